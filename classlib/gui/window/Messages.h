@@ -144,6 +144,19 @@ struct TWMMoving {
     UINT Edge() const noexcept { return static_cast<UINT>(Message.WParam); }
 };
 
+// WM_SETCURSOR: wParam the window under the pointer, lParam's low word the
+// hit-test code of the point (which a handler may rewrite before passing the
+// message on) and its high word the mouse message that caused it.
+struct TWMSetCursor {
+    TMessage& Message;
+    HWND CursorWindow() const noexcept { return reinterpret_cast<HWND>(Message.WParam); }
+    int HitTest() const noexcept { return static_cast<short>(LOWORD(Message.LParam)); }
+    UINT MouseMsg() const noexcept { return HIWORD(Message.LParam); }
+    void SetHitTest(int code) noexcept {
+        Message.LParam = static_cast<LPARAM>(MAKELONG(static_cast<WORD>(code), HIWORD(Message.LParam)));
+    }
+};
+
 struct TWMTimer {
     TMessage& Message;
     UINT_PTR TimerID() const noexcept { return static_cast<UINT_PTR>(Message.WParam); }

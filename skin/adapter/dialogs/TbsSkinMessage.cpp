@@ -270,9 +270,9 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
     auto form = std::make_unique<TbsMessageForm>(cl::Application, x, y);
     form->BSF->SetSkinData(SkinData());
     form->BSF->SetMenusSkinData(CtrlSkinData());
-    form->BSF->SetAlphaBlend(AlphaBlend);
-    form->BSF->SetAlphaBlendAnimation(AlphaBlendAnimation);
-    form->BSF->SetAlphaBlendValue(AlphaBlendValue);
+    form->BSF->Fade().SetAlphaBlend(AlphaBlend);
+    form->BSF->Fade().SetAlphaBlendAnimation(AlphaBlendAnimation);
+    form->BSF->Fade().SetAlphaBlendValue(AlphaBlendValue);
     form->SetCaption(caption);
     const int buttonHeight = ButtonHeight();
 

@@ -79,9 +79,9 @@ void TbsSkinOpenDialog::Prepare(TbsOpenDlgForm& form) {
     if (OnFolderChange) form.OnFolderChange = [this, &form] { OnFolderChange(form); };
     form.SetCaption(Title);
     form.BSF->SetSkinData(SkinData());
-    form.BSF->SetAlphaBlend(AlphaBlend);
-    form.BSF->SetAlphaBlendAnimation(AlphaBlendAnimation);
-    form.BSF->SetAlphaBlendValue(AlphaBlendValue);
+    form.BSF->Fade().SetAlphaBlend(AlphaBlend);
+    form.BSF->Fade().SetAlphaBlendAnimation(AlphaBlendAnimation);
+    form.BSF->Fade().SetAlphaBlendValue(AlphaBlendValue);
     form.Constraints().SetMinWidth(std::max(0, DialogMinWidth));
     form.Constraints().SetMinHeight(std::max(0, DialogMinHeight));
     for (skincontrols::TbsSkinComboBox* box : {static_cast<skincontrols::TbsSkinComboBox*>(form.ShellBox),

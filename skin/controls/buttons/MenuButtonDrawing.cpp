@@ -132,4 +132,19 @@ void DrawDefaultMenuFace(cl::TCanvas& canvas, cl::TSize size, skinmodel::MenuBut
     FramePart(canvas, cl::Rect(mainWidth, 0, size.cx, size.cy), look.Track, flat);
 }
 
+void DrawDefaultMenuFaceAt(cl::TCanvas& canvas, cl::TSize size, skinmodel::MenuButtonLook look, const cl::TRect& strip,
+                           bool split, bool flat) {
+    cl::TRect main = cl::Rect(0, 0, size.cx, size.cy);
+    if (!split) {
+        FramePart(canvas, main, look.Main, flat);
+        return;
+    }
+    if (strip.Top > 0)
+        main.Bottom = strip.Top;
+    else
+        main.Right = strip.Left;
+    FramePart(canvas, main, look.Main, flat);
+    FramePart(canvas, strip, look.Track, flat);
+}
+
 } // namespace skincontrols

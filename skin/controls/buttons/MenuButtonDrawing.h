@@ -56,5 +56,9 @@ bool DrawMenuMarker(skincore::TbsBitmap& target, const cl::TRect& area,
 // the shadow colour (flat: face colour only).
 void DrawDefaultMenuFace(cl::TCanvas& canvas, cl::TSize size, skinmodel::MenuButtonLook look, bool trackMode,
                          bool flat);
+// The same with the track part at strip (at the right or the bottom); split
+// off: the main part covers the whole face and no track part is drawn.
+void DrawDefaultMenuFaceAt(cl::TCanvas& canvas, cl::TSize size, skinmodel::MenuButtonLook look, const cl::TRect& strip,
+                           bool split, bool flat);
 
 } // namespace skincontrols

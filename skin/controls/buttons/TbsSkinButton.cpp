@@ -269,11 +269,28 @@ void TbsSkinButton::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TCo
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
+    if (imagesMenu_.Draw(glyph_, canvas, r, Caption(), Enabled())) return;
     if (images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count()) {
         glyph_.DrawImage(canvas, r, Caption(), *images_, imageIndex_, Enabled());
         return;
     }
     glyph_.Draw(canvas, r, Caption(), down, mouseIn, Enabled());
+}
+
+void TbsSkinButton::SetSkinImagesMenu(SkinImagesPopup* value) {
+    imagesMenu_.Attach(
+        value, [this] { Invalidate(); }, [this] { ImagesMenuClosed(); });
+    Invalidate();
+}
+
+void TbsSkinButton::SetUseImagesMenuImage(bool value) {
+    imagesMenu_.UseImage = value;
+    Invalidate();
+}
+
+void TbsSkinButton::SetUseImagesMenuCaption(bool value) {
+    imagesMenu_.UseCaption = value;
+    Invalidate();
 }
 
 void TbsSkinButton::DrawDefaultImage(skincore::TbsBitmap& target) {

@@ -16,6 +16,7 @@
 #include "skin/controls/buttons/ButtonFace.h"
 #include "skin/controls/buttons/ButtonGlow.h"
 #include "skin/controls/buttons/ButtonGlyph.h"
+#include "skin/controls/buttons/ImagesMenuFace.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
 #include "skin/core/drawing/ButtonLayout.h"
@@ -82,6 +83,14 @@ public:
     void SetMargin(int value);
     int Spacing() const noexcept { return glyph_.Spacing(); }
     void SetSpacing(int value);
+    // The images menu the button opens (a menu button) or shows the chosen
+    // item of on its face; not owned, set back to nullptr before it goes.
+    SkinImagesPopup* SkinImagesMenu() const noexcept { return imagesMenu_.Menu(); }
+    void SetSkinImagesMenu(SkinImagesPopup* value);
+    bool UseImagesMenuImage() const noexcept { return imagesMenu_.UseImage; }
+    void SetUseImagesMenuImage(bool value);
+    bool UseImagesMenuCaption() const noexcept { return imagesMenu_.UseCaption; }
+    void SetUseImagesMenuCaption(bool value);
     cl::TCustomImageList* ImageList() const noexcept { return images_; }
     // Not owned; its image ImageIndex replaces the glyph.
     void SetImageList(cl::TCustomImageList* value);
@@ -128,6 +137,8 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    // The images menu closed; a menu button leaves its tracked state.
+    virtual void ImagesMenuClosed() { Invalidate(); }
     void GetSkinData() override;
     bool WantsRegion() const override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
@@ -180,6 +191,7 @@ private:
     ButtonGlow glow_;
     bool alwaysShowGlow_ = false;
     ButtonGlyph glyph_;
+    ImagesMenuFace imagesMenu_;
     cl::TCustomImageList* images_ = nullptr; // not owned
     int imageIndex_ = -1;
     ButtonFace face_;

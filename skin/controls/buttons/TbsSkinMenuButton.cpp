@@ -39,14 +39,26 @@ cl::TRect TbsSkinMenuButton::TrackRect() const {
 }
 
 bool TbsSkinMenuButton::CanMenuTrack(int x, int y) const {
-    return skinmodel::CanMenuTrack(popup_ != nullptr, trackButtonMode_, TrackRect(), {x, y});
+    return skinmodel::CanMenuTrack(popup_ != nullptr || SkinImagesMenu() != nullptr, trackButtonMode_, TrackRect(),
+                                   {x, y});
 }
 
+// The popup menu, then the images menu, each with its own OnShowTrackMenu.
 void TbsSkinMenuButton::TrackMenu() {
-    if (popup_ == nullptr) return;
-    if (OnShowTrackMenu) OnShowTrackMenu(this);
     const cl::TPoint origin = ClientOrigin();
-    popup_->PopupFromRect2(*this, cl::Bounds(origin.X, origin.Y, Width(), Height()), false);
+    const cl::TRect screen = cl::Bounds(origin.X, origin.Y, Width(), Height());
+    if (popup_ != nullptr) {
+        if (OnShowTrackMenu) OnShowTrackMenu(this);
+        popup_->PopupFromRect2(*this, screen, false);
+    }
+    if (SkinImagesPopup* images = SkinImagesMenu()) {
+        if (OnShowTrackMenu) OnShowTrackMenu(this);
+        images->PopupFromRect(screen);
+    }
+}
+
+void TbsSkinMenuButton::ImagesMenuClosed() {
+    MenuClosed();
 }
 
 void TbsSkinMenuButton::DropDown() {

@@ -42,6 +42,7 @@ public:
 
 protected:
     void GetSkinData() override;
+    void ImagesMenuClosed() override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;

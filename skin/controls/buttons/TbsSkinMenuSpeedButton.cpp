@@ -59,15 +59,26 @@ cl::TRect TbsSkinMenuSpeedButton::TrackRect() const {
 }
 
 bool TbsSkinMenuSpeedButton::CanMenuTrack(int x, int y) const {
-    return skinmodel::CanMenuTrack(popup_ != nullptr, trackButtonMode_, ElementTrack() ? TrackRect() : TrackStrip(),
-                                   {x, y});
+    return skinmodel::CanMenuTrack(popup_ != nullptr || SkinImagesMenu() != nullptr, trackButtonMode_,
+                                   ElementTrack() ? TrackRect() : TrackStrip(), {x, y});
 }
 
+// The popup menu, then the images menu, each with its own OnShowTrackMenu.
 void TbsSkinMenuSpeedButton::TrackMenu() {
-    if (popup_ == nullptr) return;
-    if (OnShowTrackMenu) OnShowTrackMenu(this);
     const cl::TPoint origin = ClientOrigin();
-    popup_->PopupFromRect2(*this, cl::Bounds(origin.X, origin.Y, Width(), Height()), false);
+    const cl::TRect screen = cl::Bounds(origin.X, origin.Y, Width(), Height());
+    if (popup_ != nullptr) {
+        if (OnShowTrackMenu) OnShowTrackMenu(this);
+        popup_->PopupFromRect2(*this, screen, false);
+    }
+    if (SkinImagesPopup* images = SkinImagesMenu()) {
+        if (OnShowTrackMenu) OnShowTrackMenu(this);
+        images->PopupFromRect(screen);
+    }
+}
+
+void TbsSkinMenuSpeedButton::ImagesMenuClosed() {
+    MenuClosed();
 }
 
 // The hot look is not taken from where the pointer is: it comes back when
@@ -222,7 +233,32 @@ void TbsSkinMenuSpeedButton::PaintContentOnly() {
     skincore::DrawDropDownArrow(Canvas(), marker, FontColorFor(false, false));
 }
 
+// The new style without an element: the strip at the right or the bottom, a
+// part of its own only while the pointer is over a track-mode button; the
+// arrow moves only while the button is held with the pointer over it (in
+// track mode: while its menu shows).
+void TbsSkinMenuSpeedButton::DrawNewStyleDefaultImage(skincore::TbsBitmap& target) {
+    const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(MenuTracked(), Down(), MouseIn());
+    cl::TCanvas& canvas = target.Canvas();
+    const cl::TSize size{target.Width(), target.Height()};
+    const cl::TRect strip = TrackStrip();
+    DrawDefaultMenuFaceAt(canvas, size, look, strip, MouseIn() && trackButtonMode_, Flat());
+    const bool shifted = Down() && MouseIn() && (!trackButtonMode_ || MenuTracked());
+    const int shift = shifted ? 2 : 0;
+    skincore::DrawDropDownArrow(canvas, cl::OffsetRect(strip, shift, shift), cl::clBtnText);
+    cl::TRect caption = cl::Rect(0, 0, size.cx, size.cy);
+    if (strip.Top > 0)
+        caption.Bottom = strip.Top;
+    else
+        caption.Right = strip.Left;
+    DrawContent(canvas, caption, FontColorFor(Down(), MouseIn()), Down(), MouseIn());
+}
+
 void TbsSkinMenuSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
+    if (newStyle_) {
+        DrawNewStyleDefaultImage(target);
+        return;
+    }
     const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(MenuTracked(), Down(), MouseIn());
     cl::TCanvas& canvas = target.Canvas();
     const cl::TSize size{target.Width(), target.Height()};

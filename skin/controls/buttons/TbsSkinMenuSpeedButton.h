@@ -46,6 +46,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void ImagesMenuClosed() override;
     void GetSkinData() override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) override;
@@ -64,6 +65,7 @@ private:
     // tool buttons, which have none.
     bool ElementTrack() const;
     void DrawNewStyleButtonImage(skincore::TbsBitmap& target, bool down, bool mouseIn);
+    void DrawNewStyleDefaultImage(skincore::TbsBitmap& target);
 
     SkinMenuPopup* popup_ = nullptr; // not owned
     bool trackButtonMode_ = false;

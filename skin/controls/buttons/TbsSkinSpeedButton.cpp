@@ -250,6 +250,7 @@ void TbsSkinSpeedButton::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl
     // The picture or the parent behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
     const cl::ustring caption = showCaption_ ? Caption() : cl::ustring();
+    if (imagesMenu_.Draw(glyph_, canvas, r, caption, Enabled())) return;
     if (glyph_.Empty()) {
         if (const BarImages bar = ToolBarImages(down, mouseIn); bar.List != nullptr) {
             glyph_.DrawImage(canvas, r, caption, *bar.List, imageIndex_, bar.Enabled);
@@ -261,6 +262,22 @@ void TbsSkinSpeedButton::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl
         }
     }
     glyph_.Draw(canvas, r, caption, down, mouseIn, Enabled());
+}
+
+void TbsSkinSpeedButton::SetSkinImagesMenu(SkinImagesPopup* value) {
+    imagesMenu_.Attach(
+        value, [this] { Invalidate(); }, [this] { ImagesMenuClosed(); });
+    Invalidate();
+}
+
+void TbsSkinSpeedButton::SetUseImagesMenuImage(bool value) {
+    imagesMenu_.UseImage = value;
+    Invalidate();
+}
+
+void TbsSkinSpeedButton::SetUseImagesMenuCaption(bool value) {
+    imagesMenu_.UseCaption = value;
+    Invalidate();
 }
 
 void TbsSkinSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {

@@ -11,6 +11,7 @@
 #include "skin/controls/base/TbsGraphicSkinCustomControl.h"
 #include "skin/controls/buttons/ButtonFace.h"
 #include "skin/controls/buttons/ButtonGlyph.h"
+#include "skin/controls/buttons/ImagesMenuFace.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
 
@@ -68,6 +69,14 @@ public:
     void SetMargin(int value);
     int Spacing() const noexcept { return glyph_.Spacing(); }
     void SetSpacing(int value);
+    // The images menu the button opens (a menu speed button) or shows the
+    // chosen item of on its face; not owned, set back to nullptr before it goes.
+    SkinImagesPopup* SkinImagesMenu() const noexcept { return imagesMenu_.Menu(); }
+    void SetSkinImagesMenu(SkinImagesPopup* value);
+    bool UseImagesMenuImage() const noexcept { return imagesMenu_.UseImage; }
+    void SetUseImagesMenuImage(bool value);
+    bool UseImagesMenuCaption() const noexcept { return imagesMenu_.UseCaption; }
+    void SetUseImagesMenuCaption(bool value);
     cl::TCustomImageList* ImageList() const noexcept { return images_; }
     // Not owned.
     void SetImageList(cl::TCustomImageList* value);
@@ -108,6 +117,8 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    // The images menu closed; a menu speed button leaves its tracked state.
+    virtual void ImagesMenuClosed() { Invalidate(); }
     void GetSkinData() override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     // The skinned look with the state picture rect into target.
@@ -157,6 +168,7 @@ private:
     ButtonFrames frames_;
     ButtonFace face_;
     ButtonGlyph glyph_;
+    ImagesMenuFace imagesMenu_;
     cl::TCustomImageList* images_ = nullptr; // not owned
     int imageIndex_ = 0;
     bool flat_ = false;

@@ -275,11 +275,41 @@ void TbsSkinEdit::PaintFrame(HDC dc) {
     skincore::TbsBitmap picture;
     picture.SetSize(Width(), Height());
     if (const auto* e = Element())
-        DrawSkinFrame(picture, *e);
+        DrawSkinFrame(picture, *e, Active());
     else
         DrawDefaultFrame(picture);
     if (buttonMode_) DrawButtonImage(picture.Canvas());
     picture.Draw(dc, 0, 0);
+}
+
+void TbsSkinEdit::PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::ustring& text) {
+    if (Width() <= 0 || Height() <= 0) return;
+    binding_.Lookup();
+    CalcEditRects();
+    skincore::TbsBitmap picture;
+    picture.SetSize(Width(), Height());
+    if (const auto* e = Element())
+        DrawSkinFrame(picture, *e, false);
+    else
+        DrawDefaultFrame(picture);
+    if (buttonMode_) DrawButtonImage(picture.Canvas());
+    DrawPaintedText(picture.Canvas(), text);
+    picture.Draw(canvas.Handle(), x, y);
+}
+
+void TbsSkinEdit::DrawPaintedText(cl::TCanvas& canvas, const cl::ustring& text) {
+    const auto* e = Element();
+    canvas.Font().Assign(&Font());
+    if (e != nullptr) canvas.Font().SetColor(e->FontColor);
+    canvas.Brush().SetStyle(cl::bsClear);
+    cl::TRect r = editRect_;
+    if (images_.Get() != nullptr && left_.Index >= 0) r.Left += images_.Get()->Width() + 2;
+    if (images_.Get() != nullptr && right_.Index >= 0) r.Right -= images_.Get()->Width() + 2;
+    const int textWidth = canvas.TextWidth(text);
+    int x = r.Left + 2;
+    if (alignment_ == cl::taRightJustify) x = r.Right - textWidth;
+    if (alignment_ == cl::taCenter) x = r.Left + 2 + r.Width() / 2 - textWidth / 2;
+    canvas.TextRect(r, x, r.Top, text);
 }
 
 void TbsSkinEdit::DrawDefaultFrame(skincore::TbsBitmap& target) {
@@ -298,12 +328,11 @@ void TbsSkinEdit::DrawDefaultFrame(skincore::TbsBitmap& target) {
         EditFramedFill(canvas, buttonRect_, cl::clBtnShadow, cl::clBtnFace);
 }
 
-void TbsSkinEdit::DrawSkinFrame(skincore::TbsBitmap& target, const skincore::TbsDataSkinEditControl& e) {
+void TbsSkinEdit::DrawSkinFrame(skincore::TbsBitmap& target, const skincore::TbsDataSkinEditControl& e, bool active) {
     const skincore::TbsSkinPicture* picture = binding_.Picture();
     if (picture == nullptr) return;
     const skincore::ConstSkinPixels pixels = skincore::ViewOf(picture->Pixels());
-    const bool active = Active() && !e.ActiveSkinRect.IsEmpty();
-    const cl::TRect state = active ? e.ActiveSkinRect : e.SkinRect;
+    const cl::TRect state = active && !e.ActiveSkinRect.IsEmpty() ? e.ActiveSkinRect : e.SkinRect;
     if (useSkinFont_) {
         skincore::CreateHSkinImage(e.Cut.LTPoint.X, EditROffset(e), target, pixels, state, Width(), Height(),
                                    e.Cut.StretchEffect);

@@ -80,6 +80,9 @@ public:
     // The text area and the edit button in window coordinates.
     cl::TRect EditRect();
     cl::TRect ButtonRect();
+    // The whole control in its normal state, with text in place of its own,
+    // drawn into canvas at x, y: a picture of the field as it would look.
+    void PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::ustring& text);
 
     void SetBounds(int left, int top, int width, int height) override;
     void WndProc(cl::TMessage& message) override;
@@ -128,7 +131,10 @@ private:
     // The whole window picture, into dc at (0,0).
     void PaintFrame(HDC dc);
     void DrawDefaultFrame(skincore::TbsBitmap& target);
-    void DrawSkinFrame(skincore::TbsBitmap& target, const skincore::TbsDataSkinEditControl& e);
+    // active: the hot or focused picture where the skin has one.
+    void DrawSkinFrame(skincore::TbsBitmap& target, const skincore::TbsDataSkinEditControl& e, bool active);
+    // text in the text area less the image buttons, as the alignment places it.
+    void DrawPaintedText(cl::TCanvas& canvas, const cl::ustring& text);
     void RepaintFrame();
     bool Active() const;
     void ApplyFontColor();

@@ -60,6 +60,28 @@ void HintTextOut(HDC dc, const cl::ustring& text, RECT place) {
     DrawTextW(dc, reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &place, 0);
 }
 
+// How far right of its start the text really puts ink: some fonts draw
+// wider than the platform measures them (a bitmap font standing in for a
+// missing face draws a letter more on a long line), and a window sized to
+// the measure alone would cut the end off.
+int InkRight(HFONT font, const cl::ustring& text, cl::TSize measured) {
+    const int room = measured.cx + measured.cy * 2 + 8;
+    skincore::TbsBitmap probe;
+    probe.SetSize(room, measured.cy);
+    probe.Clear(0xFFFFFFFFu);
+    const HDC dc = probe.Canvas().Handle();
+    const cl::ObjectSelection selected(dc, font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    HintTextOut(dc, text, RECT{0, 0, room, measured.cy});
+    ::GdiFlush();
+    const skincore::TbsColor* bits = probe.Bits();
+    for (int x = room - 1; x >= measured.cx; --x)
+        for (int y = 0; y < measured.cy; ++y)
+            if ((bits[static_cast<std::ptrdiff_t>(y) * room + x] & 0xFFFFFFu) != 0xFFFFFFu) return x + 1;
+    return measured.cx;
+}
+
 } // namespace
 
 TbsSkinHintWindow::TbsSkinHintWindow(cl::TComponent* owner) : THintWindow(owner) {}
@@ -90,7 +112,7 @@ cl::TSize TbsSkinHintWindow::MeasureText(const cl::ustring& text, bool bold) {
     const cl::ClientDC screen = cl::ClientDC::TryGet();
     const cl::ObjectSelection selected(screen.Handle(), font.Handle());
     DrawTextW(screen.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &r, DT_CALCRECT);
-    return {r.right, r.bottom};
+    return {InkRight(font.Handle(), text, {r.right, r.bottom}), r.bottom};
 }
 
 void TbsSkinHintWindow::ActivateHint(cl::TRect rect, const cl::ustring& hint) {
@@ -144,7 +166,7 @@ void TbsSkinHintWindow::Show(cl::TRect rect, const cl::ustring& title, const cl:
     content_ = {};
     content_.Text = MeasureText(text, false);
     content_.Extended = extended_;
-    content_.Title = MeasureText(title, false);
+    content_.Title = MeasureText(title, true);
     if (HasImage()) content_.Image = {images_->Width(), images_->Height()};
     const skincore::TbsSkinPicture* picture = SkinHintPicture(governor);
     skinned_ = picture != nullptr;

@@ -28,10 +28,13 @@ void FrameAndFillComboPart(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor f
     canvas.FillRect(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
 }
 
-void DrawComboText(cl::TCanvas& canvas, const cl::ustring& text, const cl::TRect& r) {
-    if (text.empty() || r.IsEmpty()) return;
+void DrawComboText(cl::TCanvas& canvas, const ComboFace& face, const cl::TRect& r) {
+    if (r.IsEmpty()) return;
+    if (face.Text.empty() && !face.Content.DrawContent) return;
     canvas.Brush().SetStyle(cl::bsClear);
-    skincore::DrawVCenteredText(canvas, text, r);
+    ListItemFace content = face.Content;
+    content.Text = face.Text;
+    DrawListItemContent(canvas, content, r);
 }
 
 void TakeElementFont(cl::TCanvas& canvas, const cl::ustring& name, cl::TFontStyles style, int height) {
@@ -87,7 +90,7 @@ void DrawDefaultToolButtonCombo(skincore::TbsBitmap& target, const ComboFace& fa
     else
         FrameAndFillComboPart(canvas, all, cl::clBtnShadow, cl::clBtnFace);
     canvas.SetFont(font);
-    DrawComboText(canvas, face.Text, ToolButtonTextRect(face, face.DroppedDown));
+    DrawComboText(canvas, face, ToolButtonTextRect(face, face.DroppedDown));
     skincore::DrawDropDownArrow(canvas, ToolButtonMarkerRect(face, face.DroppedDown), font.Color());
 }
 
@@ -103,7 +106,7 @@ bool DrawSkinToolButtonCombo(skincore::TbsBitmap& target, const skincore::TbsSki
     if (useSkinFont) TakeElementFont(canvas, e.FontName, e.FontStyle, e.FontHeight);
     const cl::TColor color = ToolButtonFontColor(e, face);
     canvas.Font().SetColor(color);
-    DrawComboText(canvas, face.Text, ToolButtonTextRect(face, false));
+    DrawComboText(canvas, face, ToolButtonTextRect(face, false));
     const cl::TRect marker = ToolButtonMarkerRect(face, false);
     const skincore::TbsSkinPicture* picture = button.Picture();
     const bool active = face.MouseIn || face.DroppedDown;
@@ -133,7 +136,7 @@ void DrawDefaultCombo(skincore::TbsBitmap& target, const ComboFace& face, cl::TF
     canvas.Font().SetColor(face.Focused ? cl::clHighlightText : font.Color());
     canvas.FillRect(face.Item);
     const cl::TRect text = cl::Rect(face.Item.Left + 2, face.Item.Top, face.Item.Right - 2, face.Item.Bottom);
-    DrawComboText(canvas, face.Text, text);
+    DrawComboText(canvas, face, text);
     if (face.Focused) skincore::DrawSkinFocusRect(canvas, face.Item);
 }
 
@@ -182,7 +185,7 @@ void DrawSkinComboParts(skincore::TbsBitmap& target, const skincore::TbsDataSkin
     else if (face.MouseIn && !element.ActiveSkinRect.IsEmpty())
         color = element.ActiveFontColor;
     canvas.Font().SetColor(face.Enabled ? color : cl::clGrayText);
-    DrawComboText(canvas, face.Text, text);
+    DrawComboText(canvas, face, text);
     item.Draw(target, face.Item.Left, face.Item.Top);
 }
 
@@ -252,7 +255,7 @@ void DrawAnySizeComboItem(skincore::TbsBitmap& target, const skincore::TbsDataSk
     else if (hot)
         color = element.ActiveFontColor;
     canvas.Font().SetColor(color);
-    DrawComboText(canvas, face.Text, text);
+    DrawComboText(canvas, face, text);
     item.Draw(target, face.Item.Left, face.Item.Top);
 }
 

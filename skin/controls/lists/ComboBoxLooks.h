@@ -7,6 +7,7 @@
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/image/Color.h"
+#include "skin/controls/lists/ListBoxLooks.h"
 
 namespace cl {
 class TCanvas;
@@ -28,6 +29,9 @@ struct ComboFace {
     cl::TRect Button; // the drop-down button, boxed look
     cl::TRect Item; // the item area, boxed look
     cl::ustring Text; // the item shown: the one chosen before the list opened
+    // How the item shows: its image, tab stops, or the owner's drawing (the
+    // text field of Content is not read).
+    ListItemFace Content;
     bool DroppedDown = false;
     bool MouseIn = false;
     bool Focused = false;

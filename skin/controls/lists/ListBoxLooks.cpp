@@ -49,7 +49,13 @@ int DrawItemImage(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect
 
 // With tab stops the text expands its tabs from the text room's left edge,
 // centred from top to bottom; one pixel higher for a font of odd height.
-void DrawItemText(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect& room) {
+} // namespace
+
+void DrawListItemContent(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect& room) {
+    if (face.DrawContent) {
+        face.DrawContent(canvas, room);
+        return;
+    }
     cl::TRect r = room;
     r.Left = std::min(r.Right, r.Left + face.Indent);
     const int offset = DrawItemImage(canvas, face, r);
@@ -71,8 +77,6 @@ void DrawItemText(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect
                    static_cast<int>(stops.size()), stops.data(), 0);
 }
 
-} // namespace
-
 void ComposeDefaultListItem(skincore::TbsBitmap& target, const ListItemFace& face, cl::TFont& font) {
     target.SetSize(face.Size.cx, face.Size.cy);
     cl::TCanvas& canvas = target.Canvas();
@@ -81,7 +85,7 @@ void ComposeDefaultListItem(skincore::TbsBitmap& target, const ListItemFace& fac
     canvas.SetFont(font);
     canvas.Font().SetColor(face.Selected ? cl::clHighlightText : font.Color());
     canvas.Brush().SetStyle(cl::bsClear);
-    DrawItemText(canvas, face, cl::Rect(2, 0, face.Size.cx - 2, face.Size.cy));
+    DrawListItemContent(canvas, face, cl::Rect(2, 0, face.Size.cx - 2, face.Size.cy));
     if (face.Focused) canvas.DrawFocusRect(cl::Rect(0, 0, face.Size.cx, face.Size.cy));
 }
 
@@ -115,7 +119,7 @@ void ComposeSkinListItem(skincore::TbsBitmap& target, const skincore::TbsDataSki
     }
     canvas.Font().SetColor(ItemFontColor(element, face, look));
     canvas.Brush().SetStyle(cl::bsClear);
-    DrawItemText(canvas, face, text);
+    DrawListItemContent(canvas, face, text);
 }
 
 void PaintListBackground(cl::TCanvas& canvas, const cl::TRect& area, const skincore::TbsDataSkinListBox* element,

@@ -7,6 +7,7 @@
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 
+#include <functional>
 #include <vector>
 
 namespace cl {
@@ -40,7 +41,14 @@ struct ListItemFace {
     int ScrollOffset = 0;
     // Pixels the text stands in from its room's left edge (nested entries).
     int Indent = 0;
+    // Set: draws the row's content (image and text) itself, in the text
+    // room of the composed picture, in place of the list.
+    std::function<void(cl::TCanvas& canvas, const cl::TRect& textRoom)> DrawContent;
 };
+
+// A row's content in its text room: the drawer's, or the image and the text
+// (tabbed or centred from top to bottom), in the canvas's font and colour.
+void DrawListItemContent(cl::TCanvas& canvas, const ListItemFace& face, const cl::TRect& room);
 
 // A row composed off screen; in the strip look as high as the element's item
 // picture.

@@ -8,9 +8,12 @@
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/model/lists/ComboKeys.h"
 #include "skin/controls/model/lists/DropDownPlacement.h"
+#include "skin/controls/model/lists/TabStops.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/listelements/TbsDataSkinComboBox.h"
+#include "skin/core/strings/TbsResourceStrData.h"
 
 #include <windows.h>
 #include <windowsx.h>
@@ -134,7 +137,32 @@ ComboFace TbsSkinComboBox::Face() {
     face.Enabled = Enabled();
     face.ButtonMouseIn = buttonMouseIn_;
     face.ButtonDown = buttonDown_;
+    face.Content.Images = Images();
+    face.Content.ImageNumber = ImageIndex() >= 0 ? ImageIndex() : shown;
+    face.Content.TabStops = skinmodel::ParseTabStops(TabWidths());
+    if (OnComboBoxDrawItem) {
+        const cl::TSize area = face.Item.IsEmpty() ? face.Size : cl::TSize{face.Item.Width(), face.Item.Height()};
+        const cl::TOwnerDrawState state = face.Focused ? cl::TOwnerDrawState{cl::odFocused} : cl::TOwnerDrawState{};
+        face.Content.DrawContent = [this, shown, area, state](cl::TCanvas& canvas, const cl::TRect& room) {
+            OnComboBoxDrawItem(this, canvas, shown, area.cx, area.cy, room, state);
+        };
+    }
     return face;
+}
+
+void TbsSkinComboBox::SetImages(cl::TCustomImageList* value) {
+    list_->SetImages(value);
+    Invalidate();
+}
+
+void TbsSkinComboBox::SetImageIndex(int value) {
+    list_->SetImageIndex(value);
+    Invalidate();
+}
+
+void TbsSkinComboBox::SetTabWidths(std::vector<cl::ustring> lines) {
+    list_->SetTabWidths(std::move(lines));
+    Invalidate();
 }
 
 void TbsSkinComboBox::SetButtonMouseIn(bool value) {
@@ -589,6 +617,21 @@ void TbsSkinComboBox::CompleteEdit(unsigned key) {
     edit_->SetSelLength(found->SelLength);
 }
 
+unsigned TbsSkinComboBox::TextCharset() {
+    const skincore::TbsSkinData* skin = SkinData();
+    if (skin != nullptr && skin->ResourceStrData() != nullptr) return skin->ResourceStrData()->CharSet();
+    return DefaultFont().Charset();
+}
+
+void TbsSkinComboBox::EditKeyUp(cl::TMessage& m, const cl::TWndMethod& next) {
+    const unsigned key = static_cast<unsigned>(m.WParam);
+    const skinmodel::ComboKeyUpAction action = skinmodel::ComboEditKeyUp(key, m.Msg == WM_SYSKEYUP, TextCharset());
+    if (action.ClearSelection && edit_ != nullptr) edit_->SetSelLength(0);
+    next(m);
+    // A composed character comes with whatever key the input method used.
+    if (action.Complete && autoComplete_ && edit_ != nullptr) CompleteEdit(std::max(key, 0x30u));
+}
+
 void TbsSkinComboBox::EditStep(int by, bool commit) {
     const int index = list_->ItemIndex() + by;
     if (index < 0 || index >= Items().Count()) return;
@@ -605,8 +648,8 @@ void TbsSkinComboBox::EditMessage(cl::TMessage& m, const cl::TWndMethod& next) {
         EditKeyDown(m, next);
         return;
     case WM_KEYUP:
-        next(m);
-        if (autoComplete_ && edit_ != nullptr) CompleteEdit(static_cast<unsigned>(m.WParam));
+    case WM_SYSKEYUP:
+        EditKeyUp(m, next);
         return;
     case WM_KILLFOCUS:
         next(m);

@@ -88,6 +88,20 @@ public:
     // The open list's width; 0 takes the box's.
     int ListBoxWidth() const noexcept { return listBoxWidth_; }
     void SetListBoxWidth(int value) noexcept { listBoxWidth_ = value < 0 ? 0 : value; }
+    // Each item's image, in the item area and in the list: image ImageIndex,
+    // or the item's own index while ImageIndex is negative. Not owned.
+    cl::TCustomImageList* Images() const noexcept { return list_->Images(); }
+    void SetImages(cl::TCustomImageList* value);
+    int ImageIndex() const noexcept { return list_->ImageIndex(); }
+    void SetImageIndex(int value);
+    // The tab stops of the items' text, in the item area and in the list.
+    const std::vector<cl::ustring>& TabWidths() const noexcept { return list_->TabWidths(); }
+    void SetTabWidths(std::vector<cl::ustring> lines);
+    // Set: draws the content of the item area (with the shown item's index,
+    // the area's size, its text room and odFocused while the box has the
+    // focus), and of the list's rows.
+    TbsSkinListBox::TDrawItemEvent OnComboBoxDrawItem;
+    void SetOnListBoxDrawItem(TbsSkinListBox::TDrawItemEvent value) { list_->OnDrawItem = std::move(value); }
     // Typed letters build a word (fixed style) or are completed (edit style).
     bool AutoComplete() const noexcept { return autoComplete_; }
     void SetAutoComplete(bool value) noexcept;
@@ -147,6 +161,10 @@ private:
     void EditKeyDown(cl::TMessage& m, const cl::TWndMethod& next);
     void EditChanged();
     void SetEditText(const cl::ustring& text);
+    // The key-up rules of the edit, by the text's character set.
+    void EditKeyUp(cl::TMessage& m, const cl::TWndMethod& next);
+    // The skin's resource-string character set, else the default font's.
+    unsigned TextCharset();
     void CompleteEdit(unsigned key);
     // Up, Down and the wheel in the edit: the item before or after; commit:
     // it also becomes the text, else only the open list's selection moves.

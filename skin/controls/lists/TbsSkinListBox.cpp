@@ -1,7 +1,9 @@
 #include "skin/controls/lists/TbsSkinListBox.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/PaintDC.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/model/lists/TabStops.h"
@@ -300,6 +302,9 @@ void TbsListBox::WheelLine(cl::TMessage& message) {
 
 TbsSkinListBox::TbsSkinListBox(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
     SetSkinDataName(u"listbox");
+    defaultCaptionFont_ = std::make_unique<cl::TFont>();
+    defaultCaptionFont_->SetName(u"Arial");
+    defaultCaptionFont_->SetHeight(14);
     list_ = new TbsListBox(this);
     list_->SetParent(this);
     vBar_ = new TbsSkinScrollBar(this);
@@ -405,6 +410,12 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
     const ListItemLook look = ItemLook();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();
+    if (OnDrawItem) {
+        const bool stretched = look == ListItemLook::Stretched && picture != nullptr;
+        face.DrawContent = [this, &item, index, state, stretched, e](cl::TCanvas& c, const cl::TRect& room) {
+            OnDrawItem(this, c, index, item.Width(), stretched ? e->SItemRect.Height() : item.Height(), room, state);
+        };
+    }
     if (look == ListItemLook::Default || picture == nullptr)
         ComposeDefaultListItem(item, face, list_->Font());
     else
@@ -433,6 +444,7 @@ void TbsSkinListBox::PlaceParts() {
     skinmodel::ListBoxBars bars;
     bars.Vertical = vBar_->Visible();
     bars.Horizontal = hBar_->Visible();
+    JoinBars(bars.Vertical && bars.Horizontal && Columns() <= 0);
     bars.ColumnMode = Columns() > 0;
     bars.VerticalWidth = VerticalBarWidth();
     bars.BarHeight = HorizontalBarHeight();
@@ -584,6 +596,22 @@ void TbsSkinListBox::SkinBars() {
     vBar_->SetSkinData(SkinData());
     hBar_->SetSkinDataName(e == nullptr ? cl::ustring() : e->HScrollBarName);
     hBar_->SetSkinData(SkinData());
+}
+
+// With both bars in view the sideways bar runs to the panel's corner and
+// draws the corner piece under the vertical bar, from the element's picture
+// for both bars where the skin names one.
+void TbsSkinListBox::JoinBars(bool both) {
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();
+    const cl::ustring joined = e == nullptr ? cl::ustring() : e->BothScrollBarName;
+    hBar_->SetBothSkinDataName(joined);
+    if (e == nullptr) hBar_->SetBothMarkerWidth(kBothMarkerWidth);
+    hBar_->SetBoth(both);
+    // A skin change names the single bar again while both show.
+    const cl::ustring name = e == nullptr ? cl::ustring() : (both ? joined : e->HScrollBarName);
+    if (hBar_->SkinDataName() == name) return;
+    hBar_->SetSkinDataName(name);
+    hBar_->ChangeSkinData();
 }
 
 // As high as its element's picture; 19 in the default look.
@@ -837,10 +865,10 @@ void TbsSkinListBox::DrawSkinImage(skincore::TbsBitmap& target) {
         canvas.Font().SetHeight(e->CaptionFontHeight);
         canvas.Font().SetColor(e->CaptionFontColor);
         canvas.Brush().SetStyle(cl::bsClear);
-        const cl::CanvasState saved = canvas.Save();
-        canvas.IntersectClip(rects.Caption);
-        const int y = rects.Caption.Top + rects.Caption.Height() / 2 - canvas.TextHeight(u"Wg") / 2;
-        canvas.TextOut(rects.Caption.Left + 2, y, Caption());
+        const cl::TRect& room = rects.Caption;
+        const int y = room.Top + room.Height() / 2 - canvas.TextHeight(u"Wg") / 2;
+        const int glyphY = room.Top + room.Height() / 2 - glyph_.Size().cy / 2;
+        DrawCaptionRun(canvas, room, CaptionRunLeft(canvas, room, 2), y, glyphY);
     }
     if (!showCaptionButtons_) return;
     struct Pictures {
@@ -889,19 +917,65 @@ void TbsSkinListBox::CoverCaptionButtons(skincore::TbsBitmap& target, const skin
 
 void TbsSkinListBox::DrawDefaultCaption(cl::TCanvas& canvas) {
     const skinmodel::CaptionButtons rects = CaptionButtonRects();
-    canvas.SetFont(DefaultFont());
+    canvas.SetFont(*defaultCaptionFont_);
     canvas.Brush().SetStyle(cl::bsClear);
+    const cl::TRect& room = rects.Caption;
     const int y = (defaultCaptionHeight_ - 2) / 2 - canvas.TextHeight(u"Wg") / 2;
-    {
-        const cl::CanvasState saved = canvas.Save();
-        canvas.IntersectClip(rects.Caption);
-        canvas.TextOut(rects.Caption.Left, y, Caption());
-    }
+    const int glyphY = room.Top + room.Height() / 2 - glyph_.Size().cy / 2 - 1;
+    DrawCaptionRun(canvas, room, CaptionRunLeft(canvas, room, 0), y, glyphY);
     canvas.Pen().SetColor(cl::clBtnShadow);
     canvas.MoveTo(1, defaultCaptionHeight_ - 1);
     canvas.LineTo(Width() - 1, defaultCaptionHeight_ - 1);
     if (!showCaptionButtons_) return;
     for (CaptionButton which : {cbUp, cbDown, cbCheck}) DrawCaptionButton(canvas, which);
+}
+
+int TbsSkinListBox::CaptionRunLeft(cl::TCanvas& canvas, const cl::TRect& room, int inset) {
+    const int run = canvas.TextWidth(Caption()) + glyph_.GlyphRun();
+    switch (alignment_) {
+    case cl::taRightJustify:
+        return room.Right - run - inset;
+    case cl::taCenter:
+        return room.Left + inset + room.Width() / 2 - run / 2;
+    default:
+        return room.Left + inset;
+    }
+}
+
+void TbsSkinListBox::DrawCaptionRun(cl::TCanvas& canvas, const cl::TRect& room, int x, int textY, int glyphY) {
+    const cl::CanvasState saved = canvas.Save();
+    canvas.IntersectClip(room);
+    if (!glyph_.Glyph().Empty()) {
+        glyph_.Draw(canvas, x, glyphY, Enabled());
+        x += glyph_.GlyphRun();
+    }
+    canvas.TextOut(x, textY, Caption());
+}
+
+void TbsSkinListBox::SetDefaultCaptionFont(const cl::TFont& value) {
+    defaultCaptionFont_->Assign(&value);
+    if (captionMode_) Invalidate();
+}
+
+void TbsSkinListBox::SetAlignment(cl::TAlignment value) {
+    if (value == alignment_) return;
+    alignment_ = value;
+    if (captionMode_) Invalidate();
+}
+
+void TbsSkinListBox::SetGlyph(const cl::TBitmap& value) {
+    glyph_.SetGlyph(value);
+    Invalidate();
+}
+
+void TbsSkinListBox::SetNumGlyphs(int value) {
+    glyph_.SetNumGlyphs(value);
+    Invalidate();
+}
+
+void TbsSkinListBox::SetSpacing(int value) {
+    glyph_.SetSpacing(value);
+    Invalidate();
 }
 
 void TbsSkinListBox::DrawCaptionButton(cl::TCanvas& canvas, CaptionButton which) {

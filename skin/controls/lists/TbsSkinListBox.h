@@ -10,9 +10,11 @@
 #include "skin/controls/base/TbsSkinCustomControl.h"
 #include "skin/controls/lists/ListBoxLooks.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
+#include "skin/controls/panels/CaptionImage.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -138,6 +140,20 @@ public:
     void SetShowCaptionButtons(bool value);
     int DefaultCaptionHeight() const noexcept { return defaultCaptionHeight_; }
     void SetDefaultCaptionHeight(int value);
+    // The caption's font without an element.
+    cl::TFont& DefaultCaptionFont() noexcept { return *defaultCaptionFont_; }
+    void SetDefaultCaptionFont(const cl::TFont& value);
+    // Where the caption's glyph and text stand in its strip.
+    cl::TAlignment Alignment() const noexcept { return alignment_; }
+    void SetAlignment(cl::TAlignment value);
+    // A strip of NumGlyphs frames before the caption (the second shown while
+    // disabled), Spacing pixels before the text.
+    cl::TBitmap& Glyph() noexcept { return glyph_.Glyph(); }
+    void SetGlyph(const cl::TBitmap& value);
+    int NumGlyphs() const noexcept { return glyph_.NumGlyphs(); }
+    void SetNumGlyphs(int value);
+    int Spacing() const noexcept { return glyph_.Spacing(); }
+    void SetSpacing(int value);
     // The caption's text room and buttons, in the default look or from the
     // element; empty without caption mode.
     skinmodel::CaptionButtons CaptionButtonRects() const noexcept;
@@ -146,6 +162,12 @@ public:
     // Draws a picture onto a composed row (the row in the picture's own
     // coordinates), in the room ItemIndent left.
     std::function<void(int index, cl::TCanvas& canvas, const ListItemFace& face)> OnDrawItemGlyph;
+    // Set: draws each row's content itself on the composed row's canvas,
+    // with the row picture's width and height (the item picture's height
+    // when it is stretched), the text room and the row's state.
+    using TDrawItemEvent = std::function<void(cl::TObject* sender, cl::TCanvas& canvas, int index, int itemWidth,
+                                              int itemHeight, const cl::TRect& textRect, cl::TOwnerDrawState state)>;
+    TDrawItemEvent OnDrawItem;
     cl::TNotifyEvent OnUpButtonClick;
     cl::TNotifyEvent OnDownButtonClick;
     cl::TNotifyEvent OnCheckButtonClick;
@@ -210,6 +232,12 @@ private:
     void RepeatTick();
     void StopRepeat();
     void DrawDefaultCaption(cl::TCanvas& canvas);
+    // The glyph and the text in the caption room, from the run's left x; the
+    // text's top textY, the glyph's glyphY.
+    void DrawCaptionRun(cl::TCanvas& canvas, const cl::TRect& room, int x, int textY, int glyphY);
+    // The caption run's left edge in room by the alignment; inset keeps it
+    // off the room's ends.
+    int CaptionRunLeft(cl::TCanvas& canvas, const cl::TRect& room, int inset);
     void CoverCaptionButtons(skincore::TbsBitmap& target, const skincore::TbsDataSkinListBox& e,
                              const skincore::TbsSkinPicture& picture);
     void DrawCaptionButton(cl::TCanvas& canvas, CaptionButton which);
@@ -225,6 +253,8 @@ private:
     int WidestItem();
     void ShowBar(TbsSkinScrollBar& bar, bool shown);
     void SkinBars();
+    void JoinBars(bool both);
+    static constexpr int kBothMarkerWidth = 19;
 
     TbsListBox* list_ = nullptr; // a child, owned by this control
     TbsSkinScrollBar* vBar_ = nullptr; // a child, owned by this control
@@ -240,6 +270,9 @@ private:
     bool captionMode_ = false;
     bool showCaptionButtons_ = true;
     int defaultCaptionHeight_ = 20;
+    std::unique_ptr<cl::TFont> defaultCaptionFont_;
+    cl::TAlignment alignment_ = cl::taLeftJustify;
+    CaptionImage glyph_;
     CaptionButtonState buttons_[3];
     CaptionButton activeButton_ = cbNone;
     CaptionButton captureButton_ = cbNone;

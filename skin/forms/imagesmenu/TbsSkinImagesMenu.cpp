@@ -109,4 +109,17 @@ void TbsSkinImagesMenu::Notification(cl::TComponent* component, cl::TOperation o
     if (component == skinHint_) skinHint_ = nullptr;
 }
 
+void TbsSkinImagesMenu::SetButtonEvents(std::function<void()> changed, std::function<void()> closed) {
+    OnInternalChange = changed ? cl::TNotifyEvent([changed](cl::TObject*) { changed(); }) : cl::TNotifyEvent();
+    OnInternalMenuClose = closed ? cl::TNotifyEvent([closed](cl::TObject*) { closed(); }) : cl::TNotifyEvent();
+}
+
+bool TbsSkinImagesMenu::Chosen(int& imageIndex, cl::ustring& caption) const {
+    const TbsImagesMenuItem* item = SelectedItem();
+    if (item == nullptr) return false;
+    imageIndex = item->ImageIndex();
+    caption = item->Caption();
+    return true;
+}
+
 } // namespace skinforms

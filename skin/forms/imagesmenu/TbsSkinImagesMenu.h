@@ -10,6 +10,7 @@
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/services/TTimer.h"
+#include "skin/controls/base/SkinImagesPopup.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,13 +34,13 @@ class TbsImagesMenuItem;
 class TbsImagesMenuItems;
 class TbsSkinImagesMenuPopupWindow;
 
-class TbsSkinImagesMenu : public cl::TComponent {
+class TbsSkinImagesMenu : public cl::TComponent, public skincontrols::SkinImagesPopup {
     CL_CLASS(TbsSkinImagesMenu, cl::TComponent)
 public:
     explicit TbsSkinImagesMenu(cl::TComponent* owner = nullptr);
     ~TbsSkinImagesMenu() override;
 
-    cl::TCustomImageList* Images() const noexcept { return images_; }
+    cl::TCustomImageList* Images() const noexcept override { return images_; }
     void SetImages(cl::TCustomImageList* images);
     TbsImagesMenuItems& ImagesItems() noexcept { return *items_; }
     void SetImagesItems(const TbsImagesMenuItems& items);
@@ -73,7 +74,11 @@ public:
     // Opens below the point or the screen rectangle (above it when there is
     // no room below); an open popup closes first, without a selection.
     void Popup(int x, int y);
-    void PopupFromRect(const cl::TRect& rect);
+    void PopupFromRect(const cl::TRect& rect) override;
+    // A skinned button that opens this menu hears through OnInternalChange
+    // and OnInternalMenuClose, and shows the selected item.
+    void SetButtonEvents(std::function<void()> changed, std::function<void()> closed) override;
+    bool Chosen(int& imageIndex, cl::ustring& caption) const override;
     // Closes an open popup without a selection.
     void Hide();
     // Called by the popup window as it closes: its window is freed once its

@@ -36,4 +36,28 @@ ComboKeyAction ComboKeyDown(ComboKey key, bool alt, const ComboKeyState& state) 
     return {};
 }
 
+namespace {
+
+constexpr unsigned kKeyUpShiftJis = 128;
+constexpr unsigned kKeyUpGb2312 = 134;
+constexpr unsigned kKeyUpBig5 = 136;
+constexpr unsigned kKeyUpBack = 0x08;
+constexpr unsigned kKeyUpDelete = 0x2E;
+constexpr unsigned kKeyUpFirstCompleting = 0x30;
+
+bool Composing(unsigned charset) noexcept {
+    return charset == kKeyUpShiftJis || charset == kKeyUpGb2312 || charset == kKeyUpBig5;
+}
+
+} // namespace
+
+ComboKeyUpAction ComboEditKeyUp(unsigned virtualKey, bool systemKey, unsigned charset) noexcept {
+    if (Composing(charset)) {
+        if (virtualKey == kKeyUpBack || virtualKey == kKeyUpDelete) return {};
+        return {true, true};
+    }
+    if (systemKey || virtualKey < kKeyUpFirstCompleting) return {};
+    return {false, true};
+}
+
 } // namespace skinmodel

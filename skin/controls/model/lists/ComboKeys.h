@@ -27,4 +27,20 @@ struct ComboKeyState {
 // the control has always done.
 ComboKeyAction ComboKeyDown(ComboKey key, bool alt, const ComboKeyState& state) noexcept;
 
+// What a key going up in a combo box's edit does. The input methods of the
+// Japanese and Chinese character sets compose text while keys go up: there
+// every key but Delete and Backspace first clears the edit's selection, so
+// the composed text replaces no completed tail, and then completes.
+// Elsewhere a plain key from 0x30 up completes, and a system key only passes.
+struct ComboKeyUpAction {
+    bool ClearSelection = false;
+    bool Complete = false;
+
+    bool operator==(const ComboKeyUpAction&) const = default;
+};
+
+// charset: the platform's character-set number of the text (SHIFTJIS_CHARSET
+// 128, GB2312_CHARSET 134, CHINESEBIG5_CHARSET 136 are the composing ones).
+ComboKeyUpAction ComboEditKeyUp(unsigned virtualKey, bool systemKey, unsigned charset) noexcept;
+
 } // namespace skinmodel

@@ -46,6 +46,11 @@ public:
     // Hides the menu open now, if any.
     void CloseOpenMenu();
 
+    // No system menu opens: not by a right click on the caption, not by
+    // Alt+Space, not by its caption button (which then shows disabled).
+    bool DisableSystemMenu() const noexcept { return disableSystemMenu_; }
+    void SetDisableSystemMenu(bool value) noexcept { disableSystemMenu_ = value; }
+
 private:
     void BuildSysMenu(const SystemMenuState& state, const skincore::TbsSkinData* strings);
     void RunSystemCommand(WPARAM command);
@@ -53,6 +58,7 @@ private:
     cl::TCustomForm& form_;
     std::unique_ptr<SkinMenuHost> host_;
     std::unique_ptr<cl::TPopupMenu> systemMenu_;
+    bool disableSystemMenu_ = false;
 };
 
 } // namespace skinforms

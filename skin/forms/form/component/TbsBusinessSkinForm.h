@@ -8,20 +8,22 @@
 #include "classlib/core/TComponent.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/WindowProcLink.h"
+#include "skin/forms/form/border/SkinFormLayers.h"
 #include "skin/forms/form/caption/CaptionButtons.h"
-#include "skin/forms/form/layer/TbsClientInActivePanel.h"
+#include "skin/forms/form/client/SkinFormInActiveClient.h"
+#include "skin/forms/form/fade/SkinFormFade.h"
+#include "skin/forms/form/mouse/SkinFormCaptionMouse.h"
+#include "skin/forms/form/paint/SkinFormPainter.h"
+#include "skin/forms/form/state/SkinFormWindowState.h"
+#include "skin/forms/form/tray/SkinFormTray.h"
 #include "skin/forms/frame/geometry/FormSkinFrame.h"
 #include "skin/forms/frame/geometry/FrameGeometry.h"
 #include "skin/forms/frame/geometry/HitTest.h"
 #include "skin/forms/frame/geometry/SizeLimits.h"
-#include "skin/forms/frame/layer/FormFade.h"
-#include "skin/forms/frame/states/MagneticSnap.h"
-#include "skin/forms/frame/states/RollUp.h"
 #include "skin/forms/menus/model/SystemMenuItems.h"
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <windows.h>
@@ -48,17 +50,14 @@ class FormTrayIcon;
 class FullBorderCaption;
 class TbsFormLayerBorder;
 class SkinFormMenus;
+class SkinFormRelays;
 class SkinRibbonLink;
 class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 class TbsSkinComponent;
 
-// The form's own timer that steps the caption buttons' fades.
-constexpr unsigned kMorphTimerId = 3;
-// The form's own timer that steps the caption title's activation animation.
-constexpr unsigned kAnimateTimerId = 4;
-// The form's own timer that brings a form shown layered in.
-constexpr unsigned kFadeTimerId = 1;
+// The frame kind of a form's border style.
+skinframe::FormBorder BorderOfStyle(cl::TFormBorderStyle style) noexcept;
 
 class TbsBusinessSkinForm : public cl::TComponent {
     CL_CLASS(TbsBusinessSkinForm, cl::TComponent)
@@ -115,42 +114,25 @@ public:
     // The frame at the window's current size, as every reader takes it.
     skinframe::FrameGeometry Frame() const;
 
-    // The state the component gave the form: it maximizes into the work area
-    // and minimizes a form other than the main one to a caption on the work
-    // area's bottom row itself; the main form is minimized by the application
-    // and keeps its state here.
-    cl::TWindowState WindowState() const noexcept { return windowState_; }
-    void SetWindowState(cl::TWindowState value);
-
+    // The form's one window state and roll-up (state/SkinFormWindowState).
+    SkinFormWindowState& States() noexcept { return *state_; }
+    const SkinFormWindowState& States() const noexcept { return *state_; }
+    cl::TWindowState WindowState() const noexcept { return state_->State(); }
+    void SetWindowState(cl::TWindowState value) { state_->SetState(value); }
     // The form shrunk to its caption; rolling down brings back the old height.
     // Refused without the roll-up icon and while minimized.
-    bool RollUpState() const noexcept { return rollUp_.RolledUp(); }
-    void SetRollUpState(bool value);
-    // A moving form snaps to the edges of its work area.
-    bool Magnetic() const noexcept { return magnetic_; }
-    void SetMagnetic(bool value) noexcept { magnetic_ = value; }
-    void SetMagneticDistance(int distance) noexcept { snap_.SetDistance(distance); }
+    bool RollUpState() const noexcept { return state_->RolledUp(); }
+    void SetRollUpState(bool value) { state_->SetRollUp(value); }
 
     // Applies SkinData to the form itself.
     void ChangeSkinData();
-    // The walks over the form's controls; a nil skin addresses every one.
-    static void BeforeChangeControlsSkinData(skincore::TbsSkinData* skin, cl::TControl* control);
-    static void ChangeControlsSkinData(skincore::TbsSkinData* skin, cl::TControl* control);
 
     // --- the form as a whole window (TbsBusinessSkinFormLayers.cpp): its
     // constant alpha and fade-in at show, the skin's layered border around
     // it, minimizing to the tray and the inactive client's picture.
 
-    // A constant alpha of AlphaBlendValue; AlphaBlendAnimation fades the form
-    // in when shown (up to AlphaBlendValue with AlphaBlend, else opaque).
-    bool AlphaBlend() const noexcept { return alphaBlend_; }
-    void SetAlphaBlend(bool value) noexcept { alphaBlend_ = value; }
-    int AlphaBlendValue() const noexcept { return alphaBlendValue_; }
-    void SetAlphaBlendValue(int value) noexcept { alphaBlendValue_ = value; }
-    bool AlphaBlendAnimation() const noexcept { return alphaBlendAnimation_; }
-    void SetAlphaBlendAnimation(bool value) noexcept { alphaBlendAnimation_ = value; }
-    // Each alpha the fade-in gives the form, in turn.
-    std::function<void(int alpha)> OnFadeStep;
+    // The constant alpha and the fade-in at show (fade/SkinFormFade).
+    SkinFormFade& Fade() noexcept { return *fade_; }
 
     TbsFormLayerBorder& LayerBorder() const noexcept { return *layerBorder_; }
     // The skin's layered border goes with this form now.
@@ -158,36 +140,24 @@ public:
     // ... and it is a full border: it carries the caption, the form shows no
     // frame of its own.
     bool FullBorderInUse() const;
-    bool AlwaysDisableLayeredFrames() const noexcept { return alwaysDisableLayeredFrames_; }
-    void SetAlwaysDisableLayeredFrames(bool value) noexcept { alwaysDisableLayeredFrames_ = value; }
+    // Keeping the layered border with the form (border/SkinFormLayers).
+    SkinFormLayers& Layers() noexcept { return *layers_; }
 
-    // The tray icon (not owned); without one the tray commands do nothing.
-    FormTrayIcon* TrayIcon() const noexcept { return trayIcon_; }
-    void SetTrayIcon(FormTrayIcon* value);
-    bool AlwaysShowInTray() const noexcept { return alwaysShowInTray_; }
-    void SetAlwaysShowInTray(bool value) noexcept { alwaysShowInTray_ = value; }
-    void MinimizeToTray();
-    void RestoreFromTray();
-    TNotifyEvent OnMinimizeToTray;
-    TNotifyEvent OnRestoreFromTray;
+    // Minimizing to the tray and back (tray/SkinFormTray).
+    SkinFormTray& Tray() noexcept { return *tray_; }
 
     // An inactive form shows its client frozen and dimmed (or blurred).
-    bool ClientInActiveEffect() const noexcept { return clientInActiveEffect_; }
-    void SetClientInActiveEffect(bool value) noexcept { clientInActiveEffect_ = value; }
-    TbsClientInActiveEffect ClientInActiveEffectType() const noexcept { return clientInActiveEffectType_; }
-    void SetClientInActiveEffectType(TbsClientInActiveEffect value) noexcept { clientInActiveEffectType_ = value; }
-    TbsClientInActivePanel* InActivePanel() const noexcept { return inActivePanel_.get(); }
-    void ShowClientInActiveEffect();
-    void HideClientInActiveEffect();
+    SkinFormInActiveClient& InActiveClient() noexcept { return *inActiveClient_; }
+    // The frame's and the background's painting (paint/SkinFormPainter).
+    SkinFormPainter& Painter() noexcept { return *painter_; }
+    // The mouse on the frame and the caption objects' mouse events.
+    SkinFormCaptionMouse& Mouse() noexcept { return *mouse_; }
 
     TNotifyEvent OnChangeSkinData;
     TNotifyEvent OnBeforeChangeSkinData;
     TNotifyEvent OnAfterChangeSkinData;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeActivate;
-    TNotifyEvent OnRestore; // the form is restored, by the component or its system command
-    TNotifyEvent OnMinimize;
-    TNotifyEvent OnMaximize;
     // Paints a user object of the skin: dc is the frame being composed, in
     // window coordinates, and rect the object's place.
     std::function<void(const std::u16string& idName, HDC dc, const cl::TRect& rect)> OnPaintEvent;
@@ -203,16 +173,18 @@ public:
 
     // A child maximized by its component: it fills the parent's client
     // window and has no frame of its own.
-    bool IsMaximizedMDIChild() const noexcept;
+    bool IsMaximizedMDIChild() const noexcept { return state_->IsMaximizedMDIChild(); }
     // The title the frame shows: an MDI parent with a maximized child adds
     // " - [" and the child's caption "]".
     cl::ustring FrameCaption() const;
     // The MDI client window's background in a DC of that window: the skin's
     // MDI picture, else the form's own background, else the work-space colour.
-    void PaintMDIBackground(HDC dc, cl::TSize size) const;
+    void PaintMDIBackground(HDC dc, cl::TSize size) const {
+        if (dc) painter_->PaintClientBackground(dc, size, true);
+    }
     // A minimized MDI child goes back to its place on the bottom row of its
     // parent's client window (after the client window changed its size).
-    void ArrangeMinimizedMDIChild();
+    void ArrangeMinimizedMDIChild() { state_->ArrangeMinimizedMDIChild(); }
     // A press on the main form's active MDI child while its caption shows
     // inactive: it shows active, or, maximized, leaves that to the frame.
     void MDIChildMouseActivated();
@@ -223,46 +195,34 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
+    // The parts of the component: each owns its state and reads the form's
+    // own (the form, the skin, the frame, the buttons, the layered border).
     friend class FullBorderCaption; // the caption band of a full layered border
-
-    // What the form's OnShortCut holds while it is the component's.
-    struct ShortCutRelay {
-        TbsBusinessSkinForm* owner;
-        void operator()(MSG& msg, bool& handled) const { owner->ShortCutHandler(msg, handled); }
-    };
-    void ShortCutHandler(MSG& msg, bool& handled);
-    // What the application's OnRestore holds while it is the component's.
-    struct AppRestoreRelay {
-        TbsBusinessSkinForm* owner;
-        void operator()(cl::TObject*) const { owner->AppRestoreHandler(); }
-    };
-    void AppRestoreHandler();
-    void GiveBackAppRestore() noexcept;
-    void TakeFormShortCut();
-    void GiveBackFormShortCut() noexcept;
+    friend class SkinFormCaptionMouse;
+    friend class SkinFormFade;
+    friend class SkinFormLayers;
+    friend class SkinFormPainter;
+    friend class SkinFormRelays;
+    friend class SkinFormTray;
+    friend class SkinFormWindowState;
 
     // The window procedure (TbsBusinessSkinFormMessages.cpp): one switch,
     // each message to its handler.
     void SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    bool DispatchFrameMessage(cl::TMessage& message, const cl::TWndMethod& oldProc);
     bool DefersClose(const cl::TMessage& message) const noexcept;
     // The procedure below sees the message; false when that freed the component.
     bool PassOn(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void CloseSkinMenusOn(const cl::TMessage& message);
     void HandleNCCalcSize(cl::TWMNCCalcSize view);
     void HandleNCPaint(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleNCHitTest(cl::TWMNCHitTest view);
-    bool CaptionPartsShow() const;
     void HandleNCActivate(cl::TWMNCActivate view);
     void HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void HandlePaintSkinToDC(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void HandleEraseBackground(cl::TWMEraseBkgnd view);
-    void HandleNCMouseMove(cl::TWMNCMouse view, const cl::TWndMethod& oldProc);
-    void HandleNCLeftButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc);
-    void HandleNCRightButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc);
-    void HandleClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc);
-    void PressCaptionButton(cl::TPoint screenPoint);
-    void ReleaseCaptionButton();
+    void HandleSyncPaint(cl::TMessage& message, const cl::TWndMethod& oldProc);
+    void HandleMouseActivate(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc);
     void HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc);
     void HandleWindowPosChanged(cl::TWMWindowPosMsg view, const cl::TWndMethod& oldProc);
@@ -271,84 +231,26 @@ private:
     void HandleSize(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void HandleSizeMove(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void HandleMoving(cl::TWMMoving view, const cl::TWndMethod& oldProc);
-    bool HandleLayerMessage(cl::TMessage& message);
     void HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo view);
     void HandleSkinMessage(cl::TMessage& message);
 
-    void HandleCaptionDoubleClick();
-    // A maximized form stays where it is; a magnetic one snaps.
-    void MoveWithinLimits(RECT& rect);
-    skinframe::WindowState StateNow() const;
-    bool RunStateCommand(UINT command);
-    void TakeOverPlatformMaximize();
     SystemMenuState SystemMenuStateNow() const;
-    void KeepWithinSizeLimits();
-    void HandleNCMouseLeave(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void TrackNCMouseLeave();
-    void DoMinimize();
-    void DoMaximize();
-    void DoRestore();
-    cl::TPoint MinimizedPosition() const;
-    bool IsMainForm() const noexcept;
-    skinframe::RestoreStateInput RestoreStateNow() const;
     void OnBeforeChange(skincore::TbsSkinData* skin);
     void OnChange(skincore::TbsSkinData* skin);
     // The frame's answer to WM_NCHITTEST for a screen point.
-    int HitTestAt(cl::TPoint screenPoint);
-    skinframe::HitContext HitContextOf(const skinframe::FrameGeometry& frame);
-    const skinframe::MaskStrips* MaskStripsAt(const skinframe::FrameGeometry& frame);
-    skinframe::SizeLimits SizeLimitsNow() const;
+    bool IsMainForm() const noexcept;
     void UpdateCaptionActive(bool active);
     void UpdateButtonStates();
-    void TrackHot(cl::TPoint screenPoint);
     void LayoutQuickButtons();
-    bool QuickButtonsShow() const;
-    void RunButton(int index);
-    void StartMorphTimer();
-    void MorphTick();
-    void StartAnimateTimer();
-    void AnimateTick();
-    cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
     void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
     skinframe::FrameInput FrameInputNow(cl::TSize window) const;
-    // The frame into dc, in window coordinates; PaintFrameNow into the
-    // window's own DC (a full layered border draws its caption band instead).
-    void PaintFrame(HDC dc);
-    void PaintFrameNow();
-    void PaintSkinnedFrame(HDC dc, const skinframe::FrameGeometry& frame);
-    void PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& frame);
-    void UpdateRegion();
+    void PaintFrameNow() { painter_->PaintFrameNow(); }
     void RepaintFrame();
     bool HasFrame() const noexcept;
-    // The MDI child's side of its state changes; each tells the main form.
     bool IsMDIChild() const noexcept;
-    void DoMaximizeMDIChild();
-    void MDIChildMinimized();
-    void MDIChildRestored();
-    void MDIChildFrameChanged();
-    // A child minimizes to the bottom row of its parent's client window, past
-    // the other minimized children.
-    cl::TPoint MDIChildMinimizedPosition() const;
-    // The client background from the form's skin, or the MDI client
-    // window's (HandleEraseBackground, PaintMDIBackground).
-    void PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const;
 
-    void LayerWindowPosChanged(const WINDOWPOS& pos);
-    void LayerActivationChanged(bool active);
-    skinframe::FadeSettings FadeSettingsNow() const noexcept;
-    bool NeedsLayeredShow() const;
-    void PrepareFadeAtShow();
-    void FadeTick();
-    void RunFade(const skinframe::FadeSettings& settings);
-    void RepaintTranslucentAfterResize();
-    void ChangeLayeredBorders();
-    void ShowLayeredBorderAfterTray();
-    bool IsOtherPlainForm(cl::TCustomForm& other) const;
-    void CheckAppLayeredBorders();
-    void EndSmartShow();
     void ConnectLayerBorder();
-    bool LayeredWindowsAvailable() const noexcept;
 
     void Watch(skincore::TbsSkinData* value);
     void Unwatch(skincore::TbsSkinData* value);
@@ -357,50 +259,30 @@ private:
     skincore::TbsSkinData* skinData_ = nullptr; // not owned
     skincore::TbsSkinData* menusSkinData_ = nullptr; // not owned
     skinframe::FormSkinFrame skinFrame_;
-    // The skin's frame pictures as skin bitmaps.
-    std::unique_ptr<skincore::TbsBitmap> activeBitmap_;
-    std::unique_ptr<skincore::TbsBitmap> inactiveBitmap_;
     skinframe::BorderIcons borderIcons_{true, true, true, true, false};
     CaptionButtons buttons_;
     bool skinSupport_ = false;
     bool stopPainting_ = false;
     bool formActive_ = false;
-    std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
-    bool morphTimer_ = false; // the form's fade timer runs
-    bool animateTimer_ = false; // the caption animation's timer runs
     std::unique_ptr<SkinFormMenus> menus_;
-    bool sizeMove_ = false; // inside the platform's move or size loop
-    bool magnetic_ = false;
-    skinframe::MagneticSnap snap_;
-    skinframe::RollUp rollUp_;
     int procDepth_ = 0; // nested calls of the window procedure running now
     bool inCloseCommand_ = false; // the innermost call running now is a close command
     // False once the component is gone: a handler below it may free it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     SkinRibbonLink* skinRibbon_ = nullptr; // not owned
     bool closeDeferred_ = false; // a close arrived inside a handler
-    cl::TWindowState windowState_ = cl::TWindowState::wsNormal;
-    std::optional<cl::TRect> oldBounds_; // between a minimize or maximize and the next restore
-    bool rollUpBeforeMaximize_ = false;
-    // The skin's mask strips at the size they were last made for.
-    skinframe::MaskStrips maskStrips_;
-    cl::TSize maskStripsSize_{-1, -1};
     std::unique_ptr<TbsQuickButtonItems> quickButtons_;
     std::unique_ptr<CaptionQuickButtons> quickCaption_;
-    bool alphaBlend_ = false;
-    int alphaBlendValue_ = 255;
-    bool alphaBlendAnimation_ = false;
-    bool fadePending_ = false; // shown layered at 0, waiting for its first tick
-    bool smartEffectsShow_ = false; // a show animation of the form is running
-    bool disableDWMAnimation_ = false;
-    bool alwaysDisableLayeredFrames_ = false;
     std::unique_ptr<TbsFormLayerBorder> layerBorder_;
     std::unique_ptr<FullBorderCaption> fullBorderCaption_;
-    FormTrayIcon* trayIcon_ = nullptr; // not owned
-    bool alwaysShowInTray_ = false;
-    bool clientInActiveEffect_ = false;
-    TbsClientInActiveEffect clientInActiveEffectType_ = TbsClientInActiveEffect::bsieSemiTransparent;
-    std::unique_ptr<TbsClientInActivePanel> inActivePanel_;
+    std::unique_ptr<SkinFormWindowState> state_;
+    std::unique_ptr<SkinFormFade> fade_;
+    std::unique_ptr<SkinFormTray> tray_;
+    std::unique_ptr<SkinFormInActiveClient> inActiveClient_;
+    std::unique_ptr<SkinFormPainter> painter_;
+    std::unique_ptr<SkinFormLayers> layers_;
+    std::unique_ptr<SkinFormCaptionMouse> mouse_;
+    std::unique_ptr<SkinFormRelays> relays_;
     cl::WindowProcLink link_;
 };
 

@@ -69,32 +69,15 @@ bool TbsBusinessSkinForm::PassOn(cl::TMessage& message, const cl::TWndMethod& ol
 
 void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     CloseSkinMenusOn(message);
+    if (DispatchFrameMessage(message, oldProc)) return;
     switch (message.Msg) {
-    case WM_NCCALCSIZE:
-        return HandleNCCalcSize(cl::TWMNCCalcSize{message});
-    case WM_NCPAINT:
-        return HandleNCPaint(message, oldProc);
-    case WM_NCHITTEST:
-        return HandleNCHitTest(cl::TWMNCHitTest{message});
-    case WM_NCACTIVATE:
-        return HandleNCActivate(cl::TWMNCActivate{message});
-    case WM_NCMOUSEMOVE:
-        return HandleNCMouseMove(cl::TWMNCMouse{message}, oldProc);
-    case WM_NCMOUSELEAVE:
-        return HandleNCMouseLeave(message, oldProc);
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONDBLCLK:
-        return HandleNCLeftButton(cl::TWMNCMouse{message}, oldProc);
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-        return HandleNCRightButton(cl::TWMNCMouse{message}, oldProc);
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONUP:
-        return HandleClientMouse(cl::TWMMouse{message}, oldProc);
-    case WM_SETTEXT:
-        return HandleSetText(message, oldProc);
     case WM_SYSCOMMAND:
         return HandleSysCommand(cl::TWMSysCommand{message}, oldProc);
+    case WM_MOUSEACTIVATE:
+        return HandleMouseActivate(message, oldProc);
+    case WM_DISPLAYCHANGE:
+        if (!PassOn(message, oldProc)) return;
+        return state_->DisplayChanged();
     case WM_SHOWWINDOW:
         return HandleShowWindow(cl::TWMShowWindow{message}, oldProc);
     case WM_WINDOWPOSCHANGED:
@@ -113,18 +96,68 @@ void TbsBusinessSkinForm::DispatchSkinMessage(cl::TMessage& message, const cl::T
     case WM_SIZING:
     case WM_MOVING:
         return HandleMoving(cl::TWMMoving{message}, oldProc);
-    case WM_ERASEBKGND:
-        return HandleEraseBackground(cl::TWMEraseBkgnd{message});
     case skincore::WM_BEFORECHANGESKINDATA:
     case skincore::WM_CHANGESKINDATA:
     case skincore::WM_AFTERCHANGESKINDATA:
         HandleSkinMessage(message);
         return oldProc(message);
-    case skincore::WM_PAINTSKINTODC:
-        return HandlePaintSkinToDC(message, oldProc);
     default:
-        if (!HandleLayerMessage(message)) oldProc(message);
+        if (!layers_->HandleMessage(message)) oldProc(message);
         return;
+    }
+}
+
+// The frame's own messages: its size, its painting and the mouse on it;
+// false for any other message.
+bool TbsBusinessSkinForm::DispatchFrameMessage(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    switch (message.Msg) {
+    case WM_NCCALCSIZE:
+        HandleNCCalcSize(cl::TWMNCCalcSize{message});
+        return true;
+    case WM_NCPAINT:
+        HandleNCPaint(message, oldProc);
+        return true;
+    case WM_NCHITTEST:
+        mouse_->HitTest(cl::TWMNCHitTest{message});
+        return true;
+    case WM_NCACTIVATE:
+        HandleNCActivate(cl::TWMNCActivate{message});
+        return true;
+    case WM_NCMOUSEMOVE:
+        mouse_->NCMouseMove(cl::TWMNCMouse{message}, oldProc);
+        return true;
+    case WM_NCMOUSELEAVE:
+        mouse_->NCMouseLeave(message, oldProc);
+        return true;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        mouse_->NCLeftButton(cl::TWMNCMouse{message}, oldProc);
+        return true;
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+        mouse_->NCRightButton(cl::TWMNCMouse{message}, oldProc);
+        return true;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        mouse_->ClientMouse(cl::TWMMouse{message}, oldProc);
+        return true;
+    case WM_SETTEXT:
+        HandleSetText(message, oldProc);
+        return true;
+    case WM_ERASEBKGND:
+        HandleEraseBackground(cl::TWMEraseBkgnd{message});
+        return true;
+    case WM_SETCURSOR:
+        mouse_->SetCursor(cl::TWMSetCursor{message}, oldProc);
+        return true;
+    case WM_SYNCPAINT:
+        HandleSyncPaint(message, oldProc);
+        return true;
+    case skincore::WM_PAINTSKINTODC:
+        HandlePaintSkinToDC(message, oldProc);
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -150,32 +183,12 @@ void TbsBusinessSkinForm::HandleNCPaint(cl::TMessage& message, const cl::TWndMet
     if (!HasFrame() && form_->BorderStyle() != cl::bsNone) oldProc(message);
 }
 
-// The caption's parts first, then the layered border, then the frame.
-void TbsBusinessSkinForm::HandleNCHitTest(cl::TWMNCHitTest view) {
-    const cl::TPoint at = WindowPointOf(view.Pos());
-    LRESULT& result = view.Message.Result;
-    if (QuickButtonsShow() && quickCaption_->OnButton(at))
-        result = HTOBJECT;
-    else if (CaptionPartsShow() && buttons_.ObjectAt(at) >= 0)
-        result = HTOBJECT;
-    else if (layerBorder_->Visible() && layerBorder_->FullBorder())
-        result = HTCLIENT; // the border sizes and moves the form
-    else
-        result = HasFrame() ? HitTestAt(view.Pos()) : HTCLIENT; // nothing of a frameless form is frame
-}
-
-// The caption's buttons answer the mouse where the form draws its own frame;
-// a full layered border carries them in its top strip instead.
-bool TbsBusinessSkinForm::CaptionPartsShow() const {
-    return HasFrame() && !(layerBorder_->Visible() && layerBorder_->FullBorder());
-}
-
 void TbsBusinessSkinForm::HandleNCActivate(cl::TWMNCActivate view) {
     UpdateCaptionActive(view.Active());
     if (HasFrame()) PaintFrameNow();
     // The platform draws no frame of its own.
     view.Message.Result = 1;
-    LayerActivationChanged(view.Active());
+    layers_->ActivationChanged(view.Active());
 }
 
 void TbsBusinessSkinForm::HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc) {
@@ -186,8 +199,26 @@ void TbsBusinessSkinForm::HandleSetText(cl::TMessage& message, const cl::TWndMet
 
 void TbsBusinessSkinForm::HandlePaintSkinToDC(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     if (message.WParam == 0 || !HasFrame()) return oldProc(message);
-    PaintFrame(reinterpret_cast<HDC>(message.WParam));
+    painter_->PaintFrame(reinterpret_cast<HDC>(message.WParam));
     message.Result = skincore::PaintedSkinToDCReply;
+}
+
+// A rolled-up form gets its frame painted on the platform's synchronising
+// paint: nothing below would paint the caption it is reduced to.
+void TbsBusinessSkinForm::HandleSyncPaint(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (!HasFrame() || !state_->RolledUp()) return oldProc(message);
+    PaintFrameNow();
+    message.Result = 0;
+}
+
+// An MDI child activated by the mouse shows its caption active at once.
+void TbsBusinessSkinForm::HandleMouseActivate(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (!PassOn(message, oldProc)) return;
+    if (!IsMDIChild() || !HasFrame() || formActive_) return;
+    cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
+    if (!main || main->ActiveMDIChild() != form_) return;
+    UpdateCaptionActive(!IsMaximizedMDIChild());
+    PaintFrameNow();
 }
 
 void TbsBusinessSkinForm::HandleEraseBackground(cl::TWMEraseBkgnd view) {
@@ -195,80 +226,7 @@ void TbsBusinessSkinForm::HandleEraseBackground(cl::TWMEraseBkgnd view) {
     if (!dc) return;
     RECT client{};
     ::GetClientRect(form_->Handle(), &client);
-    PaintClientBackground(dc, {client.right, client.bottom}, false);
-}
-
-// --- the mouse on the frame
-
-void TbsBusinessSkinForm::HandleNCMouseMove(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
-    if (QuickButtonsShow()) quickCaption_->MouseMove(WindowPointOf(view.Pos()));
-    if (HasFrame()) TrackHot(view.Pos());
-    if (buttons_.Hot() >= 0 || quickCaption_->Hot() >= 0) TrackNCMouseLeave();
-    oldProc(view.Message);
-}
-
-// The platform tells when the pointer leaves the frame: a lit button would
-// otherwise stay lit when the pointer leaves the window straight from it.
-void TbsBusinessSkinForm::TrackNCMouseLeave() {
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE | TME_NONCLIENT, form_->Handle(), 0};
-    ::TrackMouseEvent(&track);
-}
-
-void TbsBusinessSkinForm::HandleNCMouseLeave(cl::TMessage& message, const cl::TWndMethod& oldProc) {
-    constexpr cl::TPoint kNowhere{-32000, -32000};
-    if (QuickButtonsShow()) quickCaption_->MouseMove({-1, -1});
-    if (HasFrame() && buttons_.Pressed() < 0) TrackHot(kNowhere);
-    oldProc(message);
-}
-
-// A press on a quick button or a caption button is theirs; a press elsewhere
-// ends a move or size loop, and a double click on the caption changes the
-// form's state.
-void TbsBusinessSkinForm::HandleNCLeftButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
-    if (view.HitTest() == HTOBJECT && HasFrame()) {
-        if (QuickButtonsShow() && quickCaption_->OnButton(WindowPointOf(view.Pos())))
-            return quickCaption_->PressAt(WindowPointOf(view.Pos()));
-        // A second quick press is a press too.
-        return PressCaptionButton(view.Pos());
-    }
-    if (!PassOn(view.Message, oldProc)) return;
-    if (view.Message.Msg == WM_NCLBUTTONDOWN) sizeMove_ = false;
-    if (view.Message.Msg == WM_NCLBUTTONDBLCLK && view.HitTest() == HTCAPTION && HasFrame()) HandleCaptionDoubleClick();
-}
-
-// A right click on the caption opens the system menu; the platform's own
-// handling of the press would track its system menu.
-void TbsBusinessSkinForm::HandleNCRightButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
-    if (view.HitTest() != HTCAPTION || !HasFrame()) return oldProc(view.Message);
-    if (view.Message.Msg == WM_NCRBUTTONUP) PopupSysMenu(view.Pos());
-}
-
-// The client's mouse while a quick button or a caption button is held: the
-// form sees the message first, the press ends after it.
-void TbsBusinessSkinForm::HandleClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc) {
-    if (QuickButtonsShow() && quickCaption_->ClientMouse(view, oldProc)) return;
-    if (!HasFrame() || buttons_.Pressed() < 0) return oldProc(view.Message);
-    if (!PassOn(view.Message, oldProc)) return;
-    POINT p{view.XPos(), view.YPos()};
-    ::ClientToScreen(form_->Handle(), &p);
-    TrackHot({p.x, p.y});
-    if (view.Message.Msg == WM_LBUTTONUP) ReleaseCaptionButton();
-}
-
-void TbsBusinessSkinForm::PressCaptionButton(cl::TPoint screenPoint) {
-    TrackHot(screenPoint);
-    buttons_.SetPressed(buttons_.Hot());
-    ::SetCapture(form_->Handle());
-    PaintFrameNow();
-}
-
-void TbsBusinessSkinForm::ReleaseCaptionButton() {
-    const int pressed = buttons_.Pressed();
-    const bool released = buttons_.Hot() == pressed;
-    buttons_.SetPressed(-1);
-    ::ReleaseCapture();
-    PaintFrameNow();
-    if (released) RunButton(pressed);
+    painter_->PaintClientBackground(dc, {client.right, client.bottom}, false);
 }
 
 // --- commands, showing, sizing and moving
@@ -276,8 +234,8 @@ void TbsBusinessSkinForm::ReleaseCaptionButton() {
 void TbsBusinessSkinForm::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc) {
     // The keyboard menu command goes to a linked ribbon instead of the platform.
     if (skinRibbon_ && view.CmdType() == SC_KEYMENU) return skinRibbon_->KeyMenu();
-    if (RunStateCommand(view.CmdType())) return;
-    if (view.CmdType() == SC_RESTORE && OnRestore) OnRestore(this);
+    if (state_->RunCommand(view.CmdType())) return;
+    if (view.CmdType() == SC_RESTORE && state_->OnRestore) state_->OnRestore(this);
     if (!PassOn(view.Message, oldProc)) return;
     layerBorder_->ShowAfterRestoreCommand(view.CmdType(),
                                           cl::Application && cl::Application->MainFormOnTaskBar() && IsMainForm());
@@ -285,26 +243,26 @@ void TbsBusinessSkinForm::HandleSysCommand(cl::TWMSysCommand view, const cl::TWn
 
 void TbsBusinessSkinForm::HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc) {
     if (view.Show())
-        PrepareFadeAtShow();
+        fade_->PrepareAtShow();
     else
         layerBorder_->LayeredWhileFormHides();
-    if (view.Show() && cl::Application && cl::Application->MainForm() == form_ && !cl::Application->OnRestore)
-        cl::Application->OnRestore = AppRestoreRelay{this};
+    if (view.Show()) relays_->TakeAppRestore();
     if (!PassOn(view.Message, oldProc)) return;
     if (!view.Show()) layerBorder_->Hide();
+    if (view.Show()) state_->FirstShow();
 }
 
 void TbsBusinessSkinForm::HandleWindowPosChanged(cl::TWMWindowPosMsg view, const cl::TWndMethod& oldProc) {
     if ((view.WindowPos()->flags & SWP_HIDEWINDOW) != 0) layerBorder_->LayeredWhileFormHides();
     if (!PassOn(view.Message, oldProc)) return;
-    LayerWindowPosChanged(*view.WindowPos());
+    layers_->WindowPosChanged(*view.WindowPos());
 }
 
 void TbsBusinessSkinForm::HandleDestroy(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     // The strips are owned by the form's window: they go first and come back
     // with the window's next show.
     layerBorder_->Hide();
-    HideClientInActiveEffect();
+    inActiveClient_->Hide();
     oldProc(message);
 }
 
@@ -312,11 +270,11 @@ void TbsBusinessSkinForm::HandleDestroy(cl::TMessage& message, const cl::TWndMet
 void TbsBusinessSkinForm::HandleTimer(cl::TWMTimer view, const cl::TWndMethod& oldProc) {
     switch (view.TimerID()) {
     case kAnimateTimerId:
-        return AnimateTick();
+        return painter_->AnimateTick();
     case kMorphTimerId:
-        return MorphTick();
+        return painter_->MorphTick();
     case kFadeTimerId:
-        FadeTick();
+        fade_->Tick();
         [[fallthrough]];
     default:
         oldProc(view.Message);
@@ -326,21 +284,21 @@ void TbsBusinessSkinForm::HandleTimer(cl::TWMTimer view, const cl::TWndMethod& o
 // The form sees its new size first; the frame follows.
 void TbsBusinessSkinForm::HandleSize(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     if (!PassOn(message, oldProc)) return;
-    if (cl::TWMSize{message}.SizeType() == SIZE_MAXIMIZED) return TakeOverPlatformMaximize();
-    snap_.Release();
-    if (form_->HandleAllocated()) UpdateRegion();
-    RepaintTranslucentAfterResize();
+    if (cl::TWMSize{message}.SizeType() == SIZE_MAXIMIZED) return state_->TakeOverPlatformMaximize();
+    state_->Snap().Release();
+    if (form_->HandleAllocated()) painter_->UpdateRegion();
+    fade_->RepaintAfterResize();
 }
 
 void TbsBusinessSkinForm::HandleSizeMove(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     if (message.Msg == WM_ENTERSIZEMOVE) {
-        sizeMove_ = true;
+        state_->SetSizeMove(true);
         POINT cursor{};
         ::GetCursorPos(&cursor);
-        snap_.BeginMove({cursor.x, cursor.y});
+        state_->Snap().BeginMove({cursor.x, cursor.y});
         return oldProc(message);
     }
-    sizeMove_ = false;
+    state_->SetSizeMove(false);
     if (HasFrame()) RepaintFrame();
     if (!PassOn(message, oldProc)) return;
     layerBorder_->EndSizing();
@@ -351,40 +309,10 @@ void TbsBusinessSkinForm::HandleSizeMove(cl::TMessage& message, const cl::TWndMe
 // snaps to its work area's edges.
 void TbsBusinessSkinForm::HandleMoving(cl::TWMMoving view, const cl::TWndMethod& oldProc) {
     if (view.Message.Msg == WM_SIZING)
-        snap_.Release();
+        state_->Snap().Release();
     else
-        MoveWithinLimits(*view.DragRect());
+        state_->MoveWithinLimits(*view.DragRect());
     oldProc(view.Message);
-}
-
-// The skin data's and the form animation's messages about the layered border
-// and the form's show; false for any other message.
-bool TbsBusinessSkinForm::HandleLayerMessage(cl::TMessage& message) {
-    switch (message.Msg) {
-    case skincore::WM_QUERYSKINNABLEFORM: {
-        const bool skinnable = !skinData_ || skinData_->SkinnableForm();
-        message.Result =
-            !skinnable && skincore::IsWindowsVistaOrLater() ? skincore::FadePathReply : skincore::GrabPathReply;
-        return true;
-    }
-    case skincore::WM_BEGINSMARTSHOW:
-        smartEffectsShow_ = true;
-        return false;
-    case skincore::WM_ENDSMARTSHOW:
-        EndSmartShow();
-        return false;
-    case skincore::WM_SHOWLAYEREDBORDER:
-        ShowLayeredBorderAfterTray();
-        return false;
-    case skincore::WM_CHANGELAYEREDBORDERS:
-        ChangeLayeredBorders();
-        return false;
-    case skincore::WM_CHANGEAEROBLUR:
-        layerBorder_->RenewBlur();
-        return false;
-    default:
-        return false;
-    }
 }
 
 } // namespace skinforms

@@ -37,7 +37,7 @@ void FullBorderCaption::PaintBand(skincore::TbsBitmap& top, int growth) {
         skinframe::LayerCaptionInputOf(o.layerBorder_->Data(), growth, o.skinData_->ButtonsOffset);
     o.buttons_.LayoutInLayerBand(input);
     const std::vector<skincore::TbsColor> before = BandPixels(top);
-    o.buttons_.Draw(top, o.formActive_, o.RestoreStateNow());
+    o.buttons_.Draw(top, o.formActive_, o.state_->RestoreStateNow());
     o.buttons_.DrawTitle(top, o.form_->Caption(), o.formActive_);
     OpaqueWhereDrawn(top, before);
 }
@@ -72,7 +72,7 @@ void FullBorderCaption::PressBand(cl::TPoint stripPoint) {
         // A drag of the caption starts: the magnetic edges measure from here.
         POINT cursor{};
         ::GetCursorPos(&cursor);
-        owner_.snap_.BeginMove({cursor.x, cursor.y});
+        owner_.state_->Snap().BeginMove({cursor.x, cursor.y});
         return;
     }
     buttons.SetHot(over);
@@ -89,12 +89,12 @@ void FullBorderCaption::ReleaseBand(cl::TPoint stripPoint) {
     buttons.SetPressed(-1);
     if (!released) buttons.SetHot(-1);
     Redraw();
-    if (released) owner_.RunButton(pressed);
+    if (released) owner_.mouse_->RunButton(pressed);
 }
 
 void FullBorderCaption::DoubleClickBand(skinframe::LayerHit hit, cl::TPoint stripPoint) {
     if (hit == skinframe::LayerHit::Caption) {
-        owner_.HandleCaptionDoubleClick();
+        owner_.state_->CaptionDoubleClick();
         return;
     }
     const int over = owner_.buttons_.ObjectAt(stripPoint);
@@ -105,15 +105,15 @@ void FullBorderCaption::DoubleClickBand(skinframe::LayerHit hit, cl::TPoint stri
 
 std::optional<cl::TPoint> FullBorderCaption::SnapBandMove(cl::TPoint formTopLeft, cl::TPoint cursor) {
     TbsBusinessSkinForm& o = owner_;
-    if (!o.magnetic_) return std::nullopt;
+    if (!o.state_->Magnetic()) return std::nullopt;
     HWND window = o.form_->Handle();
     RECT bounds{};
     ::GetWindowRect(window, &bounds);
     int x = formTopLeft.X;
     int y = formTopLeft.Y;
     const cl::TRect work = cl::MonitorAreaOf(window, true);
-    o.snap_.Position(x, y, bounds.right - bounds.left, bounds.bottom - bounds.top, work, cursor,
-                     &o.layerBorder_->Sizes().Border);
+    o.state_->Snap().Position(x, y, bounds.right - bounds.left, bounds.bottom - bounds.top, work, cursor,
+                              &o.layerBorder_->Sizes().Border);
     return cl::TPoint{x, y};
 }
 

@@ -2,6 +2,7 @@
 
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/sys/Clock.h"
@@ -366,11 +367,36 @@ void TbsTrayIcon::ClickDefaultMenuItem() {
 void TbsTrayIcon::ApplicationHook(cl::TMessage& m, const cl::TWndMethod& next) {
     next(m);
     if (m.Msg == TaskbarCreatedMessage() && iconVisible_) ShowIcon();
+    if (m.Msg == WM_WINDOWPOSCHANGED && settingMDIForm_) CheckMDIStart();
+}
+
+// An MDI main form shows the application's window on its own when it first
+// appears; started hidden in the notification area, that window goes again.
+// The check is made once, when the application first has a main form.
+void TbsTrayIcon::CheckMDIStart() {
+    cl::TCustomForm* mainForm = cl::Application ? cl::Application->MainForm() : nullptr;
+    if (mainForm == nullptr) return;
+    settingMDIForm_ = false;
+    if (mainForm->FormStyle() == cl::TFormStyle::fsMDIForm && minimizedOnStart_)
+        ::ShowWindow(cl::Application->Handle(), SW_HIDE);
+}
+
+// Coming back to the program, the focus goes to the control that had it,
+// unless the window activated from is that control's own parent.
+void TbsTrayIcon::RestoreActiveControlFocus(HWND from) {
+    cl::TWinControl* control = cl::Screen ? cl::Screen->ActiveControl() : nullptr;
+    if (control == nullptr || !control->HandleAllocated()) return;
+    cl::TWinControl* parent = control->Parent();
+    const HWND own = parent != nullptr && parent->HandleAllocated() ? parent->Handle() : control->Handle();
+    if (from != own && ::IsWindowVisible(control->Handle()) && ::IsWindowEnabled(control->Handle()))
+        ::SetFocus(control->Handle());
 }
 
 void TbsTrayIcon::OwnerHook(cl::TMessage& m, const cl::TWndMethod& next) {
     next(m);
-    if (m.Msg == WM_SIZE && m.WParam == SIZE_MINIMIZED && minimizeToTray_) {
+    if (m.Msg == WM_ACTIVATE && (LOWORD(m.WParam) == WA_ACTIVE || LOWORD(m.WParam) == WA_CLICKACTIVE)) {
+        RestoreActiveControlFocus(reinterpret_cast<HWND>(m.LParam));
+    } else if (m.Msg == WM_SIZE && m.WParam == SIZE_MINIMIZED && minimizeToTray_) {
         if (cl::Application && cl::Application->MainForm() == OwnerForm()) DoMinimizeToTray();
     } else if (m.Msg == WM_SHOWWINDOW && m.WParam == 1 && m.LParam == 0) {
         if (cl::TCustomForm* form = OwnerForm()) ::SetForegroundWindow(form->Handle());

@@ -127,6 +127,8 @@ private:
     void HandleTimer(WPARAM id);
     void ApplicationHook(cl::TMessage& message, const cl::TWndMethod& next);
     void OwnerHook(cl::TMessage& message, const cl::TWndMethod& next);
+    void CheckMDIStart();
+    void RestoreActiveControlFocus(HWND from);
     void ShowIcon();
     void HideIcon();
     void ModifyIcon();
@@ -153,6 +155,7 @@ private:
     bool popupByLeftButton_ = false;
     bool minimizeToTray_ = true;
     bool minimizedOnStart_ = false;
+    bool settingMDIForm_ = true; // the MDI start check is still to come
     skinframe::TrayClicks clicks_;
     cl::TCustomImageList* iconList_ = nullptr; // not owned
     int iconIndex_ = 0;

@@ -200,9 +200,9 @@ TEST_F(SkinMessageTest, TheAlphaSettingsReachTheWindow) {
     message.AlphaBlendValue = 150;
     auto form = message.CreateSkinMessageForm(u"Seen through", nullptr, mtInformation, {mbOK},
                                               skinadapter::kMessageCentred, skinadapter::kMessageCentred);
-    EXPECT_TRUE(form->BSF->AlphaBlend());
-    EXPECT_TRUE(form->BSF->AlphaBlendAnimation());
-    EXPECT_EQ(form->BSF->AlphaBlendValue(), 150);
+    EXPECT_TRUE(form->BSF->Fade().AlphaBlend());
+    EXPECT_TRUE(form->BSF->Fade().AlphaBlendAnimation());
+    EXPECT_EQ(form->BSF->Fade().AlphaBlendValue(), 150);
 }
 
 TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {

@@ -5,10 +5,13 @@
 #include "skin/controls/buttons/TbsSkinMenuButton.h"
 
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
+#include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "tests/skin/controls/buttons/RecordingImagesPopup.h"
 #include "tests/skin/controls/buttons/RecordingMenuPopup.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
@@ -177,6 +180,188 @@ TEST_F(MenuButtonTest, TheNewStyleTracksItsMenuFromTheBottomStrip) {
     EXPECT_EQ(shot.Pixel(1, 50 - 15 + 1), SyntheticColor(SkinState::Down, SkinPiece::TopLeft));
     EXPECT_EQ(shot.Pixel(1, 1), SyntheticColor(SkinState::Hot, SkinPiece::TopLeft)) << "the face stays hot";
     popup.Close();
+}
+
+// The new style without a skin: the strip at the bottom is a part of its own
+// only under the pointer (idle the face is one part), hot with the face; while
+// the menu shows the strip is pressed and the face hot.
+TEST_F(MenuButtonTest, TheNewStyleDefaultLookSplitsOffTheBottomStripOnlyUnderThePointer) {
+    auto* button = new TbsSkinMenuSpeedButton(form.get());
+    button->SetParent(form.get());
+    button->SetBounds(20, 20, 60, 50);
+    button->SetNewStyle(true);
+    button->SetTrackPosition(TbsSkinMenuSpeedButton::TrackPosition::Bottom);
+    button->SetTrackButtonMode(true);
+    button->SetSkinPopupMenu(&popup);
+    const uint32_t face = wintest::Rgb(static_cast<cl::TColor>(GetSysColor(COLOR_BTNFACE)));
+    const uint32_t navy = 0x000080, hotFill = 0xB6BDD2, pressedFill = 0x8593B5;
+    const int stripTop = 50 - 15;
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*button);
+    EXPECT_EQ(shot.Pixel(30, stripTop), face) << "idle: one face, no line above the strip";
+
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    shot = testing_support::RenderControl(*button);
+    shot.SavePng(testing_support::ScreenshotPath("controls", "menu_speed_new_style_default_hot.png"));
+    EXPECT_EQ(shot.Pixel(30, stripTop), navy) << "the strip's own frame";
+    EXPECT_EQ(shot.Pixel(30, stripTop + 5), hotFill);
+    EXPECT_EQ(shot.Pixel(30, 10), hotFill);
+
+    button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 45));
+    ASSERT_EQ(popup.openings, 1);
+    shot = testing_support::RenderControl(*button);
+    EXPECT_EQ(shot.Pixel(30, stripTop + 5), pressedFill) << "the strip pressed while the menu shows";
+    EXPECT_EQ(shot.Pixel(30, 10), hotFill) << "the face stays hot";
+    popup.Close();
+}
+
+// Whether any pixel of a capture has the colour.
+bool Shows(const testing_support::ScreenCapture& shot, uint32_t color) {
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            if (shot.Pixel(x, y) == color) return true;
+    return false;
+}
+
+// The leftmost and rightmost columns of a row band that differ from the
+// pixel at the band's left edge: the extent of what the face shows there.
+std::pair<int, int> InkExtent(const testing_support::ScreenCapture& shot, int top, int bottom) {
+    const uint32_t ground = shot.Pixel(3, top);
+    int left = -1, right = -1;
+    for (int x = 3; x < shot.Width() - 3; ++x)
+        for (int y = top; y < bottom; ++y)
+            if (shot.Pixel(x, y) != ground) {
+                if (left < 0) left = x;
+                right = x;
+                break;
+            }
+    return {left, right};
+}
+
+// Each kind of button shows the images menu's chosen item on its face with
+// UseImagesMenuImage, the item's caption with UseImagesMenuCaption, follows a
+// new choice at once, and shows no item without UseImagesMenuImage or while
+// nothing is chosen.
+TEST_F(MenuButtonTest, TheFacesShowTheImagesMenusChosenItem) {
+    const auto images = wintest::FlatImageList({cl::clRed, cl::clLime});
+    skintest::RecordingImagesPopup grid;
+    grid.images = images.get();
+    auto* push = new skincontrols::TbsSkinButton(form.get());
+    auto* menu = new TbsSkinMenuButton(form.get());
+    auto* speed = new skincontrols::TbsSkinSpeedButton(form.get());
+    auto* menuSpeed = new TbsSkinMenuSpeedButton(form.get());
+    struct Face {
+        const char* name;
+        cl::TControl* control;
+        std::function<void(skintest::RecordingImagesPopup*, bool, bool)> use;
+    };
+    const Face faces[] = {
+        {"push button", push,
+         [push](auto* m, bool image, bool caption) {
+             push->SetSkinImagesMenu(m);
+             push->SetUseImagesMenuImage(image);
+             push->SetUseImagesMenuCaption(caption);
+         }},
+        {"menu button", menu,
+         [menu](auto* m, bool image, bool caption) {
+             menu->SetSkinImagesMenu(m);
+             menu->SetUseImagesMenuImage(image);
+             menu->SetUseImagesMenuCaption(caption);
+         }},
+        {"speed button", speed,
+         [speed](auto* m, bool image, bool caption) {
+             speed->SetSkinImagesMenu(m);
+             speed->SetUseImagesMenuImage(image);
+             speed->SetUseImagesMenuCaption(caption);
+         }},
+        {"menu speed button", menuSpeed,
+         [menuSpeed](auto* m, bool image, bool caption) {
+             menuSpeed->SetSkinImagesMenu(m);
+             menuSpeed->SetUseImagesMenuImage(image);
+             menuSpeed->SetUseImagesMenuCaption(caption);
+         }},
+    };
+    int top = 10;
+    for (const Face& f : faces) {
+        SCOPED_TRACE(f.name);
+        f.control->SetParent(form.get());
+        f.control->SetBounds(10, top, 160, 26);
+        f.control->SetCaption(u"i");
+        top += 30;
+        grid.chosen = false;
+        f.use(&grid, true, false);
+        EXPECT_FALSE(Shows(testing_support::RenderControl(*f.control), 0x00FF00u)) << "nothing chosen yet";
+        grid.Choose(1, u"WWWWWWWWWW");
+        testing_support::ScreenCapture shot = testing_support::RenderControl(*f.control);
+        EXPECT_TRUE(Shows(shot, 0x00FF00u)) << "the chosen item's image";
+        const int plainWidth = InkExtent(shot, 2, 24).second - InkExtent(shot, 2, 24).first;
+        grid.Choose(0, u"WWWWWWWWWW");
+        shot = testing_support::RenderControl(*f.control);
+        EXPECT_TRUE(Shows(shot, 0xFF0000u)) << "a new choice shows at once";
+        f.use(&grid, true, true);
+        shot = testing_support::RenderControl(*f.control);
+        if (f.control == menu) shot.SavePng(testing_support::ScreenshotPath("controls", "menu_button_images_menu.png"));
+        const auto [left, right] = InkExtent(shot, 2, 24);
+        EXPECT_GT(right - left, plainWidth + 30) << "the item's caption, longer than the button's";
+        f.use(&grid, false, false);
+        EXPECT_FALSE(Shows(testing_support::RenderControl(*f.control), 0xFF0000u)) << "not used: the button's own face";
+        f.use(nullptr, false, false);
+    }
+}
+
+// A menu button opens its images menu as it opens a popup menu (the popup
+// menu first, each with OnShowTrackMenu), holds the tracked state while the
+// grid shows, and is up and not tracked once the grid closes; so does the
+// menu speed button.
+TEST_F(MenuButtonTest, TheMenuButtonsTrackTheirImagesMenu) {
+    skintest::RecordingImagesPopup grid;
+    auto* menu = new TbsSkinMenuButton(form.get());
+    menu->SetParent(form.get());
+    menu->SetBounds(10, 10, 100, 25);
+    int shown = 0, hidden = 0;
+    menu->OnShowTrackMenu = [&](cl::TObject*) { ++shown; };
+    menu->OnHideTrackMenu = [&](cl::TObject*) { ++hidden; };
+    EXPECT_FALSE(menu->CanMenuTrack(5, 5)) << "no menu: a push button";
+    menu->SetSkinImagesMenu(&grid);
+    EXPECT_TRUE(menu->CanMenuTrack(5, 5));
+    menu->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_EQ(grid.openings, 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(menu->MenuTracked());
+    EXPECT_TRUE(menu->Down());
+    const cl::TPoint origin = menu->ClientOrigin();
+    EXPECT_EQ(grid.rect, cl::Bounds(origin.X, origin.Y, 100, 25)) << "beside the button";
+    grid.Close();
+    EXPECT_FALSE(menu->MenuTracked());
+    EXPECT_FALSE(menu->Down());
+    EXPECT_EQ(hidden, 1);
+
+    menu->SetSkinPopupMenu(&popup);
+    menu->DropDown();
+    EXPECT_EQ(popup.openings, 1);
+    EXPECT_EQ(grid.openings, 2);
+    EXPECT_EQ(shown, 3) << "once for each menu";
+    popup.Close();
+    grid.Close();
+    menu->SetSkinPopupMenu(nullptr);
+    menu->SetSkinImagesMenu(nullptr);
+
+    auto* menuSpeed = new TbsSkinMenuSpeedButton(form.get());
+    menuSpeed->SetParent(form.get());
+    menuSpeed->SetBounds(10, 50, 100, 25);
+    menuSpeed->SetTrackButtonMode(true);
+    menuSpeed->SetSkinImagesMenu(&grid);
+    int clicked = 0;
+    menuSpeed->OnClick = [&](cl::TObject*) { ++clicked; };
+    menuSpeed->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(95, 12));
+    EXPECT_EQ(grid.openings, 3) << "the track strip opens the grid";
+    EXPECT_TRUE(menuSpeed->MenuTracked());
+    menuSpeed->Perform(WM_LBUTTONUP, 0, MAKELPARAM(95, 12));
+    EXPECT_EQ(clicked, 0);
+    grid.Close();
+    EXPECT_FALSE(menuSpeed->MenuTracked());
+    EXPECT_FALSE(menuSpeed->Down());
+    EXPECT_FALSE(menuSpeed->MouseIn());
+    menuSpeed->SetSkinImagesMenu(nullptr);
 }
 
 } // namespace

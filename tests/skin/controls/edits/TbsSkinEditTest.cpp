@@ -276,6 +276,86 @@ TEST_F(SkinEditTest, TheTextFollowsTheAlignment) {
     }
 }
 
+// The picture of the field with another text: the normal state's frame even
+// while the field is focused, at the place asked, the text placed by the
+// alignment inside the text area and clear of the image buttons; without a
+// skin the default frame.
+TEST_F(SkinEditTest, PaintSkinToDrawsTheNormalFieldWithTheTextGiven) {
+    struct Case {
+        const char* name;
+        bool skinned;
+        cl::TAlignment alignment;
+        bool images;
+        bool enabled = true;
+    };
+    const Case cases[] = {
+        {"skin, left", true, cl::taLeftJustify, false},
+        {"skin, right", true, cl::taRightJustify, false},
+        {"skin, centre", true, cl::taCenter, false},
+        {"skin, left, images", true, cl::taLeftJustify, true},
+        {"skin, right, images", true, cl::taRightJustify, true},
+        {"default, left", false, cl::taLeftJustify, false},
+        {"skin, left, disabled", true, cl::taLeftJustify, false, false},
+    };
+    edit->SetText(u"own");
+    edit->SetFocus();
+    const int at = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetSkinData(c.skinned ? skin.get() : nullptr);
+        edit->SetAlignment(c.alignment);
+        edit->SetEnabled(c.enabled);
+        if (c.images)
+            GiveImages();
+        else
+            edit->SetImages(nullptr);
+        cl::TBitmap target(edit->Width() + 2 * at, edit->Height() + 2 * at);
+        target.Canvas().Brush().SetColor(cl::clWhite);
+        target.Canvas().FillRect(cl::Rect(0, 0, target.Width(), target.Height()));
+        edit->PaintSkinTo(target.Canvas(), at, at, u"WWW");
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < target.Height(); ++y)
+            for (int x = 0; x < target.Width(); ++x) {
+                const auto v = static_cast<uint32_t>(cl::ColorToRGB(target.Canvas().Pixel(x, y)));
+                pixels.push_back((v & 0xFF) << 16 | (v & 0xFF00) | (v >> 16 & 0xFF));
+            }
+        const auto shot = testing_support::ScreenCapture::FromPixels(target.Width(), target.Height(), pixels);
+        const uint32_t frame = c.skinned ? testing_support::SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)
+                                         : stdtest::SysRgb(COLOR_BTNSHADOW);
+        const uint32_t fill = c.skinned ? testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Client)
+                                        : stdtest::SysRgb(COLOR_WINDOW);
+        EXPECT_EQ(shot.Pixel(at, at), frame) << "the normal frame at the place asked";
+        EXPECT_EQ(shot.Pixel(at - 1, at - 1), 0xFFFFFFu) << "nothing outside the control";
+        cl::TRect text = cl::OffsetRect(edit->EditRect(), at, at);
+        if (c.images) {
+            text.Left += 16 + 2;
+            text.Right -= 16 + 2;
+        }
+        int first = shot.Width(), last = -1;
+        const cl::TRect room = cl::OffsetRect(edit->EditRect(), at, at);
+        for (int y = room.Top; y < room.Bottom; ++y)
+            for (int x = room.Left; x < room.Right; ++x)
+                if (shot.Pixel(x, y) != fill) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        ASSERT_LT(first, last) << "the text given";
+        if (c.skinned) {
+            bool normalColour = false;
+            for (int y = room.Top; y < room.Bottom && !normalColour; ++y)
+                for (int x = room.Left; x < room.Right && !normalColour; ++x) normalColour = shot.Pixel(x, y) == 0;
+            EXPECT_TRUE(normalColour) << "the text in the element's normal colour, disabled or not";
+        }
+        EXPECT_GE(first, text.Left);
+        EXPECT_LT(last, text.Right);
+        if (c.alignment == cl::taLeftJustify) EXPECT_LT(first - text.Left, 6);
+        if (c.alignment == cl::taRightJustify) EXPECT_LT(text.Right - last, 6);
+        if (c.alignment == cl::taCenter) EXPECT_NEAR((first + last) / 2, (text.Left + text.Right) / 2, 4);
+        if (c.name == cases[1].name)
+            shot.SavePng(testing_support::ScreenshotPath("controls", "edit_paint_skin_to.png"));
+    }
+}
+
 // In button mode with both image buttons, each point of the window answers
 // the code of what lies under it, and the text keeps clear of the images.
 TEST_F(SkinEditTest, TheImageButtonsAnswerTheirOwnHitCodes) {

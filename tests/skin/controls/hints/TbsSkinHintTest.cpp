@@ -9,6 +9,8 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -16,12 +18,16 @@
 #include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 using skincontrols::TbsSkinHint;
 using skincontrols::TbsSkinHintWindow;
@@ -235,6 +241,108 @@ TEST_F(SkinHintTest, FreeingTheHookedHintHandsTheHookOn) {
     }
     hint.reset();
     EXPECT_FALSE(cl::Application->OnShowHint);
+}
+
+// The columns, left and right, where rows top to bottom of a capture show the
+// colour of text (a tolerance for smoothed edges); -1, -1 without any.
+std::pair<int, int> InkColumns(const testing_support::ScreenCapture& shot, uint32_t ink, int inset, int top,
+                               int bottom) {
+    auto inked = [ink](uint32_t p) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((p >> shift) & 0xFF) - int((ink >> shift) & 0xFF)) > 48) return false;
+        return true;
+    };
+    int left = -1, right = -1;
+    for (int x = inset; x < shot.Width() - inset; ++x)
+        for (int y = std::max(top, inset); y < std::min(bottom, shot.Height() - inset); ++y)
+            if (inked(shot.Pixel(x, y))) {
+                if (left < 0) left = x;
+                right = x;
+                break;
+            }
+    return {left, right};
+}
+
+// The text alone, drawn in the font and colour given on white: how wide its
+// ink is when nothing cuts it.
+int WholeInkWidth(cl::TFont& font, const cl::ustring& text) {
+    const int w = 1200, h = 80;
+    void* bits = nullptr;
+    const cl::UniqueMemoryDC dc(CreateCompatibleDC(nullptr));
+    const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
+    const cl::ObjectSelection bitmap(dc.Get(), dib.Get());
+    const cl::ObjectSelection selected(dc.Get(), font.Handle());
+    RECT all{0, 0, w, h};
+    FillRect(dc.Get(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetBkMode(dc.Get(), TRANSPARENT);
+    SetTextColor(dc.Get(), static_cast<COLORREF>(cl::ColorToRGB(font.Color())));
+    RECT place{10, 10, w, h};
+    DrawTextW(dc.Get(), reinterpret_cast<LPCWSTR>(text.c_str()), static_cast<int>(text.size()), &place, 0);
+    GdiFlush();
+    std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits), static_cast<const uint32_t*>(bits) + w * h);
+    const auto shot = testing_support::ScreenCapture::FromPixels(w, h, pixels);
+    const auto [left, right] = InkColumns(shot, wintest::Rgb(font.Color()), 0, 0, h);
+    return right - left + 1;
+}
+
+// The program's longest tool-strip hints, in both its languages, show whole
+// in each of its skins and in the default look, and so does a long bold
+// title: the window grows round what the letters ink, it never cuts the end
+// off (the default look's font draws wider than it measures).
+TEST_F(SkinHintTest, TheProgramsLongestHintsShowWhole) {
+    hint->SetLineSeparator(u"@");
+    const cl::ustring texts[] = {
+        u"Konwertuj plik danych do formatu Fixed ASCII [*.dat]", u"Zapisz listę zmiennych w formacie tekstowym [*.txt]",
+        u"Pytania wielowyborowe: dychotomiczne, wielokodowe",    u"Skanuj zmienne (pobierz min / max wartości)",
+        u"Convert data file to Fixed ASCII format [*.dat]",      u"Multi choice question: dichotomic, multi-coded",
+        u"Save variables list in Text format [*.txt]",
+    };
+    TbsSkinHintWindow& window = hint->Window();
+    auto* titled = new skincontrols::TbsSkinPanel(form.get());
+    titled->SetHintTitle(u"Pytania wielowyborowe: dychotomiczne, wielokodowe");
+    for (int skin = -1; skin < testing_support::kProgramSkins; ++skin) {
+        hint->SetSkinData(skin < 0 ? nullptr : &testing_support::ProgramSkin(skin));
+        int n = 0;
+        for (const cl::ustring& text : texts) {
+            SCOPED_TRACE("skin " + std::to_string(skin) + ", text " + std::to_string(n));
+            window.ActivateHint(cl::Rect(40, 40, 40, 40), text);
+            ASSERT_TRUE(Shown(window));
+            wintest::PumpUntil([] { return false; }, 60);
+            const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window.Handle());
+            if (n == 2 || n == 5)
+                shot.SavePng(testing_support::ScreenshotPath("controls", "hint_long_skin" + std::to_string(skin + 1) +
+                                                                             "_" + std::to_string(n) + ".png"));
+            const auto [left, right] = InkColumns(shot, wintest::Rgb(window.Font().Color()), 1, 0, window.Height());
+            ASSERT_GE(left, 0) << "the text shows";
+            EXPECT_GE(right - left + 1, WholeInkWidth(window.Font(), window.Caption()) - 1)
+                << "the whole text, not its start";
+            EXPECT_LT(right, window.Width() - 2) << "room after the last letter";
+            ++n;
+        }
+        SCOPED_TRACE("skin " + std::to_string(skin) + ", a long title");
+        cl::ustring text = u"Short";
+        bool canShow = true;
+        cl::THintInfo info;
+        info.HintControl = titled;
+        cl::Application->OnShowHint(text, canShow, info);
+        window.ActivateHint(cl::Rect(40, 40, 40, 40), text);
+        ASSERT_TRUE(window.ExtendedStyle());
+        wintest::PumpUntil([] { return false; }, 60);
+        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window.Handle());
+        cl::TFont bold;
+        bold.Assign(&window.Font());
+        bold.SetStyle(bold.Style() + cl::TFontStyles{cl::fsBold});
+        // The title's row: from the top to half the window.
+        const auto [left, right] = InkColumns(shot, wintest::Rgb(window.Font().Color()), 1, 0, window.Height() / 2);
+        EXPECT_GE(right - left + 1, WholeInkWidth(bold, titled->HintTitle()) - 1) << "the whole bold title";
+        if (skin < 1)
+            shot.SavePng(testing_support::ScreenshotPath("controls",
+                                                         "hint_long_title_skin" + std::to_string(skin + 1) + ".png"));
+        // A control without a title: the next hints are plain again.
+        info.HintControl = form.get();
+        cl::Application->OnShowHint(text, canShow, info);
+    }
+    hint->SetSkinData(nullptr);
 }
 
 TEST_F(SkinHintTest, WithoutAGoverningHintNothingShows) {

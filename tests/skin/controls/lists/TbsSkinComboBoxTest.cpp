@@ -5,12 +5,15 @@
 // takes no focus included) or its form's move.
 #include "skin/controls/lists/TbsSkinComboBox.h"
 
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "classlib/text/StrUtils.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/StdControlTestSupport.h"
@@ -311,6 +314,65 @@ TEST_F(SkinComboBoxTest, TheOpenListTakesTheAlphaBlend) {
     }
 }
 
+// The item area shows the shown item's image before its text, and its text
+// at the tab stops; OnComboBoxDrawItem draws the area's content itself and
+// hears the shown index and the focus; the rows of the open list take the
+// images, tab stops and OnListBoxDrawItem too.
+TEST_F(SkinComboBoxTest, TheItemAreaAndTheListShowImagesTabsAndTheOwnersDrawing) {
+    const auto images = wintest::FlatImageList({cl::clRed, cl::clLime});
+    combo->Items().Add(u"A\tB");
+    combo->Items().Add(u"Second");
+    combo->SetItemIndex(1);
+    const cl::TRect item = combo->ItemRect();
+    const cl::TRect room = cl::Rect(item.Left + 2, item.Top, item.Right - 2, item.Bottom);
+    const int mid = room.Top + room.Height() / 2;
+
+    combo->SetImages(images.get());
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+    EXPECT_EQ(shot.Pixel(room.Left + 8, mid), 0x00FF00u) << "the shown item's own image";
+    combo->SetImageIndex(0);
+    shot = testing_support::RenderControl(*combo);
+    EXPECT_EQ(shot.Pixel(room.Left + 8, mid), 0xFF0000u) << "ImageIndex for every item";
+    shot.SavePng(testing_support::ScreenshotPath("controls", "combo_item_image.png"));
+    {
+        const testing_support::ScreenCapture list = testing_support::RenderControl(combo->List().ListBox());
+        EXPECT_EQ(list.Pixel(2 + 8, combo->List().ItemHeight() / 2), 0xFF0000u) << "the list's rows too";
+    }
+    combo->SetImages(nullptr);
+
+    combo->SetItemIndex(0);
+    combo->SetTabWidths({u"70"});
+    shot = testing_support::RenderControl(*combo);
+    const uint32_t fill = shot.Pixel(room.Right - 3, room.Top + 2);
+    int inkBeforeStop = 0, inkAfterStop = 0;
+    for (int x = room.Left + 14; x < room.Right - 2; ++x)
+        for (int y = room.Top + 2; y < room.Bottom - 2; ++y)
+            if (shot.Pixel(x, y) != fill) (x < 70 ? inkBeforeStop : inkAfterStop)++;
+    EXPECT_EQ(inkBeforeStop, 0) << "nothing between the A and the tab stop";
+    EXPECT_GT(inkAfterStop, 0) << "the B at the tab stop (from the picture's left edge)";
+
+    int heardIndex = -2;
+    bool heardFocus = true;
+    combo->OnComboBoxDrawItem = [&](cl::TObject* sender, cl::TCanvas& canvas, int index, int, int, const cl::TRect& r,
+                                    cl::TOwnerDrawState state) {
+        EXPECT_EQ(sender, combo);
+        heardIndex = index;
+        heardFocus = state.Contains(cl::odFocused);
+        canvas.Brush().SetStyle(cl::bsSolid);
+        canvas.Brush().SetColor(cl::clLime);
+        canvas.FillRect(r);
+    };
+    int rowsHeard = 0;
+    combo->SetOnListBoxDrawItem(
+        [&](cl::TObject*, cl::TCanvas&, int, int, int, const cl::TRect&, cl::TOwnerDrawState) { ++rowsHeard; });
+    shot = testing_support::RenderControl(*combo);
+    EXPECT_EQ(heardIndex, 0);
+    EXPECT_FALSE(heardFocus);
+    EXPECT_EQ(shot.Pixel(room.Left + room.Width() / 2, mid), 0x00FF00u) << "the owner's drawing in the item area";
+    testing_support::RenderControl(combo->List().ListBox());
+    EXPECT_GE(rowsHeard, 2);
+}
+
 // --- the edit style
 
 class SkinComboBoxEditTest : public SkinComboBoxTest {
@@ -357,6 +419,37 @@ TEST_F(SkinComboBoxEditTest, TypedLettersAreCompletedWithTheRestSelected) {
         EXPECT_EQ(combo->ItemIndex(), s.itemIndex);
         EXPECT_EQ(combo->SelStart(), s.selStart);
         EXPECT_EQ(combo->SelLength(), s.selLength);
+    }
+}
+
+// There is no input method under the test desktop: the key-up messages an
+// input method leaves are sent as they come. In the Japanese and Chinese
+// character sets any key but Backspace and Delete going up clears the
+// selection and completes (Space and the composing key too); elsewhere those
+// keys complete nothing.
+TEST_F(SkinComboBoxEditTest, KeysGoingUpCompleteByTheCharacterSet) {
+    struct Case {
+        const char* name;
+        unsigned charset;
+        WPARAM key;
+        int selLength;
+    };
+    const Case cases[] = {{"Space, Western", ANSI_CHARSET, VK_SPACE, 0},
+                          {"Space, Japanese", SHIFTJIS_CHARSET, VK_SPACE, 4},
+                          {"composing key, Chinese", GB2312_CHARSET, VK_PROCESSKEY, 4},
+                          {"Backspace, Chinese", CHINESEBIG5_CHARSET, VK_BACK, 0},
+                          {"a letter, Polish", EASTEUROPE_CHARSET, 'N', 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        combo->DefaultFont().SetCharset(static_cast<cl::TFontCharset>(c.charset));
+        combo->Edit()->SetText(u"Ba");
+        combo->Edit()->SetSelStart(2);
+        combo->Edit()->SetSelLength(0);
+        wintest::PumpUntil([] { return false; }, 230);
+        ::SendMessageW(EditWindow(), WM_KEYUP, c.key, 0);
+        EXPECT_EQ(EditText(), c.selLength > 0 ? u"Banana" : u"Ba");
+        EXPECT_EQ(combo->SelStart(), 2);
+        EXPECT_EQ(combo->SelLength(), c.selLength);
     }
 }
 

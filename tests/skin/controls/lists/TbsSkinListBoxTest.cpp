@@ -4,9 +4,13 @@
 // caption buttons that step the chosen item.
 #include "skin/controls/lists/TbsSkinListBox.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "classlib/text/StrUtils.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/capture/CaptureMessages.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/InputDriver.h"
@@ -20,6 +24,7 @@
 #include <vector>
 
 using skincontrols::TbsSkinListBox;
+using skincontrols::TbsSkinScrollBar;
 
 namespace {
 
@@ -354,4 +359,136 @@ TEST_F(SkinListBoxTest, TheFocusedRowShowsOneFocusRectangleAfterAKey) {
     for (int x = 0; x < shot.Width(); ++x)
         if (shot.Pixel(x, top) != highlight) ++dots;
     EXPECT_GT(dots, shot.Width() / 4);
+}
+
+// With both bars in view the sideways bar runs under the vertical one to the
+// panel's corner and fills the corner itself; once the vertical bar goes,
+// the sideways bar's arrows reach its end again.
+TEST_F(SkinListBoxTest, BothBarsMeetInACornerPieceOfTheSidewaysBar) {
+    TbsSkinListBox* list = AddList(3);
+    list->SetHorizontalExtent(true);
+    for (int i = 0; i < 8; ++i) list->Items().Add(u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW " + cl::IntToStr(i));
+    ASSERT_TRUE(list->VScrollBar().Visible());
+    ASSERT_TRUE(list->HScrollBar().Visible());
+    TbsSkinScrollBar& h = list->HScrollBar();
+    TbsSkinScrollBar& v = list->VScrollBar();
+    EXPECT_TRUE(h.Both());
+    EXPECT_EQ(h.Left() + h.Width(), v.Left() + v.Width()) << "the sideways bar reaches the corner";
+    EXPECT_LE(v.Top() + v.Height(), h.Top() + 1) << "the bars share at most the sideways bar's top line";
+    const uint32_t face = stdtest::SysRgb(COLOR_BTNFACE);
+    testing_support::ScreenCapture shot = testing_support::RenderControl(h);
+    shot.SavePng(testing_support::ScreenshotPath("controls", "listbox_both_bars.png"));
+    for (int x = h.Width() - 19; x < h.Width() - 1; ++x)
+        EXPECT_EQ(shot.Pixel(x, h.Height() / 2), face) << "the corner piece at " << x;
+    // A wider and taller panel: the bars follow and still meet in the corner.
+    list->SetBounds(list->Left(), list->Top(), list->Width() + 40, list->Height());
+    ASSERT_TRUE(v.Visible());
+    EXPECT_TRUE(h.Both());
+    EXPECT_EQ(h.Left() + h.Width(), v.Left() + v.Width());
+    EXPECT_EQ(h.Left() + h.Width(), list->Width() - 1);
+
+    list->Items().Clear();
+    list->Items().Add(u"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    ASSERT_FALSE(list->VScrollBar().Visible());
+    ASSERT_TRUE(list->HScrollBar().Visible());
+    EXPECT_FALSE(h.Both());
+    shot = testing_support::RenderControl(h);
+    EXPECT_NE(shot.Pixel(h.Width() - 2, h.Height() / 2), face) << "the arrow button's edge at the end";
+}
+
+// OnDrawItem draws each row's content on the composed row: it hears the
+// row's index, the picture's size, the text room and the state, and the
+// list draws no text of its own.
+TEST_F(SkinListBoxTest, OnDrawItemDrawsTheRowsContent) {
+    TbsSkinListBox* list = AddList(3);
+    Fill(*list, 3);
+    list->SetItemIndex(1);
+    struct Heard {
+        int index, width, height;
+        cl::TRect room;
+        bool selected;
+    };
+    std::vector<Heard> heard;
+    list->OnDrawItem = [&](cl::TObject* sender, cl::TCanvas& canvas, int index, int w, int h, const cl::TRect& room,
+                           cl::TOwnerDrawState state) {
+        EXPECT_EQ(sender, list);
+        heard.push_back({index, w, h, room, state.Contains(cl::odSelected)});
+        canvas.Brush().SetStyle(cl::bsSolid);
+        canvas.Brush().SetColor(cl::clLime);
+        canvas.FillRect(room);
+    };
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(list->ListBox());
+    shot.SavePng(testing_support::ScreenshotPath("controls", "listbox_on_draw_item.png"));
+    ASSERT_GE(heard.size(), 3u);
+    const int rowHeight = list->ItemHeight();
+    for (const Heard& row : heard) {
+        SCOPED_TRACE(row.index);
+        EXPECT_EQ(row.width, list->ListBox().Width());
+        EXPECT_EQ(row.height, rowHeight);
+        EXPECT_EQ(row.room, cl::Rect(2, 0, row.width - 2, rowHeight));
+        EXPECT_EQ(row.selected, row.index == 1);
+        // The room is the event's: lime where the text would be.
+        for (int x = 4; x < row.width - 4; x += 7)
+            EXPECT_EQ(shot.Pixel(x, row.index * rowHeight + rowHeight / 2), 0x00FF00u);
+    }
+}
+
+// The caption strip shows the glyph and the caption in the caption font,
+// placed by the alignment; a disabled list shows the glyph's second frame.
+TEST_F(SkinListBoxTest, TheCaptionShowsItsGlyphByTheAlignmentInTheCaptionFont) {
+    TbsSkinListBox* list = AddList(0);
+    list->SetBounds(10, 10, 200, 120);
+    list->SetCaptionMode(true);
+    list->SetShowCaptionButtons(false);
+    list->SetCaption(u"Waves");
+    cl::TFont font;
+    font.Assign(&list->DefaultCaptionFont());
+    font.SetColor(cl::clRed);
+    list->SetDefaultCaptionFont(font);
+    // Two frames on the transparent colour of their bottom-left pixel: a lime
+    // square, then a blue one.
+    cl::TBitmap strip(16, 8);
+    strip.Canvas().Brush().SetColor(cl::clFuchsia);
+    strip.Canvas().FillRect(cl::Rect(0, 0, 16, 8));
+    strip.Canvas().Brush().SetColor(cl::clLime);
+    strip.Canvas().FillRect(cl::Rect(1, 1, 7, 7));
+    strip.Canvas().Brush().SetColor(cl::clBlue);
+    strip.Canvas().FillRect(cl::Rect(9, 1, 15, 7));
+    list->SetGlyph(strip);
+    list->SetNumGlyphs(2);
+    struct Case {
+        const char* name;
+        cl::TAlignment alignment;
+        bool enabled;
+    };
+    const Case cases[] = {{"left", cl::taLeftJustify, true},
+                          {"right", cl::taRightJustify, true},
+                          {"centre", cl::taCenter, true},
+                          {"left, disabled", cl::taLeftJustify, false}};
+    const cl::TRect room = list->CaptionButtonRects().Caption;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->SetAlignment(c.alignment);
+        list->SetEnabled(c.enabled);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*list);
+        if (c.alignment == cl::taRightJustify)
+            shot.SavePng(testing_support::ScreenshotPath("controls", "listbox_caption_glyph.png"));
+        const uint32_t glyph = c.enabled ? 0x00FF00u : 0x0000FFu;
+        int glyphLeft = -1, textLeft = -1, textRight = -1;
+        for (int x = 0; x < shot.Width(); ++x)
+            for (int y = room.Top; y < room.Bottom; ++y) {
+                const uint32_t p = shot.Pixel(x, y);
+                if (p == glyph && glyphLeft < 0) glyphLeft = x;
+                if (p == 0xFF0000u) {
+                    if (textLeft < 0) textLeft = x;
+                    textRight = x;
+                }
+            }
+        ASSERT_GE(glyphLeft, 0) << "the glyph's frame";
+        ASSERT_GE(textLeft, 0) << "the caption in the caption font's colour";
+        EXPECT_GE(textLeft, glyphLeft - 1 + 8 + list->Spacing()) << "the text after the glyph";
+        if (c.alignment == cl::taLeftJustify) EXPECT_EQ(glyphLeft, room.Left + 1);
+        if (c.alignment == cl::taRightJustify) EXPECT_GE(textRight, room.Right - 3);
+        if (c.alignment == cl::taCenter) EXPECT_NEAR((glyphLeft + textRight) / 2, (room.Left + room.Right) / 2, 3);
+    }
 }

@@ -183,11 +183,11 @@ TEST(SkinFormLayersTest, TheFadeAtShowStepsToItsTargetAndKillsTimer1) {
         wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
         auto* component = new TbsBusinessSkinForm(form.get());
         component->SetSkinData(skin.get());
-        component->SetAlphaBlend(c.alphaBlend);
-        component->SetAlphaBlendAnimation(c.animation);
-        component->SetAlphaBlendValue(c.value);
+        component->Fade().SetAlphaBlend(c.alphaBlend);
+        component->Fade().SetAlphaBlendAnimation(c.animation);
+        component->Fade().SetAlphaBlendValue(c.value);
         std::vector<int> steps;
-        component->OnFadeStep = [&](int alpha) { steps.push_back(alpha); };
+        component->Fade().OnFadeStep = [&](int alpha) { steps.push_back(alpha); };
         form->Show();
         HWND window = form->Handle();
         EXPECT_EQ(steps, c.steps);
@@ -198,7 +198,7 @@ TEST(SkinFormLayersTest, TheFadeAtShowStepsToItsTargetAndKillsTimer1) {
             EXPECT_EQ(LayeredAlpha(window), c.alpha);
         }
         if (c.animationForAllWindows) {
-            EXPECT_EQ(component->AlphaBlendValue(), 255);
+            EXPECT_EQ(component->Fade().AlphaBlendValue(), 255);
         }
         form->Hide();
     }
@@ -225,14 +225,14 @@ TEST(SkinFormLayersTest, Timer1IsKilledAndTheFormEndsVisibleWhenTheSettingsChang
         SCOPED_TRACE(c.name);
         wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
         auto* component = new TbsBusinessSkinForm(form.get());
-        component->SetAlphaBlendAnimation(true);
+        component->Fade().SetAlphaBlendAnimation(true);
         HWND window = form->Handle();
         SendMessageW(window, WM_SHOWWINDOW, TRUE, 0);
         EXPECT_TRUE(IsLayered(window));
         EXPECT_EQ(LayeredAlpha(window), 0);
-        component->SetAlphaBlendAnimation(c.animationThen);
-        component->SetAlphaBlend(c.alphaBlendThen);
-        component->SetAlphaBlendValue(c.valueThen);
+        component->Fade().SetAlphaBlendAnimation(c.animationThen);
+        component->Fade().SetAlphaBlend(c.alphaBlendThen);
+        component->Fade().SetAlphaBlendValue(c.valueThen);
         form->Show();
         wintest::App().ProcessMessages();
         // Whether the show or the tick brought it in, timer 1 is gone.
@@ -250,11 +250,11 @@ TEST(SkinFormLayersTest, Timer1IsKilledAndTheFormEndsVisibleWhenTheSettingsChang
 TEST(SkinFormLayersTest, ATickAfterTheFadeWasCalledOffLeavesTheFormOpaque) {
     wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
     auto* component = new TbsBusinessSkinForm(form.get());
-    component->SetAlphaBlendAnimation(true);
+    component->Fade().SetAlphaBlendAnimation(true);
     HWND window = form->Handle();
     SendMessageW(window, WM_SHOWWINDOW, TRUE, 0);
     ASSERT_EQ(LayeredAlpha(window), 0);
-    component->SetAlphaBlendAnimation(false);
+    component->Fade().SetAlphaBlendAnimation(false);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !IsLayered(window); }, 1000));
     EXPECT_FALSE(FadeTimerStillRuns(window));
 }
@@ -387,9 +387,9 @@ TEST(SkinFormLayersTest, ASideBandWithoutRowsLeavesTheSidesEmpty) {
 // A fading form brings its border in with it; the border ends at the skin's alpha.
 TEST(SkinFormLayersTest, TheBorderFadesInWithTheForm) {
     auto [skin, form, component] = LayerForm();
-    component->SetAlphaBlendAnimation(true);
+    component->Fade().SetAlphaBlendAnimation(true);
     std::vector<int> borderAlphas;
-    component->OnFadeStep = [&](int) { borderAlphas.push_back(component->LayerBorder().CurrentAlpha()); };
+    component->Fade().OnFadeStep = [&](int) { borderAlphas.push_back(component->LayerBorder().CurrentAlpha()); };
     form->Show();
     ASSERT_EQ(borderAlphas.size(), 15u);
     EXPECT_EQ(borderAlphas.front(), 15); // 230 * 17 / 255 = 15.33
@@ -568,19 +568,19 @@ TEST(SkinFormLayersTest, MinimizingToTheTrayGoesThroughTheTrayIconAndDoesNothing
     auto* component = new TbsBusinessSkinForm(form.get());
     form->Show();
     std::vector<std::string> events;
-    component->OnMinimizeToTray = [&](cl::TObject*) { events.push_back("minimized"); };
-    component->OnRestoreFromTray = [&](cl::TObject*) { events.push_back("restored"); };
-    component->MinimizeToTray();
-    component->RestoreFromTray();
+    component->Tray().OnMinimizeToTray = [&](cl::TObject*) { events.push_back("minimized"); };
+    component->Tray().OnRestoreFromTray = [&](cl::TObject*) { events.push_back("restored"); };
+    component->Tray().MinimizeToTray();
+    component->Tray().RestoreFromTray();
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(IsIconic(form->Handle()));
     EXPECT_TRUE(IsWindowVisible(form->Handle()));
 
     TrayRecorder tray;
-    component->SetTrayIcon(&tray);
-    component->MinimizeToTray();
-    component->RestoreFromTray();
-    component->SetTrayIcon(nullptr);
+    component->Tray().SetTrayIcon(&tray);
+    component->Tray().MinimizeToTray();
+    component->Tray().RestoreFromTray();
+    component->Tray().SetTrayIcon(nullptr);
     EXPECT_EQ(tray.calls,
               (std::vector<std::string>{"icon hidden", "minimize to tray off", "minimize to tray on", "icon shown",
                                         "minimize to tray off", "show main form", "icon hidden"}));
@@ -656,8 +656,8 @@ TEST(SkinFormLayersTest, AnInactiveFormShowsItsClientBlurredOrDimmed) {
         wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
         auto* component = new TbsBusinessSkinForm(form.get());
         component->SetSkinData(skin.get());
-        component->SetClientInActiveEffect(true);
-        component->SetClientInActiveEffectType(effect);
+        component->InActiveClient().SetEnabled(true);
+        component->InActiveClient().SetEffectType(effect);
         auto* box = new wintest::ColorBox(form.get(), cl::clBlack);
         box->SetParent(form.get());
         box->SetBounds(20, 20, 100, 60);
@@ -665,7 +665,7 @@ TEST(SkinFormLayersTest, AnInactiveFormShowsItsClientBlurredOrDimmed) {
         RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         wintest::App().ProcessMessages();
         SendMessageW(form->Handle(), WM_NCACTIVATE, FALSE, 0);
-        skinforms::TbsClientInActivePanel* panel = component->InActivePanel();
+        skinforms::TbsClientInActivePanel* panel = component->InActiveClient().Panel();
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->Buffer(), nullptr);
         EXPECT_TRUE(panel->Visible());
@@ -686,7 +686,7 @@ TEST(SkinFormLayersTest, AnInactiveFormShowsItsClientBlurredOrDimmed) {
             EXPECT_NE(inBox, outside);
         }
         SendMessageW(form->Handle(), WM_NCACTIVATE, TRUE, 0);
-        EXPECT_EQ(component->InActivePanel(), nullptr);
+        EXPECT_EQ(component->InActiveClient().Panel(), nullptr);
     }
 }
 
@@ -784,8 +784,8 @@ TEST(SkinFormLayersTest, ATranslucentFormRepaintsAtOnceWhenSized) {
         wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
         auto* component = new TbsBusinessSkinForm(form.get());
         component->SetSkinData(skin.get());
-        component->SetAlphaBlend(c.alphaBlend);
-        component->SetAlphaBlendValue(c.value);
+        component->Fade().SetAlphaBlend(c.alphaBlend);
+        component->Fade().SetAlphaBlendValue(c.value);
         form->Show();
         wintest::App().ProcessMessages();
         ValidateRect(form->Handle(), nullptr);
@@ -996,8 +996,8 @@ TEST(SkinFormLayersTest, TheStripsBlurBehindThemOnlyWithCompositionAndTheSkinsBl
         skin->SetAeroBlurEnabled(c.skinBlur);
         wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
         auto* component = new TbsBusinessSkinForm(form.get());
-        component->SetAlphaBlend(c.formAlpha);
-        component->SetAlphaBlendValue(200);
+        component->Fade().SetAlphaBlend(c.formAlpha);
+        component->Fade().SetAlphaBlendValue(200);
         component->SetSkinData(skin.get());
         form->SetBounds(200, 150, 300, 200);
         form->Show();

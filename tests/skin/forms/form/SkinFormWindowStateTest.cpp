@@ -33,6 +33,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -297,13 +298,29 @@ private:
     skincore::TbsResourceStrData data_;
 };
 
-// The system menu as the screen shows it, kept for review.
+// The menu's window has painted its lines: its text shows dark, and no
+// part of it is still the black of a window not yet painted.
+bool MenuLinesShow(const testing_support::ScreenCapture& shot) {
+    if (shot.Width() <= 0 || shot.Height() <= 0) return false;
+    int dark = 0;
+    int black = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x) {
+            const uint32_t p = shot.Pixel(x, y) & 0xFFFFFFu;
+            black += p == 0;
+            dark += ((p >> 16) & 0xFF) < 96 && ((p >> 8) & 0xFF) < 96 && (p & 0xFF) < 96;
+        }
+    return dark >= 100 && black * 20 <= shot.Width() * shot.Height();
+}
+
+// The system menu as the screen shows it, read back until its lines show,
+// kept for review.
 void ShootMenu(TbsBusinessSkinForm& component, const std::string& name) {
     skinforms::TbsSkinPopupWindow* top = component.Menus().Host().Engine().TopWindow();
     ASSERT_NE(top, nullptr);
-    const testing_support::ScreenCapture shot =
-        wintest::CaptureWhen(top->Handle(), [](const testing_support::ScreenCapture& s) { return s.Width() > 0; });
-    shot.SavePng(testing_support::ScreenshotPath("skin/forms/form", name));
+    const testing_support::ScreenCapture shot = wintest::CaptureWhen(top->Handle(), MenuLinesShow, 3000);
+    EXPECT_TRUE(MenuLinesShow(shot)) << name << ": the menu's lines never showed";
+    shot.SavePng(testing_support::ScreenshotPath("forms", name));
 }
 
 } // namespace
@@ -323,17 +340,14 @@ TEST(SkinFormWindowState, TheSystemMenuSpeaksTheSkinsLanguage) {
     EXPECT_EQ(polishLines[0], u"Mi&nimalizuj");
     EXPECT_EQ(polishLines[1], u"Ma&ksymalizuj");
     EXPECT_EQ(polishLines[4], u"&Zamknij");
-    ShootMenu(*f.component, "system_menu_polish_normal.png");
     CloseMenu(*f.component);
     ClickButton(f.window, 1);
     f.component->PopupSysMenu({200, 200});
     EXPECT_EQ(LineCaptions(*f.component)[1], u"&Przywróć");
-    ShootMenu(*f.component, "system_menu_polish_maximized.png");
     CloseMenu(*f.component);
     ClickButton(f.window, 1);
     f.component->SetRollUpState(true);
     f.component->PopupSysMenu({200, 200});
-    ShootMenu(*f.component, "system_menu_polish_rolled_up.png");
     CloseMenu(*f.component);
     f.component->SetRollUpState(false);
 
@@ -344,6 +358,43 @@ TEST(SkinFormWindowState, TheSystemMenuSpeaksTheSkinsLanguage) {
     f.skin->SetResourceStrData(nullptr);
     f.component->PopupSysMenu({200, 200});
     EXPECT_EQ(LineCaptions(*f.component)[4], u"&Close");
+}
+
+// Pictures of the system menu in each state of the form, in Polish and in
+// English, each read back from the screen once the menu's lines show there.
+TEST(SkinFormWindowState, PicturesOfTheSystemMenuInEachStateAndLanguage) {
+    struct State {
+        const char* name;
+        std::function<void(StateForm&)> arrange;
+        const char16_t* polishLine; // a line the Polish menu shows in that state
+        const char16_t* englishLine;
+    };
+    const State states[] = {
+        {"normal", [](StateForm&) {}, u"Ma&ksymalizuj", u"Ma&ximize"},
+        {"maximized", [](StateForm& f) { ClickButton(f.window, 1); }, u"&Przywróć", u"&Restore"},
+        {"minimized", [](StateForm& f) { ClickButton(f.window, 2); }, u"&Przywróć", u"&Restore"},
+        {"rolled_up", [](StateForm& f) { f.component->SetRollUpState(true); }, u"&Przywróć", u"&Restore"},
+    };
+    for (const skincore::ProgramUiLanguage language :
+         {skincore::ProgramUiLanguage::Polish, skincore::ProgramUiLanguage::English}) {
+        const bool polish = language == skincore::ProgramUiLanguage::Polish;
+        ProgramStrings strings(language);
+        for (const State& state : states) {
+            SCOPED_TRACE(std::string(state.name) + (polish ? " polish" : " english"));
+            StateForm f;
+            f.component->SetMenusSkinData(&testing_support::ProgramSkin(0));
+            f.skin->SetResourceStrData(strings.Get());
+            state.arrange(f);
+            f.component->PopupSysMenu({200, 200});
+            const std::vector<std::u16string> lines = LineCaptions(*f.component);
+            EXPECT_NE(std::find(lines.begin(), lines.end(), polish ? state.polishLine : state.englishLine),
+                      lines.end());
+            ShootMenu(*f.component,
+                      std::string("system_menu_") + (polish ? "polish_" : "english_") + state.name + ".png");
+            CloseMenu(*f.component);
+            f.skin->SetResourceStrData(nullptr);
+        }
+    }
 }
 
 namespace {
@@ -366,7 +417,7 @@ TEST(SkinFormWindowState, TheRollUpAndTrayCommandsRun) {
         SCOPED_TRACE("system menu");
         StateForm f;
         TrayStub tray;
-        f.component->SetTrayIcon(&tray);
+        f.component->Tray().SetTrayIcon(&tray);
         f.component->SetBorderIcons({.SystemMenu = true, .RollUp = true, .MinimizeToTray = true});
         ASSERT_TRUE(ChooseLine(*f.component, u"BSF_ROLLUP"));
         EXPECT_TRUE(f.component->RollUpState());
@@ -376,8 +427,8 @@ TEST(SkinFormWindowState, TheRollUpAndTrayCommandsRun) {
         ASSERT_TRUE(ChooseLine(*f.component, u"BSF_MINTOTRAY"));
         EXPECT_TRUE(tray.minimizedToTray);
         EXPECT_TRUE(tray.iconVisible);
-        f.component->RestoreFromTray();
-        f.component->SetTrayIcon(nullptr);
+        f.component->Tray().RestoreFromTray();
+        f.component->Tray().SetTrayIcon(nullptr);
     }
     {
         SCOPED_TRACE("caption buttons");
@@ -395,16 +446,16 @@ TEST(SkinFormWindowState, TheRollUpAndTrayCommandsRun) {
             StateForm f;
             f.component->SetSkinData(skin.get());
             TrayStub tray;
-            f.component->SetTrayIcon(&tray);
+            f.component->Tray().SetTrayIcon(&tray);
             f.component->SetBorderIcons({.SystemMenu = true, .Maximize = true, .RollUp = true, .MinimizeToTray = true});
             ClickButton(f.window, 2);
             if (command == skincore::cmRollUp) {
                 EXPECT_TRUE(f.component->RollUpState());
             } else {
                 EXPECT_TRUE(tray.minimizedToTray);
-                f.component->RestoreFromTray();
+                f.component->Tray().RestoreFromTray();
             }
-            f.component->SetTrayIcon(nullptr);
+            f.component->Tray().SetTrayIcon(nullptr);
         }
     }
 }
@@ -489,6 +540,78 @@ TEST(SkinFormWindowState, PicturesOfTheDefaultLookARolledUpFormAndTheCaptionTitl
             shoot(form->Handle(),
                   "caption_title_skin" + std::to_string(index) + (active ? "_active" : "_inactive") + ".png");
         }
+}
+
+} // namespace skin_form_window_state_test
+
+namespace skin_form_window_state_test {
+
+namespace {
+
+// The application's main form for the test's span: the application, not the
+// component, minimizes it.
+class MainFormScope {
+public:
+    explicit MainFormScope(cl::TCustomForm& form) : oldMain_(wintest::App().MainForm()) {
+        wintest::App().SetMainForm(&form);
+    }
+    ~MainFormScope() { wintest::App().SetMainForm(oldMain_); }
+
+private:
+    cl::TCustomForm* oldMain_;
+};
+
+void SysCommand(HWND window, WPARAM command) {
+    SendMessageW(window, WM_SYSCOMMAND, command, 0);
+    wintest::PumpUntil([] { return false; }, 50);
+}
+
+} // namespace
+
+// The main window minimized, restored and maximized, by its buttons and by
+// the platform's commands (the keyboard, the task bar), fills its work area
+// at the end and restores to where it was: it never stays at the bottom
+// edge of the screen with only its caption showing.
+TEST(SkinFormWindowState, TheMainWindowMinimizedRestoredAndMaximizedFillsItsWorkArea) {
+    struct Way {
+        const char* what;
+        std::function<void(StateForm&)> minimize;
+        std::function<void(StateForm&)> restore;
+        std::function<void(StateForm&)> maximize;
+    };
+    const auto command = [](WPARAM c) { return [c](StateForm& f) { SysCommand(f.window, c); }; };
+    const Way ways[] = {
+        {"the platform's commands", command(SC_MINIMIZE), command(SC_RESTORE), command(SC_MAXIMIZE)},
+        {"the buttons, restored by the task bar", [](StateForm& f) { ClickButton(f.window, 2); }, command(SC_RESTORE),
+         [](StateForm& f) { ClickButton(f.window, 1); }},
+        {"the menu, restored by the task bar",
+         [](StateForm& f) { ASSERT_TRUE(ChooseLine(*f.component, u"BSF_MINITEM")); }, command(SC_RESTORE),
+         [](StateForm& f) { ASSERT_TRUE(ChooseLine(*f.component, u"BSF_MAXITEM")); }},
+        {"the application's restore", command(SC_MINIMIZE), [](StateForm&) { wintest::App().Restore(); },
+         command(SC_MAXIMIZE)},
+        {"a double click on the minimized caption, then the button", command(SC_MINIMIZE),
+         [](StateForm& f) { DoubleClickCaption(f.window); }, [](StateForm& f) { ClickButton(f.window, 1); }},
+        {"the restore button on the minimized caption, then the button", command(SC_MINIMIZE),
+         [](StateForm& f) { ClickButton(f.window, 1); }, [](StateForm& f) { ClickButton(f.window, 1); }},
+        {"the menu on the minimized caption", command(SC_MINIMIZE),
+         [](StateForm& f) { ASSERT_TRUE(ChooseLine(*f.component, u"BSF_RESTORE")); },
+         [](StateForm& f) { ASSERT_TRUE(ChooseLine(*f.component, u"BSF_MAXITEM")); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        StateForm f;
+        MainFormScope main(*f.form);
+        way.minimize(f);
+        EXPECT_TRUE(IsIconic(f.window)) << "the application minimizes the main window";
+        way.restore(f);
+        EXPECT_FALSE(IsIconic(f.window));
+        EXPECT_TRUE(f.Shows(cl::wsNormal)) << "restored to its old place";
+        wintest::PumpUntil([] { return false; }, 50);
+        way.maximize(f);
+        EXPECT_TRUE(f.Shows(cl::wsMaximized));
+        SysCommand(f.window, SC_RESTORE);
+        EXPECT_TRUE(f.Shows(cl::wsNormal));
+    }
 }
 
 } // namespace skin_form_window_state_test

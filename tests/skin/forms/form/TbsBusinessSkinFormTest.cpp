@@ -1224,7 +1224,7 @@ TEST_F(SkinFormTest, TheRestoreEventsAndTheApplicationsOnRestore) {
     auto* component = new TbsBusinessSkinForm(form.get());
     component->SetSkinData(skin.get());
     int restores = 0;
-    component->OnRestore = [&](cl::TObject*) { ++restores; };
+    component->States().OnRestore = [&](cl::TObject*) { ++restores; };
     form->Show();
     EXPECT_TRUE(static_cast<bool>(app.OnRestore));
     ShowWindow(form->Handle(), SW_MINIMIZE);
@@ -1368,7 +1368,7 @@ TEST_F(SkinFormTest, ACloseInsideAPumpingHandlerWaitsForTheHandler) {
     component->SetSkinData(skin.get());
     HWND window = form->Handle();
     int closesInside = -1;
-    component->OnRestore = [&](cl::TObject*) {
+    component->States().OnRestore = [&](cl::TObject*) {
         PostMessageW(window, WM_CLOSE, 0, 0);
         wintest::PumpUntil([] { return false; }, 50);
         closesInside = log.Count(WM_CLOSE);

@@ -7,8 +7,11 @@
 // notification area and brought back through the form skinning component.
 #include "skin/forms/form/tray/TbsTrayIcon.h"
 
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/stdctrls/TEdit.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "classlib/gui/window/WindowSubclass.h"
 #include "classlib/sys/Clock.h"
@@ -254,6 +257,83 @@ TEST_F(TrayIconTest, HooksOfOthersSurviveTheIconInAnyOrder) {
     EXPECT_EQ(appAfter, 1);
 }
 
+// Activating the owner form gives the focus back to the screen's active
+// control, wherever it sits (here on a tool form of its own), unless the
+// window activated from is that control's parent; a deactivation moves
+// nothing.
+TEST_F(TrayIconTest, ActivationGivesTheFocusBackToTheActiveControl) {
+    wintest::FormPtr form{wintest::MakeShownForm(200, 100)};
+    wintest::FormPtr tools{wintest::MakeShownForm(120, 60)};
+    auto* field = new cl::TEdit(tools.get());
+    field->SetParent(tools.get());
+    field->SetBounds(5, 5, 80, 20);
+    form->Show();
+    tools->Show();
+    new TbsTrayIcon(form.get(), &area);
+    struct Case {
+        const char* name;
+        WPARAM state;
+        bool fromParent;
+        bool focusBack;
+    };
+    const Case cases[] = {{"activated", WA_ACTIVE, false, true},
+                          {"clicked active", WA_CLICKACTIVE, false, true},
+                          {"from the control's parent", WA_ACTIVE, true, false},
+                          {"deactivated", WA_INACTIVE, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::SetForegroundWindow(form->Handle());
+        ::SetFocus(form->Handle());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == form->Handle(); }, 2000));
+        cl::Screen->SetActiveControl(field);
+        const HWND from = c.fromParent ? tools->Handle() : nullptr;
+        ::SendMessageW(form->Handle(), WM_ACTIVATE, c.state, reinterpret_cast<LPARAM>(from));
+        EXPECT_EQ(::GetFocus() == field->Handle(), c.focusBack);
+    }
+    cl::Screen->SetActiveControl(nullptr);
+}
+
+// Started hidden in the notification area with an MDI main form, the
+// application's window is hidden when the main form first appears; with
+// another main form, or once the check was made, it is left alone.
+TEST_F(TrayIconTest, AnMDIMainFormStartedInTheTrayHidesTheApplicationsWindowOnce) {
+    struct Case {
+        const char* name;
+        cl::TFormStyle style;
+        bool minimizedOnStart;
+        bool hidden;
+    };
+    const Case cases[] = {{"MDI, in the tray", cl::TFormStyle::fsMDIForm, true, true},
+                          {"MDI, not in the tray", cl::TFormStyle::fsMDIForm, false, false},
+                          {"plain, in the tray", cl::TFormStyle::fsNormal, true, false}};
+    const HWND app = wintest::App().Handle();
+    const bool wasVisible = ::IsWindowVisible(app) != FALSE;
+    cl::TCustomForm* oldMain = wintest::App().MainForm();
+    const auto touchApp = [app] {
+        ::SetWindowPos(app, nullptr, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wintest::FormPtr form{new cl::TForm(&wintest::App())};
+        form->SetFormStyle(c.style);
+        auto* tray = new TbsTrayIcon(form.get(), &area);
+        tray->SetMinimizedOnStart(c.minimizedOnStart);
+        wintest::App().SetMainForm(nullptr);
+        ::ShowWindow(app, SW_SHOWNA);
+        touchApp();
+        EXPECT_TRUE(::IsWindowVisible(app)) << "no main form yet: the check waits";
+        wintest::App().SetMainForm(form.get());
+        touchApp();
+        EXPECT_EQ(::IsWindowVisible(app) == FALSE, c.hidden);
+        ::ShowWindow(app, SW_SHOWNA);
+        touchApp();
+        EXPECT_TRUE(::IsWindowVisible(app)) << "the check is made once";
+        ::ShowWindow(app, wasVisible ? SW_SHOWNA : SW_HIDE);
+        wintest::App().SetMainForm(oldMain);
+    }
+}
+
 TEST_F(TrayIconTest, MainFormGoesIntoTheTrayAndComesBack) {
     wintest::FormPtr form{wintest::MakeShownForm(200, 100)};
     auto* component = new TbsBusinessSkinForm(form.get());
@@ -261,15 +341,15 @@ TEST_F(TrayIconTest, MainFormGoesIntoTheTrayAndComesBack) {
     cl::TCustomForm* oldMain = wintest::App().MainForm();
     wintest::App().SetMainForm(form.get());
     auto* tray = new TbsTrayIcon(form.get(), &area);
-    component->SetTrayIcon(tray);
+    component->Tray().SetTrayIcon(tray);
 
-    component->MinimizeToTray();
+    component->Tray().MinimizeToTray();
     EXPECT_FALSE(::IsWindowVisible(form->Handle()));
     EXPECT_TRUE(tray->IconVisible());
     EXPECT_EQ(area.Messages().back(), static_cast<DWORD>(NIM_ADD));
 
     form->SetTag(0);
-    component->RestoreFromTray();
+    component->Tray().RestoreFromTray();
     EXPECT_TRUE(::IsWindowVisible(form->Handle()));
     EXPECT_FALSE(::IsIconic(form->Handle()));
     EXPECT_EQ(form->Tag(), kRestoredFromTrayTag);
@@ -280,7 +360,7 @@ TEST_F(TrayIconTest, MainFormGoesIntoTheTrayAndComesBack) {
     EXPECT_TRUE(::PeekMessageW(&msg, form->Handle(), skincore::WM_SHOWLAYEREDBORDER, skincore::WM_SHOWLAYEREDBORDER,
                                PM_NOREMOVE));
 
-    component->SetTrayIcon(nullptr);
+    component->Tray().SetTrayIcon(nullptr);
     wintest::App().SetMainForm(oldMain);
 }
 

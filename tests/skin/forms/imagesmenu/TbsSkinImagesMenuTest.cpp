@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/controls/buttons/TbsSkinMenuButton.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -13,6 +14,7 @@
 #include "skin/forms/imagesmenu/TbsSkinImagesMenu.h"
 #include "skin/forms/imagesmenu/TbsSkinImagesMenuPopupWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -423,4 +425,35 @@ TEST(TbsSkinImagesMenu, AButtonRowsCaptionTakesTheSkinsColourAndFont) {
             EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/forms/imagesmenu", "button_row_skin.png")));
         f.menu->Hide();
     }
+}
+
+// A skinned menu button opens the images menu from its face, is tracked while
+// the grid shows, and once an item is picked by the keyboard it is up again
+// and shows the picked item's image on its face.
+TEST(TbsSkinImagesMenu, AMenuButtonOpensItAndShowsThePickedItem) {
+    ImagesMenuFixture f;
+    wintest::FormPtr form{wintest::MakeShownForm(300, 100)};
+    form->Show();
+    auto* button = new skincontrols::TbsSkinMenuButton(form.get());
+    button->SetParent(form.get());
+    button->SetBounds(10, 10, 120, 28);
+    button->SetSkinImagesMenu(f.menu.get());
+    button->SetUseImagesMenuImage(true);
+    ::SetCursorPos(5, 5); // the mouse chooses nothing
+    button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 14));
+    ASSERT_NE(f.PopupHandle(), nullptr) << "the button opened the grid";
+    EXPECT_TRUE(button->MenuTracked());
+    for (WORD key : {VK_RIGHT, VK_RIGHT, VK_DOWN}) f.Post(WM_KEYDOWN, key);
+    f.Post(WM_KEYDOWN, VK_RETURN);
+    EXPECT_EQ(f.menu->ItemIndex(), 4);
+    EXPECT_FALSE(button->MenuTracked());
+    EXPECT_FALSE(button->Down());
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*button);
+    shot.SavePng(testing_support::ScreenshotPath("controls", "menu_button_picked_image.png"));
+    const uint32_t picked = (30u * 4) << 16 | (200u - 20 * 4) << 8 | 90u;
+    bool shown = false;
+    for (int y = 0; y < shot.Height() && !shown; ++y)
+        for (int x = 0; x < shot.Width() && !shown; ++x) shown = shot.Pixel(x, y) == picked;
+    EXPECT_TRUE(shown) << "the picked item's image on the face";
+    button->SetSkinImagesMenu(nullptr);
 }

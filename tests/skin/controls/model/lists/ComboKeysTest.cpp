@@ -33,3 +33,35 @@ TEST(ComboKeys, KeyTable) {
     };
     for (const Case& c : cases) EXPECT_EQ(ComboKeyDown(c.key, c.alt, c.state), c.action) << c.name;
 }
+
+// A key going up in the edit: in the composing character sets every key but
+// Delete and Backspace clears the selection and completes, system keys too;
+// elsewhere only plain keys from 0x30 complete.
+TEST(ComboKeys, KeyUpTable) {
+    constexpr unsigned kAnsi = 0, kEastEurope = 238, kShiftJis = 128, kGb2312 = 134, kBig5 = 136, kHangul = 129;
+    struct Case {
+        const char* name;
+        unsigned key;
+        bool system;
+        unsigned charset;
+        ComboKeyUpAction action;
+    };
+    const Case cases[] = {
+        {"a letter", 'A', false, kAnsi, {false, true}},
+        {"a letter, Polish", 'A', false, kEastEurope, {false, true}},
+        {"a digit", '0', false, kAnsi, {false, true}},
+        {"Backspace", 0x08, false, kAnsi, {}},
+        {"Delete", 0x2E, false, kAnsi, {}},
+        {"Space", 0x20, false, kAnsi, {}},
+        {"an arrow", 0x25, false, kAnsi, {}},
+        {"a system key", 'A', true, kAnsi, {}},
+        {"a letter, Japanese", 'A', false, kShiftJis, {true, true}},
+        {"the composing key, Chinese", 0xE5, false, kGb2312, {true, true}},
+        {"Space, Chinese", 0x20, false, kBig5, {true, true}},
+        {"a system key, Japanese", 'A', true, kShiftJis, {true, true}},
+        {"Backspace, Japanese", 0x08, false, kShiftJis, {}},
+        {"Delete, Chinese", 0x2E, false, kBig5, {}},
+        {"a letter, Korean", 'A', false, kHangul, {false, true}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ComboEditKeyUp(c.key, c.system, c.charset), c.action) << c.name;
+}

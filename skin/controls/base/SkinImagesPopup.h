@@ -1,0 +1,32 @@
+// What a button opens to pick a picture: a grid of images shown beside a
+// screen rectangle, whose chosen item the button can show on its face. The
+// forms library's images menu answers it; tests give a double. The button
+// holds no reference once it is told to forget the grid.
+#pragma once
+
+#include "classlib/core/Types.h"
+#include "classlib/geometry/Geometry.h"
+
+#include <functional>
+
+namespace cl {
+class TCustomImageList;
+}
+
+namespace skincontrols {
+
+class SkinImagesPopup {
+public:
+    virtual ~SkinImagesPopup() = default;
+    // Shows the grid beside screenRect (above it when there is no room below).
+    virtual void PopupFromRect(const cl::TRect& screenRect) = 0;
+    // The button's handlers: the choice changed; the grid closed (with or
+    // without a choice). Empty functions take them away.
+    virtual void SetButtonEvents(std::function<void()> changed, std::function<void()> closed) = 0;
+    // The chosen item's image number in Images (below 0: none) and caption;
+    // false while nothing is chosen.
+    virtual bool Chosen(int& imageIndex, cl::ustring& caption) const = 0;
+    virtual cl::TCustomImageList* Images() const = 0;
+};
+
+} // namespace skincontrols

@@ -1,0 +1,33 @@
+#include "skin/controls/buttons/ImagesMenuFace.h"
+
+#include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/controls/buttons/ButtonGlyph.h"
+
+namespace skincontrols {
+
+void ImagesMenuFace::Attach(SkinImagesPopup* menu, std::function<void()> changed, std::function<void()> closed) {
+    if (menu_ != nullptr && menu_ != menu) menu_->SetButtonEvents(nullptr, nullptr);
+    menu_ = menu;
+    if (menu_ == nullptr) return;
+    const auto guard = [alive = alive_](std::function<void()> f) -> std::function<void()> {
+        if (!f) return nullptr;
+        return [alive, f = std::move(f)] {
+            if (*alive) f();
+        };
+    };
+    menu_->SetButtonEvents(guard(std::move(changed)), guard(std::move(closed)));
+}
+
+bool ImagesMenuFace::Draw(const ButtonGlyph& glyph, cl::TCanvas& canvas, const cl::TRect& bounds,
+                          const cl::ustring& caption, bool enabled) const {
+    if (menu_ == nullptr || !UseImage) return false;
+    int index = -1;
+    cl::ustring itemCaption;
+    if (!menu_->Chosen(index, itemCaption)) return false;
+    cl::TCustomImageList* images = menu_->Images();
+    if (images == nullptr || index < 0 || index >= images->Count()) return false;
+    glyph.DrawImage(canvas, bounds, UseCaption ? itemCaption : caption, *images, index, enabled);
+    return true;
+}
+
+} // namespace skincontrols

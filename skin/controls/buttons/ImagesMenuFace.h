@@ -1,0 +1,47 @@
+// The images menu a button may open and show on its face: with
+// UseImagesMenuImage the chosen item's image stands where the glyph would,
+// beside the item's caption (UseImagesMenuCaption) or the button's own.
+#pragma once
+
+#include "classlib/core/Types.h"
+#include "classlib/geometry/Geometry.h"
+#include "skin/controls/base/SkinImagesPopup.h"
+
+#include <functional>
+#include <memory>
+
+namespace cl {
+class TCanvas;
+}
+
+namespace skincontrols {
+
+class ButtonGlyph;
+
+class ImagesMenuFace {
+public:
+    ImagesMenuFace() = default;
+    // The menu is not called: it may be gone already. The handlers it holds
+    // from here do nothing from now on.
+    ~ImagesMenuFace() { *alive_ = false; }
+    ImagesMenuFace(const ImagesMenuFace&) = delete;
+    ImagesMenuFace& operator=(const ImagesMenuFace&) = delete;
+
+    SkinImagesPopup* Menu() const noexcept { return menu_; }
+    // The button hears through changed and closed; the menu attached before
+    // is let go.
+    void Attach(SkinImagesPopup* menu, std::function<void()> changed, std::function<void()> closed);
+    bool UseImage = false;
+    bool UseCaption = false;
+
+    // Draws the chosen item's image and the caption in bounds as the glyph
+    // would be laid out; false (nothing drawn) when the face shows no item.
+    bool Draw(const ButtonGlyph& glyph, cl::TCanvas& canvas, const cl::TRect& bounds, const cl::ustring& caption,
+              bool enabled) const;
+
+private:
+    SkinImagesPopup* menu_ = nullptr; // not owned
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+} // namespace skincontrols

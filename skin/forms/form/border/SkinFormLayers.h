@@ -1,0 +1,50 @@
+// The skinned form's layered border kept with the form: when the skin's
+// layered border is in use, shown and hidden with the form, following its
+// moves and activation, held back during a smart show and brought above the
+// application's other forms again after the tray; and the form animation's
+// and the skin data's messages about it.
+#pragma once
+
+#include "classlib/gui/window/Messages.h"
+
+#include <windows.h>
+
+namespace cl {
+class TCustomForm;
+} // namespace cl
+
+namespace skinforms {
+
+class TbsBusinessSkinForm;
+
+class SkinFormLayers {
+public:
+    explicit SkinFormLayers(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+
+    // No layered border for this form, whatever the skin says.
+    bool AlwaysDisableLayeredFrames() const noexcept { return alwaysDisable_; }
+    void SetAlwaysDisableLayeredFrames(bool value) noexcept { alwaysDisable_ = value; }
+    // A show animation of the form is running: the border waits for its end.
+    bool SmartShowRunning() const noexcept { return smartShow_; }
+
+    // The skin data's and the form animation's messages about the layered
+    // border and the form's show; false for any other message.
+    bool HandleMessage(cl::TMessage& message);
+    void WindowPosChanged(const WINDOWPOS& pos);
+    void ActivationChanged(bool active);
+    // The main form's layered border came up again: the other forms the user
+    // sees are shown again, so they stay above its strips.
+    void CheckAppLayeredBorders();
+
+private:
+    void ChangeLayeredBorders();
+    void ShowAfterTray();
+    void EndSmartShow();
+    bool IsOtherPlainForm(cl::TCustomForm& other) const;
+
+    TbsBusinessSkinForm& owner_;
+    bool alwaysDisable_ = false;
+    bool smartShow_ = false;
+};
+
+} // namespace skinforms

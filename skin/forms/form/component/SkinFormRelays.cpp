@@ -1,0 +1,51 @@
+#include "skin/forms/form/component/SkinFormRelays.h"
+
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "skin/forms/form/border/SkinFormLayers.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+
+namespace skinforms {
+
+SkinFormRelays::~SkinFormRelays() {
+    // A handler assigned after ours stays.
+    if (cl::TCustomForm* form = owner_.form_) {
+        const auto* relay = form->OnShortCut.target<ShortCutRelay>();
+        if (relay && relay->owner == this) form->OnShortCut = std::move(formShortCut_);
+    }
+    if (cl::Application) {
+        const auto* relay = cl::Application->OnRestore.target<AppRestoreRelay>();
+        if (relay && relay->owner == this) cl::Application->OnRestore = nullptr;
+    }
+}
+
+void SkinFormRelays::TakeFormShortCut() {
+    cl::TCustomForm& form = *owner_.form_;
+    formShortCut_ = std::move(form.OnShortCut);
+    form.OnShortCut = ShortCutRelay{this};
+}
+
+void SkinFormRelays::TakeAppRestore() {
+    if (cl::Application && cl::Application->MainForm() == owner_.form_ && !cl::Application->OnRestore)
+        cl::Application->OnRestore = AppRestoreRelay{this};
+}
+
+// The application restored from the task bar: the frame shows again as the
+// form left it.
+void SkinFormRelays::AppRestored() {
+    cl::TCustomForm* form = owner_.form_;
+    if (!form || !form->HandleAllocated()) return;
+    if (owner_.HasFrame()) owner_.RepaintFrame();
+    owner_.layers_->CheckAppLayeredBorders();
+}
+
+// The user's handler first, then Alt+Space opens the skinned system menu.
+void SkinFormRelays::ShortCut(MSG& msg, bool& handled) {
+    if (owner_.OnShortCut) owner_.OnShortCut(msg, handled);
+    if (handled) return;
+    const bool altOnly =
+        (msg.message == WM_SYSKEYDOWN) && ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0;
+    if (altOnly && msg.wParam == VK_SPACE) handled = owner_.PopupSysMenuAtButton();
+}
+
+} // namespace skinforms

@@ -1,0 +1,44 @@
+// The handlers the skinning component takes over while it lives: the form's
+// OnShortCut (the user's handler then belongs on the component) and, for the
+// main form, the application's empty OnRestore. Each is given back when the
+// component goes, unless someone assigned another since.
+#pragma once
+
+#include "classlib/core/TPersistent.h"
+
+#include <functional>
+
+#include <windows.h>
+
+namespace skinforms {
+
+class TbsBusinessSkinForm;
+
+class SkinFormRelays {
+public:
+    explicit SkinFormRelays(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+    SkinFormRelays(const SkinFormRelays&) = delete;
+    SkinFormRelays& operator=(const SkinFormRelays&) = delete;
+    ~SkinFormRelays();
+
+    void TakeFormShortCut();
+    // The main form, shown, takes the application's restore when no one has.
+    void TakeAppRestore();
+
+private:
+    struct ShortCutRelay {
+        SkinFormRelays* owner;
+        void operator()(MSG& msg, bool& handled) const { owner->ShortCut(msg, handled); }
+    };
+    struct AppRestoreRelay {
+        SkinFormRelays* owner;
+        void operator()(cl::TObject*) const { owner->AppRestored(); }
+    };
+    void ShortCut(MSG& msg, bool& handled);
+    void AppRestored();
+
+    TbsBusinessSkinForm& owner_;
+    std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
+};
+
+} // namespace skinforms

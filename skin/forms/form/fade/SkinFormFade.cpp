@@ -1,0 +1,197 @@
+#include "skin/forms/form/fade/SkinFormFade.h"
+
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/drawing/PlatformVersion.h"
+#include "skin/core/drawing/win/SkinPlatform.h"
+#include "skin/core/monitors/win/MonitorRoutines.h"
+#include "skin/core/platform/SkinUtilsPlatform.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/layer/TbsFormLayerBorder.h"
+#include "skin/forms/form/tray/FormTrayIcon.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace skinforms {
+
+namespace {
+
+constexpr DWORD kFadeStepIntervalMs = 5;
+constexpr UINT kFadeTimerIntervalMs = 1;
+
+bool FormIsLayered(HWND window) {
+    return (::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+}
+
+void SetFormLayeredStyle(HWND window, bool on) {
+    const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_EXSTYLE);
+    const LONG_PTR wanted = on ? style | WS_EX_LAYERED : style & ~static_cast<LONG_PTR>(WS_EX_LAYERED);
+    if (wanted != style) ::SetWindowLongPtrW(window, GWL_EXSTYLE, wanted);
+}
+
+bool LayeredWindowsAvailable() {
+    return skincore::SkinUtils().LayeredWindowsAvailable();
+}
+
+void ProcessPendingMessages() {
+    if (cl::Application) cl::Application->ProcessMessages();
+}
+
+} // namespace
+
+SkinFormFade::~SkinFormFade() {
+    cl::TCustomForm* form = owner_.form_;
+    if (pending_ && form && form->HandleAllocated()) ::KillTimer(form->Handle(), kFadeTimerId);
+}
+
+void SkinFormFade::SetAlphaBlend(bool value) {
+    if (value == alphaBlend_) return;
+    alphaBlend_ = value;
+    ApplyLive();
+}
+
+void SkinFormFade::SetAlphaBlendValue(int value) {
+    value = std::clamp(value, 0, 255);
+    if (value == alphaBlendValue_) return;
+    alphaBlendValue_ = value;
+    ApplyLive();
+}
+
+// Nothing to show before the form is on the screen, nor while a fade is on
+// its way: the fade reads the settings when it runs.
+void SkinFormFade::ApplyLive() {
+    cl::TCustomForm* form = owner_.form_;
+    if (!form || !form->HandleAllocated() || pending_ || !LayeredWindowsAvailable()) return;
+    HWND window = form->Handle();
+    if (!::IsWindowVisible(window)) return;
+    const int alpha = alphaBlend_ ? alphaBlendValue_ : 255;
+    if (alpha < 255) {
+        SetFormLayeredStyle(window, true);
+        skincore::SetLayeredAlpha(window, static_cast<std::uint8_t>(alpha));
+    } else {
+        SetFormLayeredStyle(window, false);
+        ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+    TbsFormLayerBorder& border = *owner_.layerBorder_;
+    if (owner_.LayerBorderInUse() && border.Visible()) border.CheckFormAlpha(alpha, true);
+}
+
+skinframe::FadeSettings SkinFormFade::Settings() const noexcept {
+    skinframe::FadeSettings settings;
+    settings.AlphaBlend = alphaBlend_;
+    settings.Animation = alphaBlendAnimation_;
+    settings.AnimationForAllWindows = owner_.skinData_ && owner_.skinData_->AnimationForAllWindows;
+    settings.AlphaBlendValue = alphaBlendValue_;
+    return settings;
+}
+
+void SkinFormFade::DisableTransitions() {
+    if (!skincore::IsWindowsVistaOrLater() || transitionsOff_) return;
+    skincore::EnableWindowTransitions(owner_.form_->Handle(), false);
+    transitionsOff_ = true;
+}
+
+void SkinFormFade::EnableTransitions() {
+    if (!skincore::IsWindowsVistaOrLater() || !transitionsOff_) return;
+    skincore::EnableWindowTransitions(owner_.form_->Handle(), true);
+    transitionsOff_ = false;
+}
+
+// A form with the layered border and no fade of its own still comes up
+// transparent for a moment, so its border comes up with it.
+bool SkinFormFade::NeedsLayeredShow() const {
+    return skincore::IsWindowsVistaOrLater() && owner_.LayerBorderInUse() && !skinframe::FadesAtShow(Settings());
+}
+
+void SkinFormFade::PrepareAtShow() {
+    alphaBlendValue_ = skinframe::AlphaValueAtShow(Settings());
+    if (!LayeredWindowsAvailable()) return;
+    cl::TCustomForm& form = *owner_.form_;
+    HWND window = form.Handle();
+    if (!skinframe::FadesAtShow(Settings()) && !NeedsLayeredShow()) {
+        // Layered only for its last hiding: it shows opaque.
+        SetFormLayeredStyle(window, false);
+        return;
+    }
+    DisableTransitions();
+    SetFormLayeredStyle(window, true);
+    skincore::SetLayeredAlpha(window, 0);
+    TbsFormLayerBorder& border = *owner_.layerBorder_;
+    if (owner_.LayerBorderInUse() && (::IsWindowVisible(window) || form.Tag() == kRestoredFromTrayTag)) {
+        border.CheckFormAlpha(0, false);
+        border.ShowWithForm();
+    }
+    pending_ = true;
+    ::SetTimer(window, kFadeTimerId, kFadeTimerIntervalMs, nullptr);
+}
+
+void SkinFormFade::Tick() {
+    cl::TCustomForm& form = *owner_.form_;
+    HWND window = form.Handle();
+    ::KillTimer(window, kFadeTimerId);
+    const bool pending = pending_;
+    pending_ = false;
+    const skinframe::FadeSettings settings = Settings();
+    if (!pending && !FormIsLayered(window)) return;
+    if (!LayeredWindowsAvailable() || !skinframe::FadesAtShow(settings)) {
+        SetFormLayeredStyle(window, false);
+        TbsFormLayerBorder& border = *owner_.layerBorder_;
+        if (owner_.LayerBorderInUse() && border.Visible()) {
+            border.SetActiveFlag(form.Active());
+            border.CheckFormAlpha(255, true);
+        }
+        return;
+    }
+    Run(settings);
+}
+
+void SkinFormFade::Run(const skinframe::FadeSettings& settings) {
+    cl::TCustomForm& form = *owner_.form_;
+    HWND window = form.Handle();
+    TbsFormLayerBorder& layer = *owner_.layerBorder_;
+    const bool border = owner_.LayerBorderInUse() && layer.Visible();
+    if (border) layer.SetActiveFlag(form.Active());
+    const bool animated = settings.Animation || settings.AnimationForAllWindows;
+    const std::vector<int> steps = skinframe::FadeSteps(settings);
+    if (animated) ProcessPendingMessages();
+    // A busy loop on the tick counter: the fade takes the same time whatever
+    // the message traffic.
+    DWORD last = ::GetTickCount() - kFadeStepIntervalMs - 1;
+    for (std::size_t i = 0; i < steps.size();) {
+        if (animated && ::GetTickCount() - last <= kFadeStepIntervalMs) continue;
+        last = ::GetTickCount();
+        skincore::SetLayeredAlpha(window, static_cast<std::uint8_t>(steps[i]));
+        if (border) layer.CheckFormAlpha(steps[i], true);
+        if (OnFadeStep) OnFadeStep(steps[i]);
+        ++i;
+    }
+    if (border && !layer.FullBorder()) layer.SetBoundsWithForm();
+    if (skinframe::FadeTarget(settings) == 255) {
+        SetFormLayeredStyle(window, false);
+        if (border) layer.CheckFormAlpha(255, true);
+    }
+}
+
+void SkinFormFade::ShownWithoutShowMessage(bool& fadeRan) {
+    fadeRan = pending_;
+    if (pending_) {
+        owner_.layerBorder_->ShowForFade();
+        Tick();
+        return;
+    }
+    // Shown without its show message: the style it took for its last hiding
+    // goes here.
+    if (!alphaBlend_) SetFormLayeredStyle(owner_.form_->Handle(), false);
+}
+
+void SkinFormFade::RepaintAfterResize() {
+    if (!alphaBlend_ || alphaBlendValue_ >= 255 || !LayeredWindowsAvailable()) return;
+    ::SendMessageW(owner_.form_->Handle(), WM_NCPAINT, 1, 0);
+    owner_.form_->Repaint();
+}
+
+} // namespace skinforms

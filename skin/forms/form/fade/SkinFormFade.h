@@ -1,0 +1,68 @@
+// The skinned form's constant alpha and its fade-in at show: the form comes
+// up layered and transparent and the form's timer 1 (or the show itself, for
+// a form whose thread pumps no messages) brings it in. A change of the alpha
+// settings shows at once on a form already shown.
+#pragma once
+
+#include "skin/forms/frame/layer/FormFade.h"
+
+#include <functional>
+
+namespace skinforms {
+
+class TbsBusinessSkinForm;
+
+// The form's own timer that brings a form shown layered in.
+constexpr unsigned kFadeTimerId = 1;
+
+class SkinFormFade {
+public:
+    explicit SkinFormFade(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+    SkinFormFade(const SkinFormFade&) = delete;
+    SkinFormFade& operator=(const SkinFormFade&) = delete;
+    ~SkinFormFade();
+
+    // A constant alpha of AlphaBlendValue; AlphaBlendAnimation fades the form
+    // in when shown (up to AlphaBlendValue with AlphaBlend, else opaque).
+    bool AlphaBlend() const noexcept { return alphaBlend_; }
+    void SetAlphaBlend(bool value);
+    int AlphaBlendValue() const noexcept { return alphaBlendValue_; }
+    void SetAlphaBlendValue(int value);
+    bool AlphaBlendAnimation() const noexcept { return alphaBlendAnimation_; }
+    void SetAlphaBlendAnimation(bool value) noexcept { alphaBlendAnimation_ = value; }
+    // Each alpha the fade-in gives the form, in turn.
+    std::function<void(int alpha)> OnFadeStep;
+
+    skinframe::FadeSettings Settings() const noexcept;
+    // The form is about to show: it comes up layered at alpha 0 and timer 1
+    // is set, or it shows opaque when no fade is asked for.
+    void PrepareAtShow();
+    // Timer 1, or the show itself: the form ends up visible whatever the
+    // settings say by now.
+    void Tick();
+    // Shown by a position change: a pending fade runs now, or the layered
+    // style taken for the last hiding goes.
+    void ShownWithoutShowMessage(bool& fadeRan);
+    // A form shown with a constant alpha keeps stale pixels in the parts a
+    // resize uncovered: frame and client are painted again at once.
+    void RepaintAfterResize();
+    // The platform's own show and hide transitions are off while the form or
+    // its layered border fades.
+    void DisableTransitions();
+    void EnableTransitions();
+
+private:
+    bool NeedsLayeredShow() const;
+    void Run(const skinframe::FadeSettings& settings);
+    // The alpha settings shown at once on a form already visible.
+    void ApplyLive();
+
+    TbsBusinessSkinForm& owner_;
+    bool alphaBlend_ = false;
+    int alphaBlendValue_ = 255;
+    bool alphaBlendAnimation_ = false;
+    bool pending_ = false; // shown layered at 0, waiting for its first tick
+    bool transitionsOff_ = false;
+};
+
+} // namespace skinforms

@@ -1,0 +1,230 @@
+#include "skin/forms/form/mouse/SkinFormCaptionMouse.h"
+
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "skin/forms/form/caption/CaptionQuickButtons.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/layer/TbsFormLayerBorder.h"
+#include "skin/forms/form/paint/SkinFormPainter.h"
+#include "skin/forms/form/state/SkinFormWindowState.h"
+#include "skin/forms/form/tray/SkinFormTray.h"
+
+#include <windows.h>
+
+namespace skinforms {
+
+// The caption's parts first, then the layered border, then the frame.
+void SkinFormCaptionMouse::HitTest(cl::TWMNCHitTest view) {
+    const cl::TPoint at = WindowPointOf(view.Pos());
+    LRESULT& result = view.Message.Result;
+    if (QuickButtonsShow() && owner_.quickCaption_->OnButton(at))
+        result = HTOBJECT;
+    else if (CaptionPartsShow() && owner_.buttons_.ObjectAt(at) >= 0)
+        result = HTOBJECT;
+    else if (owner_.layerBorder_->Visible() && owner_.layerBorder_->FullBorder())
+        result = HTCLIENT; // the border sizes and moves the form
+    else
+        result = owner_.HasFrame() ? HitTestAt(view.Pos()) : HTCLIENT; // nothing of a frameless form is frame
+}
+
+// The caption's buttons answer the mouse where the form draws its own frame;
+// a full layered border carries them in its top strip instead.
+bool SkinFormCaptionMouse::CaptionPartsShow() const {
+    return owner_.HasFrame() && !(owner_.layerBorder_->Visible() && owner_.layerBorder_->FullBorder());
+}
+
+// --- the mouse on the frame
+
+void SkinFormCaptionMouse::NCMouseMove(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
+    if (QuickButtonsShow()) owner_.quickCaption_->MouseMove(WindowPointOf(view.Pos()));
+    if (owner_.HasFrame()) TrackHot(view.Pos());
+    if (owner_.buttons_.Hot() >= 0 || owner_.quickCaption_->Hot() >= 0) TrackNCMouseLeave();
+    if (owner_.buttons_.Hot() >= 0) Relay(OnMouseMoveEvent, owner_.buttons_.Hot(), WindowPointOf(view.Pos()));
+    oldProc(view.Message);
+}
+
+// The platform tells when the pointer leaves the frame: a lit button would
+// otherwise stay lit when the pointer leaves the window straight from it.
+void SkinFormCaptionMouse::TrackNCMouseLeave() {
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE | TME_NONCLIENT, owner_.form_->Handle(), 0};
+    ::TrackMouseEvent(&track);
+}
+
+void SkinFormCaptionMouse::NCMouseLeave(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    constexpr cl::TPoint kNowhere{-32000, -32000};
+    if (QuickButtonsShow()) owner_.quickCaption_->MouseMove({-1, -1});
+    if (owner_.HasFrame() && owner_.buttons_.Pressed() < 0) TrackHot(kNowhere);
+    oldProc(message);
+}
+
+// A press on a quick button or a caption button is theirs; a press elsewhere
+// ends a move or size loop, and a double click on the caption changes the
+// form's state.
+void SkinFormCaptionMouse::NCLeftButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
+    if (view.HitTest() == HTOBJECT && owner_.HasFrame()) {
+        if (QuickButtonsShow() && owner_.quickCaption_->OnButton(WindowPointOf(view.Pos())))
+            return owner_.quickCaption_->PressAt(WindowPointOf(view.Pos()));
+        // A second quick press is a press too.
+        return PressCaptionButton(view.Pos());
+    }
+    const bool wasMinimized = owner_.state_->StateNow() == skinframe::WindowState::Minimized;
+    if (!owner_.PassOn(view.Message, oldProc)) return;
+    if (view.Message.Msg == WM_NCLBUTTONDOWN) owner_.state_->SetSizeMove(false);
+    if (view.Message.Msg != WM_NCLBUTTONDBLCLK || view.HitTest() != HTCAPTION || !owner_.HasFrame()) return;
+    // The platform's own double click on a minimized window restored it:
+    // that was the whole of this double click.
+    if (wasMinimized && owner_.state_->StateNow() != skinframe::WindowState::Minimized) return;
+    owner_.state_->CaptionDoubleClick();
+}
+
+// A right click on the caption opens the system menu; the platform's own
+// handling of the press would track its system menu.
+void SkinFormCaptionMouse::NCRightButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
+    if (view.HitTest() != HTCAPTION || !owner_.HasFrame()) return oldProc(view.Message);
+    if (view.Message.Msg == WM_NCRBUTTONUP && !owner_.menus_->DisableSystemMenu()) owner_.PopupSysMenu(view.Pos());
+}
+
+// The client's mouse while a quick button or a caption button is held: the
+// form sees the message first, the press ends after it.
+void SkinFormCaptionMouse::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc) {
+    if (QuickButtonsShow() && owner_.quickCaption_->ClientMouse(view, oldProc)) return;
+    if (!owner_.HasFrame() || owner_.buttons_.Pressed() < 0) return oldProc(view.Message);
+    if (!owner_.PassOn(view.Message, oldProc)) return;
+    POINT p{view.XPos(), view.YPos()};
+    ::ClientToScreen(owner_.form_->Handle(), &p);
+    TrackHot({p.x, p.y});
+    if (view.Message.Msg == WM_LBUTTONUP) ReleaseCaptionButton();
+}
+
+void SkinFormCaptionMouse::PressCaptionButton(cl::TPoint screenPoint) {
+    TrackHot(screenPoint);
+    owner_.buttons_.SetPressed(owner_.buttons_.Hot());
+    ::SetCapture(owner_.form_->Handle());
+    owner_.PaintFrameNow();
+    Relay(OnMouseDownEvent, owner_.buttons_.Pressed(), WindowPointOf(screenPoint));
+}
+
+void SkinFormCaptionMouse::ReleaseCaptionButton() {
+    const int pressed = owner_.buttons_.Pressed();
+    const bool released = owner_.buttons_.Hot() == pressed;
+    owner_.buttons_.SetPressed(-1);
+    ::ReleaseCapture();
+    owner_.PaintFrameNow();
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    Relay(OnMouseUpEvent, pressed, WindowPointOf({cursor.x, cursor.y}));
+    if (released) RunButton(pressed);
+}
+
+cl::TPoint SkinFormCaptionMouse::WindowPointOf(cl::TPoint screenPoint) const {
+    RECT r{};
+    ::GetWindowRect(owner_.form_->Handle(), &r);
+    return {screenPoint.X - r.left, screenPoint.Y - r.top};
+}
+
+void SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
+    int over = owner_.buttons_.ObjectAt(WindowPointOf(screenPoint));
+    // While a button is held only that one lights up.
+    if (owner_.buttons_.Pressed() >= 0 && over != owner_.buttons_.Pressed()) over = -1;
+    const int was = owner_.buttons_.Hot();
+    if (!owner_.buttons_.SetHot(over)) return;
+    const auto& objects = owner_.buttons_.Objects();
+    if (was >= 0 && OnMouseLeaveEvent) OnMouseLeaveEvent(objects[static_cast<std::size_t>(was)].IDName);
+    if (over >= 0 && OnMouseEnterEvent) OnMouseEnterEvent(objects[static_cast<std::size_t>(over)].IDName);
+    owner_.PaintFrameNow();
+    if (owner_.buttons_.Morphing()) owner_.painter_->StartMorphTimer();
+    if (owner_.buttons_.ObjectsAnimating()) owner_.painter_->StartAnimateTimer();
+}
+
+// A button only asks for its command: the form is never closed or freed
+// inside its own window procedure.
+void SkinFormCaptionMouse::RunButton(int index) {
+    HWND window = owner_.form_->Handle();
+    switch (owner_.buttons_.Objects()[static_cast<std::size_t>(index)].Command) {
+    case skinframe::StdCommand::Close:
+        ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    case skinframe::StdCommand::Minimize:
+        if (!owner_.state_->RunCommand(SC_MINIMIZE)) owner_.SetWindowState(cl::wsMinimized);
+        break;
+    case skinframe::StdCommand::Maximize:
+        // On a minimized form the button shows the restore picture.
+        if (owner_.state_->StateNow() == skinframe::WindowState::Minimized)
+            owner_.state_->Unminimize();
+        else
+            owner_.SetWindowState(owner_.WindowState() == cl::wsMaximized ? cl::wsNormal : cl::wsMaximized);
+        break;
+    case skinframe::StdCommand::RollUp:
+        owner_.SetRollUpState(!owner_.RollUpState());
+        break;
+    case skinframe::StdCommand::MinimizeToTray:
+        owner_.tray_->MinimizeToTray();
+        break;
+    case skinframe::StdCommand::SysMenu:
+        owner_.PopupSysMenuAtButton();
+        break;
+    default:
+        break;
+    }
+}
+
+// The quick buttons take the mouse where the form draws its own caption.
+bool SkinFormCaptionMouse::QuickButtonsShow() const {
+    return CaptionPartsShow() && owner_.skinSupport_ && owner_.quickCaption_->InUse();
+}
+
+int SkinFormCaptionMouse::HitTestAt(cl::TPoint screenPoint) {
+    const skinframe::FrameGeometry frame = owner_.Frame();
+    RECT r{};
+    ::GetWindowRect(owner_.form_->Handle(), &r);
+    const skinframe::HitContext context = HitContextOf(frame);
+    return static_cast<int>(skinframe::FrameHitTest(frame, context, screenPoint, cl::FromRECT(r)));
+}
+
+skinframe::HitContext SkinFormCaptionMouse::HitContextOf(const skinframe::FrameGeometry& frame) {
+    HWND window = owner_.form_->Handle();
+    skinframe::HitContext context;
+    skinframe::HitState& state = context.State;
+    state.Maximized = owner_.WindowState() == cl::wsMaximized;
+    state.Minimized = ::IsIconic(window) != FALSE || owner_.WindowState() == cl::wsMinimized;
+    state.Sizeable = skinframe::IsSizeable(BorderOfStyle(owner_.form_->BorderStyle()), false);
+    state.RolledUp = owner_.state_->RolledUp();
+    state.ObjectActive = owner_.buttons_.Hot() >= 0;
+    state.SizeMove = owner_.state_->SizeMove();
+    if (frame.Look == skinframe::FrameLook::Default) {
+        context.DefaultCaption = owner_.buttons_.LayoutDefault(frame);
+        return context;
+    }
+    owner_.buttons_.Layout(owner_.skinFrame_, frame);
+    for (const skinframe::CaptionObject& o : owner_.buttons_.Objects()) {
+        if (o.Kind == skinframe::CaptionObjectKind::Caption)
+            context.CaptionObjectRect = o.ObjectRect;
+        else if (o.Visible)
+            context.ObjectRects.push_back(o.ObjectRect);
+    }
+    context.BorderW = owner_.skinFrame_.BorderW;
+    context.QuickButtonsWidth = owner_.quickCaption_->Width();
+    context.Mask = owner_.painter_->MaskStripsAt(frame);
+    return context;
+}
+
+void SkinFormCaptionMouse::Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const {
+    const auto& objects = owner_.buttons_.Objects();
+    if (!event || index < 0 || index >= static_cast<int>(objects.size())) return;
+    const skinframe::CaptionObject& object = objects[static_cast<std::size_t>(index)];
+    event(object.IDName, windowPoint.X, windowPoint.Y, object.ObjectRect);
+}
+
+// The caption and its objects count as client for the cursor; the platform
+// picks the form's own cursor there.
+void SkinFormCaptionMouse::SetCursor(cl::TWMSetCursor view, const cl::TWndMethod& oldProc) {
+    const int code = view.HitTest();
+    const bool sizing = code >= HTLEFT && code <= HTBOTTOMRIGHT;
+    if (useFormCursor_ && owner_.HasFrame() && view.CursorWindow() == owner_.form_->Handle() && code != HTCLIENT &&
+        !sizing && code > 0)
+        view.SetHitTest(HTCLIENT);
+    oldProc(view.Message);
+}
+
+} // namespace skinforms

@@ -1,0 +1,331 @@
+#include "skin/forms/form/paint/SkinFormPainter.h"
+
+#include "classlib/gui/handles/SavedDC.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/handles/WindowDC.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/compose/SkinImage.h"
+#include "skin/core/compose/SkinRegion.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/forms/form/caption/CaptionQuickButtons.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/layer/TbsFormLayerBorder.h"
+#include "skin/forms/form/state/SkinFormWindowState.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace skinforms {
+
+namespace {
+
+constexpr unsigned kMorphIntervalMs = 25;
+constexpr unsigned kAnimateIntervalMs = skinframe::CaptionAnimation::kTick;
+
+void FillRect(HDC dc, const cl::TRect& r, int sysColor) {
+    const RECT rect = cl::ToRECT(r);
+    ::FillRect(dc, &rect, ::GetSysColorBrush(sysColor));
+}
+
+// One-pixel frame: top and left in one colour, bottom and right in another.
+void DrawBevel(HDC dc, const cl::TRect& r, int topLeft, int bottomRight) {
+    FillRect(dc, {r.Left, r.Top, r.Right, r.Top + 1}, topLeft);
+    FillRect(dc, {r.Left, r.Top, r.Left + 1, r.Bottom}, topLeft);
+    FillRect(dc, {r.Left, r.Bottom - 1, r.Right, r.Bottom}, bottomRight);
+    FillRect(dc, {r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
+}
+
+// The client background: the skin's background picture, or else the client
+// part of the frame picture; left empty when the skin has neither (or names a
+// picture it does not have).
+void BackgroundPicture(const skincore::TbsSkinData& skin, skincore::TbsBitmap& target) {
+    const int index = skin.BGPictureIndex;
+    if (index >= 0) {
+        if (index < skin.FActivePictures.Count() && !skin.FActivePictures[index]->Empty())
+            skin.FActivePictures[index]->AssignTo(target);
+        return;
+    }
+    const cl::TRect r = skin.Cut.ClRect;
+    if (r.IsEmpty() || skin.FPicture.Empty()) return;
+    skincore::TbsBitmap whole;
+    skin.FPicture.AssignTo(whole);
+    target.SetSize(r.Width(), r.Height());
+    ::BitBlt(static_cast<HDC>(target.DC()), 0, 0, r.Width(), r.Height(), static_cast<HDC>(whole.DC()), r.Left, r.Top,
+             SRCCOPY);
+}
+
+// Stretched over the client, or tiled from its top-left corner.
+void FillWithPicture(HDC dc, const skincore::TbsBitmap& picture, cl::TSize client, bool stretch) {
+    HDC source = static_cast<HDC>(picture.DC());
+    const int w = picture.Width();
+    const int h = picture.Height();
+    if (stretch) {
+        ::SetStretchBltMode(dc, COLORONCOLOR);
+        ::StretchBlt(dc, 0, 0, client.cx, client.cy, source, 0, 0, w, h, SRCCOPY);
+        return;
+    }
+    for (int y = 0; y < client.cy; y += h)
+        for (int x = 0; x < client.cx; x += w) ::BitBlt(dc, x, y, w, h, source, 0, 0, SRCCOPY);
+}
+
+// The rectangle inside the mask joined with the inside runs of the mask's four
+// strips composed for the window's size.
+HRGN MaskRegion(const skincore::TbsSkinData& skin, const skinframe::FrameGeometry& frame) {
+    skincore::TbsBitmap mask;
+    skin.FMask.AssignTo(mask);
+    const skincore::TbsSkinDivision fresh = frame.Cut.Division();
+    skincore::TbsBitmap top, left, right, bottom;
+    skincore::CreateSkinMaskImages(skin.Cut.Division(), fresh, skincore::ViewOf(mask), top, left, right, bottom,
+                                   frame.Window.cx, frame.Window.cy);
+    std::vector<cl::TRect> runs{frame.MaskRectArea};
+    const std::pair<skincore::TbsBitmap*, cl::TPoint> strips[] = {
+        {&top, frame.MaskTopAt}, {&left, frame.MaskLeftAt}, {&right, frame.MaskRightAt}, {&bottom, frame.MaskBottomAt}};
+    for (const auto& [strip, at] : strips)
+        if (!strip->Empty()) skincore::AppendMaskRuns(skincore::ViewOf(*strip), at.X, at.Y, runs);
+    const std::vector<std::uint8_t> data = skincore::RegionDataOf(runs, {0, 0, frame.Window.cx, frame.Window.cy});
+    return ::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
+}
+
+// An inactive form without an inactive picture: its frame through the skin's effect.
+void RenderInactive(skincore::TbsBitmap& frame, skincore::TbsInActiveEffect effect) {
+    const auto bitmap = skincore::TbsEffectBmp::CreateFromhWnd(frame.Handle());
+    if (!bitmap) return;
+    switch (effect) {
+    case skincore::ieBrightness:
+        bitmap->ChangeBrightness(0.5);
+        break;
+    case skincore::ieDarkness:
+        bitmap->ChangeDarkness(0.3);
+        break;
+    case skincore::ieGrayScale:
+        bitmap->GrayScale();
+        break;
+    case skincore::ieNoise:
+        bitmap->AddMonoNoise(50);
+        break;
+    case skincore::ieSplitBlur:
+        bitmap->SplitBlur(1);
+        break;
+    case skincore::ieInvert:
+        bitmap->Invert();
+        break;
+    }
+    bitmap->Draw(frame.DC(), 0, 0);
+}
+
+skinframe::MaskStrip MaskStripOf(const skincore::TbsBitmap& strip) {
+    skinframe::MaskStrip result;
+    if (strip.Empty()) return result;
+    const skincore::ConstSkinPixels pixels = skincore::ViewOf(strip);
+    if (pixels.Empty()) return result;
+    result.Width = pixels.Width;
+    result.Height = pixels.Height;
+    result.Black.reserve(static_cast<std::size_t>(result.Width) * static_cast<std::size_t>(result.Height));
+    for (int y = 0; y < result.Height; ++y) {
+        const std::uint32_t* row = pixels.Bits + static_cast<std::ptrdiff_t>(y) * pixels.Width;
+        for (int x = 0; x < result.Width; ++x) result.Black.push_back((row[x] & 0xFFFFFFu) == 0 ? 1 : 0);
+    }
+    return result;
+}
+
+} // namespace
+
+SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+
+SkinFormPainter::~SkinFormPainter() {
+    cl::TCustomForm* form = owner_.form_;
+    if (!form || !form->HandleAllocated()) return;
+    if (morphTimer_) ::KillTimer(form->Handle(), kMorphTimerId);
+    if (animateTimer_) ::KillTimer(form->Handle(), kAnimateTimerId);
+}
+
+void SkinFormPainter::ForgetSkin() noexcept {
+    activeBitmap_.reset();
+    inactiveBitmap_.reset();
+    maskStripsSize_ = {-1, -1};
+}
+
+const skinframe::MaskStrips* SkinFormPainter::MaskStripsAt(const skinframe::FrameGeometry& frame) {
+    const skincore::TbsSkinData* skin = owner_.skinData_;
+    if (!owner_.skinSupport_ || skin->FMask.Empty()) return nullptr;
+    if (maskStripsSize_ == frame.Window) return &maskStrips_;
+    skincore::TbsBitmap mask;
+    skin->FMask.AssignTo(mask);
+    const skincore::TbsSkinDivision fresh = frame.Cut.Division();
+    skincore::TbsBitmap top, left, right, bottom;
+    skincore::CreateSkinMaskImages(skin->Cut.Division(), fresh, skincore::ViewOf(mask), top, left, right, bottom,
+                                   frame.Window.cx, frame.Window.cy);
+    maskStrips_ = {MaskStripOf(top), MaskStripOf(left), MaskStripOf(right), MaskStripOf(bottom)};
+    maskStripsSize_ = frame.Window;
+    return &maskStrips_;
+}
+
+void SkinFormPainter::UpdateRegion() {
+    const skinframe::FrameGeometry frame = owner_.Frame();
+    HWND window = owner_.form_->Handle();
+    if (owner_.FullBorderInUse()) {
+        // The whole window is client area: its frame lies around it.
+        ::SetWindowRgn(window, nullptr, TRUE);
+        return;
+    }
+    if (frame.Region == skinframe::RegionKind::Remove || frame.RegionRect.IsEmpty()) {
+        ::SetWindowRgn(window, nullptr, TRUE);
+        return;
+    }
+    // The window owns the region from here on.
+    const cl::TRect& r = frame.RegionRect;
+    HRGN region = frame.Region == skinframe::RegionKind::Mask ? MaskRegion(*owner_.skinData_, frame)
+                                                              : ::CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
+    ::SetWindowRgn(window, region, TRUE);
+}
+
+// An MDI client window takes the skin's MDI picture when it has one, and the
+// work-space colour where a form takes the face colour.
+void SkinFormPainter::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const {
+    const bool skinned = owner_.skinSupport_;
+    const skincore::TbsSkinData* skin = owner_.skinData_;
+    skincore::TbsBitmap picture;
+    bool stretch = skinned && skin->Cut.StretchEffect;
+    const int mdiIndex = skinned && mdiClient ? skin->MDIBGPictureIndex : -1;
+    if (mdiIndex >= 0 && mdiIndex < skin->FActivePictures.Count() && !skin->FActivePictures[mdiIndex]->Empty()) {
+        skin->FActivePictures[mdiIndex]->AssignTo(picture);
+        stretch = skin->MDIBGStretchEffect;
+    } else if (skinned) {
+        BackgroundPicture(*skin, picture);
+    }
+    if (picture.Empty() || picture.Width() <= 0 || picture.Height() <= 0) {
+        const RECT client{0, 0, size.cx, size.cy};
+        ::FillRect(dc, &client, ::GetSysColorBrush(mdiClient ? COLOR_APPWORKSPACE : COLOR_BTNFACE));
+        return;
+    }
+    FillWithPicture(dc, picture, size, stretch);
+}
+
+void SkinFormPainter::StartAnimateTimer() {
+    cl::TCustomForm* form = owner_.form_;
+    if (!animateTimer_ && form->HandleAllocated())
+        animateTimer_ = ::SetTimer(form->Handle(), kAnimateTimerId, kAnimateIntervalMs, nullptr) != 0;
+}
+
+void SkinFormPainter::StartMorphTimer() {
+    if (!morphTimer_) morphTimer_ = ::SetTimer(owner_.form_->Handle(), kMorphTimerId, kMorphIntervalMs, nullptr) != 0;
+}
+
+void SkinFormPainter::MorphTick() {
+    const bool running = owner_.buttons_.TickMorph();
+    if (owner_.HasFrame()) PaintFrameNow();
+    if (running) return;
+    ::KillTimer(owner_.form_->Handle(), kMorphTimerId);
+    morphTimer_ = false;
+}
+
+void SkinFormPainter::AnimateTick() {
+    bool repaint = false;
+    const bool running = owner_.buttons_.TickAnimation(repaint);
+    if (repaint && owner_.HasFrame()) PaintFrameNow();
+    if (running) return;
+    ::KillTimer(owner_.form_->Handle(), kAnimateTimerId);
+    animateTimer_ = false;
+}
+
+void SkinFormPainter::PaintFrameNow() {
+    if (owner_.stopPainting_ && !owner_.skinSupport_) return;
+    if (owner_.FullBorderInUse()) {
+        // The caption shows in the layered border's top strip.
+        owner_.layerBorder_->UpdateBorder();
+        return;
+    }
+    cl::WindowDC own(owner_.form_->Handle());
+    PaintFrame(own.Handle());
+}
+
+void SkinFormPainter::PaintFrame(HDC dc) {
+    if (owner_.stopPainting_ && !owner_.skinSupport_) return;
+    if (owner_.FullBorderInUse()) return;
+    const skinframe::FrameGeometry frame = owner_.Frame();
+    if (frame.Look == skinframe::FrameLook::None) return;
+    const skinframe::FormSkinFrame& skinFrame = owner_.skinFrame_;
+    if (owner_.skinSupport_ && (frame.Window.cx < skinFrame.FormMinWidth || frame.Window.cy < skinFrame.FormMinHeight))
+        return;
+    cl::SavedDC saved(dc);
+    if (!frame.Client.IsEmpty())
+        ::ExcludeClipRect(dc, frame.Client.Left, frame.Client.Top, frame.Client.Right, frame.Client.Bottom);
+    if (frame.Look == skinframe::FrameLook::Skinned)
+        PaintSkinnedFrame(dc, frame);
+    else
+        PaintDefaultFrame(dc, frame);
+}
+
+void SkinFormPainter::PaintSkinnedFrame(HDC dc, const skinframe::FrameGeometry& frame) {
+    const skincore::TbsSkinData& skin = *owner_.skinData_;
+    const bool inactivePicture = !owner_.formActive_ && !skin.FInActivePicture.Empty();
+    std::unique_ptr<skincore::TbsBitmap>& made = inactivePicture ? inactiveBitmap_ : activeBitmap_;
+    // Made once per skin.
+    if (!made) {
+        made = std::make_unique<skincore::TbsBitmap>();
+        (inactivePicture ? skin.FInActivePicture : skin.FPicture).AssignTo(*made);
+    }
+    skincore::TbsBitmap& picture = *made;
+    const skincore::TbsSkinDivision fresh = frame.Cut.Division();
+    // Four strips, the caption objects drawn into the top one, four blits.
+    skincore::TbsBitmap left, top, right, bottom;
+    skincore::CreateSkinBorderImages(skin.Cut, fresh, left, top, right, bottom, skincore::ViewOf(picture),
+                                     {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy);
+    owner_.buttons_.Layout(owner_.skinFrame_, frame);
+    owner_.LayoutQuickButtons();
+    if (!top.Empty()) {
+        owner_.buttons_.Draw(top, owner_.formActive_, owner_.state_->RestoreStateNow());
+        owner_.quickCaption_->Draw(top, &skin);
+        owner_.buttons_.DrawTitle(top, owner_.FrameCaption(), owner_.formActive_,
+                                  owner_.quickCaption_->InUse() ? owner_.quickCaption_->Count() : 0,
+                                  owner_.quickCaption_->InUse() ? owner_.quickCaption_->Images()->Width() : 0);
+    }
+    const bool render = !owner_.formActive_ && !inactivePicture && skin.AutoRenderingInActiveImage;
+    const int topHeight = top.Empty() ? 0 : top.Height();
+    const std::pair<skincore::TbsBitmap*, cl::TPoint> strips[] = {
+        {&top, {0, 0}},
+        {&left, {0, topHeight}},
+        {&right, {frame.Window.cx - right.Width(), topHeight}},
+        {&bottom, {0, frame.Window.cy - bottom.Height()}},
+    };
+    for (const auto& [strip, at] : strips) {
+        if (strip->Empty()) continue;
+        if (render) RenderInactive(*strip, skin.InActiveEffect);
+        ::BitBlt(dc, at.X, at.Y, strip->Width(), strip->Height(), static_cast<HDC>(strip->DC()), 0, 0, SRCCOPY);
+    }
+}
+
+void SkinFormPainter::PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& frame) {
+    const int w = frame.Window.cx;
+    const int h = frame.Window.cy;
+    const int b = skinframe::kDefaultBorder;
+    const cl::TRect bar{b, b, w - b, b + frame.CaptionHeight};
+    FillRect(dc, bar, COLOR_BTNFACE);
+    const cl::TRect left = owner_.buttons_.LayoutDefault(frame);
+    const cl::TRect caption{std::max(bar.Left, left.Left), bar.Top, std::min(bar.Right, left.Right), bar.Bottom};
+    // Stripes alternate light and shadow behind the caption text.
+    for (int i = 0; i < frame.CaptionHeight - 4; ++i)
+        FillRect(dc, {caption.Left + 2, caption.Top + 2 + i, caption.Right - 2, caption.Top + 3 + i},
+                 i % 2 == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
+    const cl::ustring text = owner_.FrameCaption();
+    if (!text.empty()) {
+        SIZE extent{};
+        const auto* chars = reinterpret_cast<const wchar_t*>(text.c_str());
+        ::GetTextExtentPoint32W(dc, chars, static_cast<int>(text.size()), &extent);
+        const int x = caption.Left + caption.Width() / 2 - extent.cx / 2;
+        FillRect(dc, {x - 2, caption.Top, x + extent.cx + 2, caption.Bottom}, COLOR_BTNFACE);
+        ::SetBkMode(dc, TRANSPARENT);
+        ::SetTextColor(dc, ::GetSysColor(owner_.formActive_ ? COLOR_BTNTEXT : COLOR_BTNSHADOW));
+        ::TextOutW(dc, x, caption.Top + (caption.Height() - extent.cy) / 2, chars, static_cast<int>(text.size()));
+    }
+    owner_.buttons_.DrawDefault(dc);
+    DrawBevel(dc, {0, 0, w, h}, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
+    DrawBevel(dc, {1, 1, w - 1, h - 1}, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+    DrawBevel(dc, {2, 2, w - 2, h - 2}, COLOR_BTNFACE, COLOR_BTNFACE);
+}
+
+} // namespace skinforms

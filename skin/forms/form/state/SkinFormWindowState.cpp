@@ -1,0 +1,341 @@
+#include "skin/forms/form/state/SkinFormWindowState.h"
+
+#include "classlib/gui/forms/MonitorArea.h"
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TScreen.h"
+#include "skin/forms/form/component/SkinFormLookup.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/tray/SkinFormTray.h"
+#include "skin/forms/menus/model/SystemMenuItems.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace skinforms {
+
+skinframe::WindowState SkinFormWindowState::StateNow() const {
+    cl::TCustomForm& form = *owner_.form_;
+    if (state_ == cl::wsMinimized || (form.HandleAllocated() && ::IsIconic(form.Handle())))
+        return skinframe::WindowState::Minimized;
+    if (state_ == cl::wsMaximized) return skinframe::WindowState::Maximized;
+    return skinframe::WindowState::Normal;
+}
+
+skinframe::RestoreStateInput SkinFormWindowState::RestoreStateNow() const {
+    const skinframe::WindowState state = StateNow();
+    skinframe::RestoreStateInput input;
+    input.Maximized = state == skinframe::WindowState::Maximized;
+    input.Minimized = state == skinframe::WindowState::Minimized;
+    input.RolledUp = rollUp_.RolledUp();
+    input.MainForm = owner_.IsMainForm();
+    return input;
+}
+
+skinframe::SizeLimits SkinFormWindowState::SizeLimitsNow() const {
+    cl::TCustomForm& form = *owner_.form_;
+    const cl::TSizeConstraints& own = form.Constraints();
+    skinframe::SizeLimits limits;
+    limits.MinWidth = own.MinWidth();
+    limits.MinHeight = own.MinHeight();
+    limits.MaxWidth = own.MaxWidth();
+    limits.MaxHeight = own.MaxHeight();
+    limits.Border = BorderOfStyle(form.BorderStyle());
+    limits.Skin = owner_.skinSupport_ ? &owner_.skinFrame_ : nullptr;
+    limits.Minimized = state_ == cl::wsMinimized || (form.HandleAllocated() && ::IsIconic(form.Handle()));
+    limits.RolledUp = rollUp_.RolledUp();
+    if (form.HandleAllocated()) {
+        const cl::TRect area = cl::MonitorAreaOf(form.Handle(), !maximizeOnFullScreen_);
+        limits.MonitorArea = {area.Width(), area.Height()};
+    }
+    return limits;
+}
+
+bool SkinFormWindowState::RunCommand(UINT command) {
+    if (!owner_.HasFrame() || owner_.IsMDIChild()) return false;
+    HWND window = owner_.form_->Handle();
+    switch (command) {
+    case SC_MINIMIZE:
+        if (owner_.Tray().TakesMinimize()) {
+            owner_.Tray().MinimizeToTray();
+            return true;
+        }
+        SetState(cl::wsMinimized);
+        return true;
+    case SC_MAXIMIZE:
+        if (::IsIconic(window)) ::ShowWindow(window, SW_RESTORE);
+        SetState(cl::wsMaximized);
+        return true;
+    case SC_RESTORE:
+        // A form rolled up in the normal state, or while maximized, rolls down first.
+        if (!::IsIconic(window) &&
+            (rollUp_.RolledUpWhileMaximized() || (rollUp_.RolledUp() && state_ == cl::wsNormal))) {
+            SetRollUp(false);
+            return true;
+        }
+        if (::IsIconic(window) && owner_.IsMainForm()) {
+            Unminimize();
+            return true;
+        }
+        if (::IsIconic(window) || state_ == cl::wsNormal) return false;
+        SetState(cl::wsNormal);
+        return true;
+    case kSysCommandRollUp:
+        SetRollUp(true);
+        return true;
+    case kSysCommandMinimizeToTray:
+        owner_.Tray().MinimizeToTray();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void SkinFormWindowState::SetState(cl::TWindowState value) {
+    cl::TCustomForm& form = *owner_.form_;
+    if (form.HandleAllocated() && ::IsWindowVisible(form.Handle())) shown_ = true;
+    if (!shown_) {
+        // Applied when the form first shows.
+        pending_ = value;
+        return;
+    }
+    if (!owner_.skinSupport_ && form.BorderStyle() == cl::bsNone) {
+        form.SetWindowState(value);
+        return;
+    }
+    // The main form the application minimized comes back first: every state
+    // but minimized is reached from its place, never from the icon's.
+    if (value != cl::wsMinimized && MinimizedByApplication()) {
+        cl::Application->Restore();
+        if (value == state_) {
+            owner_.RepaintFrame();
+            if (OnRestore) OnRestore(&owner_);
+            return;
+        }
+    }
+    if (value == state_) return;
+    const cl::TWindowState previous = state_;
+    // The application (or, with MinimizeDefault, the platform) minimizes the
+    // form; its state here stays.
+    if (value != cl::wsMinimized || (!owner_.IsMainForm() && !minimizeDefault_)) state_ = value;
+    switch (value) {
+    case cl::wsNormal:
+        if (previous == cl::wsMaximized && rollUp_.RolledUp() && !rollUpBeforeMaximize_) SetRollUp(false);
+        rollUpBeforeMaximize_ = false;
+        DoRestore();
+        break;
+    case cl::wsMinimized:
+        DoMinimize();
+        break;
+    case cl::wsMaximized:
+        rollUpBeforeMaximize_ = rollUp_.RolledUp();
+        DoMaximize();
+        break;
+    }
+}
+
+bool SkinFormWindowState::MinimizedByApplication() const {
+    cl::TCustomForm& form = *owner_.form_;
+    return owner_.IsMainForm() && form.HandleAllocated() && ::IsIconic(form.Handle());
+}
+
+// The main form goes back to the state it had before the application
+// minimized it; any other form to the normal state.
+void SkinFormWindowState::Unminimize() {
+    SetState(MinimizedByApplication() ? state_ : cl::wsNormal);
+}
+
+void SkinFormWindowState::DoMinimize() {
+    cl::TCustomForm& form = *owner_.form_;
+    if (owner_.IsMainForm()) {
+        cl::Application->Minimize();
+    } else if (minimizeDefault_) {
+        ::ShowWindow(form.Handle(), SW_MINIMIZE);
+    } else {
+        if (!oldBounds_) oldBounds_ = form.BoundsRect();
+        const skinframe::SizeLimits limits = SizeLimitsNow();
+        const cl::TPoint at = MinimizedPosition();
+        form.SetBounds(at.X, at.Y, limits.GetMinWidth(), limits.GetMinHeight());
+        if (owner_.IsMDIChild()) MDIChildMinimized();
+    }
+    if (OnMinimize) OnMinimize(&owner_);
+}
+
+cl::TPoint SkinFormWindowState::MinimizedPosition() const {
+    if (owner_.IsMDIChild()) return MDIChildMinimizedPosition();
+    cl::TCustomForm* form = owner_.form_;
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    const cl::TRect work = cl::MonitorAreaOf(form->Handle(), true);
+    std::vector<cl::TPoint> taken;
+    for (int i = 0; cl::Screen && i < cl::Screen->FormCount(); ++i) {
+        cl::TCustomForm* other = cl::Screen->Forms(i);
+        if (other == form || (cl::Application && other == cl::Application->MainForm()) || !other->Visible()) continue;
+        const TbsBusinessSkinForm* skinned = GetSkinFormComponent(other);
+        if (skinned && skinned->WindowState() == cl::wsMinimized) taken.push_back({other->Left(), other->Top()});
+    }
+    return skinframe::MinimizedPosition(work, {limits.GetMinWidth(), limits.GetMinHeight()}, taken);
+}
+
+void SkinFormWindowState::DoMaximize() {
+    cl::TCustomForm& form = *owner_.form_;
+    if (!oldBounds_) oldBounds_ = form.BoundsRect();
+    if (owner_.IsMDIChild()) {
+        DoMaximizeMDIChild();
+        return;
+    }
+    const cl::TRect area = MaximizedArea();
+    form.SetBounds(area.Left, area.Top, area.Width(), area.Height());
+    owner_.RepaintFrame();
+    if (OnMaximize) OnMaximize(&owner_);
+}
+
+void SkinFormWindowState::TakeOverPlatformMaximize() {
+    cl::TCustomForm& form = *owner_.form_;
+    if (!owner_.HasFrame() || owner_.IsMDIChild() || !::IsZoomed(form.Handle())) return;
+    ::ShowWindow(form.Handle(), SW_RESTORE);
+    state_ = cl::wsNormal;
+    SetState(cl::wsMaximized);
+}
+
+void SkinFormWindowState::DoRestore() {
+    cl::TCustomForm& form = *owner_.form_;
+    rollUp_.ClearMaximized();
+    if (owner_.IsMainForm() && ::IsIconic(form.Handle())) cl::Application->Restore();
+    if (oldBounds_) {
+        const cl::TRect r = *oldBounds_;
+        oldBounds_.reset();
+        form.SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    }
+    owner_.RepaintFrame();
+    if (owner_.IsMDIChild()) MDIChildRestored();
+    if (OnRestore) OnRestore(&owner_);
+}
+
+void SkinFormWindowState::CaptionDoubleClick() {
+    skinframe::CaptionState s;
+    s.Sizeable = skinframe::IsSizeable(BorderOfStyle(owner_.form_->BorderStyle()), false);
+    s.State = StateNow();
+    s.RolledUp = rollUp_.RolledUp();
+    s.RolledUpWhileMaximized = rollUp_.RolledUpWhileMaximized();
+    s.MaximizeIcon = owner_.borderIcons_.Maximize;
+    switch (skinframe::CaptionDoubleClick(s)) {
+    case skinframe::DoubleClickAction::Restore:
+        if (s.State == skinframe::WindowState::Minimized)
+            Unminimize();
+        else
+            SetState(cl::wsNormal);
+        break;
+    case skinframe::DoubleClickAction::Maximize:
+        SetState(cl::wsMaximized);
+        break;
+    case skinframe::DoubleClickAction::ToggleRollUp:
+        SetRollUp(!rollUp_.RolledUp());
+        break;
+    }
+}
+
+void SkinFormWindowState::SetRollUp(bool value) {
+    cl::TCustomForm& form = *owner_.form_;
+    if (!form.HandleAllocated() || value == rollUp_.RolledUp()) return;
+    skinframe::RollUpContext context;
+    context.RollUpIcon = owner_.borderIcons_.RollUp;
+    context.State = StateNow();
+    context.Height = form.Height();
+    skinframe::SizeLimits limits = SizeLimitsNow();
+    limits.RolledUp = true;
+    context.MinHeight = limits.GetMinHeight();
+    std::vector<skinframe::HeightStep> steps;
+    if (!rollUp_.Set(value, context, steps)) return;
+    for (const skinframe::HeightStep& step : steps) {
+        if (step.What == skinframe::HeightStep::Kind::ClientHeight)
+            form.SetClientHeight(step.Value);
+        else if (!value && clientHeight_ > 0)
+            form.SetClientHeight(clientHeight_); // rolled down to the client height asked for
+        else
+            form.SetHeight(step.Value);
+    }
+    owner_.RepaintFrame();
+    if (OnChangeRollUpState) OnChangeRollUpState(&owner_);
+}
+
+// The work area of the form's monitor, or the whole monitor with
+// MaximizeOnFullScreen.
+cl::TRect SkinFormWindowState::MaximizedArea() const {
+    return cl::MonitorAreaOf(owner_.form_->Handle(), !maximizeOnFullScreen_);
+}
+
+void SkinFormWindowState::FirstShow() {
+    if (shown_) return;
+    shown_ = true;
+    cl::TCustomForm& form = *owner_.form_;
+    if (positionInMonitor_ != TbsPositionInMonitor::bspDefault && form.Parent() == nullptr) {
+        const cl::TRect area =
+            cl::MonitorAreaOf(form.Handle(), positionInMonitor_ == TbsPositionInMonitor::bspDesktopCenter);
+        form.SetBounds(area.Left + area.Width() / 2 - form.Width() / 2,
+                       area.Top + area.Height() / 2 - form.Height() / 2, form.Width(), form.Height());
+    }
+    if (pending_) {
+        const cl::TWindowState state = *pending_;
+        pending_.reset();
+        SetState(state);
+    }
+}
+
+void SkinFormWindowState::DisplayChanged() {
+    cl::TCustomForm& form = *owner_.form_;
+    if (form.BorderStyle() == cl::bsNone || !form.HandleAllocated()) return;
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    if (form.Width() > limits.GetMaxWidth() || form.Height() > limits.GetMaxHeight()) NudgeWidth();
+}
+
+void SkinFormWindowState::NudgeWidth() {
+    cl::TCustomForm& form = *owner_.form_;
+    const int width = form.Width();
+    const int step = width - 1 < SizeLimitsNow().GetMinWidth() ? 1 : -1;
+    form.SetWidth(width + step);
+    form.SetWidth(width);
+}
+
+void SkinFormWindowState::RestoreClientSize() {
+    cl::TCustomForm& form = *owner_.form_;
+    if (rollUp_.RolledUp() || !form.HandleAllocated()) return;
+    if (clientWidth_ > 0) form.SetClientWidth(clientWidth_);
+    if (clientHeight_ > 0) form.SetClientHeight(clientHeight_);
+}
+
+void SkinFormWindowState::KeepWithinSizeLimits() {
+    cl::TCustomForm& form = *owner_.form_;
+    const skinframe::SizeLimits limits = SizeLimitsNow();
+    const bool minimized = StateNow() == skinframe::WindowState::Minimized;
+    const bool collapsed = minimized || rollUp_.RolledUp();
+    int width = form.Width();
+    int height = form.Height();
+    width = minimized ? limits.GetMinWidth() : std::max(width, limits.GetMinWidth());
+    height = collapsed ? limits.GetMinHeight() : std::max(height, limits.GetMinHeight());
+    if (minimized && ::IsIconic(form.Handle())) return; // the platform holds the main form's place
+    if (width != form.Width() || height != form.Height()) form.SetBounds(form.Left(), form.Top(), width, height);
+}
+
+void SkinFormWindowState::MoveWithinLimits(RECT& dragRect) {
+    cl::TCustomForm& form = *owner_.form_;
+    HWND window = form.Handle();
+    RECT bounds{};
+    ::GetWindowRect(window, &bounds);
+    // A maximized window stays where it is.
+    if (state_ == cl::wsMaximized && form.Parent() == nullptr) {
+        dragRect = bounds;
+        return;
+    }
+    if (!magnetic_) return;
+    const int w = bounds.right - bounds.left;
+    const int h = bounds.bottom - bounds.top;
+    const cl::TRect work = cl::MonitorAreaOf(window, true);
+    POINT cursor{};
+    ::GetCursorPos(&cursor);
+    int x = dragRect.left;
+    int y = dragRect.top;
+    snap_.Position(x, y, w, h, work, {cursor.x, cursor.y}, nullptr);
+    dragRect = {x, y, x + w, y + h};
+}
+
+} // namespace skinforms

@@ -1,0 +1,45 @@
+// The skinned form's side of the tray: minimizing the application to the
+// tray icon and restoring it from there. The icon itself is the
+// application's (FormTrayIcon, not owned).
+#pragma once
+
+#include "classlib/core/TPersistent.h"
+
+#include <functional>
+
+namespace skinforms {
+
+class FormTrayIcon;
+class TbsBusinessSkinForm;
+
+class SkinFormTray {
+public:
+    using TNotifyEvent = std::function<void(cl::TObject* sender)>;
+
+    explicit SkinFormTray(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+
+    // Without an icon the tray commands do nothing.
+    FormTrayIcon* TrayIcon() const noexcept { return trayIcon_; }
+    void SetTrayIcon(FormTrayIcon* value);
+    // The icon shows while the form is up too.
+    bool AlwaysShowInTray() const noexcept { return alwaysShowInTray_; }
+    void SetAlwaysShowInTray(bool value);
+    // The minimize command goes to the tray.
+    bool AlwaysMinimizeToTray() const noexcept { return alwaysMinimizeToTray_; }
+    void SetAlwaysMinimizeToTray(bool value) noexcept { alwaysMinimizeToTray_ = value; }
+    // True when a minimize of this form goes to the tray instead.
+    bool TakesMinimize() const noexcept;
+
+    void MinimizeToTray();
+    void RestoreFromTray();
+    TNotifyEvent OnMinimizeToTray;
+    TNotifyEvent OnRestoreFromTray;
+
+private:
+    TbsBusinessSkinForm& owner_;
+    FormTrayIcon* trayIcon_ = nullptr; // not owned
+    bool alwaysShowInTray_ = false;
+    bool alwaysMinimizeToTray_ = false;
+};
+
+} // namespace skinforms
