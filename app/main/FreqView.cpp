@@ -16,6 +16,7 @@
 #include "treeview/text/TVStringTree.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace tv;
 using xw::TXWSPSSFreq;
@@ -159,8 +160,15 @@ void FreqView::FillTable(const xw::TXWSPSSVar& var) {
     table_.BeginUpdate();
     const cl::ScopeGuard endUpdate([this] { table_.EndUpdate(); });
     table_.Clear();
-    for (const TXWSPSSFreq* row : FreqTable::Rows(var.FFreqList.get()))
-        *table_.GetNodeDataAs<const TXWSPSSFreq*>(table_.AddChild(nullptr)) = row;
+    // The rows are made at once, then given their frequency rows in order
+    // (each is initialised when first shown): adding them one by one would
+    // update the tree's counts and heights for each of many thousands.
+    const xw::TXWSPSSFreqList* list = var.FFreqList.get();
+    if (list == nullptr) return;
+    table_.SetRootNodeCount(static_cast<std::uint32_t>(list->Count()));
+    int index = 0;
+    for (PVNode node = table_.RootNode()->FirstChild; node != nullptr; node = node->NextSibling)
+        *table_.GetNodeDataAs<const TXWSPSSFreq*>(node) = list->FreqAt(index++);
 }
 
 void FreqView::FillChart() {

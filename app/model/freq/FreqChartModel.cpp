@@ -15,6 +15,8 @@ namespace zyr {
 
 void FreqChartModel::Fill(const TXWSPSSFreqList* list, int records) {
     Clear();
+    if (list == nullptr) return;
+    points_.reserve(static_cast<size_t>(list->Count()));
     for (const TXWSPSSFreq* row : FreqTable::Rows(list))
         points_.push_back({FreqTable::BarValue(row->FFreqCount, records), FreqTable::BarLabel(*row)});
 }

@@ -1,5 +1,6 @@
 #include "base/spss/freq/DistinctFields.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace xw {
@@ -7,6 +8,8 @@ namespace xw {
 namespace {
 
 constexpr size_t kDistinctFieldsFirstSlots = 1024;
+// Beyond this many, the fields' room grows as they come.
+constexpr size_t kMostFieldsReserved = size_t{1} << 18;
 
 } // namespace
 
@@ -29,6 +32,11 @@ void DistinctFields::Count(std::string_view field) {
     Insert(field, hash);
 }
 
+void DistinctFields::ExpectAtMost(size_t fields, size_t fieldSize) {
+    expectedFields_ = std::min(fields, kMostFieldsReserved);
+    expectedFieldSize_ = fieldSize;
+}
+
 void DistinctFields::Insert(std::string_view field, size_t hash) {
     entries_.push_back({bytes_.size(), field.size(), hash, 1});
     bytes_.append(field);
@@ -39,7 +47,14 @@ void DistinctFields::Insert(std::string_view field, size_t hash) {
 }
 
 void DistinctFields::Grow() {
-    slots_.assign(2 * slots_.size(), 0);
+    size_t slots = 2 * slots_.size();
+    if (expectedFields_ > entries_.size()) {
+        while (slots < 2 * expectedFields_) slots *= 2;
+        entries_.reserve(expectedFields_);
+        bytes_.reserve(expectedFields_ * expectedFieldSize_);
+        expectedFields_ = 0;
+    }
+    slots_.assign(slots, 0);
     for (size_t entry = 0; entry < entries_.size(); ++entry) Place(entry);
 }
 

@@ -13,6 +13,11 @@ namespace xw {
 class DistinctFields {
 public:
     void Count(std::string_view field);
+    // At most this many distinct fields of that size are to come: once the
+    // table first grows, it grows to room for them all (within a bound), so
+    // that a variable whose values are all different does not grow it again
+    // and again, while one of a few values never takes that room.
+    void ExpectAtMost(size_t fields, size_t fieldSize);
 
     // The fields in the order they first came.
     size_t Size() const { return entries_.size(); }
@@ -37,6 +42,8 @@ private:
     // 0 for an empty slot, else the entry's index + 1; a power of two long,
     // at most half full.
     std::vector<size_t> slots_;
+    size_t expectedFields_ = 0;
+    size_t expectedFieldSize_ = 0;
 };
 
 } // namespace xw

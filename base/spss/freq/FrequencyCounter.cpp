@@ -31,6 +31,11 @@ int CompareCollationKeys(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// Bytes read from the file at a time.
+constexpr size_t kFilePiece = size_t{1} << 22;
+// Room made for the keys at first: a short text's key.
+constexpr size_t kKeyBytesPerValue = 32;
+
 } // namespace
 
 FrequencyCounter::FrequencyCounter(int pos, int size)
@@ -44,64 +49,75 @@ void FrequencyCounter::CountLine(cl::astring_view line) {
 void FrequencyCounter::CountFile(const cl::ustring& fileName) {
     try {
         cl::FileStream file(fileName, cl::fmOpenRead);
-        std::string pending;
-        std::vector<char> chunk(1 << 20);
-        for (;;) {
-            const size_t got = file.Read(chunk.data(), chunk.size());
+        // Lines are cut where they lie in the piece read; only the unfinished
+        // last one moves to the front before the next read.
+        std::vector<char> piece(kFilePiece);
+        size_t kept = 0;
+        for (bool sized = false;;) {
+            if (kept == piece.size()) piece.resize(2 * piece.size());
+            const size_t got = file.Read(piece.data() + kept, piece.size() - kept);
             if (got == 0) break;
-            pending.append(chunk.data(), got);
+            const char* data = piece.data();
+            const size_t end = kept + got;
             size_t start = 0;
-            for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
-                size_t lineEnd = end;
-                if (lineEnd > start && pending[lineEnd - 1] == '\r') --lineEnd;
-                CountLine(cl::astring_view(pending).substr(start, lineEnd - start));
+            while (const void* found = std::memchr(data + start, '\n', end - start)) {
+                const size_t newline = static_cast<size_t>(static_cast<const char*>(found) - data);
+                const size_t lineEnd = newline > start && data[newline - 1] == '\r' ? newline - 1 : newline;
+                if (!sized) {
+                    // Every case is a line of one length: room for as many
+                    // distinct values as the file can hold.
+                    fields_.ExpectAtMost(static_cast<size_t>(file.Size()) / (newline + 1), size_);
+                    sized = true;
+                }
+                CountLine(cl::astring_view(data + start, lineEnd - start));
+                start = newline + 1;
             }
-            pending.erase(0, start);
+            kept = end - start;
+            std::memmove(piece.data(), data + start, kept);
         }
-        if (!pending.empty()) CountLine(pending);
+        if (kept != 0) CountLine(cl::astring_view(piece.data(), kept));
     } catch (const cl::EStreamError& error) {
         throw cl::EInOutError(error.Message());
     }
 }
 
-std::vector<FrequencyCounter::Run> FrequencyCounter::SortedTexts() const {
-    std::vector<Run> texts;
-    texts.reserve(fields_.Size());
+// The texts are made once, each moved straight into its row; the keys sit
+// back to back in one buffer, and the rows are placed in their order as
+// they are merged.
+std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
+    const size_t count = fields_.Size();
+    std::vector<cl::ustring> texts;
+    texts.reserve(count);
     std::string keys;
+    keys.reserve(count * kKeyBytesPerValue);
     std::vector<size_t> keyEnds;
-    keyEnds.reserve(fields_.Size());
+    keyEnds.reserve(count);
     const cl::CodePage& codePage = cl::CodePage::System();
-    for (size_t i = 0; i < fields_.Size(); ++i) {
-        texts.push_back({codePage.ToUnicode(fields_.Field(i)), fields_.CountOf(i)});
-        cl::AppendFrequencyTextKey(texts.back().text, keys);
+    for (size_t i = 0; i < count; ++i) {
+        texts.push_back(codePage.ToUnicode(fields_.Field(i)));
+        cl::AppendFrequencyTextKey(texts.back(), keys);
         keyEnds.push_back(keys.size());
     }
     const auto keyOf = [&](size_t i) {
         const size_t start = i == 0 ? 0 : keyEnds[i - 1];
         return std::string_view(keys).substr(start, keyEnds[i] - start);
     };
-    std::vector<size_t> order(texts.size());
+    std::vector<size_t> order(count);
     std::iota(order.begin(), order.end(), size_t{0});
     std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         if (const int byKey = CompareCollationKeys(keyOf(a), keyOf(b)); byKey != 0) return byKey < 0;
-        const int byText = cl::CollateFrequencyText(texts[a].text, texts[b].text);
-        return byText != 0 ? byText < 0 : texts[a].count < texts[b].count;
+        const int byText = cl::CollateFrequencyText(texts[a], texts[b]);
+        return byText != 0 ? byText < 0 : fields_.CountOf(a) < fields_.CountOf(b);
     });
-    std::vector<Run> sorted;
-    sorted.reserve(texts.size());
-    for (size_t i : order) sorted.push_back(std::move(texts[i]));
-    return sorted;
-}
-
-std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
     std::vector<Run> runs;
-    for (auto& text : SortedTexts()) {
+    runs.reserve(count);
+    for (size_t i : order) {
         const bool joins =
-            !runs.empty() && (caseSens ? runs.back().text == text.text : cl::SameText(runs.back().text, text.text));
+            !runs.empty() && (caseSens ? runs.back().text == texts[i] : cl::SameText(runs.back().text, texts[i]));
         if (joins)
-            runs.back().count += text.count;
+            runs.back().count += fields_.CountOf(i);
         else
-            runs.push_back(std::move(text));
+            runs.push_back({std::move(texts[i]), fields_.CountOf(i)});
     }
     return runs;
 }

@@ -23,13 +23,13 @@ public:
     void CountLine(cl::astring_view line);
     // Reads the file line by line (CR LF or LF); read errors become EInOutError.
     void CountFile(const cl::ustring& fileName);
+
+    // The distinct texts in collation order, equal ones by count, texts that
+    // differ only in ASCII case merged unless caseSens; sorted by keys made
+    // once, the full collation only between texts of equal keys.
     std::vector<Run> Runs(bool caseSens) const;
 
 private:
-    // The texts in collation order, equal ones by count; sorted by keys
-    // made once, the full collation only between texts of equal keys.
-    std::vector<Run> SortedTexts() const;
-
     size_t offset_;
     size_t size_;
     DistinctFields fields_;

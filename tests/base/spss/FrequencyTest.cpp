@@ -162,6 +162,55 @@ TEST(Frequencies, DistinctFieldsKeepEveryCountThroughTheTableGrowing) {
     EXPECT_EQ(fields.CountOf(distinct), 2);
 }
 
+// Told how many distinct fields may come (fewer, as many, far more than come),
+// the table grows to that room at once and still keeps every count.
+TEST(Frequencies, DistinctFieldsKeepEveryCountWhateverWasExpected) {
+    for (const size_t expected : {size_t{10}, size_t{3000}, size_t{1} << 30}) {
+        DistinctFields fields;
+        fields.ExpectAtMost(expected, 6);
+        for (int round = 0; round < 2; ++round)
+            for (int i = 0; i < 3000; ++i)
+                if (round == 0 || i % 2 == 0) fields.Count("v" + std::to_string(i));
+        ASSERT_EQ(fields.Size(), 3000u) << expected;
+        for (int i = 0; i < 3000; ++i) {
+            EXPECT_EQ(fields.Field(static_cast<size_t>(i)), "v" + std::to_string(i)) << expected;
+            EXPECT_EQ(fields.CountOf(static_cast<size_t>(i)), 2 - i % 2) << expected;
+        }
+    }
+}
+
+// A copy larger than the pieces it is read in: lines cut by a piece's end,
+// CR LF and bare LF endings, a last line without one; every case is counted once.
+TEST(Frequencies, ALargeCopyCountsEveryLineAcrossItsPieces) {
+    const std::string path = testing_support::TempDir() + "/large.###";
+    const int lines = 60000;
+    const int distinct = 7000;
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < lines; ++i) {
+            char field[16];
+            std::snprintf(field, sizeof field, "%06d", i % distinct);
+            out << "ab" << field << std::string(i % 7 == 0 ? 150 : 90, '.') << (i % 5 == 0 ? "\n" : "\r\n");
+        }
+        out << "ab999999";
+    }
+    TXWSPSSVar var = FieldAt(3, 6);
+    var.GetFreq(cl::Utf8Decode(path), true, true, false);
+    std::remove(path.c_str());
+    ASSERT_EQ(var.FFreqList->Count(), distinct + 1);
+    int total = 0;
+    for (int i = 0; i < distinct; ++i) {
+        const TXWSPSSFreq* row = var.FFreqList->FreqAt(i);
+        char field[16];
+        std::snprintf(field, sizeof field, "%06d", i);
+        ASSERT_EQ(row->FFreqValue, cl::Utf8Decode(field));
+        EXPECT_EQ(row->FFreqCount, lines / distinct + (i < lines % distinct ? 1 : 0)) << i;
+        total += row->FFreqCount;
+    }
+    EXPECT_EQ(total, lines);
+    EXPECT_EQ(Rows(var).back(), (Row{u"999999", 1, u""}));
+}
+
 namespace {
 
 // Holds a copy so that opening it for a count fails while it still exists: held
