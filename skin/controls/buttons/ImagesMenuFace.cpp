@@ -1,6 +1,7 @@
 #include "skin/controls/buttons/ImagesMenuFace.h"
 
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/window/TControl.h"
 #include "skin/controls/buttons/ButtonGlyph.h"
 
 namespace skincontrols {
@@ -28,6 +29,20 @@ bool ImagesMenuFace::Draw(const ButtonGlyph& glyph, cl::TCanvas& canvas, const c
     if (images == nullptr || index < 0 || index >= images->Count()) return false;
     glyph.DrawImage(canvas, bounds, UseCaption ? itemCaption : caption, *images, index, enabled);
     return true;
+}
+
+void DropButtonMenus(cl::TControl& button, SkinMenuPopup* popup, SkinImagesPopup* images,
+                     const std::function<void()>& onShow) {
+    const cl::TPoint origin = button.ClientOrigin();
+    const cl::TRect screen = cl::Bounds(origin.X, origin.Y, button.Width(), button.Height());
+    if (popup != nullptr) {
+        if (onShow) onShow();
+        popup->PopupFromRect2(button, screen, false);
+    }
+    if (images != nullptr) {
+        if (onShow) onShow();
+        images->PopupFromRect(screen);
+    }
 }
 
 } // namespace skincontrols

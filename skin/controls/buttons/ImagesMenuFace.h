@@ -6,13 +6,15 @@
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 #include "skin/controls/base/SkinImagesPopup.h"
+#include "skin/controls/base/SkinMenuPopup.h"
 
 #include <functional>
 #include <memory>
 
 namespace cl {
 class TCanvas;
-}
+class TControl;
+} // namespace cl
 
 namespace skincontrols {
 
@@ -43,5 +45,10 @@ private:
     SkinImagesPopup* menu_ = nullptr; // not owned
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+// A menu button's drop: its popup menu, then its images menu, each under the
+// button's place on the screen and each told through onShow first.
+void DropButtonMenus(cl::TControl& button, SkinMenuPopup* popup, SkinImagesPopup* images,
+                     const std::function<void()>& onShow);
 
 } // namespace skincontrols

@@ -45,16 +45,9 @@ bool TbsSkinMenuButton::CanMenuTrack(int x, int y) const {
 
 // The popup menu, then the images menu, each with its own OnShowTrackMenu.
 void TbsSkinMenuButton::TrackMenu() {
-    const cl::TPoint origin = ClientOrigin();
-    const cl::TRect screen = cl::Bounds(origin.X, origin.Y, Width(), Height());
-    if (popup_ != nullptr) {
+    DropButtonMenus(*this, popup_, SkinImagesMenu(), [this] {
         if (OnShowTrackMenu) OnShowTrackMenu(this);
-        popup_->PopupFromRect2(*this, screen, false);
-    }
-    if (SkinImagesPopup* images = SkinImagesMenu()) {
-        if (OnShowTrackMenu) OnShowTrackMenu(this);
-        images->PopupFromRect(screen);
-    }
+    });
 }
 
 void TbsSkinMenuButton::ImagesMenuClosed() {
