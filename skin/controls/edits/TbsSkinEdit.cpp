@@ -270,31 +270,29 @@ void TbsSkinEdit::HandleNcPaint(cl::TMessage& m) {
 
 void TbsSkinEdit::PaintFrame(HDC dc) {
     if (Width() <= 0 || Height() <= 0) return;
-    binding_.Lookup();
-    CalcEditRects();
     skincore::TbsBitmap picture;
-    picture.SetSize(Width(), Height());
-    if (const auto* e = Element())
-        DrawSkinFrame(picture, *e, Active());
-    else
-        DrawDefaultFrame(picture);
-    if (buttonMode_) DrawButtonImage(picture.Canvas());
+    DrawFramePicture(picture, Active());
     picture.Draw(dc, 0, 0);
 }
 
 void TbsSkinEdit::PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::ustring& text) {
     if (Width() <= 0 || Height() <= 0) return;
+    skincore::TbsBitmap picture;
+    DrawFramePicture(picture, false);
+    DrawPaintedText(picture.Canvas(), text);
+    picture.Draw(canvas.Handle(), x, y);
+}
+
+// The frame, skinned or default, and the button image at the edit's size.
+void TbsSkinEdit::DrawFramePicture(skincore::TbsBitmap& picture, bool active) {
     binding_.Lookup();
     CalcEditRects();
-    skincore::TbsBitmap picture;
     picture.SetSize(Width(), Height());
     if (const auto* e = Element())
-        DrawSkinFrame(picture, *e, false);
+        DrawSkinFrame(picture, *e, active);
     else
         DrawDefaultFrame(picture);
     if (buttonMode_) DrawButtonImage(picture.Canvas());
-    DrawPaintedText(picture.Canvas(), text);
-    picture.Draw(canvas.Handle(), x, y);
 }
 
 void TbsSkinEdit::DrawPaintedText(cl::TCanvas& canvas, const cl::ustring& text) {

@@ -130,6 +130,7 @@ private:
     void PaintDisabledText(HDC dc);
     // The whole window picture, into dc at (0,0).
     void PaintFrame(HDC dc);
+    void DrawFramePicture(skincore::TbsBitmap& picture, bool active);
     void DrawDefaultFrame(skincore::TbsBitmap& target);
     // active: the hot or focused picture where the skin has one.
     void DrawSkinFrame(skincore::TbsBitmap& target, const skincore::TbsDataSkinEditControl& e, bool active);
