@@ -2,6 +2,7 @@
 
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/LocaleText.h"
 #include "classlib/text/StrUtils.h"
@@ -129,6 +130,55 @@ void TbsSkinShellListView::CreateHandleDone() {
     // The system lists draw on the row's own background.
     for (cl::TImageList* images : {&smallImages_, &largeImages_})
         if (images->HandleAllocated()) ::ImageList_SetBkColor(images->Handle(), CLR_NONE);
+    rowsMeasured_ = false;
+    MeasureRowsOnce();
+}
+
+// The platform's list view, in the list style, measures the label of every
+// row to size its column: once at its first paint with rows, and again at
+// each change into the list style. It asks for each row's text to do so,
+// which for a large folder costs more than all the rest of showing it. That
+// measuring is done over one row, and the list sizes its column from the
+// names itself (FitListColumn). The small-icon style keeps the platform's
+// measure, by which it lays its rows out.
+void TbsSkinShellListView::WithOneRow(const std::function<void()>& measure) {
+    const int count = ItemCount();
+    if (!HandleAllocated() || count < 2) {
+        measure();
+        return;
+    }
+    // Fewer rows drop the marks of those beyond; they are put back.
+    std::vector<int> selected;
+    for (int i = -1;
+         (i = static_cast<int>(::SendMessageW(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0;)
+        selected.push_back(i);
+    const int focused =
+        static_cast<int>(::SendMessageW(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    SetItemCount(1);
+    measure();
+    SetItemCount(count);
+    LVITEMW mark{};
+    mark.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    for (const int i : selected) {
+        mark.state = LVIS_SELECTED | (i == focused ? LVIS_FOCUSED : 0);
+        ::SendMessageW(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&mark));
+    }
+    if (focused >= 0 && std::find(selected.begin(), selected.end(), focused) == selected.end()) {
+        mark.state = LVIS_FOCUSED;
+        ::SendMessageW(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(focused), reinterpret_cast<LPARAM>(&mark));
+    }
+}
+
+// The first paint with rows, done where no one sees it.
+void TbsSkinShellListView::MeasureRowsOnce() {
+    if (rowsMeasured_ || !HandleAllocated() || ItemCount() == 0 || ViewStyle() != cl::vsList) return;
+    rowsMeasured_ = true;
+    WithOneRow([this] {
+        // A memory device context starts with a bitmap of one pixel.
+        const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+        ::SendMessageW(Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT);
+    });
+    FitListColumn();
 }
 
 void TbsSkinShellListView::SetObjectTypes(TShellObjectTypes value) {
@@ -225,7 +275,10 @@ void TbsSkinShellListView::SetMask(const cl::ustring& mask) {
 }
 
 void TbsSkinShellListView::SetStyle(cl::TViewStyle style) {
-    SetViewStyle(style);
+    if (style == cl::vsList && ViewStyle() != cl::vsList)
+        WithOneRow([this] { SetViewStyle(cl::vsList); });
+    else
+        SetViewStyle(style);
     if (style == cl::vsReport) BuildColumns();
     if (style == cl::vsList) FitListColumn();
     UpDateScrollBars();
@@ -273,6 +326,7 @@ void TbsSkinShellListView::Fill() {
     BeginUpdate();
     SetItemIndex(-1);
     SetItemCount(static_cast<int>(entries_.size()));
+    MeasureRowsOnce();
     EndUpdate();
     FitListColumn();
     if (HandleAllocated()) Invalidate();

@@ -125,6 +125,8 @@ private:
     void Fill();
     void BuildColumns();
     void FitListColumn();
+    void WithOneRow(const std::function<void()>& measure);
+    void MeasureRowsOnce();
     const Details& DetailsOf(int index);
     void RowData(cl::TListItem* item);
     void FindRow(const cl::ustring& text, int start, bool wrap, int& found);
@@ -155,6 +157,7 @@ private:
     ShellSortState sort_;
     TShellObjectTypes objectTypes_{otFolders, otNonFolders};
     bool shellColumns_ = false; // the columns are the shell's own
+    bool rowsMeasured_ = false; // the window's first measure of its rows is done
     cl::TImageList smallImages_; // the system's lists, not owned
     cl::TImageList largeImages_;
 };

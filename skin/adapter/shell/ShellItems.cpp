@@ -10,6 +10,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace skinadapter {
@@ -187,9 +188,16 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
     const HRESULT hr = shell->EnumObjects(nullptr, flags, list.Put());
     std::vector<PITEMID_CHILD> children;
     if (SUCCEEDED(hr) && list) {
-        PITEMID_CHILD child = nullptr;
+        // Asked for many at a time: a large folder is read in few calls.
+        std::array<PITEMID_CHILD, 256> batch{};
         ULONG fetched = 0;
-        while (list->Next(1, &child, &fetched) == S_OK && fetched == 1) children.push_back(child);
+        HRESULT next = S_OK;
+        while (next == S_OK) {
+            fetched = 0;
+            next = list->Next(static_cast<ULONG>(batch.size()), batch.data(), &fetched);
+            if (FAILED(next)) break;
+            children.insert(children.end(), batch.begin(), batch.begin() + std::min<ULONG>(fetched, batch.size()));
+        }
     }
     ::SetErrorMode(oldMode);
     std::stable_sort(children.begin(), children.end(), [&shell](PCUITEMID_CHILD a, PCUITEMID_CHILD b) {
@@ -199,6 +207,8 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
     // A child of a folder on the disk is on the disk under its own name: its
     // path is the folder's and that name, without asking the shell per item.
     const cl::ustring folderPath = IsDesktopIdList(folder) ? cl::ustring() : ShellFileSystemPath(folder);
+    const cl::ustring pathPrefix = folderPath.empty() ? cl::ustring() : cl::IncludeTrailingPathDelimiter(folderPath);
+    items.reserve(children.size());
     ChildNames names(*shell.Get());
     for (PITEMID_CHILD child : children) {
         ShellItem item;
@@ -217,8 +227,7 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
         ::CoTaskMemFree(child);
         if (!joined) continue;
         item.Id = ShellItemIdList(reinterpret_cast<PIDLIST_ABSOLUTE>(joined));
-        item.Path =
-            onDisk ? cl::IncludeTrailingPathDelimiter(folderPath) + fileName : ShellFileSystemPath(item.Id.Get());
+        item.Path = onDisk ? pathPrefix + fileName : ShellFileSystemPath(item.Id.Get());
         items.push_back(std::move(item));
     }
     return items;
