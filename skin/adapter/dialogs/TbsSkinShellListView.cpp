@@ -55,12 +55,6 @@ cl::ustring ShellTypeName(const cl::ustring& path) {
     return cl::FromWide(info.szTypeName);
 }
 
-// The file's size in whole kilobytes, rounded up, as the shell shows it.
-cl::ustring KilobyteText(std::int64_t size) {
-    if (size < 0) return {};
-    return cl::IntToStr((size + 1023) / 1024) + u" KB";
-}
-
 // Size and last write time of a file; -1 for what cannot be read.
 void ReadFindData(const cl::ustring& path, std::int64_t& size, std::int64_t& time) {
     size = time = -1;
@@ -193,6 +187,7 @@ void TbsSkinShellListView::GoToFolder(PCIDLIST_ABSOLUTE folder) {
         updating_ = true;
         const cl::ScopeGuard done([this] { updating_ = false; });
         folder_ = CopyItemIdList(folder);
+        rootFolder_ = std::make_unique<TbsShellFolder>(nullptr, folder_.Get(), BindShellFolder(folder_.Get()));
         notifier_.reset();
         SyncLinkedControls();
         Fill();
@@ -352,7 +347,7 @@ void TbsSkinShellListView::BuildColumns() {
     // The shell's own detail columns where the folder has them.
     const std::vector<ShellDetailColumn> shell =
         folder_ ? ShellDetailColumns(folder_.Get()) : std::vector<ShellDetailColumn>();
-    shellColumns_ = !shell.empty();
+    const bool shellColumns = !shell.empty();
     for (const ShellDetailColumn& c : shell) {
         cl::TListColumn* column = AddColumn();
         column->SetCaption(c.Caption);
@@ -364,14 +359,14 @@ void TbsSkinShellListView::BuildColumns() {
     const skincore::TbsResourceStrData* strings = SkinData() ? SkinData()->ResourceStrData() : nullptr;
     const bool files = folder_ && !Path().empty();
     for (const ShellColumn& c : kFileColumns) {
-        if (shellColumns_) break;
+        if (shellColumns) break;
         cl::TListColumn* column = AddColumn();
         column->SetCaption(strings ? strings->GetResStr(c.Key) : cl::ustring(c.Fallback));
         column->SetWidth(c.Chars * x);
         column->SetAlignment(c.Alignment);
         if (!files) break; // outside the file system only the names
     }
-    for (Details& d : details_) d.ShellTexts.clear();
+    for (Details& d : details_) d.Object.reset();
     EndUpdate();
 }
 
@@ -391,8 +386,6 @@ const TbsSkinShellListView::Details& TbsSkinShellListView::DetailsOf(int index) 
     d.Keys.Size = item.IsFolder ? -1 : size;
     d.Keys.Modified = static_cast<double>(time);
     d.Keys.TypeText = ShellTypeName(item.Path);
-    d.SizeText = item.IsFolder ? cl::ustring() : KilobyteText(size);
-    d.TimeText = time < 0 ? cl::ustring() : cl::FileTimeText(time);
     return d;
 }
 
@@ -416,18 +409,24 @@ void TbsSkinShellListView::RowData(cl::TListItem* item) {
     if (OnRowAsked) OnRowAsked(index);
     item->SetCaption(entries_[static_cast<std::size_t>(index)].Name);
     item->SetImageIndex(IconOf(index, ViewStyle() == cl::vsIcon));
-    if (ViewStyle() != cl::vsReport || ColumnCount() < 2) return;
-    if (shellColumns_) {
-        Details& shell = details_[static_cast<std::size_t>(index)];
-        if (static_cast<int>(shell.ShellTexts.size()) < ColumnCount() - 1)
-            shell.ShellTexts = ShellDetailTexts(entries_[static_cast<std::size_t>(index)].Id.Get(), ColumnCount());
-        for (const cl::ustring& text : shell.ShellTexts) item->SubItems().Add(text);
-        return;
+    if (ViewStyle() == cl::vsReport && ColumnCount() > 1) AddDetailTexts(index, item);
+}
+
+// The columns after the name, as the entry's shell object reads them from the
+// shown folder; a file gone since the listing, or one the shell tells nothing
+// of, shows none.
+void TbsSkinShellListView::AddDetailTexts(int index, cl::TListItem* item) {
+    if (!rootFolder_) return;
+    Details& d = details_[static_cast<std::size_t>(index)];
+    if (!d.Object)
+        d.Object =
+            std::make_unique<TbsShellFolder>(rootFolder_.get(), entries_[static_cast<std::size_t>(index)].Id.Get());
+    try {
+        d.Object->LoadColumnDetails(*rootFolder_, Handle(), ColumnCount());
+        for (int column = 1; column < ColumnCount(); ++column) item->SubItems().Add(d.Object->DetailText(column));
+    } catch (const cl::Exception&) {
+        item->SubItems().Clear();
     }
-    const Details& d = DetailsOf(index);
-    item->SubItems().Add(d.SizeText);
-    item->SubItems().Add(d.Keys.TypeText);
-    item->SubItems().Add(d.TimeText);
 }
 
 // Typing a name's first letters finds the next entry that starts with them.

@@ -30,19 +30,6 @@ bool IsDesktopIdList(PCIDLIST_ABSOLUTE id) {
     return !id || id->mkid.cb == 0;
 }
 
-// The folder object of an absolute list; empty when it cannot be bound.
-ComRef<IShellFolder> BindShellFolder(PCIDLIST_ABSOLUTE id) {
-    ComRef<IShellFolder> folder;
-    IShellFolder& desktop = DesktopFolder();
-    if (IsDesktopIdList(id)) {
-        desktop.AddRef();
-        *folder.Put() = &desktop;
-        return folder;
-    }
-    if (FAILED(desktop.BindToObject(id, nullptr, IID_IShellFolder, folder.PutVoid()))) folder.Reset();
-    return folder;
-}
-
 cl::ustring ShellNameOfId(PCIDLIST_ABSOLUTE id, SHGDNF flags) {
     if (IsDesktopIdList(id)) {
         STRRET text{};
@@ -62,6 +49,18 @@ short ShellCompareResult(HRESULT hr) {
 }
 
 } // namespace
+
+ComRef<IShellFolder> BindShellFolder(PCIDLIST_ABSOLUTE id) {
+    ComRef<IShellFolder> folder;
+    IShellFolder& desktop = DesktopFolder();
+    if (IsDesktopIdList(id)) {
+        desktop.AddRef();
+        *folder.Put() = &desktop;
+        return folder;
+    }
+    if (FAILED(desktop.BindToObject(id, nullptr, IID_IShellFolder, folder.PutVoid()))) folder.Reset();
+    return folder;
+}
 
 ShellItemIdList CopyItemIdList(PCIDLIST_ABSOLUTE id) {
     if (!id) return DesktopItemIdList();
@@ -343,24 +342,6 @@ std::vector<ShellDetailColumn> ShellDetailColumns(PCIDLIST_ABSOLUTE folder) {
         columns.push_back({caption, details.fmt & LVCFMT_JUSTIFYMASK, std::max(details.cxChar, 4)});
     }
     return columns;
-}
-
-std::vector<cl::ustring> ShellDetailTexts(PCIDLIST_ABSOLUTE item, int count) {
-    std::vector<cl::ustring> texts;
-    if (IsDesktopIdList(item) || count < 2) return texts;
-    ComRef<IShellFolder2> folder2;
-    PCUITEMID_CHILD child = nullptr;
-    if (FAILED(::SHBindToParent(item, IID_IShellFolder2, folder2.PutVoid(), &child)) || !folder2) {
-        texts.resize(static_cast<std::size_t>(count - 1));
-        return texts;
-    }
-    for (int i = 1; i < count; ++i) {
-        SHELLDETAILS details{};
-        texts.push_back(SUCCEEDED(folder2->GetDetailsOf(child, static_cast<UINT>(i), &details))
-                            ? TextFromStrRet(child, details.str)
-                            : cl::ustring());
-    }
-    return texts;
 }
 
 } // namespace skinadapter
