@@ -4,6 +4,8 @@
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/shell/ShellFolders.h"
 
+#include <cstdint>
+
 namespace skinadapter {
 
 TbsShellChangeThread::TbsShellChangeThread(TThreadMethod changeEvent)
@@ -65,17 +67,54 @@ void TbsShellChangeThread::DeliverChange() {
     });
 }
 
+cl::ustring TbsShellChangeThread::WatchedFolder() const {
+    cl::CriticalSection::Lock lock(ShellWatcherLock());
+    return directory_;
+}
+
+namespace {
+
+// The folder's time of last change, which any name made, removed or renamed
+// in it moves; -1 when it is not there.
+std::int64_t FolderWriteTime(const cl::ustring& folder) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(cl::WideText(folder), GetFileExInfoStandard, &data) ||
+        !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return -1;
+    return (static_cast<std::int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+} // namespace
+
+// A change made in the folder in the moment it is not watched shows in its
+// time of last change, and is reported as well.
+void TbsShellChangeThread::RenewWatch() {
+    const cl::ustring folder = WatchedFolder();
+    const std::int64_t before = FolderWriteTime(folder);
+    waitHandle_.Reset();
+    if (FolderWriteTime(folder) < 0) {
+        DeliverChange();
+        return;
+    }
+    OpenWatch();
+    if (waitHandle_ && FolderWriteTime(folder) != before) DeliverChange();
+}
+
 void TbsShellChangeThread::Execute() {
+    // How often the watch is let go and taken again.
+    constexpr DWORD kRenewMs = 500;
     OpenWatch();
     // A folder that cannot be watched ends the worker; nothing is reported.
     while (waitHandle_ && !Terminated()) {
         const HANDLE handles[] = {waitHandle_.Get(), wake_.Get()};
-        const DWORD result = ::WaitForMultipleObjects(2, handles, FALSE, INFINITE);
+        const DWORD result = ::WaitForMultipleObjects(2, handles, FALSE, kRenewMs);
         if (result == WAIT_FAILED) return;
         if (Terminated()) return;
         if (result == WAIT_OBJECT_0) {
             DeliverChange();
             ::FindNextChangeNotification(waitHandle_.Get());
+        } else if (result == WAIT_TIMEOUT) {
+            RenewWatch();
         }
         ApplyChangedOptions();
     }

@@ -1,6 +1,11 @@
 // The change watcher's worker: waits on the platform's change notification of
 // one folder and hands every reported change to the user-interface thread,
-// waiting until it has been handled. New options wake the worker, which then
+// waiting until it has been handled. The platform reports nothing when the
+// watched folder itself is removed or renamed, and a folder removed while it
+// is watched stays until the watch lets it go; so every half second the
+// worker lets its watch go, reports a folder gone meanwhile as a last change
+// (the worker then ends, as on a folder that cannot be watched) and otherwise
+// takes the watch again. New options wake the worker, which then
 // reopens the watch itself under the watcher lock, so no handle it waits on is
 // ever closed under it. The destructor stops and joins the worker.
 #pragma once
@@ -44,6 +49,8 @@ private:
     void OpenWatch();
     void ApplyChangedOptions();
     void DeliverChange();
+    void RenewWatch();
+    cl::ustring WatchedFolder() const;
 
     cl::UniqueHandle<HANDLE, KernelHandleCloser> wake_;
     cl::UniqueHandle<HANDLE, ChangeNotificationCloser> waitHandle_; // worker only
