@@ -2,6 +2,7 @@
 
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/LocaleText.h"
 #include "classlib/text/StrUtils.h"
@@ -52,12 +53,6 @@ cl::ustring ShellTypeName(const cl::ustring& path) {
     SHFILEINFOW info{};
     if (!::SHGetFileInfoW(cl::WidePath(path).c_str(), 0, &info, sizeof info, SHGFI_TYPENAME)) return {};
     return cl::FromWide(info.szTypeName);
-}
-
-// The file's size in whole kilobytes, rounded up, as the shell shows it.
-cl::ustring KilobyteText(std::int64_t size) {
-    if (size < 0) return {};
-    return cl::IntToStr((size + 1023) / 1024) + u" KB";
 }
 
 // Size and last write time of a file; -1 for what cannot be read.
@@ -129,6 +124,55 @@ void TbsSkinShellListView::CreateHandleDone() {
     // The system lists draw on the row's own background.
     for (cl::TImageList* images : {&smallImages_, &largeImages_})
         if (images->HandleAllocated()) ::ImageList_SetBkColor(images->Handle(), CLR_NONE);
+    rowsMeasured_ = false;
+    MeasureRowsOnce();
+}
+
+// The platform's list view, in the list style, measures the label of every
+// row to size its column: once at its first paint with rows, and again at
+// each change into the list style. It asks for each row's text to do so,
+// which for a large folder costs more than all the rest of showing it. That
+// measuring is done over one row, and the list sizes its column from the
+// names itself (FitListColumn). The small-icon style keeps the platform's
+// measure, by which it lays its rows out.
+void TbsSkinShellListView::WithOneRow(const std::function<void()>& measure) {
+    const int count = ItemCount();
+    if (!HandleAllocated() || count < 2) {
+        measure();
+        return;
+    }
+    // Fewer rows drop the marks of those beyond; they are put back.
+    std::vector<int> selected;
+    for (int i = -1;
+         (i = static_cast<int>(::SendMessageW(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(i), LVNI_SELECTED))) >= 0;)
+        selected.push_back(i);
+    const int focused =
+        static_cast<int>(::SendMessageW(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+    SetItemCount(1);
+    measure();
+    SetItemCount(count);
+    LVITEMW mark{};
+    mark.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    for (const int i : selected) {
+        mark.state = LVIS_SELECTED | (i == focused ? LVIS_FOCUSED : 0);
+        ::SendMessageW(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&mark));
+    }
+    if (focused >= 0 && std::find(selected.begin(), selected.end(), focused) == selected.end()) {
+        mark.state = LVIS_FOCUSED;
+        ::SendMessageW(Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(focused), reinterpret_cast<LPARAM>(&mark));
+    }
+}
+
+// The first paint with rows, done where no one sees it.
+void TbsSkinShellListView::MeasureRowsOnce() {
+    if (rowsMeasured_ || !HandleAllocated() || ItemCount() == 0 || ViewStyle() != cl::vsList) return;
+    rowsMeasured_ = true;
+    WithOneRow([this] {
+        // A memory device context starts with a bitmap of one pixel.
+        const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+        ::SendMessageW(Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT);
+    });
+    FitListColumn();
 }
 
 void TbsSkinShellListView::SetObjectTypes(TShellObjectTypes value) {
@@ -143,6 +187,7 @@ void TbsSkinShellListView::GoToFolder(PCIDLIST_ABSOLUTE folder) {
         updating_ = true;
         const cl::ScopeGuard done([this] { updating_ = false; });
         folder_ = CopyItemIdList(folder);
+        rootFolder_ = std::make_unique<TbsShellFolder>(nullptr, folder_.Get(), BindShellFolder(folder_.Get()));
         notifier_.reset();
         SyncLinkedControls();
         Fill();
@@ -225,7 +270,10 @@ void TbsSkinShellListView::SetMask(const cl::ustring& mask) {
 }
 
 void TbsSkinShellListView::SetStyle(cl::TViewStyle style) {
-    SetViewStyle(style);
+    if (style == cl::vsList && ViewStyle() != cl::vsList)
+        WithOneRow([this] { SetViewStyle(cl::vsList); });
+    else
+        SetViewStyle(style);
     if (style == cl::vsReport) BuildColumns();
     if (style == cl::vsList) FitListColumn();
     UpDateScrollBars();
@@ -273,6 +321,7 @@ void TbsSkinShellListView::Fill() {
     BeginUpdate();
     SetItemIndex(-1);
     SetItemCount(static_cast<int>(entries_.size()));
+    MeasureRowsOnce();
     EndUpdate();
     FitListColumn();
     if (HandleAllocated()) Invalidate();
@@ -298,7 +347,7 @@ void TbsSkinShellListView::BuildColumns() {
     // The shell's own detail columns where the folder has them.
     const std::vector<ShellDetailColumn> shell =
         folder_ ? ShellDetailColumns(folder_.Get()) : std::vector<ShellDetailColumn>();
-    shellColumns_ = !shell.empty();
+    const bool shellColumns = !shell.empty();
     for (const ShellDetailColumn& c : shell) {
         cl::TListColumn* column = AddColumn();
         column->SetCaption(c.Caption);
@@ -310,14 +359,14 @@ void TbsSkinShellListView::BuildColumns() {
     const skincore::TbsResourceStrData* strings = SkinData() ? SkinData()->ResourceStrData() : nullptr;
     const bool files = folder_ && !Path().empty();
     for (const ShellColumn& c : kFileColumns) {
-        if (shellColumns_) break;
+        if (shellColumns) break;
         cl::TListColumn* column = AddColumn();
         column->SetCaption(strings ? strings->GetResStr(c.Key) : cl::ustring(c.Fallback));
         column->SetWidth(c.Chars * x);
         column->SetAlignment(c.Alignment);
         if (!files) break; // outside the file system only the names
     }
-    for (Details& d : details_) d.ShellTexts.clear();
+    for (Details& d : details_) d.Object.reset();
     EndUpdate();
 }
 
@@ -337,8 +386,6 @@ const TbsSkinShellListView::Details& TbsSkinShellListView::DetailsOf(int index) 
     d.Keys.Size = item.IsFolder ? -1 : size;
     d.Keys.Modified = static_cast<double>(time);
     d.Keys.TypeText = ShellTypeName(item.Path);
-    d.SizeText = item.IsFolder ? cl::ustring() : KilobyteText(size);
-    d.TimeText = time < 0 ? cl::ustring() : cl::FileTimeText(time);
     return d;
 }
 
@@ -362,18 +409,24 @@ void TbsSkinShellListView::RowData(cl::TListItem* item) {
     if (OnRowAsked) OnRowAsked(index);
     item->SetCaption(entries_[static_cast<std::size_t>(index)].Name);
     item->SetImageIndex(IconOf(index, ViewStyle() == cl::vsIcon));
-    if (ViewStyle() != cl::vsReport || ColumnCount() < 2) return;
-    if (shellColumns_) {
-        Details& shell = details_[static_cast<std::size_t>(index)];
-        if (static_cast<int>(shell.ShellTexts.size()) < ColumnCount() - 1)
-            shell.ShellTexts = ShellDetailTexts(entries_[static_cast<std::size_t>(index)].Id.Get(), ColumnCount());
-        for (const cl::ustring& text : shell.ShellTexts) item->SubItems().Add(text);
-        return;
+    if (ViewStyle() == cl::vsReport && ColumnCount() > 1) AddDetailTexts(index, item);
+}
+
+// The columns after the name, as the entry's shell object reads them from the
+// shown folder; a file gone since the listing, or one the shell tells nothing
+// of, shows none.
+void TbsSkinShellListView::AddDetailTexts(int index, cl::TListItem* item) {
+    if (!rootFolder_) return;
+    Details& d = details_[static_cast<std::size_t>(index)];
+    if (!d.Object)
+        d.Object =
+            std::make_unique<TbsShellFolder>(rootFolder_.get(), entries_[static_cast<std::size_t>(index)].Id.Get());
+    try {
+        d.Object->LoadColumnDetails(*rootFolder_, Handle(), ColumnCount());
+        for (int column = 1; column < ColumnCount(); ++column) item->SubItems().Add(d.Object->DetailText(column));
+    } catch (const cl::Exception&) {
+        item->SubItems().Clear();
     }
-    const Details& d = DetailsOf(index);
-    item->SubItems().Add(d.SizeText);
-    item->SubItems().Add(d.Keys.TypeText);
-    item->SubItems().Add(d.TimeText);
 }
 
 // Typing a name's first letters finds the next entry that starts with them.

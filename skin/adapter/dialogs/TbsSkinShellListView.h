@@ -18,6 +18,7 @@
 #include "skin/adapter/model/files/ShellEntryOrder.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellItems.h"
+#include "skin/adapter/shell/TbsShellFolder.h"
 #include "skin/controls/views/TbsSkinCustomListView.h"
 
 #include <functional>
@@ -61,6 +62,9 @@ public:
     TbsSkinShellComboBox* ShellComboBox() const noexcept { return comboBox_; }
     void SetShellComboBox(TbsSkinShellComboBox* value);
     PCIDLIST_ABSOLUTE Folder() const noexcept { return folder_.Get(); }
+    // The shown folder as a shell object bound to its folder; nullptr before
+    // the first folder is shown.
+    const TbsShellFolder* RootFolder() const noexcept { return rootFolder_.get(); }
     // The shown folder's file-system path; empty outside the file system.
     cl::ustring Path() const;
     const cl::ustring& Mask() const noexcept { return mask_; }
@@ -116,17 +120,20 @@ private:
     struct Details {
         bool Loaded = false;
         ShellEntryKeys Keys;
-        cl::ustring SizeText;
-        cl::ustring TimeText;
-        std::vector<cl::ustring> ShellTexts; // the shell's columns 1 on
+        // The entry as a shell object under the shown folder, made when its
+        // details are first shown; it reads and keeps them.
+        std::unique_ptr<TbsShellFolder> Object;
         int SmallIcon = -2; // -2: not asked yet
         int LargeIcon = -2;
     };
     void Fill();
     void BuildColumns();
     void FitListColumn();
+    void WithOneRow(const std::function<void()>& measure);
+    void MeasureRowsOnce();
     const Details& DetailsOf(int index);
     void RowData(cl::TListItem* item);
+    void AddDetailTexts(int index, cl::TListItem* item);
     void FindRow(const cl::ustring& text, int start, bool wrap, int& found);
     void EnterSelected();
     void KeyDown(WORD& key);
@@ -140,6 +147,7 @@ private:
     }
 
     ShellItemIdList folder_;
+    std::unique_ptr<TbsShellFolder> rootFolder_;
     cl::ustring root_ = kDesktopRoot;
     bool autoRefresh_ = false;
     bool updating_ = false; // moving: linked controls calling back are ignored
@@ -154,7 +162,7 @@ private:
     std::map<std::pair<cl::ustring, bool>, int> extensionIcons_;
     ShellSortState sort_;
     TShellObjectTypes objectTypes_{otFolders, otNonFolders};
-    bool shellColumns_ = false; // the columns are the shell's own
+    bool rowsMeasured_ = false; // the window's first measure of its rows is done
     cl::TImageList smallImages_; // the system's lists, not owned
     cl::TImageList largeImages_;
 };

@@ -10,6 +10,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace skinadapter {
@@ -27,19 +28,6 @@ const ItemIdBytes* IdBytesOf(PCIDLIST_ABSOLUTE id) {
 
 bool IsDesktopIdList(PCIDLIST_ABSOLUTE id) {
     return !id || id->mkid.cb == 0;
-}
-
-// The folder object of an absolute list; empty when it cannot be bound.
-ComRef<IShellFolder> BindShellFolder(PCIDLIST_ABSOLUTE id) {
-    ComRef<IShellFolder> folder;
-    IShellFolder& desktop = DesktopFolder();
-    if (IsDesktopIdList(id)) {
-        desktop.AddRef();
-        *folder.Put() = &desktop;
-        return folder;
-    }
-    if (FAILED(desktop.BindToObject(id, nullptr, IID_IShellFolder, folder.PutVoid()))) folder.Reset();
-    return folder;
 }
 
 cl::ustring ShellNameOfId(PCIDLIST_ABSOLUTE id, SHGDNF flags) {
@@ -61,6 +49,18 @@ short ShellCompareResult(HRESULT hr) {
 }
 
 } // namespace
+
+ComRef<IShellFolder> BindShellFolder(PCIDLIST_ABSOLUTE id) {
+    ComRef<IShellFolder> folder;
+    IShellFolder& desktop = DesktopFolder();
+    if (IsDesktopIdList(id)) {
+        desktop.AddRef();
+        *folder.Put() = &desktop;
+        return folder;
+    }
+    if (FAILED(desktop.BindToObject(id, nullptr, IID_IShellFolder, folder.PutVoid()))) folder.Reset();
+    return folder;
+}
 
 ShellItemIdList CopyItemIdList(PCIDLIST_ABSOLUTE id) {
     if (!id) return DesktopItemIdList();
@@ -187,9 +187,16 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
     const HRESULT hr = shell->EnumObjects(nullptr, flags, list.Put());
     std::vector<PITEMID_CHILD> children;
     if (SUCCEEDED(hr) && list) {
-        PITEMID_CHILD child = nullptr;
+        // Asked for many at a time: a large folder is read in few calls.
+        std::array<PITEMID_CHILD, 256> batch{};
         ULONG fetched = 0;
-        while (list->Next(1, &child, &fetched) == S_OK && fetched == 1) children.push_back(child);
+        HRESULT next = S_OK;
+        while (next == S_OK) {
+            fetched = 0;
+            next = list->Next(static_cast<ULONG>(batch.size()), batch.data(), &fetched);
+            if (FAILED(next)) break;
+            children.insert(children.end(), batch.begin(), batch.begin() + std::min<ULONG>(fetched, batch.size()));
+        }
     }
     ::SetErrorMode(oldMode);
     std::stable_sort(children.begin(), children.end(), [&shell](PCUITEMID_CHILD a, PCUITEMID_CHILD b) {
@@ -199,6 +206,8 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
     // A child of a folder on the disk is on the disk under its own name: its
     // path is the folder's and that name, without asking the shell per item.
     const cl::ustring folderPath = IsDesktopIdList(folder) ? cl::ustring() : ShellFileSystemPath(folder);
+    const cl::ustring pathPrefix = folderPath.empty() ? cl::ustring() : cl::IncludeTrailingPathDelimiter(folderPath);
+    items.reserve(children.size());
     ChildNames names(*shell.Get());
     for (PITEMID_CHILD child : children) {
         ShellItem item;
@@ -217,8 +226,7 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
         ::CoTaskMemFree(child);
         if (!joined) continue;
         item.Id = ShellItemIdList(reinterpret_cast<PIDLIST_ABSOLUTE>(joined));
-        item.Path =
-            onDisk ? cl::IncludeTrailingPathDelimiter(folderPath) + fileName : ShellFileSystemPath(item.Id.Get());
+        item.Path = onDisk ? pathPrefix + fileName : ShellFileSystemPath(item.Id.Get());
         items.push_back(std::move(item));
     }
     return items;
@@ -334,24 +342,6 @@ std::vector<ShellDetailColumn> ShellDetailColumns(PCIDLIST_ABSOLUTE folder) {
         columns.push_back({caption, details.fmt & LVCFMT_JUSTIFYMASK, std::max(details.cxChar, 4)});
     }
     return columns;
-}
-
-std::vector<cl::ustring> ShellDetailTexts(PCIDLIST_ABSOLUTE item, int count) {
-    std::vector<cl::ustring> texts;
-    if (IsDesktopIdList(item) || count < 2) return texts;
-    ComRef<IShellFolder2> folder2;
-    PCUITEMID_CHILD child = nullptr;
-    if (FAILED(::SHBindToParent(item, IID_IShellFolder2, folder2.PutVoid(), &child)) || !folder2) {
-        texts.resize(static_cast<std::size_t>(count - 1));
-        return texts;
-    }
-    for (int i = 1; i < count; ++i) {
-        SHELLDETAILS details{};
-        texts.push_back(SUCCEEDED(folder2->GetDetailsOf(child, static_cast<UINT>(i), &details))
-                            ? TextFromStrRet(child, details.str)
-                            : cl::ustring());
-    }
-    return texts;
 }
 
 } // namespace skinadapter

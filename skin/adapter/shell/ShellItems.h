@@ -6,6 +6,7 @@
 
 #include "classlib/core/EnumSet.h"
 #include "classlib/core/Types.h"
+#include "skin/adapter/shell/ComRef.h"
 #include "skin/adapter/shell/ShellItemIdList.h"
 
 #include <commctrl.h>
@@ -31,6 +32,9 @@ struct ShellItem {
 };
 
 ShellItemIdList CopyItemIdList(PCIDLIST_ABSOLUTE id);
+// The folder object of an absolute list (the desktop's for the empty list);
+// empty for an item that is no folder or cannot be bound.
+ComRef<IShellFolder> BindShellFolder(PCIDLIST_ABSOLUTE id);
 // The list of a path ("C:" is taken as "C:\"); raises cl::EInvalidPath.
 ShellItemIdList ItemIdListOfPath(const cl::ustring& path);
 // The desktop: the empty list.
@@ -97,8 +101,5 @@ struct ShellDetailColumn {
 // The columns the shell shows for the folder by default, in order, each
 // caption once; empty when the folder has no details of its own.
 std::vector<ShellDetailColumn> ShellDetailColumns(PCIDLIST_ABSOLUTE folder);
-// The texts of the item's columns 1 to count - 1 (column 0 is its name);
-// a column the shell cannot answer is empty.
-std::vector<cl::ustring> ShellDetailTexts(PCIDLIST_ABSOLUTE item, int count);
 
 } // namespace skinadapter

@@ -4,7 +4,23 @@
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/shell/ShellFolders.h"
 
+#include <cstdint>
+
 namespace skinadapter {
+
+namespace {
+
+// The folder's time of last change, which any name made, removed or renamed
+// in it moves; -1 when it is not there.
+std::int64_t FolderWriteTime(const cl::ustring& folder) {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(cl::WideText(folder), GetFileExInfoStandard, &data) ||
+        !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return -1;
+    return (static_cast<std::int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+} // namespace
 
 TbsShellChangeThread::TbsShellChangeThread(TThreadMethod changeEvent)
     : wake_(::CreateEventW(nullptr, FALSE, FALSE, nullptr)), changeEvent_(std::move(changeEvent)) {
@@ -21,6 +37,7 @@ void TbsShellChangeThread::SetDirectoryOptions(const cl::ustring& directory, boo
     {
         cl::CriticalSection::Lock lock(ShellWatcherLock());
         directory_ = directory;
+        seenTime_ = FolderWriteTime(directory);
         watchSubTree_ = watchSubTree;
         notifyOptionFlags_ = notifyOptionFlags;
         waitChanged_ = true;
@@ -38,13 +55,24 @@ void TbsShellChangeThread::Stop() noexcept {
     ::SetEvent(wake_.Get());
 }
 
-void TbsShellChangeThread::OpenWatch() {
+// A change made since the folder was last seen, before the watch stands,
+// shows in the folder's time of last change: true then.
+bool TbsShellChangeThread::OpenWatch() {
     cl::CriticalSection::Lock lock(ShellWatcherLock());
     waitChanged_ = false;
     waitHandle_.Reset();
     const HANDLE handle =
         ::FindFirstChangeNotificationW(cl::WideText(directory_), watchSubTree_ ? TRUE : FALSE, notifyOptionFlags_);
     if (handle != INVALID_HANDLE_VALUE) waitHandle_.Reset(handle);
+    const std::int64_t now = FolderWriteTime(directory_);
+    const bool changed = waitHandle_ && now != seenTime_;
+    seenTime_ = now;
+    return changed;
+}
+
+void TbsShellChangeThread::NoteFolderSeen() {
+    cl::CriticalSection::Lock lock(ShellWatcherLock());
+    seenTime_ = FolderWriteTime(directory_);
 }
 
 void TbsShellChangeThread::ApplyChangedOptions() {
@@ -53,7 +81,7 @@ void TbsShellChangeThread::ApplyChangedOptions() {
         cl::CriticalSection::Lock lock(ShellWatcherLock());
         changed = waitChanged_;
     }
-    if (changed) OpenWatch();
+    if (changed && OpenWatch()) DeliverChange();
 }
 
 void TbsShellChangeThread::DeliverChange() {
@@ -65,17 +93,29 @@ void TbsShellChangeThread::DeliverChange() {
     });
 }
 
+// A folder that cannot be watched again is gone: reported as a last change.
+void TbsShellChangeThread::RenewWatch() {
+    const bool changed = OpenWatch();
+    if (changed || !waitHandle_) DeliverChange();
+}
+
 void TbsShellChangeThread::Execute() {
-    OpenWatch();
-    // A folder that cannot be watched ends the worker; nothing is reported.
+    // How often the watch is let go and taken again.
+    constexpr DWORD kRenewMs = 500;
+    if (OpenWatch()) DeliverChange();
+    // A folder that cannot be watched at first, or under new options, ends
+    // the worker with nothing reported.
     while (waitHandle_ && !Terminated()) {
         const HANDLE handles[] = {waitHandle_.Get(), wake_.Get()};
-        const DWORD result = ::WaitForMultipleObjects(2, handles, FALSE, INFINITE);
+        const DWORD result = ::WaitForMultipleObjects(2, handles, FALSE, kRenewMs);
         if (result == WAIT_FAILED) return;
         if (Terminated()) return;
         if (result == WAIT_OBJECT_0) {
+            NoteFolderSeen();
             DeliverChange();
             ::FindNextChangeNotification(waitHandle_.Get());
+        } else if (result == WAIT_TIMEOUT) {
+            RenewWatch();
         }
         ApplyChangedOptions();
     }

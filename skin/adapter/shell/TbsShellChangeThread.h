@@ -1,6 +1,13 @@
 // The change watcher's worker: waits on the platform's change notification of
 // one folder and hands every reported change to the user-interface thread,
-// waiting until it has been handled. New options wake the worker, which then
+// waiting until it has been handled. The platform reports nothing when the
+// watched folder itself is removed or renamed, and a folder removed while it
+// is watched stays until the watch lets it go; so every half second the
+// worker lets its watch go, reports a folder gone meanwhile as a last change
+// (the worker then ends, as on a folder that cannot be watched) and otherwise
+// takes the watch again. What changed in the folder while it was not watched
+// (also before the worker first watched it) shows in the folder's time of
+// last change and is reported as well. New options wake the worker, which then
 // reopens the watch itself under the watcher lock, so no handle it waits on is
 // ever closed under it. The destructor stops and joins the worker.
 #pragma once
@@ -12,6 +19,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace skinadapter {
@@ -41,9 +49,11 @@ protected:
     void Execute() override;
 
 private:
-    void OpenWatch();
+    bool OpenWatch();
+    void NoteFolderSeen();
     void ApplyChangedOptions();
     void DeliverChange();
+    void RenewWatch();
 
     cl::UniqueHandle<HANDLE, KernelHandleCloser> wake_;
     cl::UniqueHandle<HANDLE, ChangeNotificationCloser> waitHandle_; // worker only
@@ -54,6 +64,7 @@ private:
     bool watchSubTree_ = true;
     DWORD notifyOptionFlags_ = 0;
     bool waitChanged_ = false;
+    std::int64_t seenTime_ = -1; // the folder's time of last change when last seen
 };
 
 } // namespace skinadapter

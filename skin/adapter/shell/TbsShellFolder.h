@@ -2,12 +2,19 @@
 // folder object it was listed under, and what the shell says of it when
 // asked (names, pictures, what it is and what may be done with it). Each
 // answer is asked of the shell afresh, so an item renamed or deleted since
-// shows what the shell says now.
+// shows what the shell says now. A folder's object may hold the folder's own
+// shell interface, through which the details of the items listed under it
+// (size, type, time, attributes) are read; it runs an item's default verb.
 #pragma once
 
+#include "skin/adapter/shell/ComRef.h"
 #include "skin/adapter/shell/ShellItems.h"
 
 #include <windows.h>
+
+#include <shlobj.h>
+
+#include <vector>
 
 namespace skinadapter {
 
@@ -15,9 +22,11 @@ class TbsShellFolder {
 public:
     // parent: the object the item was listed under (not owned; it must
     // outlive this one); nullptr for an item taken from the desktop. id is
-    // absolute and copied.
-    TbsShellFolder(const TbsShellFolder* parent, PCIDLIST_ABSOLUTE id);
-    // A copy names the same item under the same parent.
+    // absolute and copied. folder: the item's own shell folder as its maker
+    // bound it (BindShellFolder), or none.
+    TbsShellFolder(const TbsShellFolder* parent, PCIDLIST_ABSOLUTE id, ComRef<IShellFolder> folder = {});
+    // A copy names the same item under the same parent, with the same folder
+    // interface; its details are loaded afresh.
     TbsShellFolder(const TbsShellFolder& other);
     TbsShellFolder& operator=(const TbsShellFolder&) = delete;
 
@@ -47,11 +56,45 @@ public:
     // "Rename to <name> failed" when the shell refuses the name. After it the
     // object names the renamed item, still under its parent.
     bool Rename(const cl::ustring& name, HWND owner = nullptr);
+    // Runs the item's default verb (what a double click does) through its
+    // context menu; owner parents what the shell shows. 1 when the shell ran
+    // it, else 0.
+    int ExecuteDefault(HWND owner = nullptr) const;
+
+    // The item's own folder interfaces; none for a file or an unbound item.
+    // The two detail interfaces are looked for once, on the first asking;
+    // the folder's details come through the second one when it has it, else
+    // through the first.
+    IShellFolder* ShellFolder() const noexcept { return folder_.Get(); }
+    IShellFolder2* ShellFolder2() const;
+    IShellDetails* ShellDetails() const;
+    // The owner window of the shell calls for details.
+    HWND ViewHandle() const noexcept { return viewHandle_; }
+    void SetViewHandle(HWND value) noexcept { viewHandle_ = value; }
+    // Loads this item's detail texts of columns 1 to count from the folder it
+    // is listed in (rootFolder), unless as many are loaded already: through
+    // the folder's detail interface, else, in a folder of the file system,
+    // from the file itself (size in bytes, -1 for a folder; extension; last
+    // write time; attribute bits). A file that cannot be read raises
+    // cl::EInvalidPath; a column the shell cannot answer is empty.
+    void LoadColumnDetails(const TbsShellFolder& rootFolder, HWND handle, int count);
+    // The loaded text of column `index` (empty beyond the loaded ones); raises
+    // "<name>: Missing call to LoadColumnDetails" when none are loaded.
+    cl::ustring DetailText(int index) const;
 
 private:
+    void BindDetails() const;
+    std::vector<cl::ustring> FileDetails() const;
+
     const TbsShellFolder* parent_; // not owned
     ShellItemIdList id_;
     int level_;
+    ComRef<IShellFolder> folder_;
+    mutable ComRef<IShellFolder2> folder2_;
+    mutable ComRef<IShellDetails> details_;
+    mutable bool detailsBound_ = false;
+    HWND viewHandle_ = nullptr;
+    std::vector<cl::ustring> detailTexts_; // column 1 first
 };
 
 } // namespace skinadapter

@@ -64,8 +64,37 @@ void TbsaToolBarSubclass::PaintFace(cl::TCanvas& canvas, const cl::TRect& r, boo
                             skincore::ArrowDirection::Down);
 }
 
+void TbsaToolBarSubclass::AttachControl(cl::TControl* control) {
+    TbsaPaintedSubclass::AttachControl(control);
+    RenewImageList();
+}
+
+void TbsaToolBarSubclass::SetHandle(HWND window) {
+    TbsaPaintedSubclass::SetHandle(window);
+    RenewImageList();
+}
+
+// A control hooked before its window was made is copied once its window stands.
+void TbsaToolBarSubclass::InitSkin() {
+    if (!imagesTaken_) RenewImageList();
+}
+
+// Messages pass unseen while the adapter has no skin: the bar's list is
+// copied again when it is next painted.
+void TbsaToolBarSubclass::Unskin() {
+    imagesTaken_ = false;
+}
+
+void TbsaToolBarSubclass::RenewImageList() {
+    const HWND window = WindowHandle();
+    if (!window) return;
+    imagesTaken_ = true;
+    const auto list = reinterpret_cast<HIMAGELIST>(::SendMessageW(window, TB_GETIMAGELIST, 0, 0));
+    images_.Reset(list ? ::ImageList_Duplicate(list) : nullptr);
+}
+
 void TbsaToolBarSubclass::PaintImage(cl::TCanvas& canvas, int image, const cl::TRect& r, bool enabled) {
-    const auto list = reinterpret_cast<HIMAGELIST>(::SendMessageW(WindowHandle(), TB_GETIMAGELIST, 0, 0));
+    const HIMAGELIST list = images_.Get();
     if (!list || image < 0) return;
     if (enabled) {
         ::ImageList_Draw(list, image, canvas.Handle(), r.Left, r.Top, ILD_TRANSPARENT);
@@ -124,8 +153,7 @@ void TbsaToolBarSubclass::PaintButton(cl::TCanvas& canvas, int index, bool flat)
     const cl::ustring text = ButtonText(window, button.idCommand);
     int iw = 0;
     int ih = 0;
-    const auto list = reinterpret_cast<HIMAGELIST>(::SendMessageW(window, TB_GETIMAGELIST, 0, 0));
-    if (list && button.iBitmap >= 0) ::ImageList_GetIconSize(list, &iw, &ih);
+    if (images_ && button.iBitmap >= 0) ::ImageList_GetIconSize(images_.Get(), &iw, &ih);
     const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
     const bool list_style = (style & TBSTYLE_LIST) != 0;
     const bool showText = !text.empty() && (flat || list_style);
@@ -159,6 +187,7 @@ void TbsaToolBarSubclass::Paint(cl::TCanvas& canvas) {
                               {panel->PictureIndex, panel->SkinRect, &panel->Cut, panel->BGPictureIndex},
                               cl::Rect(0, 0, w, h), {w, h});
     const HWND window = WindowHandle();
+    if (!imagesTaken_) RenewImageList();
     if (Control()) canvas.Font().Assign(Control()->Font());
     const bool flat = (::GetWindowLongPtrW(window, GWL_STYLE) & TBSTYLE_FLAT) != 0;
     const int count = static_cast<int>(::SendMessageW(window, TB_BUTTONCOUNT, 0, 0));
@@ -197,6 +226,16 @@ void TbsaToolBarSubclass::Dispatch(cl::TMessage& message) {
     case WM_SIZE:
         CallDefaultProc(message);
         Handled = true;
+        RefreshControl();
+        break;
+    // Other images given to the bar, or images added to its list: a new copy.
+    case TB_SETIMAGELIST:
+    case TB_ADDBITMAP:
+    case TB_REPLACEBITMAP:
+    case TB_LOADIMAGES:
+        CallDefaultProc(message);
+        Handled = true;
+        RenewImageList();
         RefreshControl();
         break;
     default:

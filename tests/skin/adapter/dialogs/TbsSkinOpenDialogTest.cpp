@@ -438,21 +438,41 @@ TEST_F(SkinOpenDialogTest, ALargeFolderAsksOnlyForTheRowsItDraws) {
     TbsSkinOpenDialog dialog;
     Prepare(dialog, u"Data files (*.sav)|*.sav", u"");
     std::set<int> asked;
+    std::size_t askedFirst = 0;
+    std::size_t askedAfterStyles = 0;
     int listed = 0;
-    Script script({[&](TbsOpenDlgForm& form) {
-                       form.FileList->OnRowAsked = [&asked](int index) { asked.insert(index); };
-                       form.FileList->Invalidate();
+    int selectedAfterStyles = -1;
+    Script script({Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       listed = form.FileList->ItemCount();
+                       askedFirst = asked.size();
+                       asked.clear();
+                       // Into the report style and back to the list style,
+                       // with a row selected far down.
+                       form.FileList->SetItemIndex(500);
+                       form.SetListStyle(cl::vsReport);
+                       form.SetListStyle(cl::vsList);
                    },
                    Wait(),
                    [&](TbsOpenDlgForm& form) {
-                       listed = form.FileList->ItemCount();
+                       askedAfterStyles = asked.size();
+                       selectedAfterStyles = form.FileList->ItemIndex();
                        form.FileList->OnRowAsked = {};
                    },
                    Press(VK_ESCAPE)});
+    // Counted from before the window first shows.
+    const auto scripted = TbsSkinOpenDialog::OnBeforeShowModal;
+    TbsSkinOpenDialog::OnBeforeShowModal = [&asked, scripted](TbsOpenDlgForm& form) {
+        form.FileList->OnRowAsked = [&asked](int index) { asked.insert(index); };
+        scripted(form);
+    };
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(listed, 1000);
-    EXPECT_FALSE(asked.empty());
-    EXPECT_LT(asked.size(), 200u) << "only the rows on screen";
+    EXPECT_GT(askedFirst, 0u);
+    EXPECT_LT(askedFirst, 200u) << "only the rows on screen when first shown";
+    EXPECT_GT(askedAfterStyles, 0u);
+    EXPECT_LT(askedAfterStyles, 400u) << "only the rows on screen in each style";
+    EXPECT_EQ(selectedAfterStyles, 500);
 }
 
 TEST_F(SkinOpenDialogTest, RefreshKeepsTheSelectedIndexAndColumnClicksSortThenReverse) {

@@ -239,15 +239,15 @@ TEST_F(ShellListLinksTest, AutoRefreshListsFilesThatAppearAndGoAndFollowsTheFold
     EXPECT_EQ(list->Notifier(), nullptr);
 }
 
-// The shown folder deleted or renamed behind the list's back: F5 shows the
-// nearest folder still there, deeper folders gone too.
-TEST_F(ShellListLinksTest, AShownFolderDeletedOrRenamedGivesWayToItsNearestAncestor) {
-    struct Case {
-        const char* What;
-        std::function<void(const shelltest::TempFolderTree&)> Change;
-        const char16_t* Shown;
-    };
-    const Case cases[] = {
+struct GoneCase {
+    const char* What;
+    std::function<void(const shelltest::TempFolderTree&)> Change;
+    const char16_t* Shown;
+};
+
+// The folder a\b\c shown goes: deleted, renamed, or with its parent.
+std::vector<GoneCase> GoneCases() {
+    return {
         {"deleted", [](const auto& t) { shelltest::RemoveTree(t.Path(u"a\\b\\c")); }, u"a\\b"},
         {"renamed",
          [](const auto& t) {
@@ -256,8 +256,13 @@ TEST_F(ShellListLinksTest, AShownFolderDeletedOrRenamedGivesWayToItsNearestAnces
          u"a\\b"},
         {"parent deleted", [](const auto& t) { shelltest::RemoveTree(t.Path(u"a\\b")); }, u"a"},
     };
+}
+
+// The shown folder deleted or renamed behind the list's back: F5 shows the
+// nearest folder still there, deeper folders gone too.
+TEST_F(ShellListLinksTest, AShownFolderDeletedOrRenamedGivesWayToItsNearestAncestor) {
     list->SetShellComboBox(box);
-    for (const Case& c : cases) {
+    for (const GoneCase& c : GoneCases()) {
         tree.Folder(u"a\\b\\c");
         GoTo(tree.Path(u"a\\b\\c"));
         ASSERT_TRUE(cl::AnsiSameText(list->Path(), tree.Path(u"a\\b\\c"))) << c.What;
@@ -269,6 +274,36 @@ TEST_F(ShellListLinksTest, AShownFolderDeletedOrRenamedGivesWayToItsNearestAnces
         EXPECT_TRUE(cl::AnsiSameText(box->Path(), tree.Path(c.Shown))) << c.What;
         shelltest::RemoveTree(tree.Path(u"a\\b\\d"));
     }
+}
+
+// With AutoRefresh the list gives way by itself, without F5, and watches the
+// folder it shows then. (A parent is renamed rather than deleted: a folder
+// holding a watched one cannot be removed until the watch lets it go.)
+TEST_F(ShellListLinksTest, AWatchedShownFolderThatGoesGivesWayByItself) {
+    list->SetShellComboBox(box);
+    list->SetAutoRefresh(true);
+    std::vector<GoneCase> cases = GoneCases();
+    cases.back() = {"parent renamed",
+                    [](const auto& t) {
+                        ::MoveFileW(cl::WidePath(t.Path(u"a\\b")).c_str(), cl::WidePath(t.Path(u"a\\e")).c_str());
+                    },
+                    u"a"};
+    for (const GoneCase& c : cases) {
+        tree.Folder(u"a\\b\\c");
+        GoTo(tree.Path(u"a\\b\\c"));
+        ASSERT_TRUE(cl::AnsiSameText(list->Path(), tree.Path(u"a\\b\\c"))) << c.What;
+        // Lets the watcher open its watch.
+        wintest::PumpUntil([] { return false; }, 100);
+        c.Change(tree);
+        EXPECT_TRUE(wintest::PumpUntil([&] { return cl::AnsiSameText(list->Path(), tree.Path(c.Shown)); }, 4000))
+            << c.What << ": " << cl::Utf8Encode(list->Path());
+        EXPECT_TRUE(cl::AnsiSameText(box->Path(), tree.Path(c.Shown))) << c.What;
+        ASSERT_NE(list->Notifier(), nullptr) << c.What;
+        EXPECT_TRUE(cl::AnsiSameText(list->Notifier()->Root(), tree.Path(c.Shown))) << c.What;
+        shelltest::RemoveTree(tree.Path(u"a\\b\\d"));
+        shelltest::RemoveTree(tree.Path(u"a\\e"));
+    }
+    Shoot("shell_list_watched_folder_gone.png");
 }
 
 } // namespace

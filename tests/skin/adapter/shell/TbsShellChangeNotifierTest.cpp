@@ -2,7 +2,9 @@
 // new file reaches OnChange on the user-interface thread, a size-only change
 // does not with the default filters, a missing root ends the worker, the
 // notifier's end ends the worker and drops a change still on its way, and new
-// options of a running watcher take effect without a change in the old folder.
+// options of a running watcher take effect without a change in the old folder;
+// the watched folder itself removed or renamed is reported once and ends the
+// worker, and a change made while the watch is renewed is not lost.
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
 
 #include "classlib/gui/ole/OleInitializer.h"
@@ -14,6 +16,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 
 using cl::ustring;
@@ -67,6 +70,47 @@ TEST_F(ShellChangeNotifierTest, SizeOnlyChangeIsNotReportedWithTheDefaultFilters
     EXPECT_EQ(calls, 0);
     tree.File(u"other.txt");
     EXPECT_TRUE(wintest::PumpUntil([&] { return calls > 0; }, kDeliveryBudgetMs));
+}
+
+TEST_F(ShellChangeNotifierTest, TheWatchedFolderRemovedOrRenamedIsReportedOnce) {
+    struct Case {
+        const char* What;
+        std::function<void(const ustring&)> Change;
+    };
+    const Case cases[] = {
+        {"removed", [](const ustring& folder) { EXPECT_TRUE(cl::RemoveDir(folder)); }},
+        {"renamed",
+         [](const ustring& folder) {
+             ::MoveFileW(cl::WidePath(folder).c_str(), cl::WidePath(folder + u" moved").c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        const ustring folder = tree.Folder(u"shown");
+        calls = 0;
+        const auto notifier = Watch(folder);
+        c.Change(folder);
+        EXPECT_TRUE(wintest::PumpUntil([&] { return calls > 0; }, kDeliveryBudgetMs)) << c.What;
+        EXPECT_EQ(callThread, ::GetCurrentThreadId()) << c.What;
+        // The worker ends, as on a folder that cannot be watched.
+        EXPECT_TRUE(wintest::PumpUntil([&] { return !notifier->Watching(); }, kDeliveryBudgetMs)) << c.What;
+        wintest::PumpUntil([] { return false; }, 1000);
+        EXPECT_EQ(calls, 1) << c.What;
+        shelltest::RemoveTree(folder + u" moved");
+    }
+}
+
+// Changes made one after another across many renewals of the watch: each is
+// reported, none lost between letting the watch go and taking it again.
+TEST_F(ShellChangeNotifierTest, ChangesAcrossRenewalsOfTheWatchAreAllSeen) {
+    const auto notifier = Watch(tree.Root());
+    for (int i = 0; i < 6; ++i) {
+        const int before = calls;
+        tree.File(u"file" + cl::IntToStr(i) + u".txt");
+        EXPECT_TRUE(wintest::PumpUntil([&] { return calls > before; }, kDeliveryBudgetMs)) << i;
+        // Waits across a renewal before the next change.
+        wintest::PumpUntil([] { return false; }, 300);
+    }
+    EXPECT_TRUE(notifier->Watching());
 }
 
 TEST_F(ShellChangeNotifierTest, MissingRootEndsTheWorkerAndTheNotifierStillGoesQuietly) {

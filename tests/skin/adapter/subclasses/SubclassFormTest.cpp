@@ -39,6 +39,7 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaSubclass.h"
+#include "skin/adapter/subclasses/bars/TbsaToolBarSubclass.h"
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
 #include "skin/adapter/subclasses/buttons/TbsaButtonSubclass.h"
 #include "skin/adapter/subclasses/buttons/TbsaCheckBoxSubclass.h"
@@ -71,6 +72,7 @@
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
+#include <commoncontrols.h>
 
 #include <functional>
 #include <memory>
@@ -789,6 +791,108 @@ TEST_F(SubclassFormTest, DisabledToolButtonsShowTheirImagesInGrey) {
         EXPECT_EQ(grey > 0, c.grey) << c.button;
         EXPECT_EQ(fuchsia, 0) << c.button;
     }
+}
+
+namespace {
+
+// A raw image list of one opaque 16 by 16 picture in one colour (0xRRGGBB),
+// owned by the caller.
+HIMAGELIST SolidImageList(std::uint32_t rgb) {
+    const std::vector<std::uint32_t> pixels(16 * 16, 0xFF000000u | rgb);
+    const cl::UniqueBitmap picture(::CreateBitmap(16, 16, 1, 32, pixels.data()));
+    const HIMAGELIST list = ::ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
+    ::ImageList_Add(list, picture.Get(), nullptr);
+    return list;
+}
+
+// The list's object with one more reference, taken through comctl32's own entry
+// (the import library lacks it); nullptr when it cannot be had.
+IImageList* ImageListObject(HIMAGELIST list) {
+    using QueryInterface = HRESULT(WINAPI*)(HIMAGELIST, REFIID, void**);
+    const auto query = reinterpret_cast<QueryInterface>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"comctl32.dll"), "HIMAGELIST_QueryInterface")));
+    static const IID kImageList = {0x46EB5926, 0x582E, 0x4017, {0x9F, 0xDF, 0xE8, 0x99, 0x8D, 0xAA, 0x09, 0x50}};
+    void* object = nullptr;
+    if (!query || FAILED(query(list, kImageList, &object))) return nullptr;
+    return static_cast<IImageList*>(object);
+}
+
+int PixelsOf(const testing_support::ScreenCapture& drawn, std::uint32_t rgb) {
+    int n = 0;
+    for (int y = 0; y < drawn.Height(); ++y)
+        for (int x = 0; x < drawn.Width(); ++x) n += drawn.Pixel(x, y) == rgb ? 1 : 0;
+    return n;
+}
+
+// A bar of two image buttons with no images of its own yet, hooked.
+cl::TToolBar* HookedImageBar(cl::TCustomForm& form, skinadapter::TbsaSkinAdapter& adapter) {
+    auto* bar = Place<cl::TToolBar>(form, u"Pictures", 10, 320, 200, 40);
+    bar->SetAlign(cl::alNone);
+    bar->SetBounds(10, 320, 200, 40);
+    bar->AddButton(u"", 0);
+    bar->AddButton(u"", 0);
+    adapter.AddControl(bar, adapter.KindList(skinadapter::kToolBarKind));
+    return bar;
+}
+
+} // namespace
+
+TEST_F(SubclassFormTest, ToolBarPaintsTheImagesItIsGivenAfterItWasHooked) {
+    cl::TToolBar* bar = HookedImageBar(*form, *adapter);
+    EXPECT_EQ(PixelsOf(testing_support::RenderControl(*bar), 0xFF0000), 0);
+    // Red, then blue in its place: each list given is the one painted.
+    const cl::UniqueImageList red(SolidImageList(0xFF0000));
+    const cl::UniqueImageList blue(SolidImageList(0x0000FF));
+    struct Case {
+        HIMAGELIST list;
+        std::uint32_t shown;
+        std::uint32_t gone;
+        const char* name;
+    };
+    for (const Case c : {Case{red.Get(), 0xFF0000, 0x0000FF, "red"}, Case{blue.Get(), 0x0000FF, 0xFF0000, "blue"}}) {
+        ::SendMessageW(bar->Handle(), TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(c.list));
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*bar);
+        drawn.SavePng(
+            testing_support::ScreenshotPath("skin/adapter", std::string("subclass_tool_bar_later_") + c.name + ".png"));
+        // Both buttons show the whole 16 by 16 picture.
+        EXPECT_EQ(PixelsOf(drawn, c.shown), 2 * 16 * 16) << c.name;
+        EXPECT_EQ(PixelsOf(drawn, c.gone), 0) << c.name;
+    }
+    ::SendMessageW(bar->Handle(), TB_SETIMAGELIST, 0, 0);
+}
+
+TEST_F(SubclassFormTest, ToolBarKeepsItsImagesWhenTheirOwnerDestroysTheList) {
+    cl::UniqueImageList red(SolidImageList(0xFF0000));
+    auto* bar = Place<cl::TToolBar>(*form, u"Pictures", 10, 320, 200, 40);
+    bar->SetAlign(cl::alNone);
+    bar->SetBounds(10, 320, 200, 40);
+    ::SendMessageW(bar->Handle(), TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(red.Get()));
+    bar->AddButton(u"", 0);
+    adapter->AddControl(bar, adapter->KindList(skinadapter::kToolBarKind));
+    red.Reset();
+    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*bar);
+    drawn.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_tool_bar_list_destroyed.png"));
+    EXPECT_EQ(PixelsOf(drawn, 0xFF0000), 16 * 16);
+    ::SendMessageW(bar->Handle(), TB_SETIMAGELIST, 0, 0);
+}
+
+TEST_F(SubclassFormTest, ToolBarFreesItsCopyOfTheImagesWhenUnhooked) {
+    cl::TToolBar* bar = HookedImageBar(*form, *adapter);
+    const cl::UniqueImageList red(SolidImageList(0xFF0000));
+    ::SendMessageW(bar->Handle(), TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(red.Get()));
+    auto* subclass = dynamic_cast<skinadapter::TbsaToolBarSubclass*>(adapter->Manager().SubclassOf(bar));
+    ASSERT_NE(subclass, nullptr);
+    ASSERT_NE(subclass->ImageListCopy(), nullptr);
+    EXPECT_NE(subclass->ImageListCopy(), red.Get());
+    // A reference of the test's own on the copy: once the hook is gone it is the last.
+    IImageList* copy = ImageListObject(subclass->ImageListCopy());
+    ASSERT_NE(copy, nullptr);
+    adapter->RemoveControl(bar);
+    EXPECT_EQ(adapter->Manager().SubclassOf(bar), nullptr);
+    EXPECT_EQ(copy->Release(), 0u);
+    // The bar's own list is its owner's and stays.
+    EXPECT_EQ(::ImageList_GetImageCount(red.Get()), 1);
+    ::SendMessageW(bar->Handle(), TB_SETIMAGELIST, 0, 0);
 }
 
 TEST_F(SubclassFormTest, ToolButtonCaptionsOfAnyLengthArePaintedWhole) {
