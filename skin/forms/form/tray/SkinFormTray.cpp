@@ -1,6 +1,7 @@
 #include "skin/forms/form/tray/SkinFormTray.h"
 
 #include "classlib/gui/forms/TApplication.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/tray/FormTrayIcon.h"
 
@@ -11,6 +12,7 @@ void SkinFormTray::SetTrayIcon(FormTrayIcon* value) {
     if (!trayIcon_) return;
     trayIcon_->SetIconVisible(alwaysShowInTray_);
     trayIcon_->SetMinimizeToTray(false);
+    trayIcon_->TakeFormMenu(owner_.Menus().TrayMenu(), [this] { RestoreFromTray(); });
 }
 
 void SkinFormTray::SetAlwaysShowInTray(bool value) {

@@ -18,7 +18,9 @@ public:
 
     explicit SkinFormTray(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
 
-    // Without an icon the tray commands do nothing.
+    // Without an icon the tray commands do nothing. A new icon without a
+    // popup menu of its own gets the form's tray menu, and, without a double
+    // click of its own, restore from the tray on a double click.
     FormTrayIcon* TrayIcon() const noexcept { return trayIcon_; }
     void SetTrayIcon(FormTrayIcon* value);
     // The icon shows while the form is up too.

@@ -340,6 +340,12 @@ void TbsTrayIcon::SetPopupMenu(TbsSkinPopupMenu* value) {
     if (popupMenu_) popupMenu_->FreeNotification(this);
 }
 
+void TbsTrayIcon::TakeFormMenu(TbsSkinPopupMenu& menu, std::function<void()> restore) {
+    if (popupMenu_) return;
+    SetPopupMenu(&menu);
+    if (!OnDblClick) OnDblClick = [restore = std::move(restore)](cl::TObject*) { restore(); };
+}
+
 void TbsTrayIcon::PopupAtCursor() {
     if (!popupMenu_ || !popupMenu_->AutoPopup()) return;
     POINT p{};

@@ -101,6 +101,7 @@ public:
 
     void Refresh() { ModifyIcon(); }
     void ShowMainForm() override;
+    void TakeFormMenu(TbsSkinPopupMenu& menu, std::function<void()> restore) override;
     void HideMainForm();
     // Text cut to 255 characters, title to 63.
     void ShowBalloonHint(const cl::ustring& title, const cl::ustring& text, TbsBalloonHintIcon iconType);
