@@ -26,6 +26,8 @@ public:
         (void)menu;
         (void)restore;
     }
+    // The form lets go of the icon: what TakeFormMenu gave it goes.
+    virtual void ReleaseFormMenu() {}
 };
 
 // The tag of a main form the tray icon has just shown.

@@ -172,3 +172,41 @@ TEST(TrayMenu, CloseOnTheTrayMenuClosesTheForm) {
     EXPECT_TRUE(closed);
     EXPECT_FALSE(::IsWindowVisible(f.form->Handle()));
 }
+
+// The form and its icon may go in any order: a freed icon is forgotten, and
+// a form's component that goes, or that takes another icon, takes its menu
+// and double click back from the icon it had.
+TEST(TrayMenu, TheFormAndItsIconLetGoOfEachOther) {
+    {
+        SCOPED_TRACE("the icon goes first");
+        TrayForm f;
+        f.component->Tray().SetTrayIcon(f.tray);
+        delete f.tray;
+        EXPECT_EQ(f.component->Tray().TrayIcon(), nullptr);
+        f.component->Tray().MinimizeToTray();
+        EXPECT_TRUE(::IsWindowVisible(f.form->Handle())) << "no icon, no tray";
+    }
+    {
+        SCOPED_TRACE("the component goes first");
+        TrayForm f;
+        f.component->Tray().SetTrayIcon(f.tray);
+        ASSERT_TRUE(static_cast<bool>(f.tray->OnDblClick));
+        delete f.component;
+        f.component = new TbsBusinessSkinForm(f.form.get());
+        EXPECT_EQ(f.tray->PopupMenu(), nullptr);
+        EXPECT_FALSE(static_cast<bool>(f.tray->OnDblClick));
+        SendIconMessage(*f.tray, WM_LBUTTONDBLCLK);
+        SendIconMessage(*f.tray, WM_RBUTTONDOWN);
+        EXPECT_EQ(f.Engine().LevelCount(), 0);
+    }
+    {
+        SCOPED_TRACE("another icon");
+        TrayForm f;
+        auto* second = new TbsTrayIcon(f.form.get(), &f.area);
+        f.component->Tray().SetTrayIcon(f.tray);
+        f.component->Tray().SetTrayIcon(second);
+        EXPECT_EQ(f.tray->PopupMenu(), nullptr);
+        EXPECT_FALSE(static_cast<bool>(f.tray->OnDblClick));
+        EXPECT_EQ(second->PopupMenu(), &f.component->Menus().TrayMenu());
+    }
+}
