@@ -88,7 +88,7 @@ SkinFormMenus::SkinFormMenus(cl::TCustomForm& form)
     };
     // The form's menus are drawn opaque until asked, and at this alpha once blended.
     host_->Engine().AlphaBlendValue = kDefaultMenusAlphaBlendValue;
-    host_->Mode().PassKey = [this](unsigned key) { return PassKeyToMainForm(key); };
+    host_->Mode().PassKey = [this](unsigned key) { return PassKeyToMainForm(key) || PassKeyToBar(key); };
     trayMenu_->SetComponentForm(&form_);
     BuildTrayMenu();
 }
@@ -364,6 +364,15 @@ bool SkinFormMenus::PassKeyToMainForm(unsigned key) {
     if (!main->Mode().InMenu() && !main->Engine().Visible()) return false;
     main->Mode().MenuKeyDown(key);
     return true;
+}
+
+// In the bar's menu mode a letter of one of the bar's items moves there
+// before the open menu's lines are asked.
+bool SkinFormMenus::PassKeyToBar(unsigned key) {
+    if (!inMainMenu_) return false;
+    TbsSkinMainMenuBar* bar = mainMenuBar_;
+    if (!bar) bar = dynamic_cast<TbsSkinMainMenuBar*>(host_->Engine().PopupCtrl());
+    return bar && bar->CheckAccelerator(static_cast<WORD>(key));
 }
 
 void SkinFormMenus::MainMenuShortCut(const MSG& msg, bool& handled) {

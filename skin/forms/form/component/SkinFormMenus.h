@@ -159,6 +159,7 @@ private:
     // an MDI child; nullptr when there is none.
     SkinMenuHost* SysMenuHost();
     bool PassKeyToMainForm(unsigned key);
+    bool PassKeyToBar(unsigned key);
     bool IsMDIChild() const noexcept;
     TbsBusinessSkinForm* Component() const;
     cl::TObject* Sender() const;

@@ -294,3 +294,22 @@ TEST(FormMenuKeyboard, AnMDIChildPassesItsKeysToTheMainFormsOpenMenu) {
     EXPECT_EQ(childEngine.LevelCount(), 1);
     childComponent->Menus().Host().CloseMenu();
 }
+
+// In the bar's menu mode a letter of a bar item wins over a line of the open
+// menu with the same letter: the bar moves to the item and opens its menu.
+TEST(FormMenuKeyboard, ABarItemsLetterWinsOverTheOpenMenusLine) {
+    BarForm f;
+    cl::TMenuItem* exportLine = AddMenuItem(*f.menu->Items().Items(0), u"&Export");
+    exportLine->OnClick = [&](cl::TObject*) { f.clicks.push_back(u"export"); };
+    f.bar->UpDateItems();
+    f.Key(VK_MENU);
+    f.Key(VK_DOWN);
+    ASSERT_EQ(f.Engine().LevelCount(), 1);
+    ASSERT_EQ(f.Engine().TopWindow()->LineItem(1).Caption(), u"&Export");
+    f.Key('E');
+    EXPECT_TRUE(f.clicks.empty());
+    EXPECT_EQ(f.HotItem(), 1);
+    ASSERT_EQ(f.Engine().LevelCount(), 1);
+    EXPECT_EQ(f.Engine().TopWindow()->LineItem(0).Caption(), u"&Copy");
+    EXPECT_TRUE(f.component->Menus().InMainMenu());
+}
