@@ -14,14 +14,19 @@
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/menus/TPopupMenu.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MenuItems.h"
+#include "tests/support/gui/OnScreen.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/PolishUiStrings.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -219,34 +224,52 @@ TEST(FormMenuKeyboard, ShortCutsReachTheMainMenuAndTheChildsMenuOnTheBar) {
 }
 
 // An MDI child's system menu opens through the main form's engine with the
-// child's lines (Close on Ctrl+F4), and runs the child's commands.
+// child's lines (Close on Ctrl+F4) in the skin's language, and runs the
+// child's commands; a picture of each language is kept.
 TEST(FormMenuKeyboard, AnMDIChildsSystemMenuOpensThroughTheMainForm) {
-    BarForm f(cl::fsMDIForm);
-    FormPtr child(new cl::TForm(&App()));
-    child->SetFormStyle(cl::fsMDIChild);
-    child->SetBounds(10, 10, 240, 160);
-    auto* childComponent = new TbsBusinessSkinForm(child.get());
-    childComponent->SetSkinData(&testing_support::ProgramSkin(0));
-    childComponent->SetBorderIcons({true, false, false, true, false});
-    child->Show();
-    Settle();
-    childComponent->PopupSysMenu({120, 120});
-    ASSERT_EQ(f.Engine().LevelCount(), 1);
-    EXPECT_EQ(childComponent->Menus().Host().Engine().LevelCount(), 0);
-    EXPECT_EQ(f.Engine().SkinData(), f.component->MenuSkin());
-    cl::TMenuItem& items = childComponent->Menus().SysMenu().Items();
-    ASSERT_EQ(items.Count(), 3);
-    EXPECT_EQ(cl::ShortCutToText(items.Items(2)->ShortCut()), u"Ctrl+F4");
-    // Up from the first line to Close, the last, and Enter: the child is asked to close.
-    bool closing = false;
-    child->OnClose = [&](cl::TObject*, cl::TCloseAction& action) {
-        closing = true;
-        action = cl::caNone;
+    struct Case {
+        bool polish;
+        const char16_t* close;
+        const char* picture;
     };
-    f.Key(VK_UP);
-    f.Key(VK_RETURN);
-    EXPECT_TRUE(PumpUntil([&] { return closing; }, 1000));
-    EXPECT_EQ(f.Engine().LevelCount(), 0);
+    const Case cases[] = {{false, u"&Close", "mdi_child_system_menu_english.png"},
+                          {true, u"&Zamknij", "mdi_child_system_menu_polish.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        std::optional<testing_support::PolishUiStrings> polish;
+        if (c.polish) polish.emplace(testing_support::ProgramSkin(0));
+        BarForm f(cl::fsMDIForm);
+        FormPtr child(new cl::TForm(&App()));
+        child->SetFormStyle(cl::fsMDIChild);
+        child->SetBounds(10, 10, 240, 160);
+        auto* childComponent = new TbsBusinessSkinForm(child.get());
+        childComponent->SetSkinData(&testing_support::ProgramSkin(0));
+        childComponent->SetBorderIcons({true, false, false, true, false});
+        child->Show();
+        Settle();
+        childComponent->PopupSysMenu({120, 120});
+        ASSERT_EQ(f.Engine().LevelCount(), 1);
+        EXPECT_EQ(childComponent->Menus().Host().Engine().LevelCount(), 0);
+        EXPECT_EQ(f.Engine().SkinData(), f.component->MenuSkin());
+        cl::TMenuItem& items = childComponent->Menus().SysMenu().Items();
+        ASSERT_EQ(items.Count(), 3);
+        EXPECT_EQ(items.Items(2)->Caption(), c.close);
+        EXPECT_EQ(cl::ShortCutToText(items.Items(2)->ShortCut()), u"Ctrl+F4");
+        HWND top = f.Engine().TopWindow()->Handle();
+        ASSERT_TRUE(wintest::WaitUntilOnScreen(top));
+        EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(top).SavePng(
+            testing_support::ScreenshotPath("skin_menus", c.picture)));
+        // Up from the first line to Close, the last, and Enter: the child is asked to close.
+        bool closing = false;
+        child->OnClose = [&](cl::TObject*, cl::TCloseAction& action) {
+            closing = true;
+            action = cl::caNone;
+        };
+        f.Key(VK_UP);
+        f.Key(VK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return closing; }, 1000));
+        EXPECT_EQ(f.Engine().LevelCount(), 0);
+    }
 }
 
 // Without a skinned main form an MDI child's system menu opens nowhere.

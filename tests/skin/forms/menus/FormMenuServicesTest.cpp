@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,20 +151,35 @@ TEST(FormMenuServices, TheUsersSystemMenuWithoutTheFormsLinesOrFreed) {
               (std::vector<std::u16string>{u"BSF_MINITEM", u"BSF_MAXITEM", u"BSF_ROLLUP", u"-", u"BSF_CLOSE"}));
 }
 
-// The lines the form puts into the user's menu speak the skin's language.
-TEST(FormMenuServices, TheUsersSystemMenuInPolish) {
-    MenuForm f;
-    testing_support::PolishUiStrings polish(testing_support::ProgramSkin(0));
-    UserMenu user(f.form.get());
-    f.Menus().SetSystemMenu(user.menu);
-    f.RightClickCaption();
-    ASSERT_EQ(f.Engine().LevelCount(), 1);
-    EXPECT_EQ(user.menu->Items().Items(0)->Caption(), u"Mi&nimalizuj");
-    EXPECT_EQ(user.menu->Items().Items(5)->Caption(), u"&Zamknij");
-    HWND top = f.Engine().TopWindow()->Handle();
-    ASSERT_TRUE(wintest::WaitUntilOnScreen(top));
-    const auto shot = testing_support::ScreenCapture::FromWindow(top);
-    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", "user_system_menu_polish.png")));
+// The lines the form puts into the user's menu speak the skin's language; a
+// picture of each is kept.
+TEST(FormMenuServices, TheUsersSystemMenuInEachLanguage) {
+    struct Case {
+        bool polish;
+        const char16_t* first;
+        const char16_t* close;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {false, u"Mi&nimize", u"&Close", "user_system_menu_english.png"},
+        {true, u"Mi&nimalizuj", u"&Zamknij", "user_system_menu_polish.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        std::optional<testing_support::PolishUiStrings> polish;
+        if (c.polish) polish.emplace(testing_support::ProgramSkin(0));
+        MenuForm f;
+        UserMenu user(f.form.get());
+        f.Menus().SetSystemMenu(user.menu);
+        f.RightClickCaption();
+        ASSERT_EQ(f.Engine().LevelCount(), 1);
+        EXPECT_EQ(user.menu->Items().Items(0)->Caption(), c.first);
+        EXPECT_EQ(user.menu->Items().Items(5)->Caption(), c.close);
+        HWND top = f.Engine().TopWindow()->Handle();
+        ASSERT_TRUE(wintest::WaitUntilOnScreen(top));
+        const auto shot = testing_support::ScreenCapture::FromWindow(top);
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", c.picture)));
+    }
 }
 
 // Menu mode fires its events once per opening and once per end, whichever
