@@ -8,6 +8,7 @@
 #include "classlib/gui/menus/TPopupMenu.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
+#include "skin/forms/form/component/RemovalWatch.h"
 #include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
@@ -17,22 +18,6 @@
 #include <utility>
 
 namespace skinforms {
-
-// Hears when a menu or bar the form refers to without owning it is freed.
-class SkinFormMenus::Watch : public cl::TComponent {
-    CL_CLASS(Watch, cl::TComponent)
-public:
-    explicit Watch(SkinFormMenus& owner) : cl::TComponent(nullptr), owner_(owner) {}
-
-protected:
-    void Notification(cl::TComponent* component, cl::TOperation operation) override {
-        cl::TComponent::Notification(component, operation);
-        if (operation == cl::opRemove) owner_.Forget(component);
-    }
-
-private:
-    SkinFormMenus& owner_;
-};
 
 namespace {
 
@@ -78,7 +63,8 @@ bool AltOnly(const MSG& msg) {
 
 SkinFormMenus::SkinFormMenus(cl::TCustomForm& form)
     : form_(form), host_(std::make_unique<SkinMenuHost>(&form)), sysMenu_(std::make_unique<cl::TPopupMenu>()),
-      trayMenu_(std::make_unique<TbsSkinPopupMenu>()), watch_(std::make_unique<Watch>(*this)) {
+      trayMenu_(std::make_unique<TbsSkinPopupMenu>()),
+      watch_(std::make_unique<RemovalWatch>([this](cl::TComponent* removed) { Forget(removed); })) {
     host_->Mode().OnOpen = [this] {
         if (OnSkinMenuOpen) OnSkinMenuOpen(Sender());
     };
@@ -147,10 +133,8 @@ void SkinFormMenus::RunSystemCommand(WPARAM command) {
 }
 
 void SkinFormMenus::SetSystemMenu(cl::TPopupMenu* value) {
-    if (systemMenu_ == value) return;
-    if (systemMenu_) systemMenu_->RemoveFreeNotification(watch_.get());
+    watch_->Replace(systemMenu_, value);
     systemMenu_ = value;
-    if (systemMenu_) systemMenu_->FreeNotification(watch_.get());
 }
 
 // The lines the form gives the user's menu are those of the built-in menu
@@ -318,17 +302,13 @@ void SkinFormMenus::SetUseSkinSizeInMenu(bool value) noexcept {
 // --- the main menu and its bar
 
 void SkinFormMenus::SetMainMenu(cl::TMainMenu* value) {
-    if (mainMenu_ == value) return;
-    if (mainMenu_) mainMenu_->RemoveFreeNotification(watch_.get());
+    watch_->Replace(mainMenu_, value);
     mainMenu_ = value;
-    if (mainMenu_) mainMenu_->FreeNotification(watch_.get());
 }
 
 void SkinFormMenus::SetMainMenuBar(TbsSkinMainMenuBar* value) {
-    if (mainMenuBar_ == value) return;
-    if (mainMenuBar_) mainMenuBar_->RemoveFreeNotification(watch_.get());
+    watch_->Replace(mainMenuBar_, value);
     mainMenuBar_ = value;
-    if (mainMenuBar_) mainMenuBar_->FreeNotification(watch_.get());
 }
 
 void SkinFormMenus::MainMenuEntered() {

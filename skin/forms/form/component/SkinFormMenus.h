@@ -28,6 +28,7 @@ class TPopupMenu;
 
 namespace skinforms {
 
+class RemovalWatch;
 class TbsBusinessSkinForm;
 class TbsSkinMainMenuBar;
 class TbsSkinPopupMenu;
@@ -148,8 +149,6 @@ public:
     TNotifyEvent OnMainMenuExit;
 
 private:
-    class Watch;
-
     void BuildSysMenu(const SystemMenuState& state, const skincore::TbsSkinData* strings);
     void BuildTrayMenu();
     void UpdateTrayMenu();
@@ -169,7 +168,7 @@ private:
     std::unique_ptr<SkinMenuHost> host_;
     std::unique_ptr<cl::TPopupMenu> sysMenu_;
     std::unique_ptr<TbsSkinPopupMenu> trayMenu_;
-    std::unique_ptr<Watch> watch_;
+    std::unique_ptr<RemovalWatch> watch_; // the menus and bar not owned
     cl::TPopupMenu* systemMenu_ = nullptr; // not owned
     cl::TMainMenu* mainMenu_ = nullptr; // not owned
     TbsSkinMainMenuBar* mainMenuBar_ = nullptr; // not owned

@@ -1,32 +1,19 @@
 #include "skin/forms/form/tray/SkinFormTray.h"
 
-#include "classlib/core/TComponent.h"
 #include "classlib/gui/forms/TApplication.h"
+#include "skin/forms/form/component/RemovalWatch.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/tray/FormTrayIcon.h"
 
 namespace skinforms {
 
-// Hears when the icon, when it is a component, is freed.
-class SkinFormTray::Watch : public cl::TComponent {
-    CL_CLASS(Watch, cl::TComponent)
-public:
-    explicit Watch(SkinFormTray& owner) : cl::TComponent(nullptr), owner_(owner) {}
-
-protected:
-    void Notification(cl::TComponent* component, cl::TOperation operation) override {
-        cl::TComponent::Notification(component, operation);
-        if (operation != cl::opRemove || component != owner_.iconComponent_) return;
-        owner_.trayIcon_ = nullptr;
-        owner_.iconComponent_ = nullptr;
-    }
-
-private:
-    SkinFormTray& owner_;
-};
-
-SkinFormTray::SkinFormTray(TbsBusinessSkinForm& owner) : owner_(owner), watch_(std::make_unique<Watch>(*this)) {}
+SkinFormTray::SkinFormTray(TbsBusinessSkinForm& owner)
+    : owner_(owner), watch_(std::make_unique<RemovalWatch>([this](cl::TComponent* removed) {
+          if (removed != iconComponent_) return;
+          trayIcon_ = nullptr;
+          iconComponent_ = nullptr;
+      })) {}
 
 SkinFormTray::~SkinFormTray() {
     SetTrayIcon(nullptr);
@@ -35,13 +22,13 @@ SkinFormTray::~SkinFormTray() {
 void SkinFormTray::SetTrayIcon(FormTrayIcon* value) {
     if (trayIcon_ && trayIcon_ != value) {
         trayIcon_->ReleaseFormMenu();
-        if (iconComponent_) iconComponent_->RemoveFreeNotification(watch_.get());
+        watch_->Replace(iconComponent_, nullptr);
         iconComponent_ = nullptr;
     }
     trayIcon_ = value;
     if (!trayIcon_) return;
     iconComponent_ = dynamic_cast<cl::TComponent*>(trayIcon_);
-    if (iconComponent_) iconComponent_->FreeNotification(watch_.get());
+    watch_->Replace(nullptr, iconComponent_);
     trayIcon_->SetIconVisible(alwaysShowInTray_);
     trayIcon_->SetMinimizeToTray(false);
     trayIcon_->TakeFormMenu(owner_.Menus().TrayMenu(), [this] { RestoreFromTray(); });

@@ -15,6 +15,7 @@ class TComponent;
 namespace skinforms {
 
 class FormTrayIcon;
+class RemovalWatch;
 class TbsBusinessSkinForm;
 
 class SkinFormTray {
@@ -48,10 +49,8 @@ public:
     TNotifyEvent OnRestoreFromTray;
 
 private:
-    class Watch;
-
     TbsBusinessSkinForm& owner_;
-    std::unique_ptr<Watch> watch_;
+    std::unique_ptr<RemovalWatch> watch_; // the icon
     FormTrayIcon* trayIcon_ = nullptr; // not owned
     cl::TComponent* iconComponent_ = nullptr; // the icon as a component, watched for its end
     bool alwaysShowInTray_ = false;
