@@ -103,8 +103,13 @@ bool SkinFormMenus::IsMDIChild() const noexcept {
     return form_.FormStyle() == cl::TFormStyle::fsMDIChild;
 }
 
-void SkinFormMenus::Forget(cl::TComponent* component) noexcept {
-    if (component == systemMenu_) systemMenu_ = nullptr;
+// A user's system menu freed while it shows takes the open menu with it:
+// its windows show the menu's lines.
+void SkinFormMenus::Forget(cl::TComponent* component) {
+    if (component == systemMenu_) {
+        systemMenu_ = nullptr;
+        if (SkinMenuHost* host = SysMenuHost(); host && host->Engine().Visible()) host->CloseMenu();
+    }
     if (component == mainMenu_) mainMenu_ = nullptr;
     if (component == mainMenuBar_) mainMenuBar_ = nullptr;
 }

@@ -162,7 +162,7 @@ private:
     bool IsMDIChild() const noexcept;
     TbsBusinessSkinForm* Component() const;
     cl::TObject* Sender() const;
-    void Forget(cl::TComponent* component) noexcept;
+    void Forget(cl::TComponent* component);
 
     cl::TCustomForm& form_;
     std::unique_ptr<SkinMenuHost> host_;

@@ -273,3 +273,21 @@ TEST(FormMenuServices, OtherMenusShownThroughTheFormsEngine) {
     EXPECT_EQ(f.Engine().LevelCount(), 0);
     EXPECT_FALSE(f.Menus().InMenu());
 }
+
+// The user's system menu freed while it is open: the open menu ends with it,
+// and the pointer and the keys meet no line of the freed menu afterwards.
+TEST(FormMenuServices, TheUsersSystemMenuFreedWhileOpenEndsTheMenu) {
+    MenuForm f;
+    auto* user = new UserMenu(f.form.get());
+    f.Menus().SetSystemMenu(user->menu);
+    f.RightClickCaption();
+    ASSERT_EQ(f.Engine().LevelCount(), 1);
+    delete user->menu;
+    delete user;
+    EXPECT_EQ(f.Engine().LevelCount(), 0);
+    EXPECT_FALSE(f.Menus().InMenu());
+    testing_support::InjectMouse(f.form->ClientToScreen({40, 40}));
+    f.Key(VK_DOWN);
+    f.Key(VK_RETURN);
+    EXPECT_EQ(f.Engine().LevelCount(), 0);
+}
