@@ -111,7 +111,11 @@ void SkinFormMenus::Forget(cl::TComponent* component) {
         if (SkinMenuHost* host = SysMenuHost(); host && host->Engine().Visible()) host->CloseMenu();
     }
     if (component == mainMenu_) mainMenu_ = nullptr;
-    if (component == mainMenuBar_) mainMenuBar_ = nullptr;
+    // A bar freed in its menu mode leaves it.
+    if (component == mainMenuBar_) {
+        mainMenuBar_ = nullptr;
+        MainMenuLeft();
+    }
 }
 
 // --- the system menu

@@ -336,3 +336,18 @@ TEST(FormMenuKeyboard, ABarItemsLetterWinsOverTheOpenMenusLine) {
     EXPECT_EQ(f.Engine().TopWindow()->LineItem(0).Caption(), u"&Copy");
     EXPECT_TRUE(f.component->Menus().InMainMenu());
 }
+
+// A bar freed in its menu mode takes the form out of it.
+TEST(FormMenuKeyboard, ABarFreedInItsMenuModeLeavesIt) {
+    BarForm f;
+    f.Key(VK_MENU);
+    ASSERT_TRUE(f.component->Menus().InMainMenu());
+    delete f.bar;
+    f.bar = nullptr;
+    EXPECT_EQ(f.component->Menus().MainMenuBar(), nullptr);
+    EXPECT_FALSE(f.component->Menus().InMainMenu());
+    EXPECT_EQ(f.events.back(), u"exit");
+    f.Key('E');
+    f.Key(VK_ESCAPE);
+    EXPECT_EQ(f.Engine().LevelCount(), 0);
+}
