@@ -798,6 +798,7 @@ void TbsSkinMainMenuBar::EnterMenuMode() {
         if (Item(i)->Active) hot = i;
     if (hot == -1 && ItemCount() > 0) hot = 0;
     MoveTo(hot);
+    if (skinForm_) skinForm_->Menus().MainMenuEntered();
 }
 
 void TbsSkinMainMenuBar::NextItem() {
@@ -870,6 +871,7 @@ void TbsSkinMainMenuBar::LeaveMenuMode() {
         break;
     }
     activeObject_ = -1;
+    if (skinForm_) skinForm_->Menus().MainMenuLeft();
 }
 
 bool TbsSkinMainMenuBar::OwnsMessage(const MSG& msg) {

@@ -23,10 +23,11 @@ void SkinMenuMode::Open() {
 // The token goes back to 0 with the hook, or the next menu would think itself
 // hooked already and get no keys.
 void SkinMenuMode::Close() {
+    const bool wasInMenu = inMenu_;
     inMenu_ = false;
     if (hook_ != 0 && cl::Application) cl::Application->RemoveMessageHook(hook_);
     hook_ = 0;
-    if (OnClose) OnClose();
+    if (wasInMenu && OnClose) OnClose();
 }
 
 // A minimized window has no focus, and the system sends it every key as a
@@ -38,18 +39,20 @@ void SkinMenuMode::Hook(MSG& msg, bool& handled) {
         const auto key = static_cast<unsigned>(msg.wParam);
         msg.message = 0;
         handled = true;
-        KeyDown(key);
+        MenuKeyDown(key);
     } else if (msg.message == WM_MOUSEWHEEL) {
         msg.message = 0;
         handled = true;
     }
 }
 
-void SkinMenuMode::KeyDown(unsigned key) {
+void SkinMenuMode::MenuKeyDown(unsigned key) {
+    if (PassKey && PassKey(key)) return;
     if (engine_.Visible()) {
         if (TbsSkinPopupWindow* top = engine_.TopWindow()) top->PopupKeyDown(key);
     }
-    if (key == VK_ESCAPE && engine_.LevelCount() == 0 && inMenu_) Close();
+    // An Esc that waited in the queue while a menu opens is not its end.
+    if (key == VK_ESCAPE && engine_.LevelCount() == 0 && inMenu_ && !engine_.Opening()) Close();
 }
 
 } // namespace skinforms

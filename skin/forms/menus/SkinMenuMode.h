@@ -22,17 +22,23 @@ public:
 
     // Enters menu mode (once) and hooks the application's messages.
     void Open();
-    // Leaves menu mode and unhooks.
+    // Leaves menu mode and unhooks; OnClose fires when it was in menu mode.
     void Close();
     bool InMenu() const noexcept { return inMenu_; }
     bool Hooked() const noexcept { return hook_ != 0; }
 
+    // One key of menu mode (a virtual-key code): to the top level of the open
+    // menu; Esc with no level left ends menu mode.
+    void MenuKeyDown(unsigned key);
+
     std::function<void()> OnOpen;
     std::function<void()> OnClose;
+    // Asked first with each key: true when another menu took it (an MDI
+    // child's keys go to the main form's open menu).
+    std::function<bool(unsigned key)> PassKey;
 
 private:
     void Hook(MSG& msg, bool& handled);
-    void KeyDown(unsigned key);
 
     TbsSkinMenu& engine_;
     cl::TApplication::HookToken hook_ = 0;

@@ -39,6 +39,7 @@ bool TbsSkinMenu::WillShow(const cl::TMenuItem& item, int startIndex) {
 void TbsSkinMenu::Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
                         cl::TMenuItem& item, bool popupUp) {
     first_ = !visible_;
+    if (!PumpBeforeFade(popupCtrl)) return;
     if (!levels_.empty()) CloseMenu(0);
     popupCtrl_ = popupCtrl;
     workArea_ = FormWorkArea();
@@ -52,6 +53,7 @@ void TbsSkinMenu::Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData
 void TbsSkinMenu::Popup2(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
                          cl::TMenuItem& item, cl::TMenuItem& item2, bool popupUp) {
     first_ = !visible_;
+    if (!PumpBeforeFade(popupCtrl)) return;
     if (!levels_.empty()) CloseMenu(0);
     popupCtrl_ = popupCtrl;
     workArea_ = FormWorkArea();
@@ -59,9 +61,26 @@ void TbsSkinMenu::Popup2(cl::TControl* popupCtrl, skincore::TbsSkinData* skinDat
     const int start = startIndex < 0 ? 0 : startIndex;
     if (item.Count() == 0 || start >= item.Count() + item2.Count()) return;
     visible_ = true;
+    ++generation_;
     levels_.push_back(std::make_unique<TbsSkinPopupWindow>(*this));
     levels_.back()->Show2(r, item, item2, start, popupUp);
     first_ = false;
+}
+
+// A menu that fades in lets the application handle what waits in its queue
+// first, so that the form has painted before the fade blocks the thread. No
+// window of the new menu exists yet and the menu's timers are still, so none
+// of them runs here; a menu that a waiting message opens or ends meanwhile
+// wins, and this opening gives up, telling its control that its menu closed.
+bool TbsSkinMenu::PumpBeforeFade(cl::TControl* popupCtrl) {
+    if (!AlphaBlend || !AlphaBlendAnimation || !first_ || opening_ || !cl::Application) return true;
+    const unsigned generation = ++generation_;
+    opening_ = true;
+    cl::Application->ProcessMessages();
+    opening_ = false;
+    if (generation == generation_) return true;
+    if (popupCtrl && popupCtrl != popupCtrl_) popupCtrl->Perform(WM_CLOSESKINMENU);
+    return false;
 }
 
 cl::TRect TbsSkinMenu::FormWorkArea() const {
@@ -70,6 +89,7 @@ cl::TRect TbsSkinMenu::FormWorkArea() const {
 }
 
 void TbsSkinMenu::PopupSub(const cl::TRect& r, cl::TMenuItem& item, int startIndex, bool byItem, bool up) {
+    ++generation_;
     levels_.push_back(std::make_unique<TbsSkinPopupWindow>(*this));
     levels_.back()->Show(r, item, startIndex, byItem, up);
 }
@@ -96,6 +116,7 @@ void TbsSkinMenu::CloseMenu(int endIndex) {
 }
 
 void TbsSkinMenu::NotifyClosed() {
+    ++generation_;
     visible_ = false;
     StopWait();
     doneCtrl_ = popupCtrl_;

@@ -69,6 +69,8 @@ public:
     // closed it), not by Esc or by a new popup.
     bool Hiding() const noexcept { return hiding_; }
     bool First() const noexcept { return first_; }
+    // Within the message pump before a new menu fades in.
+    bool Opening() const noexcept { return opening_; }
     int LevelCount() const noexcept { return static_cast<int>(levels_.size()); }
     // The level of a window; LevelCount() when it is not open.
     int LevelOf(const TbsSkinPopupWindow& window) const noexcept;
@@ -103,6 +105,8 @@ public:
 
 private:
     void PopupSub(const cl::TRect& r, cl::TMenuItem& item, int startIndex, bool byItem, bool up);
+    // False when a waiting message opened or ended a menu meanwhile.
+    bool PumpBeforeFade(cl::TControl* popupCtrl);
     void StopWait();
     void WaitElapsed();
     void RunCommand(cl::TMenuItem& item);
@@ -123,6 +127,9 @@ private:
     bool visible_ = false;
     bool hiding_ = false;
     bool first_ = false;
+    bool opening_ = false;
+    // Counts the menus opened and ended, so that an opening sees another.
+    unsigned generation_ = 0;
     cl::TControl* popupCtrl_ = nullptr; // not owned
     cl::TControl* doneCtrl_ = nullptr; // told when the command of the menu closed last has run
     cl::TRect workArea_;

@@ -3,6 +3,7 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/forms/form/border/SkinFormLayers.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 namespace skinforms {
@@ -39,13 +40,15 @@ void SkinFormRelays::AppRestored() {
     owner_.layers_->CheckAppLayeredBorders();
 }
 
-// The user's handler first, then Alt+Space opens the skinned system menu.
+// The user's handler first, then Alt+Space opens the skinned system menu,
+// then the main menu's shortcuts.
 void SkinFormRelays::ShortCut(MSG& msg, bool& handled) {
     if (owner_.OnShortCut) owner_.OnShortCut(msg, handled);
     if (handled) return;
     const bool altOnly =
         (msg.message == WM_SYSKEYDOWN) && ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0;
     if (altOnly && msg.wParam == VK_SPACE) handled = owner_.PopupSysMenuAtButton();
+    if (!handled) owner_.Menus().MainMenuShortCut(msg, handled);
 }
 
 } // namespace skinforms

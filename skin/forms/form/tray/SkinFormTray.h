@@ -6,19 +6,32 @@
 #include "classlib/core/TPersistent.h"
 
 #include <functional>
+#include <memory>
+
+namespace cl {
+class TComponent;
+}
 
 namespace skinforms {
 
 class FormTrayIcon;
+class RemovalWatch;
 class TbsBusinessSkinForm;
 
 class SkinFormTray {
 public:
     using TNotifyEvent = std::function<void(cl::TObject* sender)>;
 
-    explicit SkinFormTray(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+    explicit SkinFormTray(TbsBusinessSkinForm& owner);
+    // The icon lets go of the form's menu and double click.
+    ~SkinFormTray();
+    SkinFormTray(const SkinFormTray&) = delete;
+    SkinFormTray& operator=(const SkinFormTray&) = delete;
 
-    // Without an icon the tray commands do nothing.
+    // Without an icon the tray commands do nothing; an icon that is freed is
+    // forgotten. A new icon without a
+    // popup menu of its own gets the form's tray menu, and, without a double
+    // click of its own, restore from the tray on a double click.
     FormTrayIcon* TrayIcon() const noexcept { return trayIcon_; }
     void SetTrayIcon(FormTrayIcon* value);
     // The icon shows while the form is up too.
@@ -37,7 +50,9 @@ public:
 
 private:
     TbsBusinessSkinForm& owner_;
+    std::unique_ptr<RemovalWatch> watch_; // the icon
     FormTrayIcon* trayIcon_ = nullptr; // not owned
+    cl::TComponent* iconComponent_ = nullptr; // the icon as a component, watched for its end
     bool alwaysShowInTray_ = false;
     bool alwaysMinimizeToTray_ = false;
 };

@@ -110,6 +110,7 @@ void TbsTrayIcon::Notification(cl::TComponent* component, cl::TOperation operati
     cl::TComponent::Notification(component, operation);
     if (operation != cl::TOperation::opRemove) return;
     if (component == popupMenu_) popupMenu_ = nullptr;
+    if (component == formMenu_) formMenu_ = nullptr;
     if (component == iconList_) iconList_ = nullptr;
 }
 
@@ -338,6 +339,29 @@ void TbsTrayIcon::SetPopupMenu(TbsSkinPopupMenu* value) {
     if (popupMenu_) popupMenu_->RemoveFreeNotification(this);
     popupMenu_ = value;
     if (popupMenu_) popupMenu_->FreeNotification(this);
+}
+
+namespace {
+
+// The double click a form gave the icon, told apart from the user's own.
+struct FormRestore {
+    std::function<void()> restore;
+    void operator()(cl::TObject*) const { restore(); }
+};
+
+} // namespace
+
+void TbsTrayIcon::TakeFormMenu(TbsSkinPopupMenu& menu, std::function<void()> restore) {
+    if (popupMenu_) return;
+    SetPopupMenu(&menu);
+    formMenu_ = &menu;
+    if (!OnDblClick) OnDblClick = FormRestore{std::move(restore)};
+}
+
+void TbsTrayIcon::ReleaseFormMenu() {
+    if (popupMenu_ && popupMenu_ == formMenu_) SetPopupMenu(nullptr);
+    formMenu_ = nullptr;
+    if (OnDblClick.target<FormRestore>()) OnDblClick = nullptr;
 }
 
 void TbsTrayIcon::PopupAtCursor() {

@@ -101,6 +101,8 @@ public:
 
     void Refresh() { ModifyIcon(); }
     void ShowMainForm() override;
+    void TakeFormMenu(TbsSkinPopupMenu& menu, std::function<void()> restore) override;
+    void ReleaseFormMenu() override;
     void HideMainForm();
     // Text cut to 255 characters, title to 63.
     void ShowBalloonHint(const cl::ustring& title, const cl::ustring& text, TbsBalloonHintIcon iconType);
@@ -152,6 +154,7 @@ private:
     cl::ustring hint_;
     bool showHint_ = true;
     TbsSkinPopupMenu* popupMenu_ = nullptr; // not owned
+    TbsSkinPopupMenu* formMenu_ = nullptr; // the popup menu a form gave it, not owned
     bool popupByLeftButton_ = false;
     bool minimizeToTray_ = true;
     bool minimizedOnStart_ = false;

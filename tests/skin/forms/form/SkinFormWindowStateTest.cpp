@@ -107,7 +107,7 @@ void DoubleClickCaption(HWND window) {
 // The names of the system menu's lines as it was built last.
 std::vector<std::u16string> LineNames(TbsBusinessSkinForm& component) {
     std::vector<std::u16string> names;
-    cl::TMenuItem& items = component.Menus().SystemMenu().Items();
+    cl::TMenuItem& items = component.Menus().SysMenu().Items();
     for (int i = 0; i < items.Count(); ++i)
         names.push_back(items.Items(i)->Caption() == u"-" ? u"-" : items.Items(i)->Name());
     return names;
@@ -115,7 +115,7 @@ std::vector<std::u16string> LineNames(TbsBusinessSkinForm& component) {
 
 std::vector<std::u16string> LineCaptions(TbsBusinessSkinForm& component) {
     std::vector<std::u16string> captions;
-    cl::TMenuItem& items = component.Menus().SystemMenu().Items();
+    cl::TMenuItem& items = component.Menus().SysMenu().Items();
     for (int i = 0; i < items.Count(); ++i) captions.push_back(items.Items(i)->Caption());
     return captions;
 }
@@ -128,7 +128,7 @@ void CloseMenu(TbsBusinessSkinForm& component) {
 // the command it posts arrive.
 bool ChooseLine(TbsBusinessSkinForm& component, const std::u16string& name) {
     component.PopupSysMenu({200, 200});
-    cl::TMenuItem& items = component.Menus().SystemMenu().Items();
+    cl::TMenuItem& items = component.Menus().SysMenu().Items();
     cl::TMenuItem* line = nullptr;
     for (int i = 0; i < items.Count(); ++i)
         if (items.Items(i)->Name() == name) line = items.Items(i);

@@ -625,14 +625,15 @@ TEST(TbsSkinFormMDI, ARightClickOnATabOpensItsChildsSystemMenu) {
     const TPoint at = f.TabCentre(0);
     ::SendMessageW(f.tabs->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.X, at.Y));
     ::SendMessageW(f.tabs->Handle(), WM_RBUTTONUP, 0, MAKELPARAM(at.X, at.Y));
-    EXPECT_TRUE(PumpUntil([&] { return child.Menus().Host().Engine().LevelCount() == 1; }, 1000));
-    EXPECT_GT(child.Menus().SystemMenu().Items().Count(), 0);
-    child.Menus().Host().CloseMenu();
+    // A child's system menu opens through the main form's engine.
+    EXPECT_TRUE(PumpUntil([&] { return f.component->Menus().Host().Engine().LevelCount() == 1; }, 1000));
+    EXPECT_GT(child.Menus().SysMenu().Items().Count(), 0);
+    f.component->Menus().Host().CloseMenu();
     // Without child menus the right click opens nothing.
     f.tabs->SupportChildMenus = false;
     ::SendMessageW(f.tabs->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.X, at.Y));
     App().ProcessMessages();
-    EXPECT_EQ(child.Menus().Host().Engine().LevelCount(), 0);
+    EXPECT_EQ(f.component->Menus().Host().Engine().LevelCount(), 0);
 }
 
 // A popup menu of a child opens through the main form's skinning, and a

@@ -36,7 +36,7 @@ protected:
     TbsSkinMenu& Engine() { return Menus().Host().Engine(); }
     std::vector<std::u16string> SystemMenuNames() {
         std::vector<std::u16string> names;
-        cl::TMenuItem& items = Menus().SystemMenu().Items();
+        cl::TMenuItem& items = Menus().SysMenu().Items();
         for (int i = 0; i < items.Count(); ++i)
             names.push_back(items.Items(i)->IsLine() ? u"-" : items.Items(i)->Name());
         return names;
@@ -64,7 +64,7 @@ TEST_F(SkinFormMenusTest, AltSpaceOpensTheSystemMenuBelowItsButton) {
     EXPECT_EQ(menu.Left, frame.Left + button->ObjectRect.Left);
     EXPECT_EQ(menu.Top, frame.Top + button->ObjectRect.Bottom);
     EXPECT_EQ(SystemMenuNames(), (std::vector<std::u16string>{u"BSF_MINITEM", u"BSF_MAXITEM", u"-", u"BSF_CLOSE"}));
-    cl::TMenuItem& close = *Menus().SystemMenu().Items().Items(3);
+    cl::TMenuItem& close = *Menus().SysMenu().Items().Items(3);
     EXPECT_EQ(cl::ShortCutToText(close.ShortCut()), u"Alt+F4");
 }
 
