@@ -105,7 +105,8 @@ void FullBorderCaption::ReleaseBand(cl::TPoint stripPoint) {
     }
     CaptionButtons& buttons = owner_.buttons_;
     const int pressed = buttons.Pressed();
-    if (pressed < 0) return;
+    // A button whose menu dropped stays down until the menu closes.
+    if (pressed < 0 || buttons.LinkedMenuOf(pressed).Menu) return;
     const bool released = buttons.ObjectAt(stripPoint) == pressed;
     buttons.SetPressed(-1);
     if (!released) buttons.SetHot(-1);
