@@ -217,16 +217,18 @@ void CaptionButtons::UpdateStates(const skinframe::ButtonStateRules& rules) {
 
 void CaptionButtons::Layout(const skinframe::FormSkinFrame& skin, const skinframe::FrameGeometry& frame) {
     onLayeredBand_ = false;
-    skinframe::LayoutSkinnedObjects(objects_, skin, frame, {});
+    skinframe::LayoutSkinnedObjects(objects_, skin, frame, IconSizingNow());
 }
 
 void CaptionButtons::LayoutInLayerBand(const skinframe::LayerCaptionInput& input) {
     onLayeredBand_ = true;
-    skinframe::LayoutLayerCaptionObjects(objects_, input);
+    skinframe::LayerCaptionInput withIcon = input;
+    withIcon.Icon = IconSizingNow();
+    skinframe::LayoutLayerCaptionObjects(objects_, withIcon);
 }
 
 cl::TRect CaptionButtons::LayoutDefault(const skinframe::FrameGeometry& frame) {
-    return skinframe::LayoutDefaultObjects(objects_, frame, {});
+    return skinframe::LayoutDefaultObjects(objects_, frame, IconSizingNow());
 }
 
 void CaptionButtons::DrawDefault(void* dcHandle) const {
@@ -234,6 +236,12 @@ void CaptionButtons::DrawDefault(void* dcHandle) const {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         const skinframe::CaptionObject& o = objects_[i];
         if (!o.Visible || !IsButton(i) || elements_[i] != nullptr) continue;
+        if (showIcon_ && o.Command == skinframe::StdCommand::SysMenu) {
+            if (void* icon = FormIcon ? FormIcon() : nullptr)
+                ::DrawIconEx(dc, o.ObjectRect.Left, o.ObjectRect.Top, static_cast<HICON>(icon), o.ObjectRect.Width(),
+                             o.ObjectRect.Height(), 0, nullptr, DI_NORMAL);
+            continue;
+        }
         const int index = static_cast<int>(i);
         RECT r = cl::ToRECT(o.ObjectRect);
         const bool down = index == pressed_ && index == hot_;
@@ -312,6 +320,10 @@ void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive,
             continue;
         }
         if (elements_[i] == nullptr) continue;
+        if (IconMode(i)) {
+            DrawIconAt(frame, o.ObjectRect, false);
+            continue;
+        }
         const skincore::TbsDataSkinButton& e = *elements_[i];
         if (!o.Enabled && !e.DisableSkinRect.IsEmpty()) {
             skincore::TbsBitmap& picture = BitmapOf(PictureOf(*skin_, e, false));
@@ -375,7 +387,7 @@ bool CaptionButtons::PointInShape(std::size_t index, cl::TPoint windowPoint) con
     const skinframe::CaptionObject& o = objects_[index];
     if (!o.ObjectRect.Contains(windowPoint)) return false;
     const skincore::TbsDataSkinButton* e = elements_[index];
-    const int maskIndex = e ? e->ActiveMaskPictureIndex : -1;
+    const int maskIndex = e && !IconMode(index) ? e->ActiveMaskPictureIndex : -1;
     if (maskIndex < 0 || maskIndex >= skin_->FActivePictures.Count()) return true;
     // The mask lies like the normal image; black is inside.
     const cl::PixelBuffer& mask = skin_->FActivePictures[maskIndex]->Pixels();
@@ -666,7 +678,8 @@ std::optional<skinframe::AnimateObjectFrames>* CaptionButtons::ButtonStyleFrames
 }
 
 bool CaptionButtons::Morphs(std::size_t index) const noexcept {
-    return elements_[index] != nullptr && elements_[index]->Morphing && !elements_[index]->ActiveSkinRect.IsEmpty();
+    return elements_[index] != nullptr && !IconMode(index) && elements_[index]->Morphing &&
+           !elements_[index]->ActiveSkinRect.IsEmpty();
 }
 
 void CaptionButtons::StartMorph(int index) noexcept {
@@ -847,6 +860,10 @@ void CaptionButtons::DrawAlpha(skincore::TbsBitmap& band, bool formActive,
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         const skinframe::CaptionObject& o = objects_[i];
         if (!o.Visible || o.Kind != skinframe::CaptionObjectKind::StdButton || !elements_[i]) continue;
+        if (IconMode(i)) {
+            DrawIconAt(band, o.ObjectRect, true);
+            continue;
+        }
         const int index = static_cast<int>(i);
         skinframe::ButtonDrawState state;
         state.FormActive = formActive;
@@ -943,7 +960,7 @@ void CaptionButtons::ShowGlow(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= data_.size() || !ScreenOrigin) return;
     const auto i = static_cast<std::size_t>(index);
     const skinframe::CaptionObject& o = objects_[i];
-    if (!o.Enabled || !o.Visible || o.Kind == skinframe::CaptionObjectKind::Caption) return;
+    if (!o.Enabled || !o.Visible || o.Kind == skinframe::CaptionObjectKind::Caption || IconMode(i)) return;
     if (!CaptionGlow::HasGlow(skin_, data_[i])) return;
     if (!glow_) glow_ = std::make_unique<CaptionGlow>();
     const cl::TPoint origin = ScreenOrigin();
@@ -958,6 +975,39 @@ void CaptionButtons::HideGlow(int index) noexcept {
 
 void CaptionButtons::HideGlows() noexcept {
     if (glow_) glow_->HideAll();
+}
+
+// --- icon mode
+
+bool CaptionButtons::IconMode(std::size_t index) const noexcept {
+    const skinframe::CaptionObject& o = objects_[index];
+    return showIcon_ && o.Kind == skinframe::CaptionObjectKind::StdButton &&
+           o.Command == skinframe::StdCommand::SysMenu && o.SkinRectInAPicture && elements_[index] != nullptr;
+}
+
+skinframe::IconSizing CaptionButtons::IconSizingNow() const noexcept {
+    return {showIcon_, {::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)}};
+}
+
+// keyed: through a picture in the key colour, whose other pixels come out
+// opaque (the band's picture has an alpha of its own).
+void CaptionButtons::DrawIconAt(skincore::TbsBitmap& target, const cl::TRect& place, bool keyed) const {
+    void* icon = FormIcon ? FormIcon() : nullptr;
+    if (!icon || place.IsEmpty()) return;
+    if (!keyed) {
+        ::DrawIconEx(static_cast<HDC>(target.DC()), place.Left, place.Top, static_cast<HICON>(icon), place.Width(),
+                     place.Height(), 0, nullptr, DI_NORMAL);
+        return;
+    }
+    skincore::TbsBitmap picture;
+    picture.SetSize(place.Width(), place.Height());
+    picture.Clear(skincore::TransparentKey);
+    ::DrawIconEx(static_cast<HDC>(picture.DC()), 0, 0, static_cast<HICON>(icon), place.Width(), place.Height(), 0,
+                 nullptr, DI_NORMAL);
+    picture.CheckingTransparent(skincore::TransparentKey);
+    picture.SetAlpha(255);
+    picture.SetAlphaBlend(false);
+    picture.Draw(target, place.Left, place.Top);
 }
 
 } // namespace skinforms

@@ -148,6 +148,16 @@ public:
     // Compared by address: a menu being freed is no popup menu any more.
     void UnlinkMenu(const cl::TComponent* menu) noexcept;
 
+    // Icon mode: the system-menu button of the skin (one with a picture of
+    // its own) shows the form's small icon instead of its images, at the
+    // icon's size, and neither lights up, fades, glows nor shows pressed;
+    // the default look's system-menu button shows the icon too.
+    bool ShowIcon() const noexcept { return showIcon_; }
+    void SetShowIcon(bool value) noexcept { showIcon_ = value; }
+    // The form's icon (an HICON; nullptr: none).
+    std::function<void*()> FormIcon;
+    bool IconMode(std::size_t index) const noexcept;
+
     // The screen point the objects' rectangles start from (the window's or
     // the full border band's top-left); without it no object glows.
     std::function<cl::TPoint()> ScreenOrigin;
@@ -219,6 +229,9 @@ private:
     std::unique_ptr<CaptionGlow> glow_; // made on the first glow
     void ShowGlow(int index);
     void HideGlow(int index) noexcept;
+    bool showIcon_ = false;
+    skinframe::IconSizing IconSizingNow() const noexcept;
+    void DrawIconAt(skincore::TbsBitmap& target, const cl::TRect& place, bool keyed) const;
     int hot_ = -1;
     int pressed_ = -1;
     // The form's state at the last drawing: the hints of buttons that stand

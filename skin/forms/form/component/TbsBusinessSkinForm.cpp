@@ -113,6 +113,9 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
         if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
     };
     buttons_.ScreenOrigin = [this] { return mouse_->ObjectsOrigin(); };
+    buttons_.FormIcon = [this]() -> void* {
+        return form_->Icon() ? form_->Icon() : ::LoadIconW(nullptr, IDI_APPLICATION);
+    };
     QuickButtonsForm quickForm;
     quickForm.Window = [this] { return form_->Handle(); };
     quickForm.PaintFrame = [this] {

@@ -10,6 +10,7 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -39,6 +40,11 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace caption_images_test {
+HICON FlatIcon(std::uint32_t rgb);
+void AddSysMenuButton(skincore::TbsSkinData& skin);
+} // namespace caption_images_test
 
 // The batched 32-bit build compiles the form's tests together.
 namespace caption_band_test {
@@ -323,6 +329,23 @@ TEST(CaptionBandTest, ALinkedMenuDropsFromTheBandsButton) {
     f.component->Menus().Host().CloseMenu();
     EXPECT_TRUE(wintest::PumpUntil([&] { return f.component->Buttons().Pressed() == -1; }));
     EXPECT_EQ(f.component->WindowState(), cl::wsNormal);
+}
+
+// In icon mode the band's system-menu button is the form's icon, opaque.
+TEST(CaptionBandTest, TheBandsSystemMenuButtonShowsTheFormsIconInIconMode) {
+    constexpr std::uint32_t kIcon = 0xE02080;
+    BandForm f;
+    caption_images_test::AddSysMenuButton(*f.skin);
+    const cl::UniqueIcon icon(caption_images_test::FlatIcon(kIcon));
+    f.form->SetIcon(icon.Get());
+    f.Show();
+    f.component->Buttons().SetShowIcon(true);
+    f.component->LayerBorder().UpdateBorder();
+    const cl::TRect place = f.RectOf(u"sysmenubutton");
+    EXPECT_EQ(place.Width(), ::GetSystemMetrics(SM_CXSMICON));
+    EXPECT_EQ(f.Pixel(CentreOf(place)), 0xFF000000u | kIcon);
+    f.Save("caption_band_icon_mode.png");
+    f.form->SetIcon(nullptr);
 }
 
 } // namespace caption_band_test

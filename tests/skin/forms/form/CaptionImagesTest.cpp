@@ -95,6 +95,35 @@ bool Between(std::uint32_t c, std::uint32_t a, std::uint32_t b) {
     return true;
 }
 
+} // namespace
+
+// A flat-coloured icon of the small icon's size, owned by the caller.
+HICON FlatIcon(std::uint32_t rgb) {
+    const int w = ::GetSystemMetrics(SM_CXSMICON);
+    const int h = ::GetSystemMetrics(SM_CYSMICON);
+    std::vector<std::uint32_t> colours(static_cast<std::size_t>(w) * h, rgb);
+    std::vector<std::uint8_t> mask(static_cast<std::size_t>((w + 15) / 16 * 2) * h, 0);
+    cl::UniqueBitmap colour(::CreateBitmap(w, h, 1, 32, colours.data()));
+    cl::UniqueBitmap opaque(::CreateBitmap(w, h, 1, 1, mask.data()));
+    ICONINFO info{TRUE, 0, 0, opaque.Get(), colour.Get()};
+    return ::CreateIconIndirect(&info);
+}
+
+// A system-menu button with a picture of its own, at the caption's left.
+void AddSysMenuButton(skincore::TbsSkinData& skin) {
+    auto sysMenu = std::make_unique<skincore::TbsDataSkinStdButton>(u"sysmenubutton");
+    sysMenu->Command = skincore::cmSysMenu;
+    sysMenu->SkinRectInAPicture = true;
+    sysMenu->ActivePictureIndex = skin.FActivePictures.Add(testing_support::SkinPictureOf(
+        cl::PixelBuffer(2 * testing_support::kCaptionButtonWidth, testing_support::kCaptionButtonHeight, 0xFF204060u)));
+    sysMenu->SkinRect = cl::Rect(0, 0, testing_support::kCaptionButtonWidth, testing_support::kCaptionButtonHeight);
+    sysMenu->ActiveSkinRect = cl::Rect(testing_support::kCaptionButtonWidth, 0,
+                                       2 * testing_support::kCaptionButtonWidth, testing_support::kCaptionButtonHeight);
+    skin.ObjectList.Add(std::move(sysMenu));
+}
+
+namespace {
+
 class CaptionImagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -368,6 +397,39 @@ TEST_F(CaptionImagesTest, AButtonGlowsWhileTheMouseIsOnIt) {
     testing_support::InjectMouse(Screen(Centre(RectOf(u"maxbutton"))));
     ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == maxIndex; }));
     EXPECT_TRUE(component->Buttons().Glow() == nullptr || !component->Buttons().Glow()->Visible(false));
+}
+
+// Icon mode: the skin's system-menu button shows the form's icon at the
+// small icon's size, and stays the icon under the mouse; without it, the
+// button's own image at its own size.
+TEST_F(CaptionImagesTest, TheSystemMenuButtonShowsTheFormsIconInIconMode) {
+    constexpr std::uint32_t kIcon = 0xE02080;
+    AddSysMenuButton(*skin);
+    const cl::UniqueIcon icon(FlatIcon(kIcon));
+    form->SetIcon(icon.Get());
+    component->Buttons().SetShowIcon(true);
+    Apply();
+    ::SetForegroundWindow(form->Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->FormActive(); }));
+    const cl::TRect place = RectOf(u"sysmenubutton");
+    EXPECT_EQ(place.Width(), ::GetSystemMetrics(SM_CXSMICON));
+    EXPECT_EQ(place.Height(), ::GetSystemMetrics(SM_CYSMICON));
+    const cl::TPoint centre = Centre(place);
+    EXPECT_EQ(Rgb(PaintFrame(form->Handle()).Pixel(centre.X, centre.Y)), kIcon);
+    testing_support::InjectMouse(Screen(centre));
+    ASSERT_TRUE(wintest::PumpUntil(
+        [&] { return component->Buttons().Hot() == component->Mouse().GetIndex(u"sysmenubutton"); }));
+    const ScreenCapture hot = PaintFrame(form->Handle());
+    EXPECT_EQ(Rgb(hot.Pixel(centre.X, centre.Y)), kIcon) << "no hover look";
+    hot.SavePng(testing_support::ScreenshotPath("skin_forms", "caption_icon_mode.png"));
+    testing_support::ParkPointer();
+
+    component->Buttons().SetShowIcon(false);
+    Apply();
+    const cl::TRect own = RectOf(u"sysmenubutton");
+    EXPECT_EQ(own.Width(), testing_support::kCaptionButtonWidth);
+    EXPECT_EQ(Rgb(PaintFrame(form->Handle()).Pixel(Centre(own).X, Centre(own).Y)), 0x204060u);
+    form->SetIcon(nullptr);
 }
 
 } // namespace caption_images_test
