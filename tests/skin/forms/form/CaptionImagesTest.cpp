@@ -433,3 +433,48 @@ TEST_F(CaptionImagesTest, TheSystemMenuButtonShowsTheFormsIconInIconMode) {
 }
 
 } // namespace caption_images_test
+
+namespace caption_images_test {
+
+// Each program skin's caption, active and inactive, for review, and with
+// the form's icon on its system-menu button and the maximize button
+// disabled; none of the four gives its title images of its own.
+TEST(CaptionImagesGalleryTest, EachProgramSkinShowsItsCaptionActiveInactiveAndInIconMode) {
+    constexpr std::uint32_t kIcon = 0xE02080;
+    const cl::UniqueIcon icon(FlatIcon(kIcon));
+    for (int i = 0; i < testing_support::kProgramSkins; ++i) {
+        SCOPED_TRACE(i);
+        skincore::TbsSkinData& skin = testing_support::ProgramSkin(i);
+        wintest::FormPtr form{wintest::MakeShownForm(320, 120)};
+        form->SetCaption(u"Zyr");
+        form->SetIcon(icon.Get());
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(&skin);
+        const auto save = [&](const ScreenCapture& shot, const char* look) {
+            shot.SavePng(testing_support::ScreenshotPath("skin_forms", "caption_program_skin" + std::to_string(i) +
+                                                                           "_" + look + ".png"));
+        };
+        for (const bool active : {true, false}) {
+            ::SendMessageW(form->Handle(), WM_NCACTIVATE, active ? TRUE : FALSE, 0);
+            save(PaintFrame(form->Handle()), active ? "active" : "inactive");
+        }
+        ::SendMessageW(form->Handle(), WM_NCACTIVATE, TRUE, 0);
+        component->Buttons().SetShowIcon(true);
+        component->Mouse().SetEnabled(u"maxbutton", false);
+        const ScreenCapture iconMode = PaintFrame(form->Handle());
+        const int sysMenu = component->Mouse().GetIndex(u"sysmenubutton");
+        ASSERT_GE(sysMenu, 0);
+        const skinframe::CaptionObject& o = component->Buttons().Objects()[static_cast<std::size_t>(sysMenu)];
+        if (o.SkinRectInAPicture && o.Visible) {
+            EXPECT_EQ(o.ObjectRect.Width(), ::GetSystemMetrics(SM_CXSMICON));
+            const cl::TPoint c{(o.ObjectRect.Left + o.ObjectRect.Right) / 2,
+                               (o.ObjectRect.Top + o.ObjectRect.Bottom) / 2};
+            EXPECT_EQ(iconMode.Pixel(c.X, c.Y) & 0xFFFFFFu, kIcon);
+        }
+        save(iconMode, "icon_mode");
+        component->SetSkinData(nullptr);
+        form->SetIcon(nullptr);
+    }
+}
+
+} // namespace caption_images_test
