@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -268,6 +269,78 @@ TEST_F(CaptionImagesTest, TheInactiveTitleImageTakesTheSkinsInactiveLook) {
     }
 }
 
+// The title's image is made at the caption's width, whatever the form's
+// size: it covers the title's place to its right end.
+TEST_F(CaptionImagesTest, TheTitleImageFollowsTheCaptionsWidth) {
+    GiveTitleItsImages(false);
+    Apply();
+    Activate(true);
+    for (const int width : {200, 280, 420}) {
+        SCOPED_TRACE(width);
+        ::SetWindowPos(form->Handle(), nullptr, 0, 0, width, 160, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const ScreenCapture shot = PaintFrame(form->Handle());
+        cl::TRect place;
+        for (const skinframe::CaptionObject& o : component->Buttons().Objects())
+            if (o.Kind == skinframe::CaptionObjectKind::Caption) place = o.ObjectRect;
+        ASSERT_FALSE(place.IsEmpty());
+        EXPECT_EQ(Rgb(shot.Pixel(place.Right - 1, place.Top + 2)), kActiveCaption);
+        EXPECT_EQ(Rgb(shot.Pixel(place.Right - 1, place.Bottom - 1)), kActiveCaption);
+        EXPECT_NE(Rgb(shot.Pixel(place.Right, place.Top + 2)), kActiveCaption) << "and not past it";
+        if (width == 420) shot.SavePng(testing_support::ScreenshotPath("skin_forms", "caption_image_wider.png"));
+    }
+}
+
+// Damaged skin data: picture indexes past the skin's pictures and
+// rectangles outside them draw nothing of theirs, and the frame still paints.
+TEST_F(CaptionImagesTest, PictureIndexesAndRectanglesOutsideTheSkinDrawNothingOfTheirs) {
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const int past = 1000;
+    const Case cases[] = {
+        {"title image index",
+         [&] {
+             title->ActivePictureIndex = past;
+             title->ActiveSkinRect = cl::Rect(0, 0, 20, 10);
+             title->Morphing = true;
+         }},
+        {"title image rectangle",
+         [&] {
+             GiveTitleItsImages(true);
+             title->ActiveSkinRect = cl::Rect(500, 500, 900, 520);
+         }},
+        {"disabled rectangle", [&] { maximize->DisableSkinRect = cl::Rect(900, 900, 950, 950); }},
+        {"glow index",
+         [&] {
+             maximize->GlowLayerPictureIndex = past;
+             maximize->GlowLayerMaskPictureIndex = past;
+         }},
+        {"alpha masks",
+         [&] {
+             maximize->AlphaMaskPictureIndex = past;
+             maximize->AlphaMaskActivePictureIndex = -5;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage();
+        Apply();
+        Activate(true);
+        component->Mouse().SetEnabled(u"maxbutton", false);
+        const ScreenCapture shot = PaintFrame(form->Handle());
+        const cl::TPoint corner{2, 2};
+        EXPECT_EQ(Rgb(shot.Pixel(corner.X, corner.Y)),
+                  testing_support::SyntheticFormColor(true, testing_support::SkinPiece::TopLeft));
+        Activate(false);
+        PaintFrame(form->Handle());
+        testing_support::InjectMouse(Screen(Centre(RectOf(u"minbutton"))));
+        wintest::PumpUntil([&] { return component->Buttons().Hot() >= 0; }, 500);
+        EXPECT_TRUE(component->Buttons().Glow() == nullptr || !component->Buttons().Glow()->Visible(false));
+        testing_support::ParkPointer();
+    }
+}
+
 // A disabled button shows the skin's disabled image, and its normal one
 // again once enabled; a button without a disabled image keeps its normal one.
 TEST_F(CaptionImagesTest, ADisabledButtonShowsItsDisabledImage) {
@@ -391,6 +464,14 @@ TEST_F(CaptionImagesTest, AButtonGlowsWhileTheMouseIsOnIt) {
     ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Hot() == -1; }));
     EXPECT_FALSE(buttons.Glow()->Visible(false));
     EXPECT_FALSE(buttons.Glow()->Visible(true));
+    // Straight off the window from a glowing button: the glow goes too.
+    testing_support::InjectMouse(Screen(Centre(RectOf(u"maxbutton"))));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Glow()->Visible(false); }));
+    RECT window{};
+    ::GetWindowRect(form->Handle(), &window);
+    testing_support::InjectMouse({window.right + 60, window.top - 40 < 0 ? window.bottom + 60 : window.top - 40});
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !buttons.Glow()->Visible(false); }));
+    EXPECT_EQ(buttons.Hot(), -1);
 
     skin->ShowCaptionButtonGlowFrames = false;
     Apply();
