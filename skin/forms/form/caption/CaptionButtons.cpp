@@ -207,6 +207,7 @@ void CaptionButtons::Clear() noexcept {
     alphaImages_.clear();
     titleMorph_ = {};
     titleActive_ = false;
+    titleShown_ = false;
     skin_ = nullptr;
     hot_ = pressed_ = -1;
 }
@@ -450,12 +451,14 @@ skinframe::TitleAlignment AlignmentOf(cl::TAlignment alignment) noexcept {
 } // namespace
 
 bool CaptionButtons::ActivateAnimation(bool active) noexcept {
-    if (title_ && active != titleActive_) {
+    // A new skin shows the title's look at once; later changes fade.
+    if (title_ && (active != titleActive_ || !titleShown_)) {
         titleActive_ = active;
-        if (TitleMorphs())
+        if (TitleMorphs() && titleShown_)
             titleMorph_.Start();
         else
             titleMorph_.Settle(active);
+        titleShown_ = true;
     }
     return animation_ && animation_->Activate(active);
 }
@@ -620,7 +623,8 @@ bool CaptionButtons::SetHot(int index) {
     StartMorph(index);
     if (std::optional<skinframe::AnimateObjectFrames>* left = ButtonStyleFrames(hot_)) (*left)->Leave();
     if (std::optional<skinframe::AnimateObjectFrames>* entered = ButtonStyleFrames(index)) (*entered)->Enter();
-    HideGlow(left);
+    // The glow of a button whose menu is open stays until the menu closes.
+    if (left != pressed_ || !LinkedMenuOf(left).Menu) HideGlow(left);
     hot_ = index;
     ShowGlow(index);
     if (left >= 0 && static_cast<std::size_t>(left) < objects_.size()) {
@@ -732,6 +736,7 @@ void CaptionButtons::DrawMorph(skincore::TbsBitmap& frame, std::size_t index, bo
 
 bool CaptionButtons::SetPressed(int index) noexcept {
     if (index == pressed_) return false;
+    if (pressed_ != hot_) HideGlow(pressed_);
     pressed_ = index;
     return true;
 }
@@ -752,6 +757,13 @@ bool CaptionButtons::TitleMorphs() const noexcept {
 bool CaptionButtons::TitleThroughImage(bool active) const noexcept {
     const int index = title_->ActivePictureIndex;
     if (title_->ActiveSkinRect.IsEmpty() || index < 0 || index >= skin_->FActivePictures.Count()) return false;
+    // Images outside their pictures (a damaged skin) are not drawn.
+    const auto inside = [](const cl::TRect& r, const skincore::TbsSkinPicture& p) {
+        return r.Left >= 0 && r.Top >= 0 && r.Right <= p.Width() && r.Bottom <= p.Height();
+    };
+    if (!inside(title_->ActiveSkinRect, *skin_->FActivePictures[index]) ||
+        !inside(objects_[titleIndex_].SkinRect, skin_->FPicture))
+        return false;
     return active || TitleMorphs() || title_->StretchEffect || animation_.has_value();
 }
 

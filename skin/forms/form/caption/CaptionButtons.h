@@ -223,6 +223,7 @@ private:
     void DrawTitleTextAlpha(skincore::TbsBitmap& band, const skinframe::TitlePlacement& place, bool active) const;
     skinmodel::MorphStepper titleMorph_;
     bool titleActive_ = false;
+    bool titleShown_ = false; // the title showed a look since the skin came
     bool onLayeredBand_ = false; // the last layout was the full border's band
     // Every object's element, same order (nullptr for the default buttons).
     std::vector<const skincore::TbsDataSkinObject*> data_;

@@ -19,7 +19,10 @@
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/objects/TbsDataUserObject.h"
 #include "skin/forms/form/caption/CaptionGlow.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/mouse/SkinFormCaptionMouse.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
@@ -190,8 +193,9 @@ protected:
 TEST_F(CaptionImagesTest, TheTitleFadesBetweenItsImagesWhenTheActivationChanges) {
     GiveTitleItsImages(true);
     Apply();
-    Activate(true);
     const skinforms::CaptionButtons& buttons = component->Buttons();
+    EXPECT_FALSE(buttons.Morphing()) << "a new skin shows its look at once";
+    Activate(true);
     ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.TitleMorphWeight() == 1.0; }));
     const cl::TPoint at = PastTheText();
     const std::uint32_t framePicture = testing_support::SyntheticFormColor(true, testing_support::SkinPiece::Top);
@@ -459,6 +463,18 @@ TEST_F(CaptionImagesTest, AButtonGlowsWhileTheMouseIsOnIt) {
     ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Hot() == minIndex; }));
     EXPECT_FALSE(buttons.Glow()->Visible(false));
     EXPECT_TRUE(buttons.Glow()->Visible(true)) << "a button with a menu glows through the menu manager";
+
+    // Pressed, its menu drops: the glow stays while the menu is open, also
+    // with the pointer elsewhere, and goes when it closes.
+    testing_support::InjectMouse(Screen(Centre(RectOf(u"minbutton"))), MOUSEEVENTF_LEFTDOWN);
+    skinforms::TbsSkinMenu& engine = component->Menus().Host().Engine();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return engine.Visible(); }));
+    testing_support::InjectMouse(Screen(Centre(RectOf(u"minbutton"))), MOUSEEVENTF_LEFTUP);
+    testing_support::InjectMouse(Screen({140, 60}));
+    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(buttons.Glow()->Visible(true)) << "while its menu is open";
+    component->Menus().Host().CloseMenu();
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !buttons.Glow()->Visible(true); }));
 
     testing_support::InjectMouse(Screen({140, 80}));
     ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Hot() == -1; }));
