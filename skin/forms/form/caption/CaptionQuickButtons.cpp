@@ -21,6 +21,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 namespace skinforms {
@@ -109,6 +110,11 @@ void CaptionQuickButtons::Draw(skincore::TbsBitmap& top, const skincore::TbsSkin
 // Three pixels in from the caption's left end, centred on its height; the
 // skin's key colour, when it names one, left out.
 void CaptionQuickButtons::DrawDivider(skincore::TbsBitmap& top) const {
+    ForEachDividerPixel(top, [&top](int x, int y, std::uint32_t rgb) { top.SetPixel(x, y, rgb | 0xFF000000u); });
+}
+
+void CaptionQuickButtons::ForEachDividerPixel(const skincore::TbsBitmap& top,
+                                              const std::function<void(int, int, std::uint32_t)>& put) const {
     if (divider_.IsEmpty()) return;
     const cl::PixelBuffer& pixels = dividerPicture_->Pixels();
     const int x0 = captionRect_.Left + kQuickDividerInset;
@@ -119,10 +125,13 @@ void CaptionQuickButtons::DrawDivider(skincore::TbsBitmap& top) const {
         for (int x = 0; x < divider_.Width(); ++x) {
             const int sx = divider_.Left + x;
             const int sy = divider_.Top + y;
+            const int tx = x0 + x;
+            const int ty = y0 + y;
             if (sx < 0 || sy < 0 || sx >= pixels.Width() || sy >= pixels.Height()) continue;
-            const std::uint32_t pixel = pixels.Pixel(sx, sy);
-            if (caption_->DividerTransparent && (pixel & 0xFFFFFFu) == keyRgb) continue;
-            top.SetPixel(x0 + x, y0 + y, pixel | 0xFF000000u);
+            if (tx < 0 || ty < 0 || tx >= top.Width() || ty >= top.Height()) continue;
+            const std::uint32_t pixel = pixels.Pixel(sx, sy) & 0xFFFFFFu;
+            if (caption_->DividerTransparent && pixel == keyRgb) continue;
+            put(tx, ty, pixel);
         }
     }
 }
@@ -311,27 +320,11 @@ void CaptionQuickButtons::DrawAlpha(skincore::TbsBitmap& band, const skincore::T
 
 // The divider's pixels take the alpha of the band under them.
 void CaptionQuickButtons::DrawDividerAlpha(skincore::TbsBitmap& band) const {
-    if (divider_.IsEmpty()) return;
-    const cl::PixelBuffer& pixels = dividerPicture_->Pixels();
-    const int x0 = captionRect_.Left + kQuickDividerInset;
-    const int y0 = captionRect_.Top + captionRect_.Height() / 2 - divider_.Height() / 2;
-    const cl::TColor key = caption_->DividerTransparentColor;
-    const std::uint32_t keyRgb = (key & 0xFF) << 16 | (key & 0xFF00) | (key >> 16 & 0xFF);
     band.Bits();
-    for (int y = 0; y < divider_.Height(); ++y) {
-        for (int x = 0; x < divider_.Width(); ++x) {
-            const int sx = divider_.Left + x;
-            const int sy = divider_.Top + y;
-            const int tx = x0 + x;
-            const int ty = y0 + y;
-            if (sx < 0 || sy < 0 || sx >= pixels.Width() || sy >= pixels.Height()) continue;
-            if (tx < 0 || ty < 0 || tx >= band.Width() || ty >= band.Height()) continue;
-            const std::uint32_t pixel = pixels.Pixel(sx, sy) & 0xFFFFFFu;
-            if (caption_->DividerTransparent && pixel == keyRgb) continue;
-            const std::uint32_t alpha = *band.PixelPtr(tx, ty) >> 24;
-            *band.PixelPtr(tx, ty) = alpha << 24 | pixel;
-        }
-    }
+    ForEachDividerPixel(band, [&band](int x, int y, std::uint32_t rgb) {
+        skincore::TbsColor& p = *band.PixelPtr(x, y);
+        p = (p & 0xFF000000u) | rgb;
+    });
 }
 
 // The lit button's background, with the alpha of the caption's mask laid

@@ -11,6 +11,7 @@
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/WindowProcChain.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -122,6 +123,9 @@ private:
     void DrawButtonAlpha(skincore::TbsBitmap& band, const skincore::TbsSkinData* skin,
                          const TbsQuickButtonItem& item) const;
     void DrawDividerAlpha(skincore::TbsBitmap& band) const;
+    // Each of the divider's pixels that shows, at its place in top.
+    void ForEachDividerPixel(const skincore::TbsBitmap& top,
+                             const std::function<void(int x, int y, std::uint32_t rgb)>& put) const;
     void MenuOfButtonClosed();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
 
