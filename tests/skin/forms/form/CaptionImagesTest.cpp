@@ -24,6 +24,7 @@
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "tests/skin/forms/form/PaintedFrame.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
@@ -60,25 +61,7 @@ cl::TColor ColorOf(std::uint32_t rgb) {
     return static_cast<cl::TColor>((rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF));
 }
 
-ScreenCapture PaintFrame(HWND window) {
-    RECT r{};
-    ::GetWindowRect(window, &r);
-    const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-    HDC screen = ::GetDC(nullptr);
-    cl::UniqueMemoryDC dc(::CreateCompatibleDC(screen));
-    ::ReleaseDC(nullptr, screen);
-    void* bits = nullptr;
-    cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), width, height, &bits);
-    HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
-    ::SendMessageW(window, skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
-    ::GdiFlush();
-    const auto* p = static_cast<const std::uint32_t*>(bits);
-    ScreenCapture shot =
-        ScreenCapture::FromPixels(width, height, std::vector<std::uint32_t>(p, p + std::size_t(width) * height));
-    ::SelectObject(dc.Get(), old);
-    return shot;
-}
+using painted_frame::PaintFrame;
 
 std::uint32_t Rgb(std::uint32_t pixel) {
     return pixel & 0xFFFFFFu;
