@@ -52,7 +52,7 @@ public:
     cl::TRect InActiveDividerRect;
     bool DividerTransparent = false;
     cl::TColor DividerTransparentColor = 0;
-    int QuickButtonAlphaMaskPictureIndex = -1;
+    int QuickButtonAlphaMaskPictureIndex = 0;
 
     static std::span<const SkinKey<TbsDataSkinCaption>> Keys();
 };

@@ -246,10 +246,9 @@ TEST(CaptionBandTest, TheQuickButtonsDividerAndBackgroundTakeTheirAlpha) {
         f.title->ActivePictureIndex =
             f.skin->FActivePictures.Add(testing_support::SkinPictureOf(cl::PixelBuffer(4, 12, 0xFF000000u | kDivider)));
         f.title->DividerRect = cl::Rect(0, 0, 2, 12);
-        // A caption made without the key has no mask: opaque.
-        if (c.maskGrey >= 0)
-            f.title->QuickButtonAlphaMaskPictureIndex =
-                f.skin->FActivePictures.Add(GreyPicture(60, 40, static_cast<std::uint32_t>(c.maskGrey)));
+        f.title->QuickButtonAlphaMaskPictureIndex =
+            c.maskGrey < 0 ? -1
+                           : f.skin->FActivePictures.Add(GreyPicture(60, 40, static_cast<std::uint32_t>(c.maskGrey)));
         f.Show();
         skinforms::TbsQuickButtonItem* button = f.component->QuickButtons().AddButton();
         button->SetImageIndex(0);
