@@ -10,6 +10,7 @@
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
+#include "skin/core/effects/MaskAlpha.h"
 #include "skin/core/effects/TbsEffectBmp.h"
 #include "skin/core/objects/TbsDataSkinAnimate.h"
 #include "skin/core/objects/TbsDataSkinButton.h"
@@ -19,11 +20,14 @@
 #include "skin/core/objects/TbsDataUserObject.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/core/texteffects/win/TextEffects.h"
+#include "skin/forms/form/caption/CaptionEffects.h"
+#include "skin/forms/form/caption/CaptionGlow.h"
 #include "skin/forms/frame/caption/CaptionTitle.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace skinforms {
@@ -116,12 +120,17 @@ void DrawDefaultGlyph(HDC dc, skinframe::StdCommand command, const cl::TRect& bu
 
 } // namespace
 
+CaptionButtons::CaptionButtons() = default;
+
+CaptionButtons::~CaptionButtons() = default;
+
 void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
     Clear();
     skin_ = skin;
     if (!skin) {
         objects_ = skinframe::DefaultCaptionObjects();
         elements_.assign(objects_.size(), nullptr);
+        data_.assign(objects_.size(), nullptr);
         morphs_.assign(objects_.size(), {});
         return;
     }
@@ -129,6 +138,7 @@ void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
         const skincore::TbsDataSkinObject* element = skin->ObjectList[i];
         // The main-menu bar's buttons are no caption objects.
         if (dynamic_cast<const skincore::TbsDataSkinMainMenuBarButton*>(element)) continue;
+        const std::size_t before = objects_.size();
         if (const auto* button = dynamic_cast<const skincore::TbsDataSkinButton*>(element)) {
             objects_.push_back(ObjectOf(*button));
             elements_.push_back(button);
@@ -147,6 +157,7 @@ void CaptionButtons::Build(const skincore::TbsSkinData* skin) {
             objects_.push_back(o);
             elements_.push_back(nullptr);
         }
+        if (objects_.size() > before) data_.push_back(element);
     }
     morphs_.assign(objects_.size(), {});
     animateElements_.resize(objects_.size(), nullptr);
@@ -182,7 +193,9 @@ void CaptionButtons::AddUserObject(const skincore::TbsDataSkinObject& element) {
 }
 
 void CaptionButtons::Clear() noexcept {
+    HideGlows();
     objects_.clear();
+    data_.clear();
     elements_.clear();
     morphs_.clear();
     title_ = nullptr;
@@ -191,6 +204,10 @@ void CaptionButtons::Clear() noexcept {
     frames_.clear();
     linked_.clear();
     bitmaps_.clear();
+    alphaImages_.clear();
+    titleMorph_ = {};
+    titleActive_ = false;
+    titleShown_ = false;
     skin_ = nullptr;
     hot_ = pressed_ = -1;
 }
@@ -200,15 +217,19 @@ void CaptionButtons::UpdateStates(const skinframe::ButtonStateRules& rules) {
 }
 
 void CaptionButtons::Layout(const skinframe::FormSkinFrame& skin, const skinframe::FrameGeometry& frame) {
-    skinframe::LayoutSkinnedObjects(objects_, skin, frame, {});
+    onLayeredBand_ = false;
+    skinframe::LayoutSkinnedObjects(objects_, skin, frame, IconSizingNow());
 }
 
 void CaptionButtons::LayoutInLayerBand(const skinframe::LayerCaptionInput& input) {
-    skinframe::LayoutLayerCaptionObjects(objects_, input);
+    onLayeredBand_ = true;
+    skinframe::LayerCaptionInput withIcon = input;
+    withIcon.Icon = IconSizingNow();
+    skinframe::LayoutLayerCaptionObjects(objects_, withIcon);
 }
 
 cl::TRect CaptionButtons::LayoutDefault(const skinframe::FrameGeometry& frame) {
-    return skinframe::LayoutDefaultObjects(objects_, frame, {});
+    return skinframe::LayoutDefaultObjects(objects_, frame, IconSizingNow());
 }
 
 void CaptionButtons::DrawDefault(void* dcHandle) const {
@@ -216,6 +237,12 @@ void CaptionButtons::DrawDefault(void* dcHandle) const {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         const skinframe::CaptionObject& o = objects_[i];
         if (!o.Visible || !IsButton(i) || elements_[i] != nullptr) continue;
+        if (showIcon_ && o.Command == skinframe::StdCommand::SysMenu) {
+            if (void* icon = FormIcon ? FormIcon() : nullptr)
+                ::DrawIconEx(dc, o.ObjectRect.Left, o.ObjectRect.Top, static_cast<HICON>(icon), o.ObjectRect.Width(),
+                             o.ObjectRect.Height(), 0, nullptr, DI_NORMAL);
+            continue;
+        }
         const int index = static_cast<int>(i);
         RECT r = cl::ToRECT(o.ObjectRect);
         const bool down = index == pressed_ && index == hot_;
@@ -294,7 +321,16 @@ void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive,
             continue;
         }
         if (elements_[i] == nullptr) continue;
+        if (IconMode(i)) {
+            DrawIconAt(frame, o.ObjectRect, false);
+            continue;
+        }
         const skincore::TbsDataSkinButton& e = *elements_[i];
+        if (!o.Enabled && !e.DisableSkinRect.IsEmpty()) {
+            skincore::TbsBitmap& picture = BitmapOf(PictureOf(*skin_, e, false));
+            if (!picture.Empty()) picture.Draw(frame, o.ObjectRect, e.DisableSkinRect);
+            continue;
+        }
         const int index = static_cast<int>(i);
         skinframe::ButtonDrawState state;
         state.FormActive = formActive;
@@ -352,7 +388,7 @@ bool CaptionButtons::PointInShape(std::size_t index, cl::TPoint windowPoint) con
     const skinframe::CaptionObject& o = objects_[index];
     if (!o.ObjectRect.Contains(windowPoint)) return false;
     const skincore::TbsDataSkinButton* e = elements_[index];
-    const int maskIndex = e ? e->ActiveMaskPictureIndex : -1;
+    const int maskIndex = e && !IconMode(index) ? e->ActiveMaskPictureIndex : -1;
     if (maskIndex < 0 || maskIndex >= skin_->FActivePictures.Count()) return true;
     // The mask lies like the normal image; black is inside.
     const cl::PixelBuffer& mask = skin_->FActivePictures[maskIndex]->Pixels();
@@ -415,6 +451,15 @@ skinframe::TitleAlignment AlignmentOf(cl::TAlignment alignment) noexcept {
 } // namespace
 
 bool CaptionButtons::ActivateAnimation(bool active) noexcept {
+    // A new skin shows the title's look at once; later changes fade.
+    if (title_ && (active != titleActive_ || !titleShown_)) {
+        titleActive_ = active;
+        if (TitleMorphs() && titleShown_)
+            titleMorph_.Start();
+        else
+            titleMorph_.Settle(active);
+        titleShown_ = true;
+    }
     return animation_ && animation_->Activate(active);
 }
 
@@ -458,6 +503,8 @@ void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string&
         formActive = animation_->TitleLooksActive();
     }
     const skinframe::CaptionObject& o = objects_[titleIndex_];
+    if (!animating && TitleThroughImage(formActive))
+        return DrawTitleImage(frame, title, formActive, quickButtons, quickImageWidth);
     // The application's own drawing takes the title's place.
     if (OnCaptionPaint && OnCaptionPaint(frame.DC(), o.ObjectRect, formActive)) return;
     if (title.empty()) return;
@@ -465,6 +512,18 @@ void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string&
     SetTitleFont(canvas, formActive);
     HDC dc = static_cast<HDC>(frame.DC());
     const cl::ObjectSelection selection(dc, canvas.Font().Handle());
+    const skinframe::TitlePlacement place =
+        PlaceTitle(dc, title, {o.ObjectRect.Left, o.ObjectRect.Top}, quickButtons, quickImageWidth);
+    if (!place.Drawn) return;
+    DrawTitleFrame(frame, place, formActive, {o.ObjectRect.Left, o.ObjectRect.Top});
+    DrawTitleText(canvas, place, formActive);
+}
+
+skinframe::TitlePlacement CaptionButtons::PlaceTitle(void* dcHandle, const std::u16string& title,
+                                                     const cl::TPoint& origin, int quickButtons,
+                                                     int quickImageWidth) const {
+    HDC dc = static_cast<HDC>(dcHandle);
+    const skinframe::CaptionObject& o = objects_[titleIndex_];
     skinframe::CaptionTitleLayout layout;
     layout.ObjectRect = o.ObjectRect;
     layout.SkinRect = o.SkinRect;
@@ -476,11 +535,7 @@ void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string&
     layout.QuickButtons = quickButtons;
     layout.QuickImageWidth = quickImageWidth;
     const DCMeasurer measurer(dc);
-    const cl::TPoint origin{o.ObjectRect.Left, o.ObjectRect.Top};
-    const skinframe::TitlePlacement place = skinframe::PlaceCaptionTitle(title, layout, origin, measurer);
-    if (!place.Drawn) return;
-    DrawTitleFrame(frame, place, formActive);
-    DrawTitleText(canvas, place, formActive);
+    return skinframe::PlaceCaptionTitle(title, layout, origin, measurer);
 }
 
 // The skin's font, italic, underlined or struck out as the skin says, in the
@@ -495,8 +550,8 @@ void CaptionButtons::SetTitleFont(cl::TCanvas& canvas, bool active) const {
     canvas.Brush().SetStyle(cl::bsClear);
 }
 
-void CaptionButtons::DrawTitleFrame(skincore::TbsBitmap& frame, const skinframe::TitlePlacement& place,
-                                    bool active) const {
+void CaptionButtons::DrawTitleFrame(skincore::TbsBitmap& frame, const skinframe::TitlePlacement& place, bool active,
+                                    cl::TPoint origin) const {
     const int index = title_->ActivePictureIndex;
     if (index < 0 || index >= skin_->FActivePictures.Count()) return;
     skinframe::TitleFrameInput in;
@@ -506,8 +561,7 @@ void CaptionButtons::DrawTitleFrame(skincore::TbsBitmap& frame, const skinframe:
     in.FullFrame = title_->FullFrame;
     in.ButtonsOffset = skin_->ButtonsOffset;
     const skinframe::CaptionObject& o = objects_[titleIndex_];
-    const skinframe::TitleFramePlacement strip =
-        skinframe::PlaceTitleFrame(place, in, o.ObjectRect, {o.ObjectRect.Left, o.ObjectRect.Top}, active);
+    const skinframe::TitleFramePlacement strip = skinframe::PlaceTitleFrame(place, in, o.ObjectRect, origin, active);
     if (!strip.Shown) return;
     skincore::TbsBitmap image;
     skincore::CreateHSkinImage(title_->FrameLeftOffset, title_->FrameRightOffset, image,
@@ -517,10 +571,13 @@ void CaptionButtons::DrawTitleFrame(skincore::TbsBitmap& frame, const skinframe:
 }
 
 // Light above-left, shadow below-right, then the text with its effect.
-void CaptionButtons::DrawTitleText(cl::TCanvas& canvas, const skinframe::TitlePlacement& place, bool active) const {
+void CaptionButtons::DrawTitleText(cl::TCanvas& canvas, const skinframe::TitlePlacement& place, bool active,
+                                   bool layered, bool white) const {
     const cl::ustring_view text = place.Text;
     constexpr unsigned kFlags = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
+    if (white) canvas.Font().SetColor(cl::clWhite);
     const cl::TColor color = canvas.Font().Color();
+    auto tint = [white](cl::TColor c) { return white ? cl::clWhite : c; };
     auto at = [&](int dx, int dy) {
         return cl::Bounds(place.At.X + dx, place.At.Y + dy, place.Size.cx, place.Size.cy);
     };
@@ -530,22 +587,25 @@ void CaptionButtons::DrawTitleText(cl::TCanvas& canvas, const skinframe::TitlePl
         skincore::DrawWideText(canvas, text, r, kFlags);
         canvas.Font().SetColor(color);
     };
-    if (title_->Light) plain(-1, -1, active ? title_->ActiveLightColor : title_->LightColor);
-    if (title_->Shadow) plain(1, 1, active ? title_->ActiveShadowColor : title_->ShadowColor);
+    if (title_->Light) plain(-1, -1, tint(active ? title_->ActiveLightColor : title_->LightColor));
+    if (title_->Shadow) plain(1, 1, tint(active ? title_->ActiveShadowColor : title_->ShadowColor));
     skinframe::TitleEffectFlags flags;
     flags.Reflection = title_->ReflectionEffect;
     flags.GlassGlow = title_->VistaGlowEffect;
     flags.GlassGlowInActive = title_->VistaGlowInActiveEffect;
     flags.Glow = title_->GlowEffect;
     flags.GlowInActive = title_->GlowInActiveEffect;
-    const cl::TColor glowColor = active ? title_->GlowActiveColor : title_->GlowColor;
-    switch (skinframe::ChooseTitleEffect(flags, active, false)) {
+    const cl::TColor glowColor = tint(active ? title_->GlowActiveColor : title_->GlowColor);
+    switch (skinframe::ChooseTitleEffect(flags, active, layered)) {
     case skinframe::TitleTextEffect::Reflection:
         skincore::DrawReflectionText(canvas, at(0, 0), text, kFlags, title_->ReflectionOffset,
-                                     active ? title_->ReflectionActiveColor : title_->ReflectionColor);
+                                     tint(active ? title_->ReflectionActiveColor : title_->ReflectionColor));
         break;
     case skinframe::TitleTextEffect::GlassGlow:
-        skincore::DrawVistaGlowText2(canvas, at(0, 0), text, kFlags, glowColor);
+        if (layered)
+            skincore::DrawVistaGlowText(canvas, at(0, 0), text, kFlags, glowColor);
+        else
+            skincore::DrawVistaGlowText2(canvas, at(0, 0), text, kFlags, glowColor);
         break;
     case skinframe::TitleTextEffect::Glow:
         skincore::DrawEffectTextW(canvas, at(0, 0), text, kFlags, title_->GlowOffset, glowColor, title_->GlowSize);
@@ -563,7 +623,10 @@ bool CaptionButtons::SetHot(int index) {
     StartMorph(index);
     if (std::optional<skinframe::AnimateObjectFrames>* left = ButtonStyleFrames(hot_)) (*left)->Leave();
     if (std::optional<skinframe::AnimateObjectFrames>* entered = ButtonStyleFrames(index)) (*entered)->Enter();
+    // The glow of a button whose menu is open stays until the menu closes.
+    if (left != pressed_ || !LinkedMenuOf(left).Menu) HideGlow(left);
     hot_ = index;
+    ShowGlow(index);
     if (left >= 0 && static_cast<std::size_t>(left) < objects_.size()) {
         const skinframe::CaptionObject& o = objects_[static_cast<std::size_t>(left)];
         if (o.Enabled && o.Visible && OnObjectHint && !skinframe::HintShown(o, formState_).empty()) OnObjectHint(u"");
@@ -619,7 +682,8 @@ std::optional<skinframe::AnimateObjectFrames>* CaptionButtons::ButtonStyleFrames
 }
 
 bool CaptionButtons::Morphs(std::size_t index) const noexcept {
-    return elements_[index] != nullptr && elements_[index]->Morphing && !elements_[index]->ActiveSkinRect.IsEmpty();
+    return elements_[index] != nullptr && !IconMode(index) && elements_[index]->Morphing &&
+           !elements_[index]->ActiveSkinRect.IsEmpty();
 }
 
 void CaptionButtons::StartMorph(int index) noexcept {
@@ -629,11 +693,15 @@ void CaptionButtons::StartMorph(int index) noexcept {
 bool CaptionButtons::Morphing() const noexcept {
     for (const skinmodel::MorphStepper& morph : morphs_)
         if (morph.Running()) return true;
-    return false;
+    return titleMorph_.Running();
 }
 
 bool CaptionButtons::TickMorph() noexcept {
     bool running = false;
+    if (titleMorph_.Running()) {
+        titleMorph_.Tick(titleActive_);
+        running = titleMorph_.Running();
+    }
     for (std::size_t i = 0; i < morphs_.size(); ++i) {
         if (!morphs_[i].Running()) continue;
         morphs_[i].Tick(static_cast<int>(i) == hot_);
@@ -662,17 +730,296 @@ void CaptionButtons::DrawMorph(skincore::TbsBitmap& frame, std::size_t index, bo
     hot.SetSize(w, h);
     BitmapOf(*from.Picture).Draw(normal, 0, 0, from.Rect);
     BitmapOf(*to.Picture).Draw(hot, 0, 0, to.Rect);
-    const auto fromEffect = skincore::TbsEffectBmp::CreateFromhWnd(normal.Handle());
-    const auto toEffect = skincore::TbsEffectBmp::CreateFromhWnd(hot.Handle());
-    if (!fromEffect || !toEffect) return;
-    fromEffect->Morph(*toEffect, morphs_[index].Weight());
-    fromEffect->Draw(frame.DC(), o.ObjectRect.Left, o.ObjectRect.Top);
+    BlendImages(normal, hot, elements_[index]->MorphKind, morphs_[index].Weight());
+    normal.Draw(frame, o.ObjectRect.Left, o.ObjectRect.Top);
 }
 
 bool CaptionButtons::SetPressed(int index) noexcept {
     if (index == pressed_) return false;
+    if (pressed_ != hot_) HideGlow(pressed_);
     pressed_ = index;
     return true;
+}
+
+// --- the title's own images
+
+// The title fades between its images on activation unless it shows on a full
+// layered border.
+bool CaptionButtons::TitleMorphs() const noexcept {
+    if (!title_ || !title_->Morphing || title_->ActiveSkinRect.IsEmpty() || onLayeredBand_) return false;
+    const int index = title_->ActivePictureIndex;
+    return skin_->EnableSkinEffects && index >= 0 && index < skin_->FActivePictures.Count();
+}
+
+// The title comes with a picture of its own: while it fades, while the form
+// is active, and while inactive when it fades, stretches or animates;
+// otherwise its text goes onto the frame's own caption.
+bool CaptionButtons::TitleThroughImage(bool active) const noexcept {
+    const int index = title_->ActivePictureIndex;
+    if (title_->ActiveSkinRect.IsEmpty() || index < 0 || index >= skin_->FActivePictures.Count()) return false;
+    // Images outside their pictures (a damaged skin) are not drawn.
+    const auto inside = [](const cl::TRect& r, const skincore::TbsSkinPicture& p) {
+        return r.Left >= 0 && r.Top >= 0 && r.Right <= p.Width() && r.Bottom <= p.Height();
+    };
+    if (!inside(title_->ActiveSkinRect, *skin_->FActivePictures[index]) ||
+        !inside(objects_[titleIndex_].SkinRect, skin_->FPicture))
+        return false;
+    return active || TitleMorphs() || title_->StretchEffect || animation_.has_value();
+}
+
+// The frame painter gives an inactive frame the skin's inactive look as a
+// whole when the skin has no inactive picture; the title's image takes it
+// itself only where that does not happen.
+bool CaptionButtons::RenderInActive() const noexcept {
+    return skin_->AutoRenderingInActiveImage && (onLayeredBand_ || !skin_->FInActivePicture.Empty());
+}
+
+void CaptionButtons::DrawTitleImage(skincore::TbsBitmap& frame, const std::u16string& title, bool active,
+                                    int quickButtons, int quickImageWidth) const {
+    const skinframe::CaptionObject& o = objects_[titleIndex_];
+    const double weight = titleMorph_.Weight();
+    skincore::TbsBitmap image;
+    if (TitleMorphs() && (active ? weight < 1.0 : weight > 0.0)) {
+        skincore::TbsBitmap target;
+        MakeTitleImage(image, title, false, quickButtons, quickImageWidth, false);
+        MakeTitleImage(target, title, true, quickButtons, quickImageWidth, false);
+        BlendImages(image, target, title_->MorphKind, weight);
+        if (!active && RenderInActive()) ApplyInActiveEffect(image, skin_->InActiveEffect);
+    } else {
+        MakeTitleImage(image, title, active, quickButtons, quickImageWidth, !active && RenderInActive());
+    }
+    image.Draw(frame, o.ObjectRect.Left, o.ObjectRect.Top);
+}
+
+// The caption's picture at the title's width (its ends kept where the
+// frame's corners lie, the middle stretched or tiled) with the title on it.
+void CaptionButtons::MakeTitleImage(skincore::TbsBitmap& image, const std::u16string& title, bool active,
+                                    int quickButtons, int quickImageWidth, bool inactiveEffect) const {
+    const skinframe::CaptionObject& o = objects_[titleIndex_];
+    const int w = o.ObjectRect.Width();
+    const int h = o.ObjectRect.Height();
+    const skincore::TbsSkinPicture& picture =
+        active ? *skin_->FActivePictures[title_->ActivePictureIndex] : skin_->FPicture;
+    const cl::TRect& source = active ? title_->ActiveSkinRect : o.SkinRect;
+    const int left = std::max(0, skin_->Cut.LTPoint.X - o.SkinRect.Left);
+    const int right = std::max(0, o.SkinRect.Right - skin_->Cut.RTPoint.X);
+    if (left == 0 && right == 0) {
+        image.SetSize(w, h);
+        BitmapOf(picture).Draw(image, cl::Rect(0, 0, w, h), source);
+    } else {
+        skincore::CreateHSkinImage(left, right, image, skincore::ViewOf(picture.Pixels()), source, w, h,
+                                   title_->StretchEffect);
+    }
+    if (image.Empty()) return;
+    if (inactiveEffect) ApplyInActiveEffect(image, skin_->InActiveEffect);
+    // The application may draw the title into the picture itself.
+    if (OnCaptionPaint && OnCaptionPaint(image.DC(), cl::Rect(0, 0, w, h), active)) return;
+    if (title.empty()) return;
+    cl::TCanvas& canvas = image.Canvas();
+    SetTitleFont(canvas, active);
+    HDC dc = static_cast<HDC>(image.DC());
+    const cl::ObjectSelection selection(dc, canvas.Font().Handle());
+    const skinframe::TitlePlacement place = PlaceTitle(dc, title, {0, 0}, quickButtons, quickImageWidth);
+    if (!place.Drawn) return;
+    DrawTitleFrame(image, place, active, {0, 0});
+    DrawTitleText(canvas, place, active);
+}
+
+bool CaptionButtons::DrawUserObject(const std::u16string& idName, void* dc) const {
+    const int index = GetIndex(idName);
+    if (index < 0) return false;
+    const skinframe::CaptionObject& o = objects_[static_cast<std::size_t>(index)];
+    if (o.Kind != skinframe::CaptionObjectKind::User) return false;
+    if (OnPaintUser) OnPaintUser(o.IDName, dc, o.ObjectRect);
+    return true;
+}
+
+// --- the full layered border's band
+
+namespace {
+
+int AlphaMaskOf(const skincore::TbsDataSkinButton& e, skinframe::ButtonImage image) noexcept {
+    using skinframe::ButtonImage;
+    switch (image) {
+    case ButtonImage::Normal:
+    case ButtonImage::Restore:
+        return e.AlphaMaskPictureIndex;
+    case ButtonImage::InActive:
+    case ButtonImage::RestoreInActive:
+        return e.AlphaMaskInActivePictureIndex;
+    default:
+        return e.AlphaMaskActivePictureIndex;
+    }
+}
+
+} // namespace
+
+const skincore::TbsBitmap* CaptionButtons::AlphaImageOf(std::size_t index, skinframe::ButtonImage image) const {
+    std::unique_ptr<skincore::TbsBitmap>& made = alphaImages_[{index, static_cast<int>(image)}];
+    if (made) return made->Empty() ? nullptr : made.get();
+    made = std::make_unique<skincore::TbsBitmap>();
+    const ImageSource source = SourceOf(index, image);
+    if (source.Rect.IsEmpty() || source.Picture->Empty()) return nullptr;
+    const int maskIndex = AlphaMaskOf(*elements_[index], image);
+    const bool masked = maskIndex >= 0 && maskIndex < skin_->FActivePictures.Count();
+    MakeAlphaImage(*made, *source.Picture, source.Rect, masked ? skin_->FActivePictures[maskIndex] : nullptr);
+    return made->Empty() ? nullptr : made.get();
+}
+
+void CaptionButtons::DrawAlpha(skincore::TbsBitmap& band, bool formActive,
+                               const skinframe::RestoreStateInput& formState) const {
+    formState_ = formState;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        const skinframe::CaptionObject& o = objects_[i];
+        if (!o.Visible || o.Kind != skinframe::CaptionObjectKind::StdButton || !elements_[i]) continue;
+        if (IconMode(i)) {
+            DrawIconAt(band, o.ObjectRect, true);
+            continue;
+        }
+        const int index = static_cast<int>(i);
+        skinframe::ButtonDrawState state;
+        state.FormActive = formActive;
+        state.Hot = index == hot_;
+        // The system-menu button shows pressed while its menu is open.
+        state.Pressed = index == pressed_ && (state.Hot || o.Command == skinframe::StdCommand::SysMenu);
+        state.RestoreState = skinframe::InRestoreState(o.Command, formState);
+        const skinframe::ButtonImage image = skinframe::ChooseButtonImage(ImagesOf(*elements_[i]), state);
+        if (const skincore::TbsBitmap* picture = AlphaImageOf(i, image)) BlendOnto(band, *picture, o.ObjectRect);
+    }
+}
+
+void CaptionButtons::DrawTitleAlpha(skincore::TbsBitmap& band, const std::u16string& title, bool formActive,
+                                    int quickSpace, bool centred) const {
+    if (!title_) return;
+    const skinframe::CaptionObject& o = objects_[titleIndex_];
+    if (OnCaptionPaint && OnCaptionPaint(band.DC(), o.ObjectRect, formActive)) return;
+    if (title.empty()) return;
+    cl::TRect area = cl::Rect(quickSpace, 0, o.ObjectRect.Width(), o.ObjectRect.Height());
+    const int narrowed = title_->VistaGlowEffect ? 6 : title_->GlowEffect ? 3 : 0;
+    area.Left += narrowed;
+    area.Right -= narrowed;
+    cl::TCanvas& canvas = band.Canvas();
+    SetTitleFont(canvas, formActive);
+    HDC dc = static_cast<HDC>(band.DC());
+    const cl::ObjectSelection selection(dc, canvas.Font().Handle());
+    skinframe::CaptionTitleLayout layout;
+    layout.ObjectRect = layout.SkinRect = o.ObjectRect;
+    layout.TextRct = area;
+    layout.Alignment = centred ? skinframe::TitleAlignment::Center : AlignmentOf(title_->Alignment);
+    layout.FontHeight = title_->FontHeight;
+    const DCMeasurer measurer(dc);
+    const skinframe::TitlePlacement place =
+        skinframe::PlaceCaptionTitle(title, layout, {o.ObjectRect.Left, o.ObjectRect.Top}, measurer);
+    if (place.Drawn) DrawTitleTextAlpha(band, place, formActive);
+}
+
+namespace {
+
+// Copies between a bitmap's rectangle and a bitmap of its own.
+void CopyPixels(const skincore::TbsBitmap& from, cl::TPoint fromAt, skincore::TbsBitmap& to, cl::TPoint toAt,
+                cl::TSize size) {
+    const skincore::TbsColor* source = from.Bits();
+    const int fromWidth = from.Width();
+    skincore::TbsColor* target = to.Bits();
+    for (int y = 0; y < size.cy; ++y)
+        std::copy_n(source + static_cast<std::ptrdiff_t>(fromAt.Y + y) * fromWidth + fromAt.X, size.cx,
+                    target + static_cast<std::ptrdiff_t>(toAt.Y + y) * to.Width() + toAt.X);
+}
+
+} // namespace
+
+// The letters are drawn twice: in their colours over the band's pixels made
+// opaque, and in white over a grey picture of the band's alpha; that grey
+// becomes the alpha of the first, so the letters and their effect are opaque
+// and the band around them keeps its own alpha.
+void CaptionButtons::DrawTitleTextAlpha(skincore::TbsBitmap& band, const skinframe::TitlePlacement& place,
+                                        bool active) const {
+    const bool effect = title_->GlowEffect || title_->VistaGlowEffect || title_->ReflectionEffect;
+    const int grow = effect ? 6 : 1;
+    const int below = title_->ReflectionEffect ? place.Size.cy + title_->ReflectionOffset : 0;
+    const cl::TRect wanted = cl::Rect(place.At.X - grow, place.At.Y - grow, place.At.X + place.Size.cx + grow,
+                                      place.At.Y + place.Size.cy + grow + below);
+    const cl::TRect r = cl::IntersectRect(wanted, cl::Rect(0, 0, band.Width(), band.Height()));
+    if (r.IsEmpty()) return;
+    const cl::TSize size{r.Width(), r.Height()};
+    skincore::TbsBitmap letters;
+    skincore::TbsBitmap mask;
+    letters.SetSize(size.cx, size.cy);
+    mask.SetSize(size.cx, size.cy);
+    CopyPixels(band, {r.Left, r.Top}, letters, {0, 0}, size);
+    skincore::TbsColor* m = mask.Bits();
+    const skincore::TbsColor* l = letters.Bits();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(size.cx) * size.cy; ++i) {
+        const skincore::TbsColor a = l[i] >> 24;
+        m[i] = 0xFF000000u | a << 16 | a << 8 | a;
+    }
+    letters.SetAlpha(255);
+    skinframe::TitlePlacement shifted = place;
+    shifted.At = {place.At.X - r.Left, place.At.Y - r.Top};
+    for (skincore::TbsBitmap* target : {&letters, &mask}) {
+        cl::TCanvas& canvas = target->Canvas();
+        SetTitleFont(canvas, active);
+        const cl::ObjectSelection selection(static_cast<HDC>(target->DC()), canvas.Font().Handle());
+        DrawTitleText(canvas, shifted, active, true, target == &mask);
+    }
+    skincore::SetAlphaFromMask(letters, mask);
+    CopyPixels(letters, {0, 0}, band, {r.Left, r.Top}, size);
+}
+
+// --- the glow of the object under the mouse
+
+void CaptionButtons::ShowGlow(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= data_.size() || !ScreenOrigin) return;
+    const auto i = static_cast<std::size_t>(index);
+    const skinframe::CaptionObject& o = objects_[i];
+    if (!o.Enabled || !o.Visible || o.Kind == skinframe::CaptionObjectKind::Caption || IconMode(i)) return;
+    if (!CaptionGlow::HasGlow(skin_, data_[i])) return;
+    if (!glow_) glow_ = std::make_unique<CaptionGlow>();
+    const cl::TPoint origin = ScreenOrigin();
+    glow_->Show(skin_, *data_[i], cl::OffsetRect(o.ObjectRect, origin.X, origin.Y),
+                LinkedMenuOf(index).Menu != nullptr);
+}
+
+void CaptionButtons::HideGlow(int index) noexcept {
+    if (!glow_ || index < 0) return;
+    glow_->Hide(LinkedMenuOf(index).Menu != nullptr);
+}
+
+void CaptionButtons::HideGlows() noexcept {
+    if (glow_) glow_->HideAll();
+}
+
+// --- icon mode
+
+bool CaptionButtons::IconMode(std::size_t index) const noexcept {
+    const skinframe::CaptionObject& o = objects_[index];
+    return showIcon_ && o.Kind == skinframe::CaptionObjectKind::StdButton &&
+           o.Command == skinframe::StdCommand::SysMenu && o.SkinRectInAPicture && elements_[index] != nullptr;
+}
+
+skinframe::IconSizing CaptionButtons::IconSizingNow() const noexcept {
+    return {showIcon_, {::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON)}};
+}
+
+// keyed: through a picture in the key colour, whose other pixels come out
+// opaque (the band's picture has an alpha of its own).
+void CaptionButtons::DrawIconAt(skincore::TbsBitmap& target, const cl::TRect& place, bool keyed) const {
+    void* icon = FormIcon ? FormIcon() : nullptr;
+    if (!icon || place.IsEmpty()) return;
+    if (!keyed) {
+        ::DrawIconEx(static_cast<HDC>(target.DC()), place.Left, place.Top, static_cast<HICON>(icon), place.Width(),
+                     place.Height(), 0, nullptr, DI_NORMAL);
+        return;
+    }
+    skincore::TbsBitmap picture;
+    picture.SetSize(place.Width(), place.Height());
+    picture.Clear(skincore::TransparentKey);
+    ::DrawIconEx(static_cast<HDC>(picture.DC()), 0, 0, static_cast<HICON>(icon), place.Width(), place.Height(), 0,
+                 nullptr, DI_NORMAL);
+    picture.CheckingTransparent(skincore::TransparentKey);
+    picture.SetAlpha(255);
+    picture.SetAlphaBlend(false);
+    picture.Draw(target, place.Left, place.Top);
 }
 
 } // namespace skinforms

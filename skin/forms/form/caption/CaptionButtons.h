@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace cl {
@@ -37,12 +38,18 @@ class TbsSkinPicture;
 
 namespace skinforms {
 
+class CaptionGlow;
 class TbsSkinPopupMenu;
 
 class CaptionButtons {
 public:
     // One object per button element of skin; without a skin the six
     // buttons of the default look.
+    CaptionButtons();
+    ~CaptionButtons();
+    CaptionButtons(const CaptionButtons&) = delete;
+    CaptionButtons& operator=(const CaptionButtons&) = delete;
+
     void Build(const skincore::TbsSkinData* skin);
     void Clear() noexcept;
 
@@ -64,6 +71,20 @@ public:
     // move the title past them.
     void DrawTitle(skincore::TbsBitmap& frame, const std::u16string& title, bool formActive, int quickButtons = 0,
                    int quickImageWidth = 0) const;
+    // The caption band of a full layered border (band: its 32-bit picture):
+    // the standard buttons from their images with alpha masks (the
+    // system-menu button as the form's icon in icon mode); other objects
+    // are not drawn there.
+    void DrawAlpha(skincore::TbsBitmap& band, bool formActive,
+                   const skinframe::RestoreStateInput& formState = {}) const;
+    // The title in the band, its letters and their effect opaque and the
+    // band's alpha kept around them; quickSpace: what the quick buttons and
+    // their divider take at the title's left.
+    void DrawTitleAlpha(skincore::TbsBitmap& band, const std::u16string& title, bool formActive, int quickSpace,
+                        bool centred) const;
+    // The user object of the name painted by the application into dc (the
+    // window's DC, window coordinates); false when no user object has it.
+    bool DrawUserObject(const std::u16string& idName, void* dc) const;
 
     // Draws a user object: the application paints it into dc (the frame's top
     // strip, window coordinates) at its rectangle.
@@ -79,12 +100,15 @@ public:
 
     // The caption title's activation animation: none unless the skin's
     // caption has a strip of frames and the skin allows effects. Activate
-    // answers whether the animation timer must run; TickAnimation whether it
+    // answers whether the animation timer must run (a title with its own
+    // images fades to the new look, Morphing tells); TickAnimation whether it
     // keeps running, and sets repaint when a new frame is to be shown.
     bool Animates() const noexcept { return animation_.has_value(); }
     bool ActivateAnimation(bool active) noexcept;
     bool TickAnimation(bool& repaint) noexcept;
     const skinframe::CaptionAnimation* Animation() const noexcept { return animation_ ? &*animation_ : nullptr; }
+    // The title's fade between its inactive and active images: 0 inactive, 1 active.
+    double TitleMorphWeight() const noexcept { return titleMorph_.Weight(); }
 
     // The point of the window lies on the button: inside its rectangle and,
     // when its element has a mask picture, inside the mask.
@@ -124,6 +148,24 @@ public:
     // Compared by address: a menu being freed is no popup menu any more.
     void UnlinkMenu(const cl::TComponent* menu) noexcept;
 
+    // Icon mode: the system-menu button of the skin (one with a picture of
+    // its own) shows the form's small icon instead of its images, at the
+    // icon's size, and neither lights up, fades, glows nor shows pressed;
+    // the default look's system-menu button shows the icon too.
+    bool ShowIcon() const noexcept { return showIcon_; }
+    void SetShowIcon(bool value) noexcept { showIcon_ = value; }
+    // The form's icon (an HICON; nullptr: none).
+    std::function<void*()> FormIcon;
+    bool IconMode(std::size_t index) const noexcept;
+
+    // The screen point the objects' rectangles start from (the window's or
+    // the full border band's top-left); without it no object glows.
+    std::function<cl::TPoint()> ScreenOrigin;
+    // The glow of the object under the mouse goes (before a command changes
+    // the window, and when a skin goes).
+    void HideGlows() noexcept;
+    const CaptionGlow* Glow() const noexcept { return glow_.get(); }
+
     // The fade of a morphing button between its normal and hot images: 0 to
     // 1 in five steps, one per tick. True while any fade runs.
     bool Morphing() const noexcept;
@@ -147,8 +189,11 @@ private:
     void DrawAnimate(skincore::TbsBitmap& frame, std::size_t index, bool formActive, bool restoreState) const;
     void DrawAnimationFrame(skincore::TbsBitmap& frame) const;
     void SetTitleFont(cl::TCanvas& canvas, bool active) const;
-    void DrawTitleFrame(skincore::TbsBitmap& frame, const skinframe::TitlePlacement& place, bool active) const;
-    void DrawTitleText(cl::TCanvas& canvas, const skinframe::TitlePlacement& place, bool active) const;
+    void DrawTitleFrame(skincore::TbsBitmap& frame, const skinframe::TitlePlacement& place, bool active,
+                        cl::TPoint origin) const;
+    // white: the letters and their effect all in white (the band's alpha mask).
+    void DrawTitleText(cl::TCanvas& canvas, const skinframe::TitlePlacement& place, bool active, bool layered = false,
+                       bool white = false) const;
     bool IsButton(std::size_t index) const noexcept;
     // The skin's pictures as skin bitmaps, made once per skin.
     skincore::TbsBitmap& BitmapOf(const skincore::TbsSkinPicture& picture) const;
@@ -162,6 +207,32 @@ private:
     };
     ImageSource SourceOf(std::size_t index, skinframe::ButtonImage image) const;
     void DrawMorph(skincore::TbsBitmap& frame, std::size_t index, bool restore) const;
+    // The title's own images (normal, active, their fade on activation).
+    bool TitleMorphs() const noexcept;
+    bool TitleThroughImage(bool active) const noexcept;
+    void DrawTitleImage(skincore::TbsBitmap& frame, const std::u16string& title, bool active, int quickButtons,
+                        int quickImageWidth) const;
+    void MakeTitleImage(skincore::TbsBitmap& image, const std::u16string& title, bool active, int quickButtons,
+                        int quickImageWidth, bool inactiveEffect) const;
+    skinframe::TitlePlacement PlaceTitle(void* dc, const std::u16string& title, const cl::TPoint& origin,
+                                         int quickButtons, int quickImageWidth) const;
+    bool RenderInActive() const noexcept;
+    // The std button's images with their masks, made on first use.
+    const skincore::TbsBitmap* AlphaImageOf(std::size_t index, skinframe::ButtonImage image) const;
+    mutable std::map<std::pair<std::size_t, int>, std::unique_ptr<skincore::TbsBitmap>> alphaImages_;
+    void DrawTitleTextAlpha(skincore::TbsBitmap& band, const skinframe::TitlePlacement& place, bool active) const;
+    skinmodel::MorphStepper titleMorph_;
+    bool titleActive_ = false;
+    bool titleShown_ = false; // the title showed a look since the skin came
+    bool onLayeredBand_ = false; // the last layout was the full border's band
+    // Every object's element, same order (nullptr for the default buttons).
+    std::vector<const skincore::TbsDataSkinObject*> data_;
+    std::unique_ptr<CaptionGlow> glow_; // made on the first glow
+    void ShowGlow(int index);
+    void HideGlow(int index) noexcept;
+    bool showIcon_ = false;
+    skinframe::IconSizing IconSizingNow() const noexcept;
+    void DrawIconAt(skincore::TbsBitmap& target, const cl::TRect& place, bool keyed) const;
     int hot_ = -1;
     int pressed_ = -1;
     // The form's state at the last drawing: the hints of buttons that stand

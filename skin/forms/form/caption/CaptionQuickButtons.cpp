@@ -8,8 +8,10 @@
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/effects/MaskAlpha.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
+#include "skin/forms/form/caption/CaptionEffects.h"
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 #include "skin/forms/form/caption/TbsQuickButtonItems.h"
 #include "skin/forms/frame/caption/QuickButtonLayout.h"
@@ -19,6 +21,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 namespace skinforms {
@@ -107,6 +110,11 @@ void CaptionQuickButtons::Draw(skincore::TbsBitmap& top, const skincore::TbsSkin
 // Three pixels in from the caption's left end, centred on its height; the
 // skin's key colour, when it names one, left out.
 void CaptionQuickButtons::DrawDivider(skincore::TbsBitmap& top) const {
+    ForEachDividerPixel(top, [&top](int x, int y, std::uint32_t rgb) { top.SetPixel(x, y, rgb | 0xFF000000u); });
+}
+
+void CaptionQuickButtons::ForEachDividerPixel(const skincore::TbsBitmap& top,
+                                              const std::function<void(int, int, std::uint32_t)>& put) const {
     if (divider_.IsEmpty()) return;
     const cl::PixelBuffer& pixels = dividerPicture_->Pixels();
     const int x0 = captionRect_.Left + kQuickDividerInset;
@@ -117,10 +125,13 @@ void CaptionQuickButtons::DrawDivider(skincore::TbsBitmap& top) const {
         for (int x = 0; x < divider_.Width(); ++x) {
             const int sx = divider_.Left + x;
             const int sy = divider_.Top + y;
+            const int tx = x0 + x;
+            const int ty = y0 + y;
             if (sx < 0 || sy < 0 || sx >= pixels.Width() || sy >= pixels.Height()) continue;
-            const std::uint32_t pixel = pixels.Pixel(sx, sy);
-            if (caption_->DividerTransparent && (pixel & 0xFFFFFFu) == keyRgb) continue;
-            top.SetPixel(x0 + x, y0 + y, pixel | 0xFF000000u);
+            if (tx < 0 || ty < 0 || tx >= top.Width() || ty >= top.Height()) continue;
+            const std::uint32_t pixel = pixels.Pixel(sx, sy) & 0xFFFFFFu;
+            if (caption_->DividerTransparent && pixel == keyRgb) continue;
+            put(tx, ty, pixel);
         }
     }
 }
@@ -241,9 +252,11 @@ void CaptionQuickButtons::PressAt(cl::TPoint windowPoint) {
     HideHint();
     TbsQuickButtonItem* withMenu = Press(windowPoint);
     form_.PaintFrame();
-    if (withMenu)
-        PopupMenuOf(*withMenu);
-    else
+    if (withMenu) {
+        RECT window{};
+        ::GetWindowRect(form_.Window(), &window);
+        PopupMenuOf(*withMenu, {window.left, window.top});
+    } else
         ::SetCapture(form_.Window());
 }
 
@@ -269,12 +282,10 @@ bool CaptionQuickButtons::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& o
 }
 
 // The menu drops under the button; the button stays down until it closes.
-void CaptionQuickButtons::PopupMenuOf(TbsQuickButtonItem& item) {
+void CaptionQuickButtons::PopupMenuOf(TbsQuickButtonItem& item, cl::TPoint origin) {
     TbsSkinPopupMenu& menu = *item.PopupMenu;
     if (!menu.Host()) menu.SetHost(&form_.MenuHost());
-    RECT window{};
-    ::GetWindowRect(form_.Window(), &window);
-    menu.PopupFromRect(cl::OffsetRect(item.ItemRect, window.left, window.top), false);
+    menu.PopupFromRect(cl::OffsetRect(item.ItemRect, origin.X, origin.Y), false);
     TbsSkinMenu& engine = menu.Host()->Engine();
     if (!engine.Visible()) return MenuOfButtonClosed();
     engine.OnMenuClose = [this, alive = alive_, previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
@@ -286,6 +297,78 @@ void CaptionQuickButtons::PopupMenuOf(TbsQuickButtonItem& item) {
 void CaptionQuickButtons::MenuOfButtonClosed() {
     MenuClosed();
     form_.PaintFrame();
+}
+
+void CaptionQuickButtons::PressInBand(cl::TPoint bandPoint, cl::TPoint bandOrigin) {
+    HideHint();
+    TbsQuickButtonItem* withMenu = Press(bandPoint);
+    form_.PaintFrame();
+    if (withMenu) PopupMenuOf(*withMenu, bandOrigin);
+}
+
+int CaptionQuickButtons::BandSpace() const {
+    if (!InUse()) return 0;
+    const int buttons = items_.Count() * (images_->Width() + 8);
+    return divider_.IsEmpty() ? buttons + 5 : divider_.Width() + buttons + 6;
+}
+
+void CaptionQuickButtons::DrawAlpha(skincore::TbsBitmap& band, const skincore::TbsSkinData* skin) const {
+    if (!InUse()) return;
+    DrawDividerAlpha(band);
+    for (int i = 0; i < items_.Count(); ++i) DrawButtonAlpha(band, skin, Item(i));
+}
+
+// The divider's pixels take the alpha of the band under them.
+void CaptionQuickButtons::DrawDividerAlpha(skincore::TbsBitmap& band) const {
+    band.Bits();
+    ForEachDividerPixel(band, [&band](int x, int y, std::uint32_t rgb) {
+        skincore::TbsColor& p = *band.PixelPtr(x, y);
+        p = (p & 0xFF000000u) | rgb;
+    });
+}
+
+// The lit button's background, with the alpha of the caption's mask laid
+// over the button's size like the background (its corners kept); the image
+// over it, opaque.
+void CaptionQuickButtons::DrawButtonAlpha(skincore::TbsBitmap& band, const skincore::TbsSkinData* skin,
+                                          const TbsQuickButtonItem& item) const {
+    if (!item.Visible() || item.ImageIndex() < 0) return;
+    const skincore::TbsDataSkinButtonControl* e = skin ? QuickButtonElement(*skin) : nullptr;
+    const skincore::TbsSkinPicture* picture = e ? skincore::SkinActivePicture(skin, e->PictureIndex) : nullptr;
+    const cl::TRect& source = e ? (item.Down ? e->DownSkinRect : e->ActiveSkinRect) : cl::TRect{};
+    if (item.Active && picture && !source.IsEmpty()) {
+        skincore::TbsBitmap background;
+        background.SetSize(item.ItemRect.Width(), item.ItemRect.Height());
+        skincore::CreateStretchImage(background, skincore::ViewOf(picture->Pixels()), source, e->Cut.ClRect, true);
+        const int maskIndex = caption_ ? caption_->QuickButtonAlphaMaskPictureIndex : -1;
+        const skincore::TbsSkinPicture* mask = skincore::SkinActivePicture(skin, maskIndex);
+        background.SetAlphaBlend(true);
+        if (!mask) {
+            background.SetAlpha(255);
+        } else {
+            // The mask's corners lie where the element's do.
+            const cl::TRect whole = cl::Rect(0, 0, mask->Width(), mask->Height());
+            const cl::TRect& c = e->Cut.ClRect;
+            const cl::TRect& r = e->SkinRect;
+            const cl::TRect client = cl::Rect(c.Left, c.Top, mask->Width() - (r.Width() - c.Right),
+                                              mask->Height() - (r.Height() - c.Bottom));
+            skincore::TbsBitmap maskImage;
+            maskImage.SetSize(item.ItemRect.Width(), item.ItemRect.Height());
+            skincore::CreateStretchImage(maskImage, skincore::ViewOf(mask->Pixels()), whole, client, true);
+            skincore::SetPremultipliedAlphaFromMask(background, maskImage);
+        }
+        BlendOnto(band, background, item.ItemRect);
+    }
+    if (item.ImageIndex() >= images_->Count()) return;
+    skincore::TbsBitmap image;
+    image.SetSize(images_->Width(), images_->Height());
+    image.Clear(skincore::TransparentKey);
+    images_->Draw(image.Canvas(), 0, 0, item.ImageIndex(), item.Enabled());
+    image.CheckingTransparent(skincore::TransparentKey);
+    image.SetAlpha(255);
+    image.SetAlphaBlend(false);
+    const cl::TRect& r = item.ItemRect;
+    image.Draw(band, r.Left + (r.Width() - images_->Width()) / 2, r.Top + (r.Height() - images_->Height()) / 2);
 }
 
 } // namespace skinforms

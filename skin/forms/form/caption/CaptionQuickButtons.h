@@ -11,6 +11,7 @@
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/WindowProcChain.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -62,6 +63,13 @@ public:
     int Width() const;
     int Count() const;
     void Draw(skincore::TbsBitmap& top, const skincore::TbsSkinData* skin) const;
+    // The same into the 32-bit band of a full layered border: the divider
+    // keeps the band's alpha, a lit button's background takes the alpha of
+    // the caption's quick-button mask (opaque without one), the images are
+    // opaque.
+    void DrawAlpha(skincore::TbsBitmap& band, const skincore::TbsSkinData* skin) const;
+    // What the divider and the buttons take at the caption's left in the band.
+    int BandSpace() const;
 
     // The mouse at a point of the window (off the caption: far away); true
     // when a button's look changed.
@@ -75,6 +83,9 @@ public:
     bool Held() const noexcept { return held_ >= 0; }
     // The left button let go there: the button to click, else nullptr.
     TbsQuickButtonItem* Release(cl::TPoint windowPoint);
+    // A press in a full layered border's band: a button with a menu drops it
+    // under itself, bandOrigin being the band's top-left on the screen.
+    void PressInBand(cl::TPoint bandPoint, cl::TPoint bandOrigin);
     // The menu of a button closed: it is no longer down.
     void MenuClosed();
     // The form lost the activation: no button stays lit or pressed.
@@ -108,7 +119,13 @@ private:
     void DrawDivider(skincore::TbsBitmap& top) const;
     void ShowHintOf(int oldHot);
     void HideHint();
-    void PopupMenuOf(TbsQuickButtonItem& item);
+    void PopupMenuOf(TbsQuickButtonItem& item, cl::TPoint origin);
+    void DrawButtonAlpha(skincore::TbsBitmap& band, const skincore::TbsSkinData* skin,
+                         const TbsQuickButtonItem& item) const;
+    void DrawDividerAlpha(skincore::TbsBitmap& band) const;
+    // Each of the divider's pixels that shows, at its place in top.
+    void ForEachDividerPixel(const skincore::TbsBitmap& top,
+                             const std::function<void(int x, int y, std::uint32_t rgb)>& put) const;
     void MenuOfButtonClosed();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
 

@@ -112,10 +112,14 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     buttons_.OnPaintUser = [this](const std::u16string& idName, void* dc, const cl::TRect& rect) {
         if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
     };
+    buttons_.ScreenOrigin = [this] { return mouse_->ObjectsOrigin(); };
+    buttons_.FormIcon = [this]() -> void* {
+        return form_->Icon() ? form_->Icon() : ::LoadIconW(nullptr, IDI_APPLICATION);
+    };
     QuickButtonsForm quickForm;
     quickForm.Window = [this] { return form_->Handle(); };
     quickForm.PaintFrame = [this] {
-        if (form_ && form_->HandleAllocated() && HasFrame()) PaintFrameNow();
+        if (form_ && form_->HandleAllocated() && (HasFrame() || FullBorderInUse())) PaintFrameNow();
     };
     quickForm.MenuHost = [this]() -> SkinMenuHost& { return menus_->Host(); };
     quickForm.Sender = this;
@@ -287,6 +291,7 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     // The title compares with its own state: after a skin change it starts
     // inactive and plays its activation on an active form.
     if (buttons_.ActivateAnimation(active)) painter_->StartAnimateTimer();
+    if (buttons_.Morphing()) painter_->StartMorphTimer();
     if (!active) quickCaption_->FormDeactivated();
     if (!changed) return;
     if (active && OnActivate) OnActivate(this);

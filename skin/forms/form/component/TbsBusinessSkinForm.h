@@ -82,6 +82,7 @@ public:
     const skinframe::BorderIcons& BorderIcons() const noexcept { return borderIcons_; }
     void SetBorderIcons(const skinframe::BorderIcons& value);
     const CaptionButtons& Buttons() const noexcept { return buttons_; }
+    CaptionButtons& Buttons() noexcept { return buttons_; }
     // The form's skinned menus: engine, menu mode and system menu.
     SkinFormMenus& Menus() noexcept { return *menus_; }
     TbsQuickButtonItems& QuickButtons() noexcept { return *quickButtons_; }

@@ -7,30 +7,13 @@
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
+#include "skin/forms/form/layer/TbsFormLayerWindow.h"
+#include "skin/forms/form/mouse/SkinFormCaptionMouse.h"
 #include "skin/forms/frame/layer/LayerCaption.h"
 
 #include <windows.h>
 
-#include <vector>
-
 namespace skinforms {
-
-namespace {
-
-std::vector<skincore::TbsColor> BandPixels(const skincore::TbsBitmap& band) {
-    const skincore::TbsColor* first = band.Bits();
-    return {first, first + static_cast<std::size_t>(band.Width()) * band.Height()};
-}
-
-// The band's picture has per-pixel alpha and the objects are drawn without
-// any: what they painted becomes opaque.
-void OpaqueWhereDrawn(skincore::TbsBitmap& band, const std::vector<skincore::TbsColor>& before) {
-    skincore::TbsColor* p = band.Bits();
-    for (std::size_t i = 0; i < before.size(); ++i)
-        if (p[i] != before[i]) p[i] |= 0xFF000000u;
-}
-
-} // namespace
 
 void FullBorderCaption::PaintBand(skincore::TbsBitmap& top, int growth) {
     TbsBusinessSkinForm& o = owner_;
@@ -44,12 +27,16 @@ void FullBorderCaption::PaintBand(skincore::TbsBitmap& top, int growth) {
     for (const skinframe::CaptionObject& object : o.buttons_.Objects())
         if (withQuick && object.Kind == skinframe::CaptionObjectKind::Caption)
             quick.Layout(object.ObjectRect, o.skinData_, o.formActive_);
-    const std::vector<skincore::TbsColor> before = BandPixels(top);
-    o.buttons_.Draw(top, o.formActive_, o.state_->RestoreStateNow());
-    if (withQuick) quick.Draw(top, o.skinData_);
-    o.buttons_.DrawTitle(top, o.form_->Caption(), o.formActive_, withQuick ? quick.Count() : 0,
-                         withQuick ? quick.Images()->Width() : 0);
-    OpaqueWhereDrawn(top, before);
+    o.buttons_.DrawAlpha(top, o.formActive_, o.state_->RestoreStateNow());
+    if (withQuick) quick.DrawAlpha(top, o.skinData_);
+    o.buttons_.DrawTitleAlpha(top, o.form_->Caption(), o.formActive_, withQuick ? quick.BandSpace() : 0, withQuick);
+}
+
+cl::TPoint FullBorderCaption::BandOrigin() const {
+    RECT r{};
+    if (TbsFormLayerWindow* top = owner_.layerBorder_->Window(skinframe::LayerWindow::Top))
+        ::GetWindowRect(top->Handle(), &r);
+    return {r.left, r.top};
 }
 
 bool FullBorderCaption::OnQuickButton(cl::TPoint stripPoint) const {
@@ -85,10 +72,11 @@ skinframe::LayerHit FullBorderCaption::TrackBand(cl::TPoint stripPoint) {
 
 void FullBorderCaption::PressBand(cl::TPoint stripPoint) {
     if (OnQuickButton(stripPoint)) {
-        // Held until the button comes up over it; a menu of its own does not drop from the band.
-        owner_.quickCaption_->Press(stripPoint);
-        quickHeld_ = true;
-        return Redraw();
+        // Held until the button comes up over it; a button with a menu drops it instead.
+        CaptionQuickButtons& quick = *owner_.quickCaption_;
+        quick.PressInBand(stripPoint, BandOrigin());
+        quickHeld_ = quick.Held();
+        return;
     }
     CaptionButtons& buttons = owner_.buttons_;
     const int over = buttons.ObjectAt(stripPoint);
@@ -102,6 +90,8 @@ void FullBorderCaption::PressBand(cl::TPoint stripPoint) {
     buttons.SetHot(over);
     buttons.SetPressed(over);
     Redraw();
+    // A linked menu drops under the button, which stays down until it closes.
+    owner_.mouse_->PopupLinkedMenu(over, BandOrigin());
 }
 
 // The button runs last, when the band shows it released.
@@ -115,7 +105,8 @@ void FullBorderCaption::ReleaseBand(cl::TPoint stripPoint) {
     }
     CaptionButtons& buttons = owner_.buttons_;
     const int pressed = buttons.Pressed();
-    if (pressed < 0) return;
+    // A button whose menu dropped stays down until the menu closes.
+    if (pressed < 0 || buttons.LinkedMenuOf(pressed).Menu) return;
     const bool released = buttons.ObjectAt(stripPoint) == pressed;
     buttons.SetPressed(-1);
     if (!released) buttons.SetHot(-1);

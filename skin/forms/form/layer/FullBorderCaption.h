@@ -21,6 +21,8 @@ public:
     void ReleaseBand(cl::TPoint stripPoint) override;
     void DoubleClickBand(skinframe::LayerHit hit, cl::TPoint stripPoint) override;
     std::optional<cl::TPoint> SnapBandMove(cl::TPoint formTopLeft, cl::TPoint cursor) override;
+    // The band's top-left corner on the screen.
+    cl::TPoint BandOrigin() const;
 
 private:
     bool OnTitle(cl::TPoint stripPoint) const;

@@ -2,12 +2,14 @@
 
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
+#include "classlib/gui/handles/WindowDC.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/layer/FullBorderCaption.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 #include "skin/forms/form/paint/SkinFormPainter.h"
 #include "skin/forms/form/state/SkinFormWindowState.h"
@@ -112,29 +114,29 @@ void SkinFormCaptionMouse::PressCaptionButton(cl::TPoint screenPoint) {
     owner_.buttons_.SetPressed(owner_.buttons_.Hot());
     const std::shared_ptr<bool> alive = owner_.alive_;
     Relay(OnMouseDownEvent, owner_.buttons_.Pressed(), WindowPointOf(screenPoint));
-    if (!*alive || PopupLinkedMenu(owner_.buttons_.Pressed())) return;
+    RECT window{};
+    ::GetWindowRect(owner_.form_->Handle(), &window);
+    if (!*alive || PopupLinkedMenu(owner_.buttons_.Pressed(), {window.left, window.top})) return;
     ::SetCapture(owner_.form_->Handle());
     owner_.PaintFrameNow();
 }
 
 // The pressed object's linked menu drops beside it; the object shows pressed
 // until the menu closes.
-bool SkinFormCaptionMouse::PopupLinkedMenu(int index) {
+bool SkinFormCaptionMouse::PopupLinkedMenu(int index, cl::TPoint origin) {
     const CaptionButtons::LinkedMenu link = owner_.buttons_.LinkedMenuOf(index);
     if (!link.Menu) return false;
     owner_.PaintFrameNow();
     TbsSkinPopupMenu& menu = *link.Menu;
     if (!menu.Host()) menu.SetHost(&owner_.menus_->Host());
-    RECT window{};
-    ::GetWindowRect(owner_.form_->Handle(), &window);
     const cl::TRect& r = owner_.buttons_.Objects()[static_cast<std::size_t>(index)].ObjectRect;
     TbsBusinessSkinForm& form = owner_;
     auto released = [&form] {
         form.buttons_.SetPressed(-1);
         form.buttons_.SetHot(-1);
-        if (form.HasFrame()) form.PaintFrameNow();
+        if (form.HasFrame() || form.FullBorderInUse()) form.PaintFrameNow();
     };
-    menu.PopupFromRect(cl::OffsetRect(r, window.left, window.top), link.PopupUp);
+    menu.PopupFromRect(cl::OffsetRect(r, origin.X, origin.Y), link.PopupUp);
     TbsSkinMenu& engine = menu.Host()->Engine();
     if (!engine.Visible()) {
         released();
@@ -151,6 +153,19 @@ bool SkinFormCaptionMouse::PopupLinkedMenu(int index) {
 void SkinFormCaptionMouse::LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp) {
     if (menu) menu->FreeNotification(&owner_);
     owner_.buttons_.LinkMenu(idName, menu, popupUp);
+}
+
+cl::TPoint SkinFormCaptionMouse::ObjectsOrigin() const {
+    if (owner_.FullBorderInUse() && owner_.fullBorderCaption_) return owner_.fullBorderCaption_->BandOrigin();
+    RECT r{};
+    ::GetWindowRect(owner_.form_->Handle(), &r);
+    return {r.left, r.top};
+}
+
+void SkinFormCaptionMouse::UserObjectDraw(const std::u16string& idName) {
+    if (!owner_.HasFrame() || !owner_.form_->HandleAllocated()) return;
+    const cl::WindowDC dc(owner_.form_->Handle());
+    owner_.buttons_.DrawUserObject(idName, dc.Handle());
 }
 
 int SkinFormCaptionMouse::GetIndex(const std::u16string& idName) const noexcept {
@@ -218,6 +233,7 @@ void SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
 // A button only asks for its command: the form is never closed or freed
 // inside its own window procedure.
 void SkinFormCaptionMouse::RunButton(int index) {
+    owner_.buttons_.HideGlows();
     HWND window = owner_.form_->Handle();
     switch (owner_.buttons_.Objects()[static_cast<std::size_t>(index)].Command) {
     case skinframe::StdCommand::Close:

@@ -72,6 +72,14 @@ public:
     // A button only asks for its command: the form is never closed or freed
     // inside its own window procedure.
     void RunButton(int index);
+    // The object's linked menu drops beside it (origin: the screen point of
+    // the window or band its rectangle is in); false without one.
+    bool PopupLinkedMenu(int index, cl::TPoint origin);
+    // Where the caption objects' rectangles start on the screen: the top-left
+    // of the full border's band, else of the window.
+    cl::TPoint ObjectsOrigin() const;
+    // The application paints the user object of the name on the frame now.
+    void UserObjectDraw(const std::u16string& idName);
     // The buttons' hover follows the pointer at a screen point.
     void TrackHot(cl::TPoint screenPoint);
     // The caption's parts answer the mouse where the form draws its own frame.
@@ -88,7 +96,6 @@ private:
     const skinframe::CaptionObject* ObjectOf(int index) const noexcept;
     void Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const;
     void Relay(const TObjectButtonEvent& event, int index, cl::TPoint windowPoint) const;
-    bool PopupLinkedMenu(int index);
     void ShowObjectHintText(const std::u16string& hint);
 
     TbsBusinessSkinForm& owner_;

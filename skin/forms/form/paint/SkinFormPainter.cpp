@@ -10,7 +10,7 @@
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinRegion.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "skin/core/effects/TbsEffectBmp.h"
+#include "skin/forms/form/caption/CaptionEffects.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/layer/FormShadow.h"
@@ -93,33 +93,6 @@ HRGN MaskRegion(const skincore::TbsSkinData& skin, const skinframe::FrameGeometr
         if (!strip->Empty()) skincore::AppendMaskRuns(skincore::ViewOf(*strip), at.X, at.Y, runs);
     const std::vector<std::uint8_t> data = skincore::RegionDataOf(runs, {0, 0, frame.Window.cx, frame.Window.cy});
     return ::ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), reinterpret_cast<const RGNDATA*>(data.data()));
-}
-
-// An inactive form without an inactive picture: its frame through the skin's effect.
-void RenderInactive(skincore::TbsBitmap& frame, skincore::TbsInActiveEffect effect) {
-    const auto bitmap = skincore::TbsEffectBmp::CreateFromhWnd(frame.Handle());
-    if (!bitmap) return;
-    switch (effect) {
-    case skincore::ieBrightness:
-        bitmap->ChangeBrightness(0.5);
-        break;
-    case skincore::ieDarkness:
-        bitmap->ChangeDarkness(0.3);
-        break;
-    case skincore::ieGrayScale:
-        bitmap->GrayScale();
-        break;
-    case skincore::ieNoise:
-        bitmap->AddMonoNoise(50);
-        break;
-    case skincore::ieSplitBlur:
-        bitmap->SplitBlur(1);
-        break;
-    case skincore::ieInvert:
-        bitmap->Invert();
-        break;
-    }
-    bitmap->Draw(frame.DC(), 0, 0);
 }
 
 skinframe::MaskStrip MaskStripOf(const skincore::TbsBitmap& strip) {
@@ -334,7 +307,8 @@ void SkinFormPainter::PaintSkinnedFrame(HDC dc, const skinframe::FrameGeometry& 
     };
     for (const auto& [strip, at] : strips) {
         if (strip->Empty()) continue;
-        if (render) RenderInactive(*strip, skin.InActiveEffect);
+        // An inactive form without an inactive picture: its frame in the skin's inactive look.
+        if (render) ApplyInActiveEffect(*strip, skin.InActiveEffect);
         ::BitBlt(dc, at.X, at.Y, strip->Width(), strip->Height(), static_cast<HDC>(strip->DC()), 0, 0, SRCCOPY);
     }
 }

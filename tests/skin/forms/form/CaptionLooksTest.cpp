@@ -14,6 +14,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/forms/form/layer/FormShadow.h"
+#include "tests/skin/forms/form/PaintedFrame.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -45,37 +46,8 @@ cl::TColor ColorOf(uint32_t rgb) {
     return static_cast<cl::TColor>((rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF));
 }
 
-ScreenCapture Capture(const void* bits, int width, int height) {
-    ::GdiFlush();
-    const auto* p = static_cast<const uint32_t*>(bits);
-    return ScreenCapture::FromPixels(width, height, std::vector<uint32_t>(p, p + size_t(width) * height));
-}
-
-// What the window's frame or client background paints into a memory DC.
-ScreenCapture PaintInto(HWND window, UINT message, int width, int height) {
-    HDC screen = ::GetDC(nullptr);
-    cl::UniqueMemoryDC dc(::CreateCompatibleDC(screen));
-    ::ReleaseDC(nullptr, screen);
-    void* bits = nullptr;
-    cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), width, height, &bits);
-    HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
-    ::SendMessageW(window, message, reinterpret_cast<WPARAM>(dc.Get()), 0);
-    ScreenCapture shot = Capture(bits, width, height);
-    ::SelectObject(dc.Get(), old);
-    return shot;
-}
-
-ScreenCapture PaintFrame(HWND window) {
-    RECT r{};
-    ::GetWindowRect(window, &r);
-    return PaintInto(window, skincore::WM_PAINTSKINTODC, r.right - r.left, r.bottom - r.top);
-}
-
-ScreenCapture PaintBackground(HWND window) {
-    RECT r{};
-    ::GetClientRect(window, &r);
-    return PaintInto(window, WM_ERASEBKGND, r.right, r.bottom);
-}
+using painted_frame::PaintBackground;
+using painted_frame::PaintFrame;
 
 // Pixels of a colour in the caption's title part.
 int CountInTitle(const ScreenCapture& shot, uint32_t rgb) {
