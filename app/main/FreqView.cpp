@@ -178,7 +178,9 @@ void FreqView::FillChart() {
     series.BeginUpdate();
     {
         const cl::ScopeGuard endUpdate([&series] { series.EndUpdate(); });
-        for (const FreqChartModel::Point& point : model_.Points()) series.Add(point.value, point.label);
+        std::vector<cl::ustring> labels = model_.TakeLabels();
+        const std::vector<FreqChartModel::Point>& points = model_.Points();
+        for (size_t i = 0; i < points.size(); ++i) series.Add(points[i].value, std::move(labels[i]));
     }
     chart_.SetPage(1);
 }

@@ -1,6 +1,7 @@
 #include "base/spss/TXWSPSS.h"
 
 #include "base/XWLang.h"
+#include "base/spss/reader/OverlappedReader.h"
 #include "base/spss/reader/OverlappedWriter.h"
 #include "base/spss/reader/SavCaseDecoder.h"
 #include "base/spss/reader/SavCursor.h"
@@ -27,6 +28,9 @@ namespace {
 // many pieces wait to be written while the next one is made.
 constexpr size_t kOutputPiece = 1 << 20;
 constexpr size_t kPiecesInLine = 4;
+// The data file is read ahead in pieces of this size, this many at most.
+constexpr size_t kInputPiece = 1 << 18;
+constexpr size_t kInputPiecesAhead = 4;
 
 char DecimalSeparatorByte() {
     const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
@@ -127,7 +131,10 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
     if (FSAVDataPos < 0 || layout_.fields.empty())
         ThrowSavFormatError(0, u"brak słownika zmiennych", u"no dictionary has been read");
     data.SetPosition(FSAVDataPos);
-    SavCursor cursor(data);
+    // The file is read on one thread, decoded on this one and written on a
+    // third, so that the copy takes about as long as the slowest of the three.
+    OverlappedReader input(data, kInputPiece, kInputPiecesAhead);
+    SavCursor cursor(input);
     SavCaseDecoder decoder(layout_, cursor, DecimalSeparatorByte(), cl::CodePage::System());
     const size_t recordSize = static_cast<size_t>(layout_.recordLength) + 2;
     // Records are decoded straight into one piece while the others are written.

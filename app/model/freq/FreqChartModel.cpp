@@ -21,6 +21,13 @@ void FreqChartModel::Fill(const TXWSPSSFreqList* list, int records) {
         points_.push_back({FreqTable::BarValue(row->FFreqCount, records), FreqTable::BarLabel(*row)});
 }
 
+std::vector<cl::ustring> FreqChartModel::TakeLabels() {
+    std::vector<cl::ustring> labels;
+    labels.reserve(points_.size());
+    for (Point& point : points_) labels.push_back(std::move(point.label));
+    return labels;
+}
+
 void FreqChartModel::Clear() {
     points_.clear();
     page_ = 1;

@@ -26,6 +26,10 @@ public:
     void Clear();
 
     const std::vector<Point>& Points() const { return points_; }
+    // Moves the bars' labels out, for the chart that shows them, leaving them
+    // empty; the values and the pages stay. Copying many thousands of labels
+    // would cost as much as making them.
+    std::vector<cl::ustring> TakeLabels();
     int PointsPerPage() const;
     // 1 while there are no bars, so the page text stays readable.
     int PageCount() const;

@@ -31,6 +31,14 @@ int CompareCollationKeys(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
+// ASCII reads alike in every system code page: widened as it is, a text spares
+// the platform's conversion, a call or two for each of many thousands.
+cl::ustring TextOf(std::string_view field, const cl::CodePage& codePage) {
+    if (std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return cl::ustring(field.begin(), field.end());
+    return codePage.ToUnicode(field);
+}
+
 // Bytes read from the file at a time.
 constexpr size_t kFilePiece = size_t{1} << 22;
 // Room made for the keys at first: a short text's key.
@@ -94,7 +102,7 @@ std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
     keyEnds.reserve(count);
     const cl::CodePage& codePage = cl::CodePage::System();
     for (size_t i = 0; i < count; ++i) {
-        texts.push_back(codePage.ToUnicode(fields_.Field(i)));
+        texts.push_back(TextOf(fields_.Field(i), codePage));
         cl::AppendFrequencyTextKey(texts.back(), keys);
         keyEnds.push_back(keys.size());
     }

@@ -79,6 +79,8 @@ public:
             return OpenOtherData(c.Args);
         case SoakKind::WindowState:
             return; // the window's own business
+        case SoakKind::FileDialog:
+            return FileDialog(c.Args[0], c.Args[1]);
         }
     }
 
@@ -168,6 +170,32 @@ private:
         EXPECT_EQ(zyr::OutputViewerModel::GoToItems(list).size(), static_cast<std::size_t>(list.Count()));
         for (int i = 0; i < list.Count(); ++i)
             EXPECT_TRUE(zyr::OutputViewerModel::GoToQuestion(varText, list.QAt(i)->ID())) << Utf8(list.QAt(i)->ID());
+    }
+
+    // The window's command behind the dialog: cancelled, nothing changes and
+    // nothing is written; answered, the file is there.
+    void FileDialog(const std::string& use, const std::string& file) {
+        host_.QueueFile(file.empty() ? cl::ustring() : Path(file));
+        if (use == "open-cancel") {
+            EXPECT_FALSE(project_->DoLoadSAV(true));
+        } else if (use == "save-as-cancel") {
+            EXPECT_FALSE(project_->DoSaveProj(true));
+        } else if (use == "export-dat") {
+            project_->DoSaveDAT();
+        } else if (use == "export-txt") {
+            project_->DoSaveTXT();
+        } else if (use == "export-xls") {
+            project_->DoSaveXLS();
+        } else if (use == "save-var") {
+            project_->QList()->SetSelectedState(true);
+            project_->DoSaveVAR(true);
+        } else if (use == "save-job") {
+            project_->QList()->SetSelectedState(true);
+            project_->DoSaveJOB(true);
+        } else {
+            throw std::runtime_error("no file dialog " + use);
+        }
+        if (!file.empty()) EXPECT_TRUE(cl::FileExists(Path(file))) << use;
     }
 
     HeadlessSoakState State() const {
@@ -269,11 +297,22 @@ private:
     xw::TXWLangSet savedLang_ = xw::TXWLangSet::ls_EN;
 };
 
+// --soak-seed=S runs that seed alone, --soak-commands=N that many commands.
+int SoakArgument(const std::string& name, int fallback) {
+    const std::string prefix = "--soak-" + name + "=";
+    for (const std::string& arg : ::testing::internal::GetArgvs())
+        if (arg.starts_with(prefix)) return std::stoi(arg.substr(prefix.size()));
+    return fallback;
+}
+
 TEST_F(HeadlessSoakTest, TheSoakCommandsKeepTheProjectAsMeantAndReopenItTheSame) {
-    for (std::uint32_t seed : {47u, 1u, 2026u}) {
+    const int count = SoakArgument("commands", 500);
+    std::vector<std::uint32_t> seeds = {47u, 1u, 2026u};
+    if (const int seed = SoakArgument("seed", -1); seed >= 0) seeds = {static_cast<std::uint32_t>(seed)};
+    for (std::uint32_t seed : seeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         HeadlessSoak soak(*host_, Folder(seed));
-        const std::vector<SoakCommand> commands = scenario::SoakScript::Generate(seed, 500);
+        const std::vector<SoakCommand> commands = scenario::SoakScript::Generate(seed, count);
         for (std::size_t i = 0; i < commands.size(); ++i) {
             SCOPED_TRACE("command " + std::to_string(i) + ": " + scenario::SoakScript::KindName(commands[i].Kind));
             try {

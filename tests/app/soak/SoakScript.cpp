@@ -19,6 +19,25 @@ const std::vector<std::vector<std::string>> kSoakStates = {{"minimize", "restore
                                                            {"maximize", "restore"},
                                                            {"maximize", "minimize", "restore"},
                                                            {"minimize", "maximize", "restore"}};
+// The file dialogs of the window's commands: the button or menu item, what the
+// dialog is for, and the new file's extension (none: the dialog is cancelled).
+struct SoakFileDialog {
+    const char* use;
+    const char* control;
+    const char* dialog;
+    const char* extension;
+    bool needsData;
+    bool needsQuestions;
+};
+const SoakFileDialog kSoakFileDialogs[] = {
+    {"open-cancel", "SAVOpen_Button", "open", "", false, false},
+    {"save-as-cancel", "ZyrSaveAs_MenuItem", "save", "", true, false},
+    {"export-dat", "SAV2DAT_Button", "save", "dat", true, false},
+    {"export-txt", "SAV2TXT_Button", "save", "txt", true, false},
+    {"export-xls", "SAV2XLS_Button", "save", "xls", true, false},
+    {"save-var", "VARSave_Button", "save", "var", true, true},
+    {"save-job", "JOBSave_Button", "save", "job", true, true},
+};
 
 std::string Joined(const std::vector<std::string>& texts) {
     std::string joined;
@@ -77,6 +96,8 @@ private:
             SoakKind::OpenOtherData,
             SoakKind::WindowState,
             SoakKind::WindowState,
+            SoakKind::FileDialog,
+            SoakKind::FileDialog,
         };
         return kWeighted[Below(std::size(kWeighted))];
     }
@@ -114,6 +135,8 @@ private:
             return OpenOtherData(c);
         case SoakKind::WindowState:
             return WindowState(c);
+        case SoakKind::FileDialog:
+            return FileDialog(c, index);
         }
         return false;
     }
@@ -165,6 +188,18 @@ private:
     bool WindowState(SoakCommand& c) {
         c.Args = kSoakStates[Below(kSoakStates.size())];
         for (const std::string& state : c.Args) c.Lines.push_back("state ZyrApp_Form " + state);
+        return true;
+    }
+    // A cancelled dialog changes nothing; an answered one writes a new file
+    // and changes nothing of the window either.
+    bool FileDialog(SoakCommand& c, int index) {
+        const SoakFileDialog& dialog = kSoakFileDialogs[Below(std::size(kSoakFileDialogs))];
+        if ((dialog.needsData && !dataOpen_) || (dialog.needsQuestions && questions_.empty())) return false;
+        const std::string extension = dialog.extension;
+        const std::string file = extension.empty() ? "" : "file" + std::to_string(index) + "." + extension;
+        c.Args = {dialog.use, file};
+        c.Lines = {std::string("answer ") + dialog.dialog + " " + (file.empty() ? "cancel" : "${DIR}\\" + file),
+                   std::string("click ") + dialog.control};
         return true;
     }
     // The commands that need survey's variables.
@@ -308,6 +343,7 @@ const char* SoakScript::KindName(SoakKind kind) {
         "open corrupt project",
         "open other data",
         "window state",
+        "file dialog",
     };
     return kNames[static_cast<int>(kind)];
 }

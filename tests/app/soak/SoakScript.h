@@ -1,7 +1,9 @@
 // A soak run for the scenario runner: a seeded, reproducible sequence of
 // random user commands over the scenario fixtures (survey.sav, its copy
 // second.sav, wide.sav that lacks survey's variables, the broken data files
-// corrupt.sav, cut.sav and empty.sav, corrupt.zyr), each a few script lines. The
+// corrupt.sav, cut.sav and empty.sav, corrupt.zyr), each a few script lines,
+// with the file dialogs of the window's commands cancelled or answered with a
+// new file (the exports and the VAR and JOB texts). The
 // generator follows what each command does to the window (the data file
 // open, the free variables, the questions and their IDs) so that every
 // command it picks names rows that are there.
@@ -36,13 +38,15 @@ enum class SoakKind {
     OpenCorruptProject,
     OpenOtherData,
     WindowState,
+    FileDialog,
 };
 
 struct SoakCommand {
     SoakKind Kind = SoakKind::OpenData;
     // The data file, the variables grouped, the question ungrouped or
     // renamed, the language, the project file, the answer to losing questions
-    // (YES or NO) or the window states; per kind.
+    // (YES or NO), the window states, or the file dialog's use and its file;
+    // per kind.
     std::vector<std::string> Args;
     // For Rename: the new ID.
     std::string NewId;

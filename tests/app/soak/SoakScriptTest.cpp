@@ -41,7 +41,7 @@ TEST(SoakScriptTest, TheScriptParsesAndCoversEveryCommand) {
         EXPECT_EQ(steps.back().Action, scenario::Verb::Close);
         std::set<SoakKind> kinds;
         for (const SoakCommand& c : commands) kinds.insert(c.Kind);
-        EXPECT_EQ(kinds.size(), static_cast<std::size_t>(SoakKind::WindowState) + 1);
+        EXPECT_EQ(kinds.size(), static_cast<std::size_t>(SoakKind::FileDialog) + 1);
     }
 }
 
@@ -60,7 +60,8 @@ TEST(SoakScriptTest, QuestionsNeverShareAVariableOrAnId) {
         if (!c.DataOpenAfter) {
             EXPECT_TRUE(c.Kind == SoakKind::OpenCorruptData || c.Kind == SoakKind::OpenCorruptProject ||
                         c.Kind == SoakKind::SwitchLanguage || c.Kind == SoakKind::AboutBox ||
-                        c.Kind == SoakKind::WindowState)
+                        c.Kind == SoakKind::WindowState ||
+                        (c.Kind == SoakKind::FileDialog && c.Args[0] == "open-cancel"))
                 << SoakScript::KindName(c.Kind);
         }
     }
@@ -119,6 +120,37 @@ TEST(SoakScriptTest, TheOtherDataFileKeepsOrDropsTheQuestionsAsAnswered) {
         }
         EXPECT_EQ(brokenFiles, (std::set<std::string>{"corrupt.sav", "cut.sav", "empty.sav"}));
         EXPECT_EQ(answers, (std::set<std::string>{"NO", "YES"}));
+    }
+}
+
+// The file dialogs: each use is met; a cancelled one names no file, an
+// answered one a file of its own; neither changes what the window holds; and
+// the VAR and JOB saves come only while there are questions to write.
+TEST(SoakScriptTest, TheFileDialogsAreMetAndChangeNothingOfTheWindow) {
+    for (std::uint32_t seed : {1u, 47u, 2026u}) {
+        SCOPED_TRACE(seed);
+        const auto commands = SoakScript::Generate(seed, 500);
+        std::set<std::string> uses;
+        std::set<std::string> files;
+        for (std::size_t i = 1; i < commands.size(); ++i) {
+            const SoakCommand& before = commands[i - 1];
+            const SoakCommand& c = commands[i];
+            if (c.Kind != SoakKind::FileDialog) continue;
+            SCOPED_TRACE("command " + std::to_string(i) + ": " + c.Args[0]);
+            ASSERT_EQ(c.Args.size(), 2u);
+            uses.insert(c.Args[0]);
+            const bool cancelled = c.Args[0].ends_with("-cancel");
+            EXPECT_EQ(c.Args[1].empty(), cancelled);
+            if (!cancelled) EXPECT_TRUE(files.insert(c.Args[1]).second);
+            EXPECT_TRUE(c.Lines.front().ends_with(cancelled ? " cancel" : "\\" + c.Args[1])) << c.Lines.front();
+            EXPECT_EQ(c.QuestionsAfter, before.QuestionsAfter);
+            EXPECT_EQ(c.DataOpenAfter, before.DataOpenAfter);
+            EXPECT_EQ(c.OtherDataAfter, before.OtherDataAfter);
+            if (c.Args[0] == "save-var" || c.Args[0] == "save-job") EXPECT_FALSE(before.QuestionsAfter.empty());
+            if (c.Args[0] != "open-cancel") EXPECT_TRUE(before.DataOpenAfter);
+        }
+        EXPECT_EQ(uses, (std::set<std::string>{"open-cancel", "save-as-cancel", "export-dat", "export-txt",
+                                               "export-xls", "save-var", "save-job"}));
     }
 }
 

@@ -253,6 +253,10 @@ TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
                << boxes << ": " << last.substr(0, 400) << "\nafter:\n"
                << LeadingTo(script, line);
     }
+    if (!samples.empty())
+        std::printf("%zu samples; committed bytes first %zu, last %zu; windows first %d, last %d\n", samples.size(),
+                    samples.front().committedBytes, samples.back().committedBytes, samples.front().windows,
+                    samples.back().windows);
     // Memory may grow by a quarter and a few megabytes while caches fill;
     // windows and GUI objects by a handful.
     ExpectLevelsOff(samples, &ResourceSample::committedBytes, 1.25, 8.0 * 1024 * 1024, "committed bytes");

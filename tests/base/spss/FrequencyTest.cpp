@@ -3,6 +3,7 @@
 #include "base/spss/freq/DistinctFields.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/FileStream.h"
+#include "classlib/text/CodePage.h"
 #include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
 
@@ -113,6 +114,19 @@ TEST(Frequencies, GroupsAndOrdersTheValues) {
         ASSERT_NE(var.FFreqList, nullptr) << c.name;
         EXPECT_EQ(Rows(var), c.rows) << c.name;
     }
+}
+
+// Letters beyond ASCII come through the system code page; plain ASCII texts
+// beside them read the same.
+TEST(Frequencies, TextsBeyondAsciiComeThroughTheSystemCodePage) {
+    const cl::CodePage& codePage = cl::CodePage::System();
+    const std::string accented = codePage.FromUnicode(u"\u00e9t\u00e9");
+    ASSERT_EQ(codePage.ToUnicode(accented), u"\u00e9t\u00e9") << "the system code page lacks the letter";
+    TXWSPSSVar var = FieldAt(1, 3);
+    var.SetKind(vkString);
+    var.GetFreq(WriteCopy("beyond-ascii.###", {"ete", accented, accented, "ete", "ete", "abc"}), true, true, false);
+    ASSERT_NE(var.FFreqList, nullptr);
+    EXPECT_EQ(Rows(var), (std::vector<Row>{{u"abc", 1, u""}, {u"ete", 3, u""}, {u"\u00e9t\u00e9", 2, u""}}));
 }
 
 TEST(Frequencies, MissingValuesAndLabels) {

@@ -128,3 +128,17 @@ TEST(FreqChartModel, PageUpAndDownStopAtTheEnds) {
     chart.Fill(FreqValues(3).get(), 3);
     EXPECT_EQ(chart.Page(), 1) << "new frequencies start on page 1";
 }
+
+// The chart takes the labels over: the model keeps the values and the pages.
+TEST(FreqChartModel, TheLabelsTakenLeaveTheValuesAndPages) {
+    FreqChartModel chart;
+    chart.Fill(FreqValues(25).get(), 325);
+    chart.PageDown();
+    const std::vector<cl::ustring> labels = chart.TakeLabels();
+    ASSERT_EQ(labels.size(), 25u);
+    EXPECT_EQ(labels.front(), u" 1");
+    EXPECT_EQ(labels.back(), u"25");
+    EXPECT_EQ(chart.Points()[24], (FreqChartModel::Point{7.7, u""}));
+    EXPECT_EQ(chart.PageCount(), 3);
+    EXPECT_EQ(chart.Page(), 2);
+}
