@@ -26,6 +26,7 @@
 #include "skin/forms/form/component/ControlsSkinChange.h"
 #include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/SkinFormMessages.h"
 #include "skin/forms/form/component/SkinFormRelays.h"
 #include "skin/forms/form/component/SkinRibbonLink.h"
 #include "skin/forms/form/component/TbsSkinComponent.h"
@@ -106,7 +107,8 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
       state_(std::make_unique<SkinFormWindowState>(*this)), fade_(std::make_unique<SkinFormFade>(*this)),
       tray_(std::make_unique<SkinFormTray>(*this)), inActiveClient_(std::make_unique<SkinFormInActiveClient>(*form_)),
       painter_(std::make_unique<SkinFormPainter>(*this)), layers_(std::make_unique<SkinFormLayers>(*this)),
-      mouse_(std::make_unique<SkinFormCaptionMouse>(*this)), relays_(std::make_unique<SkinFormRelays>(*this)) {
+      mouse_(std::make_unique<SkinFormCaptionMouse>(*this)), relays_(std::make_unique<SkinFormRelays>(*this)),
+      messages_(std::make_unique<SkinFormMessages>(*this)) {
     menus_->Host().ServeForm(*form_, [this] { return MenuSkin(); });
     quickButtons_ = std::make_unique<TbsQuickButtonItems>(this, [this] { RepaintFrame(); });
     buttons_.OnPaintUser = [this](const std::u16string& idName, void* dc, const cl::TRect& rect) {
@@ -125,8 +127,9 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     relays_->TakeFormShortCut();
-    link_ = cl::WindowProcLink(
-        this, form_, [this](cl::TMessage& message, const cl::TWndMethod& next) { SkinFormWindowProc(message, next); });
+    link_ = cl::WindowProcLink(this, form_, [this](cl::TMessage& message, const cl::TWndMethod& next) {
+        messages_->SkinFormWindowProc(message, next);
+    });
     // The new procedure must see the frame's size asked for again.
     if (form_->HandleAllocated()) form_->RecreateWnd();
 }
@@ -177,6 +180,10 @@ bool TbsBusinessSkinForm::PopupSysMenuAtButton() {
         return true;
     }
     return false;
+}
+
+void TbsBusinessSkinForm::CloseSkinMenus() {
+    menus_->CloseOpenMenu();
 }
 
 void TbsBusinessSkinForm::Watch(skincore::TbsSkinData* value) {
@@ -350,62 +357,6 @@ bool TbsBusinessSkinForm::QuickButtonsShowHint() const noexcept {
 
 void TbsBusinessSkinForm::SetQuickButtonsShowHint(bool value) noexcept {
     quickCaption_->SetShowHint(value);
-}
-
-void TbsBusinessSkinForm::HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo view) {
-    MINMAXINFO* info = view.MinMaxInfo();
-    const skinframe::SizeLimits limits = state_->SizeLimitsNow();
-    info->ptMinTrackSize = {limits.GetMinWidth(), limits.GetMinHeight()};
-    info->ptMaxTrackSize = {limits.GetMaxWidth(), limits.GetMaxHeight()};
-    // A maximized form covers the work area of its monitor, no more.
-    info->ptMaxSize = {limits.MonitorArea.cx, limits.MonitorArea.cy};
-    if (form_->Parent() == nullptr) {
-        const cl::TRect monitor = cl::MonitorAreaOf(form_->Handle(), false);
-        const cl::TRect work = cl::MonitorAreaOf(form_->Handle(), !state_->MaximizeOnFullScreen());
-        info->ptMaxPosition = {work.Left - monitor.Left, work.Top - monitor.Top};
-    }
-    view.Message.Result = 0;
-}
-
-void TbsBusinessSkinForm::HandleSkinMessage(cl::TMessage& message) {
-    auto* skin = reinterpret_cast<skincore::TbsSkinData*>(message.WParam);
-    switch (message.Msg) {
-    case skincore::WM_BEFORECHANGESKINDATA:
-        OnBeforeChange(skin);
-        break;
-    case skincore::WM_CHANGESKINDATA:
-        OnChange(skin);
-        break;
-    default:
-        if (OnAfterChangeSkinData) OnAfterChangeSkinData(this);
-        break;
-    }
-}
-
-void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
-    if (skin != skinData_ || !skin) return;
-    layers_->SaveOldBounds();
-    stopPainting_ = true;
-    skinSupport_ = false;
-    layerBorder_->Hide();
-    buttons_.Clear();
-    painter_->ForgetSkin();
-    BeforeChangeControlsSkinData(skin, form_);
-    ForEachSkinComponent([](TbsSkinComponent& component) { component.BeforeChangeSkinData(); });
-    if (OnBeforeChangeSkinData) OnBeforeChangeSkinData(this);
-}
-
-void TbsBusinessSkinForm::OnChange(skincore::TbsSkinData* skin) {
-    stopPainting_ = false;
-    if (skin && skin == skinData_) ChangeSkinData();
-    // Controls of this form that use the changed skin, whichever skin the form uses.
-    ChangeControlsSkinData(skin, form_);
-    ForEachSkinComponent([](TbsSkinComponent& component) { component.ChangeSkinData(); });
-}
-
-void TbsBusinessSkinForm::ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const {
-    for (int i = 0; i < form_->ComponentCount(); ++i)
-        if (auto* component = dynamic_cast<TbsSkinComponent*>(form_->Components(i))) step(*component);
 }
 
 } // namespace skinforms

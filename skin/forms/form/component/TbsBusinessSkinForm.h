@@ -50,6 +50,7 @@ class FormTrayIcon;
 class FullBorderCaption;
 class TbsFormLayerBorder;
 class SkinFormMenus;
+class SkinFormMessages;
 class SkinFormRelays;
 class SkinRibbonLink;
 class TbsQuickButtonItem;
@@ -201,48 +202,17 @@ private:
     friend class SkinFormCaptionMouse;
     friend class SkinFormFade;
     friend class SkinFormLayers;
+    friend class SkinFormMessages; // the window procedure
     friend class SkinFormPainter;
     friend class SkinFormRelays;
     friend class SkinFormTray;
     friend class SkinFormWindowState;
 
-    // The window procedure (TbsBusinessSkinFormMessages.cpp): one switch,
-    // each message to its handler.
-    void SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    bool DispatchFrameMessage(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    bool DefersClose(const cl::TMessage& message) const noexcept;
-    // The procedure below sees the message; false when that freed the component.
-    bool PassOn(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void CloseSkinMenusOn(const cl::TMessage& message);
-    void HandleNCCalcSize(cl::TWMNCCalcSize view);
-    void HandleNCPaint(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleNCActivate(cl::TWMNCActivate view);
-    void HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandlePaintSkinToDC(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleEraseBackground(cl::TWMEraseBkgnd view);
-    void HandleSyncPaint(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleMouseActivate(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc);
-    void HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc);
-    void HandleWindowPosChanged(cl::TWMWindowPosMsg view, const cl::TWndMethod& oldProc);
-    void HandleDestroy(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleTimer(cl::TWMTimer view, const cl::TWndMethod& oldProc);
-    void HandleSize(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleSizeMove(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleMoving(cl::TWMMoving view, const cl::TWndMethod& oldProc);
-    void HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo view);
-    void HandleSkinMessage(cl::TMessage& message);
-
     SystemMenuState SystemMenuStateNow() const;
-    void OnBeforeChange(skincore::TbsSkinData* skin);
-    void OnChange(skincore::TbsSkinData* skin);
-    // The frame's answer to WM_NCHITTEST for a screen point.
     bool IsMainForm() const noexcept;
     void UpdateCaptionActive(bool active);
     void UpdateButtonStates();
     void LayoutQuickButtons();
-    void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
     skinframe::FrameInput FrameInputNow(cl::TSize window) const;
     void PaintFrameNow() { painter_->PaintFrameNow(); }
@@ -265,12 +235,9 @@ private:
     bool stopPainting_ = false;
     bool formActive_ = false;
     std::unique_ptr<SkinFormMenus> menus_;
-    int procDepth_ = 0; // nested calls of the window procedure running now
-    bool inCloseCommand_ = false; // the innermost call running now is a close command
     // False once the component is gone: a handler below it may free it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     SkinRibbonLink* skinRibbon_ = nullptr; // not owned
-    bool closeDeferred_ = false; // a close arrived inside a handler
     std::unique_ptr<TbsQuickButtonItems> quickButtons_;
     std::unique_ptr<CaptionQuickButtons> quickCaption_;
     std::unique_ptr<TbsFormLayerBorder> layerBorder_;
@@ -283,6 +250,7 @@ private:
     std::unique_ptr<SkinFormLayers> layers_;
     std::unique_ptr<SkinFormCaptionMouse> mouse_;
     std::unique_ptr<SkinFormRelays> relays_;
+    std::unique_ptr<SkinFormMessages> messages_;
     cl::WindowProcLink link_;
 };
 

@@ -7,6 +7,7 @@
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/SkinFormMessages.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 #include "skin/forms/form/paint/SkinFormPainter.h"
@@ -79,7 +80,7 @@ void SkinFormCaptionMouse::NCLeftButton(cl::TWMNCMouse view, const cl::TWndMetho
         return PressCaptionButton(view.Pos());
     }
     const bool wasMinimized = owner_.state_->StateNow() == skinframe::WindowState::Minimized;
-    if (!owner_.PassOn(view.Message, oldProc)) return;
+    if (!owner_.messages_->PassOn(view.Message, oldProc)) return;
     if (view.Message.Msg == WM_NCLBUTTONDOWN) owner_.state_->SetSizeMove(false);
     if (view.Message.Msg != WM_NCLBUTTONDBLCLK || view.HitTest() != HTCAPTION || !owner_.HasFrame()) return;
     // The platform's own double click on a minimized window restored it:
@@ -100,7 +101,7 @@ void SkinFormCaptionMouse::NCRightButton(cl::TWMNCMouse view, const cl::TWndMeth
 void SkinFormCaptionMouse::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc) {
     if (QuickButtonsShow() && owner_.quickCaption_->ClientMouse(view, oldProc)) return;
     if (!owner_.HasFrame() || owner_.buttons_.Pressed() < 0) return oldProc(view.Message);
-    if (!owner_.PassOn(view.Message, oldProc)) return;
+    if (!owner_.messages_->PassOn(view.Message, oldProc)) return;
     POINT p{view.XPos(), view.YPos()};
     ::ClientToScreen(owner_.form_->Handle(), &p);
     TrackHot({p.x, p.y});
