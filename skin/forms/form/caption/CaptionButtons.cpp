@@ -200,7 +200,7 @@ void CaptionButtons::UpdateStates(const skinframe::ButtonStateRules& rules) {
 }
 
 void CaptionButtons::Layout(const skinframe::FormSkinFrame& skin, const skinframe::FrameGeometry& frame) {
-    skinframe::LayoutSkinnedObjects(objects_, skin, frame, {});
+    skinframe::LayoutSkinnedObjects(objects_, skin, frame, Icon);
 }
 
 void CaptionButtons::LayoutInLayerBand(const skinframe::LayerCaptionInput& input) {
@@ -208,14 +208,20 @@ void CaptionButtons::LayoutInLayerBand(const skinframe::LayerCaptionInput& input
 }
 
 cl::TRect CaptionButtons::LayoutDefault(const skinframe::FrameGeometry& frame) {
-    return skinframe::LayoutDefaultObjects(objects_, frame, {});
+    return skinframe::LayoutDefaultObjects(objects_, frame, Icon);
+}
+
+bool CaptionButtons::ShowsIcon(std::size_t index) const noexcept {
+    const skinframe::CaptionObject& o = objects_[index];
+    return Icon.ShowIcon && o.Kind == skinframe::CaptionObjectKind::StdButton &&
+           o.Command == skinframe::StdCommand::SysMenu && (elements_[index] == nullptr || o.SkinRectInAPicture);
 }
 
 void CaptionButtons::DrawDefault(void* dcHandle) const {
     HDC dc = static_cast<HDC>(dcHandle);
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         const skinframe::CaptionObject& o = objects_[i];
-        if (!o.Visible || !IsButton(i) || elements_[i] != nullptr) continue;
+        if (!o.Visible || !IsButton(i) || elements_[i] != nullptr || ShowsIcon(i)) continue;
         const int index = static_cast<int>(i);
         RECT r = cl::ToRECT(o.ObjectRect);
         const bool down = index == pressed_ && index == hot_;
@@ -293,7 +299,7 @@ void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive,
             DrawAnimate(frame, i, formActive, skinframe::InRestoreState(o.Command, animateState));
             continue;
         }
-        if (elements_[i] == nullptr) continue;
+        if (elements_[i] == nullptr || ShowsIcon(i)) continue;
         const skincore::TbsDataSkinButton& e = *elements_[i];
         const int index = static_cast<int>(i);
         skinframe::ButtonDrawState state;
@@ -487,9 +493,13 @@ void CaptionButtons::DrawTitle(skincore::TbsBitmap& frame, const std::u16string&
 // colour of the state and the character set of the skin's texts.
 void CaptionButtons::SetTitleFont(cl::TCanvas& canvas, bool active) const {
     cl::TFont& font = canvas.Font();
-    font.SetName(title_->FontName);
-    font.SetHeight(-std::abs(title_->FontHeight));
-    font.SetStyle(title_->FontStyle);
+    if (TitleFont) {
+        font.Assign(TitleFont);
+    } else {
+        font.SetName(title_->FontName);
+        font.SetHeight(-std::abs(title_->FontHeight));
+        font.SetStyle(title_->FontStyle);
+    }
     font.SetColor(active ? title_->ActiveFontColor : title_->FontColor);
     if (const skincore::TbsResourceStrData* strings = skin_->ResourceStrData()) font.SetCharset(strings->CharSet());
     canvas.Brush().SetStyle(cl::bsClear);

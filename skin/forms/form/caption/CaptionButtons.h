@@ -23,6 +23,7 @@
 namespace cl {
 class TCanvas;
 class TComponent;
+class TFont;
 } // namespace cl
 
 namespace skincore {
@@ -72,6 +73,15 @@ public:
     // composed, rect the caption title's place, active the look it stands
     // for; answers whether it drew.
     std::function<bool(void* dc, const cl::TRect& rect, bool active)> OnCaptionPaint;
+
+    // The system-menu button shows the form's icon at the small icon's size:
+    // it is laid out at that size and left for the form to draw the icon in.
+    skinframe::IconSizing Icon;
+    // Set, the title is drawn in this font's name, style and height (and its
+    // character set when the skin's strings name none) instead of the skin's.
+    const cl::TFont* TitleFont = nullptr; // not owned
+    // The button at index shows the form's icon instead of its images.
+    bool ShowsIcon(std::size_t index) const noexcept;
 
     // The animated objects in button style play forwards while the mouse is
     // on them and back when it leaves; true while any of them runs.

@@ -66,6 +66,7 @@ bool SkinFormMessages::PassOn(cl::TMessage& message, const cl::TWndMethod& oldPr
 
 void SkinFormMessages::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     CloseSkinMenusOn(message);
+    if (!owner_.skinnableForm_ && PlatformFrameMessage(message.Msg)) return oldProc(message);
     if (DispatchFrameMessage(message, oldProc)) return;
     switch (message.Msg) {
     case WM_SYSCOMMAND:
@@ -98,6 +99,9 @@ void SkinFormMessages::DispatchSkinMessage(cl::TMessage& message, const cl::TWnd
     case skincore::WM_AFTERCHANGESKINDATA:
         HandleSkinMessage(message);
         return oldProc(message);
+    case skincore::WM_CHANGESKINNABLEFORM:
+        HandleChangeSkinnableForm(message);
+        return oldProc(message);
     case skincore::WM_CHANGERESOURCESTRDATA: // the hints follow the language
         owner_.UpdateButtonStates();
         return oldProc(message);
@@ -105,6 +109,44 @@ void SkinFormMessages::DispatchSkinMessage(cl::TMessage& message, const cl::TWnd
         if (!owner_.layers_->HandleMessage(message)) oldProc(message);
         return;
     }
+}
+
+// The messages of the frame, its states, its sizing and moving, which the
+// platform answers for a form that keeps its own frame.
+bool SkinFormMessages::PlatformFrameMessage(unsigned msg) noexcept {
+    switch (msg) {
+    case WM_NCCALCSIZE:
+    case WM_NCPAINT:
+    case WM_NCHITTEST:
+    case WM_NCACTIVATE:
+    case WM_NCMOUSEMOVE:
+    case WM_NCMOUSELEAVE:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_SETTEXT:
+    case WM_SETCURSOR:
+    case WM_SYNCPAINT:
+    case WM_GETMINMAXINFO:
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+    case WM_SIZING:
+    case WM_MOVING:
+    case WM_MOUSEACTIVATE:
+    case skincore::WM_PAINTSKINTODC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The skin switched its forms' frame; a form with a ribbon keeps the
+// platform's, and an MDI child follows its parent.
+void SkinFormMessages::HandleChangeSkinnableForm(const cl::TMessage& message) {
+    skincore::TbsSkinData* skin = owner_.skinData_;
+    if (owner_.useRibbon_ || !skin || message.WParam != reinterpret_cast<WPARAM>(skin) || owner_.IsMDIChild()) return;
+    owner_.SetSkinnableForm(skin->SkinnableForm());
 }
 
 // The frame's own messages: its size, its painting and the mouse on it;

@@ -35,6 +35,8 @@ private:
     void DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc);
     bool DispatchFrameMessage(cl::TMessage& message, const cl::TWndMethod& oldProc);
     bool DefersClose(const cl::TMessage& message) const noexcept;
+    static bool PlatformFrameMessage(unsigned msg) noexcept;
+    void HandleChangeSkinnableForm(const cl::TMessage& message);
     void CloseSkinMenusOn(const cl::TMessage& message);
     void HandleNCCalcSize(cl::TWMNCCalcSize view);
     void HandleNCPaint(cl::TMessage& message, const cl::TWndMethod& oldProc);

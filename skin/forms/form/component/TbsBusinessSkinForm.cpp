@@ -9,6 +9,7 @@
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
+#include "skin/controls/bars/TbsSkinStatusBar.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/controls/hints/TbsSkinHint.h"
@@ -200,6 +201,9 @@ void TbsBusinessSkinForm::SetSkinData(skincore::TbsSkinData* value) {
     skinData_ = value;
     Unwatch(old);
     Watch(value);
+    // The skin decides whether its forms get the skinned frame; an MDI child
+    // follows its parent instead.
+    if (value && !IsMDIChild()) skinnableForm_ = value->SkinnableForm();
     ChangeSkinData();
 }
 
@@ -219,6 +223,7 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
     if (quickCaption_ && component == quickCaption_->Images()) quickCaption_->SetImages(nullptr);
     if (quickCaption_ && component == quickCaption_->Hint()) quickCaption_->SetHint(nullptr);
     buttons_.UnlinkMenu(component);
+    if (component == state_->StatusBar()) state_->SetStatusBar(nullptr);
     if (component == form_) {
         link_.Reset();
         form_ = nullptr;
@@ -226,7 +231,7 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
 }
 
 bool TbsBusinessSkinForm::HasFrame() const noexcept {
-    return form_ && form_->BorderStyle() != cl::bsNone && form_->Parent() == nullptr;
+    return skinnableForm_ && form_ && form_->BorderStyle() != cl::bsNone && form_->Parent() == nullptr;
 }
 
 skinframe::FrameInput TbsBusinessSkinForm::FrameInputNow(cl::TSize window) const {
@@ -243,12 +248,16 @@ skinframe::FrameGeometry TbsBusinessSkinForm::Frame() const {
 }
 
 void TbsBusinessSkinForm::ChangeSkinData() {
+    if (useRibbon_) skinnableForm_ = false;
     skinSupport_ = IsUsableSkin(skinData_);
-    buttons_.Build(skinSupport_ ? skinData_ : nullptr);
     painter_->ForgetSkin();
     if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
+    if (skinnableForm_)
+        buttons_.Build(skinSupport_ ? skinData_ : nullptr);
+    else
+        buttons_.Clear();
     UpdateButtonStates();
-    layerBorder_->ApplySkin(skinSupport_ ? skinData_ : nullptr, form_);
+    layerBorder_->ApplySkin(skinSupport_ && skinnableForm_ ? skinData_ : nullptr, form_);
     if (!form_ || !form_->HandleAllocated()) return;
     layers_->RestoreOldBounds();
     state_->KeepWithinSizeLimits();
@@ -261,6 +270,53 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     UpdateCaptionActive(::GetActiveWindow() == form_->Handle());
     if (OnChangeSkinData) OnChangeSkinData(this);
     state_->RestoreClientSize();
+}
+
+void TbsBusinessSkinForm::SyncFormBorderIcons() {
+    cl::TBorderIcons icons;
+    if (!skinnableForm_) {
+        if (!mouse_->HideCaptionButtons()) icons.Include(cl::TBorderIcon::biSystemMenu);
+        if (borderIcons_.Minimize) icons.Include(cl::TBorderIcon::biMinimize);
+        if (borderIcons_.Maximize) icons.Include(cl::TBorderIcon::biMaximize);
+    }
+    if (!(form_->BorderIcons() == icons)) form_->SetBorderIcons(icons);
+}
+
+// Switching the frame: a maximized form comes back normal for the switch and
+// is maximized again by whichever side owns its state now.
+void TbsBusinessSkinForm::SetSkinnableForm(bool value) {
+    formActive_ = form_->HandleAllocated() && ::GetActiveWindow() == form_->Handle();
+    if (form_->FormStyle() == cl::fsMDIForm && form_->MDIChildCount() > 0) return;
+    const bool mdiParent = form_->FormStyle() == cl::fsMDIForm;
+    const bool visible = form_->HandleAllocated() && ::IsWindowVisible(form_->Handle());
+    bool wasMaximized = false;
+    if (skinnableForm_ && WindowState() == cl::wsMaximized) {
+        wasMaximized = true;
+        if (!mdiParent && visible) form_->Hide();
+        SetWindowState(cl::wsNormal);
+    } else if (!skinnableForm_ && form_->WindowState() == cl::wsMaximized) {
+        wasMaximized = true;
+        form_->SetWindowState(cl::wsNormal);
+        if (!mdiParent && visible) form_->Hide();
+    }
+    const bool wasSkinnable = skinnableForm_;
+    skinnableForm_ = value && !useRibbon_;
+    ChangeSkinData();
+    ChangeControlsSkinData(nullptr, form_);
+    // The platform's frame is drawn anew from a fresh window.
+    if (wasSkinnable && !skinnableForm_ && form_->HandleAllocated()) form_->RecreateWnd();
+    if (wasMaximized) {
+        if (skinnableForm_)
+            SetWindowState(cl::wsMaximized);
+        else
+            form_->SetWindowState(cl::wsMaximized);
+        if (!mdiParent && visible) form_->Show();
+    }
+}
+
+void TbsBusinessSkinForm::SetUseRibbon(bool value) {
+    useRibbon_ = value;
+    if (value) SetSkinnableForm(false);
 }
 
 void TbsBusinessSkinForm::RepaintFrame() {
@@ -277,6 +333,7 @@ void TbsBusinessSkinForm::SetBorderIcons(const skinframe::BorderIcons& value) {
 void TbsBusinessSkinForm::UpdateButtonStates() {
     skinframe::ButtonStateRules rules;
     rules.Icons = borderIcons_;
+    rules.HideCaptionButtons = mouse_->HideCaptionButtons();
     rules.DisableSystemMenu = menus_->DisableSystemMenu();
     if (OnActivateCustomObject)
         rules.CustomObjectVisible = [this](const std::u16string& idName) {
@@ -286,6 +343,7 @@ void TbsBusinessSkinForm::UpdateButtonStates() {
         };
     buttons_.UpdateStates(rules);
     mouse_->UpdateHints();
+    if (form_) SyncFormBorderIcons();
 }
 
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
@@ -313,20 +371,12 @@ void TbsBusinessSkinForm::SetSkinRibbon(SkinRibbonLink* value) {
 
 // --- quick buttons in the caption
 
-cl::TCustomImageList* TbsBusinessSkinForm::QuickImageList() const noexcept {
-    return quickCaption_->Images();
-}
-
 void TbsBusinessSkinForm::SetQuickImageList(cl::TCustomImageList* value) {
     if (cl::TCustomImageList* old = quickCaption_->Images()) old->RemoveFreeNotification(this);
     quickCaption_->SetImages(value);
     if (value) value->FreeNotification(this);
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
     if (form_ && form_->HandleAllocated()) layers_->CheckAppLayeredBorders();
-}
-
-bool TbsBusinessSkinForm::QuickButtonsShowDivider() const noexcept {
-    return quickCaption_->ShowDivider();
 }
 
 void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
@@ -349,10 +399,6 @@ void TbsBusinessSkinForm::SetSkinHint(skincontrols::TbsSkinHint* value) {
     if (skincontrols::TbsSkinHint* old = quickCaption_->Hint()) old->RemoveFreeNotification(this);
     quickCaption_->SetHint(value);
     if (value) value->FreeNotification(this);
-}
-
-bool TbsBusinessSkinForm::QuickButtonsShowHint() const noexcept {
-    return quickCaption_->ShowHint();
 }
 
 void TbsBusinessSkinForm::SetQuickButtonsShowHint(bool value) noexcept {

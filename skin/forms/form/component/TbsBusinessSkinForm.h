@@ -86,18 +86,17 @@ public:
     // The form's skinned menus: engine, menu mode and system menu.
     SkinFormMenus& Menus() noexcept { return *menus_; }
     TbsQuickButtonItems& QuickButtons() noexcept { return *quickButtons_; }
-    // The images of the quick buttons (not owned); without one they do not show.
-    cl::TCustomImageList* QuickImageList() const noexcept;
-    void SetQuickImageList(cl::TCustomImageList* value);
+    // The quick buttons as the caption shows them; their images, hint
+    // component, hints and divider read back from here.
     const CaptionQuickButtons& QuickButtonsInCaption() const noexcept { return *quickCaption_; }
+    // The images of the quick buttons (not owned); without one they do not show.
+    void SetQuickImageList(cl::TCustomImageList* value);
     // The hint component that shows the quick buttons' hints (not owned),
     // when QuickButtonsShowHint is on.
     skincontrols::TbsSkinHint* SkinHint() const noexcept;
     void SetSkinHint(skincontrols::TbsSkinHint* value);
-    bool QuickButtonsShowHint() const noexcept;
     void SetQuickButtonsShowHint(bool value) noexcept;
     // A divider from the skin before the quick buttons; on by default.
-    bool QuickButtonsShowDivider() const noexcept;
     void SetQuickButtonsShowDivider(bool value);
     // The skin menus are drawn with: MenusSkinData, else SkinData.
     skincore::TbsSkinData* MenuSkin() const noexcept { return menusSkinData_ ? menusSkinData_ : skinData_; }
@@ -111,6 +110,14 @@ public:
 
     // A non-empty skin is applied and draws the frame.
     bool SkinSupport() const noexcept { return skinSupport_; }
+    // The component draws the form's frame (from the skin or in the default
+    // look); off, the form keeps the platform's own frame and states while its
+    // controls stay skinned. A skin decides it for the forms it is given to.
+    bool SkinnableForm() const noexcept { return skinnableForm_; }
+    void SetSkinnableForm(bool value);
+    // A ribbon draws the form's top: the form keeps the platform's frame.
+    bool UseRibbon() const noexcept { return useRibbon_; }
+    void SetUseRibbon(bool value);
     bool FormActive() const noexcept { return formActive_; }
     // The frame at the window's current size, as every reader takes it.
     skinframe::FrameGeometry Frame() const;
@@ -221,6 +228,10 @@ private:
     bool IsMDIChild() const noexcept;
 
     void ConnectLayerBorder();
+    // The form's own border icons: none while the component draws the
+    // buttons, else the component's (the system menu unless the caption
+    // buttons are hidden).
+    void SyncFormBorderIcons();
 
     void Watch(skincore::TbsSkinData* value);
     void Unwatch(skincore::TbsSkinData* value);
@@ -232,6 +243,8 @@ private:
     skinframe::BorderIcons borderIcons_{true, true, true, true, false};
     CaptionButtons buttons_;
     bool skinSupport_ = false;
+    bool skinnableForm_ = true;
+    bool useRibbon_ = false;
     bool stopPainting_ = false;
     bool formActive_ = false;
     std::unique_ptr<SkinFormMenus> menus_;

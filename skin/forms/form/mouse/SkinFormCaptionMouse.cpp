@@ -26,10 +26,19 @@ SkinFormCaptionMouse::SkinFormCaptionMouse(TbsBusinessSkinForm& owner) : owner_(
 }
 
 // The caption's parts first, then the layered border, then the frame.
+void SkinFormCaptionMouse::SetHideCaptionButtons(bool value) {
+    if (value == hideCaptionButtons_) return;
+    hideCaptionButtons_ = value;
+    owner_.UpdateButtonStates();
+    if (owner_.form_ && owner_.form_->HandleAllocated()) owner_.RepaintFrame();
+}
+
 void SkinFormCaptionMouse::HitTest(cl::TWMNCHitTest view) {
     const cl::TPoint at = WindowPointOf(view.Pos());
     LRESULT& result = view.Message.Result;
-    if (QuickButtonsShow() && owner_.quickCaption_->OnButton(at))
+    if (owner_.HasFrame() && owner_.state_->OnStatusBarGrip(view.Pos()))
+        result = HTBOTTOMRIGHT; // the status bar's grip sizes the form
+    else if (QuickButtonsShow() && owner_.quickCaption_->OnButton(at))
         result = HTOBJECT;
     else if (CaptionPartsShow() && owner_.buttons_.ObjectAt(at) >= 0)
         result = HTOBJECT;
@@ -267,7 +276,7 @@ skinframe::HitContext SkinFormCaptionMouse::HitContextOf(const skinframe::FrameG
     skinframe::HitState& state = context.State;
     state.Maximized = owner_.WindowState() == cl::wsMaximized;
     state.Minimized = ::IsIconic(window) != FALSE || owner_.WindowState() == cl::wsMinimized;
-    state.Sizeable = skinframe::IsSizeable(BorderOfStyle(owner_.form_->BorderStyle()), false);
+    state.Sizeable = owner_.state_->Sizeable();
     state.RolledUp = owner_.state_->RolledUp();
     state.ObjectActive = owner_.buttons_.Hot() >= 0;
     state.SizeMove = owner_.state_->SizeMove();
