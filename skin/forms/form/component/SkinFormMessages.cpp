@@ -331,6 +331,8 @@ void SkinFormMessages::HandleSize(cl::TMessage& message, const cl::TWndMethod& o
     owner_.state_->Snap().Release();
     if (owner_.form_->HandleAllocated()) owner_.painter_->UpdateRegion();
     owner_.fade_->RepaintAfterResize();
+    // The logo stays centred on the client (an MDI parent's client window paints its own).
+    if (owner_.painter_->HasLogo() && owner_.form_->FormStyle() != cl::fsMDIForm) owner_.form_->Repaint();
 }
 
 void SkinFormMessages::HandleSizeMove(cl::TMessage& message, const cl::TWndMethod& oldProc) {

@@ -314,6 +314,17 @@ void TbsBusinessSkinForm::SetSkinnableForm(bool value) {
     }
 }
 
+void TbsBusinessSkinForm::SetFormBorderStyle(cl::TFormBorderStyle value) {
+    form_->SetBorderStyle(value);
+    ChangeControlsSkinData(nullptr, form_);
+}
+
+void TbsBusinessSkinForm::SetFormStyle(cl::TFormStyle value) {
+    if (value != cl::fsNormal && value != cl::fsStayOnTop) return;
+    form_->SetFormStyle(value);
+    ChangeControlsSkinData(nullptr, form_);
+}
+
 void TbsBusinessSkinForm::SetUseRibbon(bool value) {
     useRibbon_ = value;
     if (value) SetSkinnableForm(false);

@@ -115,6 +115,10 @@ public:
     // controls stay skinned. A skin decides it for the forms it is given to.
     bool SkinnableForm() const noexcept { return skinnableForm_; }
     void SetSkinnableForm(bool value);
+    // The form's border style and style, its skinned controls told of the
+    // change; only the normal and the stay-on-top style are taken.
+    void SetFormBorderStyle(cl::TFormBorderStyle value);
+    void SetFormStyle(cl::TFormStyle value);
     // A ribbon draws the form's top: the form keeps the platform's frame.
     bool UseRibbon() const noexcept { return useRibbon_; }
     void SetUseRibbon(bool value);
@@ -185,14 +189,6 @@ public:
     // The title the frame shows: an MDI parent with a maximized child adds
     // " - [" and the child's caption "]".
     cl::ustring FrameCaption() const;
-    // The MDI client window's background in a DC of that window: the skin's
-    // MDI picture, else the form's own background, else the work-space colour.
-    void PaintMDIBackground(HDC dc, cl::TSize size) const {
-        if (dc) painter_->PaintClientBackground(dc, size, true);
-    }
-    // A minimized MDI child goes back to its place on the bottom row of its
-    // parent's client window (after the client window changed its size).
-    void ArrangeMinimizedMDIChild() { state_->ArrangeMinimizedMDIChild(); }
     // A press on the main form's active MDI child while its caption shows
     // inactive: it shows active, or, maximized, leaves that to the frame.
     void MDIChildMouseActivated();

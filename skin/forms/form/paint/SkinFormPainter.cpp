@@ -218,6 +218,7 @@ void SkinFormPainter::UpdateRegion() {
 // An MDI client window takes the skin's MDI picture when it has one, and the
 // work-space colour where a form takes the face colour.
 void SkinFormPainter::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const {
+    if (!dc) return;
     const bool skinned = owner_.skinSupport_;
     const skincore::TbsSkinData* skin = owner_.skinData_;
     skincore::TbsBitmap picture;
@@ -303,6 +304,10 @@ void SkinFormPainter::DrawIconButton(HDC dc) {
 cl::TBitmap& SkinFormPainter::LogoBitMap() {
     if (!logo_) logo_ = std::make_unique<cl::TBitmap>();
     return *logo_;
+}
+
+bool SkinFormPainter::HasLogo() const noexcept {
+    return logo_ && !logo_->Empty();
 }
 
 void SkinFormPainter::DrawLogo(HDC dc, cl::TSize client) const {

@@ -76,6 +76,7 @@ public:
     // A picture centred on the client's background, over the skin's; empty:
     // none. Drawn without its transparent colour when LogoBitMapTransparent.
     cl::TBitmap& LogoBitMap();
+    bool HasLogo() const noexcept;
     bool LogoBitMapTransparent() const noexcept { return logoTransparent_; }
     void SetLogoBitMapTransparent(bool value) noexcept { logoTransparent_ = value; }
     // The platform's drop shadow under the form (a style of its window class;

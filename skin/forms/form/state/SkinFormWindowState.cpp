@@ -275,6 +275,10 @@ cl::TRect SkinFormWindowState::MaximizedArea() const {
         maximizeOnFullScreen_);
 }
 
+int SkinFormWindowState::RealHeight() const {
+    return rollUp_.RolledUp() ? rollUp_.OldHeight() : owner_.form_->Height();
+}
+
 bool SkinFormWindowState::Sizeable() const {
     return skinframe::IsSizeable(BorderOfStyle(owner_.form_->BorderStyle()), alwaysResize_);
 }

@@ -50,6 +50,10 @@ public:
     bool RolledUp() const noexcept { return rollUp_.RolledUp(); }
     bool RolledUpWhileMaximized() const noexcept { return rollUp_.RolledUpWhileMaximized(); }
     void SetRollUp(bool value);
+    // The form's height as it stands unrolled: the height it rolls down to
+    // while rolled up, else its height now. Set, the next roll-down takes it.
+    int RealHeight() const;
+    void SetRealHeight(int value) noexcept { rollUp_.SetOldHeight(value); }
 
     bool Magnetic() const noexcept { return magnetic_; }
     void SetMagnetic(bool value) noexcept { magnetic_ = value; }

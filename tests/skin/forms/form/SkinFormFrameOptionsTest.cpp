@@ -6,6 +6,8 @@
 // pixel short of a screen without a task bar.
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "skin/controls/bars/TbsSkinStatusBar.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
@@ -129,7 +131,8 @@ struct OptionsForm {
     }
     void Refresh() {
         window = form->Handle();
-        RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RedrawWindow(window, nullptr, nullptr,
+                     RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         wintest::App().ProcessMessages();
     }
     const skinframe::CaptionObject* Object(skinframe::StdCommand command) const {
@@ -425,6 +428,69 @@ TEST(SkinFormFrameOptions, TheMaximizeStopsAPixelShortWithoutATaskBar) {
     } else {
         EXPECT_TRUE(SameRect(r, monitor.rcWork));
     }
+}
+
+// A form that grows shows its logo at the new centre of its client, and none
+// is left at the old one.
+TEST(SkinFormFrameOptions, TheLogoFollowsTheClientsCentreOnAResize) {
+    constexpr std::uint32_t kLogo = 0x884422;
+    OptionsForm f;
+    cl::TBitmap& logo = f.component->Painter().LogoBitMap();
+    logo.SetSize(30, 20);
+    logo.Canvas().Brush().SetColor(static_cast<cl::TColor>(0x224488)); // 0x00BBGGRR
+    logo.Canvas().FillRect(cl::Rect(0, 0, 30, 20));
+    f.Refresh();
+    RECT client{};
+    GetClientRect(f.window, &client);
+    const POINT offset = ClientOffset(f.window);
+    const POINT oldCentre{offset.x + client.right / 2, offset.y + client.bottom / 2};
+    ASSERT_EQ(wintest::CaptureWhen(f.window,
+                                   [&](const ScreenCapture& s) { return s.Pixel(oldCentre.x, oldCentre.y) == kLogo; })
+                  .Pixel(oldCentre.x, oldCentre.y),
+              kLogo);
+    f.form->SetBounds(80, 60, 520, 380);
+    wintest::App().ProcessMessages();
+    GetClientRect(f.window, &client);
+    const POINT newCentre{offset.x + client.right / 2, offset.y + client.bottom / 2};
+    const ScreenCapture shot = wintest::CaptureWhen(
+        f.window, [&](const ScreenCapture& s) { return s.Pixel(newCentre.x, newCentre.y) == kLogo; });
+    shot.SavePng(testing_support::ScreenshotPath("skin_forms", "logo_after_resize.png"));
+    EXPECT_EQ(shot.Pixel(newCentre.x, newCentre.y), kLogo);
+    EXPECT_NE(shot.Pixel(oldCentre.x, oldCentre.y), kLogo) << "the logo at the old centre is painted over";
+}
+
+// RealHeight: the height a rolled-up form rolls down to; set while rolled
+// up, the roll-down takes it.
+TEST(SkinFormFrameOptions, TheRealHeightOfARolledUpForm) {
+    OptionsForm f;
+    EXPECT_EQ(f.component->States().RealHeight(), 260);
+    f.component->SetRollUpState(true);
+    ASSERT_TRUE(f.component->RollUpState());
+    EXPECT_LT(f.form->Height(), 100);
+    EXPECT_EQ(f.component->States().RealHeight(), 260);
+    f.component->States().SetRealHeight(300);
+    f.component->SetRollUpState(false);
+    EXPECT_EQ(f.form->Height(), 300);
+    EXPECT_EQ(f.component->States().RealHeight(), 300);
+}
+
+// The form's style through the component: normal and stay-on-top are
+// taken, the MDI styles are not; the border style is the form's.
+TEST(SkinFormFrameOptions, TheFormsStyleAndBorderStyleThroughTheComponent) {
+    OptionsForm f;
+    f.component->SetFormStyle(cl::fsStayOnTop);
+    EXPECT_EQ(f.form->FormStyle(), cl::fsStayOnTop);
+    EXPECT_NE(GetWindowLongPtrW(f.form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    f.component->SetFormStyle(cl::fsMDIChild);
+    f.component->SetFormStyle(cl::fsMDIForm);
+    EXPECT_EQ(f.form->FormStyle(), cl::fsStayOnTop);
+    f.component->SetFormStyle(cl::fsNormal);
+    EXPECT_EQ(f.form->FormStyle(), cl::fsNormal);
+    EXPECT_EQ(GetWindowLongPtrW(f.form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    f.component->SetFormBorderStyle(cl::bsSingle);
+    EXPECT_EQ(f.form->BorderStyle(), cl::bsSingle);
+    const int w = f.form->Width();
+    EXPECT_NE(HitTestAt(f.form->Handle(), w - 1, f.form->Height() / 2), HTRIGHT) << "a single border does not size";
 }
 
 } // namespace skin_form_frame_options_test
