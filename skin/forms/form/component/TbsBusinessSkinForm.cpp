@@ -358,6 +358,7 @@ void TbsBusinessSkinForm::UpdateButtonStates() {
 }
 
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
+    if (layers_->PreviewMode()) active = true;
     const bool changed = active != formActive_;
     formActive_ = active;
     // The title compares with its own state: after a skin change it starts

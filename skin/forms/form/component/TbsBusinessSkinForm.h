@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <windows.h>
 
@@ -56,6 +57,11 @@ class SkinRibbonLink;
 class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 class TbsSkinComponent;
+
+// The version the form skinning component reports of itself.
+inline std::u16string_view GetProductVersion() noexcept {
+    return u"9.27";
+}
 
 // The frame kind of a form's border style.
 skinframe::FormBorder BorderOfStyle(cl::TFormBorderStyle style) noexcept;

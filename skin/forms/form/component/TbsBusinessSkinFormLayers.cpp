@@ -36,7 +36,7 @@ bool LayerSizeableBorder(cl::TFormBorderStyle style) noexcept {
 bool TbsBusinessSkinForm::LayerBorderInUse() const {
     return skinData_ && !skinData_->Empty && skinData_->ShowLayeredBorders() && skinData_->LayerFrame &&
            skinData_->LayerFrame->PictureIndex != -1 && skincore::SkinUtils().LayeredWindowsAvailable() &&
-           skinSupport_ && skinnableForm_ && !layers_->AlwaysDisableLayeredFrames() &&
+           skinSupport_ && skinnableForm_ && !layers_->AlwaysDisableLayeredFrames() && !layers_->PreviewMode() &&
            form_->BorderStyle() != cl::bsNone && form_->FormStyle() != cl::fsMDIChild && !layers_->SmartShowRunning();
 }
 

@@ -212,7 +212,7 @@ cl::TPoint SkinFormCaptionMouse::WindowPointOf(cl::TPoint screenPoint) const {
 }
 
 void SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
-    int over = owner_.buttons_.ObjectAt(WindowPointOf(screenPoint));
+    int over = owner_.layers_->PreviewMode() ? -1 : owner_.buttons_.ObjectAt(WindowPointOf(screenPoint));
     // While a button is held only that one lights up.
     if (owner_.buttons_.Pressed() >= 0 && over != owner_.buttons_.Pressed()) over = -1;
     const int was = owner_.buttons_.Hot();

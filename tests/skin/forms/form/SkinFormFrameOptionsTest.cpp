@@ -17,6 +17,7 @@
 #include "skin/forms/form/paint/SkinFormPainter.h"
 #include "tests/skin/forms/form/MaximizedArea.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -491,6 +492,39 @@ TEST(SkinFormFrameOptions, TheFormsStyleAndBorderStyleThroughTheComponent) {
     EXPECT_EQ(f.form->BorderStyle(), cl::bsSingle);
     const int w = f.form->Width();
     EXPECT_NE(HitTestAt(f.form->Handle(), w - 1, f.form->Height() / 2), HTRIGHT) << "a single border does not size";
+}
+
+// A form showing a skin's preview looks active when it is not, and lights no
+// caption button under the pointer.
+TEST(SkinFormFrameOptions, APreviewAlwaysLooksActive) {
+    OptionsForm f;
+    f.component->Layers().SetPreviewMode(true);
+    wintest::FormPtr other(wintest::MakeShownForm(120, 80));
+    other->SetBounds(600, 400, 150, 100);
+    SetForegroundWindow(other->Handle());
+    wintest::PumpUntil([&] { return GetForegroundWindow() == other->Handle(); });
+    f.Refresh();
+    EXPECT_TRUE(f.component->FormActive());
+    const std::uint32_t activeTop = testing_support::SyntheticFormColor(true, testing_support::SkinPiece::Top);
+    const ScreenCapture shot = wintest::CaptureWhen(
+        f.window, [&](const ScreenCapture& s) { return s.Pixel(f.form->Width() / 2, 1) == activeTop; });
+    shot.SavePng(testing_support::ScreenshotPath("skin_forms", "preview_inactive_looks_active.png"));
+    EXPECT_EQ(shot.Pixel(f.form->Width() / 2, 1), activeTop);
+    const skinframe::CaptionObject* close = f.Object(skinframe::StdCommand::Close);
+    ASSERT_NE(close, nullptr);
+    const RECT r = BoundsOf(f.window);
+    const POINT point{r.left + close->ObjectRect.Left + 3, r.top + close->ObjectRect.Top + 3};
+    SetForegroundWindow(f.window);
+    wintest::PumpUntil([&] { return GetForegroundWindow() == f.window; });
+    testing_support::InjectMouse({point.x, point.y});
+    wintest::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(f.component->Buttons().Hot(), -1);
+    f.component->Layers().SetPreviewMode(false);
+    testing_support::InjectMouse({point.x + 1, point.y});
+    EXPECT_TRUE(wintest::PumpUntil([&] { return f.component->Buttons().Hot() >= 0; }))
+        << "out of the preview the button lights";
+    EXPECT_EQ(skinforms::GetProductVersion(), u"9.27");
+    testing_support::ParkPointer();
 }
 
 } // namespace skin_form_frame_options_test
