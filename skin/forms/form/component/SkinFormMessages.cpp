@@ -1,5 +1,8 @@
 #include "skin/forms/form/component/SkinFormMessages.h"
 
+#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/edits/TbsCustomEdit.h"
+
 #include "classlib/gui/forms/MonitorArea.h"
 #include "skin/forms/form/component/ControlsSkinChange.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -55,7 +58,25 @@ bool SkinFormMessages::DefersClose(const cl::TMessage& message) const noexcept {
 // form or its frame, a move or size, a change of activation or focus, a
 // cancelled mode.
 void SkinFormMessages::CloseSkinMenusOn(const cl::TMessage& message) {
-    if (IsMenuCloseMessage(message.Msg)) owner_.CloseSkinMenus();
+    if (!IsMenuCloseMessage(message.Msg)) return;
+    owner_.CloseSkinMenus();
+    CancelModeSkinControls();
+}
+
+// A press in an MDI parent's client window never reaches its skinned
+// controls: they are told to end a pressed or dropped-down state.
+void SkinFormMessages::CancelModeSkinControls() {
+    cl::TCustomForm* form = owner_.form_;
+    if (!form || form->FormStyle() != cl::fsMDIForm || !form->HandleAllocated() || !::IsWindowVisible(form->Handle()))
+        return;
+    if (!owner_.ComponentState().Empty()) return;
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        auto* control = dynamic_cast<cl::TWinControl*>(form->Components(i));
+        const bool skinned =
+            dynamic_cast<skincontrols::TbsSkinControl*>(control) || dynamic_cast<skincontrols::TbsCustomEdit*>(control);
+        if (!skinned || !control->HandleAllocated() || !control->Visible() || !control->Enabled()) continue;
+        ::SendMessageW(control->Handle(), cl::CM_CANCELMODE, 0, 0);
+    }
 }
 
 bool SkinFormMessages::PassOn(cl::TMessage& message, const cl::TWndMethod& oldProc) {

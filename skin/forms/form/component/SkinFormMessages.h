@@ -38,6 +38,7 @@ private:
     static bool PlatformFrameMessage(unsigned msg) noexcept;
     void HandleChangeSkinnableForm(const cl::TMessage& message);
     void CloseSkinMenusOn(const cl::TMessage& message);
+    void CancelModeSkinControls();
     void HandleNCCalcSize(cl::TWMNCCalcSize view);
     void HandleNCPaint(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void HandleNCActivate(cl::TWMNCActivate view);

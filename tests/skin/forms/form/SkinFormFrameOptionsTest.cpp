@@ -10,6 +10,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "skin/controls/bars/TbsSkinStatusBar.h"
+#include "skin/controls/base/TbsSkinControl.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
@@ -525,6 +526,49 @@ TEST(SkinFormFrameOptions, APreviewAlwaysLooksActive) {
         << "out of the preview the button lights";
     EXPECT_EQ(skinforms::GetProductVersion(), u"9.27");
     testing_support::ParkPointer();
+}
+
+namespace {
+
+// A skinned control that counts the cancel-mode notices it gets.
+class CancelProbe : public skincontrols::TbsSkinControl {
+public:
+    using TbsSkinControl::TbsSkinControl;
+    int cancels = 0;
+    void WndProc(cl::TMessage& message) override {
+        if (message.Msg == cl::CM_CANCELMODE) ++cancels;
+        TbsSkinControl::WndProc(message);
+    }
+};
+
+} // namespace
+
+// A press on an MDI parent ends the pressed or dropped-down state of its
+// visible, enabled skinned controls; other forms leave that to the controls.
+TEST(SkinFormFrameOptions, AnMDIParentCancelsItsControlsModeOnAPress) {
+    for (const bool mdi : {true, false}) {
+        SCOPED_TRACE(mdi ? "MDI parent" : "normal form");
+        OptionsForm f;
+        if (mdi) f.form->SetFormStyle(cl::fsMDIForm);
+        wintest::App().ProcessMessages();
+        auto* shown = new CancelProbe(f.form.get());
+        shown->SetParent(f.form.get());
+        shown->SetBounds(10, 10, 80, 30);
+        auto* hidden = new CancelProbe(f.form.get());
+        hidden->SetParent(f.form.get());
+        hidden->SetVisible(false);
+        auto* disabled = new CancelProbe(f.form.get());
+        disabled->SetParent(f.form.get());
+        disabled->SetEnabled(false);
+        for (CancelProbe* probe : {shown, hidden, disabled}) probe->HandleNeeded();
+        wintest::App().ProcessMessages();
+        for (CancelProbe* probe : {shown, hidden, disabled}) probe->cancels = 0;
+        SendMessageW(f.form->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 150));
+        SendMessageW(f.form->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(200, 150));
+        EXPECT_EQ(shown->cancels, mdi ? 1 : 0);
+        EXPECT_EQ(hidden->cancels, 0);
+        EXPECT_EQ(disabled->cancels, 0);
+    }
 }
 
 } // namespace skin_form_frame_options_test
