@@ -16,7 +16,7 @@
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/paint/SkinFormPainter.h"
-#include "tests/skin/forms/form/MaximizedArea.h"
+#include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
@@ -32,6 +32,8 @@
 
 namespace skin_form_frame_options_test {
 
+using skin_forms_test::BoundsOf;
+using skin_forms_test::SameRect;
 using skincore::TbsSkinData;
 using skinforms::TbsBusinessSkinForm;
 using testing_support::ScreenCapture;
@@ -39,16 +41,6 @@ using testing_support::ScreenCapture;
 namespace {
 
 constexpr skinframe::BorderIcons kAllIcons{.SystemMenu = true, .Minimize = true, .Maximize = true, .RollUp = true};
-
-RECT BoundsOf(HWND window) {
-    RECT r{};
-    GetWindowRect(window, &r);
-    return r;
-}
-
-bool SameRect(const RECT& a, const RECT& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 // Where the client area starts inside the window.
 POINT ClientOffset(HWND window) {

@@ -14,7 +14,7 @@
 #include "skin/forms/form/tray/FormTrayIcon.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
-#include "tests/skin/forms/form/MaximizedArea.h"
+#include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/OnScreen.h"

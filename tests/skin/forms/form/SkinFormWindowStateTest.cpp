@@ -20,7 +20,7 @@
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupWindow.h"
-#include "tests/skin/forms/form/MaximizedArea.h"
+#include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"

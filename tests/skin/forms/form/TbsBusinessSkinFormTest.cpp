@@ -19,7 +19,7 @@
 #include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsSkinComponent.h"
-#include "tests/skin/forms/form/MaximizedArea.h"
+#include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
