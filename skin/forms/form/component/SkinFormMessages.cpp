@@ -163,7 +163,7 @@ bool SkinFormMessages::PlatformFrameMessage(unsigned msg) noexcept {
 }
 
 // The skin switched its forms' frame; a form with a ribbon keeps the
-// platform's, and an MDI child follows its parent.
+// platform's, and an MDI child keeps its own setting.
 void SkinFormMessages::HandleChangeSkinnableForm(const cl::TMessage& message) {
     skincore::TbsSkinData* skin = owner_.skinData_;
     if (owner_.useRibbon_ || !skin || message.WParam != reinterpret_cast<WPARAM>(skin) || owner_.IsMDIChild()) return;

@@ -202,7 +202,7 @@ void TbsBusinessSkinForm::SetSkinData(skincore::TbsSkinData* value) {
     Unwatch(old);
     Watch(value);
     // The skin decides whether its forms get the skinned frame; an MDI child
-    // follows its parent instead.
+    // keeps its own setting.
     if (value && !IsMDIChild()) skinnableForm_ = value->SkinnableForm();
     ChangeSkinData();
 }
