@@ -17,7 +17,7 @@ namespace {
 constexpr char16_t kProjectFileID[] = u"UVRO Zyr 1.55";
 constexpr char16_t kProjectPassword[] = u"R7K tule";
 
-cl::ustring In(const char* text) {
+cl::ustring FromArgument(const char* text) {
     return cl::Utf8Decode(text);
 }
 
@@ -31,7 +31,7 @@ int RunProjectBenchCommand(int argc, char** argv) {
     InstallDialogHost(std::make_unique<ConsoleDialogHost>());
     if (command == "zyr-open" && argc == 3) {
         cl::MemoryStream script;
-        if (!DecryptFromFile(In(argv[2]), script, kProjectPassword, kProjectFileID)) {
+        if (!DecryptFromFile(FromArgument(argv[2]), script, kProjectPassword, kProjectFileID)) {
             std::cerr << "not a project file: " << argv[2] << '\n';
             return 1;
         }
@@ -40,17 +40,17 @@ int RunProjectBenchCommand(int argc, char** argv) {
     }
     if (command == "zyr-save" && argc == 4) {
         cl::MemoryStream script;
-        script.LoadFromFile(In(argv[2]));
-        EncryptToFile(script, In(argv[3]), kProjectFileID, kProjectPassword);
+        script.LoadFromFile(FromArgument(argv[2]));
+        EncryptToFile(script, FromArgument(argv[3]), kProjectFileID, kProjectPassword);
         return 0;
     }
     if ((command == "txt" || command == "xls") && argc == 4) {
         TXWSPSS spss;
-        spss.ReadSAVDefsFromFile(In(argv[2]), nullptr);
+        spss.ReadSAVDefsFromFile(FromArgument(argv[2]), nullptr);
         if (command == "txt") {
-            SaveSAV2TXT(spss, In(argv[3]), nullptr);
+            SaveSAV2TXT(spss, FromArgument(argv[3]), nullptr);
         } else {
-            SaveSAV2XLS(spss, In(argv[3]), nullptr);
+            SaveSAV2XLS(spss, FromArgument(argv[3]), nullptr);
         }
         return 0;
     }

@@ -30,13 +30,6 @@ if(WIN32)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     add_compile_options(-msse2 -mfpmath=sse)
   endif()
-  # Both Windows builds compile in unity batches: every source there parses the
-  # platform's headers, and a batch parses them once for several sources.
-  # cmake/unity-alone.txt lists the sources compiled alone; the header checks
-  # (ZyrHeaderCheck.cmake) keep the headers fit for batching.
-  if(NOT DEFINED CMAKE_UNITY_BUILD)
-    set(CMAKE_UNITY_BUILD ON)
-  endif()
   # -O2 rather than CMake's -O3: about a tenth less compile time; a loop that
   # needs more shows it in bench/ first.
   string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
@@ -49,6 +42,16 @@ else()
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
   endif()
+endif()
+
+# Every build compiles in unity batches: a batch parses the headers every source
+# includes (the platform's, the standard library's, GoogleTest's) once for
+# several sources, which takes about a third off the native sanitizer build as
+# well as the Windows builds. cmake/unity-alone.txt lists the sources compiled
+# alone; the header checks (ZyrHeaderCheck.cmake) keep the headers fit for
+# batching. -DCMAKE_UNITY_BUILD=OFF builds source by source.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
 endif()
 
 # Precompiled headers: the heaviest headers almost every source includes, parsed
