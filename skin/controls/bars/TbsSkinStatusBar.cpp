@@ -96,10 +96,18 @@ void TbsSkinStatusBar::DrawSkinImage(skincore::TbsBitmap& target) {
     DrawGripLines(target.Canvas(), colors.FcBtnHighLight, colors.FcBtnShadow);
 }
 
+// The grip sizes the form when the form answers it as its bottom-right
+// corner; the point then passes through to the form. Else it sizes the bar.
+LRESULT TbsSkinStatusBar::GripHitTest(LPARAM point) {
+    HWND form = ::GetAncestor(Handle(), GA_ROOT);
+    if (form && form != Handle() && ::SendMessageW(form, WM_NCHITTEST, 0, point) == HTBOTTOMRIGHT) return HTTRANSPARENT;
+    return HTBOTTOMRIGHT;
+}
+
 void TbsSkinStatusBar::WndProc(cl::TMessage& message) {
     if (message.Msg == WM_NCHITTEST && GripShown() && !ComponentState().Contains(cl::csDesigning)) {
         const cl::TPoint p = ScreenToClient({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)});
-        message.Result = Grip().Hit(p) ? HTBOTTOMRIGHT : HTCLIENT;
+        message.Result = Grip().Hit(p) ? GripHitTest(message.LParam) : HTCLIENT;
         return;
     }
     TbsSkinPanel::WndProc(message);

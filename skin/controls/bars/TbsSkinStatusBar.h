@@ -35,6 +35,8 @@ protected:
 private:
     void DrawGripLines(cl::TCanvas& canvas, cl::TColor light, cl::TColor dark);
     void DrawGripPicture(skincore::TbsBitmap& target);
+    // The hit code of a screen point on the grip.
+    LRESULT GripHitTest(LPARAM point);
 
     bool sizeGrip_ = false;
     bool showGrip_ = true;

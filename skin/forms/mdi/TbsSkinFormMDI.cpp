@@ -360,7 +360,8 @@ void TbsSkinFormMDI::NotifyChildrenSkinChanged() {
         if (child->HandleAllocated()) ::SendMessageW(child->Handle(), WM_MDICHILDSKINCHANGED, 0, 0);
     if (ShowMDIScrollBars) return;
     for (cl::TCustomForm* child : children)
-        if (TbsBusinessSkinForm* component = GetSkinFormComponent(child)) component->ArrangeMinimizedMDIChild();
+        if (TbsBusinessSkinForm* component = GetSkinFormComponent(child))
+            component->States().ArrangeMinimizedMDIChild();
 }
 
 void TbsSkinFormMDI::ChildMoved(HWND hiding) {
@@ -415,7 +416,7 @@ void TbsSkinFormMDI::PaintClientWindow(HDC dc) {
     RECT client{};
     ::GetClientRect(form_->ClientHandle(), &client);
     if (TbsBusinessSkinForm* component = GetSkinFormComponent(form_)) {
-        component->PaintMDIBackground(dc, {client.right, client.bottom});
+        component->Painter().PaintClientBackground(dc, {client.right, client.bottom}, true);
         return;
     }
     ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_APPWORKSPACE));

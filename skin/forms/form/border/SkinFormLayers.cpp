@@ -34,7 +34,7 @@ void ProcessLayerPendingMessages() {
 bool SkinFormLayers::HandleMessage(cl::TMessage& message) {
     switch (message.Msg) {
     case skincore::WM_QUERYSKINNABLEFORM: {
-        const bool skinnable = !owner_.skinData_ || owner_.skinData_->SkinnableForm();
+        const bool skinnable = owner_.skinnableForm_;
         message.Result =
             !skinnable && skincore::IsWindowsVistaOrLater() ? skincore::FadePathReply : skincore::GrabPathReply;
         return true;

@@ -26,6 +26,10 @@ public:
     // No layered border for this form, whatever the skin says.
     bool AlwaysDisableLayeredFrames() const noexcept { return alwaysDisable_; }
     void SetAlwaysDisableLayeredFrames(bool value) noexcept { alwaysDisable_ = value; }
+    // The form shows a skin's preview: it always looks active, has no layered
+    // border and lights no caption button under the pointer.
+    bool PreviewMode() const noexcept { return previewMode_; }
+    void SetPreviewMode(bool value) noexcept { previewMode_ = value; }
     // A show animation of the form is running: the border waits for its end.
     bool SmartShowRunning() const noexcept { return smartShow_; }
 
@@ -51,6 +55,7 @@ private:
 
     TbsBusinessSkinForm& owner_;
     bool alwaysDisable_ = false;
+    bool previewMode_ = false;
     bool smartShow_ = false;
     skinframe::OldFormBounds oldFormBounds_;
 };

@@ -542,9 +542,13 @@ skinframe::TitlePlacement CaptionButtons::PlaceTitle(void* dcHandle, const std::
 // colour of the state and the character set of the skin's texts.
 void CaptionButtons::SetTitleFont(cl::TCanvas& canvas, bool active) const {
     cl::TFont& font = canvas.Font();
-    font.SetName(title_->FontName);
-    font.SetHeight(-std::abs(title_->FontHeight));
-    font.SetStyle(title_->FontStyle);
+    if (TitleFont) {
+        font.Assign(TitleFont);
+    } else {
+        font.SetName(title_->FontName);
+        font.SetHeight(-std::abs(title_->FontHeight));
+        font.SetStyle(title_->FontStyle);
+    }
     font.SetColor(active ? title_->ActiveFontColor : title_->FontColor);
     if (const skincore::TbsResourceStrData* strings = skin_->ResourceStrData()) font.SetCharset(strings->CharSet());
     canvas.Brush().SetStyle(cl::bsClear);

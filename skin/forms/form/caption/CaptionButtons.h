@@ -24,6 +24,7 @@
 namespace cl {
 class TCanvas;
 class TComponent;
+class TFont;
 } // namespace cl
 
 namespace skincore {
@@ -93,6 +94,10 @@ public:
     // composed, rect the caption title's place, active the look it stands
     // for; answers whether it drew.
     std::function<bool(void* dc, const cl::TRect& rect, bool active)> OnCaptionPaint;
+
+    // Set, the title is drawn in this font's name, style and height (and its
+    // character set when the skin's strings name none) instead of the skin's.
+    const cl::TFont* TitleFont = nullptr; // not owned
 
     // The animated objects in button style play forwards while the mouse is
     // on them and back when it leaves; true while any of them runs.

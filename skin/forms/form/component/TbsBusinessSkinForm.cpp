@@ -9,6 +9,7 @@
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
+#include "skin/controls/bars/TbsSkinStatusBar.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/controls/hints/TbsSkinHint.h"
@@ -26,6 +27,7 @@
 #include "skin/forms/form/component/ControlsSkinChange.h"
 #include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/SkinFormMessages.h"
 #include "skin/forms/form/component/SkinFormRelays.h"
 #include "skin/forms/form/component/SkinRibbonLink.h"
 #include "skin/forms/form/component/TbsSkinComponent.h"
@@ -106,16 +108,16 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
       state_(std::make_unique<SkinFormWindowState>(*this)), fade_(std::make_unique<SkinFormFade>(*this)),
       tray_(std::make_unique<SkinFormTray>(*this)), inActiveClient_(std::make_unique<SkinFormInActiveClient>(*form_)),
       painter_(std::make_unique<SkinFormPainter>(*this)), layers_(std::make_unique<SkinFormLayers>(*this)),
-      mouse_(std::make_unique<SkinFormCaptionMouse>(*this)), relays_(std::make_unique<SkinFormRelays>(*this)) {
+      mouse_(std::make_unique<SkinFormCaptionMouse>(*this)), relays_(std::make_unique<SkinFormRelays>(*this)),
+      messages_(std::make_unique<SkinFormMessages>(*this)) {
     menus_->Host().ServeForm(*form_, [this] { return MenuSkin(); });
     quickButtons_ = std::make_unique<TbsQuickButtonItems>(this, [this] { RepaintFrame(); });
     buttons_.OnPaintUser = [this](const std::u16string& idName, void* dc, const cl::TRect& rect) {
         if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
     };
     buttons_.ScreenOrigin = [this] { return mouse_->ObjectsOrigin(); };
-    buttons_.FormIcon = [this]() -> void* {
-        return form_->Icon() ? form_->Icon() : ::LoadIconW(nullptr, IDI_APPLICATION);
-    };
+    // The form's icon at the small icon's size, for the system-menu button.
+    buttons_.FormIcon = [this]() -> void* { return painter_->FormIcon(); };
     QuickButtonsForm quickForm;
     quickForm.Window = [this] { return form_->Handle(); };
     quickForm.PaintFrame = [this] {
@@ -129,8 +131,9 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     // The component draws the caption buttons itself.
     form_->SetBorderIcons({});
     relays_->TakeFormShortCut();
-    link_ = cl::WindowProcLink(
-        this, form_, [this](cl::TMessage& message, const cl::TWndMethod& next) { SkinFormWindowProc(message, next); });
+    link_ = cl::WindowProcLink(this, form_, [this](cl::TMessage& message, const cl::TWndMethod& next) {
+        messages_->SkinFormWindowProc(message, next);
+    });
     // The new procedure must see the frame's size asked for again.
     if (form_->HandleAllocated()) form_->RecreateWnd();
 }
@@ -183,6 +186,10 @@ bool TbsBusinessSkinForm::PopupSysMenuAtButton() {
     return false;
 }
 
+void TbsBusinessSkinForm::CloseSkinMenus() {
+    menus_->CloseOpenMenu();
+}
+
 void TbsBusinessSkinForm::Watch(skincore::TbsSkinData* value) {
     if (value) value->FreeNotification(this);
 }
@@ -197,6 +204,9 @@ void TbsBusinessSkinForm::SetSkinData(skincore::TbsSkinData* value) {
     skinData_ = value;
     Unwatch(old);
     Watch(value);
+    // The skin decides whether its forms get the skinned frame; an MDI child
+    // keeps its own setting.
+    if (value && !IsMDIChild()) skinnableForm_ = value->SkinnableForm();
     ChangeSkinData();
 }
 
@@ -216,6 +226,7 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
     if (quickCaption_ && component == quickCaption_->Images()) quickCaption_->SetImages(nullptr);
     if (quickCaption_ && component == quickCaption_->Hint()) quickCaption_->SetHint(nullptr);
     buttons_.UnlinkMenu(component);
+    if (component == state_->StatusBar()) state_->SetStatusBar(nullptr);
     if (component == form_) {
         link_.Reset();
         form_ = nullptr;
@@ -223,7 +234,7 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
 }
 
 bool TbsBusinessSkinForm::HasFrame() const noexcept {
-    return form_ && form_->BorderStyle() != cl::bsNone && form_->Parent() == nullptr;
+    return skinnableForm_ && form_ && form_->BorderStyle() != cl::bsNone && form_->Parent() == nullptr;
 }
 
 skinframe::FrameInput TbsBusinessSkinForm::FrameInputNow(cl::TSize window) const {
@@ -240,12 +251,16 @@ skinframe::FrameGeometry TbsBusinessSkinForm::Frame() const {
 }
 
 void TbsBusinessSkinForm::ChangeSkinData() {
+    if (useRibbon_) skinnableForm_ = false;
     skinSupport_ = IsUsableSkin(skinData_);
-    buttons_.Build(skinSupport_ ? skinData_ : nullptr);
     painter_->ForgetSkin();
     if (skinSupport_) skinFrame_ = FrameOfSkin(*skinData_);
+    if (skinnableForm_)
+        buttons_.Build(skinSupport_ ? skinData_ : nullptr);
+    else
+        buttons_.Clear();
     UpdateButtonStates();
-    layerBorder_->ApplySkin(skinSupport_ ? skinData_ : nullptr, form_);
+    layerBorder_->ApplySkin(skinSupport_ && skinnableForm_ ? skinData_ : nullptr, form_);
     if (!form_ || !form_->HandleAllocated()) return;
     layers_->RestoreOldBounds();
     state_->KeepWithinSizeLimits();
@@ -258,6 +273,64 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     UpdateCaptionActive(::GetActiveWindow() == form_->Handle());
     if (OnChangeSkinData) OnChangeSkinData(this);
     state_->RestoreClientSize();
+}
+
+void TbsBusinessSkinForm::SyncFormBorderIcons() {
+    cl::TBorderIcons icons;
+    if (!skinnableForm_) {
+        if (!mouse_->HideCaptionButtons()) icons.Include(cl::TBorderIcon::biSystemMenu);
+        if (borderIcons_.Minimize) icons.Include(cl::TBorderIcon::biMinimize);
+        if (borderIcons_.Maximize) icons.Include(cl::TBorderIcon::biMaximize);
+    }
+    if (!(form_->BorderIcons() == icons)) form_->SetBorderIcons(icons);
+}
+
+// Switching the frame: a maximized form comes back normal for the switch and
+// is maximized again by whichever side owns its state now.
+void TbsBusinessSkinForm::SetSkinnableForm(bool value) {
+    formActive_ = form_->HandleAllocated() && ::GetActiveWindow() == form_->Handle();
+    if (form_->FormStyle() == cl::fsMDIForm && form_->MDIChildCount() > 0) return;
+    const bool mdiParent = form_->FormStyle() == cl::fsMDIForm;
+    const bool visible = form_->HandleAllocated() && ::IsWindowVisible(form_->Handle());
+    bool wasMaximized = false;
+    if (skinnableForm_ && WindowState() == cl::wsMaximized) {
+        wasMaximized = true;
+        if (!mdiParent && visible) form_->Hide();
+        SetWindowState(cl::wsNormal);
+    } else if (!skinnableForm_ && form_->WindowState() == cl::wsMaximized) {
+        wasMaximized = true;
+        form_->SetWindowState(cl::wsNormal);
+        if (!mdiParent && visible) form_->Hide();
+    }
+    const bool wasSkinnable = skinnableForm_;
+    skinnableForm_ = value && !useRibbon_;
+    ChangeSkinData();
+    ChangeControlsSkinData(nullptr, form_);
+    // The platform's frame is drawn anew from a fresh window.
+    if (wasSkinnable && !skinnableForm_ && form_->HandleAllocated()) form_->RecreateWnd();
+    if (wasMaximized) {
+        if (skinnableForm_)
+            SetWindowState(cl::wsMaximized);
+        else
+            form_->SetWindowState(cl::wsMaximized);
+        if (!mdiParent && visible) form_->Show();
+    }
+}
+
+void TbsBusinessSkinForm::SetFormBorderStyle(cl::TFormBorderStyle value) {
+    form_->SetBorderStyle(value);
+    ChangeControlsSkinData(nullptr, form_);
+}
+
+void TbsBusinessSkinForm::SetFormStyle(cl::TFormStyle value) {
+    if (value != cl::fsNormal && value != cl::fsStayOnTop) return;
+    form_->SetFormStyle(value);
+    ChangeControlsSkinData(nullptr, form_);
+}
+
+void TbsBusinessSkinForm::SetUseRibbon(bool value) {
+    useRibbon_ = value;
+    if (value) SetSkinnableForm(false);
 }
 
 void TbsBusinessSkinForm::RepaintFrame() {
@@ -274,6 +347,7 @@ void TbsBusinessSkinForm::SetBorderIcons(const skinframe::BorderIcons& value) {
 void TbsBusinessSkinForm::UpdateButtonStates() {
     skinframe::ButtonStateRules rules;
     rules.Icons = borderIcons_;
+    rules.HideCaptionButtons = mouse_->HideCaptionButtons();
     rules.DisableSystemMenu = menus_->DisableSystemMenu();
     if (OnActivateCustomObject)
         rules.CustomObjectVisible = [this](const std::u16string& idName) {
@@ -283,9 +357,11 @@ void TbsBusinessSkinForm::UpdateButtonStates() {
         };
     buttons_.UpdateStates(rules);
     mouse_->UpdateHints();
+    if (form_) SyncFormBorderIcons();
 }
 
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
+    if (layers_->PreviewMode()) active = true;
     const bool changed = active != formActive_;
     formActive_ = active;
     // The title compares with its own state: after a skin change it starts
@@ -311,20 +387,12 @@ void TbsBusinessSkinForm::SetSkinRibbon(SkinRibbonLink* value) {
 
 // --- quick buttons in the caption
 
-cl::TCustomImageList* TbsBusinessSkinForm::QuickImageList() const noexcept {
-    return quickCaption_->Images();
-}
-
 void TbsBusinessSkinForm::SetQuickImageList(cl::TCustomImageList* value) {
     if (cl::TCustomImageList* old = quickCaption_->Images()) old->RemoveFreeNotification(this);
     quickCaption_->SetImages(value);
     if (value) value->FreeNotification(this);
     if (form_ && form_->HandleAllocated() && HasFrame()) RepaintFrame();
     if (form_ && form_->HandleAllocated()) layers_->CheckAppLayeredBorders();
-}
-
-bool TbsBusinessSkinForm::QuickButtonsShowDivider() const noexcept {
-    return quickCaption_->ShowDivider();
 }
 
 void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
@@ -349,68 +417,8 @@ void TbsBusinessSkinForm::SetSkinHint(skincontrols::TbsSkinHint* value) {
     if (value) value->FreeNotification(this);
 }
 
-bool TbsBusinessSkinForm::QuickButtonsShowHint() const noexcept {
-    return quickCaption_->ShowHint();
-}
-
 void TbsBusinessSkinForm::SetQuickButtonsShowHint(bool value) noexcept {
     quickCaption_->SetShowHint(value);
-}
-
-void TbsBusinessSkinForm::HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo view) {
-    MINMAXINFO* info = view.MinMaxInfo();
-    const skinframe::SizeLimits limits = state_->SizeLimitsNow();
-    info->ptMinTrackSize = {limits.GetMinWidth(), limits.GetMinHeight()};
-    info->ptMaxTrackSize = {limits.GetMaxWidth(), limits.GetMaxHeight()};
-    // A maximized form covers the work area of its monitor, no more.
-    info->ptMaxSize = {limits.MonitorArea.cx, limits.MonitorArea.cy};
-    if (form_->Parent() == nullptr) {
-        const cl::TRect monitor = cl::MonitorAreaOf(form_->Handle(), false);
-        const cl::TRect work = cl::MonitorAreaOf(form_->Handle(), !state_->MaximizeOnFullScreen());
-        info->ptMaxPosition = {work.Left - monitor.Left, work.Top - monitor.Top};
-    }
-    view.Message.Result = 0;
-}
-
-void TbsBusinessSkinForm::HandleSkinMessage(cl::TMessage& message) {
-    auto* skin = reinterpret_cast<skincore::TbsSkinData*>(message.WParam);
-    switch (message.Msg) {
-    case skincore::WM_BEFORECHANGESKINDATA:
-        OnBeforeChange(skin);
-        break;
-    case skincore::WM_CHANGESKINDATA:
-        OnChange(skin);
-        break;
-    default:
-        if (OnAfterChangeSkinData) OnAfterChangeSkinData(this);
-        break;
-    }
-}
-
-void TbsBusinessSkinForm::OnBeforeChange(skincore::TbsSkinData* skin) {
-    if (skin != skinData_ || !skin) return;
-    layers_->SaveOldBounds();
-    stopPainting_ = true;
-    skinSupport_ = false;
-    layerBorder_->Hide();
-    buttons_.Clear();
-    painter_->ForgetSkin();
-    BeforeChangeControlsSkinData(skin, form_);
-    ForEachSkinComponent([](TbsSkinComponent& component) { component.BeforeChangeSkinData(); });
-    if (OnBeforeChangeSkinData) OnBeforeChangeSkinData(this);
-}
-
-void TbsBusinessSkinForm::OnChange(skincore::TbsSkinData* skin) {
-    stopPainting_ = false;
-    if (skin && skin == skinData_) ChangeSkinData();
-    // Controls of this form that use the changed skin, whichever skin the form uses.
-    ChangeControlsSkinData(skin, form_);
-    ForEachSkinComponent([](TbsSkinComponent& component) { component.ChangeSkinData(); });
-}
-
-void TbsBusinessSkinForm::ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const {
-    for (int i = 0; i < form_->ComponentCount(); ++i)
-        if (auto* component = dynamic_cast<TbsSkinComponent*>(form_->Components(i))) step(*component);
 }
 
 } // namespace skinforms

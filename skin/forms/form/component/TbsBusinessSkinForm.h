@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <windows.h>
 
@@ -50,11 +51,17 @@ class FormTrayIcon;
 class FullBorderCaption;
 class TbsFormLayerBorder;
 class SkinFormMenus;
+class SkinFormMessages;
 class SkinFormRelays;
 class SkinRibbonLink;
 class TbsQuickButtonItem;
 class TbsQuickButtonItems;
 class TbsSkinComponent;
+
+// The version the form skinning component reports of itself.
+inline std::u16string_view GetProductVersion() noexcept {
+    return u"9.27";
+}
 
 // The frame kind of a form's border style.
 skinframe::FormBorder BorderOfStyle(cl::TFormBorderStyle style) noexcept;
@@ -86,18 +93,17 @@ public:
     // The form's skinned menus: engine, menu mode and system menu.
     SkinFormMenus& Menus() noexcept { return *menus_; }
     TbsQuickButtonItems& QuickButtons() noexcept { return *quickButtons_; }
-    // The images of the quick buttons (not owned); without one they do not show.
-    cl::TCustomImageList* QuickImageList() const noexcept;
-    void SetQuickImageList(cl::TCustomImageList* value);
+    // The quick buttons as the caption shows them; their images, hint
+    // component, hints and divider read back from here.
     const CaptionQuickButtons& QuickButtonsInCaption() const noexcept { return *quickCaption_; }
+    // The images of the quick buttons (not owned); without one they do not show.
+    void SetQuickImageList(cl::TCustomImageList* value);
     // The hint component that shows the quick buttons' hints (not owned),
     // when QuickButtonsShowHint is on.
     skincontrols::TbsSkinHint* SkinHint() const noexcept;
     void SetSkinHint(skincontrols::TbsSkinHint* value);
-    bool QuickButtonsShowHint() const noexcept;
     void SetQuickButtonsShowHint(bool value) noexcept;
     // A divider from the skin before the quick buttons; on by default.
-    bool QuickButtonsShowDivider() const noexcept;
     void SetQuickButtonsShowDivider(bool value);
     // The skin menus are drawn with: MenusSkinData, else SkinData.
     skincore::TbsSkinData* MenuSkin() const noexcept { return menusSkinData_ ? menusSkinData_ : skinData_; }
@@ -111,6 +117,18 @@ public:
 
     // A non-empty skin is applied and draws the frame.
     bool SkinSupport() const noexcept { return skinSupport_; }
+    // The component draws the form's frame (from the skin or in the default
+    // look); off, the form keeps the platform's own frame and states while its
+    // controls stay skinned. A skin decides it for the forms it is given to.
+    bool SkinnableForm() const noexcept { return skinnableForm_; }
+    void SetSkinnableForm(bool value);
+    // The form's border style and style, its skinned controls told of the
+    // change; only the normal and the stay-on-top style are taken.
+    void SetFormBorderStyle(cl::TFormBorderStyle value);
+    void SetFormStyle(cl::TFormStyle value);
+    // A ribbon draws the form's top: the form keeps the platform's frame.
+    bool UseRibbon() const noexcept { return useRibbon_; }
+    void SetUseRibbon(bool value);
     bool FormActive() const noexcept { return formActive_; }
     // The frame at the window's current size, as every reader takes it.
     skinframe::FrameGeometry Frame() const;
@@ -178,14 +196,6 @@ public:
     // The title the frame shows: an MDI parent with a maximized child adds
     // " - [" and the child's caption "]".
     cl::ustring FrameCaption() const;
-    // The MDI client window's background in a DC of that window: the skin's
-    // MDI picture, else the form's own background, else the work-space colour.
-    void PaintMDIBackground(HDC dc, cl::TSize size) const {
-        if (dc) painter_->PaintClientBackground(dc, size, true);
-    }
-    // A minimized MDI child goes back to its place on the bottom row of its
-    // parent's client window (after the client window changed its size).
-    void ArrangeMinimizedMDIChild() { state_->ArrangeMinimizedMDIChild(); }
     // A press on the main form's active MDI child while its caption shows
     // inactive: it shows active, or, maximized, leaves that to the frame.
     void MDIChildMouseActivated();
@@ -202,48 +212,17 @@ private:
     friend class SkinFormCaptionMouse;
     friend class SkinFormFade;
     friend class SkinFormLayers;
+    friend class SkinFormMessages; // the window procedure
     friend class SkinFormPainter;
     friend class SkinFormRelays;
     friend class SkinFormTray;
     friend class SkinFormWindowState;
 
-    // The window procedure (TbsBusinessSkinFormMessages.cpp): one switch,
-    // each message to its handler.
-    void SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    bool DispatchFrameMessage(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    bool DefersClose(const cl::TMessage& message) const noexcept;
-    // The procedure below sees the message; false when that freed the component.
-    bool PassOn(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void CloseSkinMenusOn(const cl::TMessage& message);
-    void HandleNCCalcSize(cl::TWMNCCalcSize view);
-    void HandleNCPaint(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleNCActivate(cl::TWMNCActivate view);
-    void HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandlePaintSkinToDC(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleEraseBackground(cl::TWMEraseBkgnd view);
-    void HandleSyncPaint(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleMouseActivate(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc);
-    void HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc);
-    void HandleWindowPosChanged(cl::TWMWindowPosMsg view, const cl::TWndMethod& oldProc);
-    void HandleDestroy(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleTimer(cl::TWMTimer view, const cl::TWndMethod& oldProc);
-    void HandleSize(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleSizeMove(cl::TMessage& message, const cl::TWndMethod& oldProc);
-    void HandleMoving(cl::TWMMoving view, const cl::TWndMethod& oldProc);
-    void HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo view);
-    void HandleSkinMessage(cl::TMessage& message);
-
     SystemMenuState SystemMenuStateNow() const;
-    void OnBeforeChange(skincore::TbsSkinData* skin);
-    void OnChange(skincore::TbsSkinData* skin);
-    // The frame's answer to WM_NCHITTEST for a screen point.
     bool IsMainForm() const noexcept;
     void UpdateCaptionActive(bool active);
     void UpdateButtonStates();
     void LayoutQuickButtons();
-    void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
     skinframe::FrameInput FrameInputNow(cl::TSize window) const;
     void PaintFrameNow() { painter_->PaintFrameNow(); }
@@ -252,6 +231,10 @@ private:
     bool IsMDIChild() const noexcept;
 
     void ConnectLayerBorder();
+    // The form's own border icons: none while the component draws the
+    // buttons, else the component's (the system menu unless the caption
+    // buttons are hidden).
+    void SyncFormBorderIcons();
 
     void Watch(skincore::TbsSkinData* value);
     void Unwatch(skincore::TbsSkinData* value);
@@ -263,15 +246,14 @@ private:
     skinframe::BorderIcons borderIcons_{true, true, true, true, false};
     CaptionButtons buttons_;
     bool skinSupport_ = false;
+    bool skinnableForm_ = true;
+    bool useRibbon_ = false;
     bool stopPainting_ = false;
     bool formActive_ = false;
     std::unique_ptr<SkinFormMenus> menus_;
-    int procDepth_ = 0; // nested calls of the window procedure running now
-    bool inCloseCommand_ = false; // the innermost call running now is a close command
     // False once the component is gone: a handler below it may free it.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     SkinRibbonLink* skinRibbon_ = nullptr; // not owned
-    bool closeDeferred_ = false; // a close arrived inside a handler
     std::unique_ptr<TbsQuickButtonItems> quickButtons_;
     std::unique_ptr<CaptionQuickButtons> quickCaption_;
     std::unique_ptr<TbsFormLayerBorder> layerBorder_;
@@ -284,6 +266,7 @@ private:
     std::unique_ptr<SkinFormLayers> layers_;
     std::unique_ptr<SkinFormCaptionMouse> mouse_;
     std::unique_ptr<SkinFormRelays> relays_;
+    std::unique_ptr<SkinFormMessages> messages_;
     cl::WindowProcLink link_;
 };
 

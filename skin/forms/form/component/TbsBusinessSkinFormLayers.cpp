@@ -36,7 +36,7 @@ bool LayerSizeableBorder(cl::TFormBorderStyle style) noexcept {
 bool TbsBusinessSkinForm::LayerBorderInUse() const {
     return skinData_ && !skinData_->Empty && skinData_->ShowLayeredBorders() && skinData_->LayerFrame &&
            skinData_->LayerFrame->PictureIndex != -1 && skincore::SkinUtils().LayeredWindowsAvailable() &&
-           skinSupport_ && skinData_->SkinnableForm() && !layers_->AlwaysDisableLayeredFrames() &&
+           skinSupport_ && skinnableForm_ && !layers_->AlwaysDisableLayeredFrames() && !layers_->PreviewMode() &&
            form_->BorderStyle() != cl::bsNone && form_->FormStyle() != cl::fsMDIChild && !layers_->SmartShowRunning();
 }
 
@@ -51,7 +51,7 @@ void TbsBusinessSkinForm::ConnectLayerBorder() {
     layerBorder_->CanSize = [this] {
         const bool normal = WindowState() == cl::wsNormal && form_->HandleAllocated() && !::IsZoomed(form_->Handle()) &&
                             !::IsIconic(form_->Handle());
-        return normal && !RollUpState() && LayerSizeableBorder(form_->BorderStyle());
+        return normal && !RollUpState() && (LayerSizeableBorder(form_->BorderStyle()) || state_->AlwaysResize());
     };
     // Only the caption shows: a full frame rolled up, or a form other than the
     // main one minimized to its caption on the bottom row.

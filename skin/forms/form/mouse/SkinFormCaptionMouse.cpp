@@ -8,6 +8,7 @@
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/SkinFormMessages.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/layer/FullBorderCaption.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
@@ -27,10 +28,19 @@ SkinFormCaptionMouse::SkinFormCaptionMouse(TbsBusinessSkinForm& owner) : owner_(
 }
 
 // The caption's parts first, then the layered border, then the frame.
+void SkinFormCaptionMouse::SetHideCaptionButtons(bool value) {
+    if (value == hideCaptionButtons_) return;
+    hideCaptionButtons_ = value;
+    owner_.UpdateButtonStates();
+    if (owner_.form_ && owner_.form_->HandleAllocated()) owner_.RepaintFrame();
+}
+
 void SkinFormCaptionMouse::HitTest(cl::TWMNCHitTest view) {
     const cl::TPoint at = WindowPointOf(view.Pos());
     LRESULT& result = view.Message.Result;
-    if (QuickButtonsShow() && owner_.quickCaption_->OnButton(at))
+    if (owner_.HasFrame() && owner_.state_->OnStatusBarGrip(view.Pos()))
+        result = HTBOTTOMRIGHT; // the status bar's grip sizes the form
+    else if (QuickButtonsShow() && owner_.quickCaption_->OnButton(at))
         result = HTOBJECT;
     else if (CaptionPartsShow() && owner_.buttons_.ObjectAt(at) >= 0)
         result = HTOBJECT;
@@ -81,7 +91,7 @@ void SkinFormCaptionMouse::NCLeftButton(cl::TWMNCMouse view, const cl::TWndMetho
         return PressCaptionButton(view.Pos());
     }
     const bool wasMinimized = owner_.state_->StateNow() == skinframe::WindowState::Minimized;
-    if (!owner_.PassOn(view.Message, oldProc)) return;
+    if (!owner_.messages_->PassOn(view.Message, oldProc)) return;
     if (view.Message.Msg == WM_NCLBUTTONDOWN) owner_.state_->SetSizeMove(false);
     if (view.Message.Msg != WM_NCLBUTTONDBLCLK || view.HitTest() != HTCAPTION || !owner_.HasFrame()) return;
     // The platform's own double click on a minimized window restored it:
@@ -102,7 +112,7 @@ void SkinFormCaptionMouse::NCRightButton(cl::TWMNCMouse view, const cl::TWndMeth
 void SkinFormCaptionMouse::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc) {
     if (QuickButtonsShow() && owner_.quickCaption_->ClientMouse(view, oldProc)) return;
     if (!owner_.HasFrame() || owner_.buttons_.Pressed() < 0) return oldProc(view.Message);
-    if (!owner_.PassOn(view.Message, oldProc)) return;
+    if (!owner_.messages_->PassOn(view.Message, oldProc)) return;
     POINT p{view.XPos(), view.YPos()};
     ::ClientToScreen(owner_.form_->Handle(), &p);
     TrackHot({p.x, p.y});
@@ -217,7 +227,7 @@ cl::TPoint SkinFormCaptionMouse::WindowPointOf(cl::TPoint screenPoint) const {
 }
 
 void SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
-    int over = owner_.buttons_.ObjectAt(WindowPointOf(screenPoint));
+    int over = owner_.layers_->PreviewMode() ? -1 : owner_.buttons_.ObjectAt(WindowPointOf(screenPoint));
     // While a button is held only that one lights up.
     if (owner_.buttons_.Pressed() >= 0 && over != owner_.buttons_.Pressed()) over = -1;
     const int was = owner_.buttons_.Hot();
@@ -282,7 +292,7 @@ skinframe::HitContext SkinFormCaptionMouse::HitContextOf(const skinframe::FrameG
     skinframe::HitState& state = context.State;
     state.Maximized = owner_.WindowState() == cl::wsMaximized;
     state.Minimized = ::IsIconic(window) != FALSE || owner_.WindowState() == cl::wsMinimized;
-    state.Sizeable = skinframe::IsSizeable(BorderOfStyle(owner_.form_->BorderStyle()), false);
+    state.Sizeable = owner_.state_->Sizeable();
     state.RolledUp = owner_.state_->RolledUp();
     state.ObjectActive = owner_.buttons_.Hot() >= 0;
     state.SizeMove = owner_.state_->SizeMove();

@@ -43,6 +43,11 @@ public:
     TObjectButtonEvent OnMouseDownEvent;
     TObjectButtonEvent OnMouseUpEvent;
 
+    // No caption button answers: those drawn in the frame picture go, those
+    // with pictures of their own stay, disabled.
+    bool HideCaptionButtons() const noexcept { return hideCaptionButtons_; }
+    void SetHideCaptionButtons(bool value);
+
     // The caption buttons' hints show through the form's SkinHint while the
     // mouse is on them; UseDefaultObjectHint gives them the skin's texts (or
     // built-in ones).
@@ -102,6 +107,7 @@ private:
     bool useFormCursor_ = false;
     bool showObjectHint_ = false;
     bool useDefaultObjectHint_ = true;
+    bool hideCaptionButtons_ = false;
 };
 
 } // namespace skinforms

@@ -1,9 +1,13 @@
 #include "skin/forms/form/paint/SkinFormPainter.h"
 
+#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/graphics/TFont.h"
+#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/SavedDC.h"
+#include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -11,6 +15,7 @@
 #include "skin/core/compose/SkinRegion.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/caption/CaptionEffects.h"
+#include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/layer/FormShadow.h"
@@ -112,7 +117,22 @@ skinframe::MaskStrip MaskStripOf(const skincore::TbsBitmap& strip) {
 
 } // namespace
 
-SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner) : owner_(owner) {
+namespace {
+
+std::unique_ptr<cl::TFont> DefaultCaptionFont(cl::TColor color) {
+    auto font = std::make_unique<cl::TFont>();
+    font->SetName(u"Arial");
+    font->SetStyle({cl::TFontStyle::fsBold});
+    font->SetHeight(14);
+    font->SetColor(color);
+    return font;
+}
+
+} // namespace
+
+SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner)
+    : owner_(owner), defCaptionFont_(DefaultCaptionFont(cl::clBtnText)),
+      defInActiveCaptionFont_(DefaultCaptionFont(cl::clBtnShadow)) {
     owner_.buttons_.OnCaptionPaint = [this](void* dc, const cl::TRect& rect, bool active) {
         if (!OnCaptionPaint) return false;
         OnCaptionPaint(static_cast<HDC>(dc), rect, active);
@@ -121,6 +141,7 @@ SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner) : owner_(owner) {
 }
 
 SkinFormPainter::~SkinFormPainter() {
+    if (icon_) ::DestroyIcon(icon_);
     cl::TCustomForm* form = owner_.form_;
     if (!form || !form->HandleAllocated()) return;
     if (morphTimer_) ::KillTimer(form->Handle(), kMorphTimerId);
@@ -170,6 +191,7 @@ void SkinFormPainter::UpdateRegion() {
 // An MDI client window takes the skin's MDI picture when it has one, and the
 // work-space colour where a form takes the face colour.
 void SkinFormPainter::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const {
+    if (!dc) return;
     const bool skinned = owner_.skinSupport_;
     const skincore::TbsSkinData* skin = owner_.skinData_;
     skincore::TbsBitmap picture;
@@ -192,9 +214,64 @@ void SkinFormPainter::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClie
     DrawLogo(dc, size);
 }
 
+void SkinFormPainter::SetDefCaptionFont(const cl::TFont& value) {
+    defCaptionFont_->Assign(&value);
+    if (!owner_.skinSupport_) owner_.RepaintFrame();
+}
+
+void SkinFormPainter::SetDefInActiveCaptionFont(const cl::TFont& value) {
+    defInActiveCaptionFont_->Assign(&value);
+    if (!owner_.skinSupport_) owner_.RepaintFrame();
+}
+
+void SkinFormPainter::SetUseSkinFontInCaption(bool value) {
+    useSkinFontInCaption_ = value;
+    ApplyCaptionOptions();
+    owner_.RepaintFrame();
+}
+
+bool SkinFormPainter::ShowIcon() const noexcept {
+    return owner_.buttons_.ShowIcon();
+}
+
+void SkinFormPainter::SetShowIcon(bool value) {
+    owner_.buttons_.SetShowIcon(value);
+    owner_.UpdateFormNC();
+}
+
+// The caption buttons lay out and draw by these options.
+void SkinFormPainter::ApplyCaptionOptions() {
+    owner_.buttons_.TitleFont = useSkinFontInCaption_ ? nullptr : defCaptionFont_.get();
+}
+
+cl::TSize SkinFormPainter::IconSize() noexcept {
+    int w = ::GetSystemMetrics(SM_CXSMICON);
+    int h = ::GetSystemMetrics(SM_CYSMICON);
+    if (w == 0) w = ::GetSystemMetrics(SM_CXSIZE);
+    if (h == 0) h = ::GetSystemMetrics(SM_CYSIZE);
+    return {w, h};
+}
+
+HICON SkinFormPainter::FormIcon() {
+    if (icon_) return icon_;
+    HICON source = owner_.form_->Icon();
+    if (!source && cl::Application) source = cl::Application->Icon();
+    HICON system = source ? nullptr : ::LoadIconW(nullptr, IDI_APPLICATION);
+    const cl::TSize size = IconSize();
+    // The copy is ours; the shared icon of the system is not.
+    HANDLE from = source ? source : system;
+    icon_ = static_cast<HICON>(::CopyImage(from, IMAGE_ICON, size.cx, size.cy, LR_COPYFROMRESOURCE));
+    if (!icon_) icon_ = static_cast<HICON>(::CopyImage(from, IMAGE_ICON, size.cx, size.cy, 0));
+    return icon_;
+}
+
 cl::TBitmap& SkinFormPainter::LogoBitMap() {
     if (!logo_) logo_ = std::make_unique<cl::TBitmap>();
     return *logo_;
+}
+
+bool SkinFormPainter::HasLogo() const noexcept {
+    return logo_ && !logo_->Empty();
 }
 
 void SkinFormPainter::DrawLogo(HDC dc, cl::TSize client) const {
@@ -325,23 +402,36 @@ void SkinFormPainter::PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& 
     for (int i = 0; i < frame.CaptionHeight - 4; ++i)
         FillRect(dc, {caption.Left + 2, caption.Top + 2 + i, caption.Right - 2, caption.Top + 3 + i},
                  i % 2 == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
-    const cl::ustring text = owner_.FrameCaption();
-    if (OnCaptionPaint) {
+    if (OnCaptionPaint)
         OnCaptionPaint(dc, caption, owner_.formActive_);
-    } else if (!text.empty()) {
-        SIZE extent{};
-        const auto* chars = reinterpret_cast<const wchar_t*>(text.c_str());
-        ::GetTextExtentPoint32W(dc, chars, static_cast<int>(text.size()), &extent);
-        const int x = caption.Left + caption.Width() / 2 - extent.cx / 2;
-        FillRect(dc, {x - 2, caption.Top, x + extent.cx + 2, caption.Bottom}, COLOR_BTNFACE);
-        ::SetBkMode(dc, TRANSPARENT);
-        ::SetTextColor(dc, ::GetSysColor(owner_.formActive_ ? COLOR_BTNTEXT : COLOR_BTNSHADOW));
-        ::TextOutW(dc, x, caption.Top + (caption.Height() - extent.cy) / 2, chars, static_cast<int>(text.size()));
-    }
+    else
+        DrawCaptionText(dc, caption);
     owner_.buttons_.DrawDefault(dc);
     DrawBevel(dc, {0, 0, w, h}, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
     DrawBevel(dc, {1, 1, w - 1, h - 1}, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
     DrawBevel(dc, {2, 2, w - 2, h - 2}, COLOR_BTNFACE, COLOR_BTNFACE);
+}
+
+// The title centred in the caption, in the active or the inactive caption
+// font and the character set of the skin's strings; the stripes behind it go.
+void SkinFormPainter::DrawCaptionText(HDC dc, const cl::TRect& caption) {
+    const cl::ustring text = owner_.FrameCaption();
+    if (text.empty()) return;
+    cl::TFont font;
+    font.Assign(owner_.formActive_ ? defCaptionFont_.get() : defInActiveCaptionFont_.get());
+    const skincore::TbsSkinData* skin = owner_.skinData_;
+    if (skin && skin->ResourceStrData()) font.SetCharset(skin->ResourceStrData()->CharSet());
+    const cl::ObjectSelection selection(dc, font.Handle());
+    SIZE extent{};
+    const auto* chars = reinterpret_cast<const wchar_t*>(text.c_str());
+    ::GetTextExtentPoint32W(dc, chars, static_cast<int>(text.size()), &extent);
+    const int x = caption.Left + caption.Width() / 2 - extent.cx / 2;
+    FillRect(dc, {x - 2, caption.Top, x + extent.cx + 2, caption.Bottom}, COLOR_BTNFACE);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, cl::ToCOLORREF(font.Color()));
+    RECT clip = cl::ToRECT(caption);
+    ::ExtTextOutW(dc, x, caption.Top + (caption.Height() - extent.cy) / 2, ETO_CLIPPED, &clip, chars,
+                  static_cast<UINT>(text.size()), nullptr);
 }
 
 } // namespace skinforms

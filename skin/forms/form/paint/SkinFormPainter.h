@@ -16,6 +16,7 @@
 
 namespace cl {
 class TBitmap;
+class TFont;
 } // namespace cl
 
 namespace skincore {
@@ -51,9 +52,31 @@ public:
     // being composed, in window coordinates, rect the title's place and
     // active the look it stands for.
     std::function<void(HDC dc, const cl::TRect& rect, bool active)> OnCaptionPaint;
+    // The default look's caption text on an active and on an inactive form:
+    // Arial, bold, 14 pixels, in the button text and the shadow colour. A
+    // change repaints a frame in the default look; a skin keeps its own font.
+    const cl::TFont& DefCaptionFont() const noexcept { return *defCaptionFont_; }
+    void SetDefCaptionFont(const cl::TFont& value);
+    const cl::TFont& DefInActiveCaptionFont() const noexcept { return *defInActiveCaptionFont_; }
+    void SetDefInActiveCaptionFont(const cl::TFont& value);
+    // The skin's caption draws its title in the skin's font (on by default);
+    // off, in DefCaptionFont's name, style and height.
+    bool UseSkinFontInCaption() const noexcept { return useSkinFontInCaption_; }
+    void SetUseSkinFontInCaption(bool value);
+    // The system-menu button shows the form's icon (the form's, else the
+    // application's, else the system's) at the small icon's size, in the
+    // default look and where the skin's system-menu button is a picture of
+    // its own.
+    bool ShowIcon() const noexcept;
+    void SetShowIcon(bool value);
+    // The form's icon at the small icon's size, made once.
+    HICON FormIcon();
+    static cl::TSize IconSize() noexcept;
+
     // A picture centred on the client's background, over the skin's; empty:
     // none. Drawn without its transparent colour when LogoBitMapTransparent.
     cl::TBitmap& LogoBitMap();
+    bool HasLogo() const noexcept;
     bool LogoBitMapTransparent() const noexcept { return logoTransparent_; }
     void SetLogoBitMapTransparent(bool value) noexcept { logoTransparent_ = value; }
     // The platform's drop shadow under the form (a style of its window class;
@@ -76,6 +99,8 @@ private:
     void PaintSkinnedFrame(HDC dc, const skinframe::FrameGeometry& frame);
     void PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& frame);
     void DrawLogo(HDC dc, cl::TSize client) const;
+    void DrawCaptionText(HDC dc, const cl::TRect& caption);
+    void ApplyCaptionOptions();
 
     TbsBusinessSkinForm& owner_;
     // The skin's frame pictures as skin bitmaps, made once per skin.
@@ -89,6 +114,10 @@ private:
     std::unique_ptr<cl::TBitmap> logo_;
     bool logoTransparent_ = false;
     bool showShadow_ = false;
+    std::unique_ptr<cl::TFont> defCaptionFont_;
+    std::unique_ptr<cl::TFont> defInActiveCaptionFont_;
+    bool useSkinFontInCaption_ = true;
+    HICON icon_ = nullptr; // owned, made on first use
 };
 
 } // namespace skinforms

@@ -3,6 +3,7 @@
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
+#include "skin/controls/bars/TbsSkinStatusBar.h"
 #include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -99,7 +100,8 @@ void SkinFormWindowState::SetState(cl::TWindowState value) {
         pending_ = value;
         return;
     }
-    if (!owner_.skinSupport_ && form.BorderStyle() == cl::bsNone) {
+    // The standard frame keeps the platform's states.
+    if (!owner_.SkinnableForm() || (!owner_.skinSupport_ && form.BorderStyle() == cl::bsNone)) {
         form.SetWindowState(value);
         return;
     }
@@ -186,6 +188,7 @@ void SkinFormWindowState::DoMaximize() {
     const cl::TRect area = MaximizedArea();
     form.SetBounds(area.Left, area.Top, area.Width(), area.Height());
     owner_.RepaintFrame();
+    if (statusBar_ && statusBar_->SizeGrip()) statusBar_->SetShowGrip(false);
     if (OnMaximize) OnMaximize(&owner_);
 }
 
@@ -208,12 +211,13 @@ void SkinFormWindowState::DoRestore() {
     }
     owner_.RepaintFrame();
     if (owner_.IsMDIChild()) MDIChildRestored();
+    if (statusBar_) statusBar_->SetShowGrip(true);
     if (OnRestore) OnRestore(&owner_);
 }
 
 void SkinFormWindowState::CaptionDoubleClick() {
     skinframe::CaptionState s;
-    s.Sizeable = skinframe::IsSizeable(BorderOfStyle(owner_.form_->BorderStyle()), false);
+    s.Sizeable = Sizeable();
     s.State = StateNow();
     s.RolledUp = rollUp_.RolledUp();
     s.RolledUpWhileMaximized = rollUp_.RolledUpWhileMaximized();
@@ -261,7 +265,36 @@ void SkinFormWindowState::SetRollUp(bool value) {
 // The work area of the form's monitor, or the whole monitor with
 // MaximizeOnFullScreen.
 cl::TRect SkinFormWindowState::MaximizedArea() const {
-    return cl::MonitorAreaOf(owner_.form_->Handle(), !maximizeOnFullScreen_);
+    HWND window = owner_.form_->Handle();
+    MONITORINFO primary{};
+    primary.cbSize = sizeof(primary);
+    ::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
+    return skinframe::MaximizedBounds(
+        cl::MonitorAreaOf(window, true), cl::MonitorAreaOf(window, false),
+        {primary.rcMonitor.left, primary.rcMonitor.top, primary.rcMonitor.right, primary.rcMonitor.bottom},
+        maximizeOnFullScreen_);
+}
+
+int SkinFormWindowState::RealHeight() const {
+    return rollUp_.RolledUp() ? rollUp_.OldHeight() : owner_.form_->Height();
+}
+
+bool SkinFormWindowState::Sizeable() const {
+    return skinframe::IsSizeable(BorderOfStyle(owner_.form_->BorderStyle()), alwaysResize_);
+}
+
+void SkinFormWindowState::SetStatusBar(skincontrols::TbsSkinStatusBar* value) {
+    if (statusBar_ == value) return;
+    if (statusBar_) statusBar_->RemoveFreeNotification(&owner_);
+    statusBar_ = value;
+    if (statusBar_) statusBar_->FreeNotification(&owner_);
+}
+
+bool SkinFormWindowState::OnStatusBarGrip(cl::TPoint screenPoint) const {
+    if (!statusBar_ || !statusBar_->GripShown() || !statusBar_->HandleAllocated() || !statusBar_->Showing())
+        return false;
+    if (state_ != cl::wsNormal || rollUp_.RolledUp() || !Sizeable()) return false;
+    return statusBar_->Grip().Hit(statusBar_->ScreenToClient(screenPoint));
 }
 
 void SkinFormWindowState::FirstShow() {

@@ -20,6 +20,10 @@
 
 #include <windows.h>
 
+namespace skincontrols {
+class TbsSkinStatusBar;
+} // namespace skincontrols
+
 namespace skinforms {
 
 class TbsBusinessSkinForm;
@@ -46,6 +50,10 @@ public:
     bool RolledUp() const noexcept { return rollUp_.RolledUp(); }
     bool RolledUpWhileMaximized() const noexcept { return rollUp_.RolledUpWhileMaximized(); }
     void SetRollUp(bool value);
+    // The form's height as it stands unrolled: the height it rolls down to
+    // while rolled up, else its height now. Set, the next roll-down takes it.
+    int RealHeight() const;
+    void SetRealHeight(int value) noexcept { rollUp_.SetOldHeight(value); }
 
     bool Magnetic() const noexcept { return magnetic_; }
     void SetMagnetic(bool value) noexcept { magnetic_ = value; }
@@ -71,6 +79,20 @@ public:
     void SetClientWidth(int value) noexcept { clientWidth_ = value > 0 ? value : 0; }
     int ClientHeight() const noexcept { return clientHeight_; }
     void SetClientHeight(int value) noexcept { clientHeight_ = value > 0 ? value : 0; }
+
+    // The form sizes from its frame whatever its border style.
+    bool AlwaysResize() const noexcept { return alwaysResize_; }
+    void SetAlwaysResize(bool value) noexcept { alwaysResize_ = value; }
+    // Its border style sizes it, or it always resizes.
+    bool Sizeable() const;
+    // The status bar whose size grip sizes the form (not owned): the frame's
+    // hit test answers its grip as the bottom-right corner, and a maximized
+    // form hides the grip until it is restored.
+    skincontrols::TbsSkinStatusBar* StatusBar() const noexcept { return statusBar_; }
+    void SetStatusBar(skincontrols::TbsSkinStatusBar* value);
+    // The point of the screen lies on the status bar's grip, and the grip
+    // sizes the form now.
+    bool OnStatusBarGrip(cl::TPoint screenPoint) const;
 
     // The form shows: the first time, a state asked for before it had its
     // window is applied and the form is placed in its monitor.
@@ -137,6 +159,8 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     bool shown_ = false;
+    bool alwaysResize_ = false;
+    skincontrols::TbsSkinStatusBar* statusBar_ = nullptr; // not owned
     std::optional<cl::TWindowState> pending_; // asked for before the form had its window
 };
 

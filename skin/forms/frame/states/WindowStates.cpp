@@ -29,4 +29,11 @@ cl::TPoint MinimizedPosition(const cl::TRect& area, cl::TSize cell, const std::v
     return p;
 }
 
+cl::TRect MaximizedBounds(const cl::TRect& work, const cl::TRect& monitor, const cl::TRect& primary,
+                          bool fullScreen) noexcept {
+    cl::TRect area = fullScreen ? monitor : work;
+    if (work == monitor && monitor == primary) area = {area.Left + 1, area.Top + 1, area.Right - 1, area.Bottom - 1};
+    return area;
+}
+
 } // namespace skinframe

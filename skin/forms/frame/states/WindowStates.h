@@ -30,4 +30,11 @@ DoubleClickAction CaptionDoubleClick(const CaptionState& s) noexcept;
 // (origin 0, 0); taken: the top-left corners of the other minimized forms.
 cl::TPoint MinimizedPosition(const cl::TRect& area, cl::TSize cell, const std::vector<cl::TPoint>& taken);
 
+// Where a form maximizes on its monitor: the work area, or the whole monitor
+// for a full-screen form. On the primary screen with no task bar taking any
+// of it (the work area is the whole monitor), the form stops one pixel short
+// on every side, so the pointer can still reach a task bar that hides itself.
+cl::TRect MaximizedBounds(const cl::TRect& work, const cl::TRect& monitor, const cl::TRect& primary,
+                          bool fullScreen) noexcept;
+
 } // namespace skinframe

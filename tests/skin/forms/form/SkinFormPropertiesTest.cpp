@@ -14,6 +14,7 @@
 #include "skin/forms/form/tray/FormTrayIcon.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
+#include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/OnScreen.h"
@@ -225,7 +226,7 @@ TEST(SkinFormProperties, TheFirstShowAppliesTheStateAndThePlaceAskedFor) {
         f.component->SetWindowState(cl::wsMaximized);
         EXPECT_EQ(f.component->WindowState(), cl::wsMaximized);
         f.Show();
-        EXPECT_TRUE(SameRect(BoundsOf(f.window), MonitorOf(f.window, true)));
+        EXPECT_TRUE(SameRect(BoundsOf(f.window), skin_forms_test::MaximizedAreaOf(f.window)));
         EXPECT_FALSE(IsZoomed(f.window));
     }
     for (const auto& [where, work] : {std::pair{skinforms::TbsPositionInMonitor::bspDesktopCenter, true},
@@ -254,7 +255,7 @@ TEST(SkinFormProperties, TheMaximizeAndMinimizeSettings) {
         SkinnedForm f;
         f.component->States().SetMaximizeOnFullScreen(true);
         SendMessageW(f.window, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-        EXPECT_TRUE(SameRect(BoundsOf(f.window), MonitorOf(f.window, false)));
+        EXPECT_TRUE(SameRect(BoundsOf(f.window), skin_forms_test::MaximizedAreaOf(f.window, true)));
     }
     {
         SCOPED_TRACE("the platform's minimize");

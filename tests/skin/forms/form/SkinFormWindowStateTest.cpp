@@ -20,6 +20,7 @@
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupWindow.h"
+#include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
@@ -174,7 +175,7 @@ struct StateForm {
             return ::testing::AssertionFailure() << RectText(now) << " leaves the work area";
         if (state == cl::wsNormal && !SameRect(now, normal))
             return ::testing::AssertionFailure() << RectText(now) << " is not the old place " << RectText(normal);
-        if (state == cl::wsMaximized && !SameRect(now, WorkAreaOf(window)))
+        if (state == cl::wsMaximized && !SameRect(now, skin_forms_test::MaximizedAreaOf(window)))
             return ::testing::AssertionFailure() << RectText(now) << " does not fill the work area";
         return ::testing::AssertionSuccess();
     }

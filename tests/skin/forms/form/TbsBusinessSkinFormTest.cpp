@@ -19,6 +19,7 @@
 #include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsSkinComponent.h"
+#include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
@@ -1135,7 +1136,7 @@ TEST_F(SkinFormTest, ACaptionDoubleClickMaximizesOrRollsUpByTheFormsShape) {
         switch (c.after) {
         case After::Maximized:
             EXPECT_EQ(component->WindowState(), cl::wsMaximized);
-            EXPECT_TRUE(SameRect(after, WorkAreaOf(window)));
+            EXPECT_TRUE(SameRect(after, skin_forms_test::MaximizedAreaOf(window)));
             break;
         case After::RolledUp:
             EXPECT_TRUE(component->RollUpState());
@@ -1182,7 +1183,7 @@ TEST_F(SkinFormTest, AMaximizedFormShowsTheRestorePictureOnItsMaximizeButton) {
     };
     probe(ButtonLook::Normal);
     component->SetWindowState(cl::wsMaximized);
-    ASSERT_TRUE(SameRect(BoundsOf(window), WorkAreaOf(window)));
+    ASSERT_TRUE(SameRect(BoundsOf(window), skin_forms_test::MaximizedAreaOf(window)));
     probe(ButtonLook::Restore)
         .SavePng(testing_support::ScreenshotPath("skin_forms", "synthetic_maximized_restore_button.png"));
     component->SetWindowState(cl::wsNormal);

@@ -110,3 +110,27 @@ TEST(WindowStates, MinimizedPlaces) {
     };
     for (const Case& c : cases) EXPECT_EQ(MinimizedPosition(c.area, cell, c.taken), c.place) << c.name;
 }
+
+// A maximized form takes its work area (its whole monitor on full screen),
+// one pixel short on every side only on a primary screen with no task bar.
+TEST(WindowStates, MaximizedBounds) {
+    const cl::TRect primary = cl::Rect(0, 0, 1280, 1024);
+    const cl::TRect second = cl::Rect(1280, 0, 2560, 1024);
+    struct Case {
+        const char* name;
+        cl::TRect work;
+        cl::TRect monitor;
+        bool fullScreen;
+        cl::TRect bounds;
+    };
+    const Case cases[] = {
+        {"a task bar at the bottom", cl::Rect(0, 0, 1280, 984), primary, false, cl::Rect(0, 0, 1280, 984)},
+        {"a task bar, full screen", cl::Rect(0, 0, 1280, 984), primary, true, primary},
+        {"a task bar at the top", cl::Rect(0, 40, 1280, 1024), primary, false, cl::Rect(0, 40, 1280, 1024)},
+        {"no task bar", primary, primary, false, cl::Rect(1, 1, 1279, 1023)},
+        {"no task bar, full screen", primary, primary, true, cl::Rect(1, 1, 1279, 1023)},
+        {"no task bar on a second monitor", second, second, false, second},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MaximizedBounds(c.work, c.monitor, primary, c.fullScreen), c.bounds) << c.name;
+}

@@ -1,0 +1,441 @@
+#include "skin/forms/form/component/SkinFormMessages.h"
+
+#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/edits/TbsCustomEdit.h"
+
+#include "classlib/gui/forms/MonitorArea.h"
+#include "skin/forms/form/component/ControlsSkinChange.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/component/TbsSkinComponent.h"
+
+#include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/handles/WinGeometry.h"
+#include "skin/core/capture/CaptureMessages.h"
+#include "skin/core/data/SkinMessages.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/drawing/PlatformVersion.h"
+#include "skin/forms/form/caption/CaptionQuickButtons.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/SkinFormRelays.h"
+#include "skin/forms/form/component/SkinRibbonLink.h"
+#include "skin/forms/form/layer/TbsFormLayerBorder.h"
+#include "skin/forms/menus/model/MenuCloseMessages.h"
+
+#include <windows.h>
+
+namespace skinforms {
+
+void SkinFormMessages::SkinFormWindowProc(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (DefersClose(message)) {
+        closeDeferred_ = true;
+        message.Result = 0;
+        return;
+    }
+    const std::shared_ptr<bool> alive = owner_.alive_;
+    HWND window = owner_.form_->Handle();
+    const bool outer = inCloseCommand_;
+    inCloseCommand_ = message.Msg == WM_SYSCOMMAND && (message.WParam & 0xFFF0) == SC_CLOSE;
+    ++procDepth_;
+    DispatchSkinMessage(message, oldProc);
+    if (!*alive) return;
+    --procDepth_;
+    inCloseCommand_ = outer;
+    if (procDepth_ == 0 && closeDeferred_) {
+        closeDeferred_ = false;
+        ::PostMessageW(window, WM_CLOSE, 0, 0);
+    }
+}
+
+// A close that arrives while a handler of this form pumps messages would free
+// the form under that handler: it waits until the handler returns. The close
+// the platform sends for a close command is not one of them.
+bool SkinFormMessages::DefersClose(const cl::TMessage& message) const noexcept {
+    return message.Msg == WM_CLOSE && procDepth_ > 0 && !inCloseCommand_;
+}
+
+// The one place where the form tells its menus to close: on a press on the
+// form or its frame, a move or size, a change of activation or focus, a
+// cancelled mode.
+void SkinFormMessages::CloseSkinMenusOn(const cl::TMessage& message) {
+    if (!IsMenuCloseMessage(message.Msg)) return;
+    owner_.CloseSkinMenus();
+    CancelModeSkinControls();
+}
+
+// A press in an MDI parent's client window never reaches its skinned
+// controls: they are told to end a pressed or dropped-down state.
+void SkinFormMessages::CancelModeSkinControls() {
+    cl::TCustomForm* form = owner_.form_;
+    if (!form || form->FormStyle() != cl::fsMDIForm || !form->HandleAllocated() || !::IsWindowVisible(form->Handle()))
+        return;
+    if (!owner_.ComponentState().Empty()) return;
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        auto* control = dynamic_cast<cl::TWinControl*>(form->Components(i));
+        const bool skinned =
+            dynamic_cast<skincontrols::TbsSkinControl*>(control) || dynamic_cast<skincontrols::TbsCustomEdit*>(control);
+        if (!skinned || !control->HandleAllocated() || !control->Visible() || !control->Enabled()) continue;
+        ::SendMessageW(control->Handle(), cl::CM_CANCELMODE, 0, 0);
+    }
+}
+
+bool SkinFormMessages::PassOn(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    const std::shared_ptr<bool> alive = owner_.alive_;
+    oldProc(message);
+    return *alive;
+}
+
+void SkinFormMessages::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    CloseSkinMenusOn(message);
+    if (!owner_.skinnableForm_ && PlatformFrameMessage(message.Msg)) return oldProc(message);
+    if (DispatchFrameMessage(message, oldProc)) return;
+    switch (message.Msg) {
+    case WM_SYSCOMMAND:
+        return HandleSysCommand(cl::TWMSysCommand{message}, oldProc);
+    case WM_MOUSEACTIVATE:
+        return HandleMouseActivate(message, oldProc);
+    case WM_DISPLAYCHANGE:
+        if (!PassOn(message, oldProc)) return;
+        return owner_.state_->DisplayChanged();
+    case WM_SHOWWINDOW:
+        return HandleShowWindow(cl::TWMShowWindow{message}, oldProc);
+    case WM_WINDOWPOSCHANGED:
+        return HandleWindowPosChanged(cl::TWMWindowPosMsg{message}, oldProc);
+    case WM_DESTROY:
+        return HandleDestroy(message, oldProc);
+    case WM_TIMER:
+        return HandleTimer(cl::TWMTimer{message}, oldProc);
+    case WM_SIZE:
+        return HandleSize(message, oldProc);
+    case WM_GETMINMAXINFO:
+        return HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo{message});
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+        return HandleSizeMove(message, oldProc);
+    case WM_SIZING:
+    case WM_MOVING:
+        return HandleMoving(cl::TWMMoving{message}, oldProc);
+    case skincore::WM_BEFORECHANGESKINDATA:
+    case skincore::WM_CHANGESKINDATA:
+    case skincore::WM_AFTERCHANGESKINDATA:
+        HandleSkinMessage(message);
+        return oldProc(message);
+    case skincore::WM_CHANGESKINNABLEFORM:
+        HandleChangeSkinnableForm(message);
+        return oldProc(message);
+    case skincore::WM_CHANGERESOURCESTRDATA: // the hints follow the language
+        owner_.UpdateButtonStates();
+        return oldProc(message);
+    default:
+        if (!owner_.layers_->HandleMessage(message)) oldProc(message);
+        return;
+    }
+}
+
+// The messages of the frame, its states, its sizing and moving, which the
+// platform answers for a form that keeps its own frame.
+bool SkinFormMessages::PlatformFrameMessage(unsigned msg) noexcept {
+    switch (msg) {
+    case WM_NCCALCSIZE:
+    case WM_NCPAINT:
+    case WM_NCHITTEST:
+    case WM_NCACTIVATE:
+    case WM_NCMOUSEMOVE:
+    case WM_NCMOUSELEAVE:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_SETTEXT:
+    case WM_SETCURSOR:
+    case WM_SYNCPAINT:
+    case WM_GETMINMAXINFO:
+    case WM_ENTERSIZEMOVE:
+    case WM_EXITSIZEMOVE:
+    case WM_SIZING:
+    case WM_MOVING:
+    case WM_MOUSEACTIVATE:
+    case skincore::WM_PAINTSKINTODC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The skin switched its forms' frame; a form with a ribbon keeps the
+// platform's, and an MDI child keeps its own setting.
+void SkinFormMessages::HandleChangeSkinnableForm(const cl::TMessage& message) {
+    skincore::TbsSkinData* skin = owner_.skinData_;
+    if (owner_.useRibbon_ || !skin || message.WParam != reinterpret_cast<WPARAM>(skin) || owner_.IsMDIChild()) return;
+    owner_.SetSkinnableForm(skin->SkinnableForm());
+}
+
+// The frame's own messages: its size, its painting and the mouse on it;
+// false for any other message.
+bool SkinFormMessages::DispatchFrameMessage(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    switch (message.Msg) {
+    case WM_NCCALCSIZE:
+        HandleNCCalcSize(cl::TWMNCCalcSize{message});
+        return true;
+    case WM_NCPAINT:
+        HandleNCPaint(message, oldProc);
+        return true;
+    case WM_NCHITTEST:
+        owner_.mouse_->HitTest(cl::TWMNCHitTest{message});
+        return true;
+    case WM_NCACTIVATE:
+        HandleNCActivate(cl::TWMNCActivate{message});
+        return true;
+    case WM_NCMOUSEMOVE:
+        owner_.mouse_->NCMouseMove(cl::TWMNCMouse{message}, oldProc);
+        return true;
+    case WM_NCMOUSELEAVE:
+        owner_.mouse_->NCMouseLeave(message, oldProc);
+        return true;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        owner_.mouse_->NCLeftButton(cl::TWMNCMouse{message}, oldProc);
+        return true;
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+        owner_.mouse_->NCRightButton(cl::TWMNCMouse{message}, oldProc);
+        return true;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        owner_.mouse_->ClientMouse(cl::TWMMouse{message}, oldProc);
+        return true;
+    case WM_SETTEXT:
+        HandleSetText(message, oldProc);
+        return true;
+    case WM_ERASEBKGND:
+        HandleEraseBackground(cl::TWMEraseBkgnd{message});
+        return true;
+    case WM_SETCURSOR:
+        owner_.mouse_->SetCursor(cl::TWMSetCursor{message}, oldProc);
+        return true;
+    case WM_SYNCPAINT:
+        HandleSyncPaint(message, oldProc);
+        return true;
+    case skincore::WM_PAINTSKINTODC:
+        HandlePaintSkinToDC(message, oldProc);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- the frame
+
+void SkinFormMessages::HandleNCCalcSize(cl::TWMNCCalcSize view) {
+    view.Message.Result = 0;
+    // A full border draws the frame outside the window: the window is all client.
+    if (owner_.FullBorderInUse()) return;
+    RECT* rect = view.ProposedRect();
+    const cl::TRect window = cl::FromRECT(*rect);
+    const skinframe::FrameGeometry frame =
+        skinframe::ComputeFrame(owner_.FrameInputNow({window.Width(), window.Height()}));
+    *rect = cl::ToRECT(cl::OffsetRect(frame.Client, window.Left, window.Top));
+}
+
+void SkinFormMessages::HandleNCPaint(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (owner_.FullBorderInUse()) {
+        message.Result = 0;
+        return;
+    }
+    if (owner_.HasFrame()) owner_.PaintFrameNow();
+    // A frameless form keeps the platform from drawing a frame it has not got.
+    if (!owner_.HasFrame() && owner_.form_->BorderStyle() != cl::bsNone) oldProc(message);
+}
+
+void SkinFormMessages::HandleNCActivate(cl::TWMNCActivate view) {
+    owner_.UpdateCaptionActive(view.Active());
+    if (owner_.HasFrame()) owner_.PaintFrameNow();
+    // The platform draws no frame of its own.
+    view.Message.Result = 1;
+    owner_.layers_->ActivationChanged(view.Active());
+}
+
+void SkinFormMessages::HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    // The platform draws its own caption here: put the skinned one back.
+    if (!PassOn(message, oldProc)) return;
+    if (owner_.HasFrame()) owner_.PaintFrameNow();
+}
+
+void SkinFormMessages::HandlePaintSkinToDC(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (message.WParam == 0 || !owner_.HasFrame()) return oldProc(message);
+    owner_.painter_->PaintFrame(reinterpret_cast<HDC>(message.WParam));
+    message.Result = skincore::PaintedSkinToDCReply;
+}
+
+// A rolled-up form gets its frame painted on the platform's synchronising
+// paint: nothing below would paint the caption it is reduced to.
+void SkinFormMessages::HandleSyncPaint(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (!owner_.HasFrame() || !owner_.state_->RolledUp()) return oldProc(message);
+    owner_.PaintFrameNow();
+    message.Result = 0;
+}
+
+// An MDI child activated by the mouse shows its caption active at once.
+void SkinFormMessages::HandleMouseActivate(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (!PassOn(message, oldProc)) return;
+    if (!owner_.IsMDIChild() || !owner_.HasFrame() || owner_.formActive_) return;
+    cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
+    if (!main || main->ActiveMDIChild() != owner_.form_) return;
+    owner_.UpdateCaptionActive(!owner_.IsMaximizedMDIChild());
+    owner_.PaintFrameNow();
+}
+
+void SkinFormMessages::HandleEraseBackground(cl::TWMEraseBkgnd view) {
+    HDC dc = view.DC();
+    if (!dc) return;
+    RECT client{};
+    ::GetClientRect(owner_.form_->Handle(), &client);
+    owner_.painter_->PaintClientBackground(dc, {client.right, client.bottom}, false);
+}
+
+// --- commands, showing, sizing and moving
+
+void SkinFormMessages::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc) {
+    // The keyboard menu command goes to a linked ribbon instead of the platform.
+    if (owner_.skinRibbon_ && view.CmdType() == SC_KEYMENU) return owner_.skinRibbon_->KeyMenu();
+    if (owner_.state_->RunCommand(view.CmdType())) return;
+    if (view.CmdType() == SC_RESTORE && owner_.state_->OnRestore) owner_.state_->OnRestore(&owner_);
+    if (!PassOn(view.Message, oldProc)) return;
+    owner_.layerBorder_->ShowAfterRestoreCommand(
+        view.CmdType(), cl::Application && cl::Application->MainFormOnTaskBar() && owner_.IsMainForm());
+}
+
+void SkinFormMessages::HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc) {
+    if (view.Show())
+        owner_.fade_->PrepareAtShow();
+    else
+        owner_.layerBorder_->LayeredWhileFormHides();
+    if (view.Show()) owner_.relays_->TakeAppRestore();
+    if (!PassOn(view.Message, oldProc)) return;
+    if (!view.Show()) owner_.layerBorder_->Hide();
+    if (view.Show()) owner_.state_->FirstShow();
+}
+
+void SkinFormMessages::HandleWindowPosChanged(cl::TWMWindowPosMsg view, const cl::TWndMethod& oldProc) {
+    if ((view.WindowPos()->flags & SWP_HIDEWINDOW) != 0) owner_.layerBorder_->LayeredWhileFormHides();
+    if (!PassOn(view.Message, oldProc)) return;
+    owner_.layers_->WindowPosChanged(*view.WindowPos());
+}
+
+void SkinFormMessages::HandleDestroy(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    // The strips are owned by the form's window: they go first and come back
+    // with the window's next show.
+    owner_.layerBorder_->Hide();
+    owner_.inActiveClient_->Hide();
+    oldProc(message);
+}
+
+// The form's own timers stop here; the fade's tick goes on to the form too.
+void SkinFormMessages::HandleTimer(cl::TWMTimer view, const cl::TWndMethod& oldProc) {
+    switch (view.TimerID()) {
+    case kAnimateTimerId:
+        return owner_.painter_->AnimateTick();
+    case kMorphTimerId:
+        return owner_.painter_->MorphTick();
+    case kFadeTimerId:
+        owner_.fade_->Tick();
+        [[fallthrough]];
+    default:
+        oldProc(view.Message);
+    }
+}
+
+// The form sees its new size first; the frame follows.
+void SkinFormMessages::HandleSize(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (!PassOn(message, oldProc)) return;
+    if (cl::TWMSize{message}.SizeType() == SIZE_MAXIMIZED) return owner_.state_->TakeOverPlatformMaximize();
+    owner_.state_->Snap().Release();
+    if (owner_.form_->HandleAllocated()) owner_.painter_->UpdateRegion();
+    owner_.fade_->RepaintAfterResize();
+    // The logo stays centred on the client (an MDI parent's client window paints its own).
+    if (owner_.painter_->HasLogo() && owner_.form_->FormStyle() != cl::fsMDIForm) owner_.form_->Repaint();
+}
+
+void SkinFormMessages::HandleSizeMove(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    if (message.Msg == WM_ENTERSIZEMOVE) {
+        owner_.state_->SetSizeMove(true);
+        POINT cursor{};
+        ::GetCursorPos(&cursor);
+        owner_.state_->Snap().BeginMove({cursor.x, cursor.y});
+        return oldProc(message);
+    }
+    owner_.state_->SetSizeMove(false);
+    if (owner_.HasFrame()) owner_.RepaintFrame();
+    if (!PassOn(message, oldProc)) return;
+    owner_.layerBorder_->EndSizing();
+    if (owner_.LayerBorderInUse()) owner_.layerBorder_->SetBoundsWithForm();
+}
+
+// Sizing releases the snap; a moving form keeps out of a maximized place and
+// snaps to its work area's edges.
+void SkinFormMessages::HandleMoving(cl::TWMMoving view, const cl::TWndMethod& oldProc) {
+    if (view.Message.Msg == WM_SIZING)
+        owner_.state_->Snap().Release();
+    else
+        owner_.state_->MoveWithinLimits(*view.DragRect());
+    oldProc(view.Message);
+}
+
+// --- the skin-change messages and the frame's size limits
+void SkinFormMessages::HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo view) {
+    MINMAXINFO* info = view.MinMaxInfo();
+    const skinframe::SizeLimits limits = owner_.state_->SizeLimitsNow();
+    info->ptMinTrackSize = {limits.GetMinWidth(), limits.GetMinHeight()};
+    info->ptMaxTrackSize = {limits.GetMaxWidth(), limits.GetMaxHeight()};
+    // A maximized form covers the work area of its monitor, no more.
+    info->ptMaxSize = {limits.MonitorArea.cx, limits.MonitorArea.cy};
+    if (owner_.form_->Parent() == nullptr) {
+        const cl::TRect monitor = cl::MonitorAreaOf(owner_.form_->Handle(), false);
+        const cl::TRect work = cl::MonitorAreaOf(owner_.form_->Handle(), !owner_.state_->MaximizeOnFullScreen());
+        info->ptMaxPosition = {work.Left - monitor.Left, work.Top - monitor.Top};
+    }
+    view.Message.Result = 0;
+}
+
+void SkinFormMessages::HandleSkinMessage(cl::TMessage& message) {
+    auto* skin = reinterpret_cast<skincore::TbsSkinData*>(message.WParam);
+    switch (message.Msg) {
+    case skincore::WM_BEFORECHANGESKINDATA:
+        OnBeforeChange(skin);
+        break;
+    case skincore::WM_CHANGESKINDATA:
+        OnChange(skin);
+        break;
+    default:
+        if (owner_.OnAfterChangeSkinData) owner_.OnAfterChangeSkinData(&owner_);
+        break;
+    }
+}
+
+void SkinFormMessages::OnBeforeChange(skincore::TbsSkinData* skin) {
+    if (skin != owner_.skinData_ || !skin) return;
+    owner_.layers_->SaveOldBounds();
+    owner_.stopPainting_ = true;
+    owner_.skinSupport_ = false;
+    owner_.layerBorder_->Hide();
+    owner_.buttons_.Clear();
+    owner_.painter_->ForgetSkin();
+    BeforeChangeControlsSkinData(skin, owner_.form_);
+    ForEachSkinComponent([](TbsSkinComponent& component) { component.BeforeChangeSkinData(); });
+    if (owner_.OnBeforeChangeSkinData) owner_.OnBeforeChangeSkinData(&owner_);
+}
+
+void SkinFormMessages::OnChange(skincore::TbsSkinData* skin) {
+    owner_.stopPainting_ = false;
+    if (skin && skin == owner_.skinData_) owner_.ChangeSkinData();
+    // Controls of this form that use the changed skin, whichever skin the form uses.
+    ChangeControlsSkinData(skin, owner_.form_);
+    ForEachSkinComponent([](TbsSkinComponent& component) { component.ChangeSkinData(); });
+}
+
+void SkinFormMessages::ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const {
+    for (int i = 0; i < owner_.form_->ComponentCount(); ++i)
+        if (auto* component = dynamic_cast<TbsSkinComponent*>(owner_.form_->Components(i))) step(*component);
+}
+
+} // namespace skinforms
