@@ -27,6 +27,7 @@
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "tests/skin/forms/form/QuickButtonImages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -56,7 +57,8 @@ using testing_support::CaptionButton;
 
 namespace {
 
-constexpr int kImage = 12;
+using quick_images::AddQuickImage;
+using quick_images::kImage;
 // Every channel at most the band's alpha: the band keeps it as it is.
 constexpr std::uint32_t kDivider = 0x20A0C0;
 
@@ -145,15 +147,6 @@ bool Over(std::uint32_t pixel, std::uint32_t rgb, std::uint32_t alpha, std::uint
         if (got < want - 2 || got > want + 2) return false;
     }
     return true;
-}
-
-void AddQuickImage(cl::TCustomImageList& images) {
-    images.SetMasked(false);
-    cl::TBitmap image;
-    image.SetSize(kImage, kImage);
-    image.Canvas().Brush().SetColor(static_cast<cl::TColor>(0x0000C0)); // 0xC00000 read back
-    image.Canvas().FillRect(cl::Rect(0, 0, kImage, kImage));
-    images.Add(image, nullptr);
 }
 
 skinforms::TbsSkinPopupMenu* OneLineMenu(cl::TComponent* owner) {

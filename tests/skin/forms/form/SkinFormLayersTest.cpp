@@ -20,6 +20,7 @@
 #include "skin/forms/form/tray/FormTrayIcon.h"
 #include "tests/skin/core/platform/ScopedSkinUtils.h"
 #include "tests/skin/core/platform/TestLibraryLoader.h"
+#include "tests/skin/forms/form/QuickButtonImages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
@@ -946,16 +947,11 @@ TEST(SkinFormLayersTest, TheCaptionBandsButtonsAnswerTheMouse) {
 // images are drawn opaque into the band, they light up under the mouse and a
 // press and release on one clicks it; released elsewhere, nothing.
 TEST(SkinFormLayersTest, TheCaptionBandCarriesTheQuickButtons) {
-    constexpr int kImage = 12;
+    using quick_images::kImage;
     cl::TCustomImageList images{nullptr, kImage, kImage}; // outlives the form that shows it
     ShownLayerForm shown({.FullBorder = true});
     TbsBusinessSkinForm& component = *shown.component;
-    images.SetMasked(false);
-    cl::TBitmap image;
-    image.SetSize(kImage, kImage);
-    image.Canvas().Brush().SetColor(static_cast<cl::TColor>(0x0000C0)); // 0xC00000 read back
-    image.Canvas().FillRect(cl::Rect(0, 0, kImage, kImage));
-    images.Add(image, nullptr);
+    quick_images::AddQuickImage(images);
     int clicks = 0;
     skinforms::TbsQuickButtonItem* button = component.QuickButtons().AddButton();
     button->SetImageIndex(0);
