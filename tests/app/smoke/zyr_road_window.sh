@@ -63,7 +63,9 @@ pick_in_system_menu() { # letter picture
 }
 
 pick_in_system_menu k system_menu_normal_pl # Ma&ksymalizuj
-await_rect '[ "$w" = "$screen_w" ] && [ "$h" = "$screen_h" ]' "maximizing"
+# The display has no task bar: a maximized form keeps one pixel free on every
+# side of the screen.
+await_rect '[ "$x" = 1 ] && [ "$y" = 1 ] && [ "$w" = $((screen_w - 2)) ] && [ "$h" = $((screen_h - 2)) ]' "maximizing"
 await_still "$window"
 picture maximized_pl
 pick_in_system_menu p system_menu_maximized_pl # &Przywróć
