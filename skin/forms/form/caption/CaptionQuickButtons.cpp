@@ -29,6 +29,7 @@ namespace skinforms {
 namespace {
 
 constexpr int kQuickDividerInset = 3; // from the caption's left end
+constexpr int kBandRowInset = 5; // a row without a divider, in the layered band
 
 std::vector<skinframe::QuickButtonSlot> QuickSlotsOf(const TbsQuickButtonItems& items) {
     std::vector<skinframe::QuickButtonSlot> slots;
@@ -88,10 +89,23 @@ void CaptionQuickButtons::FindDivider(const skincore::TbsSkinData* skin, bool fo
 }
 
 void CaptionQuickButtons::Layout(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive) {
+    LayoutRow(captionRect, skin, formActive, 0);
+}
+
+void CaptionQuickButtons::LayoutInBand(const cl::TRect& captionRect, const skincore::TbsSkinData* skin,
+                                       bool formActive) {
+    LayoutRow(captionRect, skin, formActive, kBandRowInset);
+}
+
+// inset: how far in from the title's left end a row without a divider starts.
+void CaptionQuickButtons::LayoutRow(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive,
+                                    int inset) {
     if (!InUse()) return;
     captionRect_ = captionRect;
     FindDivider(skin, formActive);
-    const skinframe::QuickButtonRow row{captionRect, cl::TSize{images_->Width(), images_->Height()}, divider_.Width()};
+    cl::TRect rowRect = captionRect;
+    if (divider_.IsEmpty()) rowRect.Left += inset;
+    const skinframe::QuickButtonRow row{rowRect, cl::TSize{images_->Width(), images_->Height()}, divider_.Width()};
     const std::vector<cl::TRect> rects = skinframe::LayoutQuickButtons(row, QuickSlotsOf(items_));
     for (int i = 0; i < items_.Count(); ++i) Item(i).ItemRect = rects[static_cast<std::size_t>(i)];
 }

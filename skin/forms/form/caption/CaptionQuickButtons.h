@@ -59,6 +59,9 @@ public:
     // The buttons' rectangles for the caption title object at captionRect
     // (window coordinates), after the skin's divider for the form's state.
     void Layout(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive);
+    // The same in a full layered border's band, where a row without a
+    // divider starts a few pixels in from the title's left end.
+    void LayoutInBand(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive);
     // The width at the caption's left that the buttons take; 0 when not in use.
     int Width() const;
     int Count() const;
@@ -112,6 +115,7 @@ public:
     bool ClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc);
 
 private:
+    void LayoutRow(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive, int inset);
     TbsQuickButtonItem& Item(int index) const;
     int ButtonAt(cl::TPoint windowPoint) const;
     void DrawButton(skincore::TbsBitmap& top, const skincore::TbsSkinData* skin, const TbsQuickButtonItem& item) const;

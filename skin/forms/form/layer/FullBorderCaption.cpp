@@ -26,7 +26,7 @@ void FullBorderCaption::PaintBand(skincore::TbsBitmap& top, int growth) {
     // The quick buttons open the caption title in the band as in the frame.
     for (const skinframe::CaptionObject& object : o.buttons_.Objects())
         if (withQuick && object.Kind == skinframe::CaptionObjectKind::Caption)
-            quick.Layout(object.ObjectRect, o.skinData_, o.formActive_);
+            quick.LayoutInBand(object.ObjectRect, o.skinData_, o.formActive_);
     o.buttons_.DrawAlpha(top, o.formActive_, o.state_->RestoreStateNow());
     if (withQuick) quick.DrawAlpha(top, o.skinData_);
     o.buttons_.DrawTitleAlpha(top, o.form_->Caption(), o.formActive_, withQuick ? quick.BandSpace() : 0, withQuick);

@@ -966,7 +966,8 @@ TEST(SkinFormLayersTest, TheCaptionBandCarriesTheQuickButtons) {
     cl::TRect title;
     for (const skinframe::CaptionObject& o : component.Buttons().Objects())
         if (o.Kind == skinframe::CaptionObjectKind::Caption) title = o.ObjectRect;
-    EXPECT_GE(place.Left, title.Left) << "in the band's title, at its left";
+    // The synthetic skin's caption has no divider: the row starts five pixels in.
+    EXPECT_EQ(place.Left, title.Left + 5) << "in the band's title, at its left";
     const cl::TPoint centre = CentreOf(place);
     EXPECT_EQ(shown.BandPixel(centre), 0xFFC00000u);
 
