@@ -36,14 +36,22 @@ bool TbsSkinMenu::WillShow(const cl::TMenuItem& item, int startIndex) {
     return false;
 }
 
-void TbsSkinMenu::Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
-                        cl::TMenuItem& item, bool popupUp) {
+// What both kinds of popup do first: the waiting messages handled before a
+// fade-in, an open menu closed, and the control, work area and skin taken;
+// false when a menu opened or ended meanwhile took this opening's place.
+bool TbsSkinMenu::BeginPopup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData) {
     first_ = !visible_;
-    if (!PumpBeforeFade(popupCtrl)) return;
+    if (!PumpBeforeFade(popupCtrl)) return false;
     if (!levels_.empty()) CloseMenu(0);
     popupCtrl_ = popupCtrl;
     workArea_ = FormWorkArea();
     skinData_ = skinData;
+    return true;
+}
+
+void TbsSkinMenu::Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
+                        cl::TMenuItem& item, bool popupUp) {
+    if (!BeginPopup(popupCtrl, skinData)) return;
     if (!WillShow(item, startIndex)) return;
     visible_ = true;
     PopupSub(r, item, startIndex, false, popupUp);
@@ -52,12 +60,7 @@ void TbsSkinMenu::Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData
 
 void TbsSkinMenu::Popup2(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
                          cl::TMenuItem& item, cl::TMenuItem& item2, bool popupUp) {
-    first_ = !visible_;
-    if (!PumpBeforeFade(popupCtrl)) return;
-    if (!levels_.empty()) CloseMenu(0);
-    popupCtrl_ = popupCtrl;
-    workArea_ = FormWorkArea();
-    skinData_ = skinData;
+    if (!BeginPopup(popupCtrl, skinData)) return;
     const int start = startIndex < 0 ? 0 : startIndex;
     if (item.Count() == 0 || start >= item.Count() + item2.Count()) return;
     visible_ = true;

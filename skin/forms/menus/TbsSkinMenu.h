@@ -107,6 +107,7 @@ private:
     void PopupSub(const cl::TRect& r, cl::TMenuItem& item, int startIndex, bool byItem, bool up);
     // False when a waiting message opened or ended a menu meanwhile.
     bool PumpBeforeFade(cl::TControl* popupCtrl);
+    bool BeginPopup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData);
     void StopWait();
     void WaitElapsed();
     void RunCommand(cl::TMenuItem& item);

@@ -14,6 +14,7 @@
 #include "skin/forms/form/tray/FormTrayIcon.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
+#include "tests/skin/forms/form/TrayStub.h"
 #include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/MessageLog.h"
@@ -101,14 +102,7 @@ bool Layered(HWND window) {
     return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
 }
 
-class TrayStub : public skinforms::FormTrayIcon {
-public:
-    void SetMinimizeToTray(bool value) override { minimizedToTray = value; }
-    void SetIconVisible(bool value) override { iconVisible = value; }
-    void ShowMainForm() override {}
-    bool minimizedToTray = false;
-    bool iconVisible = false;
-};
+using tray_stub::TrayStub;
 
 } // namespace
 

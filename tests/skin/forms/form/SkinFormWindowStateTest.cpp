@@ -20,6 +20,7 @@
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupWindow.h"
+#include "tests/skin/forms/form/TrayStub.h"
 #include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
@@ -400,14 +401,7 @@ TEST(SkinFormWindowState, PicturesOfTheSystemMenuInEachStateAndLanguage) {
 
 namespace {
 
-class TrayStub : public skinforms::FormTrayIcon {
-public:
-    void SetMinimizeToTray(bool value) override { minimizedToTray = value; }
-    void SetIconVisible(bool value) override { iconVisible = value; }
-    void ShowMainForm() override {}
-    bool minimizedToTray = false;
-    bool iconVisible = false;
-};
+using tray_stub::TrayStub;
 
 } // namespace
 
