@@ -19,6 +19,7 @@
 
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #endif
@@ -288,6 +289,40 @@ TEST_F(ProjectBaseTest, AFileThatCannotBeOpenedSaysWhyInTheCurrentLanguage) {
 }
 
 #ifndef _WIN32
+// A pipe where a data file or a project file is named (a hostile project file
+// may name one): opening it would wait for a writer, and the program with it.
+// It is refused at once, in the current language, and the open file stays.
+TEST_F(ProjectBaseTest, APipeInPlaceOfADataOrProjectFileIsRefusedWithoutWaiting) {
+    OpenData();
+    const std::string pipe = Under(folder_, "/pipe.sav");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string projectPipe = Under(folder_, "/pipe.zyr");
+    ASSERT_EQ(::mkfifo(projectPipe.c_str(), 0644), 0);
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        CurrentLang = lang;
+        host_->Messages.clear();
+        host_->QueueFile(U(pipe));
+        EXPECT_FALSE(project_->DoLoadSAV(true));
+        auto other = TXWSPSSProject::New<TestProject>();
+        EXPECT_FALSE(other->DoLoadProj(U(projectPipe)));
+        ASSERT_EQ(host_->Messages.size(), 2u);
+        EXPECT_EQ(host_->Messages[0].Text,
+                  lang == ls_PL
+                      ? u"Błąd podczas odczytu pliku: \r\n\r\n" + U(pipe) +
+                            u"\r\n\r\nNie można odczytać pliku. To nie jest zwykły plik: \"" + U(pipe) + u"\"."
+                      : u"Error while reading file:\r\n\r\n" + U(pipe) +
+                            u"\r\n\r\nThe file cannot be read. This is not a regular file: \"" + U(pipe) + u"\".");
+        EXPECT_EQ(host_->Messages[1].Text,
+                  lang == ls_PL
+                      ? u"Nie można wczytać pliku projektu: \r\n\r\n" + U(projectPipe) +
+                            u"\r\n\r\nNie można odczytać pliku. To nie jest zwykły plik: \"" + U(projectPipe) + u"\"."
+                      : u"Cannot load project file:\r\n\r\n" + U(projectPipe) +
+                            u"\r\n\r\nThe file cannot be read. This is not a regular file: \"" + U(projectPipe) +
+                            u"\".");
+        EXPECT_EQ(project_->FSAVFileName, U(sav_));
+    }
+}
+
 // A file-size limit stands in for a full disk: the copy fails beside the data
 // file and again in the temporary folder. The box says so in the current
 // language, the open file stays, and no part of either copy is left.
