@@ -3,6 +3,8 @@
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/compose/SkinRegion.h"
 
+#include "tests/skin/core/compose/HostileDivisions.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -111,14 +113,6 @@ TEST(SkinImage, StripsTakeTheElementsHeightAndTheNewWidth) {
 TEST(SkinImage, BandsOfPointsOutsideTheElementAreHeldToIt) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
-    const TbsSkinDivision hostile[] = {
-        {{kMax, kMax}, {kMax, 4}, {5, kMax}, {kMax, kMax}, {4, 3, 16, 13}},
-        {{kMin, kMin}, {15, kMin}, {kMin, 12}, {15, 12}, {kMin, kMin, kMax, kMax}},
-        {{5, 4}, {kMin, 4}, {5, 12}, {kMax, kMin}, {kMax, kMin, kMin, kMax}},
-        // At the element's very edge: kept as it is.
-        {{20, 16}, {20, 0}, {0, 16}, {20, 16}, {0, 0, 20, 16}},
-        {{0, 0}, {20, 0}, {0, 16}, {20, 16}, {20, 16, 20, 16}},
-    };
     const auto fromTheElement = [](const TbsBitmap& band) {
         for (int y = 0; y < band.Height(); ++y)
             for (int x = 0; x < band.Width(); ++x) {
@@ -137,7 +131,7 @@ TEST(SkinImage, BandsOfPointsOutsideTheElementAreHeldToIt) {
     };
     const cl::PixelBuffer picture = Picture();
     const cl::PixelBuffer mask(20, 16, 0xFF000000);
-    for (const TbsSkinDivision& stored : hostile) {
+    for (const TbsSkinDivision& stored : skin_test::HostileDivisions()) {
         for (const auto& [aw, ah] : {std::pair{20, 16}, std::pair{40, 30}, std::pair{7, 5}}) {
             SCOPED_TRACE(testing::Message() << aw << "x" << ah);
             const TbsSkinDivision fresh = ResizedDivision(stored, 20, 16, aw, ah);
