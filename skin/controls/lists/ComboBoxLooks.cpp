@@ -184,7 +184,7 @@ void DrawSkinComboParts(skincore::TbsBitmap& target, const skincore::TbsDataSkin
         color = element.FocusFontColor;
     else if (face.MouseIn && !element.ActiveSkinRect.IsEmpty())
         color = element.ActiveFontColor;
-    canvas.Font().SetColor(face.Enabled ? color : cl::clGrayText);
+    canvas.Font().SetColor(face.Enabled ? color : face.DisabledColor);
     DrawComboText(canvas, face, text);
     item.Draw(target, face.Item.Left, face.Item.Top);
 }
