@@ -140,6 +140,7 @@ ComboFace TbsSkinComboBox::Face() {
     face.ButtonMouseIn = buttonMouseIn_;
     face.ButtonDown = buttonDown_;
     face.DisabledColor = DisabledTextColor();
+    face.ItemArea = edit_ == nullptr;
     face.Content.Images = Images();
     face.Content.ImageNumber = ImageIndex() >= 0 ? ImageIndex() : shown;
     face.Content.TabStops = skinmodel::ParseTabStops(TabWidths());

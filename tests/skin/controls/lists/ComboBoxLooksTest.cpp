@@ -230,6 +230,27 @@ TEST_F(ComboBoxLooksTest, TheEditStylesTextTakesTheColourOfTheBoxsState) {
     EXPECT_EQ(colour(), element.FontColor) << "enabled again, the focus elsewhere";
 }
 
+// In the edit style the edit shows the text over the box's own picture: the
+// item picture is not drawn under it, at the skin's size or its own.
+TEST_F(ComboBoxLooksTest, UnderTheEditStylesEditNoItemPictureIsDrawn) {
+    for (const bool useSkinSize : {true, false}) {
+        SCOPED_TRACE(useSkinSize ? "the skin's size" : "a size of its own");
+        TbsSkinComboBox* combo = AddCombo(skin.get(), false);
+        combo->SetUseSkinSize(useSkinSize);
+        combo->SetBounds(10, 10, 140, 30);
+        const cl::TRect item = combo->ItemRect();
+        const cl::TPoint probe{item.Right - 5, item.Top + 2}; // clear of the text at the left
+        const testing_support::ScreenCapture fixed = testing_support::RenderControl(*combo);
+        EXPECT_EQ(fixed.Pixel(probe.X, probe.Y), SyntheticColor(SkinState::Disabled, SkinPiece::Client))
+            << "the fixed style's item picture";
+        combo->SetStyle(skincontrols::TbsComboBoxStyle::Edit);
+        const testing_support::ScreenCapture edited = testing_support::RenderControl(*combo);
+        EXPECT_EQ(edited.Pixel(probe.X, probe.Y), SyntheticColor(SkinState::Normal, SkinPiece::Client))
+            << "the box's own picture under the edit";
+        delete combo;
+    }
+}
+
 // Both skinned looks write the chosen item in the element's font colour
 // (black in the synthetic skin, whose pictures hold no black) inside the
 // text room, also when the skin comes after the item was chosen.
