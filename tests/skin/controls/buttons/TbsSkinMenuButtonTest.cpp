@@ -8,6 +8,7 @@
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "tests/skin/controls/PixelCount.h"
 #include "tests/skin/controls/buttons/RecordingImagesPopup.h"
 #include "tests/skin/controls/buttons/RecordingMenuPopup.h"
 #include "tests/support/TestSupport.h"
@@ -157,15 +158,6 @@ TEST_F(MenuButtonTest, AfterItsMenuClosesAMenuSpeedButtonIsNotHotThoughThePointe
     EXPECT_EQ(clicks, 1) << "the left part clicks";
 }
 
-// The pixels of a capture inside r that have the colour.
-int CountIn(const testing_support::ScreenCapture& shot, const cl::TRect& r, uint32_t color) {
-    int count = 0;
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x)
-            if (shot.Pixel(x, y) == color) ++count;
-    return count;
-}
-
 // Idle, flat and transparent as the program's save button stands, the menu
 // speed button shows over its parent only its caption in the skin's button
 // text colour and, in its track strip, the element's flat marker (its normal
@@ -215,9 +207,10 @@ TEST_F(MenuButtonTest, AnIdleFlatMenuSpeedButtonShowsTheFlatMarker) {
         button->Invalidate();
         const testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
         shot.SavePng(testing_support::ScreenshotPath("skin_controls", c.picture));
-        EXPECT_GT(CountIn(shot, strip, c.marker), 0) << "the marker in the strip";
-        EXPECT_GT(CountIn(shot, caption, text), 10) << "the caption";
-        EXPECT_EQ(CountIn(shot, caption, wintest::Rgb(element.FontColor)), 0) << "not the element's caption colour";
+        EXPECT_GT(skintest::CountIn(shot, strip, c.marker), 0) << "the marker in the strip";
+        EXPECT_GT(skintest::CountIn(shot, caption, text), 10) << "the caption";
+        EXPECT_EQ(skintest::CountIn(shot, caption, wintest::Rgb(element.FontColor)), 0)
+            << "not the element's caption colour";
         EXPECT_EQ(shot.Pixel(12, 12), 0xFFFFFFu) << "no picture: the parent shows";
     }
 }
@@ -241,11 +234,11 @@ Ink InkOf(const testing_support::ScreenCapture& shot, const cl::TRect& r, uint32
     ink.height = bottom - top + 1;
     int most = 0;
     for (int x = left; x <= right; ++x)
-        if (const int n = CountIn(shot, cl::Rect(x, top, x + 1, bottom + 1), color); n > most)
+        if (const int n = skintest::CountIn(shot, cl::Rect(x, top, x + 1, bottom + 1), color); n > most)
             most = n, ink.longestColumn = x - left;
     most = 0;
     for (int y = top; y <= bottom; ++y)
-        if (const int n = CountIn(shot, cl::Rect(left, y, right + 1, y + 1), color); n > most)
+        if (const int n = skintest::CountIn(shot, cl::Rect(left, y, right + 1, y + 1), color); n > most)
             most = n, ink.longestRow = y - top;
     return ink;
 }
@@ -283,7 +276,7 @@ TEST_F(MenuButtonTest, TheStandardArrowPointsTheWayItsTypeNames) {
         EXPECT_EQ(ink.height, c.ink.height);
         EXPECT_EQ(ink.longestColumn, c.ink.longestColumn);
         EXPECT_EQ(ink.longestRow, c.ink.longestRow);
-        EXPECT_EQ(CountIn(shot, strip, SyntheticMarkerColor(SkinState::Normal)), 0) << "no marker picture";
+        EXPECT_EQ(skintest::CountIn(shot, strip, SyntheticMarkerColor(SkinState::Normal)), 0) << "no marker picture";
         delete button;
     }
 }

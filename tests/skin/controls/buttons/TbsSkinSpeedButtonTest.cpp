@@ -14,6 +14,7 @@
 #include "skin/controls/bars/TbsSkinToolBar.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "tests/skin/controls/PixelCount.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
@@ -97,15 +98,6 @@ TEST_F(SpeedButtonTest, AFlatButtonShowsItsParentWhileIdleAndItsHotPictureWhileH
     EXPECT_EQ(testing_support::RenderControl(*panel).Pixel(x, y), GradientPanel::ColumnColor(x));
 }
 
-// How many pixels of a capture have the colour.
-int CountOf(const testing_support::ScreenCapture& shot, std::uint32_t color) {
-    int count = 0;
-    for (int y = 0; y < shot.Height(); ++y)
-        for (int x = 0; x < shot.Width(); ++x)
-            if (shot.Pixel(x, y) == color) ++count;
-    return count;
-}
-
 // Idle, a flat button writes its caption straight on its parent in the skin's
 // colours, not its element's: the button text colour, the shadow colour while
 // disabled, and the default font's colour when told to keep its own.
@@ -139,9 +131,10 @@ TEST_F(SpeedButtonTest, AnIdleFlatButtonWritesInTheSkinsColours) {
         button->SetEnabled(c.enabled);
         const testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
         shot.SavePng(testing_support::ScreenshotPath("skin_controls", std::string("speed_idle_ink_") + c.picture));
-        EXPECT_GT(CountOf(shot, wintest::Rgb(c.ink)), 10);
-        EXPECT_EQ(CountOf(shot, wintest::Rgb(element.FontColor)), 0) << "the element's caption colour";
-        EXPECT_EQ(CountOf(shot, wintest::Rgb(element.DisabledFontColor)), 0) << "the element's disabled colour";
+        EXPECT_GT(skintest::CountOf(shot, wintest::Rgb(c.ink)), 10);
+        EXPECT_EQ(skintest::CountOf(shot, wintest::Rgb(element.FontColor)), 0) << "the element's caption colour";
+        EXPECT_EQ(skintest::CountOf(shot, wintest::Rgb(element.DisabledFontColor)), 0)
+            << "the element's disabled colour";
         delete button;
     }
 }

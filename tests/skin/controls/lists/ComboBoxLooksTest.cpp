@@ -13,6 +13,7 @@
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/listelements/TbsDataSkinComboBox.h"
 #include "skin/core/listelements/TbsDataSkinEditControl.h"
+#include "tests/skin/controls/PixelCount.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/StdControlTestSupport.h"
@@ -148,15 +149,6 @@ TEST_F(ComboBoxLooksTest, ADisabledDefaultBoxGreysItsArrow) {
     EXPECT_GT(arrowPixels(stdtest::SysRgb(COLOR_BTNSHADOW)), 0);
 }
 
-// The pixels inside r that have the colour.
-int CountIn(const testing_support::ScreenCapture& shot, const cl::TRect& r, std::uint32_t color) {
-    int count = 0;
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x)
-            if (shot.Pixel(x, y) == color) ++count;
-    return count;
-}
-
 // Disabled, the boxed look at the skin's size writes its item in the
 // disabled colour of the skin's "edit" element (the system's grey text
 // without one); stretched to a size of its own it keeps the element's colour.
@@ -183,7 +175,7 @@ TEST_F(ComboBoxLooksTest, ADisabledBoxWritesInTheEditElementsDisabledColourAtThe
         combo->SetBounds(10, 10, 140, 30);
         combo->SetEnabled(false);
         const testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
-        EXPECT_GT(CountIn(shot, combo->ItemRect(), c.ink), 5);
+        EXPECT_GT(skintest::CountIn(shot, combo->ItemRect(), c.ink), 5);
         delete combo;
     }
     edit.IDName = u"edit";
