@@ -41,6 +41,12 @@ cl::ustring SingleFilter(const cl::ustring& description, const cl::ustring& mask
     return filter;
 }
 
+// A file the system would not open (one another program holds, a device): its
+// own words, after a sentence in the current language.
+cl::ustring OpenFailureReason(const cl::EFOpenError& error) {
+    return PickLang(u"Nie można odczytać pliku. ", u"The file cannot be read. ") + error.Message();
+}
+
 // Why a project file did not load: the reader's first error with its place,
 // a file too short or damaged for the container, or the failure's own text.
 cl::ustring LoadFailureReason(const std::exception& error, const TPYMMsgList& messages) {
@@ -50,8 +56,7 @@ cl::ustring LoadFailureReason(const std::exception& error, const TPYMMsgList& me
         return cl::Format(PickLang(u"Błąd składni w wierszu %d, kolumnie %d.", u"Syntax error at line %d, column %d."),
                           {at.Line(), at.Col()});
     }
-    if (const auto* open = dynamic_cast<const cl::EFOpenError*>(&error))
-        return PickLang(u"Nie można odczytać pliku. ", u"The file cannot be read. ") + open->Message();
+    if (const auto* open = dynamic_cast<const cl::EFOpenError*>(&error)) return OpenFailureReason(*open);
     if (dynamic_cast<const cl::EReadError*>(&error) != nullptr)
         return PickLang(u"Plik jest uszkodzony albo nie jest plikiem projektu.",
                         u"The file is damaged or is not a project file.");
@@ -67,6 +72,7 @@ cl::ustring DataFileFailureReason(const std::exception& error) {
                PickLang(u"Sprawdź czy plik jest poprawnym plikiem danych SPSS.",
                         u"Please check if it is proper SPSS data file.");
     }
+    if (const auto* open = dynamic_cast<const cl::EFOpenError*>(&error)) return OpenFailureReason(*open);
     if (const auto* own = dynamic_cast<const cl::Exception*>(&error)) return own->Message();
     if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr)
         return PickLang(u"Za mało pamięci, by odczytać plik.", u"There is not enough memory to read the file.");

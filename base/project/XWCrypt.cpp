@@ -1,5 +1,6 @@
 #include "base/project/XWCrypt.h"
 
+#include "base/RegularFile.h"
 #include "base/XWLang.h"
 #include "base/project/CbcxCipher.h"
 #include "base/project/Whirlpool0.h"
@@ -148,6 +149,7 @@ bool EncryptToFile(cl::MemoryStream& AStream, const cl::ustring& AFileName, cl::
 bool DecryptFromFile(const cl::ustring& AFileName, cl::MemoryStream& AStream, cl::ustring_view APassword,
                      cl::ustring_view AFileID) {
     if (!cl::FileExists(AFileName)) return false;
+    RequireRegularFile(AFileName);
     cl::FileStream file(AFileName, cl::fmOpenRead | cl::fmShareDenyNone);
     // A file too short for the identifier is a damaged file, told once by the
     // caller, not also as a wrong identifier.

@@ -1,5 +1,6 @@
 #include "base/spss/TXWSPSS.h"
 
+#include "base/RegularFile.h"
 #include "base/XWLang.h"
 #include "base/spss/reader/OverlappedReader.h"
 #include "base/spss/reader/OverlappedWriter.h"
@@ -80,6 +81,7 @@ TXWSPSS::~TXWSPSS() {
 
 void TXWSPSS::ReadSAVDefsFromFile(const cl::ustring& fileName, TXWProgress* progress) {
     FSAVFileName = fileName;
+    RequireRegularFile(fileName);
     cl::FileStream file(fileName, cl::fmOpenRead | cl::fmShareDenyWrite);
     dataGuard_ = std::make_unique<cl::WriteGuard>(fileName, [](const cl::ustring& target) {
         return PickLang(u"Nie można zapisać pliku w miejscu pliku danych:\r\n\r\n",

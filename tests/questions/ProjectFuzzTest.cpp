@@ -1,6 +1,7 @@
 #include "tests/questions/ProjectFuzzTarget.h"
 
 #include "classlib/text/StrUtils.h"
+#include "tests/base/spss/SavNameSeeds.h"
 #include "tests/support/ByteMutation.h"
 #include "tests/support/TestSupport.h"
 
@@ -67,6 +68,35 @@ TEST(ProjectFuzz, SeededMutationsOfProjectsAndDataFilesFailCleanly) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << questions;
     }
     EXPECT_GT(loaded, 0);
+}
+
+// Data files whose names are missing, empty, blank or repeated (among them
+// names that differ only in case), and records of long names and very long
+// strings of about 400 KB, under questions that name what these files hold.
+TEST(ProjectFuzz, SeededMutationsOfHostileNamesFailCleanly) {
+    const std::string questions = "Set Questions\r\n"
+                                  "  Set Single Id = ON_A; VarList = A; End;\r\n"
+                                  "  Set Scale Id = ON_ABC; VarList = A, B, THIRD; Upper = 5; Lower = 1; End;\r\n"
+                                  "  Set Single Id = ON_SAME; VarList = SAME; End;\r\n"
+                                  "  Set MultiCode Id = ON_BOTH; VarList = SAME, Q1; ValueFrom = value; End;\r\n"
+                                  "  Set Text Id = ON_W; VarList = W0, SAME; End;\r\n"
+                                  "End;\r\n";
+    std::vector<std::string> seeds = sav_seeds::NameSeeds();
+    seeds.push_back(sav_seeds::WideLongNamesSeed());
+    seeds.push_back(sav_seeds::WideLongStringsSeed());
+    const cl::ustring folder = Folder();
+    std::mt19937 random(20261214);
+    int loaded = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::string sav = seeds[static_cast<size_t>(round) % seeds.size()];
+        // Each seed goes through once whole, then damaged.
+        if (round >= static_cast<int>(seeds.size())) testing_support::MutateBytes(sav, random);
+        loaded += RunInput(questions + std::string(kSavSeparator) + sav, folder);
+        EXPECT_FALSE(cl::FileExists(folder + u"fuzz.###")) << round;
+    }
+    // The nameless variable is refused; the files with empty, blank and
+    // repeated names load.
+    EXPECT_GE(loaded, static_cast<int>(seeds.size()) - 1);
 }
 
 // Inputs that once gave a text of every point of a 2^31 scale, invalid DIANA

@@ -586,16 +586,29 @@ TEST_F(ZyrProjectTest, RepeatedNamesInTheDataFileAreToldWhenAProjectLoads) {
                                "\";\r\nEnd;\r\n\r\nSet Questions\r\n  Set Single\r\n    Id = ON_Y;\r\n"
                                "    VarList = Y;\r\n  End;\r\n  Set Single\r\n    Id = ON_X;\r\n    VarList = X;\r\n"
                                "  End;\r\nEnd;\r\n\r\n";
-    auto project = TXWSPSSProject::New<TZyrProject>();
-    ASSERT_TRUE(project->DoLoadProj(U(WriteProjectFile("twice.zyr", script))));
-    TZyrQ* onX = project->QList()->GetQWithID(u"ON_X");
-    ASSERT_NE(onX, nullptr);
-    EXPECT_EQ(onX->VarAt(0), project->SPSS()->VarList()->VarAt(0));
-    ASSERT_EQ(host_->Messages.size(), 1u);
-    EXPECT_EQ(host_->Messages[0].Text,
-              u"The data file has more than one variable of the same name. These questions use "
-              u"the first variable of such a name:\r\n\r\nON_X: X (the first of 2)\r\n");
-    EXPECT_EQ(host_->Messages[0].Type, mtWarning);
+    const cl::ustring projFile = U(WriteProjectFile("twice.zyr", script));
+    const struct {
+        TXWLangSet lang;
+        const char16_t* text;
+    } cases[] = {
+        {ls_EN, u"The data file has more than one variable of the same name. These questions use "
+                u"the first variable of such a name:\r\n\r\nON_X: X (the first of 2)\r\n"},
+        {ls_PL, u"Plik danych ma więcej niż jedną zmienną o tej samej nazwie. Te pytania używają "
+                u"pierwszej zmiennej takiej nazwy:\r\n\r\nON_X: X (pierwsza z 2)\r\n"},
+    };
+    for (const auto& c : cases) {
+        CurrentLang = c.lang;
+        host_->Messages.clear();
+        auto project = TXWSPSSProject::New<TZyrProject>();
+        ASSERT_TRUE(project->DoLoadProj(projFile));
+        TZyrQ* onX = project->QList()->GetQWithID(u"ON_X");
+        ASSERT_NE(onX, nullptr);
+        EXPECT_EQ(onX->VarAt(0), project->SPSS()->VarList()->VarAt(0));
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_EQ(host_->Messages[0].Text, c.text);
+        EXPECT_EQ(host_->Messages[0].Type, mtWarning);
+    }
+    CurrentLang = ls_EN;
 }
 
 // A project handed on with its data file beside it opens from any folder:

@@ -1,6 +1,7 @@
 #include "skin/core/compose/SkinBands.h"
 
 #include "skin/core/compose/PixelCopy.h"
+#include "skin/core/compose/SkinDivision.h"
 
 #include <algorithm>
 
@@ -46,8 +47,11 @@ void ComposeSideBand(const SkinPixels& target, const ConstSkinPixels& picture, i
 
 } // namespace
 
-cl::TSize BorderBandSize(SkinBand band, const TbsSkinDivision& stored, const TbsSkinDivision& fresh, int aw,
+// The stored points are only compared, and the new division held far in, so a
+// hostile skin overflows nothing here.
+cl::TSize BorderBandSize(SkinBand band, const TbsSkinDivision& stored, const TbsSkinDivision& freshAsGiven, int aw,
                          int ah) noexcept {
+    const TbsSkinDivision fresh = HeldFar(freshAsGiven);
     const int m = SideHeight(fresh, ah);
     switch (band) {
     case SkinBand::Top:
@@ -58,22 +62,24 @@ cl::TSize BorderBandSize(SkinBand band, const TbsSkinDivision& stored, const Tbs
     case SkinBand::Left:
         return SizeIf(fresh.ClRect.Left > 0 && m > 0 && stored.LBPt.Y > stored.LTPt.Y, fresh.ClRect.Left, m);
     case SkinBand::Right:
-        return SizeIf(aw - fresh.ClRect.Right >= 1 && m >= 1 && stored.RBPt.Y - stored.RTPt.Y >= 1,
-                      aw - fresh.ClRect.Right, m);
+        return SizeIf(aw - fresh.ClRect.Right >= 1 && m >= 1 && stored.RBPt.Y > stored.RTPt.Y, aw - fresh.ClRect.Right,
+                      m);
     }
     return {};
 }
 
+// As the nine-piece image: the stored division is held to the element before
+// any offset is taken from it.
 void ComposeBorderBand(SkinBand band, const SkinPixels& target, const ConstSkinPixels& picture,
                        const cl::TRect& skinRect, const TbsNinePieceCut& cut, const TbsSkinDivision& fresh) {
     if (target.Empty() || picture.Empty()) return;
     const int dx = skinRect.Left;
     const int dy = skinRect.Top;
     const auto at = [&](const cl::TRect& r) { return cl::OffsetRect(r, dx, dy); };
-    const auto [lt, rt, lb, rb, c] = cut.Division();
-    const auto [nlt, nrt, nlb, nrb, n] = fresh;
-    const int w0 = skinRect.Width();
-    const int h0 = skinRect.Height();
+    const int w0 = HeldExtent(skinRect.Left, skinRect.Right);
+    const int h0 = HeldExtent(skinRect.Top, skinRect.Bottom);
+    const auto [lt, rt, lb, rb, c] = HeldDivision(cut.Division(), w0, h0);
+    const auto [nlt, nrt, nlb, nrb, n] = HeldFar(fresh);
     const int aw = target.Width;
     const int bh = target.Height;
     const auto copy = [&](const cl::TRect& dst, const cl::TRect& src) { CopyPixels(target, dst, picture, at(src)); };
@@ -97,7 +103,8 @@ void ComposeBorderBand(SkinBand band, const SkinPixels& target, const ConstSkinP
         copy({nrb.X, 0, aw, bh}, {rb.X, h0 - bh, w0, h0});
         break;
     case SkinBand::Left:
-        ComposeSideBand(target, picture, dx, dy, 0, n.Left, lt.Y, lb.Y, c.Top, c.Bottom, cut.LeftStretch);
+        ComposeSideBand(target, picture, dx, dy, 0, std::clamp(n.Left, 0, w0), lt.Y, lb.Y, c.Top, c.Bottom,
+                        cut.LeftStretch);
         break;
     case SkinBand::Right:
         ComposeSideBand(target, picture, dx, dy, c.Right, w0, rt.Y, rb.Y, c.Top, c.Bottom, cut.RightStretch);
@@ -107,8 +114,9 @@ void ComposeBorderBand(SkinBand band, const SkinPixels& target, const ConstSkinP
 
 cl::TSize MaskBandSize(SkinBand band, const TbsSkinDivision& stored, const TbsSkinDivision& fresh, int maskWidth,
                        int maskHeight, int aw) noexcept {
-    const int h = fresh.ClRect.Bottom - fresh.ClRect.Top;
-    const TbsSkinDivision& s = stored;
+    const TbsSkinDivision held = HeldFar(fresh);
+    const int h = held.ClRect.Bottom - held.ClRect.Top;
+    const TbsSkinDivision s = HeldDivision(stored, maskWidth, maskHeight);
     switch (band) {
     case SkinBand::Left:
         return SizeIf(s.ClRect.Left > 0 && h > 0, s.ClRect.Left, h);
@@ -127,10 +135,10 @@ void ComposeMaskBand(SkinBand band, const SkinPixels& target, const ConstSkinPix
     if (target.Empty() || mask.Empty()) return;
     // A pixel no piece reaches stays outside the window.
     std::fill(target.Bits, target.Bits + static_cast<std::ptrdiff_t>(target.Width) * target.Height, 0x00FFFFFFu);
-    const auto [lt, rt, lb, rb, c] = stored;
-    const auto [nlt, nrt, nlb, nrb, n] = fresh;
     const int mw = mask.Width;
     const int mh = mask.Height;
+    const auto [lt, rt, lb, rb, c] = HeldDivision(stored, mw, mh);
+    const auto [nlt, nrt, nlb, nrb, n] = HeldFar(fresh);
     const int aw = target.Width;
     const int th = target.Height;
     switch (band) {

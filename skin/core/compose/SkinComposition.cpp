@@ -3,37 +3,10 @@
 #include "skin/core/compose/PixelCopy.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace skincore {
 
 namespace {
-
-// A skin read from a file may put its points and rectangles anywhere; before
-// any offset is taken they are held to the element (w x h), whose own extent
-// is taken without overflow and never negative.
-int Extent(std::int32_t from, std::int32_t to) noexcept {
-    const std::int64_t extent = static_cast<std::int64_t>(to) - from;
-    return static_cast<int>(std::clamp<std::int64_t>(extent, 0, std::numeric_limits<std::int32_t>::max()));
-}
-
-// The new division may reach past a target smaller than the element; it is
-// only held far enough in that no sum or width of its values overflows.
-constexpr int kFar = 1 << 24;
-
-TbsSkinDivision HeldFar(const TbsSkinDivision& d) noexcept {
-    const auto within = [](cl::TPoint p) {
-        return cl::TPoint{std::clamp(p.X, -kFar, kFar), std::clamp(p.Y, -kFar, kFar)};
-    };
-    const cl::TRect& c = d.ClRect;
-    return {within(d.LTPt),
-            within(d.RTPt),
-            within(d.LBPt),
-            within(d.RBPt),
-            {std::clamp(c.Left, -kFar, kFar), std::clamp(c.Top, -kFar, kFar), std::clamp(c.Right, -kFar, kFar),
-             std::clamp(c.Bottom, -kFar, kFar)}};
-}
 
 // Pieces are given in element coordinates; the element lies at skinRect of
 // the picture.
@@ -129,8 +102,8 @@ void ComposeSkinImage(const SkinPixels& target, const ConstSkinPixels& picture, 
                       const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, bool drawClient) {
     if (Undrawable(picture, cut) || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
-    const int w0 = Extent(skinRect.Left, skinRect.Right);
-    const int h0 = Extent(skinRect.Top, skinRect.Bottom);
+    const int w0 = HeldExtent(skinRect.Left, skinRect.Right);
+    const int h0 = HeldExtent(skinRect.Top, skinRect.Bottom);
     const int aw = target.Width;
     const int ah = target.Height;
     const auto [lt, rt, lb, rb, c] = HeldDivision(cut.Division(), w0, h0);
@@ -161,8 +134,8 @@ void ComposeSkinImageNoRight(const SkinPixels& target, const ConstSkinPixels& pi
                              const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, bool drawClient) {
     if (Undrawable(picture, cut) || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
-    const int w0 = Extent(skinRect.Left, skinRect.Right);
-    const int h0 = Extent(skinRect.Top, skinRect.Bottom);
+    const int w0 = HeldExtent(skinRect.Left, skinRect.Right);
+    const int h0 = HeldExtent(skinRect.Top, skinRect.Bottom);
     const int aw = target.Width;
     const int ah = target.Height;
     const auto [lt, rt, lb, rb, c] = HeldDivision(cut.Division(), w0, h0);
@@ -182,8 +155,8 @@ void ComposeSkinImageNoRight(const SkinPixels& target, const ConstSkinPixels& pi
 
 void ComposeStretchImage(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
                          const cl::TRect& storedClRect, bool drawClient) {
-    const int w0 = Extent(skinRect.Left, skinRect.Right);
-    const int h0 = Extent(skinRect.Top, skinRect.Bottom);
+    const int w0 = HeldExtent(skinRect.Left, skinRect.Right);
+    const int h0 = HeldExtent(skinRect.Top, skinRect.Bottom);
     const cl::TRect clRect = HeldDivision({{}, {}, {}, {}, storedClRect}, w0, h0).ClRect;
     TbsNinePieceCut cut = TbsNinePieceCut::Of({{clRect.Left, clRect.Top},
                                                {clRect.Right, clRect.Top},
@@ -203,8 +176,8 @@ void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, con
                    int storedRo, bool stretch, StripPart part) {
     if (picture.Empty() || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
-    const int w0 = Extent(skinRect.Left, skinRect.Right);
-    const int h = Extent(skinRect.Top, skinRect.Bottom);
+    const int w0 = HeldExtent(skinRect.Left, skinRect.Right);
+    const int h = HeldExtent(skinRect.Top, skinRect.Bottom);
     const int lo = std::clamp(storedLo, 0, w0);
     const int ro = std::clamp(storedRo, 0, w0);
     const int aw = target.Width;
@@ -229,8 +202,8 @@ void ComposeVStrip(const SkinPixels& target, const ConstSkinPixels& picture, con
                    int storedBo, bool stretch) {
     if (picture.Empty() || target.Empty()) return;
     const PieceWriter out(target, picture, skinRect);
-    const int w = Extent(skinRect.Left, skinRect.Right);
-    const int h0 = Extent(skinRect.Top, skinRect.Bottom);
+    const int w = HeldExtent(skinRect.Left, skinRect.Right);
+    const int h0 = HeldExtent(skinRect.Top, skinRect.Bottom);
     const int to = std::clamp(storedTo, 0, h0);
     const int bo = std::clamp(storedBo, 0, h0);
     const int ah = target.Height;

@@ -1,6 +1,8 @@
 #include "skin/core/compose/SkinDivision.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace skincore {
 
@@ -8,6 +10,12 @@ namespace {
 
 cl::TPoint Held(cl::TPoint p, int w, int h) noexcept {
     return {std::clamp(p.X, 0, w), std::clamp(p.Y, 0, h)};
+}
+
+constexpr int kFar = 1 << 24;
+
+cl::TPoint HeldFar(cl::TPoint p) noexcept {
+    return {std::clamp(p.X, -kFar, kFar), std::clamp(p.Y, -kFar, kFar)};
 }
 
 } // namespace
@@ -22,6 +30,17 @@ TbsSkinDivision HeldDivision(const TbsSkinDivision& division, int w, int h) noex
             Held(division.LBPt, w, h),
             Held(division.RBPt, w, h),
             {lt.X, lt.Y, rb.X, rb.Y}};
+}
+
+int HeldExtent(int from, int to) noexcept {
+    const std::int64_t extent = static_cast<std::int64_t>(to) - from;
+    return static_cast<int>(std::clamp<std::int64_t>(extent, 0, std::numeric_limits<int>::max()));
+}
+
+TbsSkinDivision HeldFar(const TbsSkinDivision& d) noexcept {
+    const cl::TPoint lt = HeldFar(cl::TPoint{d.ClRect.Left, d.ClRect.Top});
+    const cl::TPoint rb = HeldFar(cl::TPoint{d.ClRect.Right, d.ClRect.Bottom});
+    return {HeldFar(d.LTPt), HeldFar(d.RTPt), HeldFar(d.LBPt), HeldFar(d.RBPt), {lt.X, lt.Y, rb.X, rb.Y}};
 }
 
 TbsSkinDivision ResizedDivision(const TbsSkinDivision& stored, int w0, int h0, int aw, int ah) noexcept {

@@ -23,6 +23,14 @@ struct TbsSkinDivision {
 // them must stay within the element.
 TbsSkinDivision HeldDivision(const TbsSkinDivision& division, int w, int h) noexcept;
 
+// The extent from..to of a rectangle read from a file, taken without overflow:
+// never negative, at most the largest int.
+int HeldExtent(int from, int to) noexcept;
+
+// A division at a new size may reach past a target smaller than its element;
+// it is only held far enough in that no sum or width of its values overflows.
+TbsSkinDivision HeldFar(const TbsSkinDivision& division) noexcept;
+
 // The division of an element of stored size w0 x h0 at a new size aw x ah when
 // corners and band thicknesses keep their stored size; stored points outside
 // the element are held to it first.

@@ -1,5 +1,7 @@
 #include "skin/core/compose/SkinImage.h"
 
+#include <algorithm>
+
 namespace skincore {
 
 SkinPixels ViewOf(TbsBitmap& bitmap) {
@@ -20,6 +22,21 @@ SkinPixels Sized(TbsBitmap& target, int width, int height) {
     if (width <= 0 || height <= 0) return {};
     target.SetSize(width, height);
     return ViewOf(target);
+}
+
+// A strip is as tall (wide) as its element, counted within the picture: a skin
+// file may give the element any rectangle, and a strip of its claimed size
+// could not even be allocated. Without a picture nothing is drawn, and the
+// strip keeps the element's size.
+int HeightInPicture(const cl::TRect& skinRect, const ConstSkinPixels& picture) {
+    if (picture.Empty()) return HeldExtent(skinRect.Top, skinRect.Bottom);
+    const int h = picture.Height;
+    return HeldExtent(std::clamp(skinRect.Top, 0, h), std::clamp(skinRect.Bottom, 0, h));
+}
+int WidthInPicture(const cl::TRect& skinRect, const ConstSkinPixels& picture) {
+    if (picture.Empty()) return HeldExtent(skinRect.Left, skinRect.Right);
+    const int w = picture.Width;
+    return HeldExtent(std::clamp(skinRect.Left, 0, w), std::clamp(skinRect.Right, 0, w));
 }
 
 } // namespace
@@ -47,22 +64,25 @@ void CreateStretchImage(TbsBitmap& target, const ConstSkinPixels& picture, const
 
 void CreateHSkinImage(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
                       int aw, int, bool stretch) {
-    ComposeHStrip(Sized(target, aw, skinRect.Height()), picture, skinRect, lo, ro, stretch, StripPart::Whole);
+    ComposeHStrip(Sized(target, aw, HeightInPicture(skinRect, picture)), picture, skinRect, lo, ro, stretch,
+                  StripPart::Whole);
 }
 
 void CreateHSkinImageLeft(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect,
                           int aw, int, bool stretch) {
-    ComposeHStrip(Sized(target, aw, skinRect.Height()), picture, skinRect, lo, ro, stretch, StripPart::LeftAndMiddle);
+    ComposeHStrip(Sized(target, aw, HeightInPicture(skinRect, picture)), picture, skinRect, lo, ro, stretch,
+                  StripPart::LeftAndMiddle);
 }
 
 void CreateHSkinImageMiddle(int lo, int ro, TbsBitmap& target, const ConstSkinPixels& picture,
                             const cl::TRect& skinRect, int aw, int, bool stretch) {
-    ComposeHStrip(Sized(target, aw, skinRect.Height()), picture, skinRect, lo, ro, stretch, StripPart::MiddleOnly);
+    ComposeHStrip(Sized(target, aw, HeightInPicture(skinRect, picture)), picture, skinRect, lo, ro, stretch,
+                  StripPart::MiddleOnly);
 }
 
 void CreateVSkinImage(int to, int bo, TbsBitmap& target, const ConstSkinPixels& picture, const cl::TRect& skinRect, int,
                       int ah, bool stretch) {
-    ComposeVStrip(Sized(target, skinRect.Width(), ah), picture, skinRect, to, bo, stretch);
+    ComposeVStrip(Sized(target, WidthInPicture(skinRect, picture), ah), picture, skinRect, to, bo, stretch);
 }
 
 void CreateSkinBorderImages(const TbsNinePieceCut& cut, const TbsSkinDivision& fresh, TbsBitmap& leftImage,

@@ -321,6 +321,7 @@ void TbsSkinData::ReadSkinIni(const cl::CustomIniFile& ini) {
 
 void TbsSkinData::ReadFormInfo(const cl::CustomIniFile& ini) {
     ReadSkinKeys<TbsSkinData>(*this, FormInfoKeys(), ini, kFormInfoSection);
+    HoldFormInfoToPicture();
     if (!FMaskName.empty()) {
         if (MaskRectArea.IsEmpty())
             MaskRectArea = Cut.ClRect;
@@ -346,6 +347,23 @@ void TbsSkinData::ReadFormInfo(const cl::CustomIniFile& ini) {
     Cut.RTPoint.Y = std::max(Cut.RTPoint.Y, Cut.ClRect.Top);
     Cut.LBPoint.Y = std::min(Cut.LBPoint.Y, Cut.ClRect.Bottom);
     Cut.RBPoint.Y = std::min(Cut.RBPoint.Y, Cut.ClRect.Bottom);
+}
+
+// A skin file may put these anywhere, and the form's frame adds the window's
+// growth over the picture to them: outside the picture they would overflow that
+// arithmetic and cut pieces the picture does not have.
+void TbsSkinData::HoldFormInfoToPicture() {
+    if (FPicture.Empty()) return;
+    const int w = FPicture.Width();
+    const int h = FPicture.Height();
+    const auto point = [w, h](cl::TPoint& p) { p = {std::clamp(p.X, 0, w), std::clamp(p.Y, 0, h)}; };
+    const auto rect = [w, h](cl::TRect& r) {
+        r = {std::clamp(r.Left, 0, w), std::clamp(r.Top, 0, h), std::clamp(r.Right, 0, w), std::clamp(r.Bottom, 0, h)};
+    };
+    for (cl::TPoint* p : {&Cut.LTPoint, &Cut.RTPoint, &Cut.LBPoint, &Cut.RBPoint, &HitTestLTPoint, &HitTestRTPoint,
+                          &HitTestLBPoint, &HitTestRBPoint})
+        point(*p);
+    for (cl::TRect* r : {&Cut.ClRect, &MaskRectArea, &ButtonsRect, &CaptionRect}) rect(*r);
 }
 
 void TbsSkinData::WriteFormInfo(cl::CustomIniFile& ini) const {

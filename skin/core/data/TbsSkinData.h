@@ -5,8 +5,8 @@
 // the package, UI strings and skin list it points at belong to others.
 #pragma once
 
-#include "classlib/core/TComponent.h"
 #include "classlib/core/ObjectList.h"
+#include "classlib/core/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/text/StringList.h"
 #include "skin/core/compose/TbsNinePieceCut.h"
@@ -158,6 +158,8 @@ private:
     void ReadPictureNames(const cl::CustomIniFile& ini);
     void ReadSkinIni(const cl::CustomIniFile& ini);
     void ReadFormInfo(const cl::CustomIniFile& ini);
+    // The form's corner points and rectangles held to its picture.
+    void HoldFormInfoToPicture();
     void WriteFormInfo(cl::CustomIniFile& ini) const;
     void ReadSkinObjectsList(const cl::CustomIniFile& ini);
     void ReadSkinControlsList(const cl::CustomIniFile& ini);

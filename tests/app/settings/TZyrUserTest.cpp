@@ -342,10 +342,11 @@ TEST(TZyrUser, TheSaveFailureSaysTheSettingsWereNotSavedInTheCurrentLanguage) {
 }
 
 #ifndef _WIN32
-// A pipe or a device in the file's place: the load reads the program folder's
-// file instead (it does not wait on the pipe), the save raises, and the pipe or
-// the link to the device is still there, not a regular file renamed over it. (The
-// program's closing reports these under Wine too: unwritable_settings.sh.)
+// A pipe, a device or a link to a folder in the file's place: the load reads
+// the program folder's file instead (it does not wait on the pipe), the save
+// raises, and the pipe or the link is still there, not a regular file renamed
+// over it. (The program's closing reports these under Wine too:
+// unwritable_settings.sh.)
 TEST(TZyrUser, APipeOrADeviceInTheFilesPlaceIsRefusedAndKept) {
     const struct {
         const char* kind;
@@ -356,6 +357,13 @@ TEST(TZyrUser, APipeOrADeviceInTheFilesPlaceIsRefusedAndKept) {
          [](const std::string& path) {
              std::error_code error;
              std::filesystem::create_symlink("/dev/full", path, error);
+             return !error;
+         }},
+        {"link to a folder",
+         [](const std::string& path) {
+             std::error_code error;
+             std::filesystem::create_directory(path + ".folder", error);
+             if (!error) std::filesystem::create_directory_symlink(path + ".folder", path, error);
              return !error;
          }},
     };

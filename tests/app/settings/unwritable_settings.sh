@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# A settings file that cannot be written: Zyr.ini is a folder, a pipe, a device
-# or a read-only file. The runner's main window is closed in English and in
-# Polish; the closing must say once, in that language, that the settings were
-# not saved, and leave what stood in the file's place as it was.
+# A settings file that cannot be written: Zyr.ini is a folder, a link to one, a
+# pipe, a device or a read-only file. The runner's main window is closed in
+# English and in Polish; the closing must say once, in that language, that the
+# settings were not saved, and leave what stood in the file's place as it was.
 # Usage: unwritable_settings.sh ZYR_SCENARIO_EXE SOURCE_DIR
 set -euo pipefail
 
@@ -15,6 +15,10 @@ trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 make_obstacle() { # KIND PATH
   case $1 in
   folder) mkdir "$2" ;;
+  folder-link)
+    mkdir "$2.folder"
+    ln -s "$2.folder" "$2"
+    ;;
   pipe) mkfifo "$2" ;;
   device) ln -s /dev/full "$2" ;;
   read-only)
@@ -37,7 +41,7 @@ describe() { # PATH
 declare -A opening=([EN]='The settings were not saved' [PL]='Nie zapisano ustawień')
 
 failures=0
-for kind in folder pipe device read-only; do
+for kind in folder folder-link pipe device read-only; do
   for lang in EN PL; do
     run=$work/$kind-$lang
     mkdir "$run"

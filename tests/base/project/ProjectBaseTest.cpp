@@ -10,11 +10,19 @@
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UnopenableFile.h"
 #include "tests/support/dialogs/ScriptedDialogHost.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#endif
 
 using namespace scan;
 using namespace xw;
@@ -251,6 +259,106 @@ TEST_F(ProjectBaseTest, AFailedReadShowsTheReadersOwnReason) {
             << cl::Utf8Encode(host_->Messages[0].Text);
     }
 }
+
+// A good file that cannot be opened: under the name, a sentence in the current
+// language and then the system's own words, as the reader raised them.
+TEST_F(ProjectBaseTest, AFileThatCannotBeOpenedSaysWhyInTheCurrentLanguage) {
+    OpenData();
+    const std::string held = Under(folder_, "/held.sav");
+    const testing_support::UnopenableFile holder(held, testing_support::ReadFileBytes(sav_));
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        CurrentLang = lang;
+        cl::ustring raised;
+        try {
+            TXWSPSS().ReadSAVDefsFromFile(U(held), nullptr);
+        } catch (const cl::EFOpenError& e) {
+            raised = e.Message();
+        }
+        ASSERT_FALSE(raised.empty());
+        host_->Messages.clear();
+        host_->QueueFile(U(held));
+        EXPECT_FALSE(project_->DoLoadSAV(true));
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_EQ(host_->Messages[0].Text, lang == ls_PL ? u"Błąd podczas odczytu pliku: \r\n\r\n" + U(held) +
+                                                               u"\r\n\r\nNie można odczytać pliku. " + raised
+                                                         : u"Error while reading file:\r\n\r\n" + U(held) +
+                                                               u"\r\n\r\nThe file cannot be read. " + raised);
+        EXPECT_EQ(project_->FSAVFileName, U(sav_));
+        EXPECT_TRUE(project_->FSAVLoaded);
+    }
+}
+
+#ifndef _WIN32
+// A pipe where a data file or a project file is named (a hostile project file
+// may name one): opening it would wait for a writer, and the program with it.
+// It is refused at once, in the current language, and the open file stays.
+TEST_F(ProjectBaseTest, APipeInPlaceOfADataOrProjectFileIsRefusedWithoutWaiting) {
+    OpenData();
+    const std::string pipe = Under(folder_, "/pipe.sav");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string projectPipe = Under(folder_, "/pipe.zyr");
+    ASSERT_EQ(::mkfifo(projectPipe.c_str(), 0644), 0);
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        CurrentLang = lang;
+        host_->Messages.clear();
+        host_->QueueFile(U(pipe));
+        EXPECT_FALSE(project_->DoLoadSAV(true));
+        auto other = TXWSPSSProject::New<TestProject>();
+        EXPECT_FALSE(other->DoLoadProj(U(projectPipe)));
+        ASSERT_EQ(host_->Messages.size(), 2u);
+        EXPECT_EQ(host_->Messages[0].Text,
+                  lang == ls_PL
+                      ? u"Błąd podczas odczytu pliku: \r\n\r\n" + U(pipe) +
+                            u"\r\n\r\nNie można odczytać pliku. To nie jest zwykły plik: \"" + U(pipe) + u"\"."
+                      : u"Error while reading file:\r\n\r\n" + U(pipe) +
+                            u"\r\n\r\nThe file cannot be read. This is not a regular file: \"" + U(pipe) + u"\".");
+        EXPECT_EQ(host_->Messages[1].Text,
+                  lang == ls_PL
+                      ? u"Nie można wczytać pliku projektu: \r\n\r\n" + U(projectPipe) +
+                            u"\r\n\r\nNie można odczytać pliku. To nie jest zwykły plik: \"" + U(projectPipe) + u"\"."
+                      : u"Cannot load project file:\r\n\r\n" + U(projectPipe) +
+                            u"\r\n\r\nThe file cannot be read. This is not a regular file: \"" + U(projectPipe) +
+                            u"\".");
+        EXPECT_EQ(project_->FSAVFileName, U(sav_));
+    }
+}
+
+// A file-size limit stands in for a full disk: the copy fails beside the data
+// file and again in the temporary folder. The box says so in the current
+// language, the open file stays, and no part of either copy is left.
+TEST_F(ProjectBaseTest, AGoodFileOnAFullDiskSaysWhyAndKeepsTheOpenFile) {
+    OpenData();
+    const std::string other = Under(folder_, "/other.sav");
+    CopyFile(sav_, other);
+    const cl::ustring beside = cl::ChangeFileExt(U(other), u".###");
+    const cl::ustring inTemp = cl::TemporaryDir() + u"other.###";
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        CurrentLang = lang;
+        host_->Messages.clear();
+        host_->QueueFile(U(other));
+        struct rlimit saved {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit full = saved;
+        full.rlim_cur = 1;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        const bool opened = project_->DoLoadSAV(true);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(opened);
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        const cl::ustring& text = host_->Messages[0].Text;
+        const cl::ustring start =
+            lang == ls_PL ? u"Błąd podczas odczytu pliku: \r\n\r\n" + U(other) + u"\r\n\r\nNie można zapisać pliku \""
+                          : u"Error while reading file:\r\n\r\n" + U(other) + u"\r\n\r\nCannot write file \"";
+        EXPECT_TRUE(text.starts_with(start)) << cl::Utf8Encode(text);
+        EXPECT_EQ(project_->FSAVFileName, U(sav_));
+        EXPECT_TRUE(cl::FileExists(project_->TempDATFileName()));
+        EXPECT_FALSE(cl::FileExists(beside));
+        EXPECT_FALSE(cl::FileExists(inTemp));
+    }
+}
+#endif
 
 // A new file that would cost the project something is opened only when the
 // user agrees; No keeps the open file and nothing of the new one.

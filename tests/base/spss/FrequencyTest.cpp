@@ -2,10 +2,10 @@
 #include "base/spss/TXWSPSSVar.h"
 #include "base/spss/freq/DistinctFields.h"
 #include "classlib/core/Exception.h"
-#include "classlib/io/FileStream.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/UnopenableFile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#ifndef _WIN32
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-#endif
 
 using namespace xw;
 
@@ -259,54 +253,12 @@ TEST(Frequencies, ManyDistinctValuesComeOutInCollationOrder) {
     }
 }
 
-namespace {
-
-// Holds a copy so that opening it for a count fails while it still exists: held
-// exclusively by another handle on Windows, a socket natively.
-class UnreadableCopy {
-public:
-    explicit UnreadableCopy(const std::string& name) : path_(testing_support::TempDir() + "/" + name) {
-#ifdef _WIN32
-        WriteCopy(name, {"1"});
-        holder_ = std::make_unique<cl::FileStream>(cl::Utf8Decode(path_), cl::fmOpenRead | cl::fmShareExclusive);
-#else
-        std::remove(path_.c_str());
-        socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path_.c_str());
-        if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE();
-#endif
-    }
-    ~UnreadableCopy() {
-#ifdef _WIN32
-        holder_.reset();
-#else
-        ::close(socket_);
-#endif
-        std::remove(path_.c_str());
-    }
-    cl::ustring Path() const {
-        return cl::Utf8Decode(path_);
-    }
-
-private:
-    std::string path_;
-#ifdef _WIN32
-    std::unique_ptr<cl::FileStream> holder_;
-#else
-    int socket_ = -1;
-#endif
-};
-
-} // namespace
-
 TEST(Frequencies, ACountThatFailsLeavesTheEarlierRowsStanding) {
     TXWSPSSVar var = FieldAt(1, 1);
     var.GetFreq(WriteCopy("before.###", {"1", "2", "2"}), true, true, false);
     const TXWSPSSFreqList* shown = var.FFreqList.get();
     const TXWSPSSFreq* firstRow = shown->FreqAt(0);
-    const UnreadableCopy copy("held.###");
+    const testing_support::UnopenableFile copy(testing_support::TempDir() + "/held.###", "1\r\n");
     EXPECT_THROW(var.GetFreq(copy.Path(), true, true, false), cl::EInOutError);
     // What a table still holds must be the rows it was given, alive.
     ASSERT_EQ(var.FFreqList.get(), shown);

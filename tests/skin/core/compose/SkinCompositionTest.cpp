@@ -3,6 +3,8 @@
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/compose/PixelCopy.h"
 
+#include "tests/skin/core/compose/HostileDivisions.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -181,11 +183,6 @@ TEST(SkinComposition, VerticalStripTilesItsMiddle) {
 TEST(SkinComposition, PointsOutsideTheElementAreHeldToIt) {
     constexpr int kMax = std::numeric_limits<int>::max();
     constexpr int kMin = std::numeric_limits<int>::min();
-    const TbsSkinDivision hostile[] = {
-        {{kMax, kMax}, {kMax, 4}, {5, kMax}, {kMax, kMax}, {4, 3, 16, 13}},
-        {{kMin, kMin}, {15, kMin}, {kMin, 12}, {15, 12}, {kMin, kMin, kMax, kMax}},
-        {{5, 4}, {kMin, 4}, {5, 12}, {kMax, kMin}, {kMax, kMin, kMin, kMax}},
-    };
     const auto fromTheElement = [](const cl::PixelBuffer& target) {
         for (int y = 0; y < target.Height(); ++y)
             for (int x = 0; x < target.Width(); ++x) {
@@ -196,7 +193,7 @@ TEST(SkinComposition, PointsOutsideTheElementAreHeldToIt) {
         return true;
     };
     const cl::PixelBuffer picture = Picture();
-    for (const TbsSkinDivision& stored : hostile) {
+    for (const TbsSkinDivision& stored : skin_test::HostileDivisions()) {
         for (const Stretching& style : {Style(false, false, bsstFull), Style(true, true, bsstHorz)}) {
             for (const auto& [aw, ah] : {std::pair{kW0, kH0}, std::pair{50, 40}, std::pair{7, 5}}) {
                 EXPECT_TRUE(fromTheElement(Compose(stored, aw, ah, style)));

@@ -1,8 +1,14 @@
 #include "skin/core/compose/SkinImage.h"
 
 #include "classlib/image/PixelBuffer.h"
+#include "skin/core/compose/SkinRegion.h"
+
+#include "tests/skin/core/compose/HostileDivisions.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <utility>
 
 using namespace skincore;
 
@@ -100,3 +106,52 @@ TEST(SkinImage, StripsTakeTheElementsHeightAndTheNewWidth) {
 }
 
 } // namespace
+
+// The border and mask bands of a hostile skin, whose points lie anywhere in the
+// integers: nothing overflows, and every pixel drawn comes from the element or
+// its mask, never from the picture around them.
+TEST(SkinImage, BandsOfPointsOutsideTheElementAreHeldToIt) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const auto fromTheElement = [](const TbsBitmap& band) {
+        for (int y = 0; y < band.Height(); ++y)
+            for (int x = 0; x < band.Width(); ++x) {
+                const std::uint32_t pixel = *band.PixelPtr(x, y);
+                if (pixel >> 24 != 0xFF || (pixel >> 8 & 0xFF) >= 20 || (pixel & 0xFF) >= 16) return false;
+            }
+        return true;
+    };
+    const auto fromTheMask = [](const TbsBitmap& band) {
+        for (int y = 0; y < band.Height(); ++y)
+            for (int x = 0; x < band.Width(); ++x) {
+                const std::uint32_t pixel = *band.PixelPtr(x, y);
+                if (pixel != 0xFF000000u && pixel != 0x00FFFFFFu) return false;
+            }
+        return true;
+    };
+    const cl::PixelBuffer picture = Picture();
+    const cl::PixelBuffer mask(20, 16, 0xFF000000);
+    for (const TbsSkinDivision& stored : skin_test::HostileDivisions()) {
+        for (const auto& [aw, ah] : {std::pair{20, 16}, std::pair{40, 30}, std::pair{7, 5}}) {
+            SCOPED_TRACE(testing::Message() << aw << "x" << ah);
+            const TbsSkinDivision fresh = ResizedDivision(stored, 20, 16, aw, ah);
+            TbsBitmap left, top, right, bottom;
+            CreateSkinBorderImages(TbsNinePieceCut::Of(stored), fresh, left, top, right, bottom, ViewOf(picture),
+                                   kSkinRect, aw, ah);
+            for (const TbsBitmap* band : {&left, &top, &right, &bottom}) EXPECT_TRUE(fromTheElement(*band));
+            TbsBitmap maskTop, maskLeft, maskRight, maskBottom;
+            CreateSkinMaskImages(stored, fresh, ViewOf(mask), maskTop, maskLeft, maskRight, maskBottom, aw, ah);
+            for (const TbsBitmap* band : {&maskLeft, &maskTop, &maskRight, &maskBottom})
+                EXPECT_TRUE(fromTheMask(*band));
+            // The window region reads the same bands.
+            (void)SkinRegionRects(stored, fresh, ViewOf(mask), aw);
+        }
+    }
+    // An element rectangle reaching anywhere: its strips are no taller (wider)
+    // than the picture.
+    TbsBitmap strip;
+    CreateHSkinImage(4, 5, strip, ViewOf(picture), {2, kMin, 22, kMax}, 33, 99, true);
+    EXPECT_EQ(strip.Height(), 18);
+    CreateVSkinImage(3, 4, strip, ViewOf(picture), {kMin, 1, kMax, 17}, 99, 40, false);
+    EXPECT_EQ(strip.Width(), 24);
+}

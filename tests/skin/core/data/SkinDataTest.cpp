@@ -214,6 +214,34 @@ TEST_F(SkinDataTest, HitTestPointsStayWithoutAMask) {
     EXPECT_TRUE(skin.MaskRectArea == cl::TRect{});
 }
 
+// The form's points and rectangles of a hostile skin, anywhere in the integers,
+// come out within its 40 x 40 picture, where the frame can add the window's
+// growth to them; those at the picture's very edge stay where they are.
+TEST_F(SkinDataTest, FormPointsAndRectanglesOutsideThePictureAreHeldToIt) {
+    const cl::ustring hostile =
+        u"[FORMINFO]\r\nlefttoppoint=-2147483648,-5\r\n"
+        u"righttoppoint=2147483647,-5\r\nleftbottompoint=40,40\r\n"
+        u"rightbottompoint=2147483647,2147483647\r\n"
+        u"clientrect=-2147483648,22,2147483647,34\r\n"
+        u"hittestlefttoppoint=-7,2147483647\r\nhittestrighttoppoint=2147483647,3\r\n"
+        u"hittestleftbottompoint=1,-2147483648\r\nhittestrightbottompoint=40,0\r\n"
+        u"maskrectarea=-9,-9,2147483647,2147483647\r\n"
+        u"captionrect=5,2,2147483647,18\r\nbuttonsrect=-2147483648,2,38,2147483647\r\nborderwidth=4\r\n";
+    cl::ustring ini = skin_test::kSkinIni;
+    const std::size_t from = ini.find(u"[FORMINFO]");
+    ini.replace(from, ini.find(u"[SKINCOLORS]") - from, hostile);
+    skin.LoadFromFile(skin_test::WriteSkinFolder(u"hostileform", ini));
+    const auto inside = [](cl::TPoint p) { return p.X >= 0 && p.X <= 40 && p.Y >= 0 && p.Y <= 40; };
+    for (const cl::TPoint p : {skin.Cut.LTPoint, skin.Cut.RTPoint, skin.Cut.LBPoint, skin.Cut.RBPoint,
+                               skin.HitTestLTPoint, skin.HitTestRTPoint, skin.HitTestLBPoint, skin.HitTestRBPoint})
+        EXPECT_TRUE(inside(p)) << p.X << "," << p.Y;
+    for (const cl::TRect& r : {skin.Cut.ClRect, skin.MaskRectArea, skin.CaptionRect, skin.ButtonsRect})
+        EXPECT_TRUE(inside({r.Left, r.Top}) && inside({r.Right, r.Bottom}))
+            << r.Left << "," << r.Top << "," << r.Right << "," << r.Bottom;
+    EXPECT_EQ(skin.Cut.LBPoint, cl::Point(40, 34)); // the picture's corner, then held to the client
+    EXPECT_TRUE((skin.CaptionRect == cl::TRect{5, 2, 40, 18}));
+}
+
 TEST_F(SkinDataTest, UnknownKindsAndEntriesWithoutColonAreSkipped) {
     const cl::ustring ini =
         u"[VERSION]\r\nver=1\r\n[PICTURES]\r\npicture=\r\n[FORMINFO]\r\nborderwidth=2\r\n"
@@ -378,6 +406,35 @@ TEST_F(SkinDataTest, APackageAskingForMorePicturesThanItsBytesHoldFailsTheLoad) 
     skin.LoadCompressedStoredSkin(Package(ActivePicturesPackage({RunLengthBmp(300, 200, 3000), large})).get());
     ASSERT_EQ(skin.FActivePictures.Count(), 2);
     EXPECT_EQ(skin.FActivePictures[1]->Width(), 3000);
+}
+
+// Pictures that declare a little more than their bytes hold: a run-length
+// picture one pixel past what its bytes may cover, an uncompressed one a row
+// taller than its bytes. Each fails the load like a damaged package; at the
+// bound itself the picture loads.
+TEST_F(SkinDataTest, APictureALittlePastItsBytesFailsTheLoad) {
+    constexpr std::uint32_t kFileSize = 100;
+    const std::int32_t bound = static_cast<std::int32_t>(kFileSize * SkinPackageBudget::kPixelsPerFileByte);
+    cl::astring taller = skin_test::BmpBytes(10, 10, 0xFF336699);
+    taller[22] = 11; // the height, after the file header and the width
+    const struct {
+        const char* name;
+        cl::astring picture;
+    } cases[] = {
+        {"run-length, one pixel past", RunLengthBmp(bound + 1, 1, kFileSize)},
+        {"uncompressed, a row taller", taller},
+    };
+    for (const auto& c : cases) {
+        messenger.sent.clear();
+        EXPECT_THROW(skin.LoadCompressedStoredSkin(Package(ActivePicturesPackage({c.picture})).get()), cl::Exception)
+            << c.name;
+        EXPECT_TRUE(skin.Empty) << c.name;
+        EXPECT_EQ(skin.FActivePictures.Count(), 0) << c.name;
+        EXPECT_EQ(messenger.Messages(), kChange) << c.name;
+    }
+    skin.LoadCompressedStoredSkin(Package(ActivePicturesPackage({RunLengthBmp(bound, 1, kFileSize)})).get());
+    ASSERT_EQ(skin.FActivePictures.Count(), 1);
+    EXPECT_EQ(skin.FActivePictures[0]->Width(), bound);
 }
 
 TEST(SkinPackageBudgetTest, AnInflatedPackageStopsAtItsBound) {
