@@ -15,7 +15,6 @@
 #include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/extctrls/TPanel.h"
 #include "classlib/gui/extctrls/TSplitter.h"
-#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TImageList.h"
@@ -165,11 +164,8 @@ ButtonPair MakeButtonPair(TZyrApp_Form& form, cl::TWinControl& column, ButtonPai
 
 // A drop button's menu opens below its left edge.
 void DropMenuBelow(cl::TControl& button, skinforms::TbsSkinPopupMenu& menu) {
-    // The button's hint goes and stays away while its menu is open: the
-    // pointer still rests on the button.
-    if (cl::Application) cl::Application->CancelHint();
-    button.SetShowHint(false);
-    menu.OnMenuClose = [&button](cl::TObject*) { button.SetShowHint(true); };
+    HintAwayForMenu(button);
+    menu.OnMenuClose = [&button](cl::TObject*) { HintBack(button); };
     const cl::TPoint corner = button.ClientToScreen({0, button.ClientHeight()});
     menu.Popup(corner.X, corner.Y);
 }
