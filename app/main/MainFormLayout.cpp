@@ -219,6 +219,8 @@ void MainFormLayout::BuildImageLists(TZyrApp_Form& form) {
     auto* images = new cl::TImageList(&form);
     images->SetName(u"Img_ImageList");
     AddDuplicateMark(*images);
+    // Image 1: the Save-as line's picture, the disk of the Save button.
+    ToolGlyphs::Add(*images, ToolGlyph::SaveProject);
     form.parts_.marks = images;
     auto* glyphs = new cl::TImageList(&form);
     glyphs->SetName(u"VAR_ImageList");
@@ -289,11 +291,19 @@ void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
                                {a.addMultiCodeValue},
                                {nullptr},
                                {a.addText}});
+    // The output menu's lines wear pictures 4 and 5 of the tool pictures, the
+    // Save-as line picture 1 of the window's own images.
     parts.outputMenu = &MakeMenu(form, parts.glyphs, u"VARJOBSaveCopy_PopupMenu", {});
-    MakeMenuItem(form, *parts.outputMenu, u"WHead_MenuItem", [&form] { form.commands_->SaveCopySelected(true); });
-    MakeMenuItem(form, *parts.outputMenu, u"WOHead_MenuItem", [&form] { form.commands_->SaveCopySelected(false); });
-    parts.saveAsMenu = &MakeMenu(form, parts.glyphs, u"ZyrSaveAs_PopupMenu", {});
-    MakeMenuItem(form, *parts.saveAsMenu, u"ZyrSaveAs_MenuItem", [&form] { form.commands_->Save(true); });
+    MakeMenuItem(form, *parts.outputMenu, u"WHead_MenuItem", [&form] {
+        form.commands_->SaveCopySelected(true);
+    }).SetImageIndex(4);
+    MakeMenuItem(form, *parts.outputMenu, u"WOHead_MenuItem", [&form] {
+        form.commands_->SaveCopySelected(false);
+    }).SetImageIndex(5);
+    parts.saveAsMenu = &MakeMenu(form, parts.marks, u"ZyrSaveAs_PopupMenu", {});
+    MakeMenuItem(form, *parts.saveAsMenu, u"ZyrSaveAs_MenuItem", [&form] {
+        form.commands_->Save(true);
+    }).SetImageIndex(1);
 }
 
 void MainFormLayout::BuildFrame(TZyrApp_Form& form) {
