@@ -11,6 +11,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/image/Color.h"
+#include "classlib/io/FileStream.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/Numbers.h"
 #include "questions/TZyrProject.h"
@@ -234,6 +235,49 @@ TEST_F(MainWindowFreqTest, TheCaseOptionCountsUpperAndLowerCaseOnceOrApartAndIsS
     check.SetChecked(true);
     EXPECT_EQ(Table().RootNodeCount(), 3u) << "the variable on display is counted again at once";
     EXPECT_TRUE(zyr::UserSettings().FFreqCaseSens);
+}
+
+// A recount that fails, because another program holds the copy, leaves the
+// table and the chart on the rows they show, whether Space or the case
+// option asked for it.
+TEST_F(MainWindowFreqTest, ARecountThatFailsKeepsTheRowsOnDisplay) {
+    FocusRow(u"MYORD");
+    PressSpace();
+    const std::vector<cl::ustring> values = Column(0);
+    const std::vector<cl::ustring> counts = Column(1);
+    const int bars = Chart().Series1().Count();
+    ASSERT_FALSE(values.empty());
+    const std::string held = folder_ + "\\held.###";
+    std::ofstream(held, std::ios::binary) << "1\r\n";
+    xw::TXWSPSS& data = *Project().SPSS();
+    const cl::ustring copy = data.FDATCopyFileName;
+    {
+        cl::FileStream holder(Wide(held), cl::fmOpenRead | cl::fmShareExclusive);
+        data.FDATCopyFileName = Wide(held);
+        const struct {
+            const char* how;
+            std::function<void()> ask;
+        } cases[] = {
+            {"Space", [this] { PressSpace(); }},
+            {"the case option",
+             [this] {
+                 auto& check = Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check");
+                 check.SetChecked(!check.Checked());
+             }},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.how);
+            EXPECT_ANY_THROW(c.ask());
+            EXPECT_EQ(Column(0), values);
+            EXPECT_EQ(Column(1), counts);
+            EXPECT_EQ(Chart().Series1().Count(), bars);
+            Table().Repaint();
+            Chart().Repaint();
+        }
+    }
+    data.FDATCopyFileName = copy;
+    PressSpace();
+    EXPECT_EQ(Column(0), values) << "the copy counts again once it is free";
 }
 
 TEST_F(MainWindowFreqTest, AMissingCopyGivesAnEmptyTableAndChart) {
