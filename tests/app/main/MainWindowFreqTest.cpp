@@ -19,6 +19,8 @@
 #include "skin/controls/panels/TbsSkinExPanel.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/text/TVStringTree.h"
 
@@ -26,6 +28,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -202,6 +205,38 @@ TEST_F(MainWindowFreqTest, ThePageTextStaysBelowTheLastRowsLabel) {
     EXPECT_GE(page.Top, lastLabel.Bottom);
     EXPECT_GE(page.Top, layout.PlotRect().Bottom);
     EXPECT_LE(page.Bottom, Chart().ClientHeight());
+}
+
+// With more rows than the table shows, its scroll bar comes, and the header's
+// titles stay over the columns: nothing is written in the header's strip over
+// the scroll bar (a "%" once showed there a second time).
+TEST_F(MainWindowFreqTest, NoColumnTitleShowsOverTheTablesScrollBar) {
+    ShowTwentyFiveValues();
+    ASSERT_EQ(Table().RootNodeCount(), 25u);
+    const HWND table = Table().Handle();
+    ASSERT_NE(::GetWindowLongPtrW(table, GWL_STYLE) & WS_VSCROLL, 0) << "the rows fit without a scroll bar";
+    const cl::TRect header = Table().HeaderRect();
+    // Dark like the titles' letters.
+    const auto inkOverBar = [header](const testing_support::ScreenCapture& shot) {
+        int ink = 0;
+        for (int y = header.Top; y < header.Bottom && y < shot.Height(); ++y)
+            for (int x = header.Right; x < shot.Width(); ++x) {
+                const std::uint32_t p = shot.Pixel(x, y);
+                if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 96) ++ink;
+            }
+        return ink;
+    };
+    Form().Repaint();
+    // The header's own letters show first, so the strip is read after a paint.
+    const testing_support::ScreenCapture shot = wintest::CaptureWhen(table, [header](const auto& s) {
+        for (int y = header.Top; y < header.Bottom; ++y)
+            for (int x = header.Left; x < header.Right; ++x)
+                if (s.Pixel(x, y) != s.Pixel(header.Left, header.Top)) return true;
+        return false;
+    });
+    ASSERT_GT(shot.Width() - header.Right, 10) << "the strip over the scroll bar";
+    EXPECT_EQ(inkOverBar(shot), 0);
+    shot.SavePng(testing_support::ScreenshotPath("app", "freq_table_scrolled.png"));
 }
 
 // The chart sits in a panel that folds to its caption by its roll button;
