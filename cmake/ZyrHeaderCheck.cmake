@@ -8,12 +8,24 @@
 # GUI library): parsing them again for each header would be most of the check's
 # cost, so what is checked is that a header names the headers of ours it needs:
 #   cmake --build build/win64 --target zyr_header_check      (scripts/test runs it)
+# Loading those precompiled headers still costs about a second a header, so
+# ZYR_HEADER_CHECK_ALONE may name a file listing the headers (paths from the
+# source root) to check alone; the others are checked only together. The test
+# script lists the headers changed since the last check of them all and every
+# header that includes one of them (scripts/headers-to-check).
 if(ZYR_WINDOWS AND CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(zyr_header_check_default ON)
 else()
   set(zyr_header_check_default OFF)
 endif()
 option(ZYR_HEADER_CHECK "Define the header checks (zyr_header_check)" ${zyr_header_check_default})
+set(ZYR_HEADER_CHECK_ALONE "" CACHE FILEPATH "A file naming the headers to check alone (empty: all of them)")
+if(ZYR_HEADER_CHECK_ALONE)
+  file(STRINGS ${ZYR_HEADER_CHECK_ALONE} zyr_headers_alone)
+  set_property(GLOBAL PROPERTY ZYR_HEADERS_ALONE "${zyr_headers_alone}")
+  # A new list reconfigures the build.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZYR_HEADER_CHECK_ALONE})
+endif()
 
 # zyr_library_headers(OUT LIB): the headers of the folders LIB's sources come from,
 # with a family's win/ headers and the headers above a win/ folder.
@@ -61,14 +73,18 @@ function(zyr_header_check lib)
   set(gen_dir ${CMAKE_BINARY_DIR}/header-check/${lib})
   set(units)
   set(together "// Every header of ${lib}, in one translation unit.\n")
+  get_property(alone GLOBAL PROPERTY ZYR_HEADERS_ALONE)
   foreach(header ${headers})
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${header})
+    string(APPEND together "#include \"${rel}\"\n")
+    if(ZYR_HEADER_CHECK_ALONE AND NOT rel IN_LIST alone)
+      continue()
+    endif()
     string(REGEX REPLACE "[/.]" "_" unit_name ${rel})
     # file(CONFIGURE) rewrites only on change, so a reconfigure recompiles nothing.
     file(CONFIGURE OUTPUT ${gen_dir}/${unit_name}.cpp
          CONTENT "#include \"${rel}\"\n#include \"${rel}\"\n")
     list(APPEND units ${gen_dir}/${unit_name}.cpp)
-    string(APPEND together "#include \"${rel}\"\n")
   endforeach()
   file(CONFIGURE OUTPUT ${gen_dir}/all_headers_of_${lib}.cpp CONTENT "${together}")
   list(APPEND units ${gen_dir}/all_headers_of_${lib}.cpp)

@@ -2,6 +2,7 @@
 
 #include "classlib/core/Exception.h"
 #include "classlib/io/FileStream.h"
+#include "classlib/sys/ParallelParts.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Collation.h"
 #include "classlib/text/StrUtils.h"
@@ -33,16 +34,20 @@ int CompareCollationKeys(std::string_view a, std::string_view b) {
 
 // ASCII reads alike in every system code page: widened as it is, a text spares
 // the platform's conversion, a call or two for each of many thousands.
-cl::ustring TextOf(std::string_view field, const cl::CodePage& codePage) {
+void AppendText(std::string_view field, const cl::CodePage& codePage, cl::ustring& out) {
     if (std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return cl::ustring(field.begin(), field.end());
-    return codePage.ToUnicode(field);
+        out.append(field.begin(), field.end());
+    else
+        out += codePage.ToUnicode(field);
 }
 
 // Bytes read from the file at a time.
 constexpr size_t kFilePiece = size_t{1} << 22;
 // Room made for the keys at first: a short text's key.
 constexpr size_t kKeyBytesPerValue = 32;
+// Fewer values than this a part are sorted faster on one thread than the
+// threads take to start.
+constexpr size_t kLeastValuesPerPart = 16384;
 
 } // namespace
 
@@ -89,34 +94,43 @@ void FrequencyCounter::CountFile(const cl::ustring& fileName) {
     }
 }
 
-// The texts are made once, each moved straight into its row; the keys sit
-// back to back in one buffer, and the rows are placed in their order as
-// they are merged.
+// Each part widens its fields into one text buffer of its own and makes their
+// keys into another, then sorts its share of the order, on a thread of its
+// own and without a memory allocation for each value (the platform's heap
+// takes a lock for each, which threads then queue for); the sorted shares are
+// merged in pairs, the pairs of one round at once. Only the rows, one for each
+// run of equal texts, get texts of their own.
 std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
     const size_t count = fields_.Size();
-    std::vector<cl::ustring> texts;
-    texts.reserve(count);
-    std::string keys;
-    keys.reserve(count * kKeyBytesPerValue);
-    std::vector<size_t> keyEnds;
-    keyEnds.reserve(count);
-    const cl::CodePage& codePage = cl::CodePage::System();
-    for (size_t i = 0; i < count; ++i) {
-        texts.push_back(TextOf(fields_.Field(i), codePage));
-        cl::AppendFrequencyTextKey(texts.back(), keys);
-        keyEnds.push_back(keys.size());
-    }
-    const auto keyOf = [&](size_t i) {
-        const size_t start = i == 0 ? 0 : keyEnds[i - 1];
-        return std::string_view(keys).substr(start, keyEnds[i] - start);
-    };
+    std::vector<cl::ustring_view> texts(count);
+    std::vector<std::string_view> keys(count);
     std::vector<size_t> order(count);
     std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        if (const int byKey = CompareCollationKeys(keyOf(a), keyOf(b)); byKey != 0) return byKey < 0;
+    const auto before = [&](size_t a, size_t b) {
+        if (const int byKey = CompareCollationKeys(keys[a], keys[b]); byKey != 0) return byKey < 0;
         const int byText = cl::CollateFrequencyText(texts[a], texts[b]);
         return byText != 0 ? byText < 0 : fields_.CountOf(a) < fields_.CountOf(b);
+    };
+    const size_t parts = cl::PartsFor(count, kLeastValuesPerPart);
+    std::vector<cl::ustring> textBuffers(parts);
+    std::vector<std::string> keyBuffers(parts);
+    const cl::CodePage& codePage = cl::CodePage::System();
+    cl::RunInParts(count, parts, [&](size_t part, size_t begin, size_t end) {
+        MakeTexts(begin, end, codePage, textBuffers[part], texts);
+        MakeKeys(begin, end, texts, keyBuffers[part], keys);
+        std::sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(end),
+                  before);
     });
+    for (size_t width = 1; width < parts; width *= 2) {
+        const size_t pairs = (parts + 2 * width - 1) / (2 * width);
+        cl::RunInParts(pairs, pairs, [&](size_t pair, size_t, size_t) {
+            const auto at = [&](size_t part) {
+                return order.begin() + static_cast<std::ptrdiff_t>(cl::PartStart(count, parts, std::min(part, parts)));
+            };
+            const size_t first = 2 * width * pair;
+            std::inplace_merge(at(first), at(first + width), at(first + 2 * width), before);
+        });
+    }
     std::vector<Run> runs;
     runs.reserve(count);
     for (size_t i : order) {
@@ -125,9 +139,39 @@ std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
         if (joins)
             runs.back().count += fields_.CountOf(i);
         else
-            runs.push_back({std::move(texts[i]), fields_.CountOf(i)});
+            runs.push_back({cl::ustring(texts[i]), fields_.CountOf(i)});
     }
     return runs;
+}
+
+// The buffer is filled whole before any view is taken, so that its growing
+// moves no text a view points at.
+void FrequencyCounter::MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, cl::ustring& buffer,
+                                 std::vector<cl::ustring_view>& texts) const {
+    size_t bytes = 0;
+    for (size_t i = begin; i < end; ++i) bytes += fields_.Field(i).size();
+    buffer.reserve(bytes);
+    std::vector<size_t> ends;
+    ends.reserve(end - begin);
+    for (size_t i = begin; i < end; ++i) {
+        AppendText(fields_.Field(i), codePage, buffer);
+        ends.push_back(buffer.size());
+    }
+    for (size_t i = begin, start = 0; i < end; start = ends[i - begin], ++i)
+        texts[i] = cl::ustring_view(buffer).substr(start, ends[i - begin] - start);
+}
+
+void FrequencyCounter::MakeKeys(size_t begin, size_t end, const std::vector<cl::ustring_view>& texts,
+                                std::string& buffer, std::vector<std::string_view>& keys) {
+    buffer.reserve((end - begin) * kKeyBytesPerValue);
+    std::vector<size_t> ends;
+    ends.reserve(end - begin);
+    for (size_t i = begin; i < end; ++i) {
+        cl::AppendFrequencyTextKey(texts[i], buffer);
+        ends.push_back(buffer.size());
+    }
+    for (size_t i = begin, start = 0; i < end; start = ends[i - begin], ++i)
+        keys[i] = std::string_view(buffer).substr(start, ends[i - begin] - start);
 }
 
 } // namespace xw

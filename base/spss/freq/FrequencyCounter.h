@@ -6,6 +6,10 @@
 
 #include "base/spss/freq/DistinctFields.h"
 #include "classlib/core/Types.h"
+#include "classlib/text/CodePage.h"
+
+#include <string>
+#include <string_view>
 
 #include <vector>
 
@@ -30,6 +34,13 @@ public:
     std::vector<Run> Runs(bool caseSens) const;
 
 private:
+    // The texts of fields [begin, end) back to back in buffer, texts[i] each one's.
+    void MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, cl::ustring& buffer,
+                   std::vector<cl::ustring_view>& texts) const;
+    // Their collation keys likewise.
+    static void MakeKeys(size_t begin, size_t end, const std::vector<cl::ustring_view>& texts, std::string& buffer,
+                         std::vector<std::string_view>& keys);
+
     size_t offset_;
     size_t size_;
     DistinctFields fields_;

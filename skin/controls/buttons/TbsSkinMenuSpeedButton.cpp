@@ -1,11 +1,13 @@
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/image/Color.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/controls/base/SkinMenuPopup.h"
 #include "skin/controls/buttons/MenuButtonDrawing.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinMenuButtonControl.h"
 
@@ -210,20 +212,47 @@ void TbsSkinMenuSpeedButton::DrawNewStyleButtonImage(skincore::TbsBitmap& target
     DrawMarker(target, strip, down, mouseIn, false);
 }
 
-// Idle and transparent: the content and a flat marker over the parent.
+// Idle and transparent: the content and a flat marker over the parent, in
+// the skin's colours; the caption takes the element's client rectangle when
+// the element has a track part of its own, else the button less its strip.
 void TbsSkinMenuSpeedButton::PaintContentOnly() {
-    if (newStyle_ && trackPosition_ == TrackPosition::Bottom && !ElementTrack()) {
-        const cl::TRect strip = TrackStrip();
-        DrawContent(Canvas(), cl::Rect(0, 0, Width(), strip.Top), FontColorFor(false, false), false, false);
-        skincore::DrawDropDownArrow(Canvas(), strip, FontColorFor(false, false));
+    const cl::TRect strip = TrackStrip();
+    cl::TRect caption = cl::Rect(0, 0, Width(), Height());
+    cl::TRect marker = strip;
+    if (ElementTrack()) {
+        caption = RealClientRect();
+        marker = cl::Rect(caption.Right, 0, Width(), Height());
+    } else if (newStyle_ && trackPosition_ == TrackPosition::Bottom) {
+        caption.Bottom = strip.Top;
+    } else {
+        caption.Right = strip.Left;
+    }
+    DrawContent(Canvas(), caption, Enabled() ? IdleFontColor() : cl::clBtnShadow, false, false);
+    DrawIdleMarker(marker);
+}
+
+void TbsSkinMenuSpeedButton::DrawIdleMarker(cl::TRect area) {
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
+    const skincore::TbsSkinData* skin = SkinData();
+    if (FIndex() == -1 || e == nullptr || skin == nullptr) {
+        skincore::DrawDropDownArrow(Canvas(), area, cl::clBtnText);
         return;
     }
-    cl::TRect client = FIndex() != -1 ? RealClientRect() : cl::Rect(0, 0, Width(), Height());
-    const cl::TRect marker =
-        cl::Rect(client.Right - skinmodel::kMenuTrackWidth, client.Top, client.Right, client.Bottom);
-    client.Right -= skinmodel::kMenuTrackWidth;
-    DrawContent(Canvas(), client, FontColorFor(false, false), false, false);
-    skincore::DrawDropDownArrow(Canvas(), marker, FontColorFor(false, false));
+    if (Binding().Sizing().Mode() != skinmodel::ResizeMode::BothWays) area = cl::OffsetRect(area, -2, 0);
+    const skincore::TbsSkinPicture* picture = Binding().Picture();
+    if (picture == nullptr || (e->MenuMarkerFlatRect.IsEmpty() && e->MenuMarkerRect.IsEmpty()) || area.IsEmpty()) {
+        skincore::DrawDropDownArrow(Canvas(), area, skin->SkinColors().FcBtnText);
+        return;
+    }
+    // The marker goes through a picture of its own whose untouched pixels
+    // are the key left out over the parent.
+    const skincore::TbsColor key = cl::ColorToPixel(e->MenuMarkerTransparentColor);
+    skincore::TbsBitmap mark;
+    mark.SetSize(area.Width(), area.Height());
+    mark.Clear(key);
+    DrawMenuMarker(mark, cl::Rect(0, 0, area.Width(), area.Height()), *e, *picture, false, false, true);
+    mark.CheckingTransparent(key);
+    mark.Draw(Canvas(), area.Left, area.Top);
 }
 
 // The new style without an element: the strip at the right or the bottom, a

@@ -59,6 +59,9 @@ protected:
 private:
     void MenuClosed();
     void DrawMarker(skincore::TbsBitmap& target, const cl::TRect& area, bool down, bool mouseIn, bool flat);
+    // Idle and transparent, straight over the parent: the element's flat
+    // marker (its normal one for want of it), else an arrow.
+    void DrawIdleMarker(cl::TRect area);
     // The strip kMenuTrackWidth wide at the right, or high at the bottom.
     cl::TRect TrackStrip() const;
     // The element's own track part serves unless it is one of the resize or

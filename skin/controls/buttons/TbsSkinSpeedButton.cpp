@@ -174,6 +174,11 @@ void TbsSkinSpeedButton::StartMorphOrRepaint() {
     Invalidate();
 }
 
+void TbsSkinSpeedButton::Loaded() {
+    TbsGraphicSkinCustomControl::Loaded();
+    if (flat_ && Transparent() && down_) SimpleSetTransparent(false);
+}
+
 void TbsSkinSpeedButton::ChangeSkinData() {
     morph_.Stop();
     frames_.Stop();
@@ -226,6 +231,14 @@ cl::TColor TbsSkinSpeedButton::FontColorFor(bool down, bool mouseIn) const {
     if (!Enabled()) return FIndex() == -1 ? cl::clBtnShadow : face_.DisabledFontColor();
     if (!useSkinFontColor_ || FIndex() == -1) return const_cast<TbsSkinSpeedButton*>(this)->DefaultFont().Color();
     return face_.StateFontColor(down, mouseIn);
+}
+
+cl::TColor TbsSkinSpeedButton::IdleFontColor() const {
+    const skincore::TbsSkinData* skin = SkinData();
+    if (FIndex() == -1 || skin == nullptr) return FontColorFor(false, false);
+    if (!Enabled()) return skin->SkinColors().FcBtnShadow;
+    if (useSkinFontColor_) return skin->SkinColors().FcBtnText;
+    return const_cast<TbsSkinSpeedButton*>(this)->DefaultFont().Color();
 }
 
 // --- painting
@@ -304,7 +317,7 @@ cl::TRect TbsSkinSpeedButton::ComposeFace(skincore::TbsBitmap& target, const cl:
 void TbsSkinSpeedButton::PaintContentOnly() {
     cl::TRect r = cl::Rect(0, 0, Width(), Height());
     if (FIndex() != -1) r = RealClientRect();
-    DrawContent(Canvas(), r, FontColorFor(false, false), false, false);
+    DrawContent(Canvas(), r, IdleFontColor(), false, false);
 }
 
 void TbsSkinSpeedButton::Paint() {

@@ -129,6 +129,8 @@ protected:
     virtual void DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, bool down, bool mouseIn);
     void Paint() override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
+    // A flat button put down while loading is opaque, as a pressed one is.
+    void Loaded() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -146,6 +148,10 @@ protected:
     // Pressed, as the pictures show it.
     bool ShowsPressed() const;
     cl::TColor FontColorFor(bool down, bool mouseIn) const;
+    // Idle and transparent the caption lies on the parent: with an element in
+    // the skin's own colours (button text, shadow while disabled), not the
+    // element's caption colours.
+    cl::TColor IdleFontColor() const;
 
 private:
     void SimpleSetTransparent(bool value);

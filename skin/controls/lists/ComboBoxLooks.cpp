@@ -130,7 +130,7 @@ void DrawDefaultCombo(skincore::TbsBitmap& target, const ComboFace& face, cl::TF
         FrameAndFillComboPart(canvas, face.Button, cl::clBtnShadow, cl::clBtnFace);
     skincore::DrawArrow(canvas, face.Button, face.Enabled ? cl::clBlack : cl::clBtnShadow,
                         skincore::ArrowDirection::Down);
-    if (face.Item.Width() <= 0) return;
+    if (face.Item.Width() <= 0 || !face.ItemArea) return;
     canvas.SetFont(font);
     canvas.Brush().SetColor(face.Focused ? cl::clHighlight : defaultColor);
     canvas.Font().SetColor(face.Focused ? cl::clHighlightText : font.Color());
@@ -157,7 +157,7 @@ void DrawSkinComboParts(skincore::TbsBitmap& target, const skincore::TbsDataSkin
             cl::Bounds(face.Button.Left, face.Button.Top, buttonPicture.Width(), buttonPicture.Height()), pixels,
             buttonPicture);
     const int w = face.Item.Width();
-    if (w <= 0) return;
+    if (w <= 0 || !face.ItemArea) return;
     const bool hotItem =
         face.MouseIn && !element.ActiveItemRect.IsEmpty() && !element.ActiveSkinRect.IsEmpty() && !face.Focused;
     const cl::TRect itemPicture =
@@ -184,7 +184,7 @@ void DrawSkinComboParts(skincore::TbsBitmap& target, const skincore::TbsDataSkin
         color = element.FocusFontColor;
     else if (face.MouseIn && !element.ActiveSkinRect.IsEmpty())
         color = element.ActiveFontColor;
-    canvas.Font().SetColor(face.Enabled ? color : cl::clGrayText);
+    canvas.Font().SetColor(face.Enabled ? color : face.DisabledColor);
     DrawComboText(canvas, face, text);
     item.Draw(target, face.Item.Left, face.Item.Top);
 }
@@ -228,7 +228,7 @@ void DrawAnySizeComboItem(skincore::TbsBitmap& target, const skincore::TbsDataSk
                           bool useSkinFont) {
     const int w = face.Item.Width();
     const int h = face.Item.Height();
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0 || !face.ItemArea) return;
     const bool hot = face.MouseIn && !element.ActiveItemRect.IsEmpty() && !element.ActiveSkinRect.IsEmpty();
     const cl::TRect source = face.Focused ? element.FocusItemRect : (hot ? element.ActiveItemRect : element.SItemRect);
     skincore::TbsBitmap item;

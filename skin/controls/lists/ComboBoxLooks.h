@@ -38,6 +38,10 @@ struct ComboFace {
     bool Enabled = true;
     bool ButtonMouseIn = false;
     bool ButtonDown = false;
+    // The text of a disabled box in the skin's strip look.
+    cl::TColor DisabledColor = cl::clGrayText;
+    // Off under an inner edit, which shows the text over the box's picture.
+    bool ItemArea = true;
 };
 
 // The tool-button look's text room and marker, both 2 pixels lower and

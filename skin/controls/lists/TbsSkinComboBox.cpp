@@ -10,9 +10,11 @@
 #include "skin/controls/model/lists/DropDownPlacement.h"
 #include "skin/controls/model/lists/TabStops.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/listelements/TbsDataSkinComboBox.h"
+#include "skin/core/listelements/TbsDataSkinEditControl.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 
 #include <windows.h>
@@ -137,6 +139,8 @@ ComboFace TbsSkinComboBox::Face() {
     face.Enabled = Enabled();
     face.ButtonMouseIn = buttonMouseIn_;
     face.ButtonDown = buttonDown_;
+    face.DisabledColor = DisabledTextColor();
+    face.ItemArea = edit_ == nullptr;
     face.Content.Images = Images();
     face.Content.ImageNumber = ImageIndex() >= 0 ? ImageIndex() : shown;
     face.Content.TabStops = skinmodel::ParseTabStops(TabWidths());
@@ -174,6 +178,7 @@ void TbsSkinComboBox::SetButtonMouseIn(bool value) {
 void TbsSkinComboBox::MouseEnter() {
     TbsSkinCustomControl::MouseEnter();
     mouseIn_ = true;
+    ApplyEditColor();
     Invalidate();
 }
 
@@ -181,6 +186,7 @@ void TbsSkinComboBox::MouseLeave() {
     TbsSkinCustomControl::MouseLeave();
     mouseIn_ = false;
     buttonMouseIn_ = false;
+    ApplyEditColor();
     Invalidate();
 }
 
@@ -424,6 +430,7 @@ void TbsSkinComboBox::FocusChanged(bool focused) {
 
 void TbsSkinComboBox::EnabledChanged() {
     TbsSkinCustomControl::EnabledChanged();
+    ApplyEditColor();
     Invalidate();
 }
 
@@ -560,9 +567,30 @@ void TbsSkinComboBox::ApplyEditLook() {
         edit_->Font().SetStyle(e->FontStyle);
         edit_->Font().SetHeight(e->FontHeight);
     }
-    if (e != nullptr) edit_->Font().SetColor(e->FontColor);
+    ApplyEditColor();
     edit_->SetColor(defaultColor_);
     if (edit_->EditTransparent() != (e != nullptr)) edit_->SetEditTransparent(e != nullptr);
+}
+
+bool TbsSkinComboBox::HasFocus() {
+    return Focused() || (edit_ != nullptr && edit_->HandleAllocated() && edit_->Focused());
+}
+
+cl::TColor TbsSkinComboBox::DisabledTextColor() const {
+    if (!Binding().HasElement()) return cl::clGrayText;
+    const auto* edit = skincore::SkinControlNamed<skincore::TbsDataSkinEditControl>(SkinData(), u"edit");
+    return edit != nullptr ? edit->DisabledFontColor : cl::clGrayText;
+}
+
+void TbsSkinComboBox::ApplyEditColor() {
+    if (edit_ == nullptr) return;
+    const auto* e = Binding().ElementAs<skincore::TbsDataSkinComboBox>();
+    cl::TColor color = e != nullptr ? e->FontColor : DefaultFont().Color();
+    if (!Enabled())
+        color = DisabledTextColor();
+    else if (e != nullptr && !e->ActiveSkinRect.IsEmpty() && (mouseIn_ || HasFocus()))
+        color = e->ActiveFontColor;
+    edit_->Font().SetColor(color);
 }
 
 // Over the item area, as high as a line of its font, centred in it.
@@ -651,9 +679,16 @@ void TbsSkinComboBox::EditMessage(cl::TMessage& m, const cl::TWndMethod& next) {
     case WM_SYSKEYUP:
         EditKeyUp(m, next);
         return;
+    case WM_SETFOCUS:
+        next(m);
+        ApplyEditColor();
+        Invalidate();
+        return;
     case WM_KILLFOCUS:
         next(m);
         CloseUp(false);
+        ApplyEditColor();
+        Invalidate();
         return;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -718,7 +753,7 @@ void TbsSkinComboBox::DrawSkinImage(skincore::TbsBitmap& target) {
         DrawSkinComboAnySize(target, SkinData(), *e, *picture, Face(), DefaultFont(), UseSkinFont());
         return;
     }
-    const bool active = e != nullptr && !e->ActiveSkinRect.IsEmpty() && (mouseIn_ || Focused());
+    const bool active = e != nullptr && !e->ActiveSkinRect.IsEmpty() && (mouseIn_ || HasFocus());
     const cl::TRect body = active ? e->ActiveSkinRect : Binding().Sizing().Cut().SkinRect;
     if (e == nullptr || picture == nullptr || !Binding().Compose(target, body, {Width(), Height()})) {
         DrawDefaultCombo(target, Face(), DefaultFont(), defaultColor_);

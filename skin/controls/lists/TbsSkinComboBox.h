@@ -157,6 +157,14 @@ private:
     void FreeEdit();
     void PlaceEdit();
     void ApplyEditLook();
+    // The box or its edit has the focus.
+    bool HasFocus();
+    // The text colour of a disabled box: the skin's "edit" element's disabled
+    // colour, or the system's grey text without an element or such an edit.
+    cl::TColor DisabledTextColor() const;
+    // The edit writes in the element's hot colour while the pointer is over
+    // the box or it has the focus, in the disabled colour while disabled.
+    void ApplyEditColor();
     void EditMessage(cl::TMessage& m, const cl::TWndMethod& next);
     void EditKeyDown(cl::TMessage& m, const cl::TWndMethod& next);
     void EditChanged();

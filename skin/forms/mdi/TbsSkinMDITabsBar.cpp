@@ -85,6 +85,8 @@ void TbsSkinMDITabsBar::CheckListButtons() {
         listButton_ = new skincontrols::TbsSkinMenuSpeedButton(this);
         listButton_->SetSkinDataName(u"resizetoolbutton");
         listButton_->SetSkinPopupMenu(listMenu_.get());
+        listButton_->DrawStandardArrow = true;
+        listButton_->ArrowType = skincore::ArrowDirection::Down;
         listButton_->SetBounds(0, 0, skinframe::cMdiTabsListButtonWidth, Height());
         listButton_->SetAlign(cl::alLeft);
         listButton_->SetParent(this);
@@ -96,6 +98,8 @@ void TbsSkinMDITabsBar::CheckListButtons() {
         hideListButton_ = new skincontrols::TbsSkinMenuSpeedButton(this);
         hideListButton_->SetSkinDataName(u"resizetoolbutton");
         hideListButton_->SetSkinPopupMenu(hideListMenu_.get());
+        hideListButton_->DrawStandardArrow = true;
+        hideListButton_->ArrowType = skincore::ArrowDirection::Right;
         hideListButton_->SetBounds(Width() - skinframe::cMdiTabsListButtonWidth, 0, skinframe::cMdiTabsListButtonWidth,
                                    Height());
         hideListButton_->SetAlign(cl::alRight);

@@ -225,6 +225,40 @@ TEST(Frequencies, ALargeCopyCountsEveryLineAcrossItsPieces) {
     EXPECT_EQ(Rows(var).back(), (Row{u"999999", 1, u""}));
 }
 
+// Enough distinct values to be sorted in several parts and merged: numbers in
+// a scrambled order, every third also in capitals, which come out in number
+// order, the small letters before the capitals, or merged without case.
+TEST(Frequencies, ManyDistinctValuesComeOutInCollationOrder) {
+    const int distinct = 90000;
+    std::vector<std::string> lines;
+    for (int i = 0; i < distinct; ++i) {
+        const int k = static_cast<int>((static_cast<long long>(i) * 7919) % distinct);
+        char field[16];
+        std::snprintf(field, sizeof field, "v%06d", k);
+        lines.emplace_back(std::string("..") + field + "..");
+        if (k % 3 == 0) {
+            field[0] = 'V';
+            lines.emplace_back(std::string("..") + field + "..");
+        }
+    }
+    const cl::ustring copy = WriteCopy("many.###", lines);
+    for (const bool caseSens : {true, false}) {
+        TXWSPSSVar var = FieldAt(3, 7);
+        var.GetFreq(copy, caseSens, true, false);
+        std::vector<Row> expected;
+        for (int k = 0; k < distinct; ++k) {
+            char field[16];
+            std::snprintf(field, sizeof field, "v%06d", k);
+            const bool capitals = k % 3 == 0;
+            expected.push_back({cl::Utf8Decode(field), capitals && !caseSens ? 2 : 1, u""});
+            field[0] = 'V';
+            if (capitals && caseSens) expected.push_back({cl::Utf8Decode(field), 1, u""});
+        }
+        ASSERT_EQ(Rows(var).size(), expected.size()) << caseSens;
+        EXPECT_TRUE(Rows(var) == expected) << caseSens;
+    }
+}
+
 namespace {
 
 // Holds a copy so that opening it for a count fails while it still exists: held

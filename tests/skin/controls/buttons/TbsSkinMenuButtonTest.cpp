@@ -7,6 +7,8 @@
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "tests/skin/controls/PixelCount.h"
 #include "tests/skin/controls/buttons/RecordingImagesPopup.h"
 #include "tests/skin/controls/buttons/RecordingMenuPopup.h"
 #include "tests/support/TestSupport.h"
@@ -18,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 using namespace skincore;
@@ -151,6 +156,129 @@ TEST_F(MenuButtonTest, AfterItsMenuClosesAMenuSpeedButtonIsNotHotThoughThePointe
 
     ASSERT_TRUE(input.Click({10, 15}));
     EXPECT_EQ(clicks, 1) << "the left part clicks";
+}
+
+// Idle, flat and transparent as the program's save button stands, the menu
+// speed button shows over its parent only its caption in the skin's button
+// text colour and, in its track strip, the element's flat marker (its normal
+// one when it has no flat one), or an arrow in that colour when it has none.
+TEST_F(MenuButtonTest, AnIdleFlatMenuSpeedButtonShowsTheFlatMarker) {
+    skin->SkinColors().FcBtnText = cl::MakeColor(0x00, 0x90, 0x00);
+    auto& element =
+        dynamic_cast<TbsDataSkinButtonControl&>(*skin->CtrlList[skin->GetControlIndex(u"resizetoolbutton")]);
+    const cl::TRect downMarker = element.MenuMarkerDownRect;
+    auto* panel = new wintest::ColorPanel(form.get(), cl::clWhite);
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 200, 60);
+    auto* button = new TbsSkinMenuSpeedButton(form.get());
+    button->SetParent(panel);
+    button->SetSkinDataName(u"resizetoolbutton");
+    button->SetUseSkinSize(false);
+    button->SetBounds(10, 10, 120, 30);
+    button->SetSkinData(skin.get());
+    button->SetFlat(true);
+    button->SetTrackButtonMode(true);
+    button->SetSkinPopupMenu(&popup);
+    button->SetCaption(u"WWWW");
+    const cl::TRect strip = cl::Rect(10 + 120 - 17, 10, 10 + 120, 40);
+    const cl::TRect caption = cl::Rect(10, 10, strip.Left, 40);
+    const uint32_t text = wintest::Rgb(skin->SkinColors().FcBtnText);
+    struct Case {
+        const char* name;
+        std::function<void()> element;
+        uint32_t marker;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"its flat marker", [&] { element.MenuMarkerFlatRect = downMarker; }, SyntheticMarkerColor(SkinState::Down),
+         "menu_speed_flat_idle_marker.png"},
+        {"the normal marker for want of a flat one", [&] { element.MenuMarkerFlatRect = cl::TRect(); },
+         SyntheticMarkerColor(SkinState::Normal), "menu_speed_flat_idle_normal_marker.png"},
+        {"no marker: an arrow",
+         [&] {
+             element.MenuMarkerRect = element.MenuMarkerActiveRect = element.MenuMarkerDownRect =
+                 element.MenuMarkerFlatRect = cl::TRect();
+         },
+         text, "menu_speed_flat_idle_arrow.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.element();
+        button->Invalidate();
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
+        shot.SavePng(testing_support::ScreenshotPath("skin_controls", c.picture));
+        EXPECT_GT(skintest::CountIn(shot, strip, c.marker), 0) << "the marker in the strip";
+        EXPECT_GT(skintest::CountIn(shot, caption, text), 10) << "the caption";
+        EXPECT_EQ(skintest::CountIn(shot, caption, wintest::Rgb(element.FontColor)), 0)
+            << "not the element's caption colour";
+        EXPECT_EQ(shot.Pixel(12, 12), 0xFFFFFFu) << "no picture: the parent shows";
+    }
+}
+
+// The bounding box of the pixels of a colour inside r, and the index (from
+// its left or top edge) of its longest column or row: where an arrow's base is.
+struct Ink {
+    int width = 0, height = 0, longestColumn = -1, longestRow = -1;
+};
+Ink InkOf(const testing_support::ScreenCapture& shot, const cl::TRect& r, uint32_t color) {
+    int left = r.Right, top = r.Bottom, right = r.Left - 1, bottom = r.Top - 1;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (shot.Pixel(x, y) == color) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    Ink ink;
+    if (right < left) return ink;
+    ink.width = right - left + 1;
+    ink.height = bottom - top + 1;
+    int most = 0;
+    for (int x = left; x <= right; ++x)
+        if (const int n = skintest::CountIn(shot, cl::Rect(x, top, x + 1, bottom + 1), color); n > most)
+            most = n, ink.longestColumn = x - left;
+    most = 0;
+    for (int y = top; y <= bottom; ++y)
+        if (const int n = skintest::CountIn(shot, cl::Rect(left, y, right + 1, y + 1), color); n > most)
+            most = n, ink.longestRow = y - top;
+    return ink;
+}
+
+// With the standard arrow, as the MDI tabs bar asks for it, the track strip
+// holds a plain arrow in the font's colour pointing the way ArrowType names,
+// in place of the element's marker picture.
+TEST_F(MenuButtonTest, TheStandardArrowPointsTheWayItsTypeNames) {
+    using skincore::ArrowDirection;
+    struct Case {
+        const char* name;
+        ArrowDirection type;
+        Ink ink; // a triangle four deep and seven across, its base away from its point
+    };
+    const Case cases[] = {
+        {"right", ArrowDirection::Right, {4, 7, 0, 3}},
+        {"left", ArrowDirection::Left, {4, 7, 3, 3}},
+        {"down", ArrowDirection::Down, {7, 4, 3, 0}},
+        {"up", ArrowDirection::Up, {7, 4, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* button = new TbsSkinMenuSpeedButton(form.get());
+        button->SetParent(form.get());
+        button->SetSkinDataName(u"resizetoolbutton");
+        button->SetBounds(10, 10, 60, 30);
+        button->SetSkinData(skin.get());
+        button->SetSkinPopupMenu(&popup);
+        button->DrawStandardArrow = true;
+        button->ArrowType = c.type;
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*button);
+        const cl::TRect strip = cl::Rect(60 - 20, 0, 60, 30);
+        const Ink ink = InkOf(shot, strip, 0x000000); // the font colour; the pictures hold no black
+        EXPECT_EQ(ink.width, c.ink.width);
+        EXPECT_EQ(ink.height, c.ink.height);
+        EXPECT_EQ(ink.longestColumn, c.ink.longestColumn);
+        EXPECT_EQ(ink.longestRow, c.ink.longestRow);
+        EXPECT_EQ(skintest::CountIn(shot, strip, SyntheticMarkerColor(SkinState::Normal)), 0) << "no marker picture";
+        delete button;
+    }
 }
 
 // The new style on the resize tool button: the track strip at the bottom

@@ -3,7 +3,8 @@
 // pointer is over it, its caption switch picks the width given for each, and
 // it shows the first image of its image list unless told otherwise, greyed
 // and faded while it is disabled, its glyph at its margin on the side its
-// layout names, and on a tool bar the image of the bar's list for its state.
+// layout names, on a tool bar the image of the bar's list for its state, and
+// flat and idle it writes in the skin's colours.
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
@@ -13,6 +14,7 @@
 #include "skin/controls/bars/TbsSkinToolBar.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "tests/skin/controls/PixelCount.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -95,6 +98,47 @@ TEST_F(SpeedButtonTest, AFlatButtonShowsItsParentWhileIdleAndItsHotPictureWhileH
     EXPECT_EQ(testing_support::RenderControl(*panel).Pixel(x, y), GradientPanel::ColumnColor(x));
 }
 
+// Idle, a flat button writes its caption straight on its parent in the skin's
+// colours, not its element's: the button text colour, the shadow colour while
+// disabled, and the default font's colour when told to keep its own.
+TEST_F(SpeedButtonTest, AnIdleFlatButtonWritesInTheSkinsColours) {
+    skin->SkinColors().FcBtnText = cl::MakeColor(0x00, 0x90, 0x00);
+    skin->SkinColors().FcBtnShadow = cl::MakeColor(0x90, 0x00, 0x90);
+    const auto& element =
+        dynamic_cast<const TbsDataSkinButtonControl&>(*skin->CtrlList[skin->GetControlIndex(u"toolbutton")]);
+    auto* panel = new wintest::ColorPanel(form.get(), cl::clWhite);
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 140, 50);
+    struct Case {
+        const char* name;
+        bool enabled;
+        bool skinFontColor;
+        cl::TColor ink;
+        const char* picture;
+    };
+    const Case cases[] = {{"enabled", true, true, skin->SkinColors().FcBtnText, "enabled.png"},
+                          {"disabled", false, true, skin->SkinColors().FcBtnShadow, "disabled.png"},
+                          {"its own colour", true, false, cl::clBlue, "own_colour.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinSpeedButton* button = AddButton(panel, skin.get());
+        button->SetUseSkinSize(false);
+        button->SetBounds(10, 5, 120, 40);
+        button->SetFlat(true);
+        button->SetCaption(u"WWWW");
+        button->DefaultFont().SetColor(cl::clBlue);
+        button->SetUseSkinFontColor(c.skinFontColor);
+        button->SetEnabled(c.enabled);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
+        shot.SavePng(testing_support::ScreenshotPath("skin_controls", std::string("speed_idle_ink_") + c.picture));
+        EXPECT_GT(skintest::CountOf(shot, wintest::Rgb(c.ink)), 10);
+        EXPECT_EQ(skintest::CountOf(shot, wintest::Rgb(element.FontColor)), 0) << "the element's caption colour";
+        EXPECT_EQ(skintest::CountOf(shot, wintest::Rgb(element.DisabledFontColor)), 0)
+            << "the element's disabled colour";
+        delete button;
+    }
+}
+
 TEST_F(SpeedButtonTest, AnOpaqueButtonFadesToItsHotPictureAndAFlatOneNever) {
     dynamic_cast<TbsDataSkinButtonControl&>(*skin->CtrlList[skin->GetControlIndex(u"toolbutton")]).Morphing = true;
     for (const bool flat : {false, true}) {
@@ -110,6 +154,31 @@ TEST_F(SpeedButtonTest, AnOpaqueButtonFadesToItsHotPictureAndAFlatOneNever) {
                   SyntheticColor(SkinState::Hot, SkinPiece::Client));
         delete button;
     }
+}
+
+// A flat button put down while its form is being built is opaque once the
+// form is loaded, as a pressed button is, and shows its parent again once
+// it is put up.
+TEST_F(SpeedButtonTest, AFlatButtonDownWhenLoadedIsOpaque) {
+    auto* host = new wintest::ColorPanel(form.get(), cl::clWhite);
+    host->SetParent(form.get());
+    host->SetBounds(0, 0, 120, 50);
+    host->BeginLoading();
+    auto* button = new TbsSkinSpeedButton(host);
+    button->SetParent(host);
+    button->SetBounds(20, 10, 40, 30);
+    button->SetSkinData(skin.get());
+    button->SetFlat(true);
+    button->SetGroupIndex(1);
+    button->SetDown(true);
+    ASSERT_TRUE(button->Transparent());
+    static_cast<cl::TComponent*>(host)->Loaded(); // as the form closes its loading
+    EXPECT_FALSE(button->Transparent());
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    button->Perform(cl::CM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(button->Transparent()) << "down, the pointer passing leaves it opaque";
+    button->SetDown(false);
+    EXPECT_TRUE(button->Transparent());
 }
 
 TEST_F(SpeedButtonTest, GroupedToolButtonsGoDownOnThePressThroughTheirParent) {

@@ -2,13 +2,18 @@
 // program's combo boxes use, in system colours and from the synthetic skin's
 // tool-button element, closed, hot and open; its marker cut from the button
 // element's own picture; the default tool-button look where the skin has no
-// tool-button element; and the boxed look's parts from the combo box element.
+// tool-button element; the boxed look's parts from the combo box element, and
+// its disabled text; the edit style's text colour by the box's state.
 #include "skin/controls/lists/TbsSkinComboBox.h"
 
+#include "classlib/gui/stdctrls/TEdit.h"
+#include "classlib/gui/window/Messages.h"
 #include "classlib/text/StrUtils.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/listelements/TbsDataSkinComboBox.h"
+#include "skin/core/listelements/TbsDataSkinEditControl.h"
+#include "tests/skin/controls/PixelCount.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/StdControlTestSupport.h"
@@ -142,6 +147,100 @@ TEST_F(ComboBoxLooksTest, ADisabledDefaultBoxGreysItsArrow) {
     combo->SetEnabled(false);
     EXPECT_EQ(arrowPixels(0x000000), 0);
     EXPECT_GT(arrowPixels(stdtest::SysRgb(COLOR_BTNSHADOW)), 0);
+}
+
+// Disabled, the boxed look at the skin's size writes its item in the
+// disabled colour of the skin's "edit" element (the system's grey text
+// without one); stretched to a size of its own it keeps the element's colour.
+TEST_F(ComboBoxLooksTest, ADisabledBoxWritesInTheEditElementsDisabledColourAtTheSkinsSize) {
+    auto& edit = Element<skincore::TbsDataSkinEditControl>(*skin, u"edit");
+    edit.DisabledFontColor = cl::MakeColor(0xA0, 0x30, 0x30);
+    const auto& element = Element<skincore::TbsDataSkinComboBox>(*skin, u"combobox");
+    struct Case {
+        const char* name;
+        bool useSkinSize;
+        const char16_t* editName;
+        std::uint32_t ink;
+    };
+    const Case cases[] = {
+        {"at the skin's size", true, u"edit", 0xA03030},
+        {"at the skin's size, no edit element", true, u"noedit", stdtest::SysRgb(COLOR_GRAYTEXT)},
+        {"at a size of its own", false, u"edit", wintest::Rgb(element.FontColor)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit.IDName = c.editName;
+        TbsSkinComboBox* combo = AddCombo(skin.get(), false);
+        combo->SetUseSkinSize(c.useSkinSize);
+        combo->SetBounds(10, 10, 140, 30);
+        combo->SetEnabled(false);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+        EXPECT_GT(skintest::CountIn(shot, combo->ItemRect(), c.ink), 5);
+        delete combo;
+    }
+    edit.IDName = u"edit";
+}
+
+// In the edit style the edit writes in the element's colour, in its hot
+// colour while the pointer is over the box or the edit has the focus (the box
+// then wears its hot picture), and disabled in the "edit" element's disabled
+// colour.
+TEST_F(ComboBoxLooksTest, TheEditStylesTextTakesTheColourOfTheBoxsState) {
+    auto& edit = Element<skincore::TbsDataSkinEditControl>(*skin, u"edit");
+    edit.DisabledFontColor = cl::MakeColor(0xA0, 0x30, 0x30);
+    const auto& element = Element<skincore::TbsDataSkinComboBox>(*skin, u"combobox");
+    form->Show();
+    ::SetForegroundWindow(form->Handle());
+    auto* away = new cl::TEdit(form.get());
+    away->SetParent(form.get());
+    away->SetBounds(10, 100, 80, 22);
+    TbsSkinComboBox* combo = AddCombo(skin.get(), false);
+    combo->SetStyle(skincontrols::TbsComboBoxStyle::Edit);
+    ASSERT_NE(combo->Edit(), nullptr);
+    const auto colour = [&] { return combo->Edit()->Font().Color(); };
+    const auto focus = [&](cl::TWinControl& control) {
+        control.SetFocus();
+        return wintest::PumpUntil([&] { return control.Focused(); }, 2000);
+    };
+    ASSERT_TRUE(focus(*away));
+    EXPECT_EQ(colour(), element.FontColor) << "idle";
+    combo->Perform(cl::CM_MOUSEENTER, 0, 0);
+    EXPECT_EQ(colour(), element.ActiveFontColor) << "under the pointer";
+    combo->Perform(cl::CM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(colour(), element.FontColor) << "the pointer gone";
+    ASSERT_TRUE(focus(*combo->Edit()));
+    EXPECT_EQ(colour(), element.ActiveFontColor) << "with the focus";
+    EXPECT_EQ(testing_support::RenderControl(*combo).Pixel(0, 0), SyntheticColor(SkinState::Hot, SkinPiece::TopLeft))
+        << "the hot picture while the edit has the focus";
+    combo->Perform(cl::CM_MOUSEENTER, 0, 0);
+    combo->Perform(cl::CM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(colour(), element.ActiveFontColor) << "the pointer gone, the focus kept";
+    combo->SetEnabled(false);
+    EXPECT_EQ(colour(), edit.DisabledFontColor) << "disabled";
+    combo->SetEnabled(true);
+    ASSERT_TRUE(focus(*away));
+    EXPECT_EQ(colour(), element.FontColor) << "enabled again, the focus elsewhere";
+}
+
+// In the edit style the edit shows the text over the box's own picture: the
+// item picture is not drawn under it, at the skin's size or its own.
+TEST_F(ComboBoxLooksTest, UnderTheEditStylesEditNoItemPictureIsDrawn) {
+    for (const bool useSkinSize : {true, false}) {
+        SCOPED_TRACE(useSkinSize ? "the skin's size" : "a size of its own");
+        TbsSkinComboBox* combo = AddCombo(skin.get(), false);
+        combo->SetUseSkinSize(useSkinSize);
+        combo->SetBounds(10, 10, 140, 30);
+        const cl::TRect item = combo->ItemRect();
+        const cl::TPoint probe{item.Right - 5, item.Top + 2}; // clear of the text at the left
+        const testing_support::ScreenCapture fixed = testing_support::RenderControl(*combo);
+        EXPECT_EQ(fixed.Pixel(probe.X, probe.Y), SyntheticColor(SkinState::Disabled, SkinPiece::Client))
+            << "the fixed style's item picture";
+        combo->SetStyle(skincontrols::TbsComboBoxStyle::Edit);
+        const testing_support::ScreenCapture edited = testing_support::RenderControl(*combo);
+        EXPECT_EQ(edited.Pixel(probe.X, probe.Y), SyntheticColor(SkinState::Normal, SkinPiece::Client))
+            << "the box's own picture under the edit";
+        delete combo;
+    }
 }
 
 // Both skinned looks write the chosen item in the element's font colour

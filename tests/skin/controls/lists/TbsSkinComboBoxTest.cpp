@@ -10,6 +10,7 @@
 #include "classlib/text/StrUtils.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/edits/TbsSkinNumEdit.h"
+#include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
@@ -171,9 +172,9 @@ TEST_F(SkinComboBoxTest, TheListNeverTakesTheActivationAndAPressElsewhereClosesI
     EXPECT_FALSE(IsWindowVisible(combo->List().Handle()));
 }
 
-// A press on a control that takes no focus closes the open list too, in
-// either style, before a speed button's click runs; a press on the box does
-// not close it by the cancel mode.
+// A press on a control that takes no focus (a panel, a label) closes the
+// open list too, in either style, before a speed button's click runs; a press
+// on the box does not close it by the cancel mode.
 TEST_F(SkinComboBoxTest, APressOnAControlThatTakesNoFocusClosesTheList) {
     auto* panel = new skincontrols::TbsSkinPanel(form.get());
     panel->SetParent(form.get());
@@ -181,6 +182,10 @@ TEST_F(SkinComboBoxTest, APressOnAControlThatTakesNoFocusClosesTheList) {
     auto* button = new skincontrols::TbsSkinSpeedButton(form.get());
     button->SetParent(panel);
     button->SetBounds(70, 10, 40, 40);
+    auto* label = new skincontrols::TbsSkinStdLabel(form.get());
+    label->SetParent(form.get());
+    label->SetBounds(170, 80, 100, 20); // beside the box too
+    label->SetCaption(u"A label");
     bool openAtClick = true;
     button->OnClick = [&](cl::TObject*) { openAtClick = combo->DroppedDown(); };
     Fill(6);
@@ -195,6 +200,12 @@ TEST_F(SkinComboBoxTest, APressOnAControlThatTakesNoFocusClosesTheList) {
             ASSERT_TRUE(onPanel.Click({20, 30}));
         }
         EXPECT_FALSE(combo->DroppedDown()) << "a press on the panel";
+        combo->DropDown();
+        {
+            testing_support::InputDriver onLabel(*label);
+            ASSERT_TRUE(onLabel.Click());
+        }
+        EXPECT_FALSE(combo->DroppedDown()) << "a press on the label";
         combo->DropDown();
         {
             testing_support::InputDriver onButton(*button);

@@ -2,13 +2,18 @@
 
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/mdi/TbsSkinMDITabsBar.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +137,44 @@ TEST(TbsSkinMDITabsBar, TheCloseButtonClosesItsChildOnlyWhenReleasedOnIt) {
         App().ProcessMessages();
         EXPECT_EQ(f.children[2]->Visible(), !c.closes) << c.name;
         EXPECT_FALSE(f.bar->Tab(2)->ButtonMouseDown) << c.name;
+    }
+}
+
+// Given a skin, the list button shows a plain arrow pointing down and the
+// hide-list button one pointing right (four deep, seven across), in the font's
+// colour where the skin's marker would be.
+TEST(TbsSkinMDITabsBar, TheListButtonsShowPlainArrowsDownAndRight) {
+    TabsFrame f;
+    f.bar->MinTabWidth = 160;
+    f.bar->Invalidate();
+    ::UpdateWindow(f.bar->Handle());
+    f.bar->SetBounds(0, 0, 400, f.bar->Height());
+    App().ProcessMessages();
+    ::UpdateWindow(f.bar->Handle());
+    ASSERT_NE(f.bar->ListButton(), nullptr);
+    ASSERT_NE(f.bar->HideListButton(), nullptr);
+    const std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    struct Case {
+        const char* name;
+        skincontrols::TbsSkinMenuSpeedButton* button;
+        int inkWidth, inkHeight;
+    };
+    const Case cases[] = {{"list, down", f.bar->ListButton(), 7, 4},
+                          {"hidden list, right", f.bar->HideListButton(), 4, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.button->SetSkinData(skin.get());
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*c.button);
+        int left = shot.Width(), top = shot.Height(), right = -1, bottom = -1;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x)
+                if (shot.Pixel(x, y) == 0x000000) { // the font colour; the synthetic pictures hold no black
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        EXPECT_EQ(right - left + 1, c.inkWidth);
+        EXPECT_EQ(bottom - top + 1, c.inkHeight);
+        c.button->SetSkinData(nullptr);
     }
 }
 

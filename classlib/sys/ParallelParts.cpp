@@ -1,0 +1,48 @@
+#include "classlib/sys/ParallelParts.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+#include <vector>
+
+namespace cl {
+
+std::size_t PartsFor(std::size_t count, std::size_t leastPerPart) {
+    const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    const std::size_t bySize = leastPerPart == 0 ? count : count / leastPerPart;
+    return std::clamp<std::size_t>(std::min(cores, bySize), 1, std::max<std::size_t>(1, count));
+}
+
+std::size_t PartStart(std::size_t count, std::size_t parts, std::size_t part) {
+    // In this order the product cannot overflow for any count an array holds.
+    return count / parts * part + count % parts * part / parts;
+}
+
+void RunInParts(std::size_t count, std::size_t parts,
+                const std::function<void(std::size_t part, std::size_t begin, std::size_t end)>& work) {
+    parts = std::max<std::size_t>(1, parts);
+    std::vector<std::exception_ptr> failures(parts);
+    const auto runPart = [&](std::size_t part) {
+        try {
+            work(part, PartStart(count, parts, part), PartStart(count, parts, part + 1));
+        } catch (...) {
+            failures[part] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(parts - 1);
+    for (std::size_t part = 1; part < parts; ++part) {
+        try {
+            threads.emplace_back(runPart, part);
+        } catch (...) {
+            // No thread to be had: this one takes the part after its own.
+            runPart(part);
+        }
+    }
+    runPart(0);
+    for (std::thread& thread : threads) thread.join();
+    for (const std::exception_ptr& failure : failures)
+        if (failure) std::rethrow_exception(failure);
+}
+
+} // namespace cl

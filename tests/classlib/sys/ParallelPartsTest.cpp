@@ -1,0 +1,67 @@
+#include "classlib/sys/ParallelParts.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Split {
+    std::size_t count;
+    std::size_t parts;
+};
+
+} // namespace
+
+TEST(ParallelParts, EveryItemFallsInExactlyOneContiguousPart) {
+    for (const Split split : {Split{0, 1}, Split{1, 1}, Split{7, 3}, Split{10, 4}, Split{100, 7}, Split{5, 5}}) {
+        std::vector<int> visits(split.count);
+        std::vector<std::pair<std::size_t, std::size_t>> ranges(split.parts);
+        cl::RunInParts(split.count, split.parts, [&](std::size_t part, std::size_t begin, std::size_t end) {
+            ranges[part] = {begin, end};
+            for (std::size_t i = begin; i < end; ++i) ++visits[i];
+        });
+        for (int visit : visits) EXPECT_EQ(visit, 1) << split.count << '/' << split.parts;
+        std::size_t next = 0;
+        for (const auto& [begin, end] : ranges) {
+            EXPECT_EQ(begin, next);
+            EXPECT_LE(end - begin, split.count / split.parts + 1);
+            next = end;
+        }
+        EXPECT_EQ(next, split.count);
+    }
+}
+
+TEST(ParallelParts, PartsRunAtOnce) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one core";
+    // Each part waits until both have started: on one thread this never ends.
+    std::atomic<int> started{0};
+    cl::RunInParts(2, 2, [&](std::size_t, std::size_t, std::size_t) {
+        ++started;
+        while (started < 2) std::this_thread::yield();
+    });
+    EXPECT_EQ(started, 2);
+}
+
+TEST(ParallelParts, AFailureInAPartReachesTheCallerAfterEveryPartEnded) {
+    std::atomic<int> ended{0};
+    EXPECT_THROW(cl::RunInParts(8, 4,
+                                [&](std::size_t part, std::size_t, std::size_t) {
+                                    if (part == 2) throw std::runtime_error("part 2");
+                                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                    ++ended;
+                                }),
+                 std::runtime_error);
+    EXPECT_EQ(ended, 3);
+}
+
+TEST(ParallelParts, SmallCountsStayOnOneThread) {
+    EXPECT_EQ(cl::PartsFor(0, 1000), 1u);
+    EXPECT_EQ(cl::PartsFor(999, 1000), 1u);
+    EXPECT_LE(cl::PartsFor(1'000'000, 1000), std::max(1u, std::thread::hardware_concurrency()));
+    EXPECT_GE(cl::PartsFor(1'000'000, 1000), 1u);
+}
