@@ -1,6 +1,7 @@
 #include "app/main/MainFormControls.h"
 
 #include "classlib/gui/extctrls/TLabel.h"
+#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/image/Color.h"
 #include "controls/buttons/TNxButton.h"
@@ -57,6 +58,8 @@ skincontrols::TbsSkinSpeedButton& MakeToolButton(const Place& place, const ToolB
         auto& menuButton = Placed<skincontrols::TbsSkinMenuSpeedButton>(place, args.name, args.box, cl::alNone);
         menuButton.SetTrackButtonMode(true);
         menuButton.SetSkinPopupMenu(dynamic_cast<skincontrols::SkinMenuPopup*>(args.menu));
+        menuButton.OnShowTrackMenu = [&menuButton](cl::TObject*) { HintAwayForMenu(menuButton); };
+        menuButton.OnHideTrackMenu = [&menuButton](cl::TObject*) { HintBack(menuButton); };
         button = &menuButton;
     } else {
         button = &Placed<skincontrols::TbsSkinSpeedButton>(place, args.name, args.box, cl::alNone);
@@ -69,6 +72,15 @@ skincontrols::TbsSkinSpeedButton& MakeToolButton(const Place& place, const ToolB
     button->SetShowHint(true);
     if (args.onClick) button->OnClick = [onClick = args.onClick](cl::TObject*) { onClick(); };
     return *button;
+}
+
+void HintAwayForMenu(cl::TControl& button) {
+    if (cl::Application) cl::Application->CancelHint();
+    button.SetShowHint(false);
+}
+
+void HintBack(cl::TControl& button) {
+    button.SetShowHint(true);
 }
 
 nx::TNxButton& MakeColumnButton(const Place& place, const ColumnButtonArgs& args) {

@@ -12,6 +12,7 @@
 namespace cl {
 class TBasicAction;
 class TComponent;
+class TControl;
 class TLabel;
 class TPopupMenuBase;
 class TWinControl;
@@ -142,5 +143,11 @@ nx::TNxLabel& MakeColumnLabel(const Place& place, const LabelArgs& args);
 skincontrols::TbsSkinBevel& MakeBevel(const Place& place, const BevelArgs& args);
 skincontrols::TbsSkinCheckRadioBox& MakeCheck(const Place& place, const CheckArgs& args);
 skincontrols::TbsSkinLinkLabel& MakeLinkLabel(const Place& place, const LinkLabelArgs& args);
+
+// A drop button's hint goes as its menu opens and stays away while the menu
+// is open, though the pointer still rests on the button; HintBack brings it
+// back once the menu closed.
+void HintAwayForMenu(cl::TControl& button);
+void HintBack(cl::TControl& button);
 
 } // namespace zyr

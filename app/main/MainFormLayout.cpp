@@ -15,7 +15,6 @@
 #include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/extctrls/TPanel.h"
 #include "classlib/gui/extctrls/TSplitter.h"
-#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TImageList.h"
@@ -165,11 +164,8 @@ ButtonPair MakeButtonPair(TZyrApp_Form& form, cl::TWinControl& column, ButtonPai
 
 // A drop button's menu opens below its left edge.
 void DropMenuBelow(cl::TControl& button, skinforms::TbsSkinPopupMenu& menu) {
-    // The button's hint goes and stays away while its menu is open: the
-    // pointer still rests on the button.
-    if (cl::Application) cl::Application->CancelHint();
-    button.SetShowHint(false);
-    menu.OnMenuClose = [&button](cl::TObject*) { button.SetShowHint(true); };
+    HintAwayForMenu(button);
+    menu.OnMenuClose = [&button](cl::TObject*) { HintBack(button); };
     const cl::TPoint corner = button.ClientToScreen({0, button.ClientHeight()});
     menu.Popup(corner.X, corner.Y);
 }
@@ -223,6 +219,8 @@ void MainFormLayout::BuildImageLists(TZyrApp_Form& form) {
     auto* images = new cl::TImageList(&form);
     images->SetName(u"Img_ImageList");
     AddDuplicateMark(*images);
+    // Image 1: the Save-as line's picture, the disk of the Save button.
+    ToolGlyphs::Add(*images, ToolGlyph::SaveProject);
     form.parts_.marks = images;
     auto* glyphs = new cl::TImageList(&form);
     glyphs->SetName(u"VAR_ImageList");
@@ -293,11 +291,19 @@ void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
                                {a.addMultiCodeValue},
                                {nullptr},
                                {a.addText}});
+    // The output menu's lines wear pictures 4 and 5 of the tool pictures, the
+    // Save-as line picture 1 of the window's own images.
     parts.outputMenu = &MakeMenu(form, parts.glyphs, u"VARJOBSaveCopy_PopupMenu", {});
-    MakeMenuItem(form, *parts.outputMenu, u"WHead_MenuItem", [&form] { form.commands_->SaveCopySelected(true); });
-    MakeMenuItem(form, *parts.outputMenu, u"WOHead_MenuItem", [&form] { form.commands_->SaveCopySelected(false); });
-    parts.saveAsMenu = &MakeMenu(form, parts.glyphs, u"ZyrSaveAs_PopupMenu", {});
-    MakeMenuItem(form, *parts.saveAsMenu, u"ZyrSaveAs_MenuItem", [&form] { form.commands_->Save(true); });
+    MakeMenuItem(form, *parts.outputMenu, u"WHead_MenuItem", [&form] {
+        form.commands_->SaveCopySelected(true);
+    }).SetImageIndex(4);
+    MakeMenuItem(form, *parts.outputMenu, u"WOHead_MenuItem", [&form] {
+        form.commands_->SaveCopySelected(false);
+    }).SetImageIndex(5);
+    parts.saveAsMenu = &MakeMenu(form, parts.marks, u"ZyrSaveAs_PopupMenu", {});
+    MakeMenuItem(form, *parts.saveAsMenu, u"ZyrSaveAs_MenuItem", [&form] {
+        form.commands_->Save(true);
+    }).SetImageIndex(1);
 }
 
 void MainFormLayout::BuildFrame(TZyrApp_Form& form) {

@@ -114,29 +114,41 @@ void VariableScan::Run(TXWSPSS& data, const Progress& progress) const {
 
 void VariableScan::Run(TXWSPSSVarList& vars, int recsCount, int recLength, cl::Stream& copy,
                        const Progress& progress) const {
+    // The copy is read whole before any variable changes, so a read that
+    // fails leaves every variable with the bounds it had.
+    std::vector<TXWSPSSVar*> labelled;
     std::vector<Field> fields;
     for (int i = 0; i < vars.Count(); ++i) {
         TXWSPSSVar& var = *vars.VarAt(i);
         if (var.Kind() == vkString) continue;
-        var.ResetMinMax();
-        if (!TakeLabels(var)) fields.push_back(MakeField(var));
+        if (TakesLabels(var))
+            labelled.push_back(&var);
+        else
+            fields.push_back(MakeField(var));
     }
     ReadFields(fields, recsCount, recLength, copy, progress, vars.Count());
+    for (TXWSPSSVar* var : labelled) {
+        var->ResetMinMax();
+        TakeLabels(*var);
+    }
     for (Field& field : fields) {
+        field.var->ResetMinMax();
         field.var->SetMinVal(field.min);
         field.var->SetMaxVal(field.max);
         MarkFromData(*field.var);
     }
 }
 
-bool VariableScan::TakeLabels(TXWSPSSVar& var) const {
-    if (options_.FSkipValList || !ScanVarHasLabels(var)) return false;
+bool VariableScan::TakesLabels(const TXWSPSSVar& var) const {
+    return !options_.FSkipValList && ScanVarHasLabels(var);
+}
+
+void VariableScan::TakeLabels(TXWSPSSVar& var) {
     const TXWSPSSValList& labels = *var.ValList();
     var.SetMinVal(labels.ValAt(0)->FValue);
     var.SetMaxVal(labels.ValAt(labels.Count() - 1)->FValue);
     var.FMinFromData = false;
     var.FMaxFromData = false;
-    return true;
 }
 
 // A variable without value labels keeps its two flags as they were.

@@ -31,15 +31,18 @@ public:
     void Run(xw::TXWSPSS& data, const Progress& progress) const;
     // Every variable of the list against the copy: records of recLength bytes,
     // each followed by a line end. A copy shorter than the records ends the
-    // reading of each variable at its last whole field.
+    // reading of each variable at its last whole field; a read that fails
+    // raises before any variable changes.
     void Run(xw::TXWSPSSVarList& vars, int recsCount, int recLength, cl::Stream& copy, const Progress& progress) const;
 
 private:
     struct Field;
 
-    // The variable's bounds from its labels when the options allow; false when
-    // it must be read from the data.
-    bool TakeLabels(xw::TXWSPSSVar& var) const;
+    // Whether the options let the variable take its bounds from its labels;
+    // otherwise they are read from the data.
+    bool TakesLabels(const xw::TXWSPSSVar& var) const;
+    // The bounds of its first and last label, not from the data.
+    static void TakeLabels(xw::TXWSPSSVar& var);
     static void MarkFromData(xw::TXWSPSSVar& var);
     Field MakeField(xw::TXWSPSSVar& var) const;
     void ReadFields(std::vector<Field>& fields, int recsCount, int recLength, cl::Stream& copy,

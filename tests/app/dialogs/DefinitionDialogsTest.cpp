@@ -2,7 +2,9 @@
 // real main window under Wine: their defaults from the selected variables,
 // their enabling rules and previews, and the main window's commands that run
 // them modally and act on Accept, Run and Cancel.
+#include "app/about/TXWSplashMainForm.h"
 #include "app/dialogs/ToolDialog.h"
+#include "app/main/MainSkins.h"
 #include "app/main/QuestionGrouping.h"
 #include "app/main/VariableTree.h"
 #include "app/mean/ZyrQMeanForm.h"
@@ -13,6 +15,7 @@
 #include "base/project/XWSkin.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/actions/TBasicAction.h"
+#include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/stdctrls/TItemStrings.h"
@@ -480,6 +483,41 @@ TEST_F(DefinitionDialogsTest, TheCommandsAddTheQuestionsOnAcceptAndNothingOnCanc
     }
 }
 
+// The tool dialogs show over the middle of the main window wherever it
+// stands, and the about box over the middle of its owner, the main window.
+TEST_F(DefinitionDialogsTest, TheDialogsAndTheAboutBoxShowCentredOnTheMainWindow) {
+    for (int i = 0; i < 4; ++i) vars_.Add(2, 0, {1, 2, 3});
+    vars_.Select();
+    cl::TApplication& app = wintest::App();
+    cl::TCustomForm* mainBefore = app.MainForm();
+    app.SetMainForm(&Form());
+    Form().SetBounds(20, 30, Form().Width(), Form().Height());
+    app.ProcessMessages();
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<cl::TForm>()> make;
+    } cases[] = {
+        {"scale", [this] { return Make<zyr::TZyrQScale_Form>(); }},
+        {"mean", [this] { return Make<zyr::TZyrQMean_Form>(2); }},
+        {"multi", [this] { return Make<zyr::TZyrQMulti_Form>(); }},
+        {"scan", [this] { return Make<zyr::TZyrAutoAssign_Form>(Project()); }},
+        {"about", [this] { return Make<zyr::TXWSplashMain_Form>(&Form().Skins().Hints()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<cl::TForm> dialog = c.make();
+        dialog->Show();
+        app.ProcessMessages();
+        RECT main{}, shown{};
+        ::GetWindowRect(Form().Handle(), &main);
+        ::GetWindowRect(dialog->Handle(), &shown);
+        EXPECT_NEAR((shown.left + shown.right) / 2, (main.left + main.right) / 2, 1);
+        EXPECT_NEAR((shown.top + shown.bottom) / 2, (main.top + main.bottom) / 2, 1);
+        dialog->Hide();
+    }
+    app.SetMainForm(mainBefore);
+}
+
 TEST_F(DefinitionDialogsTest, PicturesInEnglishAndPolish) {
     for (int i = 0; i < 4; ++i) vars_.Add(2, 0, {1, 2, 3, 4, 5, 6, 7});
     vars_.Select();
@@ -563,9 +601,11 @@ TEST_F(DefinitionDialogsTest, TabReachesEveryControlOfEachDialog) {
          {u"QScaleUpper_Edit", u"QScaleLower_Edit", u"Switch_Button", u"QScaleGroup_CheckBox",
           u"QScaleNoBox_RadioButton", u"QScale2Box_RadioButton", u"QScale3Box_RadioButton", u"QScaleHardToSay_CheckBox",
           u"QDefAccept_Button", u"QDefCancel_Button", u"Preview_Memo"}},
+        // Wide enough for forced decimals, so that the fraction edit works.
         {"mean",
-         [this] { return Make<zyr::TZyrQMean_Form>(1); },
-         {u"QMeanLower_Edit", u"QMeanUpper_Edit", u"QDefAccept_Button", u"QDefCancel_Button", u"Preview_Memo"}},
+         [this] { return Make<zyr::TZyrQMean_Form>(3); },
+         {u"QMeanLower_Edit", u"QMeanUpper_Edit", u"QMeanFract_Edit", u"QDefAccept_Button", u"QDefCancel_Button",
+          u"Preview_Memo"}},
         {"multi",
          [this] { return Make<zyr::TZyrQMulti_Form>(); },
          {u"QMultiFormatDich_RadioButton", u"QMultiFormatCode_RadioButton", u"QMultiLabelsVar_RadioButton",
@@ -573,7 +613,11 @@ TEST_F(DefinitionDialogsTest, TabReachesEveryControlOfEachDialog) {
           u"Preview_Memo"}},
         {"scan",
          [this] { return Make<zyr::TZyrAutoAssign_Form>(Project()); },
-         {u"IgnoreValList_Check", u"CustomSysmis_Check", u"CustomSysmis1_Check", u"Start_Button", u"Cancel_Button"}},
+         // The first pattern row is on by default, so its two lists work; the
+         // other rows' lists wait for their boxes.
+         {u"IgnoreValList_Check", u"CustomSysmis_Check", u"CustomSysmis1_Check", u"CustomSysmisFill1_Combo",
+          u"CustomSysmisEnd1_Combo", u"CustomSysmis2_Check", u"CustomSysmis3_Check", u"Start_Button",
+          u"Cancel_Button"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

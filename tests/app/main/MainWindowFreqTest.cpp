@@ -11,6 +11,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/image/Color.h"
+#include "classlib/io/FileStream.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/Numbers.h"
 #include "questions/TZyrProject.h"
@@ -18,6 +19,8 @@
 #include "skin/controls/panels/TbsSkinExPanel.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/text/TVStringTree.h"
 
@@ -25,6 +28,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -203,6 +207,38 @@ TEST_F(MainWindowFreqTest, ThePageTextStaysBelowTheLastRowsLabel) {
     EXPECT_LE(page.Bottom, Chart().ClientHeight());
 }
 
+// With more rows than the table shows, its scroll bar comes, and the header's
+// titles stay over the columns: nothing is written in the header's strip over
+// the scroll bar (a "%" once showed there a second time).
+TEST_F(MainWindowFreqTest, NoColumnTitleShowsOverTheTablesScrollBar) {
+    ShowTwentyFiveValues();
+    ASSERT_EQ(Table().RootNodeCount(), 25u);
+    const HWND table = Table().Handle();
+    ASSERT_NE(::GetWindowLongPtrW(table, GWL_STYLE) & WS_VSCROLL, 0) << "the rows fit without a scroll bar";
+    const cl::TRect header = Table().HeaderRect();
+    // Dark like the titles' letters.
+    const auto inkOverBar = [header](const testing_support::ScreenCapture& shot) {
+        int ink = 0;
+        for (int y = header.Top; y < header.Bottom && y < shot.Height(); ++y)
+            for (int x = header.Right; x < shot.Width(); ++x) {
+                const std::uint32_t p = shot.Pixel(x, y);
+                if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 96) ++ink;
+            }
+        return ink;
+    };
+    Form().Repaint();
+    // The header's own letters show first, so the strip is read after a paint.
+    const testing_support::ScreenCapture shot = wintest::CaptureWhen(table, [header](const auto& s) {
+        for (int y = header.Top; y < header.Bottom; ++y)
+            for (int x = header.Left; x < header.Right; ++x)
+                if (s.Pixel(x, y) != s.Pixel(header.Left, header.Top)) return true;
+        return false;
+    });
+    ASSERT_GT(shot.Width() - header.Right, 10) << "the strip over the scroll bar";
+    EXPECT_EQ(inkOverBar(shot), 0);
+    shot.SavePng(testing_support::ScreenshotPath("app", "freq_table_scrolled.png"));
+}
+
 // The chart sits in a panel that folds to its caption by its roll button;
 // folded, the table takes the room.
 TEST_F(MainWindowFreqTest, TheChartPanelRollsUpToItsCaption) {
@@ -234,6 +270,49 @@ TEST_F(MainWindowFreqTest, TheCaseOptionCountsUpperAndLowerCaseOnceOrApartAndIsS
     check.SetChecked(true);
     EXPECT_EQ(Table().RootNodeCount(), 3u) << "the variable on display is counted again at once";
     EXPECT_TRUE(zyr::UserSettings().FFreqCaseSens);
+}
+
+// A recount that fails, because another program holds the copy, leaves the
+// table and the chart on the rows they show, whether Space or the case
+// option asked for it.
+TEST_F(MainWindowFreqTest, ARecountThatFailsKeepsTheRowsOnDisplay) {
+    FocusRow(u"MYORD");
+    PressSpace();
+    const std::vector<cl::ustring> values = Column(0);
+    const std::vector<cl::ustring> counts = Column(1);
+    const int bars = Chart().Series1().Count();
+    ASSERT_FALSE(values.empty());
+    const std::string held = folder_ + "\\held.###";
+    std::ofstream(held, std::ios::binary) << "1\r\n";
+    xw::TXWSPSS& data = *Project().SPSS();
+    const cl::ustring copy = data.FDATCopyFileName;
+    {
+        cl::FileStream holder(Wide(held), cl::fmOpenRead | cl::fmShareExclusive);
+        data.FDATCopyFileName = Wide(held);
+        const struct {
+            const char* how;
+            std::function<void()> ask;
+        } cases[] = {
+            {"Space", [this] { PressSpace(); }},
+            {"the case option",
+             [this] {
+                 auto& check = Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check");
+                 check.SetChecked(!check.Checked());
+             }},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.how);
+            EXPECT_ANY_THROW(c.ask());
+            EXPECT_EQ(Column(0), values);
+            EXPECT_EQ(Column(1), counts);
+            EXPECT_EQ(Chart().Series1().Count(), bars);
+            Table().Repaint();
+            Chart().Repaint();
+        }
+    }
+    data.FDATCopyFileName = copy;
+    PressSpace();
+    EXPECT_EQ(Column(0), values) << "the copy counts again once it is free";
 }
 
 TEST_F(MainWindowFreqTest, AMissingCopyGivesAnEmptyTableAndChart) {

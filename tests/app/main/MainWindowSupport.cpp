@@ -4,6 +4,8 @@
 #include "app/settings/TZyrUser.h"
 #include "classlib/gui/window/TControl.h"
 #include "questions/TZyrProject.h"
+#include "skin/forms/form/component/SkinFormLookup.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -15,6 +17,16 @@ namespace mainwindow {
 
 cl::ustring Wide(const std::string& text) {
     return cl::ustring(text.begin(), text.end());
+}
+
+std::string ShownCaptionButtons(const cl::TCustomForm& form) {
+    const skinforms::TbsBusinessSkinForm* component = skinforms::GetSkinFormComponent(&form);
+    if (component == nullptr) return {};
+    std::string names;
+    for (const skinframe::CaptionObject& o : component->Buttons().Objects())
+        if (o.Kind != skinframe::CaptionObjectKind::Caption && o.Visible && o.Enabled)
+            names += (names.empty() ? "" : " ") + std::string(o.IDName.begin(), o.IDName.end());
+    return names;
 }
 
 std::string FreshFolder(const std::string& name) {

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace cl {
+class TCustomForm;
+}
 namespace qs {
 class TZyrProject;
 }
@@ -26,6 +29,9 @@ std::string FreshFolder(const std::string& name);
 // Copies a data file of the fixtures into folder; answers the copy's path.
 std::string CopySavFixture(const std::string& name, const std::string& folder);
 cl::ustring Wide(const std::string& text);
+// The names of the caption buttons the form's skinning shows and answers on,
+// separated by blanks; empty for a form without skinning.
+std::string ShownCaptionButtons(const cl::TCustomForm& form);
 
 class MainWindowTest : public ::testing::Test {
 protected:

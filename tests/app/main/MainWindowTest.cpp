@@ -37,6 +37,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 using namespace mainwindow;
@@ -361,6 +362,37 @@ constexpr const char16_t* kGroupingActions[] = {u"QSNGAdd_Action",   u"QSCLAdd_A
                                                 u"QMLTAdd_Action",   u"QMLTDLAdd_Action", u"QMLTDVAdd_Action",
                                                 u"QMLTCLAdd_Action", u"QMLTCVAdd_Action", u"QTXTAdd_Action"};
 
+// The blue of the tool pictures (the single choice's dot, the scale's mark,
+// the disk's body) as the screen shows it.
+constexpr std::uint32_t kPictureBlue = 0x4060E0;
+
+int BluePixels(const testing_support::ScreenCapture& shot) {
+    int blue = 0;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x)
+            if (shot.Pixel(x, y) == kPictureBlue) ++blue;
+    return blue;
+}
+
+// Drops the menu at a point of the window and reads the screen below that
+// point until the blue of a picture shows there, or a while passed; the menu
+// is closed again and the last reading pictured.
+int BlueInDroppedMenu(zyr::TZyrApp_Form& form, skinforms::TbsSkinPopupMenu& menu, SIZE size,
+                      const std::string& picture) {
+    const cl::TPoint at = form.ClientToScreen({300, 120});
+    menu.Popup(at.X, at.Y);
+    const RECT area{at.X, at.Y, at.X + size.cx, at.Y + size.cy};
+    testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(area);
+    wintest::PumpUntil([&] {
+        shot = testing_support::ScreenCapture::FromScreen(area);
+        return BluePixels(shot) > 8;
+    });
+    if (menu.Host()) menu.Host()->CloseMenu();
+    wintest::App().ProcessMessages();
+    shot.SavePng(testing_support::ScreenshotPath("app", picture));
+    return BluePixels(shot);
+}
+
 } // namespace
 
 // Each grouping action carries its picture, and the drop and context menus
@@ -380,22 +412,37 @@ TEST_F(MainWindowTest, TheGroupingActionsAndTheirMenuLinesCarryTheirPictures) {
                 EXPECT_EQ(line.ImageIndex(), action->ImageIndex());
         }
     }
-    // The blue of the pictures (the single choice's dot, the scale's mark)
-    // shows in the dropped menu.
-    auto& single = Part<skinforms::TbsSkinPopupMenu>(u"QSNG_PopupMenu");
-    const cl::TPoint at = Form().ClientToScreen({300, 120});
-    single.Popup(at.X, at.Y);
-    wintest::PumpUntil([] { return false; }, 60);
-    const RECT area{at.X, at.Y, at.X + 120, at.Y + 90};
-    const auto shot = testing_support::ScreenCapture::FromScreen(area);
-    if (single.Host()) single.Host()->CloseMenu();
-    wintest::App().ProcessMessages();
-    int blue = 0;
-    for (int y = 0; y < shot.Height(); ++y)
-        for (int x = 0; x < shot.Width(); ++x)
-            if (shot.Pixel(x, y) == 0x4060E0) ++blue;
-    EXPECT_GT(blue, 8);
-    shot.SavePng(testing_support::ScreenshotPath("app", "menu_single_pictures.png"));
+    // The pictures show in the dropped menu.
+    EXPECT_GT(BlueInDroppedMenu(Form(), Part<skinforms::TbsSkinPopupMenu>(u"QSNG_PopupMenu"), {120, 90},
+                                "menu_single_pictures.png"),
+              8);
+}
+
+// The lines of the output menu and of the Save button's menu carry their
+// pictures too, from the image list of their menu.
+TEST_F(MainWindowTest, TheOutputAndSaveAsMenuLinesCarryTheirPictures) {
+    Open();
+    const struct {
+        const char16_t* menu;
+        const char16_t* item;
+        const char16_t* images;
+        int index;
+    } cases[] = {
+        {u"VARJOBSaveCopy_PopupMenu", u"WHead_MenuItem", u"VAR_ImageList", 4},
+        {u"VARJOBSaveCopy_PopupMenu", u"WOHead_MenuItem", u"VAR_ImageList", 5},
+        {u"ZyrSaveAs_PopupMenu", u"ZyrSaveAs_MenuItem", u"Img_ImageList", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(cl::Utf8Encode(c.item));
+        auto& images = Part<cl::TImageList>(c.images);
+        EXPECT_EQ(Part<skinforms::TbsSkinPopupMenu>(c.menu).Images(), &images);
+        EXPECT_EQ(Part<cl::TMenuItem>(c.item).ImageIndex(), c.index);
+        EXPECT_GT(images.Count(), c.index);
+    }
+    // The disk of the Save-as line shows in the dropped menu.
+    EXPECT_GT(BlueInDroppedMenu(Form(), Part<skinforms::TbsSkinPopupMenu>(u"ZyrSaveAs_PopupMenu"), {160, 40},
+                                "menu_save_as_picture.png"),
+              8);
 }
 
 // A drop button's hint goes when its menu opens and does not come back over

@@ -157,6 +157,28 @@ TEST_F(OutputViewerTest, ShowsItsSectionPictureTheWayBackAndASplitterThatNeverCl
     KeepPicture("viewer_column");
 }
 
+// As the main window grows and shrinks again, the viewer follows its client
+// area and the way back stays whole at the foot of the command column.
+TEST_F(OutputViewerTest, TheWayBackStaysAtTheColumnsFootAsTheWindowIsSized) {
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    const auto part = [&viewer](const char16_t* name) -> cl::TControl& {
+        return dynamic_cast<cl::TControl&>(*viewer.FindComponent(name));
+    };
+    cl::TControl& column = part(u"QLeft_Panel");
+    cl::TControl& back = part(u"Editor_Button");
+    cl::TControl& lastCommand = part(u"JOBCopy_Button");
+    const int height = Form().Height();
+    for (int taller : {300, 120, 0}) {
+        SCOPED_TRACE(taller);
+        Form().SetBounds(Form().Left(), Form().Top(), Form().Width(), height + taller);
+        wintest::App().ProcessMessages();
+        EXPECT_TRUE(back.Visible());
+        EXPECT_LE(back.Top() + back.Height(), column.ClientHeight());
+        EXPECT_GE(back.Top() + back.Height(), column.ClientHeight() - 8);
+        EXPECT_GT(back.Top(), lastCommand.Top() + lastCommand.Height());
+    }
+}
+
 TEST_F(OutputViewerTest, EscHidesItAndANewClickOrANewProjectFreesIt) {
     const int controlsBefore = Form().ControlCount();
     zyr::TZyrDiana_Form* first = &ClickOutput();

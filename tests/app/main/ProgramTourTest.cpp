@@ -23,7 +23,6 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/SkinMenuHost.h"
@@ -81,14 +80,6 @@ struct ModalPicture {
 };
 ModalPicture* gModal = nullptr;
 
-// The names of the caption buttons a form shows and answers on.
-std::string ShownCaptionButtons(const skinforms::TbsBusinessSkinForm& component) {
-    std::string names;
-    for (const skinframe::CaptionObject& o : component.Buttons().Objects())
-        if (o.Kind != skinframe::CaptionObjectKind::Caption && o.Visible && o.Enabled)
-            names += (names.empty() ? "" : " ") + std::string(o.IDName.begin(), o.IDName.end());
-    return names;
-}
 constexpr int kTicksBeforePicture = 4;
 
 void CALLBACK TakeModalPicture(HWND, UINT, UINT_PTR id, DWORD) {
@@ -101,9 +92,7 @@ void CALLBACK TakeModalPicture(HWND, UINT, UINT_PTR id, DWORD) {
     ::KillTimer(nullptr, id);
     gModal->taken = true;
     // The program's dialogs and message boxes have no caption buttons.
-    if (const skinforms::TbsBusinessSkinForm* component = skinforms::GetSkinFormComponent(form)) {
-        EXPECT_EQ(ShownCaptionButtons(*component), "") << gModal->name;
-    }
+    EXPECT_EQ(ShownCaptionButtons(*form), "") << gModal->name;
     Capture(form->Handle(), gModal->name);
     form->SetModalResult(cl::mrCancel);
 }

@@ -701,6 +701,29 @@ TEST(ScenarioTest, ResizingKeepsTheTreesShareAndTheHorizontalSplitters) {
     }
 }
 
+// Minimized, restored, then maximized through the platform's commands, the
+// window fills the work area instead of lying at the screen's foot; restored
+// each time, it takes its place back.
+TEST(ScenarioTest, MinimizedRestoredAndMaximizedTheWindowFillsTheScreenAndComesBack) {
+    const ScenarioRun run = RunScenario("window_states.txt");
+    ASSERT_TRUE(run.EndedWithDumps(4));
+    const auto dumps = run.Dumps();
+    const auto bounds = [&dumps](int i) { return Raw(Component(dumps[i], "ZyrApp_Form"), "rect"); };
+    EXPECT_EQ(bounds(1), bounds(0)) << "restored after minimizing";
+    EXPECT_EQ(bounds(3), bounds(0)) << "restored after maximizing";
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    std::vector<int> box;
+    for (const std::string& v : Elements(bounds(2))) box.push_back(std::stoi(v));
+    ASSERT_EQ(box.size(), 4u);
+    EXPECT_GE(box[0], work.left);
+    EXPECT_GE(box[1], work.top);
+    EXPECT_LE(box[0] + box[2], work.right);
+    EXPECT_LE(box[1] + box[3], work.bottom);
+    EXPECT_GE(box[2], work.right - work.left - 2);
+    EXPECT_GE(box[3], work.bottom - work.top - 2);
+}
+
 TEST(ScenarioTest, AFaultyScriptEndsTheRunWithAnExitCodeAndTheLineNamed) {
     const struct {
         const char* script;

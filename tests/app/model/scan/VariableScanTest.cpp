@@ -157,6 +157,39 @@ TEST(VariableScan, ACopyShorterThanTheRecordsEndsTheReadCleanly) {
     }
 }
 
+namespace {
+
+// A copy whose disk fails under the reader: it knows its size, but every read raises.
+class FailingCopy : public cl::ReadOnlyMemoryStream {
+public:
+    using cl::ReadOnlyMemoryStream::ReadOnlyMemoryStream;
+    std::size_t Read(void*, std::size_t) override { throw cl::EInOutError(u"The disk failed"); }
+};
+
+} // namespace
+
+// A scan that fails while it reads the copy changes no variable: the bounds
+// and marks of the scan before stay, those from the labels too.
+TEST(VariableScan, AReadThatFailsHalfWayKeepsTheEarlierBounds) {
+    DialogTestVars vars;
+    TXWSPSSVar* fromData = vars.Add(2);
+    TXWSPSSVar* labelled = vars.Add(2, 0, {1, 2, 3});
+    fromData->SetMinVal(4);
+    fromData->SetMaxVal(8);
+    fromData->FMinFromData = true;
+    labelled->SetMinVal(2);
+    labelled->SetMaxVal(2);
+    labelled->FMaxFromData = true;
+    FailingCopy copy(cl::astring_view(" 1 1\r\n 5 2\r\n"));
+    EXPECT_THROW(VariableScan(ScanDefaults()).Run(vars.List(), 2, 4, copy, nullptr), cl::Exception);
+    EXPECT_EQ(fromData->MinVal(), 4);
+    EXPECT_EQ(fromData->MaxVal(), 8);
+    EXPECT_TRUE(fromData->FMinFromData);
+    EXPECT_EQ(labelled->MinVal(), 2);
+    EXPECT_EQ(labelled->MaxVal(), 2);
+    EXPECT_TRUE(labelled->FMaxFromData);
+}
+
 TEST(VariableScan, TheDataFileIsScannedThroughItsCopyOnDisk) {
     TXWSPSS data;
     data.FSAVFileName = cl::ustring(u"survey") + cl::PathDelim + u"wave.sav";
