@@ -10,7 +10,7 @@ namespace cl {
 std::size_t PartsFor(std::size_t count, std::size_t leastPerPart) {
     const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
     const std::size_t bySize = leastPerPart == 0 ? count : count / leastPerPart;
-    return std::clamp<std::size_t>(std::min(cores, bySize), 1, std::max<std::size_t>(1, count));
+    return std::max<std::size_t>(1, std::min(cores, bySize));
 }
 
 std::size_t PartStart(std::size_t count, std::size_t parts, std::size_t part) {

@@ -41,6 +41,17 @@ void AppendText(std::string_view field, const cl::CodePage& codePage, cl::ustrin
         out += codePage.ToUnicode(field);
 }
 
+// The views of the pieces laid back to back in buffer, each ending where ends
+// says, into views from first on; taken once the buffer is whole, as its
+// growing would move what a view points at.
+template <class Text>
+void TakeViews(const Text& buffer, const std::vector<size_t>& ends, size_t first,
+               std::vector<std::basic_string_view<typename Text::value_type>>& views) {
+    for (size_t piece = 0, start = 0; piece < ends.size(); start = ends[piece], ++piece)
+        views[first + piece] =
+            std::basic_string_view<typename Text::value_type>(buffer).substr(start, ends[piece] - start);
+}
+
 // Bytes read from the file at a time.
 constexpr size_t kFilePiece = size_t{1} << 22;
 // Room made for the keys at first: a short text's key.
@@ -157,8 +168,7 @@ void FrequencyCounter::MakeTexts(size_t begin, size_t end, const cl::CodePage& c
         AppendText(fields_.Field(i), codePage, buffer);
         ends.push_back(buffer.size());
     }
-    for (size_t i = begin, start = 0; i < end; start = ends[i - begin], ++i)
-        texts[i] = cl::ustring_view(buffer).substr(start, ends[i - begin] - start);
+    TakeViews(buffer, ends, begin, texts);
 }
 
 void FrequencyCounter::MakeKeys(size_t begin, size_t end, const std::vector<cl::ustring_view>& texts,
@@ -170,8 +180,7 @@ void FrequencyCounter::MakeKeys(size_t begin, size_t end, const std::vector<cl::
         cl::AppendFrequencyTextKey(texts[i], buffer);
         ends.push_back(buffer.size());
     }
-    for (size_t i = begin, start = 0; i < end; start = ends[i - begin], ++i)
-        keys[i] = std::string_view(buffer).substr(start, ends[i - begin] - start);
+    TakeViews(buffer, ends, begin, keys);
 }
 
 } // namespace xw
