@@ -30,7 +30,7 @@ namespace {
 constexpr size_t kOutputPiece = 1 << 20;
 constexpr size_t kPiecesInLine = 4;
 // The data file is read ahead in pieces of this size, this many at most.
-constexpr size_t kInputPiece = 1 << 18;
+constexpr size_t kInputPiece = 1 << 17;
 constexpr size_t kInputPiecesAhead = 4;
 
 char DecimalSeparatorByte() {

@@ -68,6 +68,13 @@ bool NeedsCare(const char* bytes, size_t length, bool utf8) {
     return control != 0 || (utf8 && (any & kTopBits) != 0);
 }
 
+// The bytes a string's segments take in the data: whole units of 8.
+size_t StoredBytes(const std::vector<int>& segments) {
+    size_t bytes = 0;
+    for (const int segment : segments) bytes += (static_cast<size_t>(std::max(segment, 0)) + 7) / 8 * 8;
+    return bytes;
+}
+
 } // namespace
 
 SavCaseDecoder::SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
@@ -88,6 +95,7 @@ void SavCaseDecoder::PrepareSteps() {
         step.column = column;
         step.width = static_cast<size_t>(std::max(field.width, 0));
         step.isString = field.isString;
+        plainCaseBytes_ += field.isString ? StoredBytes(field.segments) : 8;
         if (field.isString) {
             step.inPlace = field.segments.size() == 1 && field.segments[0] == field.width;
             const int64_t length = std::accumulate(field.segments.begin(), field.segments.end(), int64_t{0},
@@ -230,6 +238,13 @@ inline size_t SavCaseDecoder::TakeCommonUnits(const Step& step, Commands& comman
 
 template <bool Compressed>
 bool SavCaseDecoder::DecodeCase(char* record) {
+    if constexpr (!Compressed) {
+        const char* bytes = plainCaseBytes_ > 0 ? cursor_.TakeBuffered(plainCaseBytes_) : nullptr;
+        if (bytes != nullptr) {
+            DecodeBufferedCase(bytes, record);
+            return true;
+        }
+    }
     Commands commands = commands_;
     bool atCaseStart = true;
     const size_t count = steps_.size();
@@ -251,6 +266,55 @@ bool SavCaseDecoder::DecodeCase(char* record) {
     }
     commands_ = commands;
     return true;
+}
+
+void SavCaseDecoder::DecodeBufferedCase(const char* bytes, char* record) {
+    const size_t count = steps_.size();
+    for (size_t i = 0; i < count;) {
+        const Step& step = steps_[i];
+        char* out = record + step.column;
+        if (!step.isString) {
+            const size_t done = PutNumberRun(step, bytes, out);
+            i += done;
+            bytes += 8 * done;
+            continue;
+        }
+        // A segment's bytes are followed by the padding of its last unit.
+        char* to = step.inPlace ? out : value_.data();
+        size_t length = 0;
+        for (const int segment : step.field->segments) {
+            const auto size = static_cast<size_t>(std::max(segment, 0));
+            std::memcpy(to + length, bytes, size);
+            length += size;
+            bytes += (size + 7) / 8 * 8;
+        }
+        if (!step.inPlace) {
+            PutString(step, to, length, out);
+        } else if (NeedsCare(out, length, layout_.utf8)) {
+            std::memcpy(value_.data(), out, length);
+            PutString(step, value_.data(), length, out);
+        }
+        ++i;
+    }
+}
+
+inline size_t SavCaseDecoder::PutNumberRun(const Step& step, const char* bytes, char* out) const {
+    const size_t run = step.codeRun;
+    if (run == 0) {
+        PutNumber(step, UnitAsDouble(bytes), out);
+        return 1;
+    }
+    const char* texts = step.codeTexts;
+    const size_t width = step.width;
+    for (size_t j = 0; j < run; ++j) {
+        const double value = UnitAsDouble(bytes + 8 * j);
+        // The fields of the run share their texts, whole units of them.
+        if (value >= 1 - kBias && value <= kCodes - 1 - kBias && static_cast<int>(value) == value)
+            std::memcpy(out + j * width, texts + (static_cast<int>(value) + kBias) * width, 8);
+        else
+            PutNumber((&step)[j], value, out + j * width);
+    }
+    return run;
 }
 
 template <bool Compressed>

@@ -57,6 +57,12 @@ private:
     void PrepareCodeTexts();
     template <bool Compressed>
     bool DecodeCase(char* record);
+    // An uncompressed case whose bytes the cursor already holds, decoded
+    // straight from them.
+    void DecodeBufferedCase(const char* bytes, char* record);
+    // A run of numbers whose texts are ready, from the step on; a value with
+    // no code text takes the general way. Returns the fields filled.
+    size_t PutNumberRun(const Step& step, const char* bytes, char* out) const;
     // Both set ended_ when the data end before the field.
     template <bool Compressed>
     Commands DecodeNumber(const Step& step, Commands commands, bool atCaseStart, char* out);
@@ -86,6 +92,8 @@ private:
     Commands commands_ = 0;
     bool ended_ = false;
     std::vector<Step> steps_;
+    // The bytes of one case of uncompressed data.
+    size_t plainCaseBytes_ = 0;
     // The bytes of a string that cannot be decoded in place, or that needs more
     // than copying; as long as the longest string, and a unit more.
     std::string value_;

@@ -40,6 +40,16 @@ public:
         }
         std::memcpy(out, Take(8), 8);
     }
+    // The next count bytes when the buffer already holds them, taken as read;
+    // nullptr, with nothing taken, when it does not (the caller reads them the
+    // usual way).
+    const char* TakeBuffered(size_t count) {
+        if (bufferEnd_ - bufferStart_ < count) return nullptr;
+        const char* at = buffer_.data() + bufferStart_;
+        bufferStart_ += count;
+        position_ += static_cast<int64_t>(count);
+        return at;
+    }
     void Skip(int64_t count);
 
 private:

@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 using namespace xw;
 
@@ -304,6 +305,38 @@ TEST(SavCopy, ManyCompressedCasesAcrossOutputPieces) {
     ASSERT_EQ(copy.size(), static_cast<size_t>(kCases) * 13);
     for (int i = 0; i < kCases; ++i)
         ASSERT_EQ(copy.substr(static_cast<size_t>(i) * 13, 13), ManyCasesRecord(i)) << "case " << i;
+}
+
+// Uncompressed cases of 40 bytes, so that some straddle the copy's read
+// buffer: a run of three like numbers holding the values of codes and others,
+// a number with decimals (missing every 7th case) and a string.
+TEST(SavCopy, ManyUncompressedCasesWithRunsOfLikeNumbers) {
+    const struct {
+        double value;
+        const char* text;
+    } numbers[] = {{7, " 7"},    {-DBL_MAX, "  "}, {2.5, " 3"},  {-9, "-9"},
+                   {1000, "**"}, {-99, "**"},      {0.25, " 0"}, {42, "42"}};
+    constexpr int kCases = 5000;
+    constexpr int kKinds = static_cast<int>(std::size(numbers));
+    SavBuilder file;
+    file.Header(kCases).Numeric("A", 2).Numeric("A2", 2).Numeric("A3", 2).Numeric("B", 5, 1).String("S", 3).End();
+    std::string expected;
+    for (int i = 0; i < kCases; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            file.Double(numbers[(i + j) % kKinds].value);
+            expected += numbers[(i + j) % kKinds].text;
+        }
+        const double b = i % 251 + 1 - 100;
+        file.Double(i % 7 == 0 ? -DBL_MAX : b).Raw(Unit("x" + std::to_string(i % 10)));
+        char text[16];
+        std::snprintf(text, sizeof text, "%5.1f", b);
+        expected += (i % 7 == 0 ? "     " : Localized(text)) + "x" + std::to_string(i % 10) + " \r\n";
+    }
+    const std::string copy = CopySav(file.bytes);
+    ASSERT_EQ(copy.size(), expected.size());
+    constexpr size_t kRecord = 16;
+    for (size_t at = 0; at < copy.size(); at += kRecord)
+        ASSERT_EQ(copy.substr(at, kRecord), expected.substr(at, kRecord)) << "case " << at / kRecord;
 }
 
 TEST(SavCopy, AFailedWriteOfAnyPieceFailsTheCopy) {
