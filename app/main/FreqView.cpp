@@ -130,6 +130,7 @@ void FreqView::ConfigureChart() {
     chart_.OnResize = [this](cl::TObject*) { PlacePageText(); };
     chart_.PageTool().SetTransparent(true);
     chart_.PageTool().SetFrameVisible(false);
+    series.OnGetLabel = [this](int index) { return model_.Label(index); };
     chart_.OnGetAxisLabel = [this](cl::TChartAxis* axis, cl::TBarSeries*, int, cl::ustring& text) {
         if (axis == &chart_.LeftAxis() && axis->LabelsMultiLine()) text = AxisLabel(text);
     };
@@ -178,9 +179,8 @@ void FreqView::FillChart() {
     series.BeginUpdate();
     {
         const cl::ScopeGuard endUpdate([&series] { series.EndUpdate(); });
-        std::vector<cl::ustring> labels = model_.TakeLabels();
-        const std::vector<FreqChartModel::Point>& points = model_.Points();
-        for (size_t i = 0; i < points.size(); ++i) series.Add(points[i].value, std::move(labels[i]));
+        // The labels come from the model as their page is painted.
+        for (const FreqChartModel::Point& point : model_.Points()) series.Add(point.value, cl::ustring());
     }
     chart_.SetPage(1);
 }

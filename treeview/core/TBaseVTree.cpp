@@ -5,6 +5,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
 #include "treeview/columns/TVTHeader.h"
+#include "treeview/core/NodeBlock.h"
 #include "treeview/core/VTWorkerThread.h"
 #include "treeview/core/VTreeError.h"
 #include "treeview/core/VTreeHelpers.h"
@@ -32,7 +33,7 @@ std::size_t AlignToPointer(std::size_t size) {
 }
 
 void FreeNodeBlock(PVNode node) {
-    std::free(node);
+    NodeBlock::Free(node);
 }
 
 } // namespace
@@ -75,7 +76,7 @@ TBaseVTree::~TBaseVTree() {
     }
     // The window goes while the tree can still answer its last messages.
     DestroyTreeWindow();
-    FreeNodeBlock(root_);
+    std::free(root_);
 }
 
 // ---------------------------------------------------------------------------
@@ -85,16 +86,21 @@ std::uint32_t TBaseVTree::UserDataOffset() const {
     return static_cast<std::uint32_t>(AlignToPointer(sizeof(TVNode) + totalInternalDataSize_));
 }
 
-PVNode TBaseVTree::NewNodeRecord() {
+std::size_t TBaseVTree::NodeRecordSize() {
     if (nodeDataSize_ == -1) {
         int size = 0;
         DoGetNodeDataSize(size);
         nodeDataSize_ = std::max(size, -1);
     }
-    const std::size_t size = UserDataOffset() + static_cast<std::size_t>(std::max(nodeDataSize_, 0));
-    void* block = std::calloc(1, size);
-    if (block == nullptr) throw std::bad_alloc();
-    PVNode node = new (block) TVNode();
+    return UserDataOffset() + static_cast<std::size_t>(std::max(nodeDataSize_, 0));
+}
+
+PVNode TBaseVTree::NewNodeRecord() {
+    return InitNodeRecord(NodeBlock::New(NodeRecordSize(), 1).Record(0));
+}
+
+PVNode TBaseVTree::InitNodeRecord(void* record) const {
+    PVNode node = new (record) TVNode();
     node->TotalCount = 1;
     node->NodeHeight = static_cast<std::uint16_t>(defaultNodeHeight_);
     node->TotalHeight = node->NodeHeight;
@@ -292,8 +298,13 @@ void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
         node->States -= {vsAllChildrenHidden, vsHeightMeasured};
         const std::uint32_t added = newCount - node->ChildCount;
         std::int64_t addedHeight = 0;
+        const std::size_t recordSize = NodeRecordSize();
+        NodeBlock* block = nullptr;
         for (std::uint32_t i = 0; i < added; ++i) {
-            PVNode child = NewNodeRecord();
+            const std::size_t inBlock = i % NodeBlock::kMaxRecords;
+            if (inBlock == 0)
+                block = &NodeBlock::New(recordSize, std::min<std::size_t>(added - i, NodeBlock::kMaxRecords));
+            PVNode child = InitNodeRecord(block->Record(inBlock));
             child->StoredIndex = index++;
             child->Parent = node;
             child->PrevSibling = node->LastChild;

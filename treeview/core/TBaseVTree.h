@@ -428,6 +428,10 @@ protected:
     void ChangeNodeHeight(PVNode node, std::uint32_t value);
     void ChangeNodeCheckState(PVNode node, TCheckState value);
     PVNode NewNodeRecord();
+    // The bytes of a node's record with the internal and the caller's data.
+    std::size_t NodeRecordSize();
+    // A zeroed record made a fresh, visible, closed node.
+    PVNode InitNodeRecord(void* record) const;
     std::uint32_t UserDataOffset() const;
     void RecomputeScrollRanges();
 

@@ -16,20 +16,18 @@ namespace zyr {
 void FreqChartModel::Fill(const TXWSPSSFreqList* list, int records) {
     Clear();
     if (list == nullptr) return;
-    points_.reserve(static_cast<size_t>(list->Count()));
-    for (const TXWSPSSFreq* row : FreqTable::Rows(list))
-        points_.push_back({FreqTable::BarValue(row->FFreqCount, records), FreqTable::BarLabel(*row)});
+    rows_ = FreqTable::Rows(list);
+    points_.reserve(rows_.size());
+    for (const TXWSPSSFreq* row : rows_) points_.push_back({FreqTable::BarValue(row->FFreqCount, records)});
 }
 
-std::vector<cl::ustring> FreqChartModel::TakeLabels() {
-    std::vector<cl::ustring> labels;
-    labels.reserve(points_.size());
-    for (Point& point : points_) labels.push_back(std::move(point.label));
-    return labels;
+cl::ustring FreqChartModel::Label(int index) const {
+    return FreqTable::BarLabel(*rows_.at(static_cast<size_t>(index)));
 }
 
 void FreqChartModel::Clear() {
     points_.clear();
+    rows_.clear();
     page_ = 1;
 }
 

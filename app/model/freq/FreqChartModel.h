@@ -16,20 +16,20 @@ public:
 
     struct Point {
         double value; // percent of the records, one decimal
-        cl::ustring label;
 
         bool operator==(const Point&) const = default;
     };
 
-    // The bars of the rows (none without a list), page 1 shown.
+    // The bars of the rows (none without a list), page 1 shown. The model
+    // keeps pointing at the rows, which must outlive it or the next Fill.
     void Fill(const xw::TXWSPSSFreqList* list, int records);
     void Clear();
 
     const std::vector<Point>& Points() const { return points_; }
-    // Moves the bars' labels out, for the chart that shows them, leaving them
-    // empty; the values and the pages stay. Copying many thousands of labels
-    // would cost as much as making them.
-    std::vector<cl::ustring> TakeLabels();
+    // The label of the bar at index, made when asked: the chart shows a page
+    // of bars at a time, and many thousands of labels made at once would
+    // cost more than the rest of the chart.
+    cl::ustring Label(int index) const;
     int PointsPerPage() const;
     // 1 while there are no bars, so the page text stays readable.
     int PageCount() const;
@@ -50,6 +50,7 @@ public:
 
 private:
     std::vector<Point> points_;
+    std::vector<const xw::TXWSPSSFreq*> rows_;
     int page_ = 1;
 };
 

@@ -13,6 +13,7 @@ namespace zyr {
 std::vector<const TXWSPSSFreq*> FreqTable::Rows(const TXWSPSSFreqList* list) {
     std::vector<const TXWSPSSFreq*> rows;
     if (list == nullptr) return rows;
+    rows.reserve(static_cast<size_t>(list->Count()));
     for (int i = 0; i < list->Count(); ++i) rows.push_back(list->FreqAt(i));
     return rows;
 }

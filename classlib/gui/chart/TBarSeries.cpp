@@ -36,9 +36,10 @@ double TBarSeries::Value(int index) const {
     return values_[static_cast<size_t>(index)];
 }
 
-const ustring& TBarSeries::Label(int index) const {
+ustring TBarSeries::Label(int index) const {
     CheckIndex(index);
-    return labels_[static_cast<size_t>(index)];
+    const ustring& label = labels_[static_cast<size_t>(index)];
+    return label.empty() && OnGetLabel ? OnGetLabel(index) : label;
 }
 
 TColor TBarSeries::PointColor(int index) const {

@@ -29,11 +29,12 @@ public:
     void BeginUpdate() noexcept { ++updateCount_; }
     void EndUpdate();
     // Adds a point; clDefault takes the series colour. Returns its index.
+    // A point added without a label takes OnGetLabel's.
     int Add(double value, ustring label, TColor color = clDefault);
     int Count() const noexcept { return static_cast<int>(values_.size()); }
     // EListError when index is out of range.
     double Value(int index) const;
-    const ustring& Label(int index) const;
+    ustring Label(int index) const;
     // The point's colour with clDefault resolved to the series colour.
     TColor PointColor(int index) const;
     const std::vector<double>& Values() const noexcept { return values_; }
@@ -66,6 +67,10 @@ public:
     void SetValuesOrder(TChartListOrder order) noexcept { valuesOrder_ = order; }
 
     std::function<void()> OnChange;
+    // The label of a point added without one, made when it is asked for: a
+    // series of many thousands of points, of which the chart shows a page,
+    // then makes the labels of the pages shown only.
+    std::function<ustring(int index)> OnGetLabel;
 
 private:
     template <class T>

@@ -14,6 +14,7 @@
 #include "classlib/io/FileStream.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/Numbers.h"
+#include "classlib/text/StrUtils.h"
 #include "questions/TZyrProject.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/panels/TbsSkinExPanel.h"
@@ -192,6 +193,12 @@ TEST_F(MainWindowFreqTest, TwentyFiveValuesGiveThreePagesThatTheKeysTurn) {
     EXPECT_EQ(model.CountOnPage(), 3);
     EXPECT_EQ(model.PageText(xw::ls_EN), u"Page 3 of 3");
     EXPECT_EQ(Chart().PageTool().Text(Chart().Page(), Chart().NumPages()), u"Page 3 of 3");
+    // The labels of the page turned to are its own values'.
+    for (int i = 22; i < 25; ++i) {
+        const cl::ustring value = cl::Format(u"%d", {i + 1});
+        EXPECT_EQ(cl::Trim(Chart().Series1().Label(i)), value) << i;
+        EXPECT_EQ(cl::Trim(Chart().AxisLabel(i)), value) << i;
+    }
 }
 
 // The page text has a band of its own below the bars: it never overprints

@@ -2,6 +2,7 @@
 
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Stream.h"
+#include "treeview/core/NodeBlock.h"
 #include "treeview/core/VTreeError.h"
 #include "treeview/core/VTreeHelpers.h"
 
@@ -449,3 +450,47 @@ TEST_F(NodeStoreTest, TreeOfNodeAndNormalizeRect) {
 }
 
 } // namespace
+
+namespace {
+
+std::uintptr_t DataOf(TBaseVTree& tree, PVNode node) {
+    return reinterpret_cast<std::uintptr_t>(*static_cast<void**>(tree.GetNodeData(node)));
+}
+
+} // namespace
+
+// A count set at once makes the nodes in blocks of many: grown past a block
+// and shrunk, the nodes that stay keep their data and new ones start empty,
+// however the nodes of a block go.
+TEST_F(NodeStoreTest, ARootCountGrownAndShrunkKeepsTheDataOfTheNodesThatStay) {
+    constexpr std::uint32_t block = NodeBlock::kMaxRecords;
+    tree.SetRootNodeCount(2 * block + 7);
+    std::uintptr_t number = 0;
+    for (PVNode node = tree.RootNode()->FirstChild; node != nullptr; node = node->NextSibling) {
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(tree.GetNodeData(node)) % alignof(void*), 0u);
+        *static_cast<void**>(tree.GetNodeData(node)) = reinterpret_cast<void*>(++number);
+    }
+    const struct {
+        std::uint32_t count;
+        std::uint32_t kept; // the first this many nodes hold their numbers
+    } steps[] = {{block + 3, block + 3}, {block - 1, block - 1}, {5, 5}, {3 * block, 5}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.count);
+        tree.SetRootNodeCount(step.count);
+        ASSERT_EQ(tree.RootNodeCount(), step.count);
+        std::uint32_t index = 0;
+        for (PVNode node = tree.RootNode()->FirstChild; node != nullptr; node = node->NextSibling, ++index)
+            ASSERT_EQ(DataOf(tree, node), index < step.kept ? index + 1 : 0u) << index;
+        EXPECT_EQ(index, step.count);
+        EXPECT_TRUE(TreeInvariantsHold(tree));
+    }
+    // Nodes deleted one by one from the blocks' middles leave the others whole.
+    tree.DeleteNode(tree.RootNode()->FirstChild->NextSibling);
+    tree.DeleteNode(tree.RootNode()->LastChild->PrevSibling);
+    tree.SetRootNodeCount(4);
+    std::vector<std::uintptr_t> left;
+    for (PVNode node = tree.RootNode()->FirstChild; node != nullptr; node = node->NextSibling)
+        left.push_back(DataOf(tree, node));
+    EXPECT_EQ(left, (std::vector<std::uintptr_t>{1, 3, 4, 5}));
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+}

@@ -107,7 +107,7 @@ TEST(FreqChartModel, PagesOfElevenBars) {
 TEST(FreqChartModel, PageUpAndDownStopAtTheEnds) {
     FreqChartModel chart;
     chart.Fill(FreqValues(25).get(), 325);
-    EXPECT_EQ(chart.Points()[24], (FreqChartModel::Point{7.7, u"25"}));
+    EXPECT_EQ(chart.Points()[24], (FreqChartModel::Point{7.7}));
     const struct {
         const char* key;
         int page;
@@ -129,16 +129,23 @@ TEST(FreqChartModel, PageUpAndDownStopAtTheEnds) {
     EXPECT_EQ(chart.Page(), 1) << "new frequencies start on page 1";
 }
 
-// The chart takes the labels over: the model keeps the values and the pages.
-TEST(FreqChartModel, TheLabelsTakenLeaveTheValuesAndPages) {
+// The bars' labels are made when asked for, from the rows the model was
+// filled with: a row's label, else its value text, on whatever page.
+TEST(FreqChartModel, LabelsAreMadeFromTheRowsWhenAskedFor) {
+    const TXWSPSSVal yes(1, u"Yes");
+    auto list = FreqValues(25);
+    list->AddFreq(u" 1", 4, false, &yes);
+    list->AddFreq(u" 9", 1, true, nullptr);
     FreqChartModel chart;
-    chart.Fill(FreqValues(25).get(), 325);
-    chart.PageDown();
-    const std::vector<cl::ustring> labels = chart.TakeLabels();
-    ASSERT_EQ(labels.size(), 25u);
-    EXPECT_EQ(labels.front(), u" 1");
-    EXPECT_EQ(labels.back(), u"25");
-    EXPECT_EQ(chart.Points()[24], (FreqChartModel::Point{7.7, u""}));
-    EXPECT_EQ(chart.PageCount(), 3);
-    EXPECT_EQ(chart.Page(), 2);
+    chart.Fill(list.get(), 325);
+    chart.ShowPage(3);
+    const struct {
+        int index;
+        const char16_t* label;
+    } cases[] = {{0, u" 1"}, {24, u"25"}, {25, u"Yes"}, {26, u"sysmis"}};
+    for (const auto& c : cases) EXPECT_EQ(chart.Label(c.index), c.label) << c.index;
+    EXPECT_EQ(chart.Page(), 3);
+    EXPECT_THROW(chart.Label(27), std::out_of_range);
+    chart.Fill(FreqValues(2).get(), 3);
+    EXPECT_EQ(chart.Label(1), u" 2") << "a new fill gives the new rows' labels";
 }

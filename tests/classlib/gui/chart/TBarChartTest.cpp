@@ -243,3 +243,38 @@ TEST(BarChart, PointsAddedInAnUpdateAreToldOnceAtItsOutermostEnd) {
     series.Add(3, u"y");
     EXPECT_EQ(told, 2);
 }
+
+// Points added without labels take the series' own source, asked for the
+// labels of the page painted only, whichever page that is.
+TEST(BarChart, LabelsLeftToTheSeriesAreMadeForThePagePaintedOnly) {
+    FrequencyChart f;
+    TBarChart& chart = *f.chart;
+    std::set<int> made;
+    chart.Series1().OnGetLabel = [&made](int index) {
+        made.insert(index);
+        return u"Value " + std::u16string(1, u'A' + index);
+    };
+    chart.SetMaxPointsPerPage(11);
+    for (int i = 0; i < 25; ++i) chart.Series1().Add(40.0 - i * 1.5, ustring());
+    chart.Series1().Add(1.0, u"Given");
+    chart.SetPage(3);
+    f.form->Show();
+    const ScreenCapture shot = f.Capture();
+    shot.SavePng(testing_support::ScreenshotPath("bar_chart_labels_made_page3.png"));
+    EXPECT_EQ(made, (std::set<int>{22, 23, 24}));
+    EXPECT_EQ(f.asked, (std::set<int>{22, 23, 24, 25}));
+    const struct {
+        int index;
+        const char16_t* label;
+    } cases[] = {{0, u"Value A"}, {23, u"Value X"}, {25, u"Given"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(chart.Series1().Label(c.index), c.label) << c.index;
+        EXPECT_EQ(chart.AxisLabel(c.index), c.label) << c.index;
+    }
+    // A label on the page is painted: its band holds dark text.
+    const TRect band = chart.Layout().LabelRect(1);
+    bool dark = false;
+    for (int py = band.Top; py < band.Bottom && !dark; ++py)
+        for (int px = band.Left; px < band.Right && !dark; ++px) dark = Dark(shot.Pixel(px, py));
+    EXPECT_TRUE(dark);
+}
