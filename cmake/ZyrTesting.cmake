@@ -43,9 +43,6 @@ function(zyr_add_test name)
   if(NOT ZYR_RUNS_TESTS)
     return()
   endif()
-  # A test that runs keeps one object per source: GoogleTest runs the suites in
-  # link order, which unity batches would change.
-  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   zyr_windows_test_display(${name})

@@ -25,8 +25,8 @@ using skincore::TbsButtonLayout;
 
 namespace {
 
-constexpr int kCellWidth = 84;
-constexpr int kCellHeight = 56;
+constexpr int kGlyphCellWidth = 84;
+constexpr int kGlyphCellHeight = 56;
 constexpr int kGlyph = 16;
 
 // Two frames: a green disc, and the same disc grey for the disabled look, on
@@ -71,21 +71,21 @@ TEST(SpeedGlyphGallery, GlyphsInEachLayoutInTheDefaultLookAndEachSkin) {
     std::vector<skincore::TbsSkinData*> skins{nullptr};
     for (int i = 0; i < testing_support::kProgramSkins; ++i) skins.push_back(&testing_support::ProgramSkin(i));
     const std::vector<Cell> cells = Cells();
-    const int width = kCellWidth * static_cast<int>(cells.size());
-    const int height = kCellHeight * static_cast<int>(skins.size());
+    const int width = kGlyphCellWidth * static_cast<int>(cells.size());
+    const int height = kGlyphCellHeight * static_cast<int>(skins.size());
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0xFFFFFF);
     const std::unique_ptr<cl::TBitmap> glyph = DiscGlyph();
     for (std::size_t row = 0; row < skins.size(); ++row)
         for (std::size_t column = 0; column < cells.size(); ++column) {
-            wintest::FormPtr form{wintest::MakeShownForm(kCellWidth, kCellHeight)};
+            wintest::FormPtr form{wintest::MakeShownForm(kGlyphCellWidth, kGlyphCellHeight)};
             form->Show();
             auto* panel = new wintest::ColorPanel(form.get(), cl::clWhite);
             panel->SetParent(form.get());
-            panel->SetBounds(0, 0, kCellWidth, kCellHeight);
+            panel->SetBounds(0, 0, kGlyphCellWidth, kGlyphCellHeight);
             auto* button = new TbsSkinSpeedButton(form.get());
             button->SetParent(panel);
             button->SetUseSkinSize(false);
-            button->SetBounds(4, 4, kCellWidth - 8, kCellHeight - 8);
+            button->SetBounds(4, 4, kGlyphCellWidth - 8, kGlyphCellHeight - 8);
             button->SetSkinData(skins[row]);
             button->SetCaption(u"Save");
             button->SetGlyph(*glyph);
@@ -93,19 +93,19 @@ TEST(SpeedGlyphGallery, GlyphsInEachLayoutInTheDefaultLookAndEachSkin) {
             button->SetLayout(cells[column].layout);
             cells[column].look(*button);
             const testing_support::ScreenCapture cell = testing_support::RenderControl(*panel);
-            for (int y = 0; y < kCellHeight; ++y)
-                for (int x = 0; x < kCellWidth; ++x)
-                    pixels[static_cast<std::size_t>(row * kCellHeight + y) * width + column * kCellWidth + x] =
-                        cell.Pixel(x, y);
+            for (int y = 0; y < kGlyphCellHeight; ++y)
+                for (int x = 0; x < kGlyphCellWidth; ++x)
+                    pixels[static_cast<std::size_t>(row * kGlyphCellHeight + y) * width + column * kGlyphCellWidth +
+                           x] = cell.Pixel(x, y);
         }
     const auto sheet = testing_support::ScreenCapture::FromPixels(width, height, pixels);
     EXPECT_TRUE(sheet.SavePng(testing_support::ScreenshotPath("skin_controls", "speed_glyphs.png")));
     // Every row shows the disc's green in its first cell.
     for (std::size_t row = 0; row < skins.size(); ++row) {
         int green = 0;
-        for (int y = 0; y < kCellHeight; ++y)
-            for (int x = 0; x < kCellWidth; ++x)
-                green += sheet.Pixel(x, static_cast<int>(row) * kCellHeight + y) == 0x20A040u ? 1 : 0;
+        for (int y = 0; y < kGlyphCellHeight; ++y)
+            for (int x = 0; x < kGlyphCellWidth; ++x)
+                green += sheet.Pixel(x, static_cast<int>(row) * kGlyphCellHeight + y) == 0x20A040u ? 1 : 0;
         EXPECT_GT(green, 20) << "row " << row;
     }
 }
