@@ -3,6 +3,7 @@
 // what OnDrawHint paints instead of a text.
 #include "classlib/gui/graphics/TCanvas.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/shared/SharedTestSupport.h"
 #include "treeview/draw/TCustomVDrawTree.h"
@@ -27,6 +28,9 @@ constexpr std::uint32_t RedRgb = 0xFF0000;
 class DrawTreeHintTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The pointer a test before left over a row would have the application's
+        // own hint timer ask the tree for a hint between this test's requests.
+        testing_support::ParkPointer();
         form_.reset(wintest::MakeShownForm(320, 220));
         form_->Show();
         tree_ = std::make_unique<TVDrawTree>();

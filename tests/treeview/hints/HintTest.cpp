@@ -2,6 +2,7 @@
 // not asked again inside the granted rectangle, kept on the desktop, and
 // faded or slid in on a hand-driven clock.
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/shared/SharedTestSupport.h"
@@ -64,6 +65,9 @@ void SettleScreen() {
 class HintTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The pointer a test before left over a row would have the application's
+        // own hint timer ask the tree for a hint between this test's requests.
+        testing_support::ParkPointer();
         form_.reset(wintest::MakeShownForm(320, 220));
         form_->Show();
         panel_ = new wintest::ColorPanel(form_.get(), cl::clLime);
