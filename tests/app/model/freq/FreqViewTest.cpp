@@ -146,6 +146,8 @@ TEST(FreqChartModel, LabelsAreMadeFromTheRowsWhenAskedFor) {
     for (const auto& c : cases) EXPECT_EQ(chart.Label(c.index), c.label) << c.index;
     EXPECT_EQ(chart.Page(), 3);
     EXPECT_THROW(chart.Label(27), std::out_of_range);
-    chart.Fill(FreqValues(2).get(), 3);
+    // The model points at the rows, which live as long as their list.
+    const auto two = FreqValues(2);
+    chart.Fill(two.get(), 3);
     EXPECT_EQ(chart.Label(1), u" 2") << "a new fill gives the new rows' labels";
 }
