@@ -25,6 +25,13 @@ constexpr int kCodes = 252;
 // Wider numeric fields are rare and take the general way.
 constexpr int kWidestCodeText = 40;
 
+// The code of a small whole number that has a ready text (1 to 251), or 0.
+inline uint8_t CodeOf(double value) {
+    if (value < 1 - kBias || value > kCodes - 1 - kBias) return 0;
+    const int whole = static_cast<int>(value);
+    return whole == value ? static_cast<uint8_t>(whole + kBias) : 0;
+}
+
 // The data are little-endian whatever the machine. Written out, not as a loop,
 // so that compilers make one load of it at every optimisation level.
 inline uint64_t LittleEndianUnit(const char unit[8]) {
@@ -309,8 +316,8 @@ inline size_t SavCaseDecoder::PutNumberRun(const Step& step, const char* bytes, 
     for (size_t j = 0; j < run; ++j) {
         const double value = UnitAsDouble(bytes + 8 * j);
         // The fields of the run share their texts, whole units of them.
-        if (value >= 1 - kBias && value <= kCodes - 1 - kBias && static_cast<int>(value) == value)
-            std::memcpy(out + j * width, texts + (static_cast<int>(value) + kBias) * width, 8);
+        if (const uint8_t code = CodeOf(value); code != 0)
+            std::memcpy(out + j * width, texts + code * width, 8);
         else
             PutNumber((&step)[j], value, out + j * width);
     }
@@ -359,10 +366,9 @@ void SavCaseDecoder::PutNumber(const Step& step, double value, char* out) const 
     }
     // The small whole numbers that compressed data hold as codes, and raw data
     // hold in plenty, have their texts ready.
-    if (step.codeTexts != nullptr && value >= 1 - kBias && value <= kCodes - 1 - kBias) {
-        const int whole = static_cast<int>(value);
-        if (whole == value) {
-            PutCode(step, static_cast<uint8_t>(whole + kBias), out);
+    if (step.codeTexts != nullptr) {
+        if (const uint8_t code = CodeOf(value); code != 0) {
+            PutCode(step, code, out);
             return;
         }
     }
