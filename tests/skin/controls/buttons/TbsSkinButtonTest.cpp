@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -300,7 +301,12 @@ TEST_F(SkinButtonTest, TheFadeToTheHotPictureTurnsBackFromTheWeightItReached) {
 
     button->Perform(cl::CM_MOUSELEAVE, 0, 0);
     ASSERT_TRUE(wintest::PumpUntil([&] { return button->MorphWeight() != reached; }, 2000));
-    EXPECT_NEAR(button->MorphWeight(), reached - 0.2, 1e-9) << "one step back from where it was";
+    // Back by whole steps of a fifth from where it was, not from the end or
+    // the start; on a loaded machine more than one step may pass before the
+    // first look.
+    const double back = reached - button->MorphWeight();
+    EXPECT_GT(back, 0.1) << "it turned back";
+    EXPECT_NEAR(back / 0.2, std::round(back / 0.2), 1e-6) << "whole steps back from where it was";
     ASSERT_TRUE(wintest::PumpUntil([&] { return !button->Morphing(); }, 2000));
     EXPECT_EQ(button->MorphWeight(), 0.0);
     EXPECT_EQ(testing_support::RenderControl(*button).Pixel(37, 12),

@@ -449,6 +449,9 @@ TEST(TbsSkinMainMenuBar, ToolBarModeDrawsTheItemsAsToolButtons) {
     auto color = [](SkinState state) { return testing_support::SyntheticColor(state, SkinPiece::Left); };
     for (bool transparent : {false, true}) {
         SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        // The first pass leaves the real pointer over the first item, which
+        // the next bar would find hot as soon as it looks.
+        testing_support::ParkPointer();
         auto skin = MenuBarSkin({});
         BarForm f;
         f.bar->SetSkinData(skin.get());
