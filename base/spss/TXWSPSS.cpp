@@ -2,7 +2,6 @@
 
 #include "base/RegularFile.h"
 #include "base/XWLang.h"
-#include "base/spss/reader/OverlappedReader.h"
 #include "base/spss/reader/ParallelCaseCopy.h"
 #include "base/spss/reader/SavCursor.h"
 #include "base/spss/reader/SavDictionaryReader.h"
@@ -23,10 +22,6 @@
 namespace xw {
 
 namespace {
-
-// The data file is read ahead in pieces of this size, this many at most.
-constexpr size_t kInputPiece = 1 << 17;
-constexpr size_t kInputPiecesAhead = 4;
 
 char DecimalSeparatorByte() {
     const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
@@ -128,13 +123,12 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
     if (FSAVDataPos < 0 || layout_.fields.empty())
         ThrowSavFormatError(0, u"brak słownika zmiennych", u"no dictionary has been read");
     data.SetPosition(FSAVDataPos);
-    // The file is read on a thread of its own, cut into runs of cases on this
-    // one, decoded on several and written on another, so that decoding, the
-    // bulk of the work, takes no longer than reading and writing.
-    OverlappedReader input(data, kInputPiece, kInputPiecesAhead);
+    // The file is read and cut into runs of cases on this thread, decoded on
+    // several and written on another, so that decoding, the bulk of the work,
+    // takes no longer than reading and writing.
     ParallelCaseCopy copy(layout_, DecimalSeparatorByte(), cl::CodePage::System());
     int64_t reported = 0;
-    const int64_t cases = copy.Run(input, output, [&](int64_t written) {
+    const int64_t cases = copy.Run(data, output, [&](int64_t written) {
         // Every case's position in turn, as the cases were done one by one.
         if (progress != nullptr)
             while (reported < written) progress->ReportDone(++reported, FSAVRecsCount);

@@ -18,16 +18,18 @@ namespace {
 // The output of one batch, about; small enough that the pieces of every
 // worker stay few megabytes in all, as fresh memory is slow to touch.
 constexpr size_t kBatchOutput = 256 << 10;
-// Input is taken in pieces of this size, so that what follows the batch's last
-// whole case, carried over to the next batch, stays small.
-constexpr size_t kReadPiece = 16 << 10;
+// Compressed input is read in pieces of this size, so that what follows the
+// batch's last whole case, carried over to the next batch, stays small.
+constexpr size_t kReadPiece = 64 << 10;
+constexpr size_t kCaseUnitBytes = 8;
 // A worker is worth its thread for about this much input.
 constexpr size_t kLeastInputPerWorker = 256 << 10;
 // Batches beyond one per worker: one being filled, one being written, one
 // decoded and waiting for its turn.
 constexpr size_t kBatchesBeyondWorkers = 3;
-// The bytes written between two flushes: the flush that ends the file finds
-// little left to do.
+// The bytes written between two flushes, which push them to the disk on a thread
+// of their own while the next ones are written: the flush that ends the file
+// finds little left to do.
 constexpr size_t kBytesBetweenFlushes = 4 << 20;
 
 // A thread running one function; the function catches what it can hand on.
@@ -41,6 +43,27 @@ protected:
 
 private:
     std::function<void()> body_;
+};
+
+// Bytes that are not cleared when made: every byte used is written before it
+// is read, and fresh memory is slow to touch, so untouched room costs nothing.
+class RawBytes {
+public:
+    char* data() const { return bytes_.get(); }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // At least size bytes, the first kept of them as they were.
+    void Grow(size_t size, size_t kept) {
+        if (size <= size_) return;
+        std::unique_ptr<char[]> bytes(new char[size]);
+        if (kept > 0) std::memcpy(bytes.get(), bytes_.get(), kept);
+        bytes_ = std::move(bytes);
+        size_ = size;
+    }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0;
 };
 
 size_t ReadSome(cl::Stream& input, char* to, size_t count) {
@@ -61,14 +84,14 @@ struct ParallelCaseCopy::Batch {
     State state = State::Free;
     // The batch's bytes, which stand at position in the file: whole cases, and
     // when the data break, the bytes of the case that cannot be whole.
-    std::vector<char> input;
+    RawBytes input;
     size_t inputSize = 0;
     int64_t position = 0;
     // The commands of compressed data read before the batch and not yet used.
     uint64_t commands = 0;
     size_t cases = 0;
     bool brokenCase = false;
-    std::vector<char> output;
+    RawBytes output;
     std::exception_ptr error;
 };
 
@@ -76,7 +99,7 @@ ParallelCaseCopy::ParallelCaseCopy(const SavCaseLayout& layout, char decimalSepa
                                    const cl::CodePage& systemCodePage)
     : layout_(layout), separator_(decimalSeparator), codePage_(systemCodePage),
       recordSize_(static_cast<size_t>(std::max(layout.recordLength, 0)) + 2),
-      batchCases_(std::max<size_t>(1, kBatchOutput / recordSize_)) {}
+      batchCases_(std::max<size_t>(1, kBatchOutput / recordSize_)), caseBytes_(layout.CaseUnits() * 8) {}
 
 ParallelCaseCopy::~ParallelCaseCopy() {
     StopThreads();
@@ -119,6 +142,7 @@ int64_t ParallelCaseCopy::Run(cl::Stream& input, cl::Stream& output,
 void ParallelCaseCopy::StartThreads(size_t workers, cl::Stream& output) {
     for (size_t i = 0; i < workers; ++i) threads_.push_back(std::make_unique<CopyThread>([this] { Work(); }));
     threads_.push_back(std::make_unique<CopyThread>([this, &output] { Write(output); }));
+    threads_.push_back(std::make_unique<CopyThread>([this, &output] { FlushWritten(output); }));
     for (const auto& thread : threads_) thread->Start();
 }
 
@@ -130,6 +154,7 @@ void ParallelCaseCopy::StopThreads() {
     toDecode_.notify_all();
     decoded_.notify_all();
     freed_.notify_all();
+    toFlush_.notify_all();
     for (const auto& thread : threads_) thread->WaitFor();
 }
 
@@ -143,6 +168,7 @@ void ParallelCaseCopy::Fail(std::exception_ptr error) {
     toDecode_.notify_all();
     decoded_.notify_all();
     freed_.notify_all();
+    toFlush_.notify_all();
 }
 
 void ParallelCaseCopy::Feed(cl::Stream& input, const std::function<void(int64_t)>& written) {
@@ -156,8 +182,9 @@ void ParallelCaseCopy::Feed(cl::Stream& input, const std::function<void(int64_t)
         Batch& batch = batches_[sequence % batches_.size()];
         if (!WaitForFree(batch, written)) return;
         // What followed the last batch's whole cases starts this one.
-        if (batch.input.size() < carry + kReadPiece)
-            batch.input.resize(std::max(batch.input.size() * 2, carry + kReadPiece));
+        // Room for a batch of cases that compress to nothing less than their
+        // commands; more only for a case of much padding.
+        batch.input.Grow(batchCases_ * caseBytes_ / 8 * 9 + carry + kReadPiece, 0);
         if (carry > 0) std::memcpy(batch.input.data(), previous->input.data() + carryFrom, carry);
         size_t size = carry;
         size_t offset = 0;
@@ -167,11 +194,15 @@ void ParallelCaseCopy::Feed(cl::Stream& input, const std::function<void(int64_t)
         SavCaseSplitter::Stop stop;
         while ((stop = splitter.Walk(batch.input.data(), size, atEnd, batchCases_ - cases, offset, cases)) ==
                SavCaseSplitter::Stop::NeedMore) {
-            if (batch.input.size() - size < kReadPiece)
-                batch.input.resize(std::max(batch.input.size() * 2, size + kReadPiece));
-            const size_t got = ReadSome(input, batch.input.data() + size, kReadPiece);
+            // Uncompressed cases are all of a size: the rest of the batch at once.
+            const size_t missing = layout_.compressed
+                                       ? kReadPiece
+                                       : std::max((batchCases_ - cases) * caseBytes_ - (size - offset), kCaseUnitBytes);
+            if (batch.input.size() - size < missing)
+                batch.input.Grow(std::max(batch.input.size() * 2, size + missing), size);
+            const size_t got = ReadSome(input, batch.input.data() + size, missing);
             size += got;
-            atEnd = got < kReadPiece;
+            atEnd = got < missing;
         }
         const bool broken = stop == SavCaseSplitter::Stop::Broken;
         batch.inputSize = broken ? size : offset;
@@ -264,7 +295,7 @@ void ParallelCaseCopy::TakeBatches(SavCaseDecoder& decoder) {
 void ParallelCaseCopy::Decode(SavCaseDecoder& decoder, Batch& batch) const {
     // The worker is the first to touch a new piece, so that the cost of fresh
     // memory is shared out too.
-    if (batch.output.empty()) batch.output.resize(batchCases_ * recordSize_);
+    batch.output.Grow(batchCases_ * recordSize_, 0);
     SavCursor cursor(batch.input.data(), batch.inputSize, batch.position);
     decoder.Resume(cursor, batch.commands);
     const size_t length = recordSize_ - 2;
@@ -302,10 +333,6 @@ void ParallelCaseCopy::Write(cl::Stream& output) {
                 const size_t size = batch->cases * recordSize_;
                 output.WriteBuffer(batch->output.data(), size);
                 unflushed += size;
-                if (unflushed >= kBytesBetweenFlushes) {
-                    output.Flush();
-                    unflushed = 0;
-                }
             } catch (...) {
                 error = std::current_exception();
             }
@@ -314,18 +341,43 @@ void ParallelCaseCopy::Write(cl::Stream& output) {
             Fail(error);
             return;
         }
+        bool flush = false;
         {
             std::lock_guard lock(mutex_);
             casesWritten_ += static_cast<int64_t>(batch->cases);
             batch->state = Batch::State::Free;
+            // While the last flush goes on, the bytes wait for the next one.
+            if (unflushed >= kBytesBetweenFlushes && !flushWanted_) {
+                flushWanted_ = flush = true;
+                unflushed = 0;
+            }
         }
         freed_.notify_all();
+        if (flush) toFlush_.notify_one();
     }
     {
         std::lock_guard lock(mutex_);
         writerDone_ = true;
     }
     freed_.notify_all();
+}
+
+void ParallelCaseCopy::FlushWritten(cl::Stream& output) {
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            toFlush_.wait(lock, [this] { return stop_ || flushWanted_; });
+            if (stop_) return;
+        }
+        try {
+            output.Flush();
+        } catch (...) {
+            Fail(std::current_exception());
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        flushWanted_ = false;
+    }
 }
 
 } // namespace xw

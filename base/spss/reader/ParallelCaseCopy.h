@@ -2,7 +2,8 @@
 // caller's thread reads the case data and cuts it into batches of whole cases
 // (finding where a case ends is much lighter than decoding it); worker threads
 // decode the batches, each into its own piece of output, since records are of
-// one size; a writing thread writes the pieces in the order of the data. A
+// one size; a writing thread writes the pieces in the order of the data, and
+// another pushes them on to the disk meanwhile. A
 // batch's failure, or the writer's, ends the copy: the threads stop and it is
 // raised again on the caller's thread, the first in the order of the data.
 #pragma once
@@ -68,6 +69,8 @@ private:
     // The batch to write next, waiting for it to be decoded; nullptr when
     // every batch is written or the copy has failed.
     Batch* NextToWrite(size_t sequence);
+    // Pushes what was written to the disk whenever the writer asks.
+    void FlushWritten(cl::Stream& output);
     void Fail(std::exception_ptr error);
 
     const SavCaseLayout& layout_;
@@ -76,6 +79,8 @@ private:
     const size_t recordSize_;
     // Cases of one batch at most: about one piece of output.
     const size_t batchCases_;
+    // The bytes of one uncompressed case.
+    const size_t caseBytes_;
     int64_t endPosition_ = -1;
 
     std::vector<Batch> batches_;
@@ -83,10 +88,12 @@ private:
     std::condition_variable toDecode_;
     std::condition_variable decoded_;
     std::condition_variable freed_;
+    std::condition_variable toFlush_;
     std::deque<Batch*> line_; // batches filled and not yet taken by a worker
     size_t handedOut_ = 0;
     bool inputDone_ = false;
     bool writerDone_ = false;
+    bool flushWanted_ = false;
     bool stop_ = false;
     int64_t casesWritten_ = 0;
     int64_t casesReported_ = 0;

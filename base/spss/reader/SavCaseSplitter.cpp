@@ -1,7 +1,6 @@
 #include "base/spss/reader/SavCaseSplitter.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace xw {
 
@@ -23,8 +22,14 @@ inline uint64_t ZeroBytes(uint64_t x) {
     return ~(((x & kLow7) + kLow7) | x | kLow7);
 }
 
-inline int CountOf(uint8_t command, uint64_t commands) {
-    return std::popcount(ZeroBytes(commands ^ (uint64_t{0x0101010101010101} * command)));
+// How many of the top bits of bytes a mask of ZeroBytes has set, by one
+// multiplication (the machine may have no instruction to count bits).
+inline size_t CountBytes(uint64_t mask) {
+    return static_cast<size_t>(((mask >> 7) * 0x0101010101010101) >> 56);
+}
+
+inline size_t CountOf(uint8_t command, uint64_t commands) {
+    return CountBytes(ZeroBytes(commands ^ (uint64_t{0x0101010101010101} * command)));
 }
 
 } // namespace
@@ -76,9 +81,9 @@ SavCaseSplitter::Stop SavCaseSplitter::WalkCompressedCase(const char* bytes, siz
         }
         // Most blocks lie wholly inside one case: all their commands at once.
         if (CountOf(kEndOfDataCode, commands) == 0) {
-            const auto used = static_cast<size_t>(8 - std::popcount(ZeroBytes(commands)));
+            const size_t used = 8 - CountBytes(ZeroBytes(commands));
             if (used <= caseUnits_ - units) {
-                const size_t raw = static_cast<size_t>(CountOf(kRawUnitCode, commands)) * kUnitBytes;
+                const size_t raw = CountOf(kRawUnitCode, commands) * kUnitBytes;
                 if (size - at < raw) return cut;
                 at += raw;
                 units += used;
