@@ -18,35 +18,18 @@
 #include <string>
 #include <vector>
 
-#ifdef _WIN32
-#include <windows.h>
-// windows.h first
-#include <tlhelp32.h>
-
-#include <memory>
-#else
 #include <filesystem>
-#endif
+#include <iterator>
 
 using namespace xw;
 
 namespace {
 
-// The threads of this process now.
+// The threads of this process now, as the system lists them; under Wine the
+// program's threads are the system's too.
 size_t RunningThreads() {
-#ifdef _WIN32
-    const std::unique_ptr<void, decltype(&CloseHandle)> snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0),
-                                                                 &CloseHandle);
-    THREADENTRY32 entry{};
-    entry.dwSize = sizeof entry;
-    size_t count = 0;
-    for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry))
-        count += entry.th32OwnerProcessID == GetCurrentProcessId() ? 1 : 0;
-    return count;
-#else
     const std::filesystem::directory_iterator tasks("/proc/self/task");
     return static_cast<size_t>(std::distance(begin(tasks), end(tasks)));
-#endif
 }
 
 constexpr int kCases = 40000; // 33-byte records: about 1.3 MB of output, several batches
