@@ -2,9 +2,7 @@
 
 #include "base/RegularFile.h"
 #include "base/XWLang.h"
-#include "base/spss/reader/OverlappedReader.h"
-#include "base/spss/reader/OverlappedWriter.h"
-#include "base/spss/reader/SavCaseDecoder.h"
+#include "base/spss/reader/ParallelCaseCopy.h"
 #include "base/spss/reader/SavCursor.h"
 #include "base/spss/reader/SavDictionaryReader.h"
 #include "base/spss/reader/SavFormatError.h"
@@ -24,14 +22,6 @@
 namespace xw {
 
 namespace {
-
-// Records are gathered into pieces of about this size before each write; this
-// many pieces wait to be written while the next one is made.
-constexpr size_t kOutputPiece = 1 << 20;
-constexpr size_t kPiecesInLine = 4;
-// The data file is read ahead in pieces of this size, this many at most.
-constexpr size_t kInputPiece = 1 << 17;
-constexpr size_t kInputPiecesAhead = 4;
 
 char DecimalSeparatorByte() {
     const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
@@ -133,41 +123,22 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
     if (FSAVDataPos < 0 || layout_.fields.empty())
         ThrowSavFormatError(0, u"brak słownika zmiennych", u"no dictionary has been read");
     data.SetPosition(FSAVDataPos);
-    // The file is read on one thread, decoded on this one and written on a
-    // third, so that the copy takes about as long as the slowest of the three.
-    OverlappedReader input(data, kInputPiece, kInputPiecesAhead);
-    SavCursor cursor(input);
-    SavCaseDecoder decoder(layout_, cursor, DecimalSeparatorByte(), cl::CodePage::System());
-    const size_t recordSize = static_cast<size_t>(layout_.recordLength) + 2;
-    // Records are decoded straight into one piece while the others are written.
-    std::vector<std::vector<char>> pieces(kPiecesInLine + 1);
-    for (std::vector<char>& piece : pieces) piece.resize(std::max(kOutputPiece, recordSize) + recordSize);
-    size_t current = 0;
-    char* piece = pieces[current].data();
-    size_t used = 0;
-    int64_t cases = 0;
-    OverlappedWriter writer(output, kPiecesInLine);
-    while (decoder.Next(piece + used)) {
-        used += recordSize;
-        piece[used - 2] = '\r';
-        piece[used - 1] = '\n';
-        if (used >= kOutputPiece) {
-            writer.Write(piece, used);
-            current = (current + 1) % pieces.size();
-            piece = pieces[current].data();
-            used = 0;
-        }
-        ++cases;
-        if (progress != nullptr) progress->ReportDone(cases, FSAVRecsCount);
-    }
+    // The file is read and cut into runs of cases on this thread, decoded on
+    // several and written on another, so that decoding, the bulk of the work,
+    // takes no longer than reading and writing.
+    ParallelCaseCopy copy(layout_, DecimalSeparatorByte(), cl::CodePage::System());
+    int64_t reported = 0;
+    const int64_t cases = copy.Run(data, output, [&](int64_t written) {
+        // Every case's position in turn, as the cases were done one by one.
+        if (progress != nullptr)
+            while (reported < written) progress->ReportDone(++reported, FSAVRecsCount);
+    });
     if (cases < FSAVRecsCount) {
         const int done = static_cast<int>(cases);
-        ThrowSavFormatError(cursor.Position(),
+        ThrowSavFormatError(copy.EndPosition(),
                             cl::Format(u"dane kończą się po %d z %d przypadków", {done, FSAVRecsCount}),
                             cl::Format(u"the data end after %d of %d cases", {done, FSAVRecsCount}));
     }
-    writer.Write(piece, used);
-    writer.Finish();
 }
 
 void TXWSPSS::GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced) {

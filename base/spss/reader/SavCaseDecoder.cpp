@@ -75,18 +75,11 @@ bool NeedsCare(const char* bytes, size_t length, bool utf8) {
     return control != 0 || (utf8 && (any & kTopBits) != 0);
 }
 
-// The bytes a string's segments take in the data: whole units of 8.
-size_t StoredBytes(const std::vector<int>& segments) {
-    size_t bytes = 0;
-    for (const int segment : segments) bytes += (static_cast<size_t>(std::max(segment, 0)) + 7) / 8 * 8;
-    return bytes;
-}
-
 } // namespace
 
 SavCaseDecoder::SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
                                const cl::CodePage& systemCodePage)
-    : layout_(layout), cursor_(cursor), separator_(decimalSeparator), codePage_(systemCodePage) {
+    : layout_(layout), cursor_(&cursor), separator_(decimalSeparator), codePage_(systemCodePage) {
     PrepareSteps();
     PrepareCodeTexts();
 }
@@ -102,7 +95,7 @@ void SavCaseDecoder::PrepareSteps() {
         step.column = column;
         step.width = static_cast<size_t>(std::max(field.width, 0));
         step.isString = field.isString;
-        plainCaseBytes_ += field.isString ? StoredBytes(field.segments) : 8;
+        plainCaseBytes_ += StoredUnits(field) * 8;
         if (field.isString) {
             step.inPlace = field.segments.size() == 1 && field.segments[0] == field.width;
             const int64_t length = std::accumulate(field.segments.begin(), field.segments.end(), int64_t{0},
@@ -162,17 +155,23 @@ void SavCaseDecoder::PrepareCodeTexts() {
     }
 }
 
+void SavCaseDecoder::Resume(SavCursor& cursor, uint64_t pendingCommands) {
+    cursor_ = &cursor;
+    commands_ = pendingCommands;
+    ended_ = false;
+}
+
 void SavCaseDecoder::Fail(cl::ustring_view polish, cl::ustring_view english) const {
-    ThrowSavFormatError(cursor_.Position(), polish, english);
+    ThrowSavFormatError(cursor_->Position(), polish, english);
 }
 
 inline uint8_t SavCaseDecoder::TakeCommand(Commands& commands, bool atCaseStart) {
     for (;;) {
         if (commands == 0) {
             // The data may end after any complete case without an end-of-data code.
-            if (atCaseStart && cursor_.AtEnd()) return kEndOfData;
+            if (atCaseStart && cursor_->AtEnd()) return kEndOfData;
             char block[8];
-            cursor_.ReadUnit(block);
+            cursor_->ReadUnit(block);
             commands = LittleEndianUnit(block);
             if (commands == 0) continue;
         }
@@ -184,13 +183,13 @@ inline uint8_t SavCaseDecoder::TakeCommand(Commands& commands, bool atCaseStart)
 
 inline void SavCaseDecoder::PutRawNumber(const Step& step, char* out) {
     char unit[8];
-    cursor_.ReadUnit(unit);
+    cursor_->ReadUnit(unit);
     PutNumber(step, UnitAsDouble(unit), out);
 }
 
 inline SavCaseDecoder::Commands SavCaseDecoder::ReadCommandBlock() {
     char block[8];
-    cursor_.ReadUnit(block);
+    cursor_->ReadUnit(block);
     return LittleEndianUnit(block);
 }
 
@@ -246,7 +245,7 @@ inline size_t SavCaseDecoder::TakeCommonUnits(const Step& step, Commands& comman
 template <bool Compressed>
 bool SavCaseDecoder::DecodeCase(char* record) {
     if constexpr (!Compressed) {
-        const char* bytes = plainCaseBytes_ > 0 ? cursor_.TakeBuffered(plainCaseBytes_) : nullptr;
+        const char* bytes = plainCaseBytes_ > 0 ? cursor_->TakeBuffered(plainCaseBytes_) : nullptr;
         if (bytes != nullptr) {
             DecodeBufferedCase(bytes, record);
             return true;
@@ -328,7 +327,7 @@ template <bool Compressed>
 SavCaseDecoder::Commands SavCaseDecoder::DecodeNumber(const Step& step, Commands commands, bool atCaseStart,
                                                       char* out) {
     if constexpr (!Compressed) {
-        if (atCaseStart && cursor_.AtEnd())
+        if (atCaseStart && cursor_->AtEnd())
             ended_ = true;
         else
             PutRawNumber(step, out);
@@ -395,13 +394,13 @@ SavCaseDecoder::Commands SavCaseDecoder::DecodeString(const Step& step, Commands
                 if (command != kRawUnit && command != kSpaces)
                     Fail(u"kod liczby dla zmiennej tekstowej", u"a number code for a string variable");
                 raw = command == kRawUnit;
-            } else if (atCaseStart && cursor_.AtEnd()) {
+            } else if (atCaseStart && cursor_->AtEnd()) {
                 ended_ = true;
                 return commands;
             }
             char unit[8];
             if (raw)
-                cursor_.ReadUnit(unit);
+                cursor_->ReadUnit(unit);
             else
                 std::memset(unit, ' ', 8);
             // Whole units where there is room: a fixed-size copy costs no call.

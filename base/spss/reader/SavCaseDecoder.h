@@ -24,6 +24,11 @@ public:
     // an end-of-data code inside a case is a format error.
     bool Next(char* record);
 
+    // Goes on from another cursor standing at the start of a case, with the
+    // commands of compressed data that were read before it and not yet used
+    // (0 when none are), as one decoder goes on from where another stopped.
+    void Resume(SavCursor& cursor, uint64_t pendingCommands);
+
 private:
     // One field of the record, with what its decoding needs at hand.
     struct Step {
@@ -86,7 +91,7 @@ private:
     [[noreturn]] void Fail(cl::ustring_view polish, cl::ustring_view english) const;
 
     const SavCaseLayout& layout_;
-    SavCursor& cursor_;
+    SavCursor* cursor_;
     char separator_;
     const cl::CodePage& codePage_;
     Commands commands_ = 0;

@@ -2,7 +2,9 @@
 // fixed-ASCII record: built by the dictionary reader, read by the case decoder.
 #pragma once
 
+#include <algorithm>
 #include <cfloat>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,12 +19,28 @@ struct SavCaseField {
     std::vector<int> segments;
 };
 
+// The 8-byte units a field takes in the case data: one for a number; for a
+// string, whole units for each of its segments.
+inline size_t StoredUnits(const SavCaseField& field) {
+    if (!field.isString) return 1;
+    size_t units = 0;
+    for (const int segment : field.segments) units += (static_cast<size_t>(std::max(segment, 0)) + 7) / 8;
+    return units;
+}
+
 struct SavCaseLayout {
     std::vector<SavCaseField> fields;
     int recordLength = 0;
     bool compressed = false;
     bool utf8 = false;
     double sysmis = -DBL_MAX;
+
+    // The units of one case, whether the data are compressed or not.
+    size_t CaseUnits() const {
+        size_t units = 0;
+        for (const SavCaseField& field : fields) units += StoredUnits(field);
+        return units;
+    }
 };
 
 } // namespace xw

@@ -14,9 +14,14 @@ constexpr size_t kBufferSize = 1 << 16;
 } // namespace
 
 SavCursor::SavCursor(cl::Stream& stream)
-    : stream_(stream), position_(stream.Position()), size_(stream.Size()), buffer_(kBufferSize) {
+    : stream_(&stream), position_(stream.Position()), size_(stream.Size()), buffer_(kBufferSize),
+      data_(buffer_.data()) {
     if (size_ < position_) size_ = position_;
 }
+
+SavCursor::SavCursor(const char* bytes, size_t size, int64_t position)
+    : stream_(nullptr), position_(position), size_(position + static_cast<int64_t>(size)), data_(bytes),
+      bufferEnd_(size) {}
 
 void SavCursor::Need(int64_t count) const {
     if (count < 0) ThrowSavFormatError(position_, u"ujemna długość", u"negative length");
@@ -25,6 +30,9 @@ void SavCursor::Need(int64_t count) const {
 }
 
 void SavCursor::Fill(size_t count) {
+    // Memory holds every byte up to the end, so Need has already failed.
+    if (stream_ == nullptr)
+        ThrowSavFormatError(position_, u"plik kończy się przed końcem rekordu", u"the file ends inside a record");
     const size_t kept = bufferEnd_ - bufferStart_;
     std::memmove(buffer_.data(), buffer_.data() + bufferStart_, kept);
     bufferStart_ = 0;
@@ -33,7 +41,7 @@ void SavCursor::Fill(size_t count) {
     const int64_t wanted = std::min<int64_t>(room, Remaining() - static_cast<int64_t>(kept));
     int64_t got = 0;
     while (got < wanted) {
-        const size_t n = stream_.Read(buffer_.data() + kept + got, static_cast<size_t>(wanted - got));
+        const size_t n = stream_->Read(buffer_.data() + kept + got, static_cast<size_t>(wanted - got));
         if (n == 0) break;
         got += static_cast<int64_t>(n);
     }
@@ -45,7 +53,7 @@ void SavCursor::Fill(size_t count) {
 const char* SavCursor::Take(size_t count) {
     Need(static_cast<int64_t>(count));
     if (bufferEnd_ - bufferStart_ < count) Fill(count);
-    const char* at = buffer_.data() + bufferStart_;
+    const char* at = data_ + bufferStart_;
     bufferStart_ += count;
     position_ += static_cast<int64_t>(count);
     return at;
@@ -89,7 +97,7 @@ void SavCursor::Skip(int64_t count) {
         bufferStart_ += static_cast<size_t>(count);
     } else {
         bufferStart_ = bufferEnd_ = 0;
-        stream_.Seek(position_ + count, cl::SeekOrigin::Beginning);
+        stream_->Seek(position_ + count, cl::SeekOrigin::Beginning);
     }
     position_ += count;
 }

@@ -2,6 +2,8 @@
 // stream. Every read checks its length against what the stream still holds and
 // fails with a format error instead of reading short, seeking backwards or
 // allocating more than the file can hold. The stream belongs to the caller.
+// A cursor may also walk bytes already in memory that stand at a given place of
+// the file, so that its failures name the file's offsets.
 #pragma once
 
 #include "classlib/core/Types.h"
@@ -17,6 +19,9 @@ class SavCursor {
 public:
     // Reads from the stream's current position to its end.
     explicit SavCursor(cl::Stream& stream);
+    // Reads the size bytes at bytes, which stand at position of the file and
+    // end where the data end for this cursor. The bytes belong to the caller.
+    SavCursor(const char* bytes, size_t size, int64_t position);
 
     int64_t Position() const { return position_; }
     int64_t Remaining() const { return size_ - position_; }
@@ -33,7 +38,7 @@ public:
     // Copies 8 bytes into out; the case decoder's hot path, inline when buffered.
     void ReadUnit(char out[8]) {
         if (bufferEnd_ - bufferStart_ >= 8) {
-            std::memcpy(out, buffer_.data() + bufferStart_, 8);
+            std::memcpy(out, data_ + bufferStart_, 8);
             bufferStart_ += 8;
             position_ += 8;
             return;
@@ -45,7 +50,7 @@ public:
     // usual way).
     const char* TakeBuffered(size_t count) {
         if (bufferEnd_ - bufferStart_ < count) return nullptr;
-        const char* at = buffer_.data() + bufferStart_;
+        const char* at = data_ + bufferStart_;
         bufferStart_ += count;
         position_ += static_cast<int64_t>(count);
         return at;
@@ -56,10 +61,12 @@ private:
     const char* Take(size_t count);
     void Fill(size_t count);
 
-    cl::Stream& stream_;
+    cl::Stream* stream_; // nullptr when the cursor walks memory
     int64_t position_;
     int64_t size_;
     std::vector<char> buffer_;
+    // The buffered bytes: the buffer's, or the caller's memory.
+    const char* data_;
     size_t bufferStart_ = 0; // index of position_ in buffer_
     size_t bufferEnd_ = 0;
 };

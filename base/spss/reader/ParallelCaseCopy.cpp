@@ -1,0 +1,383 @@
+#include "base/spss/reader/ParallelCaseCopy.h"
+
+#include "base/spss/reader/SavCaseDecoder.h"
+#include "base/spss/reader/SavCaseSplitter.h"
+#include "base/spss/reader/SavCursor.h"
+#include "base/spss/reader/SavFormatError.h"
+#include "classlib/sys/ParallelParts.h"
+#include "classlib/sys/Thread.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace xw {
+
+namespace {
+
+// The output of one batch, about; small enough that the pieces of every
+// worker stay few megabytes in all, as fresh memory is slow to touch.
+constexpr size_t kBatchOutput = 256 << 10;
+// Compressed input is read in pieces of this size, so that what follows the
+// batch's last whole case, carried over to the next batch, stays small.
+constexpr size_t kReadPiece = 64 << 10;
+constexpr size_t kCaseUnitBytes = 8;
+// A worker is worth its thread for about this much input.
+constexpr size_t kLeastInputPerWorker = 256 << 10;
+// Batches beyond one per worker: one being filled, one being written, one
+// decoded and waiting for its turn.
+constexpr size_t kBatchesBeyondWorkers = 3;
+// The bytes written between two flushes, which push them to the disk on a thread
+// of their own while the next ones are written: the flush that ends the file
+// finds little left to do.
+constexpr size_t kBytesBetweenFlushes = 4 << 20;
+
+// A thread running one function; the function catches what it can hand on.
+class CopyThread : public cl::Thread {
+public:
+    explicit CopyThread(std::function<void()> body) : body_(std::move(body)) {}
+    ~CopyThread() override { TerminateAndWait(); }
+
+protected:
+    void Execute() override { body_(); }
+
+private:
+    std::function<void()> body_;
+};
+
+// Bytes that are not cleared when made: every byte used is written before it
+// is read, and fresh memory is slow to touch, so untouched room costs nothing.
+class RawBytes {
+public:
+    char* data() const { return bytes_.get(); }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // At least size bytes, the first kept of them as they were.
+    void Grow(size_t size, size_t kept) {
+        if (size <= size_) return;
+        std::unique_ptr<char[]> bytes(new char[size]);
+        if (kept > 0) std::memcpy(bytes.get(), bytes_.get(), kept);
+        bytes_ = std::move(bytes);
+        size_ = size;
+    }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    size_t size_ = 0;
+};
+
+size_t ReadSome(cl::Stream& input, char* to, size_t count) {
+    size_t got = 0;
+    while (got < count) {
+        const size_t n = input.Read(to + got, count - got);
+        if (n == 0) break;
+        got += n;
+    }
+    return got;
+}
+
+} // namespace
+
+struct ParallelCaseCopy::Batch {
+    enum class State { Free, Filled, Decoded };
+
+    State state = State::Free;
+    // The batch's bytes, which stand at position in the file: whole cases, and
+    // when the data break, the bytes of the case that cannot be whole.
+    RawBytes input;
+    size_t inputSize = 0;
+    int64_t position = 0;
+    // The commands of compressed data read before the batch and not yet used.
+    uint64_t commands = 0;
+    size_t cases = 0;
+    bool brokenCase = false;
+    RawBytes output;
+    std::exception_ptr error;
+};
+
+ParallelCaseCopy::ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator,
+                                   const cl::CodePage& systemCodePage)
+    : layout_(layout), separator_(decimalSeparator), codePage_(systemCodePage),
+      recordSize_(static_cast<size_t>(std::max(layout.recordLength, 0)) + 2),
+      batchCases_(std::max<size_t>(1, kBatchOutput / recordSize_)), caseBytes_(layout.CaseUnits() * 8) {}
+
+ParallelCaseCopy::~ParallelCaseCopy() {
+    StopThreads();
+}
+
+int64_t ParallelCaseCopy::Run(cl::Stream& input, cl::Stream& output,
+                              const std::function<void(int64_t cases)>& written) {
+    const int64_t left = std::max<int64_t>(0, input.Size() - input.Position());
+    const size_t workers = cl::PartsFor(static_cast<size_t>(left), kLeastInputPerWorker);
+    batches_ = std::vector<Batch>(workers + kBatchesBeyondWorkers);
+    StartThreads(workers, output);
+    std::exception_ptr callerFailure;
+    try {
+        Feed(input, written);
+        {
+            std::lock_guard lock(mutex_);
+            inputDone_ = true;
+        }
+        decoded_.notify_all();
+        WaitForWriter(&written);
+    } catch (...) {
+        // What was handed out is still written, so that a failure earlier in
+        // the data wins, as it would have come first.
+        callerFailure = std::current_exception();
+        {
+            std::lock_guard lock(mutex_);
+            inputDone_ = true;
+        }
+        decoded_.notify_all();
+        WaitForWriter(nullptr);
+    }
+    StopThreads();
+    if (failure_) std::rethrow_exception(failure_);
+    if (callerFailure) std::rethrow_exception(callerFailure);
+    for (const auto& thread : threads_)
+        if (thread->FatalException()) std::rethrow_exception(thread->FatalException());
+    return casesWritten_;
+}
+
+void ParallelCaseCopy::StartThreads(size_t workers, cl::Stream& output) {
+    for (size_t i = 0; i < workers; ++i) threads_.push_back(std::make_unique<CopyThread>([this] { Work(); }));
+    threads_.push_back(std::make_unique<CopyThread>([this, &output] { Write(output); }));
+    threads_.push_back(std::make_unique<CopyThread>([this, &output] { FlushWritten(output); }));
+    for (const auto& thread : threads_) thread->Start();
+}
+
+void ParallelCaseCopy::StopThreads() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    toDecode_.notify_all();
+    decoded_.notify_all();
+    freed_.notify_all();
+    toFlush_.notify_all();
+    for (const auto& thread : threads_) thread->WaitFor();
+}
+
+void ParallelCaseCopy::Fail(std::exception_ptr error) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!failure_) failure_ = std::move(error);
+        stop_ = true;
+        line_.clear();
+    }
+    toDecode_.notify_all();
+    decoded_.notify_all();
+    freed_.notify_all();
+    toFlush_.notify_all();
+}
+
+void ParallelCaseCopy::Feed(cl::Stream& input, const std::function<void(int64_t)>& written) {
+    SavCaseSplitter splitter(layout_.CaseUnits(), layout_.compressed);
+    int64_t position = input.Position();
+    bool atEnd = false;
+    const Batch* previous = nullptr;
+    size_t carryFrom = 0;
+    size_t carry = 0;
+    for (size_t sequence = 0;; ++sequence) {
+        Batch& batch = batches_[sequence % batches_.size()];
+        if (!WaitForFree(batch, written)) return;
+        // What followed the last batch's whole cases starts this one.
+        // Room for a batch of cases that compress to nothing less than their
+        // commands; more only for a case of much padding.
+        batch.input.Grow(batchCases_ * caseBytes_ / 8 * 9 + carry + kReadPiece, 0);
+        if (carry > 0) std::memcpy(batch.input.data(), previous->input.data() + carryFrom, carry);
+        size_t size = carry;
+        size_t offset = 0;
+        size_t cases = 0;
+        batch.position = position;
+        batch.commands = splitter.PendingCommands();
+        SavCaseSplitter::Stop stop;
+        while ((stop = splitter.Walk(batch.input.data(), size, atEnd, batchCases_ - cases, offset, cases)) ==
+               SavCaseSplitter::Stop::NeedMore) {
+            // Uncompressed cases are all of a size: the rest of the batch at once.
+            const size_t missing = layout_.compressed
+                                       ? kReadPiece
+                                       : std::max((batchCases_ - cases) * caseBytes_ - (size - offset), kCaseUnitBytes);
+            if (batch.input.size() - size < missing)
+                batch.input.Grow(std::max(batch.input.size() * 2, size + missing), size);
+            const size_t got = ReadSome(input, batch.input.data() + size, missing);
+            size += got;
+            atEnd = got < missing;
+        }
+        const bool broken = stop == SavCaseSplitter::Stop::Broken;
+        batch.inputSize = broken ? size : offset;
+        batch.cases = cases;
+        batch.brokenCase = broken;
+        previous = &batch;
+        carryFrom = offset;
+        carry = size - offset;
+        position += static_cast<int64_t>(offset);
+        if (stop == SavCaseSplitter::Stop::End)
+            endPosition_ = batch.position + static_cast<int64_t>(splitter.EndOffset());
+        if (cases > 0 || broken) HandOut(batch);
+        if (stop != SavCaseSplitter::Stop::Enough) return;
+    }
+}
+
+bool ParallelCaseCopy::WaitForFree(const Batch& batch, const std::function<void(int64_t)>& written) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (stop_) return false;
+        ReportWritten(lock, written);
+        if (stop_) return false;
+        if (batch.state == Batch::State::Free) return true;
+        freed_.wait(lock);
+    }
+}
+
+void ParallelCaseCopy::WaitForWriter(const std::function<void(int64_t)>* written) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (written != nullptr) ReportWritten(lock, *written);
+        if (writerDone_ || stop_) return;
+        freed_.wait(lock);
+    }
+}
+
+void ParallelCaseCopy::ReportWritten(std::unique_lock<std::mutex>& lock, const std::function<void(int64_t)>& written) {
+    if (casesWritten_ == casesReported_ || !written) return;
+    casesReported_ = casesWritten_;
+    const int64_t cases = casesReported_;
+    lock.unlock();
+    written(cases);
+    lock.lock();
+}
+
+void ParallelCaseCopy::HandOut(Batch& batch) {
+    {
+        std::lock_guard lock(mutex_);
+        batch.state = Batch::State::Filled;
+        line_.push_back(&batch);
+        ++handedOut_;
+    }
+    toDecode_.notify_one();
+}
+
+void ParallelCaseCopy::Work() {
+    try {
+        SavCursor none(nullptr, 0, 0);
+        SavCaseDecoder decoder(layout_, none, separator_, codePage_);
+        TakeBatches(decoder);
+    } catch (...) {
+        // The batches are decoded by the other workers, or none: the copy fails.
+        Fail(std::current_exception());
+    }
+}
+
+void ParallelCaseCopy::TakeBatches(SavCaseDecoder& decoder) {
+    for (;;) {
+        Batch* batch;
+        {
+            std::unique_lock lock(mutex_);
+            toDecode_.wait(lock, [this] { return stop_ || !line_.empty(); });
+            if (stop_) return;
+            batch = line_.front();
+            line_.pop_front();
+        }
+        try {
+            Decode(decoder, *batch);
+        } catch (...) {
+            batch->error = std::current_exception();
+        }
+        {
+            std::lock_guard lock(mutex_);
+            batch->state = Batch::State::Decoded;
+        }
+        decoded_.notify_all();
+    }
+}
+
+void ParallelCaseCopy::Decode(SavCaseDecoder& decoder, Batch& batch) const {
+    // The worker is the first to touch a new piece, so that the cost of fresh
+    // memory is shared out too.
+    batch.output.Grow(batchCases_ * recordSize_, 0);
+    SavCursor cursor(batch.input.data(), batch.inputSize, batch.position);
+    decoder.Resume(cursor, batch.commands);
+    const size_t length = recordSize_ - 2;
+    char* record = batch.output.data();
+    for (size_t i = 0; i < batch.cases; ++i, record += recordSize_) {
+        // The splitter found the case whole, so the decoder can only fail on it.
+        if (!decoder.Next(record))
+            ThrowSavFormatError(cursor.Position(), u"koniec danych w środku przypadku", u"end of data inside a case");
+        record[length] = '\r';
+        record[length + 1] = '\n';
+    }
+    // A case that cannot be whole fails with the decoder's own message.
+    if (batch.brokenCase && decoder.Next(record))
+        ThrowSavFormatError(cursor.Position(), u"plik kończy się przed końcem rekordu",
+                            u"the file ends inside a record");
+}
+
+ParallelCaseCopy::Batch* ParallelCaseCopy::NextToWrite(size_t sequence) {
+    Batch& batch = batches_[sequence % batches_.size()];
+    std::unique_lock lock(mutex_);
+    decoded_.wait(
+        lock, [&] { return stop_ || batch.state == Batch::State::Decoded || (inputDone_ && sequence == handedOut_); });
+    if (stop_ || batch.state != Batch::State::Decoded) return nullptr;
+    return &batch;
+}
+
+void ParallelCaseCopy::Write(cl::Stream& output) {
+    size_t unflushed = 0;
+    for (size_t sequence = 0;; ++sequence) {
+        Batch* batch = NextToWrite(sequence);
+        if (batch == nullptr) break;
+        std::exception_ptr error = std::exchange(batch->error, nullptr);
+        if (!error) {
+            try {
+                const size_t size = batch->cases * recordSize_;
+                output.WriteBuffer(batch->output.data(), size);
+                unflushed += size;
+            } catch (...) {
+                error = std::current_exception();
+            }
+        }
+        if (error) {
+            Fail(error);
+            return;
+        }
+        bool flush = false;
+        {
+            std::lock_guard lock(mutex_);
+            casesWritten_ += static_cast<int64_t>(batch->cases);
+            batch->state = Batch::State::Free;
+            // While the last flush goes on, the bytes wait for the next one.
+            if (unflushed >= kBytesBetweenFlushes && !flushWanted_) {
+                flushWanted_ = flush = true;
+                unflushed = 0;
+            }
+        }
+        freed_.notify_all();
+        if (flush) toFlush_.notify_one();
+    }
+    {
+        std::lock_guard lock(mutex_);
+        writerDone_ = true;
+    }
+    freed_.notify_all();
+}
+
+void ParallelCaseCopy::FlushWritten(cl::Stream& output) {
+    for (;;) {
+        {
+            std::unique_lock lock(mutex_);
+            toFlush_.wait(lock, [this] { return stop_ || flushWanted_; });
+            if (stop_) return;
+        }
+        try {
+            output.Flush();
+        } catch (...) {
+            Fail(std::current_exception());
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        flushWanted_ = false;
+    }
+}
+
+} // namespace xw

@@ -1,0 +1,113 @@
+#include "base/spss/reader/SavCaseSplitter.h"
+
+#include <algorithm>
+
+namespace xw {
+
+namespace {
+
+constexpr uint8_t kEndOfDataCode = 252;
+constexpr uint8_t kRawUnitCode = 253;
+constexpr size_t kUnitBytes = 8;
+
+inline uint64_t CommandBlock(const char* unit) {
+    const auto* b = reinterpret_cast<const unsigned char*>(unit);
+    return uint64_t{b[0]} | uint64_t{b[1]} << 8 | uint64_t{b[2]} << 16 | uint64_t{b[3]} << 24 | uint64_t{b[4]} << 32 |
+           uint64_t{b[5]} << 40 | uint64_t{b[6]} << 48 | uint64_t{b[7]} << 56;
+}
+
+// The top bit of each zero byte of x, of no other (no borrow runs between bytes).
+inline uint64_t ZeroBytes(uint64_t x) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+    return ~(((x & kLow7) + kLow7) | x | kLow7);
+}
+
+// How many of the top bits of bytes a mask of ZeroBytes has set, by one
+// multiplication (the machine may have no instruction to count bits).
+inline size_t CountBytes(uint64_t mask) {
+    return static_cast<size_t>(((mask >> 7) * 0x0101010101010101) >> 56);
+}
+
+inline size_t CountOf(uint8_t command, uint64_t commands) {
+    return CountBytes(ZeroBytes(commands ^ (uint64_t{0x0101010101010101} * command)));
+}
+
+} // namespace
+
+SavCaseSplitter::SavCaseSplitter(size_t caseUnits, bool compressed)
+    : caseUnits_(std::max<size_t>(caseUnits, 1)), compressed_(compressed) {}
+
+SavCaseSplitter::Stop SavCaseSplitter::Walk(const char* bytes, size_t size, bool atEnd, size_t wanted, size_t& offset,
+                                            size_t& cases) {
+    for (size_t taken = 0; taken < wanted; ++taken) {
+        const Stop stop = WalkCase(bytes, size, atEnd, offset);
+        if (stop != Stop::Enough) return stop;
+        ++cases;
+    }
+    return Stop::Enough;
+}
+
+SavCaseSplitter::Stop SavCaseSplitter::WalkCase(const char* bytes, size_t size, bool atEnd, size_t& offset) {
+    if (compressed_) return WalkCompressedCase(bytes, size, atEnd, offset);
+    const size_t caseBytes = caseUnits_ * kUnitBytes;
+    if (size - offset >= caseBytes) {
+        offset += caseBytes;
+        return Stop::Enough;
+    }
+    if (!atEnd) return Stop::NeedMore;
+    if (offset < size) return Stop::Broken;
+    endOffset_ = offset;
+    return Stop::End;
+}
+
+SavCaseSplitter::Stop SavCaseSplitter::WalkCompressedCase(const char* bytes, size_t size, bool atEnd, size_t& offset) {
+    // Each command but padding stands for one unit of the case; a raw unit's
+    // bytes follow the block of commands, in the commands' order.
+    uint64_t commands = commands_;
+    size_t at = offset;
+    size_t units = 0;
+    const Stop cut = atEnd ? Stop::Broken : Stop::NeedMore;
+    while (units < caseUnits_) {
+        if (commands == 0) {
+            // The data may end after any whole case without an end-of-data code.
+            if (units == 0 && at == size && atEnd) {
+                endOffset_ = at;
+                return Stop::End;
+            }
+            if (size - at < kUnitBytes) return cut;
+            commands = CommandBlock(bytes + at);
+            at += kUnitBytes;
+            continue;
+        }
+        // Most blocks lie wholly inside one case: all their commands at once.
+        if (CountOf(kEndOfDataCode, commands) == 0) {
+            const size_t used = 8 - CountBytes(ZeroBytes(commands));
+            if (used <= caseUnits_ - units) {
+                const size_t raw = CountOf(kRawUnitCode, commands) * kUnitBytes;
+                if (size - at < raw) return cut;
+                at += raw;
+                units += used;
+                commands = 0;
+                continue;
+            }
+        }
+        const auto command = static_cast<uint8_t>(commands);
+        commands >>= 8;
+        if (command == 0) continue;
+        if (command == kEndOfDataCode) {
+            if (units != 0) return Stop::Broken;
+            endOffset_ = at;
+            return Stop::End;
+        }
+        if (command == kRawUnitCode) {
+            if (size - at < kUnitBytes) return cut;
+            at += kUnitBytes;
+        }
+        ++units;
+    }
+    commands_ = commands;
+    offset = at;
+    return Stop::Enough;
+}
+
+} // namespace xw

@@ -1,0 +1,46 @@
+// Finds where the cases of a data file's case data end without decoding them,
+// so that runs of whole cases can be decoded apart, each from its own bytes.
+// Walks the stream as the case decoder would and stops where it would: at the
+// end of the data between cases, or at a case that cannot be whole (cut short,
+// or ended inside by the end-of-data code), which is left to the decoder to
+// fail on with its own message and offset. What the units hold is not looked at.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace xw {
+
+class SavCaseSplitter {
+public:
+    // caseUnits (at least 1): the 8-byte units of one case.
+    SavCaseSplitter(size_t caseUnits, bool compressed);
+
+    enum class Stop {
+        Enough, // as many cases as wanted
+        NeedMore, // the next case goes on past the bytes given
+        End, // the data end before the next case
+        Broken, // the next case can never be whole
+    };
+
+    // Walks whole cases in bytes[offset, size), at most wanted of them, moving
+    // offset past each and counting it in cases. atEnd: the data end at size.
+    // At End, endOffset is where the decoder stands when it finds the end.
+    Stop Walk(const char* bytes, size_t size, bool atEnd, size_t wanted, size_t& offset, size_t& cases);
+
+    // The commands of compressed data read before offset and not yet used.
+    uint64_t PendingCommands() const { return commands_; }
+    size_t EndOffset() const { return endOffset_; }
+
+private:
+    // One case from offset: Enough when it is whole, with offset past it.
+    Stop WalkCase(const char* bytes, size_t size, bool atEnd, size_t& offset);
+    Stop WalkCompressedCase(const char* bytes, size_t size, bool atEnd, size_t& offset);
+
+    const size_t caseUnits_;
+    const bool compressed_;
+    uint64_t commands_ = 0;
+    size_t endOffset_ = 0;
+};
+
+} // namespace xw
