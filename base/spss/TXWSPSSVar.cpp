@@ -8,7 +8,6 @@
 #include "classlib/text/StrUtils.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace xw {
 
@@ -102,22 +101,20 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
     if (FFreqList != nullptr && !forced) return;
     FrequencyCounter counter(FPos, FSizeLong);
     counter.CountFile(datFileName);
+    auto rows = std::make_unique<TXWSPSSFreqList>();
     // A value's number matters only to a missing-value or label list: without
     // them none is read, of as many values as there are cases.
     const bool numbersMatter = FMisList != nullptr || FValList != nullptr;
-    std::vector<std::unique_ptr<TXWSPSSFreq>> made;
-    counter.ForEachRunAtOnce(
-        caseSens, [&made](size_t runs) { made.resize(runs); },
-        [&](size_t run, cl::ustring_view text, int count) {
-            double number = 0;
-            const bool isNumber = numbersMatter && cl::TryStrToFloat(text, number);
-            const bool isMis = isNumber && IsMis(number);
-            const TXWSPSSVal* label =
-                isNumber && !isMis && FValList != nullptr ? FValList->ValByValue(number) : nullptr;
-            made[run] = TXWSPSSFreqList::MakeFreq(cl::ustring(text), count, isMis, label);
-        });
-    auto rows = std::make_unique<TXWSPSSFreqList>();
-    for (auto& row : made) rows->Add(std::move(row));
+    counter.ForEachRun(caseSens, [&](cl::ustring_view text, int count) {
+        double number = 0;
+        const bool isNumber = numbersMatter && cl::TryStrToFloat(text, number);
+        if (isNumber && IsMis(number)) {
+            rows->AddFreq(cl::ustring(text), count, true, nullptr);
+            return;
+        }
+        const TXWSPSSVal* label = isNumber && FValList != nullptr ? FValList->ValByValue(number) : nullptr;
+        rows->AddFreq(cl::ustring(text), count, false, label);
+    });
     FFreqList = std::move(rows);
 }
 

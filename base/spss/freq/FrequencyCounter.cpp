@@ -67,8 +67,6 @@ constexpr size_t kKeyBytesSlack = 8;
 // Fewer values than this a part are sorted faster on one thread than the
 // threads take to start.
 constexpr size_t kLeastValuesPerPart = 16384;
-// Fewer rows than this a part are made faster on one thread.
-constexpr size_t kLeastRunsPerPart = 16384;
 // Each part opens the file for itself; the others may read it meanwhile.
 constexpr unsigned kReadShared = cl::fmOpenRead | cl::fmShareDenyWrite;
 
@@ -238,15 +236,13 @@ int FrequencyCounter::CountOf(size_t index) const {
 // keys into another, then sorts its share of the order, on a thread of its
 // own and without a memory allocation for each value (the platform's heap
 // takes a lock for each, which threads then queue for); the sorted shares are
-// merged in pairs, the pairs of one round at once.
-FrequencyCounter::SortedTexts FrequencyCounter::Sort() const {
+// merged in pairs, the pairs of one round at once. The rows are given straight
+// from the sorted order, each run of equal texts once.
+void FrequencyCounter::ForEachRun(bool caseSens, const RunSink& sink) const {
     const size_t count = FieldCount();
-    SortedTexts sorted;
-    std::vector<cl::ustring_view>& texts = sorted.texts;
-    std::vector<size_t>& order = sorted.order;
-    texts.resize(count);
-    order.resize(count);
+    std::vector<cl::ustring_view> texts(count);
     std::vector<std::string_view> keys(count);
+    std::vector<size_t> order(count);
     std::iota(order.begin(), order.end(), size_t{0});
     const auto before = [&](size_t a, size_t b) {
         if (const int byKey = CompareCollationKeys(keys[a], keys[b]); byKey != 0) return byKey < 0;
@@ -254,11 +250,11 @@ FrequencyCounter::SortedTexts FrequencyCounter::Sort() const {
         return byText != 0 ? byText < 0 : CountOf(a) < CountOf(b);
     };
     const size_t parts = cl::PartsFor(count, kLeastValuesPerPart);
-    sorted.buffers.resize(parts);
+    std::vector<cl::ustring> textBuffers(parts);
     std::vector<std::string> keyBuffers(parts);
     const cl::CodePage& codePage = cl::CodePage::System();
     cl::RunInParts(count, parts, [&](size_t part, size_t begin, size_t end) {
-        MakeTexts(begin, end, codePage, sorted.buffers[part], texts);
+        MakeTexts(begin, end, codePage, textBuffers[part], texts);
         MakeKeys(begin, end, texts, keyBuffers[part], keys);
         std::sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(end),
                   before);
@@ -273,48 +269,24 @@ FrequencyCounter::SortedTexts FrequencyCounter::Sort() const {
             std::inplace_merge(at(first), at(first + width), at(first + 2 * width), before);
         });
     }
-    return sorted;
+    GiveRuns(order, texts, caseSens, sink);
 }
 
-// A text joins the run when it equals the run's first, in case or not.
-std::vector<size_t> FrequencyCounter::RunStarts(const SortedTexts& sorted, bool caseSens) {
-    std::vector<size_t> starts;
-    const auto textAt = [&sorted](size_t at) { return sorted.texts[sorted.order[at]]; };
-    for (size_t at = 0; at < sorted.order.size(); ++at) {
-        const bool joins = !starts.empty() && (caseSens ? textAt(starts.back()) == textAt(at)
-                                                        : cl::SameText(textAt(starts.back()), textAt(at)));
-        if (!joins) starts.push_back(at);
-    }
-    return starts;
-}
-
-void FrequencyCounter::GiveRun(const SortedTexts& sorted, const std::vector<size_t>& starts, size_t run,
-                               const RowSink& sink) const {
-    const size_t end = run + 1 < starts.size() ? starts[run + 1] : sorted.order.size();
+void FrequencyCounter::GiveRuns(const std::vector<size_t>& order, const std::vector<cl::ustring_view>& texts,
+                                bool caseSens, const RunSink& sink) const {
+    if (order.empty()) return;
+    size_t first = order.front();
     int count = 0;
-    for (size_t at = starts[run]; at < end; ++at) count += CountOf(sorted.order[at]);
-    sink(run, sorted.texts[sorted.order[starts[run]]], count);
-}
-
-void FrequencyCounter::ForEachRun(bool caseSens, const RunSink& sink) const {
-    const SortedTexts sorted = Sort();
-    const std::vector<size_t> starts = RunStarts(sorted, caseSens);
-    for (size_t run = 0; run < starts.size(); ++run)
-        GiveRun(sorted, starts, run, [&sink](size_t, cl::ustring_view text, int count) { sink(text, count); });
-}
-
-// The rows of many thousands of runs are many thousands of blocks, most of
-// them new memory whose first touch costs a page fault each: made on several
-// threads, the faults are taken side by side.
-void FrequencyCounter::ForEachRunAtOnce(bool caseSens, const std::function<void(size_t runs)>& sized,
-                                        const RowSink& sink) const {
-    const SortedTexts sorted = Sort();
-    const std::vector<size_t> starts = RunStarts(sorted, caseSens);
-    sized(starts.size());
-    cl::RunInParts(starts.size(), cl::PartsFor(starts.size(), kLeastRunsPerPart),
-                   [&](size_t, size_t begin, size_t end) {
-                       for (size_t run = begin; run < end; ++run) GiveRun(sorted, starts, run, sink);
-                   });
+    for (size_t i : order) {
+        const bool joins = caseSens ? texts[first] == texts[i] : cl::SameText(texts[first], texts[i]);
+        if (!joins) {
+            sink(texts[first], count);
+            first = i;
+            count = 0;
+        }
+        count += CountOf(i);
+    }
+    sink(texts[first], count);
 }
 
 std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {

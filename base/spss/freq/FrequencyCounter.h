@@ -44,11 +44,6 @@ public:
     // once, the full collation only between texts of equal keys. Equal texts
     // counted in different parts of the file come as one row.
     void ForEachRun(bool caseSens, const RunSink& sink) const;
-    // The same rows made at once: sized with their number once it is known,
-    // then sink for each, from several threads at once, with its place among
-    // them.
-    using RowSink = std::function<void(size_t run, cl::ustring_view text, int count)>;
-    void ForEachRunAtOnce(bool caseSens, const std::function<void(size_t runs)>& sized, const RowSink& sink) const;
     std::vector<Run> Runs(bool caseSens) const;
 
 private:
@@ -71,17 +66,9 @@ private:
     std::string_view Field(size_t index) const;
     int CountOf(size_t index) const;
 
-    // The texts of the fields and their places in collation order.
-    struct SortedTexts {
-        std::vector<cl::ustring> buffers;
-        std::vector<cl::ustring_view> texts;
-        std::vector<size_t> order;
-    };
-    SortedTexts Sort() const;
-    // Where in the order each run of equal texts starts.
-    static std::vector<size_t> RunStarts(const SortedTexts& sorted, bool caseSens);
-    // The run's first text and the sum of its counts to sink.
-    void GiveRun(const SortedTexts& sorted, const std::vector<size_t>& starts, size_t run, const RowSink& sink) const;
+    // Each run of equal texts in order to sink, with the sum of its counts.
+    void GiveRuns(const std::vector<size_t>& order, const std::vector<cl::ustring_view>& texts, bool caseSens,
+                  const RunSink& sink) const;
     // The texts of fields [begin, end) back to back in buffer, texts[i] each one's.
     void MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, cl::ustring& buffer,
                    std::vector<cl::ustring_view>& texts) const;

@@ -3,20 +3,14 @@
 namespace xw {
 
 TXWSPSSFreq* TXWSPSSFreqList::AddFreq(cl::ustring freqValue, int count, bool isMis, const TXWSPSSVal* val) {
-    auto row = MakeFreq(std::move(freqValue), count, isMis, val);
-    auto* result = row.get();
-    Add(std::move(row));
-    return result;
-}
-
-std::unique_ptr<TXWSPSSFreq> TXWSPSSFreqList::MakeFreq(cl::ustring freqValue, int count, bool isMis,
-                                                       const TXWSPSSVal* val) {
     auto row = std::make_unique<TXWSPSSFreq>();
     row->FFreqValue = std::move(freqValue);
     row->FFreqCount = count;
     row->FFreqIsMis = isMis;
     row->FFreqXWVal = val;
-    return row;
+    auto* result = row.get();
+    Add(std::move(row));
+    return result;
 }
 
 } // namespace xw

@@ -14,8 +14,6 @@ public:
 
     TXWSPSSFreq* FreqAt(int index) const { return static_cast<TXWSPSSFreq*>(CheckedAt(index)); }
     TXWSPSSFreq* AddFreq(cl::ustring freqValue, int count, bool isMis, const TXWSPSSVal* val);
-    // A row as AddFreq makes it, not yet in a list.
-    static std::unique_ptr<TXWSPSSFreq> MakeFreq(cl::ustring freqValue, int count, bool isMis, const TXWSPSSVal* val);
 };
 
 } // namespace xw
