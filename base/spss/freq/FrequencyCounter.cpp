@@ -34,22 +34,11 @@ int CompareCollationKeys(std::string_view a, std::string_view b) {
 
 // ASCII reads alike in every system code page: widened as it is, a text spares
 // the platform's conversion, a call or two for each of many thousands.
-void AppendText(std::string_view field, const cl::CodePage& codePage, cl::ustring& out) {
+void WidenText(std::string_view field, const cl::CodePage& codePage, cl::ustring& out) {
     if (std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        out.append(field.begin(), field.end());
+        out.assign(field.begin(), field.end());
     else
-        out += codePage.ToUnicode(field);
-}
-
-// The views of the pieces laid back to back in buffer, each ending where ends
-// says, into views from first on; taken once the buffer is whole, as its
-// growing would move what a view points at.
-template <class Text>
-void TakeViews(const Text& buffer, const std::vector<size_t>& ends, size_t first,
-               std::vector<std::basic_string_view<typename Text::value_type>>& views) {
-    for (size_t piece = 0, start = 0; piece < ends.size(); start = ends[piece], ++piece)
-        views[first + piece] =
-            std::basic_string_view<typename Text::value_type>(buffer).substr(start, ends[piece] - start);
+        out = codePage.ToUnicode(field);
 }
 
 // Bytes read from the file at a time: a little under a power of two, so that
@@ -62,8 +51,6 @@ constexpr size_t kTailPiece = size_t{1} << 16;
 constexpr std::int64_t kLeastBytesPerPart = std::int64_t{8} << 20;
 // Bytes read at the start of the file to find the length of its lines.
 constexpr size_t kLineProbe = size_t{1} << 16;
-// Room made for the keys at first beyond what the first text's key says.
-constexpr size_t kKeyBytesSlack = 8;
 // Fewer values than this a part are sorted faster on one thread than the
 // threads take to start.
 constexpr size_t kLeastValuesPerPart = 16384;
@@ -250,8 +237,8 @@ void FrequencyCounter::ForEachRun(bool caseSens, const RunSink& sink) const {
         return byText != 0 ? byText < 0 : CountOf(a) < CountOf(b);
     };
     const size_t parts = cl::PartsFor(count, kLeastValuesPerPart);
-    std::vector<cl::ustring> textBuffers(parts);
-    std::vector<std::string> keyBuffers(parts);
+    std::vector<TextChunks<char16_t>> textBuffers(parts);
+    std::vector<TextChunks<char>> keyBuffers(parts);
     const cl::CodePage& codePage = cl::CodePage::System();
     cl::RunInParts(count, parts, [&](size_t part, size_t begin, size_t end) {
         MakeTexts(begin, end, codePage, textBuffers[part], texts);
@@ -295,37 +282,23 @@ std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
     return runs;
 }
 
-// The buffer is filled whole before any view is taken, so that its growing
-// moves no text a view points at.
-void FrequencyCounter::MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, cl::ustring& buffer,
+void FrequencyCounter::MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, TextChunks<char16_t>& buffer,
                                  std::vector<cl::ustring_view>& texts) const {
-    size_t bytes = 0;
-    for (size_t i = begin; i < end; ++i) bytes += Field(i).size();
-    buffer.reserve(bytes);
-    std::vector<size_t> ends;
-    ends.reserve(end - begin);
+    cl::ustring text;
     for (size_t i = begin; i < end; ++i) {
-        AppendText(Field(i), codePage, buffer);
-        ends.push_back(buffer.size());
+        WidenText(Field(i), codePage, text);
+        texts[i] = buffer.Add(text);
     }
-    TakeViews(buffer, ends, begin, texts);
 }
 
 void FrequencyCounter::MakeKeys(size_t begin, size_t end, const std::vector<cl::ustring_view>& texts,
-                                std::string& buffer, std::vector<std::string_view>& keys) {
-    if (begin == end) return;
-    // Texts of one field are mostly alike: room for as many keys as long as
-    // the first, and a little more.
-    cl::AppendFrequencyTextKey(texts[begin], buffer);
-    buffer.reserve((end - begin) * (buffer.size() + kKeyBytesSlack));
-    std::vector<size_t> ends;
-    ends.reserve(end - begin);
-    ends.push_back(buffer.size());
-    for (size_t i = begin + 1; i < end; ++i) {
-        cl::AppendFrequencyTextKey(texts[i], buffer);
-        ends.push_back(buffer.size());
+                                TextChunks<char>& buffer, std::vector<std::string_view>& keys) {
+    std::string key;
+    for (size_t i = begin; i < end; ++i) {
+        key.clear();
+        cl::AppendFrequencyTextKey(texts[i], key);
+        keys[i] = buffer.Add(key);
     }
-    TakeViews(buffer, ends, begin, keys);
 }
 
 } // namespace xw

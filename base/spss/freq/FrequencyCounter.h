@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/spss/freq/DistinctFields.h"
+#include "base/spss/freq/TextChunks.h"
 #include "classlib/core/Types.h"
 #include "classlib/text/CodePage.h"
 
@@ -69,11 +70,11 @@ private:
     // Each run of equal texts in order to sink, with the sum of its counts.
     void GiveRuns(const std::vector<size_t>& order, const std::vector<cl::ustring_view>& texts, bool caseSens,
                   const RunSink& sink) const;
-    // The texts of fields [begin, end) back to back in buffer, texts[i] each one's.
-    void MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, cl::ustring& buffer,
+    // The texts of fields [begin, end) kept in buffer, texts[i] each one's.
+    void MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, TextChunks<char16_t>& buffer,
                    std::vector<cl::ustring_view>& texts) const;
     // Their collation keys likewise.
-    static void MakeKeys(size_t begin, size_t end, const std::vector<cl::ustring_view>& texts, std::string& buffer,
+    static void MakeKeys(size_t begin, size_t end, const std::vector<cl::ustring_view>& texts, TextChunks<char>& buffer,
                          std::vector<std::string_view>& keys);
 
     size_t offset_;
