@@ -2,11 +2,12 @@
 # first and only include of a translation unit (twice, so that its #pragma once is
 # tried too), and all of a library's headers must compile together in one
 # translation unit, as unity batches and precompiled headers put them. The checks
-# are object libraries outside the default build, compiled without optimisation
-# or unity batches. The precompiled headers of the library's build come along
-# (the standard library's, and the platform's where the library stands on the
-# GUI library): parsing them again for each header would be most of the check's
-# cost, so what is checked is that a header names the headers of ours it needs:
+# are object libraries outside the default build, compiled with the libraries'
+# flags and without unity batches. The shared precompiled header the libraries
+# build with comes along (the standard library's headers, and the platform's
+# where the library stands on the GUI library): parsing them again for each
+# header would be most of the check's cost, so what is checked is that a header
+# names the headers of ours it needs:
 #   cmake --build build/win64 --target zyr_header_check      (scripts/test runs it)
 # Loading those precompiled headers still costs about a second a header, so
 # ZYR_HEADER_CHECK_ALONE may name a file listing the headers (paths from the
@@ -91,15 +92,11 @@ function(zyr_header_check lib)
 
   add_library(${lib}_headers OBJECT EXCLUDE_FROM_ALL ${units})
   target_link_libraries(${lib}_headers PRIVATE ${lib})
-  target_compile_options(${lib}_headers PRIVATE -O0 -g0)
   set_target_properties(${lib}_headers PROPERTIES UNITY_BUILD OFF)
-  set(system_headers ${ZYR_PCH_HEADERS})
-  zyr_stands_on_gui(gui ${lib})
-  if(gui)
-    list(PREPEND system_headers ${ZYR_PCH_PLATFORM_HEADERS})
-  endif()
-  list(TRANSFORM system_headers REPLACE "^(.+)$" "$<$<COMPILE_LANGUAGE:CXX>:\\1>")
-  target_precompile_headers(${lib}_headers PRIVATE ${system_headers})
+  # The units take the libraries' own flags and so their shared precompiled
+  # header, built already: a header of their own for each library took most
+  # of the check's time when only a few headers are checked alone.
+  zyr_precompile(${lib}_headers ${lib})
   set_property(GLOBAL APPEND PROPERTY ZYR_HEADER_CHECK_TARGETS ${lib}_headers)
 endfunction()
 
