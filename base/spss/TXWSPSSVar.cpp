@@ -102,16 +102,19 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
     FrequencyCounter counter(FPos, FSizeLong);
     counter.CountFile(datFileName);
     auto rows = std::make_unique<TXWSPSSFreqList>();
-    for (auto& run : counter.Runs(caseSens)) {
+    // A value's number matters only to a missing-value or label list: without
+    // them none is read, of as many values as there are cases.
+    const bool numbersMatter = FMisList != nullptr || FValList != nullptr;
+    counter.ForEachRun(caseSens, [&](cl::ustring_view text, int count) {
         double number = 0;
-        const bool isNumber = cl::TryStrToFloat(run.text, number);
+        const bool isNumber = numbersMatter && cl::TryStrToFloat(text, number);
         if (isNumber && IsMis(number)) {
-            rows->AddFreq(std::move(run.text), run.count, true, nullptr);
-            continue;
+            rows->AddFreq(cl::ustring(text), count, true, nullptr);
+            return;
         }
         const TXWSPSSVal* label = isNumber && FValList != nullptr ? FValList->ValByValue(number) : nullptr;
-        rows->AddFreq(std::move(run.text), run.count, false, label);
-    }
+        rows->AddFreq(cl::ustring(text), count, false, label);
+    });
     FFreqList = std::move(rows);
 }
 

@@ -38,7 +38,7 @@ void DistinctFields::ExpectAtMost(size_t fields, size_t fieldSize) {
 }
 
 void DistinctFields::Insert(std::string_view field, size_t hash) {
-    entries_.push_back({bytes_.size(), field.size(), hash, 1});
+    entries_.push_back({bytes_.size(), hash, static_cast<std::uint32_t>(field.size()), 1});
     bytes_.append(field);
     if (2 * entries_.size() > slots_.size())
         Grow();
@@ -62,7 +62,7 @@ void DistinctFields::Place(size_t entry) {
     const size_t mask = slots_.size() - 1;
     size_t slot = entries_[entry].hash & mask;
     while (slots_[slot] != 0) slot = (slot + 1) & mask;
-    slots_[slot] = entry + 1;
+    slots_[slot] = static_cast<std::uint32_t>(entry + 1);
 }
 
 } // namespace xw

@@ -4,6 +4,7 @@
 // distinct values a variable has.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,11 @@ public:
     int CountOf(size_t index) const { return entries_[index].count; }
 
 private:
+    // The size of a field is at most the variable's width.
     struct Entry {
         size_t start;
-        size_t size;
         size_t hash;
+        std::uint32_t size;
         int count;
     };
 
@@ -40,8 +42,9 @@ private:
     std::string bytes_;
     std::vector<Entry> entries_;
     // 0 for an empty slot, else the entry's index + 1; a power of two long,
-    // at most half full.
-    std::vector<size_t> slots_;
+    // at most half full. Four bytes a slot, as the fields of one count are
+    // far fewer than four thousand million: the table is half as large.
+    std::vector<std::uint32_t> slots_;
     size_t expectedFields_ = 0;
     size_t expectedFieldSize_ = 0;
 };

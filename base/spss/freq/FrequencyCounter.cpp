@@ -34,31 +34,55 @@ int CompareCollationKeys(std::string_view a, std::string_view b) {
 
 // ASCII reads alike in every system code page: widened as it is, a text spares
 // the platform's conversion, a call or two for each of many thousands.
-void AppendText(std::string_view field, const cl::CodePage& codePage, cl::ustring& out) {
+void WidenText(std::string_view field, const cl::CodePage& codePage, cl::ustring& out) {
     if (std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        out.append(field.begin(), field.end());
+        out.assign(field.begin(), field.end());
     else
-        out += codePage.ToUnicode(field);
+        out = codePage.ToUnicode(field);
 }
 
-// The views of the pieces laid back to back in buffer, each ending where ends
-// says, into views from first on; taken once the buffer is whole, as its
-// growing would move what a view points at.
-template <class Text>
-void TakeViews(const Text& buffer, const std::vector<size_t>& ends, size_t first,
-               std::vector<std::basic_string_view<typename Text::value_type>>& views) {
-    for (size_t piece = 0, start = 0; piece < ends.size(); start = ends[piece], ++piece)
-        views[first + piece] =
-            std::basic_string_view<typename Text::value_type>(buffer).substr(start, ends[piece] - start);
-}
-
-// Bytes read from the file at a time.
-constexpr size_t kFilePiece = size_t{1} << 22;
-// Room made for the keys at first: a short text's key.
-constexpr size_t kKeyBytesPerValue = 32;
+// Bytes read from the file at a time: a little under a power of two, so that
+// the block with the heap's own header in front stays within one.
+constexpr size_t kFilePiece = (size_t{1} << 20) - 64;
+// Bytes read at a time past a part's end, to finish its last line.
+constexpr size_t kTailPiece = size_t{1} << 16;
+// A smaller file is read on one thread: reading it takes less than the threads
+// take to start.
+constexpr std::int64_t kLeastBytesPerPart = std::int64_t{8} << 20;
+// Bytes read at the start of the file to find the length of its lines.
+constexpr size_t kLineProbe = size_t{1} << 16;
 // Fewer values than this a part are sorted faster on one thread than the
 // threads take to start.
 constexpr size_t kLeastValuesPerPart = 16384;
+// Each part opens the file for itself; the others may read it meanwhile.
+constexpr unsigned kReadShared = cl::fmOpenRead | cl::fmShareDenyWrite;
+
+// The start of part of parts over size bytes, in 64-bit arithmetic whatever
+// the width of a pointer.
+std::int64_t ByteShare(std::int64_t size, size_t parts, size_t part) {
+    const auto n = static_cast<std::int64_t>(parts);
+    const auto k = static_cast<std::int64_t>(part);
+    return size / n * k + size % n * k / n;
+}
+
+// The length of the file's first line with its line end, 0 when none ends
+// within the first bytes; the file is left at its start.
+std::int64_t FirstLineBytes(cl::FileStream& file) {
+    std::vector<char> probe(kLineProbe);
+    const size_t got = file.Read(probe.data(), probe.size());
+    file.Seek(0, cl::SeekOrigin::Beginning);
+    const void* newline = std::memchr(probe.data(), '\n', got);
+    return newline == nullptr ? 0 : static_cast<const char*>(newline) - probe.data() + 1;
+}
+
+template <class Body>
+void TranslatingStreamErrors(Body body) {
+    try {
+        body();
+    } catch (const cl::EStreamError& error) {
+        throw cl::EInOutError(error.Message());
+    }
+}
 
 } // namespace
 
@@ -66,53 +90,143 @@ FrequencyCounter::FrequencyCounter(int pos, int size)
     : offset_(pos > 0 ? static_cast<size_t>(pos - 1) : 0), size_(size > 0 ? static_cast<size_t>(size) : 0) {}
 
 void FrequencyCounter::CountLine(cl::astring_view line) {
+    if (parts_.empty()) parts_.emplace_back();
+    CountField(line, parts_.back());
+}
+
+void FrequencyCounter::CountField(cl::astring_view line, DistinctFields& fields) const {
     const cl::astring_view field = offset_ < line.size() ? line.substr(offset_, size_) : cl::astring_view();
-    fields_.Count(field);
+    fields.Count(field);
 }
 
 void FrequencyCounter::CountFile(const cl::ustring& fileName) {
-    try {
-        cl::FileStream file(fileName, cl::fmOpenRead);
-        // Lines are cut where they lie in the piece read; only the unfinished
-        // last one moves to the front before the next read.
-        std::vector<char> piece(kFilePiece);
-        size_t kept = 0;
-        for (bool sized = false;;) {
-            if (kept == piece.size()) piece.resize(2 * piece.size());
-            const size_t got = file.Read(piece.data() + kept, piece.size() - kept);
-            if (got == 0) break;
-            const char* data = piece.data();
-            const size_t end = kept + got;
-            size_t start = 0;
-            while (const void* found = std::memchr(data + start, '\n', end - start)) {
-                const size_t newline = static_cast<size_t>(static_cast<const char*>(found) - data);
-                const size_t lineEnd = newline > start && data[newline - 1] == '\r' ? newline - 1 : newline;
-                if (!sized) {
-                    // Every case is a line of one length: room for as many
-                    // distinct values as the file can hold.
-                    fields_.ExpectAtMost(static_cast<size_t>(file.Size()) / (newline + 1), size_);
-                    sized = true;
-                }
-                CountLine(cl::astring_view(data + start, lineEnd - start));
-                start = newline + 1;
-            }
-            kept = end - start;
-            std::memmove(piece.data(), data + start, kept);
+    TranslatingStreamErrors([&] {
+        cl::FileStream file(fileName, kReadShared);
+        const std::int64_t shares = std::min<std::int64_t>(file.Size() / kLeastBytesPerPart, 1024);
+        CountParts(file, fileName, cl::PartsFor(static_cast<size_t>(shares), 1));
+    });
+}
+
+void FrequencyCounter::CountFile(const cl::ustring& fileName, size_t parts) {
+    TranslatingStreamErrors([&] {
+        cl::FileStream file(fileName, kReadShared);
+        CountParts(file, fileName, std::max<size_t>(1, parts));
+    });
+}
+
+// Every line of the copy has one length: the parts start at line starts, so
+// that none reads into its neighbour's lines to find its first; a file of
+// lines of other lengths is counted alike, its parts finding their first
+// line.
+void FrequencyCounter::CountParts(cl::FileStream& file, const cl::ustring& fileName, size_t parts) {
+    const std::int64_t size = file.Size();
+    const std::int64_t lineBytes = FirstLineBytes(file);
+    const auto boundary = [&](size_t part) {
+        if (part >= parts) return size;
+        const std::int64_t at = ByteShare(size, parts, part);
+        return lineBytes > 0 ? at / lineBytes * lineBytes : at;
+    };
+    const size_t first = parts_.size();
+    parts_.resize(first + parts);
+    cl::RunInParts(parts, parts, [&](size_t part, size_t, size_t) {
+        if (part == 0) {
+            CountPart(file, 0, boundary(1), parts_[first]);
+            return;
         }
-        if (kept != 0) CountLine(cl::astring_view(piece.data(), kept));
-    } catch (const cl::EStreamError& error) {
-        throw cl::EInOutError(error.Message());
+        cl::FileStream own(fileName, kReadShared);
+        CountPart(own, boundary(part), boundary(part + 1), parts_[first + part]);
+    });
+}
+
+// A part after the first starts with the line after the first newline at or
+// after the byte before its start; it counts the lines that start before its
+// end, reading past it to finish the last one. Lines are cut where they lie
+// in the piece read; only the unfinished last one moves to the front before
+// the next read.
+void FrequencyCounter::CountPart(cl::FileStream& file, std::int64_t begin, std::int64_t end,
+                                 DistinctFields& fields) const {
+    if (begin >= end) return;
+    std::int64_t at = begin > 0 ? begin - 1 : 0; // the file position of piece[0]
+    file.Seek(at, cl::SeekOrigin::Beginning);
+    bool started = begin == 0;
+    bool sized = false;
+    std::vector<char> piece(kFilePiece);
+    size_t kept = 0;
+    for (;;) {
+        if (kept == piece.size()) piece.resize(2 * piece.size());
+        const std::int64_t readAt = at + static_cast<std::int64_t>(kept);
+        const size_t room = piece.size() - kept;
+        const size_t wanted =
+            readAt < end ? static_cast<size_t>(std::min<std::int64_t>(room, end - readAt)) : std::min(room, kTailPiece);
+        const size_t got = file.Read(piece.data() + kept, wanted);
+        if (got == 0) break;
+        const char* data = piece.data();
+        const size_t filled = kept + got;
+        size_t start = 0;
+        if (!started) {
+            const void* found = std::memchr(data, '\n', filled);
+            if (found == nullptr) {
+                at += static_cast<std::int64_t>(filled);
+                kept = 0;
+                continue;
+            }
+            start = static_cast<size_t>(static_cast<const char*>(found) - data) + 1;
+            started = true;
+        }
+        for (;;) {
+            const std::int64_t lineAt = at + static_cast<std::int64_t>(start);
+            if (lineAt >= end) return;
+            const void* found = std::memchr(data + start, '\n', filled - start);
+            if (found == nullptr) break;
+            const size_t newline = static_cast<size_t>(static_cast<const char*>(found) - data);
+            const size_t lineEnd = newline > start && data[newline - 1] == '\r' ? newline - 1 : newline;
+            if (!sized) {
+                // Every case is a line of one length: room for as many
+                // distinct values as the part can hold.
+                fields.ExpectAtMost(
+                    static_cast<size_t>((end - lineAt) / static_cast<std::int64_t>(newline + 1 - start)) + 1, size_);
+                sized = true;
+            }
+            CountField(cl::astring_view(data + start, lineEnd - start), fields);
+            start = newline + 1;
+        }
+        kept = filled - start;
+        std::memmove(piece.data(), data + start, kept);
+        at += static_cast<std::int64_t>(start);
     }
+    if (started && kept != 0 && at < end) CountField(cl::astring_view(piece.data(), kept), fields);
+}
+
+size_t FrequencyCounter::FieldCount() const {
+    size_t count = 0;
+    for (const DistinctFields& part : parts_) count += part.Size();
+    return count;
+}
+
+FrequencyCounter::FieldAt FrequencyCounter::Locate(size_t index) const {
+    size_t part = 0;
+    while (index >= parts_[part].Size()) index -= parts_[part++].Size();
+    return {part, index};
+}
+
+std::string_view FrequencyCounter::Field(size_t index) const {
+    const FieldAt at = Locate(index);
+    return parts_[at.part].Field(at.local);
+}
+
+int FrequencyCounter::CountOf(size_t index) const {
+    const FieldAt at = Locate(index);
+    return parts_[at.part].CountOf(at.local);
 }
 
 // Each part widens its fields into one text buffer of its own and makes their
 // keys into another, then sorts its share of the order, on a thread of its
 // own and without a memory allocation for each value (the platform's heap
 // takes a lock for each, which threads then queue for); the sorted shares are
-// merged in pairs, the pairs of one round at once. Only the rows, one for each
-// run of equal texts, get texts of their own.
-std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
-    const size_t count = fields_.Size();
+// merged in pairs, the pairs of one round at once. The rows are given straight
+// from the sorted order, each run of equal texts once.
+void FrequencyCounter::ForEachRun(bool caseSens, const RunSink& sink) const {
+    const size_t count = FieldCount();
     std::vector<cl::ustring_view> texts(count);
     std::vector<std::string_view> keys(count);
     std::vector<size_t> order(count);
@@ -120,11 +234,11 @@ std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
     const auto before = [&](size_t a, size_t b) {
         if (const int byKey = CompareCollationKeys(keys[a], keys[b]); byKey != 0) return byKey < 0;
         const int byText = cl::CollateFrequencyText(texts[a], texts[b]);
-        return byText != 0 ? byText < 0 : fields_.CountOf(a) < fields_.CountOf(b);
+        return byText != 0 ? byText < 0 : CountOf(a) < CountOf(b);
     };
     const size_t parts = cl::PartsFor(count, kLeastValuesPerPart);
-    std::vector<cl::ustring> textBuffers(parts);
-    std::vector<std::string> keyBuffers(parts);
+    std::vector<TextChunks<char16_t>> textBuffers(parts);
+    std::vector<TextChunks<char>> keyBuffers(parts);
     const cl::CodePage& codePage = cl::CodePage::System();
     cl::RunInParts(count, parts, [&](size_t part, size_t begin, size_t end) {
         MakeTexts(begin, end, codePage, textBuffers[part], texts);
@@ -142,45 +256,49 @@ std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
             std::inplace_merge(at(first), at(first + width), at(first + 2 * width), before);
         });
     }
-    std::vector<Run> runs;
-    runs.reserve(count);
+    GiveRuns(order, texts, caseSens, sink);
+}
+
+void FrequencyCounter::GiveRuns(const std::vector<size_t>& order, const std::vector<cl::ustring_view>& texts,
+                                bool caseSens, const RunSink& sink) const {
+    if (order.empty()) return;
+    size_t first = order.front();
+    int count = 0;
     for (size_t i : order) {
-        const bool joins =
-            !runs.empty() && (caseSens ? runs.back().text == texts[i] : cl::SameText(runs.back().text, texts[i]));
-        if (joins)
-            runs.back().count += fields_.CountOf(i);
-        else
-            runs.push_back({cl::ustring(texts[i]), fields_.CountOf(i)});
+        const bool joins = caseSens ? texts[first] == texts[i] : cl::SameText(texts[first], texts[i]);
+        if (!joins) {
+            sink(texts[first], count);
+            first = i;
+            count = 0;
+        }
+        count += CountOf(i);
     }
+    sink(texts[first], count);
+}
+
+std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
+    std::vector<Run> runs;
+    ForEachRun(caseSens, [&runs](cl::ustring_view text, int count) { runs.push_back({cl::ustring(text), count}); });
     return runs;
 }
 
-// The buffer is filled whole before any view is taken, so that its growing
-// moves no text a view points at.
-void FrequencyCounter::MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, cl::ustring& buffer,
+void FrequencyCounter::MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, TextChunks<char16_t>& buffer,
                                  std::vector<cl::ustring_view>& texts) const {
-    size_t bytes = 0;
-    for (size_t i = begin; i < end; ++i) bytes += fields_.Field(i).size();
-    buffer.reserve(bytes);
-    std::vector<size_t> ends;
-    ends.reserve(end - begin);
+    cl::ustring text;
     for (size_t i = begin; i < end; ++i) {
-        AppendText(fields_.Field(i), codePage, buffer);
-        ends.push_back(buffer.size());
+        WidenText(Field(i), codePage, text);
+        texts[i] = buffer.Add(text);
     }
-    TakeViews(buffer, ends, begin, texts);
 }
 
 void FrequencyCounter::MakeKeys(size_t begin, size_t end, const std::vector<cl::ustring_view>& texts,
-                                std::string& buffer, std::vector<std::string_view>& keys) {
-    buffer.reserve((end - begin) * kKeyBytesPerValue);
-    std::vector<size_t> ends;
-    ends.reserve(end - begin);
+                                TextChunks<char>& buffer, std::vector<std::string_view>& keys) {
+    std::string key;
     for (size_t i = begin; i < end; ++i) {
-        cl::AppendFrequencyTextKey(texts[i], buffer);
-        ends.push_back(buffer.size());
+        key.clear();
+        cl::AppendFrequencyTextKey(texts[i], key);
+        keys[i] = buffer.Add(key);
     }
-    TakeViews(buffer, ends, begin, keys);
 }
 
 } // namespace xw

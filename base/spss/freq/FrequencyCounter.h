@@ -1,17 +1,23 @@
 // Counts the values of one field of the fixed-ASCII copy: every line is one case,
 // the field is cut by bytes from its 1-based position. Equal fields are counted
-// together; Runs gives the rows in collation order (blanks, symbols, digits in
-// natural order, letters), merging texts that differ only in ASCII case on request.
+// together; ForEachRun gives the rows in collation order (blanks, symbols, digits
+// in natural order, letters), merging texts that differ only in ASCII case on request.
 #pragma once
 
 #include "base/spss/freq/DistinctFields.h"
+#include "base/spss/freq/TextChunks.h"
 #include "classlib/core/Types.h"
 #include "classlib/text/CodePage.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-
 #include <vector>
+
+namespace cl {
+class FileStream;
+}
 
 namespace xw {
 
@@ -21,29 +27,60 @@ public:
         cl::ustring text;
         int count;
     };
+    // Given each row's text, alive only during the call, and its count.
+    using RunSink = std::function<void(cl::ustring_view text, int count)>;
 
     FrequencyCounter(int pos, int size);
 
     void CountLine(cl::astring_view line);
     // Reads the file line by line (CR LF or LF); read errors become EInOutError.
+    // A large file is read in parts at once, as many as the machine has cores.
     void CountFile(const cl::ustring& fileName);
+    // The same in the given number of parts (at least one), each the lines
+    // starting in its share of the file's bytes.
+    void CountFile(const cl::ustring& fileName, size_t parts);
 
     // The distinct texts in collation order, equal ones by count, texts that
     // differ only in ASCII case merged unless caseSens; sorted by keys made
-    // once, the full collation only between texts of equal keys.
+    // once, the full collation only between texts of equal keys. Equal texts
+    // counted in different parts of the file come as one row.
+    void ForEachRun(bool caseSens, const RunSink& sink) const;
     std::vector<Run> Runs(bool caseSens) const;
 
 private:
-    // The texts of fields [begin, end) back to back in buffer, texts[i] each one's.
-    void MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, cl::ustring& buffer,
+    // The fields counted by the parts, side by side: index i of all of them
+    // is part's field local.
+    struct FieldAt {
+        size_t part;
+        size_t local;
+    };
+
+    // Counts the file's lines in parts, each on a thread of its own into its
+    // own fields.
+    void CountParts(cl::FileStream& file, const cl::ustring& fileName, size_t parts);
+    // Counts the lines of file that start in [begin, end) into fields.
+    void CountPart(cl::FileStream& file, std::int64_t begin, std::int64_t end, DistinctFields& fields) const;
+    void CountField(cl::astring_view line, DistinctFields& fields) const;
+
+    size_t FieldCount() const;
+    FieldAt Locate(size_t index) const;
+    std::string_view Field(size_t index) const;
+    int CountOf(size_t index) const;
+
+    // Each run of equal texts in order to sink, with the sum of its counts.
+    void GiveRuns(const std::vector<size_t>& order, const std::vector<cl::ustring_view>& texts, bool caseSens,
+                  const RunSink& sink) const;
+    // The texts of fields [begin, end) kept in buffer, texts[i] each one's.
+    void MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, TextChunks<char16_t>& buffer,
                    std::vector<cl::ustring_view>& texts) const;
     // Their collation keys likewise.
-    static void MakeKeys(size_t begin, size_t end, const std::vector<cl::ustring_view>& texts, std::string& buffer,
+    static void MakeKeys(size_t begin, size_t end, const std::vector<cl::ustring_view>& texts, TextChunks<char>& buffer,
                          std::vector<std::string_view>& keys);
 
     size_t offset_;
     size_t size_;
-    DistinctFields fields_;
+    // One for each part of the file, in file order; one for counted lines.
+    std::vector<DistinctFields> parts_;
 };
 
 } // namespace xw

@@ -1,6 +1,7 @@
 #include "base/spss/TXWSPSSMisColl.h"
 #include "base/spss/TXWSPSSVar.h"
 #include "base/spss/freq/DistinctFields.h"
+#include "base/spss/freq/FrequencyCounter.h"
 #include "classlib/core/Exception.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Utf8.h"
@@ -266,4 +267,94 @@ TEST(Frequencies, ACountThatFailsLeavesTheEarlierRowsStanding) {
     EXPECT_EQ(var.FFreqList->FreqAt(0), firstRow);
     EXPECT_EQ(firstRow->FFreqValue, u"1");
     EXPECT_EQ(Rows(var), (std::vector<Row>{{u"1", 1, u""}, {u"2", 2, u""}}));
+}
+
+namespace {
+
+struct CountedRow {
+    cl::ustring text;
+    int count;
+    bool operator==(const CountedRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const CountedRow& row) {
+    return out << '[' << cl::Utf8Encode(row.text) << "] " << row.count;
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+} // namespace
+
+// A copy read in parts gives the rows it gives read whole, however the parts'
+// bounds fall among its lines: in a line or at its start, in a CR LF, past the
+// last line, in lines longer than the pieces read; equal values in different
+// parts come as one row, and so do values that differ in case only when the
+// case is left aside.
+TEST(Frequencies, ACopyCountedInPartsGivesTheRowsOfTheWholeCopy) {
+    const std::string longLine(1300000, '-');
+    const struct {
+        const char* name;
+        std::string bytes;
+        int pos, size;
+        bool caseSens;
+        std::vector<CountedRow> rows;
+    } cases[] = {
+        {"lines of one length", Repeated("ab1\r\nab2\r\nab1\r\n", 7), 3, 1, true, {{u"1", 14}, {u"2", 7}}},
+        {"lines of many lengths, LF and CR LF",
+         Repeated("x1\nx2......\r\nx1...................\nx3.\r\n", 5),
+         2,
+         1,
+         true,
+         {{u"1", 10}, {u"2", 5}, {u"3", 5}}},
+        {"a last line without a line end", Repeated("q7\r\n", 9) + "q8", 2, 1, true, {{u"7", 9}, {u"8", 1}}},
+        {"a field past a short line", Repeated("abc\na\n\nab\r\n", 4), 3, 1, true, {{u"", 12}, {u"c", 4}}},
+        {"case apart across the parts",
+         "yes\n" + Repeated("no.\n", 8) + "YES\n" + Repeated("no.\n", 8) + "Yes",
+         1,
+         3,
+         true,
+         {{u"no.", 16}, {u"yes", 1}, {u"Yes", 1}, {u"YES", 1}}},
+        {"case together across the parts",
+         "YES\n" + Repeated("no.\n", 8) + "yes\n" + Repeated("no.\n", 8) + "Yes",
+         1,
+         3,
+         false,
+         {{u"no.", 16}, {u"yes", 3}}},
+        {"line ends alone", "\n\r\n\n", 1, 2, true, {{u"", 3}}},
+        {"no bytes", "", 1, 2, true, {}},
+        {"lines longer than the pieces read",
+         "k1" + longLine + "\nk2\nk1" + longLine + "\r\nk2" + longLine,
+         2,
+         1,
+         true,
+         {{u"1", 2}, {u"2", 2}}},
+    };
+    for (const auto& c : cases) {
+        const std::string path = testing_support::TempDir() + "/parts.###";
+        std::ofstream(path, std::ios::binary).write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
+        for (size_t parts = 1; parts <= 9; ++parts) {
+            FrequencyCounter counter(c.pos, c.size);
+            counter.CountFile(cl::Utf8Decode(path), parts);
+            std::vector<CountedRow> rows;
+            counter.ForEachRun(c.caseSens, [&rows](cl::ustring_view text, int count) {
+                rows.push_back({cl::ustring(text), count});
+            });
+            EXPECT_EQ(rows, c.rows) << c.name << ", " << parts << " parts";
+        }
+        std::remove(path.c_str());
+    }
+}
+
+// A copy that cannot be opened fails alike whether it is to be read whole or
+// in parts.
+TEST(Frequencies, ACopyThatCannotBeReadFailsInEveryNumberOfParts) {
+    const testing_support::UnopenableFile copy(testing_support::TempDir() + "/held-parts.###", "1\r\n2\r\n3\r\n");
+    for (size_t parts = 1; parts <= 4; ++parts) {
+        FrequencyCounter counter(1, 1);
+        EXPECT_THROW(counter.CountFile(copy.Path(), parts), cl::EInOutError) << parts;
+    }
 }
