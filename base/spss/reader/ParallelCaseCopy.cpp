@@ -2,6 +2,7 @@
 
 #include "base/spss/reader/SavCaseDecoder.h"
 #include "base/spss/reader/SavCaseSplitter.h"
+#include "base/spss/reader/SavCompressedUnits.h"
 #include "base/spss/reader/SavCursor.h"
 #include "base/spss/reader/SavFormatError.h"
 #include "classlib/sys/ParallelParts.h"
@@ -21,7 +22,6 @@ constexpr size_t kBatchOutput = 256 << 10;
 // Compressed input is read in pieces of this size, so that what follows the
 // batch's last whole case, carried over to the next batch, stays small.
 constexpr size_t kReadPiece = 64 << 10;
-constexpr size_t kCaseUnitBytes = 8;
 // A worker is worth its thread for about this much input.
 constexpr size_t kLeastInputPerWorker = 256 << 10;
 // Batches beyond one per worker: one being filled, one being written, one
@@ -45,9 +45,21 @@ private:
     std::function<void()> body_;
 };
 
+size_t ReadSome(cl::Stream& input, char* to, size_t count) {
+    size_t got = 0;
+    while (got < count) {
+        const size_t n = input.Read(to + got, count - got);
+        if (n == 0) break;
+        got += n;
+    }
+    return got;
+}
+
+} // namespace
+
 // Bytes that are not cleared when made: every byte used is written before it
 // is read, and fresh memory is slow to touch, so untouched room costs nothing.
-class RawBytes {
+class ParallelCaseCopy::RawBytes {
 public:
     char* data() const { return bytes_.get(); }
     size_t size() const { return size_; }
@@ -65,18 +77,6 @@ private:
     std::unique_ptr<char[]> bytes_;
     size_t size_ = 0;
 };
-
-size_t ReadSome(cl::Stream& input, char* to, size_t count) {
-    size_t got = 0;
-    while (got < count) {
-        const size_t n = input.Read(to + got, count - got);
-        if (n == 0) break;
-        got += n;
-    }
-    return got;
-}
-
-} // namespace
 
 struct ParallelCaseCopy::Batch {
     enum class State { Free, Filled, Decoded };
@@ -197,7 +197,7 @@ void ParallelCaseCopy::Feed(cl::Stream& input, const std::function<void(int64_t)
             // Uncompressed cases are all of a size: the rest of the batch at once.
             const size_t missing = layout_.compressed
                                        ? kReadPiece
-                                       : std::max((batchCases_ - cases) * caseBytes_ - (size - offset), kCaseUnitBytes);
+                                       : std::max((batchCases_ - cases) * caseBytes_ - (size - offset), kSavUnitBytes);
             if (batch.input.size() - size < missing)
                 batch.input.Grow(std::max(batch.input.size() * 2, size + missing), size);
             const size_t got = ReadSome(input, batch.input.data() + size, missing);

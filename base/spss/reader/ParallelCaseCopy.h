@@ -49,6 +49,7 @@ public:
     int64_t EndPosition() const { return endPosition_; }
 
 private:
+    class RawBytes;
     struct Batch;
 
     void StartThreads(size_t workers, cl::Stream& output);

@@ -1,4 +1,5 @@
 #include "base/spss/reader/SavCaseDecoder.h"
+#include "base/spss/reader/SavCompressedUnits.h"
 
 #include "base/spss/reader/FixedNumberText.h"
 #include "base/spss/reader/SavFormatError.h"
@@ -16,8 +17,8 @@ namespace {
 // Compressed data: codes 1 to 251 carry small integers with this bias; the
 // header's own bias field is ignored, as every writer uses 100.
 constexpr int kBias = 100;
-constexpr uint8_t kEndOfData = 252;
-constexpr uint8_t kRawUnit = 253;
+constexpr uint8_t kEndOfData = kSavEndOfDataCode;
+constexpr uint8_t kRawUnit = kSavRawUnitCode;
 constexpr uint8_t kSpaces = 254;
 constexpr uint8_t kSysmis = 255;
 // Codes 1 to 251; the table of a field keeps a row for code 0 too, never used.
@@ -30,14 +31,6 @@ inline uint8_t CodeOf(double value) {
     if (value < 1 - kBias || value > kCodes - 1 - kBias) return 0;
     const int whole = static_cast<int>(value);
     return whole == value ? static_cast<uint8_t>(whole + kBias) : 0;
-}
-
-// The data are little-endian whatever the machine. Written out, not as a loop,
-// so that compilers make one load of it at every optimisation level.
-inline uint64_t LittleEndianUnit(const char unit[8]) {
-    const auto* b = reinterpret_cast<const unsigned char*>(unit);
-    return uint64_t{b[0]} | uint64_t{b[1]} << 8 | uint64_t{b[2]} << 16 | uint64_t{b[3]} << 24 | uint64_t{b[4]} << 32 |
-           uint64_t{b[5]} << 40 | uint64_t{b[6]} << 48 | uint64_t{b[7]} << 56;
 }
 
 inline double UnitAsDouble(const char unit[8]) {

@@ -1,4 +1,5 @@
 #include "base/spss/reader/SavCaseSplitter.h"
+#include "base/spss/reader/SavCompressedUnits.h"
 
 #include <algorithm>
 
@@ -6,15 +7,9 @@ namespace xw {
 
 namespace {
 
-constexpr uint8_t kEndOfDataCode = 252;
-constexpr uint8_t kRawUnitCode = 253;
-constexpr size_t kUnitBytes = 8;
-
-inline uint64_t CommandBlock(const char* unit) {
-    const auto* b = reinterpret_cast<const unsigned char*>(unit);
-    return uint64_t{b[0]} | uint64_t{b[1]} << 8 | uint64_t{b[2]} << 16 | uint64_t{b[3]} << 24 | uint64_t{b[4]} << 32 |
-           uint64_t{b[5]} << 40 | uint64_t{b[6]} << 48 | uint64_t{b[7]} << 56;
-}
+constexpr uint8_t kEndOfDataCode = kSavEndOfDataCode;
+constexpr uint8_t kRawUnitCode = kSavRawUnitCode;
+constexpr size_t kUnitBytes = kSavUnitBytes;
 
 // The top bit of each zero byte of x, of no other (no borrow runs between bytes).
 inline uint64_t ZeroBytes(uint64_t x) {
@@ -75,7 +70,7 @@ SavCaseSplitter::Stop SavCaseSplitter::WalkCompressedCase(const char* bytes, siz
                 return Stop::End;
             }
             if (size - at < kUnitBytes) return cut;
-            commands = CommandBlock(bytes + at);
+            commands = LittleEndianUnit(bytes + at);
             at += kUnitBytes;
             continue;
         }
