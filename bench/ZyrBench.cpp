@@ -5,10 +5,13 @@
 //   zyr-bench floor FILE.sav BYTES OUT   (the copy's floor: FILE.sav merely read
 //                                         and BYTES bytes written to OUT, in 1 MiB
 //                                         pieces, through the same safe writer)
+//   zyr-bench copy-floor FILE.sav RUNS   (the two above in one process, in
+//                                         turn, medians and their ratio)
 //   zyr-bench freq FILE.sav VARIABLE
 // and the project and question commands of ProjectBenchCommands.h and
 // QuestionBench.h.
 #include "base/spss/TXWSPSS.h"
+#include "bench/CopyAgainstFloor.h"
 #include "bench/ProjectBenchCommands.h"
 #include "bench/QuestionBench.h"
 #include "classlib/core/Exception.h"
@@ -76,6 +79,10 @@ int Run(int argc, char** argv) {
         writer.Commit();
         return 0;
     }
+    if (command == "copy-floor" && argc == 4) {
+        bench::TimeCopyAgainstFloor(In(argv[2]), std::stoi(argv[3]));
+        return 0;
+    }
     if (command == "freq" && argc == 4) {
         TXWSPSS spss;
         spss.ReadSAVDefsFromFile(In(argv[2]), nullptr);
@@ -94,7 +101,8 @@ int Run(int argc, char** argv) {
         }
         return 0;
     }
-    std::cerr << "usage: zyr-bench dict FILE.sav | sav2dat FILE.sav OUT | freq FILE.sav VARIABLE\n"
+    std::cerr << "usage: zyr-bench dict FILE.sav | sav2dat FILE.sav OUT | floor FILE.sav BYTES OUT\n"
+              << "     | copy-floor FILE.sav RUNS | freq FILE.sav VARIABLE\n"
               << "     | " << kProjectBenchUsage << "\n     | " << kQuestionBenchUsage << '\n';
     return 2;
 }

@@ -28,6 +28,7 @@
 #include "base/project/DialogHost.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "bench/CopyAgainstFloor.h"
 #include "bench/MedianTiming.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/ole/OleInitializer.h"
@@ -95,42 +96,6 @@ zyr::TZyrApp_Form& ShownWindow(cl::TApplication& app) {
     ::UpdateWindow(form.Handle());
     ::RedrawWindow(form.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     return form;
-}
-
-void TimeCopyAgainstFloor(const std::string& dataFile, int runs) {
-    xw::TXWSPSS spss;
-    spss.ReadSAVDefsFromFile(cl::ustring(dataFile.begin(), dataFile.end()), nullptr);
-    const cl::ustring copy = cl::ChangeFileExt(spss.FSAVFileName, u".bench.dat");
-    const double copyTime =
-        bench::MedianPerOperation<std::milli>(runs, 1, [&] { spss.SaveSAV2DAT(copy, u".dat", nullptr); });
-    std::int64_t size = 0;
-    {
-        cl::FileStream written(copy, cl::fmOpenRead);
-        size = written.Size();
-    }
-    std::vector<char> piece(1 << 20, '7');
-    const double floorTime = bench::MedianPerOperation<std::milli>(runs, 1, [&] {
-        cl::FileStream input(spss.FSAVFileName, cl::fmOpenRead | cl::fmShareDenyWrite);
-        for (std::int64_t left = input.Size(); left > 0; left -= static_cast<std::int64_t>(piece.size()))
-            input.ReadBuffer(piece.data(), static_cast<size_t>(std::min<std::int64_t>(left, piece.size())));
-        cl::SafeFileWriter writer(copy + u".floor");
-        for (std::int64_t left = size; left > 0; left -= static_cast<std::int64_t>(piece.size()))
-            writer.GetStream().WriteBuffer(piece.data(),
-                                           static_cast<size_t>(std::min<std::int64_t>(left, piece.size())));
-        writer.Commit();
-    });
-    cl::MemoryStream data;
-    data.LoadFromFile(spss.FSAVFileName);
-    const double decodeTime = bench::MedianPerOperation<std::milli>(runs, 1, [&] {
-        cl::CountingStream counted;
-        spss.WriteSAV2DAT(data, counted, nullptr);
-    });
-    std::printf("fixed-ASCII copy (%lld bytes): %.1f ms; merely reading the input and writing them: %.1f ms; "
-                "ratio %.2f; "
-                "decoding alone, from memory: %.1f ms\n",
-                static_cast<long long>(size), copyTime, floorTime, copyTime / floorTime, decodeTime);
-    for (const cl::ustring& file : {copy, copy + u".floor"})
-        ::DeleteFileW(reinterpret_cast<const wchar_t*>(file.c_str()));
 }
 
 // The open dialog on a folder of 5,000 data files: from the call until the
@@ -266,7 +231,7 @@ int main(int argc, char** argv) {
                         polish = !polish;
                         RepaintNow(form);
                     }));
-        TimeCopyAgainstFloor(path, runs);
+        bench::TimeCopyAgainstFloor(cl::ustring(path.begin(), path.end()), runs);
         std::printf("open %s headless: %.1f ms\n", dataFile, bench::MedianPerOperation<std::milli>(runs, 1, [&] {
                         auto project = qs::TZyrProject::New<qs::TZyrProject>();
                         project->DoLoadSAV(true);

@@ -1,5 +1,7 @@
 #include "classlib/sys/ParallelParts.h"
 
+#include "classlib/sys/Platform.h"
+
 #include <algorithm>
 #include <exception>
 #include <thread>
@@ -8,7 +10,7 @@
 namespace cl {
 
 std::size_t PartsFor(std::size_t count, std::size_t leastPerPart) {
-    const std::size_t cores = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    const std::size_t cores = UsableCores();
     const std::size_t bySize = leastPerPart == 0 ? count : count / leastPerPart;
     return std::max<std::size_t>(1, std::min(cores, bySize));
 }

@@ -10,8 +10,8 @@
 
 namespace cl {
 
-// How many parts to make of count items: no more than the machine's cores and
-// none smaller than leastPerPart items; 1 for a small count.
+// How many parts to make of count items: no more than the cores the process
+// may run on and none smaller than leastPerPart items; 1 for a small count.
 std::size_t PartsFor(std::size_t count, std::size_t leastPerPart);
 
 // The first item of part of parts over count items; part == parts gives count.

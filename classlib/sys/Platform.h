@@ -5,6 +5,8 @@
 
 #include "classlib/core/Types.h"
 
+#include <cstddef>
+
 namespace cl {
 
 // The three-letter name of the user's language, e.g. "PLK" or "ENU".
@@ -15,5 +17,10 @@ void SetLocaleLanguageNameForTests(ustring name);
 
 // The platform half of LocaleLanguageName().
 ustring PlatformLocaleLanguageName();
+
+// How many cores the program may run on: the machine's, or fewer when the
+// process has been bound to some of them, as a build machine may bind it. At
+// least 1.
+std::size_t UsableCores();
 
 } // namespace cl

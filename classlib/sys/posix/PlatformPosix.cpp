@@ -1,9 +1,24 @@
 #include "classlib/sys/Platform.h"
 
+#include <algorithm>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace cl {
 
 ustring PlatformLocaleLanguageName() {
     return u"ENU";
+}
+
+std::size_t UsableCores() {
+#ifdef __linux__
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 } // namespace cl
