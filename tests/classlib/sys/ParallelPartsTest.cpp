@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <sched.h>
 #endif
 
@@ -17,53 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Binds the process (on Linux the calling thread, which is what the count
-// looks at) to one core for its lifetime, and gives the old binding back.
-class OneCore {
-public:
-    OneCore();
-    ~OneCore();
-    OneCore(const OneCore&) = delete;
-    OneCore& operator=(const OneCore&) = delete;
-    bool Bound() const { return bound_; }
-
-private:
-    bool bound_ = false;
-#ifdef _WIN32
-    DWORD_PTR old_ = 0;
-#else
-    cpu_set_t old_{};
-#endif
-};
-
-#ifdef _WIN32
-OneCore::OneCore() {
-    DWORD_PTR system = 0;
-    bound_ = GetProcessAffinityMask(GetCurrentProcess(), &old_, &system) && old_ != 0 &&
-             SetProcessAffinityMask(GetCurrentProcess(), old_ & (~old_ + 1));
-}
-
-OneCore::~OneCore() {
-    if (bound_) SetProcessAffinityMask(GetCurrentProcess(), old_);
-}
-#else
-OneCore::OneCore() {
-    if (sched_getaffinity(0, sizeof old_, &old_) != 0) return;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    for (int core = 0; core < CPU_SETSIZE; ++core)
-        if (CPU_ISSET(core, &old_)) {
-            CPU_SET(core, &one);
-            break;
-        }
-    bound_ = sched_setaffinity(0, sizeof one, &one) == 0;
-}
-
-OneCore::~OneCore() {
-    if (bound_) sched_setaffinity(0, sizeof old_, &old_);
-}
-#endif
 
 struct Split {
     std::size_t count;
@@ -121,13 +72,25 @@ TEST(ParallelParts, SmallCountsStayOnOneThread) {
     EXPECT_GE(cl::PartsFor(1'000'000, 1000), 1u);
 }
 
-TEST(ParallelParts, AProcessBoundToOneCoreMakesOnePart) {
+#ifndef _WIN32
+// The Windows side of this test is in win/UsableCoresWinTest.cpp.
+TEST(ParallelParts, AThreadBoundToOneCoreMakesOnePart) {
+    cpu_set_t old;
+    ASSERT_EQ(sched_getaffinity(0, sizeof old, &old), 0);
     const std::size_t before = cl::UsableCores();
-    {
-        OneCore bound;
-        ASSERT_TRUE(bound.Bound());
-        EXPECT_EQ(cl::UsableCores(), 1u);
-        EXPECT_EQ(cl::PartsFor(1'000'000, 1), 1u);
-    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    for (int core = 0; core < CPU_SETSIZE; ++core)
+        if (CPU_ISSET(core, &old)) {
+            CPU_SET(core, &one);
+            break;
+        }
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const std::size_t bound = cl::UsableCores();
+    const std::size_t parts = cl::PartsFor(1'000'000, 1);
+    sched_setaffinity(0, sizeof old, &old);
+    EXPECT_EQ(bound, 1u);
+    EXPECT_EQ(parts, 1u);
     EXPECT_EQ(cl::UsableCores(), before);
 }
+#endif
