@@ -239,7 +239,7 @@ void ParallelCaseCopy::WaitForWriter(const std::function<void(int64_t)>* written
     }
 }
 
-void ParallelCaseCopy::ReportWritten(std::unique_lock<std::mutex>& lock, const std::function<void(int64_t)>& written) {
+void ParallelCaseCopy::ReportWritten(std::unique_lock<cl::Mutex>& lock, const std::function<void(int64_t)>& written) {
     if (casesWritten_ == casesReported_ || !written) return;
     casesReported_ = casesWritten_;
     const int64_t cases = casesReported_;

@@ -10,9 +10,9 @@
 
 #include "base/spss/reader/SavCaseLayout.h"
 #include "classlib/io/Stream.h"
+#include "classlib/sys/Mutex.h"
 #include "classlib/text/CodePage.h"
 
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -61,7 +61,7 @@ private:
     bool WaitForFree(const Batch& batch, const std::function<void(int64_t)>& written);
     // Waits until every batch handed out is written or the copy has failed.
     void WaitForWriter(const std::function<void(int64_t)>* written);
-    void ReportWritten(std::unique_lock<std::mutex>& lock, const std::function<void(int64_t)>& written);
+    void ReportWritten(std::unique_lock<cl::Mutex>& lock, const std::function<void(int64_t)>& written);
     void HandOut(Batch& batch);
     void Work();
     void TakeBatches(SavCaseDecoder& decoder);
@@ -85,11 +85,11 @@ private:
     int64_t endPosition_ = -1;
 
     std::vector<Batch> batches_;
-    std::mutex mutex_;
-    std::condition_variable toDecode_;
-    std::condition_variable decoded_;
-    std::condition_variable freed_;
-    std::condition_variable toFlush_;
+    cl::Mutex mutex_;
+    cl::ConditionVariable toDecode_;
+    cl::ConditionVariable decoded_;
+    cl::ConditionVariable freed_;
+    cl::ConditionVariable toFlush_;
     std::deque<Batch*> line_; // batches filled and not yet taken by a worker
     size_t handedOut_ = 0;
     bool inputDone_ = false;
