@@ -193,12 +193,16 @@ int main(int argc, char** argv) {
                     bench::MedianPerOperation<std::milli>(runs, 1, [&] { form.Commands().OpenData(); }));
         form.Vars().Tree().SetFocusedNode(form.Vars().Tree().GetFirst());
         auto& chart = form.Part<cl::TControl>(u"Freq_Chart");
+        // The first count of a session takes its memory fresh from the system,
+        // the later ones mostly from what the earlier ones gave back: both told.
         const auto timeFrequencies = [&](const char* what) {
-            std::printf("frequencies of %s to the chart painted: %.1f ms\n", what,
-                        bench::MedianPerOperation<std::milli>(runs, 1, [&] {
-                            form.ShowFocusedFreq();
-                            chart.Repaint();
-                        }));
+            const auto show = [&] {
+                form.ShowFocusedFreq();
+                chart.Repaint();
+            };
+            const double first = bench::MedianPerOperation<std::milli>(1, 1, show);
+            std::printf("frequencies of %s to the chart painted: %.1f ms; the first time %.1f ms\n", what,
+                        bench::MedianPerOperation<std::milli>(runs, 1, show), first);
         };
         timeFrequencies("the first variable");
         // Its counting alone (the data file's copy read, the rows sorted), the

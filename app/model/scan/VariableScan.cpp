@@ -2,13 +2,17 @@
 
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/sys/Mutex.h"
+#include "classlib/sys/ParallelParts.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/FormatSettings.h"
 #include "classlib/text/Numbers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 
 using xw::TXWSPSS;
 using xw::TXWSPSSValList;
@@ -22,8 +26,10 @@ namespace {
 
 // Each record of the copy ends in CR LF.
 constexpr int64_t kScanLineEnd = 2;
-// About this many bytes of whole records are read at once.
-constexpr int64_t kScanChunkBytes = int64_t{4} << 20;
+// About this many bytes of whole records are read at once; a large copy makes
+// several times as many chunks as a machine has cores, so that the parts end
+// together.
+constexpr int64_t kScanChunkBytes = int64_t{1} << 20;
 // A mantissa below this has at most fifteen digits, which a double holds
 // exactly and which its shortest text gives back.
 constexpr uint64_t kPlainMantissaLimit = 1'000'000'000'000'000ULL;
@@ -182,24 +188,62 @@ void VariableScan::ReadFields(std::vector<Field>& fields, int recsCount, int rec
                               const Progress& progress, int varCount) const {
     const int64_t step = recLength + kScanLineEnd;
     const int64_t total = step <= 0 || recsCount <= 0 ? 0 : std::min<int64_t>(recsCount * step, copy.Size());
-    const int64_t perChunk = std::max<int64_t>(1, kScanChunkBytes / std::max<int64_t>(step, 1)) * step;
-    const char separator = PlainSeparator();
-    std::vector<char> chunk;
-    for (int64_t begin = 0; !fields.empty() && begin < total; begin += perChunk) {
-        const int64_t bytes = std::min(perChunk, total - begin);
-        chunk.resize(static_cast<size_t>(bytes));
-        copy.SetPosition(begin);
-        copy.ReadBuffer(chunk.data(), chunk.size());
-        // Only a field that lies wholly inside the copy is read.
-        for (int64_t record = 0; record < bytes; record += step) {
-            for (Field& field : fields) {
-                if (record + field.offset + field.size > bytes || field.size <= 0) continue;
-                TakeField(field, chunk.data() + record + field.offset, separator);
-            }
-        }
-        if (progress) progress(static_cast<int>((begin + bytes) * varCount / total), varCount);
+    if (fields.empty() || total == 0) {
+        if (progress) progress(varCount, varCount);
+        return;
     }
-    if (progress && (fields.empty() || total == 0)) progress(varCount, varCount);
+    // Chunks of whole records go to as many parts as there are cores, each
+    // part taking the next chunk as it finishes one, with bounds of its own;
+    // the copy is read by one part at a time.
+    const int64_t perChunk = std::max<int64_t>(1, kScanChunkBytes / step) * step;
+    const int64_t chunks = (total + perChunk - 1) / perChunk;
+    const size_t parts = cl::PartsFor(static_cast<size_t>(chunks), 1);
+    std::vector<std::vector<Field>> partFields(parts, fields);
+    const char separator = PlainSeparator();
+    cl::Mutex reading;
+    std::atomic<int64_t> nextChunk{0};
+    std::atomic<int64_t> bytesDone{0};
+    std::atomic<bool> failed{false};
+    cl::RunInParts(parts, parts, [&](size_t part, size_t, size_t) {
+        std::vector<char> chunk;
+        try {
+            for (int64_t index; !failed && (index = nextChunk++) < chunks;) {
+                const int64_t begin = index * perChunk;
+                chunk.resize(static_cast<size_t>(std::min(perChunk, total - begin)));
+                {
+                    std::lock_guard lock(reading);
+                    copy.SetPosition(begin);
+                    copy.ReadBuffer(chunk.data(), chunk.size());
+                }
+                TakeRecords(partFields[part], chunk, step, separator);
+                const int64_t done = bytesDone += static_cast<int64_t>(chunk.size());
+                // The first part runs on the caller's thread, which alone tells.
+                if (part == 0 && progress && done < total)
+                    progress(static_cast<int>(done * varCount / total), varCount);
+            }
+        } catch (...) {
+            failed = true;
+            throw;
+        }
+    });
+    for (size_t i = 0; i < fields.size(); ++i)
+        for (const std::vector<Field>& found : partFields) {
+            fields[i].min = std::min(fields[i].min, found[i].min);
+            fields[i].max = std::max(fields[i].max, found[i].max);
+        }
+    if (progress) progress(varCount, varCount);
+}
+
+void VariableScan::TakeRecords(std::vector<Field>& fields, const std::vector<char>& chunk, int64_t step,
+                               char separator) const {
+    const auto bytes = static_cast<int64_t>(chunk.size());
+    // Only a field that lies wholly inside the copy is read.
+    for (int64_t record = 0; record < bytes; record += step) {
+        for (Field& field : fields) {
+            if (record + field.offset + field.size > bytes || field.size <= 0) continue;
+            TakeField(field, chunk.data() + record + field.offset, separator);
+        }
+    }
 }
 
 void VariableScan::TakeField(Field& field, const char* bytes, char separator) const {

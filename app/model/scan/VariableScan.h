@@ -2,8 +2,9 @@
 // its value labels or from its values in the fixed-ASCII copy, skipping
 // missing values: the declared ones, or for a variable that declares none the
 // custom patterns of the options. Marks a bound read from the data that
-// differs from the value labels. The copy is read once, every variable taking
-// its field as the records go by.
+// differs from the value labels. The copy is read once, in chunks of records
+// taken on as many threads as there are cores, every variable taking its field
+// as the records go by.
 #pragma once
 
 #include "app/model/scan/ScanOptions.h"
@@ -47,6 +48,8 @@ private:
     Field MakeField(xw::TXWSPSSVar& var) const;
     void ReadFields(std::vector<Field>& fields, int recsCount, int recLength, cl::Stream& copy,
                     const Progress& progress, int varCount) const;
+    // Every field of every record of the chunk, records of step bytes.
+    void TakeRecords(std::vector<Field>& fields, const std::vector<char>& chunk, int64_t step, char separator) const;
     // A field that reads as a number and is not missing moves the bounds.
     // separator: the decimal separator when plain ASCII, else 0.
     void TakeField(Field& field, const char* bytes, char separator) const;

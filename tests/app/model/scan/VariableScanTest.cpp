@@ -13,7 +13,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <thread>
+#include <vector>
 
 using namespace xw;
 using namespace zyr;
@@ -188,6 +192,83 @@ TEST(VariableScan, AReadThatFailsHalfWayKeepsTheEarlierBounds) {
     EXPECT_EQ(labelled->MinVal(), 2);
     EXPECT_EQ(labelled->MaxVal(), 2);
     EXPECT_TRUE(labelled->FMaxFromData);
+}
+
+namespace {
+
+// A copy whose reads fail from the given byte on, as a disk failing under a
+// large copy would, after some chunks have been read.
+class FailingFrom : public cl::ReadOnlyMemoryStream {
+public:
+    FailingFrom(cl::astring_view bytes, std::int64_t from) : cl::ReadOnlyMemoryStream(bytes), from_(from) {}
+    std::size_t Read(void* buffer, std::size_t count) override {
+        if (Position() + static_cast<std::int64_t>(count) > from_) throw cl::EInOutError(u"The disk failed");
+        return cl::ReadOnlyMemoryStream::Read(buffer, count);
+    }
+
+private:
+    std::int64_t from_;
+};
+
+// Records of two fields over several megabytes, so that the copy is read in
+// many chunks: the first field counts up, the second down, with its extremes
+// in the first and the last record and a missing value in between.
+cl::astring LargeScanCopy(int records) {
+    cl::astring copy;
+    copy.reserve(static_cast<size_t>(records) * 16);
+    char line[32];
+    for (int i = 0; i < records; ++i) {
+        const int second = i == records / 2 ? 9999999 : records - i;
+        std::snprintf(line, sizeof line, "%7d%7d\r\n", i + 1, second);
+        copy += line;
+    }
+    return copy;
+}
+
+} // namespace
+
+// The chunks are taken on several threads at once: every record counts,
+// whichever thread read it, and progress rises on the caller's thread to the
+// number of variables.
+TEST(VariableScan, ALargeCopyIsReadInChunksAndEveryRecordCounts) {
+    constexpr int kRecords = 400'000; // 6.4 MB of records
+    const cl::astring bytes = LargeScanCopy(kRecords);
+    DialogTestVars vars;
+    TXWSPSSVar* up = vars.Add(7);
+    TXWSPSSVar* down = vars.Add(7, 0, {}, {9999999});
+    cl::ReadOnlyMemoryStream copy(bytes);
+    const std::thread::id caller = std::this_thread::get_id();
+    std::vector<int> reported;
+    VariableScan(ScanDefaults()).Run(vars.List(), kRecords, 14, copy, [&](int number, int count) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        EXPECT_EQ(count, 2);
+        reported.push_back(number);
+    });
+    EXPECT_EQ(up->MinVal(), 1);
+    EXPECT_EQ(up->MaxVal(), kRecords);
+    EXPECT_EQ(down->MinVal(), 1);
+    EXPECT_EQ(down->MaxVal(), kRecords);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_EQ(reported.back(), 2);
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), 2), 1);
+}
+
+// A failure after some chunks, whichever thread meets it, changes no variable.
+TEST(VariableScan, AReadThatFailsAfterSomeChunksChangesNoVariable) {
+    constexpr int kRecords = 400'000;
+    const cl::astring bytes = LargeScanCopy(kRecords);
+    for (const std::int64_t from : {std::int64_t{3} << 20, static_cast<std::int64_t>(bytes.size()) - 1}) {
+        SCOPED_TRACE(from);
+        DialogTestVars vars;
+        TXWSPSSVar* var = vars.Add(7);
+        var->SetMinVal(-5);
+        var->SetMaxVal(5);
+        FailingFrom copy(bytes, from);
+        EXPECT_THROW(VariableScan(ScanDefaults()).Run(vars.List(), kRecords, 14, copy, nullptr), cl::EInOutError);
+        EXPECT_EQ(var->MinVal(), -5);
+        EXPECT_EQ(var->MaxVal(), 5);
+    }
 }
 
 TEST(VariableScan, TheDataFileIsScannedThroughItsCopyOnDisk) {
