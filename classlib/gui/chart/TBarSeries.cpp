@@ -20,8 +20,11 @@ void TBarSeries::EndUpdate() {
 }
 
 int TBarSeries::Add(double value, ustring label, TColor color) {
+    if (!label.empty()) {
+        labels_.resize(values_.size());
+        labels_.push_back(std::move(label));
+    }
     values_.push_back(value);
-    labels_.push_back(std::move(label));
     colors_.push_back(color);
     Changed();
     return Count() - 1;
@@ -38,8 +41,9 @@ double TBarSeries::Value(int index) const {
 
 ustring TBarSeries::Label(int index) const {
     CheckIndex(index);
-    const ustring& label = labels_[static_cast<size_t>(index)];
-    return label.empty() && OnGetLabel ? OnGetLabel(index) : label;
+    const auto at = static_cast<size_t>(index);
+    if (at < labels_.size() && !labels_[at].empty()) return labels_[at];
+    return OnGetLabel ? OnGetLabel(index) : ustring();
 }
 
 TColor TBarSeries::PointColor(int index) const {

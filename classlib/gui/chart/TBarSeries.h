@@ -88,6 +88,8 @@ private:
     void CheckIndex(int index) const;
 
     std::vector<double> values_;
+    // Up to the last point added with a label: a chart of many points whose
+    // labels come from OnGetLabel keeps none.
     std::vector<ustring> labels_;
     std::vector<TColor> colors_;
     TColor seriesColor_ = MakeColor(64, 96, 200);

@@ -244,8 +244,9 @@ TEST(BarChart, PointsAddedInAnUpdateAreToldOnceAtItsOutermostEnd) {
     EXPECT_EQ(told, 2);
 }
 
-// Points added without labels take the series' own source, asked for the
-// labels of the page painted only, whichever page that is.
+// Points added without labels, before or after one with a label, take the
+// series' own source, asked for the labels of the page painted only, whichever
+// page that is.
 TEST(BarChart, LabelsLeftToTheSeriesAreMadeForThePagePaintedOnly) {
     FrequencyChart f;
     TBarChart& chart = *f.chart;
@@ -257,16 +258,17 @@ TEST(BarChart, LabelsLeftToTheSeriesAreMadeForThePagePaintedOnly) {
     chart.SetMaxPointsPerPage(11);
     for (int i = 0; i < 25; ++i) chart.Series1().Add(40.0 - i * 1.5, ustring());
     chart.Series1().Add(1.0, u"Given");
+    chart.Series1().Add(0.5, ustring());
     chart.SetPage(3);
     f.form->Show();
     const ScreenCapture shot = f.Capture();
     shot.SavePng(testing_support::ScreenshotPath("bar_chart_labels_made_page3.png"));
-    EXPECT_EQ(made, (std::set<int>{22, 23, 24}));
-    EXPECT_EQ(f.asked, (std::set<int>{22, 23, 24, 25}));
+    EXPECT_EQ(made, (std::set<int>{22, 23, 24, 26}));
+    EXPECT_EQ(f.asked, (std::set<int>{22, 23, 24, 25, 26}));
     const struct {
         int index;
         const char16_t* label;
-    } cases[] = {{0, u"Value A"}, {23, u"Value X"}, {25, u"Given"}};
+    } cases[] = {{0, u"Value A"}, {23, u"Value X"}, {25, u"Given"}, {26, u"Value ["}};
     for (const auto& c : cases) {
         EXPECT_EQ(chart.Series1().Label(c.index), c.label) << c.index;
         EXPECT_EQ(chart.AxisLabel(c.index), c.label) << c.index;
