@@ -1,10 +1,11 @@
 #include "classlib/sys/ParallelParts.h"
 
 #include "classlib/sys/Platform.h"
+#include "classlib/sys/ThreadPool.h"
 
 #include <algorithm>
 #include <exception>
-#include <thread>
+#include <memory>
 #include <vector>
 
 namespace cl {
@@ -31,18 +32,18 @@ void RunInParts(std::size_t count, std::size_t parts,
             failures[part] = std::current_exception();
         }
     };
-    std::vector<std::thread> threads;
-    threads.reserve(parts - 1);
+    std::vector<std::shared_ptr<ThreadPool::Work>> started;
+    started.reserve(parts - 1);
     for (std::size_t part = 1; part < parts; ++part) {
         try {
-            threads.emplace_back(runPart, part);
+            started.push_back(ThreadPool::Shared().Start([&runPart, part] { runPart(part); }));
         } catch (...) {
             // No thread to be had: this one takes the part after its own.
             runPart(part);
         }
     }
     runPart(0);
-    for (std::thread& thread : threads) thread.join();
+    for (const auto& part : started) part->Wait();
     for (const std::exception_ptr& failure : failures)
         if (failure) std::rethrow_exception(failure);
 }

@@ -1,8 +1,9 @@
 // Work over a range of items split into contiguous parts that run at once, one
-// thread each, the calling thread taking the first part: for work in
-// proportion to many thousands of items that would otherwise keep one core busy
-// while the others wait. An exception raised in any part is raised again in
-// the caller once every part has ended, so none leaves its thread.
+// thread each, the calling thread taking the first part and threads of the
+// process's pool the others: for work in proportion to many thousands of items
+// that would otherwise keep one core busy while the others wait. An exception
+// raised in any part is raised again in the caller once every part has ended,
+// so none leaves its thread.
 #pragma once
 
 #include <cstddef>

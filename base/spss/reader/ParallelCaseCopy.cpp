@@ -6,7 +6,7 @@
 #include "base/spss/reader/SavCursor.h"
 #include "base/spss/reader/SavFormatError.h"
 #include "classlib/sys/ParallelParts.h"
-#include "classlib/sys/Thread.h"
+#include "classlib/sys/ThreadPool.h"
 
 #include <algorithm>
 #include <cstring>
@@ -31,19 +31,6 @@ constexpr size_t kBatchesBeyondWorkers = 3;
 // of their own while the next ones are written: the flush that ends the file
 // finds little left to do.
 constexpr size_t kBytesBetweenFlushes = 4 << 20;
-
-// A thread running one function; the function catches what it can hand on.
-class CopyThread : public cl::Thread {
-public:
-    explicit CopyThread(std::function<void()> body) : body_(std::move(body)) {}
-    ~CopyThread() override { TerminateAndWait(); }
-
-protected:
-    void Execute() override { body_(); }
-
-private:
-    std::function<void()> body_;
-};
 
 size_t ReadSome(cl::Stream& input, char* to, size_t count) {
     size_t got = 0;
@@ -135,15 +122,15 @@ int64_t ParallelCaseCopy::Run(cl::Stream& input, cl::Stream& output,
     if (failure_) std::rethrow_exception(failure_);
     if (callerFailure) std::rethrow_exception(callerFailure);
     for (const auto& thread : threads_)
-        if (thread->FatalException()) std::rethrow_exception(thread->FatalException());
+        if (const std::exception_ptr failure = thread->Failure()) std::rethrow_exception(failure);
     return casesWritten_;
 }
 
 void ParallelCaseCopy::StartThreads(size_t workers, cl::Stream& output) {
-    for (size_t i = 0; i < workers; ++i) threads_.push_back(std::make_unique<CopyThread>([this] { Work(); }));
-    threads_.push_back(std::make_unique<CopyThread>([this, &output] { Write(output); }));
-    threads_.push_back(std::make_unique<CopyThread>([this, &output] { FlushWritten(output); }));
-    for (const auto& thread : threads_) thread->Start();
+    cl::ThreadPool& pool = cl::ThreadPool::Shared();
+    for (size_t i = 0; i < workers; ++i) threads_.push_back(pool.Start([this] { Work(); }));
+    threads_.push_back(pool.Start([this, &output] { Write(output); }));
+    threads_.push_back(pool.Start([this, &output] { FlushWritten(output); }));
 }
 
 void ParallelCaseCopy::StopThreads() {
@@ -155,7 +142,7 @@ void ParallelCaseCopy::StopThreads() {
     decoded_.notify_all();
     freed_.notify_all();
     toFlush_.notify_all();
-    for (const auto& thread : threads_) thread->WaitFor();
+    for (const auto& thread : threads_) thread->Wait();
 }
 
 void ParallelCaseCopy::Fail(std::exception_ptr error) {

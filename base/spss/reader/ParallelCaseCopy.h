@@ -11,6 +11,7 @@
 #include "base/spss/reader/SavCaseLayout.h"
 #include "classlib/io/Stream.h"
 #include "classlib/sys/Mutex.h"
+#include "classlib/sys/ThreadPool.h"
 #include "classlib/text/CodePage.h"
 
 #include <cstddef>
@@ -21,10 +22,6 @@
 #include <memory>
 #include <mutex>
 #include <vector>
-
-namespace cl {
-class Thread;
-}
 
 namespace xw {
 
@@ -99,7 +96,7 @@ private:
     int64_t casesWritten_ = 0;
     int64_t casesReported_ = 0;
     std::exception_ptr failure_;
-    std::vector<std::unique_ptr<cl::Thread>> threads_;
+    std::vector<std::shared_ptr<cl::ThreadPool::Work>> threads_;
 };
 
 } // namespace xw

@@ -1,7 +1,8 @@
 // The fixed-ASCII copy of files of many cases, which are decoded in batches on
 // several threads: the records come out in the order of the data, whatever the
 // compression, and a failure anywhere ends the copy with the error the data
-// earliest in the file give, and with no thread of the copy left running.
+// earliest in the file give, and with no thread of the copy left working: its
+// threads wait in the process's pool again, no more of them than before.
 #include "base/spss/reader/SavFormatError.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/MemoryStream.h"
