@@ -1,7 +1,7 @@
 // The main window's costs, median of several runs:
 //  - from making the window to its first paint done;
 //  - opening a data file through the window's open-data command (dictionary,
-//    temporary copy, the tree rebuilt) against the project alone;
+//    temporary copy, the tree rebuilt) against the project alone, in turn;
 //  - the frequencies of the data file's first variable and of its first
 //    numeric one, from the request (Space or the button) to the chart painted,
 //    and the counting of the first variable's values alone;
@@ -98,6 +98,32 @@ zyr::TZyrApp_Form& ShownWindow(cl::TApplication& app) {
     return form;
 }
 
+// The data file opened through the window's command and by a project alone,
+// in turn, after a first time of each (the first open of a session takes
+// its memory fresh from the system, the later ones mostly what the earlier
+// ones gave back): the window's own share is the ratio.
+void TimeOpenThroughTheWindowAgainstHeadless(zyr::TZyrApp_Form& form, const char* dataFile, int runs) {
+    const auto throughTheWindow = [&] { form.Commands().OpenData(); };
+    const auto headless = [] {
+        auto project = qs::TZyrProject::New<qs::TZyrProject>();
+        project->DoLoadSAV(true);
+    };
+    const double first = bench::MedianPerOperation<std::milli>(1, 1, throughTheWindow);
+    headless();
+    std::vector<double> window;
+    std::vector<double> alone;
+    for (int run = 0; run < runs; ++run) {
+        window.push_back(bench::MedianPerOperation<std::milli>(1, 1, throughTheWindow));
+        alone.push_back(bench::MedianPerOperation<std::milli>(1, 1, headless));
+    }
+    std::sort(window.begin(), window.end());
+    std::sort(alone.begin(), alone.end());
+    const double windowTime = window[window.size() / 2];
+    const double aloneTime = alone[alone.size() / 2];
+    std::printf("open %s through the window: %.1f ms (the first time %.1f ms); headless: %.1f ms; ratio %.2f\n",
+                dataFile, windowTime, first, aloneTime, windowTime / aloneTime);
+}
+
 // The open dialog on a folder of 5,000 data files: from the call until the
 // window, its list filled, has painted (a zero timer fires only once no paint
 // is pending), then cancelled.
@@ -189,8 +215,7 @@ int main(int argc, char** argv) {
         const std::string path(dataFile);
         xw::InstallDialogHost(std::make_unique<FileAnswer>(cl::ustring(path.begin(), path.end())));
         zyr::TZyrApp_Form& form = ShownWindow(app);
-        std::printf("open %s through the window: %.1f ms\n", dataFile,
-                    bench::MedianPerOperation<std::milli>(runs, 1, [&] { form.Commands().OpenData(); }));
+        TimeOpenThroughTheWindowAgainstHeadless(form, dataFile, runs);
         form.Vars().Tree().SetFocusedNode(form.Vars().Tree().GetFirst());
         auto& chart = form.Part<cl::TControl>(u"Freq_Chart");
         // The first count of a session takes its memory fresh from the system,
@@ -236,10 +261,6 @@ int main(int argc, char** argv) {
                         RepaintNow(form);
                     }));
         bench::TimeCopyAgainstFloor(cl::ustring(path.begin(), path.end()), runs);
-        std::printf("open %s headless: %.1f ms\n", dataFile, bench::MedianPerOperation<std::milli>(runs, 1, [&] {
-                        auto project = qs::TZyrProject::New<qs::TZyrProject>();
-                        project->DoLoadSAV(true);
-                    }));
         cl::FreeComponent(&form);
     }
 
