@@ -46,24 +46,14 @@ void TimeCopyAgainstFloor(const cl::ustring& dataFile, int runs) {
     spss.SaveSAV2DAT(copy, u".dat", nullptr);
     const std::int64_t size = SizeOf(copy);
     Floor(spss.FSAVFileName, floor, size);
-    std::vector<double> copyTimes;
-    std::vector<double> floorTimes;
-    for (int run = 0; run < runs; ++run) {
-        copyTimes.push_back(MedianPerOperation<std::milli>(1, 1, [&] { spss.SaveSAV2DAT(copy, u".dat", nullptr); }));
-        floorTimes.push_back(MedianPerOperation<std::milli>(1, 1, [&] { Floor(spss.FSAVFileName, floor, size); }));
-    }
-    const auto median = [](std::vector<double> times) {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    };
+    const auto [copyTime, floorTime] = MediansInTurn<std::milli>(
+        runs, [&] { spss.SaveSAV2DAT(copy, u".dat", nullptr); }, [&] { Floor(spss.FSAVFileName, floor, size); });
     cl::MemoryStream data;
     data.LoadFromFile(spss.FSAVFileName);
     const double decodeTime = MedianPerOperation<std::milli>(runs, 1, [&] {
         cl::CountingStream counted;
         spss.WriteSAV2DAT(data, counted, nullptr);
     });
-    const double copyTime = median(copyTimes);
-    const double floorTime = median(floorTimes);
     std::printf("fixed-ASCII copy (%lld bytes): %.1f ms; merely reading the input and writing them: %.1f ms; "
                 "ratio %.2f; decoding alone, from memory: %.1f ms\n",
                 static_cast<long long>(size), copyTime, floorTime, copyTime / floorTime, decodeTime);

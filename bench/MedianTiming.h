@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -21,6 +22,23 @@ double MedianPerOperation(int runs, int perRun, Body body) {
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// Two bodies timed in turn, runs times each, so that the machine's drift over
+// the runs touches both alike; the median of each.
+template <class Unit, class First, class Second>
+std::pair<double, double> MediansInTurn(int runs, First first, Second second) {
+    std::vector<double> firstTimes;
+    std::vector<double> secondTimes;
+    for (int run = 0; run < runs; ++run) {
+        firstTimes.push_back(MedianPerOperation<Unit>(1, 1, first));
+        secondTimes.push_back(MedianPerOperation<Unit>(1, 1, second));
+    }
+    const auto median = [](std::vector<double>& times) {
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    };
+    return {median(firstTimes), median(secondTimes)};
 }
 
 } // namespace bench

@@ -110,16 +110,7 @@ void TimeOpenThroughTheWindowAgainstHeadless(zyr::TZyrApp_Form& form, const char
     };
     const double first = bench::MedianPerOperation<std::milli>(1, 1, throughTheWindow);
     headless();
-    std::vector<double> window;
-    std::vector<double> alone;
-    for (int run = 0; run < runs; ++run) {
-        window.push_back(bench::MedianPerOperation<std::milli>(1, 1, throughTheWindow));
-        alone.push_back(bench::MedianPerOperation<std::milli>(1, 1, headless));
-    }
-    std::sort(window.begin(), window.end());
-    std::sort(alone.begin(), alone.end());
-    const double windowTime = window[window.size() / 2];
-    const double aloneTime = alone[alone.size() / 2];
+    const auto [windowTime, aloneTime] = bench::MediansInTurn<std::milli>(runs, throughTheWindow, headless);
     std::printf("open %s through the window: %.1f ms (the first time %.1f ms); headless: %.1f ms; ratio %.2f\n",
                 dataFile, windowTime, first, aloneTime, windowTime / aloneTime);
 }

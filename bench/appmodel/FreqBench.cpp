@@ -68,7 +68,11 @@ BENCHMARK(BM_FreqCountOneWideText)->Arg(200000)->Unit(benchmark::kMillisecond);
 void BM_FreqRunsOfDistinctTexts(benchmark::State& state) {
     const xw::FrequencyCounter counter = CountedNames(DistinctNameLines(static_cast<int>(state.range(0))));
     const bool caseSens = state.range(1) != 0;
-    for (auto _ : state) benchmark::DoNotOptimize(counter.Runs(caseSens));
+    for (auto _ : state) {
+        size_t rows = 0;
+        counter.ForEachRun(caseSens, [&rows](cl::ustring_view, int) { ++rows; });
+        benchmark::DoNotOptimize(rows);
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FreqRunsOfDistinctTexts)->Args({200000, 0})->Args({200000, 1})->Unit(benchmark::kMillisecond);

@@ -16,9 +16,22 @@ std::size_t PartsFor(std::size_t count, std::size_t leastPerPart) {
     return std::max<std::size_t>(1, std::min(cores, bySize));
 }
 
-std::size_t PartStart(std::size_t count, std::size_t parts, std::size_t part) {
-    // In this order the product cannot overflow for any count an array holds.
+namespace {
+
+// In this order the product cannot overflow for any count an array holds.
+template <class Count>
+Count Start(Count count, Count parts, Count part) {
     return count / parts * part + count % parts * part / parts;
+}
+
+} // namespace
+
+std::size_t PartStart(std::size_t count, std::size_t parts, std::size_t part) {
+    return Start(count, parts, part);
+}
+
+std::int64_t PartStart(std::int64_t count, std::size_t parts, std::size_t part) {
+    return Start(count, static_cast<std::int64_t>(parts), static_cast<std::int64_t>(part));
 }
 
 void RunInParts(std::size_t count, std::size_t parts,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 namespace cl {
@@ -17,6 +18,9 @@ std::size_t PartsFor(std::size_t count, std::size_t leastPerPart);
 
 // The first item of part of parts over count items; part == parts gives count.
 std::size_t PartStart(std::size_t count, std::size_t parts, std::size_t part);
+// The same over a 64-bit count, such as a file's bytes, whatever the width of
+// a pointer.
+std::int64_t PartStart(std::int64_t count, std::size_t parts, std::size_t part);
 
 // Calls work(part, begin, end) for each of the parts of [0, count), all at
 // once, and returns when every call has returned.

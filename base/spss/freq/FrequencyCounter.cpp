@@ -57,14 +57,6 @@ constexpr size_t kLeastValuesPerPart = 16384;
 // Each part opens the file for itself; the others may read it meanwhile.
 constexpr unsigned kReadShared = cl::fmOpenRead | cl::fmShareDenyWrite;
 
-// The start of part of parts over size bytes, in 64-bit arithmetic whatever
-// the width of a pointer.
-std::int64_t ByteShare(std::int64_t size, size_t parts, size_t part) {
-    const auto n = static_cast<std::int64_t>(parts);
-    const auto k = static_cast<std::int64_t>(part);
-    return size / n * k + size % n * k / n;
-}
-
 // The length of the file's first line with its line end, 0 when none ends
 // within the first bytes; the file is left at its start.
 std::int64_t FirstLineBytes(cl::FileStream& file) {
@@ -123,7 +115,7 @@ void FrequencyCounter::CountParts(cl::FileStream& file, const cl::ustring& fileN
     const std::int64_t lineBytes = FirstLineBytes(file);
     const auto boundary = [&](size_t part) {
         if (part >= parts) return size;
-        const std::int64_t at = ByteShare(size, parts, part);
+        const std::int64_t at = cl::PartStart(size, parts, part);
         return lineBytes > 0 ? at / lineBytes * lineBytes : at;
     };
     const size_t first = parts_.size();
@@ -274,12 +266,6 @@ void FrequencyCounter::GiveRuns(const std::vector<size_t>& order, const std::vec
         count += CountOf(i);
     }
     sink(texts[first], count);
-}
-
-std::vector<FrequencyCounter::Run> FrequencyCounter::Runs(bool caseSens) const {
-    std::vector<Run> runs;
-    ForEachRun(caseSens, [&runs](cl::ustring_view text, int count) { runs.push_back({cl::ustring(text), count}); });
-    return runs;
 }
 
 void FrequencyCounter::MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, TextChunks<char16_t>& buffer,

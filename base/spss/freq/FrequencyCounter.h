@@ -23,10 +23,6 @@ namespace xw {
 
 class FrequencyCounter {
 public:
-    struct Run {
-        cl::ustring text;
-        int count;
-    };
     // Given each row's text, alive only during the call, and its count.
     using RunSink = std::function<void(cl::ustring_view text, int count)>;
 
@@ -45,7 +41,6 @@ public:
     // once, the full collation only between texts of equal keys. Equal texts
     // counted in different parts of the file come as one row.
     void ForEachRun(bool caseSens, const RunSink& sink) const;
-    std::vector<Run> Runs(bool caseSens) const;
 
 private:
     // The fields counted by the parts, side by side: index i of all of them

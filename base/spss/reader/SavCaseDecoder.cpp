@@ -17,8 +17,6 @@ namespace {
 // Compressed data: codes 1 to 251 carry small integers with this bias; the
 // header's own bias field is ignored, as every writer uses 100.
 constexpr int kBias = 100;
-constexpr uint8_t kEndOfData = kSavEndOfDataCode;
-constexpr uint8_t kRawUnit = kSavRawUnitCode;
 constexpr uint8_t kSpaces = 254;
 constexpr uint8_t kSysmis = 255;
 // Codes 1 to 251; the table of a field keeps a row for code 0 too, never used.
@@ -162,7 +160,7 @@ inline uint8_t SavCaseDecoder::TakeCommand(Commands& commands, bool atCaseStart)
     for (;;) {
         if (commands == 0) {
             // The data may end after any complete case without an end-of-data code.
-            if (atCaseStart && cursor_->AtEnd()) return kEndOfData;
+            if (atCaseStart && cursor_->AtEnd()) return kSavEndOfDataCode;
             char block[8];
             cursor_->ReadUnit(block);
             commands = LittleEndianUnit(block);
@@ -207,7 +205,7 @@ inline size_t SavCaseDecoder::TakeCodeRun(const Step& step, Commands& commands, 
     size_t taken = 0;
     while (taken < run) {
         const auto command = static_cast<uint8_t>(commands);
-        if (command == 0 || command >= kEndOfData) break;
+        if (command == 0 || command >= kSavEndOfDataCode) break;
         std::memcpy(out + taken * width, texts + command * width, 8);
         commands >>= 8;
         ++taken;
@@ -222,12 +220,12 @@ inline size_t SavCaseDecoder::TakeCommonUnits(const Step& step, Commands& comman
         if (taken > 0) return taken;
     }
     const auto command = static_cast<uint8_t>(commands);
-    if (step.codeTexts != nullptr && command != 0 && command < kEndOfData) {
+    if (step.codeTexts != nullptr && command != 0 && command < kSavEndOfDataCode) {
         commands >>= 8;
         PutCode(step, command, out);
         return 1;
     }
-    if (command == kRawUnit && !atCaseStart) {
+    if (command == kSavRawUnitCode && !atCaseStart) {
         commands >>= 8;
         PutRawNumber(step, out);
         return 1;
@@ -327,7 +325,7 @@ SavCaseDecoder::Commands SavCaseDecoder::DecodeNumber(const Step& step, Commands
         return commands;
     }
     const uint8_t command = TakeCommand(commands, atCaseStart);
-    if (command < kEndOfData) {
+    if (command < kSavEndOfDataCode) {
         if (step.codeTexts == nullptr)
             PutNumber(step, static_cast<double>(command) - kBias, out);
         else
@@ -335,7 +333,7 @@ SavCaseDecoder::Commands SavCaseDecoder::DecodeNumber(const Step& step, Commands
         return commands;
     }
     switch (command) {
-    case kRawUnit:
+    case kSavRawUnitCode:
         PutRawNumber(step, out);
         break;
     case kSysmis:
@@ -379,14 +377,14 @@ SavCaseDecoder::Commands SavCaseDecoder::DecodeString(const Step& step, Commands
             bool raw = true;
             if constexpr (Compressed) {
                 const uint8_t command = TakeCommand(commands, atCaseStart);
-                if (command == kEndOfData) {
+                if (command == kSavEndOfDataCode) {
                     if (!atCaseStart) Fail(u"koniec danych w środku przypadku", u"end of data inside a case");
                     ended_ = true;
                     return commands;
                 }
-                if (command != kRawUnit && command != kSpaces)
+                if (command != kSavRawUnitCode && command != kSpaces)
                     Fail(u"kod liczby dla zmiennej tekstowej", u"a number code for a string variable");
-                raw = command == kRawUnit;
+                raw = command == kSavRawUnitCode;
             } else if (atCaseStart && cursor_->AtEnd()) {
                 ended_ = true;
                 return commands;

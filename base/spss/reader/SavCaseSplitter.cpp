@@ -7,10 +7,6 @@ namespace xw {
 
 namespace {
 
-constexpr uint8_t kEndOfDataCode = kSavEndOfDataCode;
-constexpr uint8_t kRawUnitCode = kSavRawUnitCode;
-constexpr size_t kUnitBytes = kSavUnitBytes;
-
 // The top bit of each zero byte of x, of no other (no borrow runs between bytes).
 inline uint64_t ZeroBytes(uint64_t x) {
     constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
@@ -44,7 +40,7 @@ SavCaseSplitter::Stop SavCaseSplitter::Walk(const char* bytes, size_t size, bool
 
 SavCaseSplitter::Stop SavCaseSplitter::WalkCase(const char* bytes, size_t size, bool atEnd, size_t& offset) {
     if (compressed_) return WalkCompressedCase(bytes, size, atEnd, offset);
-    const size_t caseBytes = caseUnits_ * kUnitBytes;
+    const size_t caseBytes = caseUnits_ * kSavUnitBytes;
     if (size - offset >= caseBytes) {
         offset += caseBytes;
         return Stop::Enough;
@@ -69,16 +65,16 @@ SavCaseSplitter::Stop SavCaseSplitter::WalkCompressedCase(const char* bytes, siz
                 endOffset_ = at;
                 return Stop::End;
             }
-            if (size - at < kUnitBytes) return cut;
+            if (size - at < kSavUnitBytes) return cut;
             commands = LittleEndianUnit(bytes + at);
-            at += kUnitBytes;
+            at += kSavUnitBytes;
             continue;
         }
         // Most blocks lie wholly inside one case: all their commands at once.
-        if (CountOf(kEndOfDataCode, commands) == 0) {
+        if (CountOf(kSavEndOfDataCode, commands) == 0) {
             const size_t used = 8 - CountBytes(ZeroBytes(commands));
             if (used <= caseUnits_ - units) {
-                const size_t raw = CountOf(kRawUnitCode, commands) * kUnitBytes;
+                const size_t raw = CountOf(kSavRawUnitCode, commands) * kSavUnitBytes;
                 if (size - at < raw) return cut;
                 at += raw;
                 units += used;
@@ -89,14 +85,14 @@ SavCaseSplitter::Stop SavCaseSplitter::WalkCompressedCase(const char* bytes, siz
         const auto command = static_cast<uint8_t>(commands);
         commands >>= 8;
         if (command == 0) continue;
-        if (command == kEndOfDataCode) {
+        if (command == kSavEndOfDataCode) {
             if (units != 0) return Stop::Broken;
             endOffset_ = at;
             return Stop::End;
         }
-        if (command == kRawUnitCode) {
-            if (size - at < kUnitBytes) return cut;
-            at += kUnitBytes;
+        if (command == kSavRawUnitCode) {
+            if (size - at < kSavUnitBytes) return cut;
+            at += kSavUnitBytes;
         }
         ++units;
     }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -39,6 +40,22 @@ TEST(ParallelParts, EveryItemFallsInExactlyOneContiguousPart) {
             next = end;
         }
         EXPECT_EQ(next, split.count);
+    }
+}
+
+// A file's bytes are counted in 64 bits whatever the width of a pointer: the
+// shares of more than four thousand million bytes are contiguous and even.
+TEST(ParallelParts, SharesOfA64BitCountAreContiguousAndEven) {
+    const std::int64_t count = (std::int64_t{5} << 32) + 7;
+    for (const std::size_t parts : {std::size_t{1}, std::size_t{3}, std::size_t{8}}) {
+        SCOPED_TRACE(parts);
+        EXPECT_EQ(cl::PartStart(count, parts, 0), 0);
+        EXPECT_EQ(cl::PartStart(count, parts, parts), count);
+        for (std::size_t part = 0; part < parts; ++part) {
+            const std::int64_t size = cl::PartStart(count, parts, part + 1) - cl::PartStart(count, parts, part);
+            EXPECT_GE(size, count / static_cast<std::int64_t>(parts));
+            EXPECT_LE(size, count / static_cast<std::int64_t>(parts) + 1);
+        }
     }
 }
 
