@@ -29,6 +29,8 @@ TXWProgress_Form::TXWProgress_Form(const cl::ustring& caption, skincore::TbsSkin
     MakeSkinForm(skin);
     bar_ = new gdip::TGDIPSmoothProgressBar(this);
     bar_->SetName(u"File_Progress");
+    // The bar only shows: Tab passes it by.
+    bar_->SetTabStop(false);
     bar_->SetBounds(8, kProgressFormHeight - 23, kProgressFormWidth - 16, 15);
     bar_->SetAlign(cl::alBottom);
     bar_->SetMinimum(0);

@@ -82,6 +82,8 @@ void TZyrAutoAssign_Form::Build() {
     progress_ = new gdip::TGDIPSmoothProgressBar(this);
     auto& progress = *progress_;
     progress.SetName(u"Scan_Progress");
+    // The bar only shows: Tab goes from the last pattern row to Run.
+    progress.SetTabStop(false);
     progress.SetBounds(0, 0, 378, 15);
     progress.SetAlign(cl::alBottom);
     progress.SetParent(this);

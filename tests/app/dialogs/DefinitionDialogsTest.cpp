@@ -35,6 +35,7 @@
 #include "tests/app/model/DialogTestVars.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
@@ -639,4 +640,29 @@ TEST_F(DefinitionDialogsTest, TabReachesEveryControlOfEachDialog) {
         for (const cl::ustring& name : c.reached) EXPECT_TRUE(reached.count(name)) << cl::Utf8Encode(name);
         dialog->Hide();
     }
+}
+
+// Tab pressed on the keyboard goes from the scan dialog's first list through
+// the pattern rows straight to Run and Cancel: the progress bar below them
+// only shows and takes no stop, so that Tab and Space run the scan.
+TEST_F(DefinitionDialogsTest, RealTabKeysGoFromTheScanPatternsStraightToRun) {
+    for (int i = 0; i < 4; ++i) vars_.Add(1, 0, {1, 2, 3});
+    const auto dialog = Make<zyr::TZyrAutoAssign_Form>(Project());
+    dialog->Show();
+    ::SetForegroundWindow(dialog->Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&dialog] { return !FocusedControl(*dialog).empty(); }));
+    std::vector<cl::ustring> reached{FocusedControl(*dialog)};
+    for (int press = 0; press < 5; ++press) {
+        const cl::ustring before = reached.back();
+        testing_support::InjectKey(VK_TAB);
+        wintest::PumpUntil([&] { return FocusedControl(*dialog) != before; });
+        reached.push_back(FocusedControl(*dialog));
+    }
+    const std::vector<cl::ustring> expected{
+        u"CustomSysmisFill1_Combo", u"CustomSysmisEnd1_Combo", u"CustomSysmis2_Check",
+        u"CustomSysmis3_Check",     u"Start_Button",           u"Cancel_Button"};
+    EXPECT_EQ(reached, expected);
+    auto* bar = dynamic_cast<cl::TWinControl*>(dialog->FindComponent(u"Scan_Progress"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->TabStop());
 }

@@ -39,6 +39,7 @@ TEST(ProgressWindow, ReportsAddLinesAndMoveTheBarAndAnEmptyTextOnlyMovesTheBar) 
     zyr::TXWProgress_Form& form = *session.Window();
     EXPECT_EQ(form.Caption(), u"File processing progress...");
     EXPECT_TRUE(form.Visible());
+    EXPECT_FALSE(form.Bar().TabStop()) << "the bar only shows; Tab passes it by";
     const struct {
         const char16_t* text; // nullptr: a position only
         int pos;
