@@ -29,12 +29,14 @@ cl::ustring FileWriteTextInLang(cl::FileWriteFault fault) {
     case cl::FileWriteFault::NotRegularFile:
         return PickLang(u"Nie można zastąpić czegoś, co nie jest zwykłym plikiem",
                         u"Cannot replace what is not a regular file");
+    case cl::FileWriteFault::CannotOpen:
+        return PickLang(u"Nie można otworzyć pliku", u"Cannot open file");
     }
     return PickLang(u"Nie można zapisać pliku", u"Cannot write file");
 }
 
 // Every program that has a current language has this unit: the file writer's
-// messages follow the language from the start.
+// and the file streams' messages follow the language from the start.
 [[maybe_unused]] const bool fileWriteTextsInstalled = (cl::SetFileWriteTexts(&FileWriteTextInLang), true);
 
 } // namespace

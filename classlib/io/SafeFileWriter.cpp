@@ -25,6 +25,8 @@ ustring EnglishText(FileWriteFault fault) {
         return u"Cannot write file";
     case FileWriteFault::NotRegularFile:
         return u"Cannot replace what is not a regular file";
+    case FileWriteFault::CannotOpen:
+        return u"Cannot open file";
     }
     return u"Cannot write file";
 }

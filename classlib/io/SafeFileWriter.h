@@ -14,9 +14,10 @@ namespace cl {
 class FileStream;
 class Stream;
 
-// The leading words of the writer's messages; the target's name and the system's
-// reason follow them.
-enum class FileWriteFault { CannotCreate, CannotWrite, NotRegularFile };
+// The leading words of the writer's messages, and of a file stream's that
+// cannot open or create its file; the file's name and the system's reason
+// follow them.
+enum class FileWriteFault { CannotCreate, CannotWrite, NotRegularFile, CannotOpen };
 using FileWriteTexts = ustring (*)(FileWriteFault fault);
 // Lets the program give the texts in its current language; English without it.
 void SetFileWriteTexts(FileWriteTexts texts) noexcept;

@@ -1,6 +1,12 @@
 #include "base/XWLang.h"
 
+#include "classlib/core/Exception.h"
+#include "classlib/io/FileStream.h"
+#include "classlib/io/Paths.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace xw;
 
@@ -52,4 +58,32 @@ TEST(XWLang, TextsFollowTheCurrentLanguage) {
     }
     CurrentLangGuard none(ls_XX);
     EXPECT_EQ(PickLang(u"tak", u"yes"), u"yes");
+}
+
+// A file that cannot be opened or created, such as the data file's copy gone
+// from under the program, is told in the current language.
+TEST(XWLang, AFileThatCannotBeOpenedOrCreatedIsToldInTheCurrentLanguage) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zyr_lang_missing_folder";
+    std::filesystem::remove_all(folder);
+    const cl::ustring missing = cl::ustring(folder.u16string()) + cl::PathDelim + u"copy.###";
+    const struct {
+        TXWLangSet lang;
+        unsigned mode;
+        const char16_t* words;
+    } cases[] = {
+        {ls_PL, cl::fmOpenRead, u"Nie można otworzyć pliku \""},
+        {ls_EN, cl::fmOpenRead, u"Cannot open file \""},
+        {ls_PL, cl::fmCreate, u"Nie można utworzyć pliku \""},
+        {ls_EN, cl::fmCreate, u"Cannot create file \""},
+    };
+    for (const auto& c : cases) {
+        CurrentLangGuard lang(c.lang);
+        cl::ustring message;
+        try {
+            cl::FileStream file(missing, c.mode);
+        } catch (const cl::EStreamError& error) {
+            message = error.Message();
+        }
+        EXPECT_EQ(message.rfind(cl::ustring(c.words) + missing + u"\".", 0), 0u) << static_cast<int>(c.lang);
+    }
 }

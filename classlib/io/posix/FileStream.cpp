@@ -3,6 +3,7 @@
 #include "classlib/io/FileStream.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/io/SafeFileWriter.h"
 #include "classlib/sys/SystemError.h"
 #include "classlib/text/Utf8.h"
 
@@ -51,8 +52,11 @@ FileStream::FileStream(ustring path, unsigned mode) : path_(std::move(path)), ha
         errno = EISDIR;
     }
     if (fd < 0) {
-        if ((mode & fmCreate) == fmCreate) throw EFCreateError(u"Cannot create file \"" + path_ + u"\". " + Reason());
-        throw EFOpenError(u"Cannot open file \"" + path_ + u"\". " + Reason());
+        const bool create = (mode & fmCreate) == fmCreate;
+        const FileWriteFault fault = create ? FileWriteFault::CannotCreate : FileWriteFault::CannotOpen;
+        const ustring message = FileWriteText(fault) + u" \"" + path_ + u"\". " + Reason();
+        if (create) throw EFCreateError(message);
+        throw EFOpenError(message);
     }
     handle_ = fd;
 }

@@ -2,6 +2,7 @@
 #include "classlib/io/FileStream.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/io/SafeFileWriter.h"
 #include "classlib/sys/SystemError.h"
 #include "classlib/text/win/WideText.h"
 
@@ -51,8 +52,10 @@ FileStream::FileStream(ustring path, unsigned mode) : path_(std::move(path)), ha
                                                                               : CREATE_ALWAYS,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        if (create) throw EFCreateError(u"Cannot create file \"" + path_ + u"\". " + Reason());
-        throw EFOpenError(u"Cannot open file \"" + path_ + u"\". " + Reason());
+        const FileWriteFault fault = create ? FileWriteFault::CannotCreate : FileWriteFault::CannotOpen;
+        const ustring message = FileWriteText(fault) + u" \"" + path_ + u"\". " + Reason();
+        if (create) throw EFCreateError(message);
+        throw EFOpenError(message);
     }
     handle_ = reinterpret_cast<std::intptr_t>(handle);
 }
