@@ -94,6 +94,9 @@ void TseAnimation::FreezeControl(cl::TControl* control, const cl::TRect& rect, s
     else
         SetSourceImage(GrabControlToSeBitmap(*windowed, freezeRect_));
     freezeWindow_ = CreateFreezeWindow(*windowed, freezeRect_, SourceImage(), shape);
+    // The freeze list may take the window away first (its control's parent
+    // going, a direct removal): then this item holds no window any more.
+    if (freezeWindow_) FreeNotification(freezeWindow_);
 }
 
 void TseAnimation::FreezeControlClient(cl::TControl* control, const cl::TRect& rect,
@@ -136,8 +139,11 @@ void TseAnimation::Execute() {
 }
 
 void TseAnimation::Restore() {
+    // Only a window this item made goes: a control that another item had
+    // frozen first refused this one a window and keeps that item's.
+    if (freezeWindow_) RemoveFreeNotification(freezeWindow_);
     if (frozenControl_) {
-        RemoveFreezeWindow(*frozenControl_);
+        if (freezeWindow_) RemoveFreezeWindow(*frozenControl_);
         RemoveFreeNotification(frozenControl_);
     }
     ForgetFrozenControl();
@@ -156,7 +162,9 @@ void TseAnimation::ForgetFrozenControl() noexcept {
 
 void TseAnimation::Notification(cl::TComponent* component, cl::TOperation operation) {
     TseAnimationRec::Notification(component, operation);
-    if (operation == cl::opRemove && component == frozenControl_) ForgetFrozenControl();
+    if (operation != cl::opRemove) return;
+    if (component == frozenControl_) ForgetFrozenControl();
+    if (component == freezeWindow_) freezeWindow_ = nullptr;
 }
 
 TseAnimationList::TseAnimationList(cl::TComponent* owner) : cl::TComponent(owner) {}

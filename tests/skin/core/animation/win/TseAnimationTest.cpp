@@ -54,7 +54,6 @@ TEST(TseAnimationTest, ThePlayEndsOnTheChangedControl) {
     auto* panel = new wintest::ColorPanel(form.get(), cl::clBlue);
     panel->SetParent(form.get());
     panel->SetBounds(10, 10, 80, 60);
-    wintest::PumpUntil([] { return false; }, 100);
     TseAnimation animation;
     animation.SetEffect(u"Fade");
     animation.SetTime(100);
@@ -150,6 +149,49 @@ TEST(TseAnimationTest, AFrozenControlThatGoesAwayIsForgotten) {
     cl::ComponentDeleter{}(panel);
     EXPECT_FALSE(animation.IsControlFrozen());
     animation.Execute();
+    animation.Restore();
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+TEST(TseAnimationTest, AnItemRefusedAFrozenControlLeavesTheOthersWindow) {
+    FormPtr form(wintest::MakeShownForm(200, 120));
+    auto* panel = new wintest::ColorPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 50, 40);
+    TseAnimation first;
+    first.SetEffect(u"No such effect");
+    first.FreezeControl(panel, cl::TRect{0, 0, 50, 40});
+    TseLockControl* window = FreezeWindowOf(*panel);
+    ASSERT_NE(window, nullptr);
+
+    TseAnimation second;
+    second.FreezeControl(panel, cl::TRect{0, 0, 50, 40});
+    EXPECT_FALSE(second.IsControlFrozen());
+    second.Restore();
+    ASSERT_EQ(FreezeWindowOf(*panel), window);
+    ASSERT_TRUE(first.IsControlFrozen());
+    int finishes = 0;
+    first.SetOnFinish([&](cl::TObject*) { ++finishes; });
+    first.Execute();
+    EXPECT_EQ(finishes, 1);
+    first.Restore();
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+TEST(TseAnimationTest, AFreezeWindowTakenAwayIsNoLongerHeld) {
+    FormPtr form(wintest::MakeShownForm(200, 120));
+    auto* panel = new wintest::ColorPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 50, 40);
+    TseAnimation animation;
+    animation.FreezeControl(panel, cl::TRect{0, 0, 50, 40});
+    ASSERT_TRUE(animation.IsControlFrozen());
+    RemoveFreezeWindow(*panel);
+    EXPECT_FALSE(animation.IsControlFrozen());
+    int starts = 0;
+    animation.SetOnStart([&](cl::TObject*) { ++starts; });
+    animation.Execute();
+    EXPECT_EQ(starts, 0);
     animation.Restore();
     EXPECT_EQ(FrozenControlCount(), 0);
 }
