@@ -338,3 +338,13 @@ TEST(TseAnimationFormTest, AMaskSizesAndShapesTheFormAndItsFreezeWindow) {
     }
     EXPECT_EQ(f.animator->Region(), nullptr);
 }
+
+TEST(TseAnimationFormTest, AFormFreedWhileShownLeavesNothingBehind) {
+    Fixture f(u"[ FADE ] - Fade", false);
+    f.AddHideAnimation();
+    f.ShowAndSettle();
+    const HWND handle = f.form->Handle();
+    f.form.reset();
+    EXPECT_FALSE(::IsWindow(handle));
+    EXPECT_EQ(FrozenControlCount(), 0);
+}

@@ -195,3 +195,28 @@ TEST(TseAnimationTest, AFreezeWindowTakenAwayIsNoLongerHeld) {
     animation.Restore();
     EXPECT_EQ(FrozenControlCount(), 0);
 }
+
+// A rectangle in client coordinates is frozen where the client area lies in
+// the window, cut at the client area's edge.
+TEST(TseAnimationTest, AClientRectangleIsFrozenWhereTheClientLies) {
+    FormPtr form(wintest::MakeShownForm(200, 120));
+    form->SetBorderStyle(cl::bsSizeable);
+    const cl::TRect client = GetClientRectInWindow(*form);
+    ASSERT_GT(client.Top, 0);
+    const struct {
+        cl::TRect asked;
+        cl::TRect frozen;
+    } cases[] = {
+        {{0, 0, 50, 30}, {client.Left, client.Top, client.Left + 50, client.Top + 30}},
+        {{-10, -10, 500, 500}, client},
+    };
+    for (const auto& c : cases) {
+        TseAnimation animation;
+        animation.FreezeControlClient(form.get(), c.asked);
+        ASSERT_TRUE(animation.IsControlFrozen());
+        EXPECT_EQ(animation.FreezeRect(), c.frozen);
+        EXPECT_EQ(animation.SourceImage()->Width(), c.frozen.Width());
+        animation.Restore();
+    }
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
