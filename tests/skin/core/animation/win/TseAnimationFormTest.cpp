@@ -303,6 +303,19 @@ TEST(TseAnimationFormTest, AHidePlaysOverTheFormAndTheNextShowAnimatesAgain) {
     EXPECT_EQ(f.finishes, 4);
 }
 
+TEST(TseAnimationFormTest, WithoutLayeredWindowsTheFormHidesAtOnce) {
+    TestLibraryLoader loader(&SystemLibraryLoader());
+    loader.SetMissing("SetLayeredWindowAttributes");
+    const ScopedSkinUtils scope(loader);
+    Fixture f(u"[ FADE ] - Fade", false);
+    f.AddHideAnimation();
+    f.ShowAndSettle();
+    f.HideAndSettle();
+    EXPECT_EQ(f.plays.size(), 1u);
+    EXPECT_FALSE(::IsWindowVisible(f.form->Handle()));
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
+
 TEST(TseAnimationFormTest, CompositionOnFadesTheFormOut) {
     const CompositionOn composition;
     Fixture f(u"[ FADE ] - Fade", false);
