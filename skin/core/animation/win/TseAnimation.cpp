@@ -40,6 +40,7 @@ TseAnimation::~TseAnimation() {
 }
 
 void TseAnimation::Teardown() {
+    *alive_ = false;
     Restore();
     if (parent_) parent_->Remove(this);
     TseAnimationRec::Teardown();
@@ -108,26 +109,36 @@ void TseAnimation::FreezeControlClient(cl::TControl* control, const cl::TRect& r
 }
 
 void TseAnimation::ExecuteImage(TseFrameTarget& target, int x, int y) {
-    TseBitmap* source = SourceImage();
-    if (!HasPixels(source)) return;
-    source->SetAlpha(255);
+    // Every pump below may hand on a message that frees this item, restores
+    // it or takes its frozen control away.
+    const std::shared_ptr<bool> alive = alive_;
+    if (!HasPixels(SourceImage())) return;
+    SourceImage()->SetAlpha(255);
     if (IsControlFrozen() && !DestImage()) {
         ProcessMessages();
+        if (!*alive || !IsControlFrozen()) return;
         SetDestImage(GrabControlToSeBitmap(*frozenControl_, freezeRect_));
     }
-    TseBitmap* dest = DestImage();
-    if (!HasPixels(dest)) return;
+    if (!HasPixels(DestImage())) return;
     if (onStart_) {
         onStart_(this);
         ProcessMessages();
+        if (!*alive) return;
     }
+    TseBitmap* source = SourceImage();
+    TseBitmap* dest = DestImage();
+    if (!HasPixels(source) || !HasPixels(dest)) return;
     state_ = asExecuting;
     ExecuteAnimation(target, x, y, source, dest, *this);
-    // The engine leaves its mask in the end picture's alpha.
-    dest->SetAlpha(255);
-    dest->SetAlphaBlend(false);
-    dest->SetTransparent(false);
-    if (target.Alive()) target.DrawFrame(*dest, x, y);
+    if (!*alive) return;
+    // A Restore during the play has taken the pictures: nothing is left to show.
+    if (TseBitmap* end = DestImage()) {
+        // The engine leaves its mask in the end picture's alpha.
+        end->SetAlpha(255);
+        end->SetAlphaBlend(false);
+        end->SetTransparent(false);
+        if (target.Alive()) target.DrawFrame(*end, x, y);
+    }
     state_ = asNormal;
     if (onFinish_) onFinish_(this);
 }
@@ -139,6 +150,8 @@ void TseAnimation::Execute() {
 }
 
 void TseAnimation::Restore() {
+    // A play still running would go on with the pictures freed below.
+    if (state_ == asExecuting) StopAnimationsOf(*this);
     // Only a window this item made goes: a control that another item had
     // frozen first refused this one a window and keeps that item's.
     if (freezeWindow_) RemoveFreeNotification(freezeWindow_);

@@ -1,11 +1,14 @@
 #include "skin/core/animation/win/TseAnimation.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/window/ClientOffset.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/animation/win/FreezeList.h"
 #include "skin/core/animation/win/TseLockControl.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/bitmaps/BitmapList.h"
+#include "skin/core/transitions/TransitionEngine.h"
 #include "tests/skin/core/support/SolidBitmap.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -219,4 +222,65 @@ TEST(TseAnimationTest, AClientRectangleIsFrozenWhereTheClientLies) {
         animation.Restore();
     }
     EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+// The platform's tick and pump, counting the pumps once told to.
+class CountingDriver : public TseEngineDriver {
+public:
+    CountingDriver() : inner_(CreateDefaultEngineDriver()) {}
+    bool counting = false;
+    int pumps = 0;
+
+    void SetTimerEnabled(bool enabled) override { inner_->SetTimerEnabled(enabled); }
+    void Pump() override {
+        if (counting) ++pumps;
+        inner_->Pump();
+    }
+
+private:
+    std::unique_ptr<TseEngineDriver> inner_;
+};
+
+// What a message handed on by the play's own pump does to the playing item:
+// the form that owns it goes away, or the item is restored. Either way the
+// play stops at once and nothing freed is touched afterwards.
+TEST(TseAnimationTest, AnItemFreedOrRestoredWhileItPlaysStopsItsPlay) {
+    for (const bool freeTheForm : {true, false}) {
+        SCOPED_TRACE(freeTheForm ? "the form freed" : "the item restored");
+        auto* driver = new CountingDriver;
+        std::unique_ptr<TseEngineDriver> platform = SetEngineDriver(std::unique_ptr<TseEngineDriver>(driver));
+        const cl::ScopeGuard putBack([&] { SetEngineDriver(std::move(platform)); });
+        FormPtr form(wintest::MakeShownForm(200, 120));
+        auto* panel = new wintest::ColorPanel(form.get(), cl::clBlue);
+        panel->SetParent(form.get());
+        panel->SetBounds(10, 10, 80, 60);
+        auto* animation = new TseAnimation(form.get());
+        animation->SetEffect(u"Fade");
+        animation->SetTime(2000);
+        animation->FreezeControl(panel, cl::TRect{0, 0, 80, 60});
+        ASSERT_TRUE(animation->IsControlFrozen());
+        int finishes = 0;
+        animation->SetOnFinish([&](cl::TObject*) { ++finishes; });
+        cl::TTimer interruption;
+        interruption.SetEnabled(false);
+        interruption.SetInterval(1);
+        interruption.SetOnTimer([&](cl::TObject*) {
+            interruption.SetEnabled(false);
+            if (freeTheForm)
+                form.reset();
+            else
+                animation->Restore();
+            driver->counting = true;
+        });
+        animation->SetOnStart([&](cl::TObject*) { interruption.SetEnabled(true); });
+        animation->Execute();
+        EXPECT_EQ(driver->pumps, 0);
+        EXPECT_FALSE(AnySlotActive());
+        EXPECT_EQ(FrozenControlCount(), 0);
+        EXPECT_EQ(form.get() == nullptr, freeTheForm);
+        if (freeTheForm) continue;
+        EXPECT_EQ(finishes, 1);
+        EXPECT_EQ(animation->State(), asNormal);
+        EXPECT_EQ(animation->DestImage(), nullptr);
+    }
 }
