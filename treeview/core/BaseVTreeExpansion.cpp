@@ -208,6 +208,7 @@ PVNode TBaseVTree::SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex c
 }
 
 void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit) {
+    RefuseWhileSorting();
     StopCacheValidation();
     if (states_.Contains(tsEditPending)) {
         StopTreeTimer(EditTimer);
@@ -229,6 +230,8 @@ void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction
         PVNode cursor = node->FirstChild;
         PVNode run = nullptr;
         try {
+            ++sortingDepth_;
+            const auto sortingEnd = cl::MakeScopeGuard([this] { --sortingDepth_; });
             run = SortChain(cursor, node->ChildCount, column, direction);
         } catch (...) {
             for (std::size_t i = 0; i < original.size(); ++i)
@@ -262,6 +265,7 @@ void TBaseVTree::SortTreeFrom(PVNode node, TColumnIndex column, TSortDirection d
 }
 
 void TBaseVTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit) {
+    RefuseWhileSorting();
     {
         UpdateCountRaise raise(*this);
         if (column > InvalidColumn) SortTreeFrom(root_, column, direction, doInit);

@@ -664,6 +664,9 @@ private:
     PVNode TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
                          bool childrenOnly, bool copy);
     void DeferOrRethrow(std::exception_ptr error);
+    // A sort relinks a child list in place: no node may be made, freed or
+    // moved until the list is whole again.
+    void RefuseWhileSorting() const;
     bool AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained);
     PVNode NextNoInitSkippingSubtree(PVNode node) const;
     PVNode FindFlagged(PVNode node, const std::function<bool(PVNode)>& test, bool considerChildrenAbove, bool forward);
@@ -741,6 +744,7 @@ private:
     bool destroying_ = false;
     int deletionDepth_ = 0;
     int freeingDepth_ = 0;
+    int sortingDepth_ = 0;
     int readDepth_ = 0;
     std::exception_ptr deferredError_;
 };

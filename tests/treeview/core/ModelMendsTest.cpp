@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <pthread.h>
 
@@ -35,6 +36,49 @@ TEST(ModelMendsTest, ARaisingCompareHandlerLeavesTheSiblingChainWhole) {
     EXPECT_EQ(forward, 10);
     EXPECT_TRUE(TreeInvariantsHold(tree));
     tree.ForgetHandlers();
+}
+
+TEST(ModelMendsTest, ACompareHandlerCannotChangeTheTreeItSorts) {
+    // While the merge runs the sibling links are in flux: a node made,
+    // freed or moved from the handler would be linked into (or leave behind)
+    // a chain that the sort then rebuilds from stale pointers.
+    struct Case {
+        const char* name;
+        std::function<void(ProbeTree&, const std::vector<PVNode>&)> change;
+    };
+    const Case cases[] = {
+        {"adding a child to the sorted list", [](ProbeTree& t, auto&) { t.AddChild(nullptr); }},
+        {"inserting a sibling", [](ProbeTree& t, auto& n) { t.InsertNode(n[3], amInsertBefore); }},
+        {"growing the child count", [](ProbeTree& t, auto&) { t.SetRootNodeCount(12); }},
+        {"deleting a sibling", [](ProbeTree& t, auto& n) { t.DeleteNode(n[2]); }},
+        {"deleting the sorted list", [](ProbeTree& t, auto&) { t.DeleteChildren(t.RootNode()); }},
+        {"clearing the tree", [](ProbeTree& t, auto&) { t.Clear(); }},
+        {"moving a sibling under another", [](ProbeTree& t, auto& n) { t.MoveTo(n[1], n[5], amAddChildLast, false); }},
+        {"moving a sibling to the front", [](ProbeTree& t, auto& n) { t.MoveTo(n[6], n[0], amInsertBefore, false); }},
+        {"copying a sibling beside itself", [](ProbeTree& t, auto& n) { t.CopyTo(n[4], n[4], amInsertAfter, false); }},
+        {"sorting the list again", [](ProbeTree& t, auto&) { t.Sort(nullptr, NoColumn, sdDescending, false); }},
+    };
+    for (const Case& c : cases) {
+        ProbeTree tree;
+        tree.SetNodeDataSize(sizeof(void*));
+        const std::vector<PVNode> nodes = BuildOutline(tree, "hgfedcba");
+        bool changed = false;
+        tree.OnCompareNodes = [&](TBaseVTree&, PVNode a, PVNode b, TColumnIndex, int& result) {
+            if (!changed) {
+                changed = true;
+                c.change(tree, nodes);
+            }
+            result = NameOf(tree, a) - NameOf(tree, b);
+        };
+        EXPECT_THROW(tree.Sort(nullptr, NoColumn, sdAscending, false), cl::EAssertionFailed) << c.name;
+        EXPECT_EQ(OutlineOf(tree), "hgfedcba") << c.name;
+        EXPECT_TRUE(TreeInvariantsHold(tree)) << c.name;
+        // The refusal ends with the sort: the same change is taken afterwards.
+        tree.OnCompareNodes = nullptr;
+        EXPECT_NO_THROW(c.change(tree, nodes)) << c.name;
+        EXPECT_TRUE(TreeInvariantsHold(tree)) << c.name;
+        tree.ForgetHandlers();
+    }
 }
 
 TEST(ModelMendsTest, AHeaderLoadThatFailsPartWayKeepsTheColumns) {
