@@ -664,6 +664,19 @@ private:
     PVNode TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
                          bool childrenOnly, bool copy);
     void DeferOrRethrow(std::exception_ptr error);
+    // A node whose check state is being applied: the state it takes, the next
+    // of its children to take it first, and whether it settles on theirs.
+    struct CheckCascade {
+        PVNode node;
+        TCheckState value;
+        PVNode nextChild;
+        bool countsChildren;
+    };
+    void BeginChecking(PVNode node);
+    void EndChecking(PVNode node);
+    CheckCascade StartCheckCascade(PVNode node, TCheckState value);
+    void SettleCheckState(CheckCascade& cascade);
+    bool PropagateFromCheckedNode(PVNode node, TCheckState value);
     // A sort relinks a child list in place: no node may be made, freed or
     // moved until the list is whole again.
     void RefuseWhileSorting() const;
@@ -716,6 +729,9 @@ private:
     PVNode rangeAnchor_ = nullptr;
     PVNode checkNode_ = nullptr;
     std::uint32_t checkPropagationCount_ = 0;
+    // The ancestor a running upward propagation is settling; it does not
+    // start a propagation of its own.
+    PVNode checkWalkStep_ = nullptr;
     std::int32_t lastSelectionLevel_ = -1;
     TNodeArray tempNodeCache_;
     std::uint32_t tempNodeCount_ = 0;
