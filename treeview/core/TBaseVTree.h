@@ -696,6 +696,8 @@ private:
     PVNode SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex column, TSortDirection direction);
     static bool HasChildrenOnDemandFor(PVNode node);
     void SortTreeFrom(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit);
+    // The node after node's subtree within top's subtree, or nil at its end.
+    static PVNode NextInSubtreeAfterChildren(PVNode top, PVNode node);
     void ReadBaseChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkSize);
     void SettleLoadedSubtree(PVNode node);
     void AdoptLoadedSelection(PVNode node);

@@ -222,6 +222,91 @@ void RunOnSmallStack(const std::function<void()>& work) {
     pthread_attr_destroy(&attributes);
 }
 
+// A chain of nodes, each the only child of the one before, made from the
+// bottom up: each new node is made at the top level and the chain so far
+// moved under it, so no step walks the levels above it. Answers the top.
+PVNode BuildDeepChain(TBaseVTree& tree, int levels) {
+    tree.BeginUpdate();
+    PVNode top = tree.AddChild(nullptr);
+    for (int i = 1; i < levels; ++i) {
+        PVNode above = tree.InsertNode(top, amInsertBefore);
+        tree.MoveTo(top, above, amAddChildLast, false);
+        top = above;
+    }
+    tree.EndUpdate();
+    return top;
+}
+
+PVNode DeepestOf(PVNode node) {
+    while (node->FirstChild != nullptr) node = node->FirstChild;
+    return node;
+}
+
+TEST(ModelMendsTest, WalksOverEveryLevelOfADeepChainRunOnASmallStack) {
+    // Each of these walks once called itself for every level: 100,000 levels
+    // overran a stack of 1 MB. The steps share one chain, which takes long to
+    // make; each shows that it got to the bottom.
+    constexpr std::uint32_t Levels = 100000;
+    ProbeTree tree;
+    PVNode top = BuildDeepChain(tree, static_cast<int>(Levels));
+    PVNode bottom = DeepestOf(top);
+    for (PVNode run = top; run != nullptr; run = run->FirstChild) run->CheckType = ctTriStateCheckBox;
+    tree.OnInitChildren = [](TBaseVTree&, PVNode, std::uint32_t& count) { count = 1; };
+    std::vector<PVNode> initialised;
+    PVNode lastLeaf = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> walk;
+        std::function<bool()> reachedBottom;
+    };
+    const Step steps[] = {
+        {"checking the deepest box", [&] { tree.SetCheckState(bottom, csCheckedNormal); },
+         [&] { return top->CheckState == csCheckedNormal; }},
+        {"unchecking the top box", [&] { tree.SetCheckState(top, csUncheckedNormal); },
+         [&] { return bottom->CheckState == csUncheckedNormal; }},
+        {"initialising again",
+         [&] {
+             tree.OnInitNode = [&](TBaseVTree&, PVNode, PVNode node, TVNodeInitStates&) {
+                 initialised.push_back(node);
+             };
+             tree.ReinitNode(top, true);
+             tree.OnInitNode = nullptr;
+         },
+         [&] { return initialised.size() == Levels && initialised.back() == bottom; }},
+        {"counting every node, children on demand made",
+         [&] {
+             bottom->States.Include(vsHasChildren);
+             EXPECT_EQ(tree.TotalCount(), Levels + 1);
+         },
+         [&] { return bottom->ChildCount == 1; }},
+        {"validating every node, children on demand made",
+         [&] {
+             bottom = bottom->FirstChild;
+             bottom->States.Include(vsHasChildren);
+             tree.ValidateNode(nullptr, true);
+         },
+         [&] { return bottom->ChildCount == 1 && bottom->FirstChild->States.Contains(vsInitialized); }},
+        {"sorting every child list",
+         [&] {
+             // Two leaves in the wrong order at the bottom.
+             bottom = bottom->FirstChild;
+             PVNode first = tree.AddChild(bottom);
+             lastLeaf = tree.AddChild(bottom);
+             tree.OnCompareNodes = [first](TBaseVTree&, PVNode a, PVNode, TColumnIndex, int& result) {
+                 result = a == first ? 1 : -1;
+             };
+             tree.SortTree(NoColumn, sdAscending, true);
+         },
+         [&] { return bottom->FirstChild == lastLeaf; }},
+    };
+    for (const Step& step : steps) {
+        RunOnSmallStack(step.walk);
+        EXPECT_TRUE(step.reachedBottom()) << step.name;
+        EXPECT_TRUE(TreeInvariantsHold(tree)) << step.name;
+    }
+    tree.ForgetHandlers();
+}
+
 TEST(ModelMendsTest, DeepChainsClearAndDieWithoutOneCallPerLevel) {
     constexpr int Levels = 10000;
     for (bool destroy : {false, true}) {
