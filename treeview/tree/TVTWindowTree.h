@@ -766,6 +766,7 @@ private:
     bool PutOnClipboard(TVTreeState pending);
     cl::TShiftState DragShiftState(DWORD keyState) const;
     TDropMode DropModeAt(PVNode node, const THitInfo& hitInfo, cl::TPoint pt);
+    TDropMode DropModeOnEnter(const THitInfo& hitInfo, cl::TPoint pt);
     void SetDropTarget(PVNode node);
     // Scrolls towards the edge a drag holds the mouse near; true when it moved.
     bool ScrollUnderDrag(cl::TPoint client, std::uint32_t flags);
