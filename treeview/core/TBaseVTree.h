@@ -538,6 +538,16 @@ public:
 protected:
     // --- window work: nothing happens while there is no window ---
     virtual std::uint32_t WidestVisibleExtent();
+    // What a scroll does beside the tree's own window: the window tree
+    // cancels the application's hint when the offsets change, hides the
+    // class library's drag image while the window scrolls, moves the child
+    // windows over a background picture itself (true: the client area is
+    // not to be scrolled), and tracks the hot node under a pointer that
+    // stayed where it was while the content moved.
+    virtual void ScrollOffsetChanging() {}
+    virtual void ShowLibDragImage(bool) {}
+    virtual bool MoveChildWindows(int, int) { return false; }
+    virtual void TrackHotNodeAfterScroll() {}
     virtual void DoShowScrollbar(TVTScrollBar bar, bool show);
     virtual void DoScroll(int deltaX, int deltaY);
     // The content width of a node's cell; nothing in the base tree.
@@ -703,6 +713,9 @@ private:
     void AdoptLoadedSelection(PVNode node);
     bool AutoSortPending() const;
     void HandleVerticalScroll(int code);
+    // The horizontal position as the scroll bar shows it, from an offset: in
+    // right-to-left reading offset 0 shows the right end of the content.
+    std::int32_t EffectiveOffsetFor(std::int32_t offsetX);
     void HandleHorizontalScroll(int code);
     std::uint32_t VisibleRowsHeightBefore(PVNode node);
     void ExpandAncestors(PVNode node);

@@ -498,6 +498,11 @@ protected:
     virtual void PanningIndicatorProc(cl::TMessage& message);
     virtual void BeginWheelPanning(cl::TPoint position);
     virtual void EndWheelPanning();
+    // What a scroll does beside the client area (the tree's scroll hooks).
+    void ScrollOffsetChanging() override;
+    void ShowLibDragImage(bool show) override;
+    bool MoveChildWindows(int dx, int dy) override;
+    void TrackHotNodeAfterScroll() override;
 
     virtual void DoColumnClick(TColumnIndex column, cl::TShiftState shift);
     virtual void DoColumnDblClick(TColumnIndex column, cl::TShiftState shift);

@@ -5,6 +5,7 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/TPopupMenuBase.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/keyboard/KeyTreeSupport.h"
 #include "treeview/columns/TVTHeader.h"
@@ -496,6 +497,29 @@ public:
     void Popup(int x, int y) override { shownAt.push_back({x, y}); }
     std::vector<cl::TPoint> shownAt;
 };
+
+TEST_F(KeyboardTest, AKeyThatScrollsMovesTheHotNodeUnderTheStillPointer) {
+    // The program's trees select whole rows, so the row under the pointer is
+    // their hot node: Ctrl+Down scrolls a row under the pointer, which then
+    // points at the next node.
+    stdtest::MouseParkedAfterwards parked;
+    std::vector<std::u16string> texts(40, u"row");
+    KeyTree& t = MakeTree(texts);
+    t.TreeOptions().SetSelectionOptions(t.TreeOptions().SelectionOptions() + TVTSelectionOptions{toFullRowSelect});
+    const int rowHeight = static_cast<int>(t.DefaultNodeHeight());
+    const cl::TPoint onRow2{40, 2 * rowHeight + rowHeight / 2};
+    const cl::TPoint screen = t.ClientToScreen(onRow2);
+    ASSERT_TRUE(::SetCursorPos(screen.X, screen.Y));
+    t.Perform(WM_MOUSEMOVE, 0, cl::PointToLParam(onRow2));
+    ASSERT_EQ(t.HotNode(), t.Row(2));
+    std::vector<PVNode> hot;
+    t.OnHotChange = [&](TBaseVTree&, PVNode, PVNode node) { hot.push_back(node); };
+    Press(t, {VK_DOWN, {cl::ssCtrl}});
+    EXPECT_EQ(t.OffsetY(), -rowHeight);
+    EXPECT_EQ(t.HotNode(), t.Row(3));
+    EXPECT_EQ(hot, std::vector<PVNode>{t.Row(3)});
+    t.OnHotChange = nullptr;
+}
 
 TEST_F(KeyboardTest, RightClickRaisesTheContextMenuAndThePopupOpens) {
     KeyTree& t = MakeTree({u"a", u"b"});

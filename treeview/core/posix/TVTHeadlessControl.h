@@ -46,6 +46,7 @@ public:
     virtual void Loaded() { loading_ = false; }
     // No reading order but left to right without a window system.
     bool UseRightToLeftReading() const noexcept { return false; }
+    bool UseRightToLeftAlignment() const noexcept { return false; }
 
     // --- painting
     virtual void Invalidate() { ++invalidations_; }
