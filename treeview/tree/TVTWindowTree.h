@@ -657,6 +657,7 @@ private:
     bool HandleTimer(int id);
     void HandleSetFocus(cl::TMessage& message);
     void HandleKillFocus(cl::TMessage& message);
+    void StepAsideForOleSite();
     void HandleCancelMode(cl::TMessage& message);
     bool HandleContextMenu();
     void EndKeyCheck();

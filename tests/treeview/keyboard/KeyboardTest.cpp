@@ -5,6 +5,7 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/TPopupMenuBase.h"
+#include "classlib/gui/window/TCustomControl.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/keyboard/KeyTreeSupport.h"
@@ -13,6 +14,10 @@
 #include "treeview/edit/VTEditLink.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
+#include <ole2.h>
+#include <windowsx.h>
 
 #include <memory>
 #include <string>
@@ -497,6 +502,58 @@ public:
     void Popup(int x, int y) override { shownAt.push_back({x, y}); }
     std::vector<cl::TPoint> shownAt;
 };
+
+// A control that is an OLE client site, as a container of an embedded object
+// is; the object's own window is a plain child of it.
+class ClientSiteControl : public cl::TCustomControl, public IOleClientSite {
+public:
+    explicit ClientSiteControl(cl::TComponent* owner) : cl::TCustomControl(owner) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE SaveObject() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ShowObject() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
+};
+
+TEST_F(KeyboardTest, TheFocusLeavingForAnOleClientSiteClearsTheFormsActiveControl) {
+    // The form would give its active control the focus back at its next
+    // activation, taking it from the embedded object.
+    stdtest::MouseParkedAfterwards parked;
+    form->Show();
+    MakeTree({u"a"});
+    auto* site = new ClientSiteControl(form.get());
+    site->SetBounds(280, 10, 100, 100);
+    site->SetParent(form.get());
+    auto* plain = new cl::TCustomControl(form.get());
+    plain->SetBounds(280, 150, 100, 100);
+    plain->SetParent(form.get());
+    HWND object = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, 80, 80, site->Handle(), nullptr,
+                                    nullptr, nullptr);
+    ASSERT_NE(object, nullptr);
+    struct Case {
+        cl::TWinControl* under;
+        bool cleared;
+    };
+    for (const Case& c : {Case{plain, false}, Case{site, true}}) {
+        form->SetActiveControl(tree.get());
+        // The message position is where the last queued message found the pointer.
+        const cl::TPoint at = c.under->ClientToScreen(cl::TPoint{50, 50});
+        ASSERT_TRUE(::SetCursorPos(at.X, at.Y));
+        ::PostMessageW(form->Handle(), WM_NULL, 0, 0);
+        MSG message{};
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+        const DWORD position = ::GetMessagePos();
+        const cl::TPoint messagePoint{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+        ASSERT_EQ(messagePoint, at);
+        ::SendMessageW(tree->Handle(), WM_KILLFOCUS, reinterpret_cast<WPARAM>(object), 0);
+        EXPECT_EQ(form->ActiveControl() == nullptr, c.cleared);
+    }
+    ::DestroyWindow(object);
+}
 
 TEST_F(KeyboardTest, AKeyThatScrollsMovesTheHotNodeUnderTheStillPointer) {
     // The program's trees select whole rows, so the row under the pointer is
