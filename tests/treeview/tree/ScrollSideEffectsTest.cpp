@@ -102,8 +102,9 @@ TEST(ScrollSideEffectsTest, ARightToLeftTreeShowsTheRightEndAtOffsetZero) {
 TEST(ScrollSideEffectsTest, TheWheelAndTheEdgeScrollGoTheOtherWayRightToLeft) {
     // The content fits vertically, so the wheel scrolls horizontally: a
     // notch towards the user moves the bar's thumb right in both orders,
-    // though right to left that is towards offset 0. The rubber band held at
-    // the left edge moves it left in both orders.
+    // which right to left is towards offset 0. The rubber band held at the
+    // left edge moves the thumb left in both orders, which right to left is
+    // away from offset 0.
     for (const bool rightToLeft : {false, true}) {
         SCOPED_TRACE(rightToLeft);
         testing_support::ParkPointer();
@@ -113,6 +114,7 @@ TEST(ScrollSideEffectsTest, TheWheelAndTheEdgeScrollGoTheOtherWayRightToLeft) {
         const int before = tree.EffectiveOffsetX();
         ::SendMessageW(tree.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
         EXPECT_GT(tree.EffectiveOffsetX(), before);
+        EXPECT_EQ(tree.OffsetX() > -150, rightToLeft) << tree.OffsetX();
         EXPECT_EQ(wide.BarPosition(), tree.EffectiveOffsetX());
 
         tree.SetOffsetX(-150);
@@ -126,6 +128,7 @@ TEST(ScrollSideEffectsTest, TheWheelAndTheEdgeScrollGoTheOtherWayRightToLeft) {
         const int edgeBefore = tree.EffectiveOffsetX();
         tree.AutoScrollStep();
         EXPECT_EQ(tree.EffectiveOffsetX(), edgeBefore - tree.ScrollBarOptions().HorizontalIncrement());
+        EXPECT_EQ(tree.OffsetX() < -150, rightToLeft) << tree.OffsetX();
         ::ReleaseCapture();
         testing_support::ParkPointer();
     }
