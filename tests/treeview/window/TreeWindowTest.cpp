@@ -375,8 +375,13 @@ TEST_F(TreeWindowTest, ReadingOrderChangeReordersColumnsAndKeepsTheOffset) {
     tree.SetOffsetX(-40);
     ASSERT_EQ(tree.EffectiveOffsetX(), 40);
 
+    // The tree reads in its own mode: right to left the columns stand in the
+    // mirrored order and the bar's position counts from the content's right
+    // end; back to left to right, in index order again.
     tree.SetBiDiMode(cl::bdRightToLeft);
-    // The class library reads every control left to right.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tree.Header().Columns()[i].Position(), static_cast<std::uint32_t>(2 - i));
+    EXPECT_EQ(tree.EffectiveOffsetX(), 600 - 40 - tree.ClientWidth());
+    tree.SetBiDiMode(cl::bdLeftToRight);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(tree.Header().Columns()[i].Position(), static_cast<std::uint32_t>(i));
     EXPECT_EQ(tree.EffectiveOffsetX(), 40);
 }
