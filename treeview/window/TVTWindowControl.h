@@ -88,6 +88,9 @@ public:
     // The accessibility objects made for this window (none until asked).
     IAccessible* Accessible() const noexcept { return accessible_; }
     IAccessible* AccessibleItem() const noexcept { return accessibleItem_; }
+    // Tells the clients of the window's accessibility object, while there is
+    // one, what changed on its client object.
+    void NotifyAccessible(TVTAccessibleEvent event);
 
 protected:
     void CreateParams(cl::TCreateParams& params) override;

@@ -81,6 +81,9 @@ public:
     void KillTreeWindowTimer(int id) { timers_.erase(id); }
     bool TreeTimerRunning(int id) const { return timers_.count(id) != 0; }
 
+    // No accessibility clients without a window system.
+    void NotifyAccessible(TVTAccessibleEvent) {}
+
     // --- the worker's state messages
     // Any thread: hands the change to the owning thread and waits until it is
     // applied (or the window is gone).
