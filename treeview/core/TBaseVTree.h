@@ -137,6 +137,13 @@ public:
     // Initialises the whole tree first, so children on demand are counted.
     std::uint32_t TotalCount();
     std::uint32_t VisibleCount() const { return visibleCount_; }
+    // The nodes checked (csCheckedNormal) and those marked for a cut or copy,
+    // counted over the nodes there are.
+    std::uint32_t CheckedCount() const;
+    std::uint32_t CutCopyCount() const;
+    // The name an accessibility object gives the tree.
+    const cl::ustring& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const cl::ustring& value) { accessibleName_ = value; }
     PVNode RootNode() const { return root_; }
     std::uint32_t DefaultNodeHeight() const { return defaultNodeHeight_; }
     void SetDefaultNodeHeight(std::uint32_t value);
@@ -778,6 +785,7 @@ private:
     int sortingDepth_ = 0;
     int readDepth_ = 0;
     std::exception_ptr deferredError_;
+    cl::ustring accessibleName_;
 };
 
 } // namespace tv
