@@ -241,7 +241,7 @@ public:
     void ValidateChildren(PVNode node, bool recursive);
     // Copies the settings of another tree (no nodes; as many new top-level
     // nodes as the source has).
-    void Assign(TBaseVTree& source);
+    virtual void Assign(TBaseVTree& source);
 
     // --- selection and focus ---
     bool Selected(PVNode node) const { return node != nullptr && node->States.Contains(vsSelected); }

@@ -64,6 +64,9 @@ using TVTGetCellIsEmptyEvent = std::function<void(TBaseVTree& sender, PVNode nod
 
 class TVTWindowTree : public TBaseVTree {
 public:
+    // Copies the settings of another tree, the control's with the tree's;
+    // no node content (as many new top-level nodes as the source has).
+    void Assign(TBaseVTree& source) override;
     TVTWindowTree();
     explicit TVTWindowTree(const Factories& factories);
     ~TVTWindowTree() override;
