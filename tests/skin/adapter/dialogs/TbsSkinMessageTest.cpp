@@ -17,7 +17,9 @@
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/TakenInput.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/PolishUiStrings.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -26,6 +28,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,7 +42,12 @@ namespace {
 WORD gKeyToPress = 0;
 TbsMessageForm* gRunning = nullptr;
 UINT_PTR gPressTimer = 0;
+UINT_PTR gGiveUpTimer = 0;
 constexpr int kNoAnswer = 99;
+// The keys this thread took since the key was pressed.
+std::unique_ptr<testing_support::TakenInput> gTaken;
+// When a message that never took its key is given up.
+ULONGLONG gGiveUpAt = 0;
 
 // Presses the key once the message is the window that takes keys: a key
 // sent before the platform has activated it would go to no one.
@@ -47,6 +55,7 @@ void CALLBACK PressKey(HWND, UINT, UINT_PTR id, DWORD) {
     if (!gRunning || !gRunning->HandleAllocated() || ::GetForegroundWindow() != gRunning->Handle()) return;
     ::KillTimer(nullptr, id);
     gPressTimer = 0;
+    gTaken = std::make_unique<testing_support::TakenInput>();
     INPUT input[2]{};
     input[0].type = input[1].type = INPUT_KEYBOARD;
     input[0].ki.wVk = input[1].ki.wVk = gKeyToPress;
@@ -54,8 +63,14 @@ void CALLBACK PressKey(HWND, UINT, UINT_PTR id, DWORD) {
     ::SendInput(2, input, sizeof(INPUT));
 }
 
+// Gives up on a message still open once its modal loop has handled the key
+// (a tick comes when nothing waits in the queue), or after four seconds.
 void CALLBACK GiveUp(HWND, UINT, UINT_PTR id, DWORD) {
+    const bool keyHandled = gTaken && gTaken->KeyUpTakenSince(0, gKeyToPress);
+    if (!keyHandled && ::GetTickCount64() < gGiveUpAt) return;
     ::KillTimer(nullptr, id);
+    gGiveUpTimer = 0;
+    gTaken.reset();
     if (gPressTimer) ::KillTimer(nullptr, gPressTimer);
     gPressTimer = 0;
     if (gRunning && gRunning->ModalResult() == cl::mrNone) gRunning->SetModalResult(kNoAnswer);
@@ -100,11 +115,15 @@ TEST_F(SkinMessageTest, ModalRunsAnswerEnterAndEscWithTheirButtons) {
         gKeyToPress = c.key;
         TbsSkinMessage::OnBeforeShowModal = [](TbsMessageForm& form) {
             gRunning = &form;
-            gPressTimer = ::SetTimer(nullptr, 0, 150, PressKey);
-            ::SetTimer(nullptr, 0, 4000, GiveUp);
+            gPressTimer = ::SetTimer(nullptr, 0, 10, PressKey);
+            gGiveUpAt = ::GetTickCount64() + 4000;
+            gGiveUpTimer = ::SetTimer(nullptr, 0, 10, GiveUp);
         };
         EXPECT_EQ(message.MessageDlg(u"Close the project?", mtConfirmation, c.buttons, 0), c.expected) << c.name;
         gRunning = nullptr;
+        if (gGiveUpTimer) ::KillTimer(nullptr, gGiveUpTimer);
+        gGiveUpTimer = 0;
+        gTaken.reset();
     }
 }
 
@@ -151,7 +170,7 @@ TEST_F(SkinMessageTest, VeryLongMessageWrapsAndNothingIsCut) {
     EXPECT_GE(ok->Top(), label.Top() + label.Height()) << "the buttons stay below the text";
 
     form->Show();
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
     // The whole text, wrapped at the label's width in the label's font, fits its height.
     HDC dc = ::GetDC(form->Handle());
     label.Canvas().SetHandle(dc);
@@ -193,8 +212,7 @@ TEST_F(SkinMessageTest, AMessageWithALongPathStaysOnTheScreen) {
         EXPECT_EQ(shown, u"Error while reading file:" + name);
         if (isPath) {
             form->Show();
-            wintest::PumpUntil([] { return false; }, 50);
-            const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+            const auto shot = wintest::CaptureWhenStill(form->Handle());
             EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", "message_long_path.png")));
             form->Hide();
         }
@@ -240,8 +258,7 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
                 auto form = message.CreateSkinMessageForm(inPolish ? kind.polish : kind.english, nullptr, kind.type,
                                                           kind.buttons, 40, 40);
                 form->Show();
-                wintest::PumpUntil([] { return false; }, 80);
-                const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+                const auto shot = wintest::CaptureAsPainted(*form);
                 EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(
                     "skin_adapter", std::string("message_") + kind.name + (inPolish ? "_pl" : "_en") + "_skin" +
                                         std::to_string(skin) + ".png")));
@@ -304,8 +321,7 @@ TEST_F(SkinMessageTest, AShortMessageIsAsWideAsTheSkinAsksAndDrawsItsCaption) {
         const auto captionBand = [&](const cl::ustring& text) {
             auto form = message.CreateSkinMessageForm(text, nullptr, mtInformation, {mbOK}, 40, 40);
             form->Show();
-            wintest::PumpUntil([] { return false; }, 60);
-            const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+            const auto shot = wintest::CaptureAsPainted(*form);
             EXPECT_GE(form->Width(), least);
             // The caption band as far as the picture's caption reaches: the
             // whole title on the skin's caption, as in a window wide enough.
