@@ -50,6 +50,7 @@ private:
     void State(const ScenarioStep& step);
     void Answer(const ScenarioStep& step);
     void Wait(int milliseconds);
+    void Await(const ScenarioStep& step);
     void Dump();
     void Shot(const ScenarioStep& step);
     void Close();

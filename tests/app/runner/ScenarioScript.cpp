@@ -43,7 +43,7 @@ public:
 
     ScenarioStep Parse() {
         step_.Line = line_;
-        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 14> verbs{{
+        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 15> verbs{{
             {u"click", &LineParser::Click},
             {u"key", &LineParser::Key},
             {u"select", &LineParser::Select},
@@ -54,6 +54,7 @@ public:
             {u"state", &LineParser::State},
             {u"answer", &LineParser::Answer},
             {u"wait", &LineParser::Wait},
+            {u"await", &LineParser::Await},
             {u"linger", &LineParser::Linger},
             {u"dump", &LineParser::Dump},
             {u"shot", &LineParser::Shot},
@@ -140,6 +141,11 @@ private:
     void Wait() {
         step_.Action = Verb::Wait;
         step_.Number = Count(rest_, u"wait needs milliseconds");
+    }
+    void Await() {
+        step_.Action = Verb::Await;
+        Require(u"a file path");
+        step_.Args.push_back(rest_);
     }
     void Linger() {
         step_.Action = Verb::Linger;

@@ -11,7 +11,7 @@
 
 namespace scenario {
 
-enum class Verb { Click, Key, Select, Menu, Set, Type, Size, State, Answer, Wait, Linger, Dump, Shot, Close };
+enum class Verb { Click, Key, Select, Menu, Set, Type, Size, State, Answer, Wait, Await, Linger, Dump, Shot, Close };
 
 struct ScenarioStep {
     Verb Action = Verb::Dump;
@@ -20,7 +20,7 @@ struct ScenarioStep {
     cl::ustring Target;
     // key: the key; select: the row texts; set/type: the value; shot: the file;
     // state: minimize, maximize or restore;
-    // answer open/save: the path (empty: cancel).
+    // answer open/save: the path (empty: cancel); await: the file's path.
     std::vector<cl::ustring> Args;
     // answer msg: the modal result; wait, linger: the milliseconds; size: the width.
     int Number = 0;
