@@ -14,6 +14,7 @@
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -97,7 +98,8 @@ TEST_F(SkinListBoxTest, TheBarScrollsTheList) {
 // without returning to the message loop.
 TEST_F(SkinListBoxTest, LinesAddedWithRepaintAndNoMessageLoopPaintAtOnce) {
     TbsSkinListBox* list = AddList(5);
-    wintest::PumpUntil([] { return false; }, 100);
+    form->Show();
+    EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     const HWND inner = list->ListBox().Handle();
     for (int count = 1; count <= 12; ++count) {
         SCOPED_TRACE(count);
@@ -141,7 +143,8 @@ TEST_F(SkinListBoxTest, AHeldCaptionButtonStopsAtTheEndOfTheList) {
             testing_support::InputDriver input(*list);
             ASSERT_TRUE(input.PressAndHold({button.Left + button.Width() / 2, button.Top + button.Height() / 2}));
             EXPECT_TRUE(wintest::PumpUntil([&] { return list->ItemIndex() == c.end; }, 2000));
-            wintest::PumpUntil([] { return false; }, 300);
+            // A pause the check needs: held at the end, the row stays.
+            wintest::PumpFor(300);
             EXPECT_EQ(list->ItemIndex(), c.end);
             ASSERT_TRUE(input.Release());
         }
@@ -161,7 +164,8 @@ TEST_F(SkinListBoxTest, ACaptionButtonWithItsEventFiresItAndLeavesTheItem) {
     const cl::TRect up = list->CaptionButtonRects().Up;
     testing_support::InputDriver input(*list);
     ASSERT_TRUE(input.PressAndHold({up.Left + 3, up.Top + 3}));
-    wintest::PumpUntil([] { return false; }, 700);
+    // A pause the check needs: held past the repeat's first wait.
+    wintest::PumpFor(700);
     ASSERT_TRUE(input.Release());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(list->ItemIndex(), 4);
@@ -326,13 +330,13 @@ TEST_F(SkinListBoxTest, TheInnerListsEventsComeFromThePanel) {
         testing_support::InputDriver input(list->ListBox());
         ASSERT_TRUE(input.Click({20, list->ItemHeight() + 5}));
     }
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::PumpUntil([&] { return seen.size() >= 4; });
     EXPECT_EQ(list->ItemIndex(), 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "click", "list's own click", "up"}));
     seen.clear();
     list->ListBox().SetFocus();
     wintest::RouteKey(list->ListBox().Handle(), 'A');
-    wintest::PumpUntil([] { return false; }, 30);
+    wintest::App().ProcessMessages(); // the character it posted
     wintest::RouteKey(list->ListBox().Handle(), 'A', false);
     EXPECT_EQ(seen, (std::vector<std::string>{"keydown", "keypress", "keyup"}));
 }
@@ -348,7 +352,7 @@ TEST_F(SkinListBoxTest, TheFocusedRowShowsOneFocusRectangleAfterAKey) {
     list->ListBox().SetFocus();
     ASSERT_EQ(GetFocus(), list->ListBox().Handle());
     wintest::RouteKey(list->ListBox().Handle(), VK_DOWN);
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
     ASSERT_EQ(list->ItemIndex(), 1);
     const testing_support::ScreenCapture shot = stdtest::CaptureClient(list->ListBox());
     const int top = list->ItemHeight();
