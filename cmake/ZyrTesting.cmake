@@ -14,25 +14,31 @@ else()
 endif()
 
 # Windows tests capture what they paint from the screen, so two tests must not
-# share an X display at the same time: each takes a display lane, and tests of
-# one lane take turns. scripts/test starts one Xvfb per lane and names them in
-# ZYR_DISPLAY_1, ZYR_DISPLAY_2, ...; scripts/wine-run picks the lane's display
-# and a Wine prefix of the lane's own (one wineserver serves one display).
-# Without those displays every lane uses $DISPLAY, and scripts/wine-run lets
-# one test at a time on it.
+# share an X display at the same time: each asks CTest for one of the displays
+# (the resource "displays", one slot each, listed in build/<config>/displays.json,
+# which scripts/test-wine hands to ctest) and takes whichever is free first, so
+# that the displays stay busy alike however long the tests are. scripts/test-wine
+# starts one Xvfb per display and names them in ZYR_DISPLAY_1, ZYR_DISPLAY_2, ...;
+# scripts/wine-run picks the display CTest gave the test (its lane) and a Wine
+# prefix of the lane's own (one wineserver serves one display). Without the
+# resource file every test uses $DISPLAY, and scripts/wine-run lets one test at
+# a time on it.
 set(ZYR_TEST_DISPLAYS 2 CACHE STRING "X displays the Windows tests are spread over")
-set_property(GLOBAL PROPERTY ZYR_NEXT_DISPLAY_LANE 0)
+if(ZYR_WINDOWS AND ZYR_RUNS_TESTS)
+  set(displays "")
+  foreach(display RANGE 1 ${ZYR_TEST_DISPLAYS})
+    list(APPEND displays "{\"id\": \"${display}\", \"slots\": 1}")
+  endforeach()
+  list(JOIN displays ", " displays)
+  file(WRITE "${CMAKE_BINARY_DIR}/displays.json"
+       "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"displays\": [${displays}]}]}\n")
+endif()
 
 function(zyr_windows_test_display name)
   if(NOT ZYR_WINDOWS)
     return()
   endif()
-  get_property(next GLOBAL PROPERTY ZYR_NEXT_DISPLAY_LANE)
-  math(EXPR lane "${next} % ${ZYR_TEST_DISPLAYS} + 1")
-  math(EXPR next "${next} + 1")
-  set_property(GLOBAL PROPERTY ZYR_NEXT_DISPLAY_LANE ${next})
-  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ZYR_DISPLAY_LANE=${lane}")
-  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x-display-${lane})
+  set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS displays:1)
 endfunction()
 
 function(zyr_add_test name)
