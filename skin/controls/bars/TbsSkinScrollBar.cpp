@@ -513,6 +513,24 @@ void TbsSkinScrollBar::FocusChanged(bool) {
 }
 
 void TbsSkinScrollBar::EnabledChanged() {
+    if (!Enabled()) LetGo();
+    Repaint();
+}
+
+void TbsSkinScrollBar::VisibleChanging() {
+    TbsSkinCustomControl::VisibleChanging();
+    if (Visible()) LetGo();
+}
+
+// Disabled or hidden, the bar may never hear of the release of the mouse: a
+// held arrow or page stops repeating and a drag ends, without OnLastChange.
+void TbsSkinScrollBar::LetGo() {
+    StopTimer();
+    const Part part = captureButton_;
+    captureButton_ = ptNone;
+    dragging_ = false;
+    if (part == ptNone) return;
+    buttons_[part].Pressed = false;
     Repaint();
 }
 

@@ -93,6 +93,7 @@ protected:
     void KeyDown(WORD& key, cl::TShiftState shift) override;
     void FocusChanged(bool focused) override;
     void EnabledChanged() override;
+    void VisibleChanging() override;
 
 private:
     struct PartState {
@@ -131,6 +132,7 @@ private:
     void RefreshHover(int x, int y);
     void ChangeActivePart(Part part);
     void ReleaseCaptured(cl::TMouseButton button);
+    void LetGo();
     void HandleWheel(cl::TMessage& m);
     bool HandleFocusClick(cl::TMessage& m);
     void Fire(const cl::TNotifyEvent& event) {

@@ -364,8 +364,15 @@ void TbsSkinSpinEdit::PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::u
     picture.Draw(canvas.Handle(), x, y);
 }
 
+// Hidden, the control may never hear of the release of a held button.
+void TbsSkinSpinEdit::VisibleChanging() {
+    TbsSkinCustomControl::VisibleChanging();
+    if (Visible()) held_.LetGo();
+}
+
 void TbsSkinSpinEdit::EnabledChanged() {
     TbsSkinCustomControl::EnabledChanged();
+    if (!Enabled()) held_.LetGo();
     edit_->SetEnabled(Enabled());
     ApplyFontColor();
     Repaint();

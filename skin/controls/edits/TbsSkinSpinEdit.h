@@ -55,6 +55,7 @@ public:
 
 protected:
     void EnabledChanged() override;
+    void VisibleChanging() override;
     void GetSkinData() override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
