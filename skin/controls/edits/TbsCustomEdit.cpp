@@ -61,7 +61,8 @@ void TbsCustomEdit::WndProc(cl::TMessage& m) {
         HandlePaste(m);
         return;
     case WM_SETTEXT:
-        HandleSetText(m);
+    case EM_REPLACESEL:
+        KeepToOneLine(m);
         return;
     case WM_SETFONT:
         cl::TCustomEdit::WndProc(m);
@@ -177,8 +178,9 @@ void TbsCustomEdit::DrawTextBackground(HDC dc) {
     picture.Draw(dc, 0, 0);
 }
 
-// A line break set into the multi-line window would split the field.
-void TbsCustomEdit::HandleSetText(cl::TMessage& m) {
+// A line break set into the multi-line window, as its text or in place of its
+// selection, would split the field.
+void TbsCustomEdit::KeepToOneLine(cl::TMessage& m) {
     const auto* text = reinterpret_cast<const char16_t*>(m.LParam);
     if (text == nullptr) {
         cl::TCustomEdit::WndProc(m);

@@ -61,7 +61,7 @@ protected:
 private:
     void HandleChar(cl::TMessage& m);
     void HandleContextMenu(cl::TMessage& m);
-    void HandleSetText(cl::TMessage& m);
+    void KeepToOneLine(cl::TMessage& m);
     void HandlePaste(cl::TMessage& m);
     bool HandleTransparentPaint(cl::TMessage& m);
     void RepaintIfTransparent();
