@@ -48,6 +48,8 @@ public:
     int LargeChange() const noexcept { return range_.LargeChange(); }
     // Clamped; OnChange when the position moves.
     void SetPosition(int value);
+    // SetPosition by a step, which stops at either end of the integers.
+    void StepBy(long long delta);
     // The same without OnChange.
     void SimplySetPosition(int value);
     // The page unchecked, the position clamped; no OnChange.
