@@ -239,7 +239,12 @@ std::vector<SkinMenuItem> TbsCustomEdit::ContextMenuItems() {
 }
 
 // The menu key sends (-1, -1): the menu then opens at the edit's centre.
+// An edit given a popup menu of its own shows that one, as any control does.
 void TbsCustomEdit::HandleContextMenu(cl::TMessage& m) {
+    if (PopupMenu() != nullptr) {
+        cl::TCustomEdit::WndProc(m);
+        return;
+    }
     cl::TPoint p{static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))};
     if (p.X < 0 || p.Y < 0) p = ClientToScreen({Width() / 2, Height() / 2});
     if (menuPopup_ != nullptr) menuPopup_->Popup2(*this, p, ContextMenuItems());
