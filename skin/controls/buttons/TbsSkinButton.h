@@ -137,6 +137,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    bool PaintsWhenErased() const override { return true; }
     // The images menu closed; a menu button leaves its tracked state.
     virtual void ImagesMenuClosed() { Invalidate(); }
     void GetSkinData() override;

@@ -54,6 +54,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    bool PaintsWhenErased() const override { return true; }
     void EnabledChanged() override;
     void VisibleChanging() override;
     void GetSkinData() override;

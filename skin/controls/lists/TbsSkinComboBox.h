@@ -121,6 +121,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    bool PaintsWhenErased() const override { return true; }
     void FocusChanged(bool focused) override;
     void EnabledChanged() override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
