@@ -269,6 +269,11 @@ void TbsSkinButton::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TCo
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
+    if (OnPaint) {
+        bool drawDefault = true;
+        OnPaint(this, canvas, r, down, mouseIn, drawDefault);
+        if (!drawDefault) return;
+    }
     if (imagesMenu_.Draw(glyph_, canvas, r, Caption(), Enabled())) return;
     if (images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count()) {
         glyph_.DrawImage(canvas, r, Caption(), *images_, imageIndex_, Enabled());

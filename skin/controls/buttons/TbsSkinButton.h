@@ -16,6 +16,7 @@
 #include "skin/controls/buttons/ButtonFace.h"
 #include "skin/controls/buttons/ButtonGlow.h"
 #include "skin/controls/buttons/ButtonGlyph.h"
+#include "skin/controls/buttons/ButtonPaintEvent.h"
 #include "skin/controls/buttons/ImagesMenuFace.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
@@ -133,6 +134,9 @@ public:
     void SetAction(cl::TBasicAction* action);
     // Back to the idle look: not hot, not down, no fade or frames left.
     void RefreshButton();
+
+    // Before the glyph and caption of every face drawn; may keep them out.
+    TbsButtonPaintEvent OnPaint;
 
     void WndProc(cl::TMessage& message) override;
 

@@ -262,6 +262,11 @@ void TbsSkinSpeedButton::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture or the parent behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
+    if (OnPaint) {
+        bool drawDefault = true;
+        OnPaint(this, canvas, r, down, mouseIn, drawDefault);
+        if (!drawDefault) return;
+    }
     const cl::ustring caption = showCaption_ ? Caption() : cl::ustring();
     if (imagesMenu_.Draw(glyph_, canvas, r, caption, Enabled())) return;
     if (glyph_.Empty()) {
