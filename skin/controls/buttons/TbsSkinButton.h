@@ -178,6 +178,9 @@ protected:
     cl::TColor SkinFontColor(bool down, bool mouseIn) const;
 
 private:
+    // The action list's image at the action's index, unless the button has a
+    // glyph of its own; a change of the action's index takes it again.
+    void TakeActionImage();
     void BehaviourClick();
     void Apply(const skinmodel::DownChange& change);
     // A change of hover, focus or press: the fade runs, or the button repaints.

@@ -5,6 +5,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/controls/bars/TbsSkinToolBar.h"
+#include "skin/controls/buttons/ActionImage.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
@@ -202,6 +203,15 @@ void TbsSkinSpeedButton::SetAction(cl::TBasicAction* action) {
     if (!action && !actionLink_) return;
     if (!actionLink_) actionLink_ = std::make_unique<cl::TControlActionLink>(this);
     actionLink_->SetAction(action);
+}
+
+// A button without a glyph of its own shows the linked action's image.
+void TbsSkinSpeedButton::TakeActionImage() {
+    if (!glyph_.Empty()) return;
+    const std::optional<ActionImage> image = ActionImageOf(Action());
+    if (!image) return;
+    SetImageList(image->Images);
+    SetImageIndex(image->Index);
 }
 
 // --- clicks
@@ -413,6 +423,9 @@ void TbsSkinSpeedButton::WndProc(cl::TMessage& m) {
     case cl::CM_TEXTCHANGED:
         Invalidate();
         break;
+    case cl::CM_ACTIONCHANGE:
+        if (m.WParam == static_cast<WPARAM>(cl::apImageIndex)) TakeActionImage();
+        return;
     default:
         break;
     }

@@ -158,6 +158,9 @@ protected:
     cl::TColor IdleFontColor() const;
 
 private:
+    // The action list's image at the action's index, unless the button has a
+    // glyph of its own; a change of the action's index takes it again.
+    void TakeActionImage();
     void SimpleSetTransparent(bool value);
     void BehaviourClick();
     void Apply(const skinmodel::DownChange& change);
