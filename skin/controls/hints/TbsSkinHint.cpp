@@ -9,6 +9,7 @@
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/controls/model/hints/HintLayout.h"
+#include "skin/core/data/TbsSkinData.h"
 
 #include <windows.h>
 #include <vector>
@@ -76,6 +77,7 @@ TbsSkinHint::TbsSkinHint(cl::TComponent* owner)
 }
 
 TbsSkinHint::~TbsSkinHint() {
+    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
     auto& hints = SkinHints();
     std::erase(hints, this);
     if (HookedSkinHint() == this) HandOnHook();
@@ -115,6 +117,17 @@ void TbsSkinHint::Install() {
     };
     HookedSkinHint() = this;
     cl::Application->SetHintShortPause(100);
+}
+
+void TbsSkinHint::SetSkinData(skincore::TbsSkinData* value) {
+    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
+    skin_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+}
+
+void TbsSkinHint::Notification(cl::TComponent* component, cl::TOperation operation) {
+    cl::TComponent::Notification(component, operation);
+    if (operation == cl::opRemove && component != nullptr && component == skin_) skin_ = nullptr;
 }
 
 void TbsSkinHint::SetActive(bool value) {

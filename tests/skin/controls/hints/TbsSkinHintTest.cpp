@@ -145,6 +145,19 @@ TEST_F(SkinHintTest, ATimedHintStartsBelowTheCursorsShape) {
     EXPECT_EQ(hint->Window().Top(), pointer.y + kShapeRows);
 }
 
+// A skin freed while the hint follows it is let go: the next hint shows in the
+// default look instead of reading the freed skin.
+TEST_F(SkinHintTest, ASkinFreedFirstIsLetGo) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    hint->SetSkinData(skin.get());
+    skin.reset();
+    EXPECT_EQ(hint->SkinData(), nullptr);
+    TbsSkinHintWindow& window = hint->Window();
+    window.ActivateHint(cl::Rect(100, 100, 100, 100), u"After the skin");
+    EXPECT_TRUE(Shown(window));
+    EXPECT_FALSE(window.HasRegion());
+}
+
 TEST_F(SkinHintTest, NearTheWorkAreasEdgeTheHintFlips) {
     const cl::TRect area = cl::MonitorAreaAt({10, 10}, true);
     TbsSkinHintWindow& window = hint->Window();
