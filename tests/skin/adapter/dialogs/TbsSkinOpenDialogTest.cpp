@@ -1207,3 +1207,68 @@ TEST_F(SkinOpenDialogTest, EachStepCancelsOnlyItself) {
     EXPECT_TRUE(stayed) << "Esc in the question keeps the dialog";
     EXPECT_EQ(dialog.FileName, u"old.var");
 }
+
+namespace {
+
+// Selects the list's row of that name, as a click would.
+Step SelectRowNamed(ustring name) {
+    return [name](TbsOpenDlgForm& form) {
+        form.FileList->SetFocus();
+        const auto& entries = form.FileList->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].Name == name) form.FileList->SetItemIndex(static_cast<int>(i));
+    };
+}
+
+} // namespace
+
+// A folder whose names the system's code page cannot spell (code page 1252
+// lacks the Polish letters beyond it, Greek and Japanese): every row shows its
+// name whole, and the picked file comes back whole. Saving over an existing
+// such file asks first and returns that file, not a second one under a
+// simplified name beside it.
+TEST_F(SkinOpenDialogTest, NamesOutsideTheCodePageAreListedAndReturnedWhole) {
+    const ustring survey = u"\u0141\u00F3d\u017A \u2013 ankieta.zyr";
+    const ustring data = u"\u017C\u00F3\u0142\u0107.sav";
+    const std::vector<ustring> names{u"plain.sav", data, u"\u0391\u03B8\u03AE\u03BD\u03B1.sav", u"\u6771\u4EAC.sav",
+                                     survey};
+    for (const ustring& name : names) WriteFile(In(name));
+    struct Case {
+        const char* name;
+        bool save;
+        ustring picked;
+    };
+    const Case cases[]{{"open", false, data}, {"save over", true, survey}};
+    skincore::TbsSkinData& skin = testing_support::ProgramSkin(2);
+    for (const Case& c : cases) {
+        PolishUiStrings polish(skin);
+        std::unique_ptr<TbsSkinOpenDialog> dialog =
+            c.save ? std::make_unique<TbsSkinSaveDialog>() : std::make_unique<TbsSkinOpenDialog>();
+        Prepare(*dialog, u"All files (*.*)|*.*", u"");
+        dialog->OverwritePrompt = c.save;
+        std::vector<ustring> listed;
+        ustring typed;
+        bool asked = false;
+        Script script({SelectRowNamed(c.picked), Wait(),
+                       [&](TbsOpenDlgForm& form) {
+                           listed = Names(*form.FileList);
+                           typed = form.FileNameEdit->Text();
+                           testing_support::ParkPointer();
+                           const auto shot = testing_support::ScreenCapture::FromWindow(form.Handle());
+                           EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(
+                               "skin/adapter/dialogs", std::string(c.save ? "save" : "open") + "_names_pl.png")));
+                           form.FileNameEdit->SetFocus();
+                       },
+                       Press(VK_RETURN), Wait(),
+                       // The question is the active window over the dialog; Enter answers OK.
+                       [&](TbsOpenDlgForm& form) { asked = ::GetActiveWindow() != form.Handle(); }, Press(VK_RETURN)});
+        EXPECT_TRUE(dialog->Execute()) << c.name;
+        std::vector<ustring> sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(listed, sorted) << c.name;
+        EXPECT_EQ(typed, c.picked) << c.name;
+        EXPECT_EQ(asked, c.save) << c.name << ": the overwrite question";
+        EXPECT_EQ(dialog->FileName, In(c.picked)) << c.name;
+        EXPECT_TRUE(cl::FileExists(dialog->FileName)) << c.name;
+    }
+}
