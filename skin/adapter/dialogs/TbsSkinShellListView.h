@@ -118,7 +118,8 @@ protected:
 
 private:
     struct Details {
-        bool Loaded = false;
+        // Name, kind and place in the shell's order from the listing; the
+        // rest when a sort first needs it.
         ShellEntryKeys Keys;
         // The entry as a shell object under the shown folder, made when its
         // details are first shown; it reads and keeps them.
@@ -131,7 +132,8 @@ private:
     void FitListColumn();
     void WithOneRow(const std::function<void()>& measure);
     void MeasureRowsOnce();
-    const Details& DetailsOf(int index);
+    void ReadSortKeys(int column);
+    void RowsChanged();
     void RowData(cl::TListItem* item);
     void AddDetailTexts(int index, cl::TListItem* item);
     void FindRow(const cl::ustring& text, int start, bool wrap, int& found);
@@ -161,6 +163,8 @@ private:
     // large, as the first file of it was given.
     std::map<std::pair<cl::ustring, bool>, int> extensionIcons_;
     ShellSortState sort_;
+    bool factsRead_ = false; // the sizes and times of the listing's rows
+    bool typesRead_ = false; // their type names
     TShellObjectTypes objectTypes_{otFolders, otNonFolders};
     bool rowsMeasured_ = false; // the window's first measure of its rows is done
     cl::TImageList smallImages_; // the system's lists, not owned

@@ -1272,3 +1272,42 @@ TEST_F(SkinOpenDialogTest, NamesOutsideTheCodePageAreListedAndReturnedWhole) {
         EXPECT_TRUE(cl::FileExists(dialog->FileName)) << c.name;
     }
 }
+
+// The details view shows every row's details from the first paint, row 0
+// too, whether the dialog opens in it or switches to it from the list; and
+// after a sort each row shows its new entry at once, the row read last too.
+TEST_F(SkinOpenDialogTest, EveryRowShowsItsDetailsFromTheFirstPaintAndAfterASort) {
+    std::ofstream(cl::Utf8Encode(In(u"a.sav")), std::ios::binary) << std::string(1500, 'x');
+    std::ofstream(cl::Utf8Encode(In(u"b.sav")), std::ios::binary) << std::string(2500, 'x');
+    const auto text = [](TbsOpenDlgForm& form, int row, int column) {
+        wchar_t buffer[260] = L"";
+        ListView_GetItemText(form.FileList->Handle(), row, column, buffer, 260);
+        return cl::FromWide(buffer);
+    };
+    for (const cl::TViewStyle start : {cl::vsReport, cl::vsList}) {
+        TbsSkinOpenDialog dialog;
+        Prepare(dialog, u"All files (*.*)|*.*", u"");
+        dialog.ListViewStyle = start;
+        std::vector<ustring> first, sorted;
+        Script script({[&](TbsOpenDlgForm& form) {
+                           form.SetListStyle(cl::vsReport);
+                           for (const int row : {0, 1}) first.push_back(text(form, row, 1));
+                       },
+                       Wait(),
+                       [&](TbsOpenDlgForm& form) {
+                           // Row 0 read last: the sort puts another entry there.
+                           text(form, 0, 0);
+                           form.FileList->SortByColumn(0);
+                           form.FileList->SortByColumn(0);
+                           for (const int column : {0, 1}) sorted.push_back(text(form, 0, column));
+                       },
+                       Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
+        ASSERT_EQ(first.size(), 2u);
+        EXPECT_FALSE(first[0].empty()) << "row 0 shows its size, from " << static_cast<int>(start);
+        EXPECT_FALSE(first[1].empty());
+        ASSERT_EQ(sorted.size(), 2u);
+        EXPECT_EQ(sorted[0], u"b.sav") << "row 0 shows the entry sorted to it";
+        EXPECT_EQ(sorted[1], first[1]) << "with that entry's size";
+    }
+}
