@@ -8,6 +8,7 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
+#include "skin/adapter/dialogs/TbsSkinMessage.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/model/dialogs/FilterEntries.h"
 #include "skin/adapter/shell/FolderFileFacts.h"
@@ -109,6 +110,7 @@ void TbsSkinShellListView::CreateHandleDone() {
         if (images->HandleAllocated()) ::ImageList_SetBkColor(images->Handle(), CLR_NONE);
     rowsMeasured_ = false;
     MeasureRowsOnce();
+    if (focusFirstRow_) FocusFirstRow();
 }
 
 // The platform's list view, in the list style, measures the label of every
@@ -530,7 +532,12 @@ void TbsSkinShellListView::Edit(cl::TListItem* item, cl::ustring& text) {
     ShellItem& entry = entries_[static_cast<std::size_t>(index)];
     if (text == entry.Name) return;
     TbsShellFolder folder(nullptr, entry.Id.Get());
-    if (!folder.Rename(text, Handle())) return;
+    try {
+        if (!folder.Rename(text, Handle())) return;
+    } catch (const cl::Exception&) {
+        TellRenameRefused(text);
+        return;
+    }
     entry.Id = CopyItemIdList(folder.AbsoluteID());
     entry.Name = ShellDisplayName(entry.Id.Get());
     entry.Path = ShellFileSystemPath(entry.Id.Get());
@@ -556,15 +563,52 @@ void TbsSkinShellListView::ShowContextMenuAt(cl::TPoint client) {
     Refresh();
 }
 
+// The name is the user's: the item keeps its old one, and the user learns
+// why in the dialog's language.
+void TbsSkinShellListView::TellRenameRefused(const cl::ustring& name) {
+    TbsSkinMessage message(this);
+    message.SetSkinData(SkinData());
+    message.SetCtrlSkinData(SkinData());
+    message.MessageDlg(RenameRefusedText(name, SkinData()), cl::mtWarning, {cl::mbOK}, 0);
+}
+
 void TbsSkinShellListView::ExecuteCommand(const cl::ustring& verb, bool& handled) {
     if (cl::AnsiSameText(verb, u"rename")) {
         RenameSelected();
         handled = true;
+        return;
+    }
+    // The item opens in its own folder, as the current folder of the process
+    // while the shell runs the verb; the program's comes back after it.
+    if (cl::AnsiSameText(verb, u"open")) {
+        const ShellItem* item = SelectedEntry();
+        const cl::ustring parsing = item ? ShellParsingName(item->Id.Get()) : cl::ustring();
+        const std::size_t end = parsing.find_last_of(u"\\:");
+        if (end == cl::ustring::npos) return;
+        savedCurrentFolder_ = cl::GetCurrentDir();
+        cl::SetCurrentDir(parsing.substr(0, end + 1));
     }
 }
 
 void TbsSkinShellListView::CommandCompleted(const cl::ustring& verb, bool succeeded) {
+    if (cl::AnsiSameText(verb, u"open") && savedCurrentFolder_) {
+        cl::SetCurrentDir(*savedCurrentFolder_);
+        savedCurrentFolder_.reset();
+    }
     if (succeeded && (cl::AnsiSameText(verb, u"delete") || cl::AnsiSameText(verb, u"paste"))) Refresh();
+}
+
+void TbsSkinShellListView::FocusFirstRow() {
+    if (!HandleAllocated()) {
+        focusFirstRow_ = true;
+        return;
+    }
+    focusFirstRow_ = false;
+    if (ItemCount() == 0) return;
+    LVITEMW mark{};
+    mark.stateMask = LVIS_FOCUSED;
+    mark.state = LVIS_FOCUSED;
+    ::SendMessageW(Handle(), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&mark));
 }
 
 const ShellItem* TbsSkinShellListView::SelectedEntry() {

@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace skinadapter {
@@ -91,6 +92,13 @@ public:
     // list's own Rename entry; nothing without a selection.
     void ShowContextMenuAt(cl::TPoint client);
 
+    // The first row takes the focus mark, not the selection, as in a folder
+    // just entered: the arrow keys start there (once the window is made).
+    void FocusFirstRow();
+
+    // "rename" renames the selected row in place; "open" runs with the
+    // selected item's folder as the current folder, and the current folder
+    // comes back when the command completes, whatever its result.
     void ExecuteCommand(const cl::ustring& verb, bool& handled) override;
     void CommandCompleted(const cl::ustring& verb, bool succeeded) override;
     const std::vector<ShellItem>& Entries() const noexcept { return entries_; }
@@ -133,6 +141,7 @@ private:
     void WithOneRow(const std::function<void()>& measure);
     void MeasureRowsOnce();
     void ReadSortKeys(int column);
+    void TellRenameRefused(const cl::ustring& name);
     void RowsChanged();
     void RowData(cl::TListItem* item);
     void AddDetailTexts(int index, cl::TListItem* item);
@@ -167,6 +176,8 @@ private:
     bool typesRead_ = false; // their type names
     TShellObjectTypes objectTypes_{otFolders, otNonFolders};
     bool rowsMeasured_ = false; // the window's first measure of its rows is done
+    bool focusFirstRow_ = false; // asked before the window was made
+    std::optional<cl::ustring> savedCurrentFolder_; // while the "open" verb runs
     cl::TImageList smallImages_; // the system's lists, not owned
     cl::TImageList largeImages_;
 };
