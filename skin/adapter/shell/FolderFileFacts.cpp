@@ -59,17 +59,17 @@ std::vector<FileFacts> ReadFileFacts(const std::vector<cl::ustring>& paths) {
 
 cl::ustring FileTypeNames::Of(const cl::ustring& path, bool folder) {
     if (path.empty()) return {};
-    const std::pair<cl::ustring, bool> key{folder ? cl::ustring() : cl::AnsiLowerCase(cl::ExtractFileExt(path)),
-                                           folder};
+    // The extension as written: the shell names an unknown type after it,
+    // letter case and all.
+    const std::pair<cl::ustring, bool> key{folder ? cl::ustring() : cl::ExtractFileExt(path), folder};
     const auto known = known_.find(key);
     if (known != known_.end()) return known->second;
-    // Asked of a name with the extension alone, which the shell answers
-    // without looking at the disk.
+    // The first file of the extension is asked by its own name: asked of the
+    // extension alone, the shell under Wine names an unknown type otherwise
+    // (".sav file" for "sav file").
     SHFILEINFOW info{};
-    const std::wstring name = cl::WidePath(u"file" + key.first);
-    const DWORD attributes = folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
     cl::ustring type;
-    if (::SHGetFileInfoW(name.c_str(), attributes, &info, sizeof info, SHGFI_TYPENAME | SHGFI_USEFILEATTRIBUTES))
+    if (::SHGetFileInfoW(cl::WidePath(path).c_str(), 0, &info, sizeof info, SHGFI_TYPENAME))
         type = cl::FromWide(info.szTypeName);
     known_.emplace(key, type);
     return type;

@@ -23,8 +23,8 @@ struct FileFacts {
 // gets the unknown facts.
 std::vector<FileFacts> ReadFileFacts(const std::vector<cl::ustring>& paths);
 
-// The shell's type names ("SAV File", "File folder"), by extension: every
-// file of an extension has its type.
+// The shell's type names ("Text Document", "sav file", "Folder"), asked once
+// per extension: every file of an extension has its type.
 class FileTypeNames {
 public:
     // Empty outside the file system (an empty path).
