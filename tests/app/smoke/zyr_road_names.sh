@@ -16,7 +16,9 @@ set -euo pipefail
 source "$(dirname "$0")/zyr_input.sh"
 
 # Wine spells the names on the disk in the Unix locale's character set: in a
-# locale that is not UTF-8 it spells ASCII alone.
+# locale that is not UTF-8 it spells ASCII alone. A machine started without
+# one (a bare CI shell) still has the C library's own UTF-8 locale.
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || export LC_ALL=C.UTF-8
 if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
   echo "skipped: the locale's character set ($(locale charmap 2>/dev/null)) spells no names beyond ASCII"
   exit 77
