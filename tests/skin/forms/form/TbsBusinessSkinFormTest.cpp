@@ -406,6 +406,31 @@ TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
     EXPECT_EQ(client.right, shot.Width() - 2 * skinframe::kDefaultBorder);
 }
 
+// A form whose skinning never had a skin set paints the default look with
+// its buttons: they are made at the first paint of the default frame, show
+// for the border icons and answer the mouse.
+TEST_F(SkinFormTest, TheDefaultLookMakesItsButtonsWithoutASkinEverSet) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    HWND window = form->Handle();
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !component->Buttons().Empty(); }));
+    std::string shown;
+    for (const skinframe::CaptionObject& o : component->Buttons().Objects())
+        if (o.Visible && o.Enabled) shown += (shown.empty() ? "" : " ") + std::string(o.IDName.begin(), o.IDName.end());
+    EXPECT_EQ(shown, "closebutton maxbutton minbutton rollupbutton sysmenubutton");
+    const int close = component->Mouse().GetIndex(u"closebutton");
+    ASSERT_GE(close, 0);
+    const cl::TRect place = component->Buttons().Objects()[static_cast<std::size_t>(close)].ObjectRect;
+    RECT r{};
+    GetWindowRect(window, &r);
+    const cl::TPoint centre{place.Left + place.Width() / 2, place.Top + place.Height() / 2};
+    EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(r.left + centre.X, r.top + centre.Y)), HTOBJECT);
+    const PaintedToDC painted = PaintToMemoryDC(window);
+    // The button's face above its glyph.
+    EXPECT_EQ(painted.picture.Pixel(centre.X, place.Top + 3), SystemRgb(COLOR_BTNFACE));
+    painted.picture.SavePng(testing_support::ScreenshotPath("skin_forms", "default_look_without_skin_data.png"));
+}
+
 // Two skinned forms brought forward in turn swap their active and inactive
 // frames, and each activation and deactivation fires once.
 TEST_F(SkinFormTest, TwoFormsSwapTheirActiveAndInactiveLooks) {
