@@ -59,6 +59,13 @@ bool ExistsAndIsNotRegular(const ustring& target) {
     return !std::filesystem::is_regular_file(status);
 }
 
+// The read-only mark is the user's word that the file stays as it is. Windows
+// refuses to rename over such a file, but not every system does (Wine and
+// POSIX replace it and the mark goes with it), so the writer looks itself.
+ustring ReadOnlyRefusal(const ustring& target) {
+    return Message(FileWriteFault::CannotWrite, target, SystemErrorMessage(AccessDeniedCode()));
+}
+
 } // namespace
 
 void SetFileWriteTexts(FileWriteTexts texts) noexcept {
@@ -107,6 +114,7 @@ SafeFileWriter::SafeFileWriter(ustring targetPath) : target_(std::move(targetPat
     WriteGuard::CheckTarget(target_);
     if (ExistsAndIsNotRegular(target_))
         throw EFCreateError(Message(FileWriteFault::NotRegularFile, target_, ustring()));
+    if (IsReadOnlyFile(target_)) throw EFCreateError(ReadOnlyRefusal(target_));
     for (int attempt = 0; attempt < 16 && !stream_; ++attempt) {
         temporary_ = TemporaryNameFor(target_);
         if (FileExists(temporary_)) continue;
@@ -137,6 +145,10 @@ void SafeFileWriter::Commit() {
     } catch (const EStreamError& e) {
         Discard();
         throw EWriteError(Message(FileWriteFault::CannotWrite, target_, e.Message()));
+    }
+    if (IsReadOnlyFile(target_)) {
+        Discard();
+        throw EWriteError(ReadOnlyRefusal(target_));
     }
     if (!RenameFileReplacing(temporary_, target_)) {
         const ustring reason = SystemErrorMessage(LastSystemError());
