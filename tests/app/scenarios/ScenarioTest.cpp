@@ -185,38 +185,42 @@ const struct {
 // notes whether the watched file of that folder showed while the runner ran.
 ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, const std::string& watched = {});
 
-ScenarioRun RunScenario(const std::string& script, const std::string& settings = {}, const std::string& watched = {}) {
-    ScenarioRun run;
+// A fresh folder holding the data files, and the settings file when given.
+std::string ScenarioFolder(const std::string& settings = {}) {
     static int runs = 0;
-    run.folder = testing_support::TempDir() + "\\run" + std::to_string(++runs);
-    ::CreateDirectoryA(run.folder.c_str(), nullptr);
+    const std::string folder = testing_support::TempDir() + "\\run" + std::to_string(++runs);
+    ::CreateDirectoryA(folder.c_str(), nullptr);
     const auto put = [&](const std::string& name, const std::string& bytes) {
-        std::ofstream(run.folder + "\\" + name, std::ios::binary) << bytes;
+        std::ofstream(folder + "\\" + name, std::ios::binary) << bytes;
     };
     put("survey.sav", Fixture("survey.sav"));
     put("second.sav", Fixture("survey.sav"));
     put("corrupt.sav", Fixture("corrupt.sav"));
     put("wide.sav", Fixture("wide.sav"));
     put("corrupt.zyr", "not a project file");
-    ::CreateDirectoryA((run.folder + "\\sav").c_str(), nullptr);
+    ::CreateDirectoryA((folder + "\\sav").c_str(), nullptr);
     for (const auto& real : kRealFiles)
         put("sav\\" + std::string(real.name),
             testing_support::ReadFileBytes(testing_support::SavFixturePath(real.name)));
     if (!settings.empty()) put("Zyr.ini", settings);
-    return RunScenarioIn(run.folder, script, watched);
+    return folder;
 }
 
-// Runs the script in a folder made ready by the caller.
-ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, const std::string& watched) {
-    ScenarioRun run;
-    run.folder = folder;
-    const std::string log = run.folder + "\\scenario.log";
+ScenarioRun RunScenario(const std::string& script, const std::string& settings = {}, const std::string& watched = {}) {
+    return RunScenarioIn(ScenarioFolder(settings), script, watched);
+}
+
+// Starts the runner on the script in the folder, its log under that name;
+// false, the failure noted, when it cannot start.
+bool StartRunner(const std::string& folder, const std::string& script, const std::string& logName,
+                 PROCESS_INFORMATION& process) {
+    const std::string log = folder + "\\" + logName;
     std::wstring commandLine = L"\"" + RunnerPath() + L"\" \"" +
                                Wide(testing_support::SourcePath("tests/app/scenarios/" + script)) + L"\" \"" +
                                Wide(log) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
+    process = PROCESS_INFORMATION{};
     // Under load Wine now and then refuses a new process with an internal error
     // that a second try does not meet.
     bool started = false;
@@ -227,10 +231,17 @@ ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, 
                                    &process) != FALSE;
         if (!started) error = ::GetLastError();
     }
-    if (!started) {
-        ADD_FAILURE() << "cannot start the runner: " << error;
-        return run;
-    }
+    if (!started) ADD_FAILURE() << "cannot start the runner: " << error;
+    return started;
+}
+
+// Runs the script in a folder made ready by the caller.
+ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, const std::string& watched) {
+    ScenarioRun run;
+    run.folder = folder;
+    const std::string log = run.folder + "\\scenario.log";
+    PROCESS_INFORMATION process{};
+    if (!StartRunner(folder, script, "scenario.log", process)) return run;
     const ULONGLONG deadline = ::GetTickCount64() + 60000;
     while (::WaitForSingleObject(process.hProcess, 20) == WAIT_TIMEOUT) {
         if (!watched.empty() && run.Exists(watched)) run.watchedFileSeen = true;
@@ -481,6 +492,32 @@ TEST(ScenarioTest, AnotherDataFileTellsWhatTheQuestionsWouldLoseAndMayBeTurnedDo
     EXPECT_TRUE(Elements(Raw(Component(dumps[2], "GoToQ_Combo"), "items")).empty());
     // Closing asks whether to save the change.
     EXPECT_NE(messages.back().find("Do you want to save changes?"), std::string::npos) << messages.back();
+}
+
+// Every box of a run, of whichever kind, in one list.
+std::vector<std::string> AllBoxes(const ScenarioRun& run) {
+    std::vector<std::string> texts = run.Dialogs("message");
+    for (const std::string& text : run.Dialogs("exception")) texts.push_back(text);
+    return texts;
+}
+
+std::size_t BoxesWith(const std::vector<std::string>& boxes, const std::string& part) {
+    return static_cast<std::size_t>(
+        std::count_if(boxes.begin(), boxes.end(), [&](const std::string& b) { return b.find(part) != b.npos; }));
+}
+
+// A project file marked read-only is refused, not replaced: Wine would rename
+// over it and drop the mark, where Windows refuses.
+TEST(ScenarioTest, SavingOverAReadOnlyProjectIsRefusedAndTheFileKeepsItsMark) {
+    const ScenarioRun run = RunScenario("readonly_project.txt");
+    ASSERT_TRUE(run.EndedWithDumps(1));
+    const auto boxes = AllBoxes(run);
+    EXPECT_EQ(BoxesWith(boxes, "Cannot write file \"" + run.folder + "\\kept.zyr\"."), 1u) << run.Log();
+    EXPECT_EQ(Text(Component(run.Dumps()[0], "ZyrInfo_Label"), "text"), "Project file modified!...");
+    const DWORD attributes = ::GetFileAttributesA((run.folder + "\\kept.zyr").c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_READONLY);
+    ::SetFileAttributesA((run.folder + "\\kept.zyr").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 // A project handed on with its data file opens in another folder, though the
