@@ -115,6 +115,7 @@ void TZyrProject::CreateMe() {
     TXWSPSSProject::CreateMe();
     FVARFileName.clear();
     FJOBFileName.clear();
+    FDroppedQuestions = 0;
 }
 
 void TZyrProject::DataFileReplacing() {
@@ -123,7 +124,9 @@ void TZyrProject::DataFileReplacing() {
 
 void TZyrProject::DataFileReplaced() {
     // Questions cut or dropped are a change the user may want to save, or not.
+    const int before = FQList->Count();
     if (FQList->RebindVars(FPendingVars, *SPSS()->VarList())) FProjNeedSave = true;
+    FDroppedQuestions += before - FQList->Count();
     FPendingVars.clear();
 }
 

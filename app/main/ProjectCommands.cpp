@@ -46,6 +46,8 @@ void ProjectCommands::Open() {
 void ProjectCommands::Save(bool saveAs) {
     const bool saved = form_.Project().DoSaveProj(saveAs);
     form_.Project().FProjNeedSave = !saved;
+    // The dropped questions are gone from the saved file too.
+    if (saved) form_.Project().FDroppedQuestions = 0;
     form_.ShowInfo();
 }
 

@@ -317,6 +317,8 @@ void TXWSPSSProject::SwitchDataFile(std::unique_ptr<TXWSPSS> spss, const cl::ust
     FSAVLoaded = true;
 }
 
+// The safe answer is the default: Enter and Esc both keep the open file and
+// every question, as a user who reads no further than the first line expects.
 bool TXWSPSSProject::ConfirmLosses(const cl::ustring& path, const cl::ustring& losses) const {
     const cl::ustring text = PickLang(
         u"Plik danych:" + kCRLF + kCRLF + path + kCRLF + kCRLF + u"nie ma zmiennych, których używają te pytania:" +
@@ -325,7 +327,7 @@ bool TXWSPSSProject::ConfirmLosses(const cl::ustring& path, const cl::ustring& l
         u"The data file:" + kCRLF + kCRLF + path + kCRLF + kCRLF + u"lacks variables these questions use:" + kCRLF +
             kCRLF + losses + kCRLF + u"Open this data file anyway?" + kCRLF +
             u"Choose No to keep the current data file and every question.");
-    return SkinMessageBox(text, mtConfirmation, {mbYes, mbNo}) == mrYes;
+    return SkinMessageBox(text, mtConfirmation, {mbYes, mbNo}, mbNo) == mrYes;
 }
 
 void TXWSPSSProject::ResetSPSS() {

@@ -457,8 +457,8 @@ TEST(ScenarioTest, ABrokenDataFileOrACancelKeepsTheDataFileAndTheQuestions) {
 }
 
 // Another data file that lacks what the questions use asks first; No keeps
-// all, Yes drops the questions, marks the project changed and the viewer on
-// screen shows the questions as they are.
+// all, Yes drops the questions, marks the project changed with their number
+// and the viewer on screen shows the questions as they are.
 TEST(ScenarioTest, AnotherDataFileTellsWhatTheQuestionsWouldLoseAndMayBeTurnedDown) {
     const ScenarioRun run = RunScenario("data_losses.txt");
     ASSERT_TRUE(run.EndedWithDumps(3));
@@ -487,11 +487,33 @@ TEST(ScenarioTest, AnotherDataFileTellsWhatTheQuestionsWouldLoseAndMayBeTurnedDo
     for (const std::string& row : rows) EXPECT_EQ(Raw(row, "level"), "0");
     EXPECT_EQ(Cell(rows[0], 1), "M1");
     EXPECT_EQ(Text(Component(dumps[2], "SPS_Group"), "text"), "SPSS - data [*.sav]: wide.sav");
-    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project file modified!...");
+    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project file modified! Questions dropped: 2");
     EXPECT_EQ(Raw(Component(dumps[2], "ZyrDiana_Form"), "visible"), "true");
     EXPECT_TRUE(Elements(Raw(Component(dumps[2], "GoToQ_Combo"), "items")).empty());
     // Closing asks whether to save the change.
     EXPECT_NE(messages.back().find("Do you want to save changes?"), std::string::npos) << messages.back();
+}
+
+// The box answered by keys where its focus starts, as a new user answers it:
+// Enter and Esc keep the open file and every question; Yes drops them, and
+// the status counts them until the project is saved.
+TEST(ScenarioTest, TheLossesBoxKeepsAllOnEnterAndEscAndTheStatusCountsWhatYesDropped) {
+    const ScenarioRun run = RunScenario("data_losses_keys.txt");
+    ASSERT_TRUE(run.EndedWithDumps(4));
+    const auto dumps = run.Dumps();
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Outline(Rows(dumps[i], "Vars_VTree")), kQ1Q2Single);
+        EXPECT_EQ(Text(Component(dumps[i], "SPS_Group"), "text"), "SPSS - data [*.sav]: survey.sav");
+        EXPECT_EQ(Text(Component(dumps[i], "ZyrInfo_Label"), "text"), "Project file saved...");
+    }
+    for (const std::string& row : Rows(dumps[2], "Vars_VTree")) EXPECT_EQ(Raw(row, "level"), "0");
+    EXPECT_EQ(Text(Component(dumps[2], "SPS_Group"), "text"), "SPSS - data [*.sav]: wide.sav");
+    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project file modified! Questions dropped: 2");
+    EXPECT_EQ(Text(Component(dumps[3], "ZyrInfo_Label"), "text"), "Project file saved...");
+    const auto boxes = run.Dialogs("message");
+    ASSERT_GE(boxes.size(), 3u);
+    for (int i : {0, 1, 2}) EXPECT_EQ(boxes[i].rfind("The data file:\r\n\r\n", 0), 0u) << boxes[i];
 }
 
 // Every box of a run, of whichever kind, in one list.

@@ -378,6 +378,8 @@ TEST_F(ProjectBaseTest, AFileThatCostsSomethingOpensOnlyWhenTheUserAgrees) {
         const RecordedMessage& box = host_->Messages[0];
         EXPECT_EQ(box.Type, mtConfirmation);
         EXPECT_TRUE((box.Buttons == TMsgDlgButtons{mbYes, mbNo}));
+        // Enter and the first focus keep everything.
+        EXPECT_EQ(box.Default, std::optional<cl::TMsgDlgBtn>(mbNo));
         EXPECT_EQ(box.Text, u"The data file:\r\n\r\n" + U(other) +
                                 u"\r\n\r\nlacks variables these questions use:\r\n\r\nQ1: removed of 12\r\n"
                                 u"Open this data file anyway?\r\nChoose No to keep the current data file and every "
