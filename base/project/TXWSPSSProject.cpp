@@ -79,6 +79,15 @@ cl::ustring DataFileFailureReason(const std::exception& error) {
     return PickLang(u"Nie można odczytać pliku.", u"The file cannot be read.");
 }
 
+// The export that follows a changed data file the user did not take.
+cl::ustring NotReadAnewText(const cl::ustring& fileName) {
+    const cl::ustring path = ToProgramRelativePath(fileName);
+    return PickLang(u"Plik danych zmienił się od chwili otwarcia:" + kCRLF + kCRLF + path + kCRLF + kCRLF +
+                        u"Nie odczytano go ponownie, więc nic nie zapisano.",
+                    u"The data file has changed since it was opened:" + kCRLF + kCRLF + path + kCRLF + kCRLF +
+                        u"It was not read anew, so nothing was written.");
+}
+
 } // namespace
 
 struct TXWSPSSProject::ExportKind {
@@ -254,10 +263,14 @@ bool TXWSPSSProject::LoadSAVFile(bool ASAV2DAT) {
 // or that the user turns down, leaves the open file, its variables, its copy
 // and everything bound to them as they were, and its name is not kept.
 bool TXWSPSSProject::OpenSAVFile(const cl::ustring& AFileName, bool ASAV2DAT) {
+    return OpenDataFile(AFileName, ASAV2DAT) == OpenOutcome::Opened;
+}
+
+TXWSPSSProject::OpenOutcome TXWSPSSProject::OpenDataFile(const cl::ustring& AFileName, bool ASAV2DAT) {
     const cl::ustring path = ToProgramRelativePath(AFileName);
-    const auto keepCurrent = [this] {
+    const auto keepCurrent = [this](OpenOutcome outcome = OpenOutcome::Failed) {
         FSAVFileName = FSPSS->FSAVFileName;
-        return false;
+        return outcome;
     };
     if (AFileName.empty() || !cl::FileExists(AFileName)) {
         ShowError(PickLang(u"Nie można odnaleźć pliku: " + kCRLF + kCRLF + path,
@@ -278,7 +291,7 @@ bool TXWSPSSProject::OpenSAVFile(const cl::ustring& AFileName, bool ASAV2DAT) {
         const cl::ustring losses = DataFileLosses(*candidate);
         if (!losses.empty()) {
             session.reset();
-            if (!ConfirmLosses(path, losses)) return keepCurrent();
+            if (!ConfirmLosses(path, losses)) return keepCurrent(OpenOutcome::TurnedDown);
             session = CurrentDialogHost().BeginProgress(cl::ustring());
         }
         if (ASAV2DAT) copy = WriteTempDATFile(*candidate, session->Progress());
@@ -290,7 +303,26 @@ bool TXWSPSSProject::OpenSAVFile(const cl::ustring& AFileName, bool ASAV2DAT) {
         return keepCurrent();
     }
     SwitchDataFile(std::move(candidate), AFileName, copy);
-    return true;
+    return OpenOutcome::Opened;
+}
+
+// An export reads the file as it is on disk, never in the layout of the file
+// it replaced: an edited label moves the cases, and the old layout would read
+// dictionary bytes as cases. The frequencies and the scan, which read the
+// copy for the variables on screen, refuse instead (TXWSPSS::RequireDATCopy).
+DataFileCheck TXWSPSSProject::ReadDataFileAnewIfChanged() {
+    if (!FSAVLoaded || FSPSS->FSAVFileName.empty() || !FSPSS->DataFileChanged()) return DataFileCheck::Unchanged;
+    const cl::ustring fileName = FSPSS->FSAVFileName;
+    switch (OpenDataFile(fileName, true)) {
+    case OpenOutcome::Opened:
+        return DataFileCheck::ReadAnew;
+    case OpenOutcome::TurnedDown:
+        ShowError(NotReadAnewText(fileName));
+        return DataFileCheck::Refused;
+    case OpenOutcome::Failed:
+        break;
+    }
+    return DataFileCheck::Refused;
 }
 
 void TXWSPSSProject::SwitchDataFile(std::unique_ptr<TXWSPSS> spss, const cl::ustring& fileName,
@@ -345,6 +377,9 @@ bool TXWSPSSProject::RefuseDataFileTarget(const cl::ustring& target) const {
 }
 
 void TXWSPSSProject::DoExport(const ExportKind& kind) {
+    // The lists describe the layout of the fixed-ASCII export: all three
+    // follow the file as it is now.
+    if (ReadDataFileAnewIfChanged() == DataFileCheck::Refused) return;
     cl::ustring fileName;
     if (!SkinSaveDialog(fileName, PickLang(kind.titlePL, kind.titleEN), kind.ext,
                         SingleFilter(PickLang(kind.descPL, kind.descEN), kind.mask), GetSaveInitDir(FSAVFileName))) {

@@ -179,9 +179,19 @@ const struct {
     {"missing_test.sav", 1}, {"simple_alltypes.sav", 12}, {"sample.zsav", -1},
 };
 
+// survey.sav with the first variable's label longer by two units, as an
+// edit in another program leaves it: every case moves on in the file.
+std::string EditedSurveyBytes() {
+    std::string bytes = Fixture("survey.sav");
+    const std::string label("\x06\0\0\0Gender  ", 12);
+    const std::size_t at = bytes.find(label);
+    if (at == std::string::npos) return {};
+    return bytes.replace(at, label.size(), std::string("\x18\0\0\0Gender of the respondent", 28));
+}
+
 // Runs the script in a fresh folder holding the data files (survey.sav, a
-// copy as second.sav, corrupt.sav, corrupt.zyr, wide.sav, the real files in
-// sav\) and the given settings file;
+// copy as second.sav, edited.sav, corrupt.sav, corrupt.zyr, wide.sav, the
+// real files in sav\) and the given settings file;
 // notes whether the watched file of that folder showed while the runner ran.
 ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, const std::string& watched = {});
 
@@ -195,6 +205,7 @@ std::string ScenarioFolder(const std::string& settings = {}) {
     };
     put("survey.sav", Fixture("survey.sav"));
     put("second.sav", Fixture("survey.sav"));
+    put("edited.sav", EditedSurveyBytes());
     put("corrupt.sav", Fixture("corrupt.sav"));
     put("wide.sav", Fixture("wide.sav"));
     put("corrupt.zyr", "not a project file");
@@ -526,6 +537,40 @@ std::vector<std::string> AllBoxes(const ScenarioRun& run) {
 std::size_t BoxesWith(const std::vector<std::string>& boxes, const std::string& part) {
     return static_cast<std::size_t>(
         std::count_if(boxes.begin(), boxes.end(), [&](const std::string& b) { return b.find(part) != b.npos; }));
+}
+
+// The open data file changed on disk by another program: the frequencies say
+// so and keep their rows; an export reads the file anew, keeps the questions
+// and writes the cases as they are; a copy gone is told by the data file's
+// name; and an export of a file the user keeps unread writes nothing.
+TEST(ScenarioTest, AChangedDataFileIsReadAnewForAnExportAndRefusedWhereTheViewsRead) {
+    const ScenarioRun run = RunScenario("data_changed.txt");
+    ASSERT_TRUE(run.EndedWithDumps(5));
+    const auto dumps = run.Dumps();
+    const std::string data = run.folder + "\\survey.sav";
+    const auto boxes = AllBoxes(run);
+    // Refused by the frequencies: the rows of the count before stay.
+    const auto ageRows = Rows(dumps[0], "Freq_VTree");
+    ASSERT_EQ(ageRows.size(), 3u);
+    EXPECT_EQ(Rows(dumps[1], "Freq_VTree"), ageRows);
+    EXPECT_EQ(BoxesWith(boxes, "The data file has changed since it was opened:\r\n\r\n" + data +
+                                   "\r\n\r\nOpen it again to read it as it is now."),
+              1u)
+        << run.Log();
+    // Read anew for the export: the new label, the questions kept, the cases
+    // of the file as it is.
+    EXPECT_EQ(Outline(Rows(dumps[2], "Vars_VTree")), kQ1Q2Single);
+    EXPECT_NE(dumps[2].find("Gender of the respondent"), std::string::npos);
+    EXPECT_EQ(run.File("edited.dat"), Fixture("survey.dat"));
+    // The copy gone: the frequencies and the scan name the data file.
+    EXPECT_EQ(BoxesWith(boxes, "The temporary copy of the data of the file is gone:\r\n\r\n" + data), 2u) << run.Log();
+    EXPECT_EQ(BoxesWith(boxes, ".###"), 0u) << run.Log();
+    EXPECT_EQ(Raw(dumps[3], "windows"), "[\"Z-Y-R v1.55.0711\"]");
+    // Turned down: the file and the questions as they were, nothing written.
+    EXPECT_EQ(Outline(Rows(dumps[4], "Vars_VTree")), kQ1Q2Single);
+    EXPECT_EQ(Text(Component(dumps[4], "SPS_Group"), "text"), "SPSS - data [*.sav]: survey.sav");
+    EXPECT_EQ(BoxesWith(boxes, "It was not read anew, so nothing was written."), 1u) << run.Log();
+    EXPECT_EQ(run.Dialogs("save").size(), 1u);
 }
 
 // A project file marked read-only is refused, not replaced: Wine would rename
