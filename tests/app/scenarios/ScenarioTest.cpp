@@ -895,6 +895,22 @@ TEST(ScenarioTest, TheScaleDialogFromTheDropMenuPreviewsAcceptsAndCancels) {
     EXPECT_EQ(Outline(Rows(dumps[3], "Vars_VTree")), grouped);
 }
 
+// The focus starts in the read-only preview: Esc cancels each dialog there
+// and Enter accepts, as a user pressing them at once expects.
+TEST(ScenarioTest, EscAndEnterAnswerTheQuestionDialogsFromTheirPreview) {
+    const ScenarioRun run = RunScenario("dialog_keys.txt");
+    ASSERT_TRUE(run.EndedWithDumps(4));
+    const auto dumps = run.Dumps();
+    for (int i : {0, 1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Raw(dumps[i], "windows"), "[\"Z-Y-R v1.55.0711\"]");
+        EXPECT_EQ(Outline(Rows(dumps[i], "Vars_VTree")), kFileOrder);
+    }
+    EXPECT_EQ(Raw(dumps[3], "windows"), "[\"Z-Y-R v1.55.0711\"]");
+    EXPECT_EQ(Outline(Rows(dumps[3], "Vars_VTree")),
+              (std::vector<std::string>{"0 Q1", "0 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "1 AGE", "0 T1"}));
+}
+
 TEST(ScenarioTest, TheMeanDialogOffersTheWidthsBoundsAndTakesNewOnes) {
     const ScenarioRun run = RunScenario("mean_dialog.txt");
     ASSERT_TRUE(run.EndedWithDumps(4));
