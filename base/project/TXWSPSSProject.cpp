@@ -13,6 +13,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/io/TempFileLedger.h"
 #include "classlib/io/WriteGuard.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
@@ -139,7 +140,10 @@ void TXWSPSSProject::DeleteTempDATFile() noexcept {
     FTempDATGuard.reset();
     if (FTempDATFileName.empty()) return;
     try {
-        if (!cl::SameExistingFile(FTempDATFileName, FSAVFileName)) cl::DeleteFile(FTempDATFileName);
+        if (!cl::SameExistingFile(FTempDATFileName, FSAVFileName))
+            cl::TempFileLedger::Delete(FTempDATFileName);
+        else
+            cl::TempFileLedger::Release(FTempDATFileName);
     } catch (...) {
         // A copy that cannot be deleted is left behind; freeing goes on.
     }
@@ -332,21 +336,25 @@ void TXWSPSSProject::SwitchDataFile(std::unique_ptr<TXWSPSS> spss, const cl::ust
         FSPSS = std::move(spss);
         FSAVFileName = fileName;
     }
+    FSAVLoaded = true;
     // The copy of the file before goes, unless it is the new copy or the new
     // data file itself.
     const cl::ustring previousCopy = FTempDATFileName;
     FTempDATGuard.reset();
     FTempDATFileName = copy;
     if (!copy.empty()) GuardTempDATFile();
-    if (!previousCopy.empty() && previousCopy != copy && !cl::SameExistingFile(previousCopy, copy) &&
-        !cl::SameExistingFile(previousCopy, FSAVFileName)) {
-        try {
-            cl::DeleteFile(previousCopy);
-        } catch (...) {
-            // A copy that cannot be deleted is left behind; the switch is made.
-        }
+    if (previousCopy.empty() || previousCopy == copy) return;
+    // A name that leads to a file the project keeps is no longer a temporary
+    // file to remove, now or at a later start.
+    if (cl::SameExistingFile(previousCopy, copy) || cl::SameExistingFile(previousCopy, FSAVFileName)) {
+        cl::TempFileLedger::Release(previousCopy);
+        return;
     }
-    FSAVLoaded = true;
+    try {
+        cl::TempFileLedger::Delete(previousCopy);
+    } catch (...) {
+        // A copy that cannot be deleted is left behind; the switch is made.
+    }
 }
 
 // The safe answer is the default: Enter and Esc both keep the open file and

@@ -11,6 +11,7 @@
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/SafeFileWriter.h"
+#include "classlib/io/TempFileLedger.h"
 #include "classlib/io/WriteGuard.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
@@ -50,6 +51,9 @@ cl::ustring ClaimCopyName(const cl::ustring& folder, const cl::ustring& stem) {
         const cl::ustring name = folder + stem + (attempt == 0 ? cl::ustring() : u"~" + RandomTag()) + u".###";
         try {
             cl::FileStream claim(name, cl::fmCreateNew | cl::fmShareExclusive);
+            // The name is this program's from now: a later start removes it
+            // should the program be killed before it does.
+            cl::TempFileLedger::Claim(name);
             return name;
         } catch (const cl::EFCreateError&) {
             if (!cl::FileExists(name)) throw;
@@ -133,7 +137,7 @@ cl::ustring TXWSPSS::SaveTempDATCopy(const cl::ustring& folder, TXWProgress* pro
     try {
         SaveSAV2DAT(copy, u".###", progress);
     } catch (...) {
-        cl::DeleteFile(copy);
+        cl::TempFileLedger::Delete(copy);
         throw;
     }
     return copy;

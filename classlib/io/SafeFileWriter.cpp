@@ -3,6 +3,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/io/TempFileLedger.h"
 #include "classlib/io/WriteGuard.h"
 #include "classlib/sys/SystemError.h"
 
@@ -125,6 +126,9 @@ SafeFileWriter::SafeFileWriter(ustring targetPath) : target_(std::move(targetPat
         }
     }
     if (!stream_) throw EFCreateError(Message(FileWriteFault::CannotCreate, target_, ustring()));
+    // A program killed while it writes leaves the half-written file to the
+    // next start.
+    TempFileLedger::Claim(temporary_);
     checked_ = std::make_unique<TargetStream>(*stream_, target_);
 }
 
@@ -158,12 +162,13 @@ void SafeFileWriter::Commit() {
     checked_.reset();
     stream_.reset();
     committed_ = true;
+    TempFileLedger::Release(temporary_);
 }
 
 void SafeFileWriter::Discard() noexcept {
     checked_.reset();
     stream_.reset();
-    if (!temporary_.empty()) DeleteFile(temporary_);
+    if (!temporary_.empty()) TempFileLedger::Delete(temporary_);
 }
 
 } // namespace cl

@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -585,6 +587,90 @@ TEST(ScenarioTest, SavingOverAReadOnlyProjectIsRefusedAndTheFileKeepsItsMark) {
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_TRUE(attributes & FILE_ATTRIBUTE_READONLY);
     ::SetFileAttributesA((run.folder + "\\kept.zyr").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+bool FileExists(const std::string& path) {
+    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The names in the folder that match the mask.
+std::vector<std::string> FilesLike(const std::string& folder, const std::string& mask) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = ::FindFirstFileA((folder + "\\" + mask).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+// A runner left running on its script until the test ends it, as the user's
+// system ends a program it kills.
+class RunningRunner {
+public:
+    RunningRunner(const std::string& folder, const std::string& script, const std::string& logName) {
+        started_ = StartRunner(folder, script, logName, process_);
+    }
+    ~RunningRunner() { Kill(); }
+    RunningRunner(const RunningRunner&) = delete;
+    RunningRunner& operator=(const RunningRunner&) = delete;
+    bool Started() const { return started_; }
+    void Kill() {
+        if (!std::exchange(started_, false)) return;
+        ::TerminateProcess(process_.hProcess, 9);
+        ::WaitForSingleObject(process_.hProcess, 10000);
+        ::CloseHandle(process_.hThread);
+        ::CloseHandle(process_.hProcess);
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+    bool started_ = false;
+};
+
+bool WaitForFile(const std::function<bool()>& condition) {
+    const ULONGLONG deadline = ::GetTickCount64() + 60000;
+    while (!condition()) {
+        if (::GetTickCount64() > deadline) return false;
+        ::Sleep(20);
+    }
+    return true;
+}
+
+// Programs killed with their copies beside the data file: the next start
+// removes the copies its ledgers prove a killed program made, under either
+// kind of name, and leaves the copy of a program still running.
+TEST(ScenarioTest, AStartRemovesTheCopiesOfAKilledRunAndLeavesThoseOfARunningOne) {
+    const std::string folder = ScenarioFolder();
+    const std::string copy = Fixture("survey.dat");
+    const auto wholeCopy = [&](const std::string& name) {
+        return testing_support::ReadFileBytes(folder + "\\" + name) == copy;
+    };
+    RunningRunner killed(folder, "stay_open.txt", "killed.log");
+    ASSERT_TRUE(killed.Started());
+    ASSERT_TRUE(WaitForFile([&] { return wholeCopy("survey.###"); })) << "the first run's copy";
+    RunningRunner running(folder, "stay_open.txt", "running.log");
+    ASSERT_TRUE(running.Started());
+    std::string tagged;
+    ASSERT_TRUE(WaitForFile([&] {
+        const auto names = FilesLike(folder, "survey~*.###");
+        tagged = names.empty() ? std::string() : names[0];
+        return !tagged.empty() && wholeCopy(tagged);
+    })) << "the second run's copy, under a name of its own";
+    killed.Kill();
+    ASSERT_TRUE(FileExists(folder + "\\survey.###"));
+
+    EXPECT_EQ(RunScenarioIn(folder, "start.txt").exitCode, 0u);
+    EXPECT_FALSE(FileExists(folder + "\\survey.###")) << "the killed run's copy goes";
+    EXPECT_TRUE(wholeCopy(tagged)) << "the running one's stays";
+
+    running.Kill();
+    EXPECT_EQ(RunScenarioIn(folder, "start.txt").exitCode, 0u);
+    EXPECT_TRUE(FilesLike(folder, "*.###").empty());
+    EXPECT_TRUE(FilesLike(folder, "*.tmp").empty());
+    EXPECT_TRUE(FilesLike(folder + "\\Temporary files", "*").empty()) << "every ledger has gone";
 }
 
 // A project handed on with its data file opens in another folder, though the
