@@ -136,7 +136,14 @@ cl::ustring TZyrProject::DataFileLosses(const xw::TXWSPSS& candidate) const {
 
 void TZyrProject::SaveToStream(cl::Stream& AStream, int& AIndent) {
     WriteDefBegin(AStream, AIndent, u"Project", {});
-    WriteValueString(AStream, AIndent, u"SAVFileName", {}, ToProgramRelativePath(FSAVFileName));
+    // A name the code page cannot spell whole would read back as another
+    // file's name: it is written escaped, under a key of its own.
+    const cl::ustring stored = ToProgramRelativePath(FSAVFileName);
+    if (LosesCharacters(stored))
+        WriteValueString(AStream, AIndent, ScriptNames::EscapedKey(u"SAVFileName"), {},
+                         ScriptNames::EscapedUtf8(stored));
+    else
+        WriteValueString(AStream, AIndent, u"SAVFileName", {}, stored);
     WriteDefEnd(AStream, AIndent, {});
     WriteEmptyLn(AStream);
     FQList->SaveToZyr(AStream, AIndent);
@@ -164,8 +171,7 @@ cl::ustring TZyrProject::DataFileOfProject(const cl::ustring& stored) const {
 void TZyrProject::ReadProjectDefinition(TWNTScanner& scanner, bool loadSAV) {
     while (!scanner.Accept<TWNTTokenDefEnd>()) {
         cl::ustring name;
-        if (!ScriptNames::AcceptValueVerbatimString(scanner, u"SAVFileName", name))
-            ScriptNames::RejectStatement(scanner);
+        if (!ScriptNames::AcceptValueFileName(scanner, u"SAVFileName", name)) ScriptNames::RejectStatement(scanner);
         FSAVFileName = DataFileOfProject(name);
         if (loadSAV && !FSAVFileName.empty() && !LoadSAVFile(true))
             throw cl::Exception(PickLang(u"Nie można otworzyć pliku danych.", u"The data file cannot be opened."));

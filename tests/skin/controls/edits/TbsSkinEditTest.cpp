@@ -352,7 +352,7 @@ TEST_F(SkinEditTest, PaintSkinToDrawsTheNormalFieldWithTheTextGiven) {
         if (c.alignment == cl::taRightJustify) EXPECT_LT(text.Right - last, 6);
         if (c.alignment == cl::taCenter) EXPECT_NEAR((first + last) / 2, (text.Left + text.Right) / 2, 4);
         if (c.name == cases[1].name)
-            shot.SavePng(testing_support::ScreenshotPath("controls", "edit_paint_skin_to.png"));
+            shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_paint_skin_to.png"));
     }
 }
 

@@ -55,8 +55,6 @@ protected:
     RecordingTarget target_;
 };
 
-} // namespace
-
 TEST_F(TransitionEngineTest, FramesFollowTheFixedTick) {
     // A white fade over black shows the frame's percent in its red channel.
     struct Case {
@@ -145,6 +143,18 @@ TEST_F(TransitionEngineTest, EffectsAreFoundByFullOrBareNameInAnyCase) {
         EXPECT_EQ(item->Name(), cl::ustring(c.found));
     }
     EXPECT_EQ(ProcList().FindByName(u"Sparkle"), nullptr);
+}
+
+TEST_F(TransitionEngineTest, TheRandomSelectionPlaysARegisteredEffect) {
+    TseAnimationRec random;
+    ASSERT_EQ(random.Effect(), RandomEffectName);
+    const int slot = StartAnimation(target_, 0, 0, from_.get(), to_.get(), random);
+    ASSERT_TRUE(IsAnimationActive(slot));
+    const TseProcItem* item = AnimationSlot(slot).Item;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(ProcList().FindByName(item->Name()), item);
+    RunToEnd(slot);
+    EXPECT_FALSE(target_.reds.empty());
 }
 
 TEST_F(TransitionEngineTest, ATiledEffectComputesOneTileOfCells) {
@@ -295,3 +305,5 @@ TEST(TseAnimationRecTest, AssignCopiesEverySetting) {
     EXPECT_EQ(copy.Rotation(), krRotate270);
     EXPECT_EQ(copy.Bitmap().Width(), 3);
 }
+
+} // namespace
