@@ -10,6 +10,8 @@ namespace cl {
 int LastSystemError() noexcept;
 // The system's description of code, without a trailing line break.
 ustring SystemErrorMessage(int code);
+// The code the system gives for a file it may not write.
+int AccessDeniedCode() noexcept;
 // Raises EOSError "System Error.  Code: <code>." with the description on the next line.
 [[noreturn]] void RaiseLastOSError();
 

@@ -11,6 +11,10 @@ int LastSystemError() noexcept {
     return errno;
 }
 
+int AccessDeniedCode() noexcept {
+    return EACCES;
+}
+
 ustring SystemErrorMessage(int code) {
     char buffer[256] = {};
     // The GNU strerror_r returns its text, which need not be in buffer.

@@ -9,6 +9,10 @@ int LastSystemError() noexcept {
     return static_cast<int>(::GetLastError());
 }
 
+int AccessDeniedCode() noexcept {
+    return ERROR_ACCESS_DENIED;
+}
+
 ustring SystemErrorMessage(int code) {
     static_assert(sizeof(wchar_t) == sizeof(char16_t));
     wchar_t buffer[512] = {};
