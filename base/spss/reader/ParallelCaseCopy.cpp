@@ -1,16 +1,20 @@
 #include "base/spss/reader/ParallelCaseCopy.h"
 
+#include "base/XWLang.h"
 #include "base/spss/reader/SavCaseDecoder.h"
 #include "base/spss/reader/SavCaseSplitter.h"
 #include "base/spss/reader/SavCompressedUnits.h"
 #include "base/spss/reader/SavCursor.h"
 #include "base/spss/reader/SavFormatError.h"
+#include "classlib/core/Exception.h"
 #include "classlib/sys/ParallelParts.h"
+#include "classlib/sys/SystemError.h"
 #include "classlib/sys/ThreadPool.h"
 
 #include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 namespace xw {
@@ -83,8 +87,8 @@ struct ParallelCaseCopy::Batch {
 };
 
 ParallelCaseCopy::ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator,
-                                   const cl::CodePage& systemCodePage)
-    : layout_(layout), separator_(decimalSeparator), codePage_(systemCodePage),
+                                   const cl::CodePage& systemCodePage, cl::ThreadPool& pool)
+    : layout_(layout), separator_(decimalSeparator), codePage_(systemCodePage), pool_(pool),
       recordSize_(static_cast<size_t>(std::max(layout.recordLength, 0)) + 2),
       batchCases_(std::max<size_t>(1, kBatchOutput / recordSize_)), caseBytes_(layout.CaseUnits() * 8) {}
 
@@ -124,11 +128,18 @@ int64_t ParallelCaseCopy::Run(cl::Stream& input, cl::Stream& output,
     return casesWritten_;
 }
 
+// No thread to be had is a failure of the machine, not of the data file: it is
+// told as such, with the system's reason.
 void ParallelCaseCopy::StartThreads(size_t workers, cl::Stream& output) {
-    cl::ThreadPool& pool = cl::ThreadPool::Shared();
-    for (size_t i = 0; i < workers; ++i) threads_.push_back(pool.Start([this] { Work(); }));
-    threads_.push_back(pool.Start([this, &output] { Write(output); }));
-    threads_.push_back(pool.Start([this, &output] { FlushWritten(output); }));
+    try {
+        for (size_t i = 0; i < workers; ++i) threads_.push_back(pool_.Start([this] { Work(); }));
+        threads_.push_back(pool_.Start([this, &output] { Write(output); }));
+        threads_.push_back(pool_.Start([this, &output] { FlushWritten(output); }));
+    } catch (const std::system_error& error) {
+        throw cl::EOutOfResources(
+            PickLang(u"Nie można uruchomić wątku kopiującego dane. ", u"Cannot start a thread to copy the data. ") +
+            cl::SystemErrorMessage(error.code()));
+    }
 }
 
 void ParallelCaseCopy::StopThreads() {

@@ -33,8 +33,10 @@ class SavCaseDecoder;
 
 class ParallelCaseCopy {
 public:
-    // The layout belongs to the caller and outlives the copy.
-    ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator, const cl::CodePage& systemCodePage);
+    // The layout belongs to the caller and outlives the copy; so does pool,
+    // whose threads run the copy's.
+    ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator, const cl::CodePage& systemCodePage,
+                     cl::ThreadPool& pool = cl::ThreadPool::Shared());
     ~ParallelCaseCopy();
     ParallelCaseCopy(const ParallelCaseCopy&) = delete;
     ParallelCaseCopy& operator=(const ParallelCaseCopy&) = delete;
@@ -44,8 +46,9 @@ public:
     // followed by CR LF. Calls written with the count of cases written so far,
     // on this thread, as pieces are written. Returns the count of cases when
     // the data end between two cases; EndPosition() then tells where. Any
-    // failure is raised here once every thread of the copy has stopped. Once
-    // for each copy.
+    // failure is raised here once every thread of the copy has stopped; a
+    // thread that cannot be started, as cl::EOutOfResources with the system's
+    // reason. Once for each copy.
     int64_t Run(cl::Stream& input, cl::Stream& output, const std::function<void(int64_t cases)>& written);
 
     int64_t EndPosition() const { return endPosition_; }
@@ -82,6 +85,7 @@ private:
     const SavCaseLayout& layout_;
     const char separator_;
     const cl::CodePage& codePage_;
+    cl::ThreadPool& pool_;
     const size_t recordSize_;
     // Cases of one batch at most: about one piece of output.
     const size_t batchCases_;
