@@ -19,8 +19,6 @@
 
 using namespace tv;
 
-namespace {
-
 class TreeWindowTest : public testing::Test {
 protected:
     void SetUp() override { form = wintest::MakeShownForm(400, 300); }
@@ -44,6 +42,8 @@ protected:
     cl::TForm* form = nullptr;
     std::vector<std::unique_ptr<TBaseVTree>> trees;
 };
+
+namespace {
 
 class StyleProbe : public TBaseVTree {
 public:
@@ -153,7 +153,7 @@ TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom) {
         item.pszText = buffer;
         item.cchTextMax = c.room;
         EXPECT_EQ(::SendMessageW(tree.Handle(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)), 1);
-        EXPECT_EQ(std::wstring(buffer), c.expected) << "room " << c.room;
+        EXPECT_STREQ(buffer, c.expected.c_str()) << "room " << c.room;
         EXPECT_EQ(item.cChildren, 1);
         EXPECT_EQ(item.state & 32u, 32u);
         EXPECT_EQ(item.stateMask, 65327u);
