@@ -101,6 +101,8 @@ void CALLBACK CloseTheDialog(HWND, UINT, UINT_PTR id, DWORD) {
     if (gOpenDialog && gOpenDialog->ModalResult() == cl::mrNone) gOpenDialog->SetModalResult(cl::mrCancel);
 }
 
+} // namespace
+
 class MainWindowSkinnedDialogsTest : public MainWindowTest {
 protected:
     void TearDown() override {
@@ -108,6 +110,8 @@ protected:
         MainWindowTest::TearDown();
     }
 };
+
+namespace {
 
 // A data file of many labelled variables and a few cases: more rows than the tree shows.
 std::string WriteManyVariables(const std::string& folder, int variables) {

@@ -55,8 +55,6 @@ protected:
     RecordingTarget target_;
 };
 
-} // namespace
-
 TEST_F(TransitionEngineTest, FramesFollowTheFixedTick) {
     // A white fade over black shows the frame's percent in its red channel.
     struct Case {
@@ -295,3 +293,5 @@ TEST(TseAnimationRecTest, AssignCopiesEverySetting) {
     EXPECT_EQ(copy.Rotation(), krRotate270);
     EXPECT_EQ(copy.Bitmap().Width(), 3);
 }
+
+} // namespace
