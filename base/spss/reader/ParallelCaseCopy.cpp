@@ -193,6 +193,22 @@ void ParallelCaseCopy::Feed(cl::Stream& input, const std::function<void(int64_t)
             const size_t missing = layout_.compressed
                                        ? kReadPiece
                                        : std::max((batchCases_ - cases) * caseBytes_ - (size - offset), kSavUnitBytes);
+            if (batch.input.size() - size < missing) {
+                // Out of room, which whole cases alone never are: the batch
+                // goes with the cases it has, and padding before its first
+                // case is dropped, so a run of padding is never held whole.
+                if (cases > 0) {
+                    stop = SavCaseSplitter::Stop::Enough;
+                    break;
+                }
+                if (offset > 0) {
+                    size -= offset;
+                    std::memmove(batch.input.data(), batch.input.data() + offset, size);
+                    batch.position += static_cast<int64_t>(offset);
+                    position += static_cast<int64_t>(offset);
+                    offset = 0;
+                }
+            }
             if (batch.input.size() - size < missing)
                 batch.input.Grow(std::max(batch.input.size() * 2, size + missing), size);
             const size_t got = ReadSome(input, batch.input.data() + size, missing);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/gui/window/TGraphicControl.h"
+#include "skin/controls/base/SkinChangeListener.h"
 #include "skin/controls/base/SkinElementBinding.h"
 
 namespace cl {
@@ -18,13 +19,13 @@ class TbsSkinData;
 
 namespace skincontrols {
 
-class TbsGraphicSkinControl : public cl::TGraphicControl {
+class TbsGraphicSkinControl : public cl::TGraphicControl, public SkinChangeListener {
     CL_CLASS(TbsGraphicSkinControl, cl::TGraphicControl)
 public:
     explicit TbsGraphicSkinControl(cl::TComponent* owner = nullptr);
     ~TbsGraphicSkinControl() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
+    skincore::TbsSkinData* SkinData() const noexcept override { return binding_.SkinData(); }
     // Not owned; a skin that holds a loaded skin is applied at once.
     virtual void SetSkinData(skincore::TbsSkinData* value);
     const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
@@ -41,8 +42,8 @@ public:
     void SetHintImageIndex(int value) noexcept { hintImageIndex_ = value; }
     const SkinElementBinding& Binding() const noexcept { return binding_; }
 
-    virtual void ChangeSkinData();
-    virtual void BeforeChangeSkinData() { binding_.Forget(); }
+    void ChangeSkinData() override;
+    void BeforeChangeSkinData() override { binding_.Forget(); }
 
 protected:
     SkinElementBinding& Binding() noexcept { return binding_; }

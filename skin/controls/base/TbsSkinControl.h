@@ -1,10 +1,11 @@
 // The windowed skinned control: it names a skin element, looks it up at every
 // paint through its binding and draws itself off screen, from the element or
 // in its default look, then copies the picture to the screen in one step. A
-// skin change reaches it through BeforeChangeSkinData and ChangeSkinData.
+// skin change reaches it as a skin-change listener.
 #pragma once
 
 #include "classlib/gui/window/TCustomControl.h"
+#include "skin/controls/base/SkinChangeListener.h"
 #include "skin/controls/base/SkinElementBinding.h"
 
 namespace cl {
@@ -18,13 +19,13 @@ class TbsSkinData;
 
 namespace skincontrols {
 
-class TbsSkinControl : public cl::TCustomControl {
+class TbsSkinControl : public cl::TCustomControl, public SkinChangeListener {
     CL_CLASS(TbsSkinControl, cl::TCustomControl)
 public:
     explicit TbsSkinControl(cl::TComponent* owner = nullptr);
     ~TbsSkinControl() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
+    skincore::TbsSkinData* SkinData() const noexcept override { return binding_.SkinData(); }
     // Not owned; a skin that holds a loaded skin is applied at once.
     virtual void SetSkinData(skincore::TbsSkinData* value);
     const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
@@ -42,8 +43,8 @@ public:
     int HintImageIndex() const noexcept { return hintImageIndex_; }
     void SetHintImageIndex(int value) noexcept { hintImageIndex_ = value; }
 
-    virtual void ChangeSkinData();
-    virtual void BeforeChangeSkinData() { binding_.Forget(); }
+    void ChangeSkinData() override;
+    void BeforeChangeSkinData() override { binding_.Forget(); }
 
     void WndProc(cl::TMessage& message) override;
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "classlib/gui/graphics/ImageListReference.h"
+#include "skin/controls/base/SkinChangeListener.h"
 #include "skin/controls/base/SkinElementBinding.h"
 #include "skin/controls/edits/TbsCustomEdit.h"
 
@@ -22,7 +23,7 @@ class TbsDataSkinEditControl;
 
 namespace skincontrols {
 
-class TbsSkinEdit : public TbsCustomEdit {
+class TbsSkinEdit : public TbsCustomEdit, public SkinChangeListener {
     CL_CLASS(TbsSkinEdit, TbsCustomEdit)
 public:
     // Non-client hit codes of the edit button and the rest of the frame.
@@ -35,11 +36,13 @@ public:
     explicit TbsSkinEdit(cl::TComponent* owner = nullptr);
     ~TbsSkinEdit() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
+    skincore::TbsSkinData* SkinData() const noexcept override { return binding_.SkinData(); }
     // Not owned; a skin that is not empty is applied at once.
     void SetSkinData(skincore::TbsSkinData* value);
     const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
     void SetSkinDataName(cl::ustring value);
+    // The element's index in the skin's list; -1 while the default look shows.
+    int FIndex() const noexcept { return binding_.Index(); }
     bool ButtonMode() const noexcept { return buttonMode_; }
     void SetButtonMode(bool value);
     // Where the text sits in its area; a change re-creates the window.
@@ -73,8 +76,9 @@ public:
     cl::TNotifyEvent OnRightButtonClick;
     cl::TNotifyEvent OnMouseEnter;
 
+    void BeforeChangeSkinData() override { binding_.Forget(); }
     // Applies the skin: looks the element up, sets the font and the height.
-    void ChangeSkinData();
+    void ChangeSkinData() override;
     // The element drawn from; none for the default look.
     const skincore::TbsDataSkinEditControl* Element() const;
     // The text area and the edit button in window coordinates.

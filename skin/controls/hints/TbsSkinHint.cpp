@@ -156,4 +156,9 @@ void TbsSkinHint::HideHint() {
     ClearHintLook();
 }
 
+void TbsSkinHint::BeforeChangeSkinData() {
+    HideHint();
+    if (cl::Application != nullptr && Governing() == this) cl::Application->CancelHint();
+}
+
 } // namespace skincontrols

@@ -9,6 +9,7 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/THintWindow.h"
 #include "classlib/gui/graphics/TFont.h"
+#include "skin/controls/base/SkinChangeListener.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +28,7 @@ namespace skincontrols {
 
 class TbsSkinHintWindow;
 
-class TbsSkinHint : public cl::TComponent {
+class TbsSkinHint : public cl::TComponent, public SkinChangeListener {
     CL_CLASS(TbsSkinHint, cl::TComponent)
 public:
     explicit TbsSkinHint(cl::TComponent* owner = nullptr);
@@ -39,7 +40,7 @@ public:
     bool Active() const noexcept { return active_; }
     // Switching one on switches the others off.
     void SetActive(bool value);
-    skincore::TbsSkinData* SkinData() const noexcept { return skin_; }
+    skincore::TbsSkinData* SkinData() const noexcept override { return skin_; }
     void SetSkinData(skincore::TbsSkinData* value) noexcept { skin_ = value; }
     bool AlphaBlend() const noexcept { return alphaBlend_; }
     void SetAlphaBlend(bool value) noexcept { alphaBlend_ = value; }
@@ -63,6 +64,11 @@ public:
     // its hide pause.
     void ActivateHint2(const cl::ustring& hint);
     void HideHint();
+    // A hint shown while the skin changes would be drawn from a skin it was
+    // not measured in: it goes, the application's too while this component
+    // governs. The next hint takes the skin as it shows.
+    void BeforeChangeSkinData() override;
+    void ChangeSkinData() override {}
     // The component's own window, for its timed hints.
     TbsSkinHintWindow& Window() noexcept { return *window_; }
 

@@ -32,6 +32,8 @@ public:
     bool Skinned() const noexcept { return binding_.HasElement(); }
 
     void Lookup();
+    // Before a skin change: no element until the next lookup.
+    void ForgetElement() noexcept { binding_.Forget(); }
     // The element's colours; meaningful while Skinned().
     cl::TColor FontColor() const noexcept { return fontColor_; }
     cl::TColor ActiveFontColor() const noexcept { return activeFontColor_; }

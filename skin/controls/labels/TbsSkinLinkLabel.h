@@ -5,6 +5,7 @@
 
 #include "classlib/gui/extctrls/TCustomLabel.h"
 #include "classlib/gui/graphics/TFont.h"
+#include "skin/controls/base/SkinChangeListener.h"
 #include "skin/controls/labels/SkinLabelFace.h"
 
 #include <memory>
@@ -15,13 +16,13 @@ class TbsSkinData;
 
 namespace skincontrols {
 
-class TbsSkinLinkLabel : public cl::TCustomLabel {
+class TbsSkinLinkLabel : public cl::TCustomLabel, public SkinChangeListener {
     CL_CLASS(TbsSkinLinkLabel, cl::TCustomLabel)
 public:
     explicit TbsSkinLinkLabel(cl::TComponent* owner = nullptr);
     ~TbsSkinLinkLabel() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return face_.SkinData(); }
+    skincore::TbsSkinData* SkinData() const noexcept override { return face_.SkinData(); }
     // Not owned; a skin is applied at once.
     void SetSkinData(skincore::TbsSkinData* value);
     const cl::ustring& SkinDataName() const noexcept { return face_.SkinDataName(); }
@@ -43,7 +44,8 @@ public:
     void SetGlowSize(int value) noexcept { glowSize_ = value; }
     bool MouseIn() const noexcept { return mouseIn_; }
 
-    void ChangeSkinData();
+    void BeforeChangeSkinData() override { face_.ForgetElement(); }
+    void ChangeSkinData() override;
     // The address goes to the launcher; without one OnClick fires.
     void Click() override;
 

@@ -5,6 +5,7 @@
 
 #include "classlib/gui/extctrls/TCustomLabel.h"
 #include "classlib/gui/graphics/TFont.h"
+#include "skin/controls/base/SkinChangeListener.h"
 #include "skin/controls/labels/SkinLabelFace.h"
 
 #include <memory>
@@ -17,13 +18,13 @@ namespace skincontrols {
 
 enum class TbsEllipsType { bsetNone, bsetEndEllips, bsetPathEllips };
 
-class TbsSkinStdLabel : public cl::TCustomLabel {
+class TbsSkinStdLabel : public cl::TCustomLabel, public SkinChangeListener {
     CL_CLASS(TbsSkinStdLabel, cl::TCustomLabel)
 public:
     explicit TbsSkinStdLabel(cl::TComponent* owner = nullptr);
     ~TbsSkinStdLabel() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return face_.SkinData(); }
+    skincore::TbsSkinData* SkinData() const noexcept override { return face_.SkinData(); }
     // Not owned; a skin is applied at once.
     void SetSkinData(skincore::TbsSkinData* value);
     const cl::ustring& SkinDataName() const noexcept { return face_.SkinDataName(); }
@@ -44,8 +45,9 @@ public:
     // alignment and layout.
     void PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::ustring& text);
 
+    void BeforeChangeSkinData() override { face_.ForgetElement(); }
     // Looks the element up again, fits the bounds under AutoSize, repaints.
-    void ChangeSkinData();
+    void ChangeSkinData() override;
     void GetSkinData();
 
 protected:

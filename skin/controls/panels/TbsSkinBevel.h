@@ -5,17 +5,18 @@
 
 #include "classlib/gui/extctrls/TBevel.h"
 #include "classlib/image/Color.h"
+#include "skin/controls/base/SkinChangeListener.h"
 #include "skin/controls/base/SkinElementBinding.h"
 
 namespace skincontrols {
 
-class TbsSkinBevel : public cl::TBevel {
+class TbsSkinBevel : public cl::TBevel, public SkinChangeListener {
     CL_CLASS(TbsSkinBevel, cl::TBevel)
 public:
     explicit TbsSkinBevel(cl::TComponent* owner = nullptr);
     ~TbsSkinBevel() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return binding_.SkinData(); }
+    skincore::TbsSkinData* SkinData() const noexcept override { return binding_.SkinData(); }
     // Not owned; nil puts the system colours back at once.
     void SetSkinData(skincore::TbsSkinData* value);
     const cl::ustring& SkinDataName() const noexcept { return binding_.SkinDataName(); }
@@ -26,7 +27,9 @@ public:
     cl::TColor LightColor() const noexcept { return lightColor_; }
     cl::TColor DarkColor() const noexcept { return darkColor_; }
 
-    void ChangeSkinData();
+    // The colours stay until the skin changed.
+    void BeforeChangeSkinData() override { binding_.Forget(); }
+    void ChangeSkinData() override;
 
 protected:
     void Paint() override;

@@ -39,6 +39,8 @@ public:
     int Index() const noexcept { return binding_.Index(); }
     // Finds the element again; without it the view takes the default font and colour.
     int LookUpIndex();
+    // Before a skin change: no element until the next lookup.
+    void ForgetElement() noexcept { binding_.Forget(); }
     // The element found last as class E; nullptr for none or another class.
     template <class E>
     const E* Element() const {

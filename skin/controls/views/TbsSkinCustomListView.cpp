@@ -127,6 +127,12 @@ void TbsSkinCustomListView::Change(cl::TListItem* item, cl::TItemChange change) 
 
 // --- the skin
 
+void TbsSkinCustomListView::BeforeChangeSkinData() {
+    links_.ForgetElement();
+    items_.Forget();
+    checks_.Forget();
+}
+
 void TbsSkinCustomListView::ChangeSkinData() {
     if (IsLoading()) return;
     if (links_.LookUpIndex() == -1) {

@@ -9,6 +9,7 @@
 
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/views/TCustomListView.h"
+#include "skin/controls/base/SkinChangeListener.h"
 #include "skin/controls/base/SkinElementBinding.h"
 #include "skin/controls/views/SkinViewLinks.h"
 
@@ -30,13 +31,13 @@ using TbsDrawSkinSubItemEvent =
 using TbsDrawHeaderSectionEvent =
     std::function<void(cl::TCanvas& canvas, cl::TListColumn* column, bool pressed, const cl::TRect& rect)>;
 
-class TbsSkinCustomListView : public cl::TCustomListView {
+class TbsSkinCustomListView : public cl::TCustomListView, public SkinChangeListener {
     CL_CLASS(TbsSkinCustomListView, cl::TCustomListView)
 public:
     explicit TbsSkinCustomListView(cl::TComponent* owner = nullptr);
     ~TbsSkinCustomListView() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return links_.Skin(); }
+    skincore::TbsSkinData* SkinData() const noexcept override { return links_.Skin(); }
     // Not owned; a loaded skin is applied at once.
     void SetSkinData(skincore::TbsSkinData* value);
     const cl::ustring& SkinDataName() const noexcept { return links_.SkinDataName(); }
@@ -71,8 +72,10 @@ public:
     TbsSkinScrollBar* HScrollBar() const noexcept { return links_.HBar(); }
     void SetHScrollBar(TbsSkinScrollBar* value);
 
+    // The elements found go until the skin changed.
+    void BeforeChangeSkinData() override;
     // The element's font and colours, the bars and the header, again.
-    void ChangeSkinData();
+    void ChangeSkinData() override;
     // Shows, hides and sets the attached bars from the list's own scroll state.
     void UpDateScrollBars();
 

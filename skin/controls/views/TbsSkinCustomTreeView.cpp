@@ -105,6 +105,11 @@ void TbsSkinCustomTreeView::Change(cl::TTreeNode* node) {
 
 // --- the skin
 
+void TbsSkinCustomTreeView::BeforeChangeSkinData() {
+    links_.ForgetElement();
+    items_.Forget();
+}
+
 void TbsSkinCustomTreeView::ChangeSkinData() {
     if (IsLoading()) return;
     if (links_.LookUpIndex() == -1) {

@@ -9,6 +9,7 @@
 
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/views/TCustomTreeView.h"
+#include "skin/controls/base/SkinChangeListener.h"
 #include "skin/controls/base/SkinElementBinding.h"
 #include "skin/controls/views/SkinViewLinks.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -21,13 +22,13 @@ namespace skincontrols {
 
 class TbsSkinScrollBar;
 
-class TbsSkinCustomTreeView : public cl::TCustomTreeView {
+class TbsSkinCustomTreeView : public cl::TCustomTreeView, public SkinChangeListener {
     CL_CLASS(TbsSkinCustomTreeView, cl::TCustomTreeView)
 public:
     explicit TbsSkinCustomTreeView(cl::TComponent* owner = nullptr);
     ~TbsSkinCustomTreeView() override;
 
-    skincore::TbsSkinData* SkinData() const noexcept { return links_.Skin(); }
+    skincore::TbsSkinData* SkinData() const noexcept override { return links_.Skin(); }
     // Not owned; a loaded skin is applied at once.
     void SetSkinData(skincore::TbsSkinData* value);
     const cl::ustring& SkinDataName() const noexcept { return links_.SkinDataName(); }
@@ -74,7 +75,9 @@ public:
     TbsSkinScrollBar* HScrollBar() const noexcept { return links_.HBar(); }
     void SetHScrollBar(TbsSkinScrollBar* value);
 
-    virtual void ChangeSkinData();
+    // The elements found go until the skin changed.
+    void BeforeChangeSkinData() override;
+    void ChangeSkinData() override;
     // Shows, hides and sets the attached bars from the tree's own scroll state.
     void UpDateScrollBars();
 

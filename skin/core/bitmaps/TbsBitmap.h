@@ -18,6 +18,7 @@
 namespace cl {
 class Stream;
 class TCanvas;
+class TClipboard;
 class TGraphic;
 } // namespace cl
 
@@ -150,6 +151,9 @@ public:
     void DrawGraphic(cl::TGraphic& graphic, const cl::TRect& dstRect);
     // A bitmap resource of a module file; a missing one changes nothing.
     void LoadFromResource(const cl::ustring& resFileName, const cl::ustring& resName);
+    // What AssignTo gives a class-library bitmap, put on the clipboard as a
+    // 32-bit device-independent bitmap; an empty bitmap puts nothing there.
+    void AssignToClipboard(cl::TClipboard& clipboard) const;
 #endif
 
 protected:

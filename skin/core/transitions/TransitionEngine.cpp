@@ -345,6 +345,11 @@ bool IsAnimationActive(int slot) {
     return ValidSlot(slot) && Slots()[static_cast<std::size_t>(slot)].Active;
 }
 
+void StopAnimationsOf(const TseAnimationRec& animation) {
+    for (int slot = 0; slot < AnimationSlotCount; ++slot)
+        if (AnimationSlot(slot).Animation == &animation) StopAnimation(slot, false);
+}
+
 void ExecuteAnimation(TseFrameTarget& canvas, int x, int y, TseBitmap* fromImage, TseBitmap* toImage,
                       const TseAnimationRec& animation) {
     const int slot = StartAnimation(canvas, x, y, fromImage, toImage, animation, -1);

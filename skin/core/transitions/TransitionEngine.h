@@ -49,6 +49,9 @@ int StartAnimation(TseFrameTarget& canvas, int x, int y, TseBitmap* fromImage, T
 // target once more. Slots outside the table or not running are left alone.
 void StopAnimation(int slot, bool drawFinal);
 bool IsAnimationActive(int slot);
+// Stops, without the final drawing, every slot that plays animation: its
+// parameters or pictures are going away.
+void StopAnimationsOf(const TseAnimationRec& animation);
 // Starts a transition and lets the driver pump until it has ended.
 void ExecuteAnimation(TseFrameTarget& canvas, int x, int y, TseBitmap* fromImage, TseBitmap* toImage,
                       const TseAnimationRec& animation);

@@ -40,6 +40,7 @@ TseAnimation::~TseAnimation() {
 }
 
 void TseAnimation::Teardown() {
+    *alive_ = false;
     Restore();
     if (parent_) parent_->Remove(this);
     TseAnimationRec::Teardown();
@@ -94,6 +95,9 @@ void TseAnimation::FreezeControl(cl::TControl* control, const cl::TRect& rect, s
     else
         SetSourceImage(GrabControlToSeBitmap(*windowed, freezeRect_));
     freezeWindow_ = CreateFreezeWindow(*windowed, freezeRect_, SourceImage(), shape);
+    // The freeze list may take the window away first (its control's parent
+    // going, a direct removal): then this item holds no window any more.
+    if (freezeWindow_) FreeNotification(freezeWindow_);
 }
 
 void TseAnimation::FreezeControlClient(cl::TControl* control, const cl::TRect& rect,
@@ -105,26 +109,36 @@ void TseAnimation::FreezeControlClient(cl::TControl* control, const cl::TRect& r
 }
 
 void TseAnimation::ExecuteImage(TseFrameTarget& target, int x, int y) {
-    TseBitmap* source = SourceImage();
-    if (!HasPixels(source)) return;
-    source->SetAlpha(255);
+    // Every pump below may hand on a message that frees this item, restores
+    // it or takes its frozen control away.
+    const std::shared_ptr<bool> alive = alive_;
+    if (!HasPixels(SourceImage())) return;
+    SourceImage()->SetAlpha(255);
     if (IsControlFrozen() && !DestImage()) {
         ProcessMessages();
+        if (!*alive || !IsControlFrozen()) return;
         SetDestImage(GrabControlToSeBitmap(*frozenControl_, freezeRect_));
     }
-    TseBitmap* dest = DestImage();
-    if (!HasPixels(dest)) return;
+    if (!HasPixels(DestImage())) return;
     if (onStart_) {
         onStart_(this);
         ProcessMessages();
+        if (!*alive) return;
     }
+    TseBitmap* source = SourceImage();
+    TseBitmap* dest = DestImage();
+    if (!HasPixels(source) || !HasPixels(dest)) return;
     state_ = asExecuting;
     ExecuteAnimation(target, x, y, source, dest, *this);
-    // The engine leaves its mask in the end picture's alpha.
-    dest->SetAlpha(255);
-    dest->SetAlphaBlend(false);
-    dest->SetTransparent(false);
-    if (target.Alive()) target.DrawFrame(*dest, x, y);
+    if (!*alive) return;
+    // A Restore during the play has taken the pictures: nothing is left to show.
+    if (TseBitmap* end = DestImage()) {
+        // The engine leaves its mask in the end picture's alpha.
+        end->SetAlpha(255);
+        end->SetAlphaBlend(false);
+        end->SetTransparent(false);
+        if (target.Alive()) target.DrawFrame(*end, x, y);
+    }
     state_ = asNormal;
     if (onFinish_) onFinish_(this);
 }
@@ -136,8 +150,13 @@ void TseAnimation::Execute() {
 }
 
 void TseAnimation::Restore() {
+    // A play still running would go on with the pictures freed below.
+    if (state_ == asExecuting) StopAnimationsOf(*this);
+    // Only a window this item made goes: a control that another item had
+    // frozen first refused this one a window and keeps that item's.
+    if (freezeWindow_) RemoveFreeNotification(freezeWindow_);
     if (frozenControl_) {
-        RemoveFreezeWindow(*frozenControl_);
+        if (freezeWindow_) RemoveFreezeWindow(*frozenControl_);
         RemoveFreeNotification(frozenControl_);
     }
     ForgetFrozenControl();
@@ -156,7 +175,9 @@ void TseAnimation::ForgetFrozenControl() noexcept {
 
 void TseAnimation::Notification(cl::TComponent* component, cl::TOperation operation) {
     TseAnimationRec::Notification(component, operation);
-    if (operation == cl::opRemove && component == frozenControl_) ForgetFrozenControl();
+    if (operation != cl::opRemove) return;
+    if (component == frozenControl_) ForgetFrozenControl();
+    if (component == freezeWindow_) freezeWindow_ = nullptr;
 }
 
 TseAnimationList::TseAnimationList(cl::TComponent* owner) : cl::TComponent(owner) {}

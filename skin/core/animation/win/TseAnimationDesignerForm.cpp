@@ -104,7 +104,7 @@ void TseAnimationDesignerForm::Teardown() {
 void TseAnimationDesignerForm::BuildLayout() {
     SetBorderStyle(cl::bsDialog);
     SetPosition(cl::poScreenCenter);
-    SetClientSize(392, 322);
+    SetBounds(Left(), Top(), 400, 350);
     SetCaption(u"Animation editor");
 
     AddLabel(this, this, u"Animation:", 8, 8, 49, 13);
@@ -163,7 +163,9 @@ void TseAnimationDesignerForm::BuildLayout() {
 
     bitmapDialog_ = new cl::TOpenDialog(this);
     bitmapDialog_->SetDefaultExt(u"bmp");
-    bitmapDialog_->SetFilter(u"All pictures|*.bmp;*.jpg;*.jpeg|Bitmaps (*.bmp)|*.bmp|JPEG pictures|*.jpg;*.jpeg");
+    // Every picture format the class library's pictures load.
+    bitmapDialog_->SetFilter(u"All pictures|*.bmp;*.jpg;*.jpeg;*.ico|Bitmaps (*.bmp)|*.bmp|JPEG pictures|*.jpg;*.jpeg|"
+                             u"Icons (*.ico)|*.ico");
 }
 
 void TseAnimationDesignerForm::MakePreviewPictures() {

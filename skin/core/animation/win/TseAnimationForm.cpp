@@ -213,7 +213,9 @@ void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& 
         link_.Reset();
         break;
     case WM_SHOWWINDOW:
-        if (message.WParam > 0 && !showExec_) ::SendMessageW(handle, WM_BEGINSMARTSHOW, 0, 0);
+        // The form skinning holds its layered border back from here until the
+        // show's transition ends: without a show animation no end would come.
+        if (message.WParam > 0 && !showExec_ && showAnimation_) ::SendMessageW(handle, WM_BEGINSMARTSHOW, 0, 0);
         break;
     case WM_WINDOWPOSCHANGING:
         if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) PrepareShow();

@@ -3,9 +3,13 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TPicture.h"
+#include "classlib/gui/ole/TClipboard.h"
 #include "classlib/text/win/WideText.h"
 
 #include <windows.h>
+
+#include <cstring>
+#include <vector>
 
 namespace skincore {
 
@@ -87,6 +91,28 @@ bool TbsBitmap::AssignToPlatform(cl::TPersistent* dest) const {
     // because drawing onto another skin bitmap's DC reads it as a source.
     const_cast<TbsBitmap*>(this)->Draw(bitmap->Canvas(), 0, 0);
     return true;
+}
+
+void TbsBitmap::AssignToClipboard(cl::TClipboard& clipboard) const {
+    if (Empty()) return;
+    cl::TBitmap picture;
+    AssignToPlatform(&picture);
+    // The clipboard's device-independent form: the header, then the rows
+    // from the bottom one up.
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof(header);
+    header.biWidth = width_;
+    header.biHeight = height_;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    const std::size_t rowBytes = static_cast<std::size_t>(width_) * sizeof(TbsColor);
+    header.biSizeImage = static_cast<DWORD>(rowBytes * static_cast<std::size_t>(height_));
+    std::vector<std::uint8_t> bytes(sizeof(header) + header.biSizeImage);
+    std::memcpy(bytes.data(), &header, sizeof(header));
+    std::uint8_t* out = bytes.data() + sizeof(header);
+    for (int y = height_ - 1; y >= 0; --y, out += rowBytes) std::memcpy(out, picture.ScanLine(y), rowBytes);
+    clipboard.SetBuffer(CF_DIB, bytes);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #include "classlib/gui/forms/MonitorArea.h"
 #include "skin/forms/form/component/ControlsSkinChange.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
-#include "skin/forms/form/component/TbsSkinComponent.h"
 
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
@@ -421,7 +420,7 @@ void SkinFormMessages::OnBeforeChange(skincore::TbsSkinData* skin) {
     owner_.buttons_.Clear();
     owner_.painter_->ForgetSkin();
     BeforeChangeControlsSkinData(skin, owner_.form_);
-    ForEachSkinComponent([](TbsSkinComponent& component) { component.BeforeChangeSkinData(); });
+    BeforeChangeSkinComponents(*owner_.form_);
     if (owner_.OnBeforeChangeSkinData) owner_.OnBeforeChangeSkinData(&owner_);
 }
 
@@ -430,12 +429,7 @@ void SkinFormMessages::OnChange(skincore::TbsSkinData* skin) {
     if (skin && skin == owner_.skinData_) owner_.ChangeSkinData();
     // Controls of this form that use the changed skin, whichever skin the form uses.
     ChangeControlsSkinData(skin, owner_.form_);
-    ForEachSkinComponent([](TbsSkinComponent& component) { component.ChangeSkinData(); });
-}
-
-void SkinFormMessages::ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const {
-    for (int i = 0; i < owner_.form_->ComponentCount(); ++i)
-        if (auto* component = dynamic_cast<TbsSkinComponent*>(owner_.form_->Components(i))) step(*component);
+    ChangeSkinComponents(*owner_.form_);
 }
 
 } // namespace skinforms

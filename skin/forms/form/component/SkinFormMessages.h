@@ -19,7 +19,6 @@ class TbsSkinData;
 namespace skinforms {
 
 class TbsBusinessSkinForm;
-class TbsSkinComponent;
 
 class SkinFormMessages {
 public:
@@ -59,7 +58,6 @@ private:
     void HandleSkinMessage(cl::TMessage& message);
     void OnBeforeChange(skincore::TbsSkinData* skin);
     void OnChange(skincore::TbsSkinData* skin);
-    void ForEachSkinComponent(const std::function<void(TbsSkinComponent&)>& step) const;
 
     TbsBusinessSkinForm& owner_;
     int procDepth_ = 0; // nested calls of the window procedure running now

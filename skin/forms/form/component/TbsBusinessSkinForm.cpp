@@ -172,8 +172,7 @@ SystemMenuState TbsBusinessSkinForm::SystemMenuStateNow() const {
 
 bool TbsBusinessSkinForm::PopupSysMenuAtButton() {
     if (menus_->DisableSystemMenu()) return false;
-    const std::vector<skinframe::CaptionObject>& objects = buttons_.Objects();
-    for (const skinframe::CaptionObject& object : objects) {
+    for (const skinframe::CaptionObject& object : buttons_.Objects()) {
         if (object.Command != skinframe::StdCommand::SysMenu || !object.Visible || !object.Enabled) continue;
         RECT window{};
         ::GetWindowRect(form_->Handle(), &window);
@@ -366,7 +365,7 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     formActive_ = active;
     // The title compares with its own state: after a skin change it starts
     // inactive and plays its activation on an active form.
-    if (buttons_.ActivateAnimation(active)) painter_->StartAnimateTimer();
+    if (buttons_.Title().Activate(active)) painter_->StartAnimateTimer();
     if (buttons_.Morphing()) painter_->StartMorphTimer();
     if (!active) quickCaption_->FormDeactivated();
     if (!changed) return;
@@ -402,9 +401,8 @@ void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
 }
 
 void TbsBusinessSkinForm::LayoutQuickButtons() {
-    for (const skinframe::CaptionObject& o : buttons_.Objects())
-        if (o.Kind == skinframe::CaptionObjectKind::Caption)
-            return quickCaption_->Layout(o.ObjectRect, skinData_, formActive_);
+    if (const skinframe::CaptionObject* title = buttons_.Title().Object())
+        quickCaption_->Layout(title->ObjectRect, skinData_, formActive_);
 }
 
 skincontrols::TbsSkinHint* TbsBusinessSkinForm::SkinHint() const noexcept {

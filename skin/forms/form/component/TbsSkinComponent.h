@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/core/TComponent.h"
+#include "skin/controls/base/SkinChangeListener.h"
 
 namespace skincore {
 class TbsSkinData;
@@ -11,19 +12,19 @@ class TbsSkinData;
 
 namespace skinforms {
 
-class TbsSkinComponent : public cl::TComponent {
+class TbsSkinComponent : public cl::TComponent, public skincontrols::SkinChangeListener {
     CL_CLASS(TbsSkinComponent, cl::TComponent)
 public:
     explicit TbsSkinComponent(cl::TComponent* owner = nullptr) : cl::TComponent(owner) {}
 
-    skincore::TbsSkinData* SkinData() const noexcept { return skinData_; }
+    skincore::TbsSkinData* SkinData() const noexcept override { return skinData_; }
     // Not owned. A skin on another form is not watched here: a descendant that
     // takes one registers for its free notification itself.
     virtual void SetSkinData(skincore::TbsSkinData* value) { skinData_ = value; }
 
     // Drop what was taken from the skin, and take it again from SkinData.
-    virtual void BeforeChangeSkinData() {}
-    virtual void ChangeSkinData() {}
+    void BeforeChangeSkinData() override {}
+    void ChangeSkinData() override {}
 
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;

@@ -24,12 +24,11 @@ void FullBorderCaption::PaintBand(skincore::TbsBitmap& top, int growth) {
     CaptionQuickButtons& quick = *o.quickCaption_;
     const bool withQuick = quick.InUse();
     // The quick buttons open the caption title in the band as in the frame.
-    for (const skinframe::CaptionObject& object : o.buttons_.Objects())
-        if (withQuick && object.Kind == skinframe::CaptionObjectKind::Caption)
-            quick.LayoutInBand(object.ObjectRect, o.skinData_, o.formActive_);
+    const skinframe::CaptionObject* title = o.buttons_.Title().Object();
+    if (withQuick && title) quick.LayoutInBand(title->ObjectRect, o.skinData_, o.formActive_);
     o.buttons_.DrawAlpha(top, o.formActive_, o.state_->RestoreStateNow());
     if (withQuick) quick.DrawAlpha(top, o.skinData_);
-    o.buttons_.DrawTitleAlpha(top, o.form_->Caption(), o.formActive_, withQuick ? quick.BandSpace() : 0, withQuick);
+    o.buttons_.Title().DrawAlpha(top, o.form_->Caption(), o.formActive_, withQuick ? quick.BandSpace() : 0, withQuick);
 }
 
 cl::TPoint FullBorderCaption::BandOrigin() const {
@@ -45,11 +44,8 @@ bool FullBorderCaption::OnQuickButton(cl::TPoint stripPoint) const {
 }
 
 bool FullBorderCaption::OnTitle(cl::TPoint stripPoint) const {
-    for (const skinframe::CaptionObject& object : owner_.buttons_.Objects())
-        if (object.Kind == skinframe::CaptionObjectKind::Caption && object.Visible &&
-            object.ObjectRect.Contains(stripPoint))
-            return true;
-    return false;
+    const skinframe::CaptionObject* title = owner_.buttons_.Title().Object();
+    return title && title->Visible && title->ObjectRect.Contains(stripPoint);
 }
 
 void FullBorderCaption::Redraw() {

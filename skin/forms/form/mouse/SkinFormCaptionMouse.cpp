@@ -301,12 +301,10 @@ skinframe::HitContext SkinFormCaptionMouse::HitContextOf(const skinframe::FrameG
         return context;
     }
     owner_.buttons_.Layout(owner_.skinFrame_, frame);
-    for (const skinframe::CaptionObject& o : owner_.buttons_.Objects()) {
-        if (o.Kind == skinframe::CaptionObjectKind::Caption)
-            context.CaptionObjectRect = o.ObjectRect;
-        else if (o.Visible)
-            context.ObjectRects.push_back(o.ObjectRect);
-    }
+    for (const skinframe::CaptionObject& o : owner_.buttons_.Objects())
+        if (!skinframe::IsTitle(o) && o.Visible) context.ObjectRects.push_back(o.ObjectRect);
+    if (const skinframe::CaptionObject* title = owner_.buttons_.Title().Object())
+        context.CaptionObjectRect = title->ObjectRect;
     context.BorderW = owner_.skinFrame_.BorderW;
     context.QuickButtonsWidth = owner_.quickCaption_->Width();
     context.Mask = owner_.painter_->MaskStripsAt(frame);

@@ -133,7 +133,7 @@ std::unique_ptr<cl::TFont> DefaultCaptionFont(cl::TColor color) {
 SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner)
     : owner_(owner), defCaptionFont_(DefaultCaptionFont(cl::clBtnText)),
       defInActiveCaptionFont_(DefaultCaptionFont(cl::clBtnShadow)) {
-    owner_.buttons_.OnCaptionPaint = [this](void* dc, const cl::TRect& rect, bool active) {
+    owner_.buttons_.Title().OnCaptionPaint = [this](void* dc, const cl::TRect& rect, bool active) {
         if (!OnCaptionPaint) return false;
         OnCaptionPaint(static_cast<HDC>(dc), rect, active);
         return true;
@@ -241,7 +241,7 @@ void SkinFormPainter::SetShowIcon(bool value) {
 
 // The caption buttons lay out and draw by these options.
 void SkinFormPainter::ApplyCaptionOptions() {
-    owner_.buttons_.TitleFont = useSkinFontInCaption_ ? nullptr : defCaptionFont_.get();
+    owner_.buttons_.Title().Font = useSkinFontInCaption_ ? nullptr : defCaptionFont_.get();
 }
 
 cl::TSize SkinFormPainter::IconSize() noexcept {
@@ -370,9 +370,9 @@ void SkinFormPainter::PaintSkinnedFrame(HDC dc, const skinframe::FrameGeometry& 
     if (!top.Empty()) {
         owner_.buttons_.Draw(top, owner_.formActive_, owner_.state_->RestoreStateNow());
         owner_.quickCaption_->Draw(top, &skin);
-        owner_.buttons_.DrawTitle(top, owner_.FrameCaption(), owner_.formActive_,
-                                  owner_.quickCaption_->InUse() ? owner_.quickCaption_->Count() : 0,
-                                  owner_.quickCaption_->InUse() ? owner_.quickCaption_->Images()->Width() : 0);
+        owner_.buttons_.Title().Draw(top, owner_.FrameCaption(), owner_.formActive_,
+                                     owner_.quickCaption_->InUse() ? owner_.quickCaption_->Count() : 0,
+                                     owner_.quickCaption_->InUse() ? owner_.quickCaption_->Images()->Width() : 0);
     }
     const bool render = !owner_.formActive_ && !inactivePicture && skin.AutoRenderingInActiveImage;
     const int topHeight = top.Empty() ? 0 : top.Height();

@@ -12,8 +12,12 @@ constexpr char16_t kDialogCloseButton[] = u"dialogclosebutton";
 constexpr StdCommand kRowCommands[] = {StdCommand::Close, StdCommand::Maximize, StdCommand::Minimize,
                                        StdCommand::RollUp, StdCommand::MinimizeToTray};
 
-bool IsButtonKind(const CaptionObject& o) noexcept {
-    return o.Kind == CaptionObjectKind::StdButton || o.Kind == CaptionObjectKind::Animate;
+bool HasCommand(const CaptionObject& o) noexcept {
+    return TraitsOf(o.Kind).Command;
+}
+
+bool IsStandard(const CaptionObject& o) noexcept {
+    return TraitsOf(o.Kind).Standard;
 }
 
 void ApplyIcon(CaptionObject& o, bool shown) noexcept {
@@ -57,41 +61,38 @@ void ApplyClose(CaptionObject& o, bool dialogMode, bool noIcons) noexcept {
 }
 
 bool TakesPart(const CaptionObject& o) noexcept {
-    return IsButtonKind(o) && o.Visible && o.SkinRectInAPicture;
+    return HasCommand(o) && o.Visible && o.SkinRectInAPicture;
 }
 
 cl::TSize ButtonSize(const CaptionObject& o, const IconSizing& icon) noexcept {
-    if (o.Kind == CaptionObjectKind::StdButton && o.Command == StdCommand::SysMenu && icon.ShowIcon)
-        return icon.IconSize;
+    if (IsStandard(o) && o.Command == StdCommand::SysMenu && icon.ShowIcon) return icon.IconSize;
     return {o.SkinRect.Width(), o.SkinRect.Height()};
 }
 
-CaptionObject* FirstTakingPart(std::vector<CaptionObject>& objects, StdCommand command,
-                               bool standardOnly = false) noexcept {
-    for (CaptionObject& o : objects)
-        if (TakesPart(o) && o.Command == command && (!standardOnly || o.Kind == CaptionObjectKind::StdButton))
-            return &o;
+CaptionObject* FirstTakingPart(CaptionObjectList objects, StdCommand command, bool standardOnly = false) noexcept {
+    for (CaptionObject* o : objects)
+        if (TakesPart(*o) && o->Command == command && (!standardOnly || IsStandard(*o))) return o;
     return nullptr;
 }
 
-CaptionObject* FirstCaption(std::vector<CaptionObject>& objects) noexcept {
-    for (CaptionObject& o : objects)
-        if (o.Kind == CaptionObjectKind::Caption) return &o;
+CaptionObject* FirstTitle(CaptionObjectList objects) noexcept {
+    for (CaptionObject* o : objects)
+        if (IsTitle(*o)) return o;
     return nullptr;
 }
 
 // Every object of the command that takes part: the standard row commands take
 // their first object only, custom buttons all of theirs in list order.
-std::vector<CaptionObject*> RowButtons(std::vector<CaptionObject>& objects) {
+std::vector<CaptionObject*> RowButtons(CaptionObjectList objects) {
     std::vector<CaptionObject*> row;
     for (StdCommand command : kRowCommands)
         if (CaptionObject* o = FirstTakingPart(objects, command)) row.push_back(o);
-    for (CaptionObject& o : objects)
-        if (TakesPart(o) && o.Command == StdCommand::Default) row.push_back(&o);
+    for (CaptionObject* o : objects)
+        if (TakesPart(*o) && o->Command == StdCommand::Default) row.push_back(o);
     return row;
 }
 
-void LayoutRowRight(std::vector<CaptionObject>& objects, const FrameGeometry& frame, const cl::TRect& row,
+void LayoutRowRight(CaptionObjectList objects, const FrameGeometry& frame, const cl::TRect& row,
                     const IconSizing& icon) {
     const int gap = frame.ButtonsOffset;
     int x = row.Right;
@@ -100,7 +101,7 @@ void LayoutRowRight(std::vector<CaptionObject>& objects, const FrameGeometry& fr
         o->ObjectRect = cl::Rect(x - s.cx, row.Top, x, row.Top + s.cy);
         x -= s.cx + gap;
     }
-    CaptionObject* caption = FirstCaption(objects);
+    CaptionObject* caption = FirstTitle(objects);
     if (frame.ButtonsRect.IsEmpty() && caption != nullptr) caption->ObjectRect.Right = x + gap;
     // The system-menu button opens the caption, centred on its height.
     const cl::TRect& cap = frame.CaptionRect;
@@ -114,7 +115,7 @@ void LayoutRowRight(std::vector<CaptionObject>& objects, const FrameGeometry& fr
     if (caption != nullptr) caption->ObjectRect.Left = x - gap;
 }
 
-void LayoutRowLeft(std::vector<CaptionObject>& objects, const FrameGeometry& frame, const cl::TRect& row,
+void LayoutRowLeft(CaptionObjectList objects, const FrameGeometry& frame, const cl::TRect& row,
                    const IconSizing& icon) {
     const int gap = frame.ButtonsOffset;
     int x = row.Left;
@@ -127,17 +128,24 @@ void LayoutRowLeft(std::vector<CaptionObject>& objects, const FrameGeometry& fra
         x += s.cx + gap;
     }
     if (frame.ButtonsRect.IsEmpty())
-        if (CaptionObject* caption = FirstCaption(objects)) caption->ObjectRect.Left = x + gap;
+        if (CaptionObject* caption = FirstTitle(objects)) caption->ObjectRect.Left = x + gap;
 }
 
 } // namespace
 
-void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRules& rules) {
+std::vector<CaptionObject*> ListOf(std::vector<CaptionObject>& objects) {
+    std::vector<CaptionObject*> list;
+    list.reserve(objects.size());
+    for (CaptionObject& o : objects) list.push_back(&o);
+    return list;
+}
+
+void UpdateButtonStates(CaptionObjectList objects, const ButtonStateRules& rules) {
     if (rules.HideCaptionButtons) {
-        for (CaptionObject& o : objects) {
-            if (!IsButtonKind(o)) continue;
-            o.Enabled = false;
-            o.Visible = !o.SkinRectInAPicture;
+        for (CaptionObject* o : objects) {
+            if (!HasCommand(*o)) continue;
+            o->Enabled = false;
+            o->Visible = !o->SkinRectInAPicture;
         }
         return;
     }
@@ -145,24 +153,23 @@ void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRu
     const bool dialogIcons = !i.Minimize && !i.Maximize && !i.RollUp && !i.MinimizeToTray;
     const bool noIcons = dialogIcons && !i.SystemMenu;
     const bool hasDialogButton = std::any_of(objects.begin(), objects.end(),
-                                             [](const CaptionObject& o) { return o.IDName == kDialogCloseButton; });
-    for (CaptionObject& o : objects) {
-        const bool isStd = o.Kind == CaptionObjectKind::StdButton;
-        if (!isStd && !(o.Kind == CaptionObjectKind::Animate && o.ButtonStyle)) continue;
-        if (o.Command == StdCommand::Default)
-            o.Visible = rules.CustomObjectVisible ? rules.CustomObjectVisible(o.IDName) : false;
-        else if (o.Command == StdCommand::Close) {
-            if (isStd) ApplyClose(o, dialogIcons && hasDialogButton && !noIcons, noIcons);
+                                             [](const CaptionObject* o) { return o->IDName == kDialogCloseButton; });
+    for (CaptionObject* o : objects) {
+        if (!HasCommand(*o) || !ActsAsButton(*o)) continue;
+        if (o->Command == StdCommand::Default)
+            o->Visible = rules.CustomObjectVisible ? rules.CustomObjectVisible(o->IDName) : false;
+        else if (o->Command == StdCommand::Close) {
+            if (IsStandard(*o)) ApplyClose(*o, dialogIcons && hasDialogButton && !noIcons, noIcons);
         } else
-            ApplyIcon(o, IconFor(o.Command, rules));
+            ApplyIcon(*o, IconFor(o->Command, rules));
     }
 }
 
-void LayoutSkinnedObjects(std::vector<CaptionObject>& objects, const FormSkinFrame& skin, const FrameGeometry& frame,
+void LayoutSkinnedObjects(CaptionObjectList objects, const FormSkinFrame& skin, const FrameGeometry& frame,
                           const IconSizing& icon) {
     if (frame.Look == FrameLook::LayeredFull) return;
-    for (CaptionObject& o : objects)
-        if (!o.SkinRectInAPicture) o.ObjectRect = MapSkinRect(skin, frame, o.SkinRect);
+    for (CaptionObject* o : objects)
+        if (!o->SkinRectInAPicture) o->ObjectRect = MapSkinRect(skin, frame, o->SkinRect);
     const cl::TRect row = !frame.ButtonsRect.IsEmpty() ? frame.ButtonsRect : frame.CaptionRect;
     if (row.IsEmpty()) return;
     if (frame.ButtonsInLeft)
@@ -171,8 +178,7 @@ void LayoutSkinnedObjects(std::vector<CaptionObject>& objects, const FormSkinFra
         LayoutRowRight(objects, frame, row, icon);
 }
 
-cl::TRect LayoutDefaultObjects(std::vector<CaptionObject>& objects, const FrameGeometry& frame,
-                               const IconSizing& icon) {
+cl::TRect LayoutDefaultObjects(CaptionObjectList objects, const FrameGeometry& frame, const IconSizing& icon) {
     constexpr int kTop = 4;
     const int s = frame.ButtonSize;
     cl::TRect caption = frame.CaptionRect;
@@ -211,17 +217,16 @@ std::optional<ObjectHintText> DefaultObjectHint(StdCommand command) noexcept {
     }
 }
 
-void UpdateObjectHints(std::vector<CaptionObject>& objects,
-                       const std::function<std::u16string(const ObjectHintText&)>& text) {
-    for (CaptionObject& o : objects) {
-        if (!IsButtonKind(o)) continue;
-        if (const std::optional<ObjectHintText> hint = DefaultObjectHint(o.Command)) o.Hint = text(*hint);
-        o.RestoreHint = text(kRestoreHint);
+void UpdateObjectHints(CaptionObjectList objects, const std::function<std::u16string(const ObjectHintText&)>& text) {
+    for (CaptionObject* o : objects) {
+        if (!HasCommand(*o)) continue;
+        if (const std::optional<ObjectHintText> hint = DefaultObjectHint(o->Command)) o->Hint = text(*hint);
+        o->RestoreHint = text(kRestoreHint);
     }
 }
 
 const std::u16string& HintShown(const CaptionObject& object, const RestoreStateInput& state) noexcept {
-    const bool restore = object.Kind == CaptionObjectKind::StdButton && InRestoreState(object.Command, state);
+    const bool restore = IsStandard(object) && InRestoreState(object.Command, state);
     return restore && !object.RestoreHint.empty() ? object.RestoreHint : object.Hint;
 }
 

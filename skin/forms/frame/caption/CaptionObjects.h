@@ -1,7 +1,7 @@
 // The caption objects as the frame sees them (buttons, the caption title,
 // animated and user objects): which of them show for the form's border icons,
 // and where each lies in window coordinates at the frame's current size.
-// Plain values; the windowed side keeps its objects in step with them.
+// Plain values; the windowed side keeps each in a record of its own object.
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
@@ -10,12 +10,46 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace skinframe {
 
 enum class CaptionObjectKind { StdButton, Button, Caption, Animate, User };
+
+// What the rules below make of a kind of object: they ask these, never the
+// kind, so that a new kind says here once which rules it follows.
+struct CaptionKindTraits {
+    // It carries a standard command: the border icons show or hide it, it
+    // takes the command's hint and lines up in the buttons row.
+    bool Command = false;
+    // It is pressed and released as a button, whatever its element says (an
+    // animated object is one only in button style).
+    bool Button = false;
+    // A standard button: the dialog close button's rule, the restore hint,
+    // the icon's size for the system-menu button, the default look's row.
+    bool Standard = false;
+    // The caption title: it spans the caption between the buttons and is
+    // never under the mouse as an object.
+    bool Title = false;
+};
+
+constexpr CaptionKindTraits TraitsOf(CaptionObjectKind kind) noexcept {
+    switch (kind) {
+    case CaptionObjectKind::StdButton:
+        return {.Command = true, .Button = true, .Standard = true};
+    case CaptionObjectKind::Button:
+        return {.Button = true};
+    case CaptionObjectKind::Caption:
+        return {.Title = true};
+    case CaptionObjectKind::Animate:
+        return {.Command = true};
+    case CaptionObjectKind::User:
+        return {};
+    }
+    return {};
+}
 
 enum class StdCommand { Close, Maximize, Minimize, SysMenu, Default, RollUp, MinimizeToTray };
 
@@ -34,6 +68,22 @@ struct CaptionObject {
     std::u16string RestoreHint; // instead, while the button stands for restoring
 };
 
+inline bool IsTitle(const CaptionObject& o) noexcept {
+    return TraitsOf(o.Kind).Title;
+}
+
+// Pressed and released as a button: may drop a linked menu.
+inline bool ActsAsButton(const CaptionObject& o) noexcept {
+    return TraitsOf(o.Kind).Button || o.ButtonStyle;
+}
+
+// The objects the rules below work on, in their list's order, wherever their
+// owner keeps them (not owned).
+using CaptionObjectList = std::span<CaptionObject* const>;
+
+// The list of the objects a vector holds.
+std::vector<CaptionObject*> ListOf(std::vector<CaptionObject>& objects);
+
 struct BorderIcons {
     bool SystemMenu = false;
     bool Minimize = false;
@@ -51,7 +101,7 @@ struct ButtonStateRules {
 };
 
 // Which buttons are enabled and visible.
-void UpdateButtonStates(std::vector<CaptionObject>& objects, const ButtonStateRules& rules);
+void UpdateButtonStates(CaptionObjectList objects, const ButtonStateRules& rules);
 
 // The form's state a button's restore images stand for.
 struct RestoreStateInput {
@@ -79,8 +129,7 @@ std::optional<ObjectHintText> DefaultObjectHint(StdCommand command) noexcept;
 
 // Gives every standard and animated button its hint and restore hint; text
 // answers a hint from the skin's strings or its built-in text.
-void UpdateObjectHints(std::vector<CaptionObject>& objects,
-                       const std::function<std::u16string(const ObjectHintText&)>& text);
+void UpdateObjectHints(CaptionObjectList objects, const std::function<std::u16string(const ObjectHintText&)>& text);
 
 // The hint an object shows in the form's state.
 const std::u16string& HintShown(const CaptionObject& object, const RestoreStateInput& state) noexcept;
@@ -117,11 +166,11 @@ struct IconSizing {
 
 // Places the objects of a skinned frame: frame-picture objects move with their
 // corner pieces, separate-picture buttons line up in the buttons row.
-void LayoutSkinnedObjects(std::vector<CaptionObject>& objects, const FormSkinFrame& skin, const FrameGeometry& frame,
+void LayoutSkinnedObjects(CaptionObjectList objects, const FormSkinFrame& skin, const FrameGeometry& frame,
                           const IconSizing& icon);
 
 // Places the default look's buttons; answers the caption rectangle they leave.
-cl::TRect LayoutDefaultObjects(std::vector<CaptionObject>& objects, const FrameGeometry& frame, const IconSizing& icon);
+cl::TRect LayoutDefaultObjects(CaptionObjectList objects, const FrameGeometry& frame, const IconSizing& icon);
 
 // The six buttons of the default look, in their order.
 std::vector<CaptionObject> DefaultCaptionObjects();

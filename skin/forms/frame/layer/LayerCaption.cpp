@@ -7,19 +7,18 @@ namespace skinframe {
 namespace {
 
 bool IsBandButton(const CaptionObject& o, StdCommand command) noexcept {
-    return (o.Kind == CaptionObjectKind::StdButton || o.Kind == CaptionObjectKind::Animate) && o.Command == command &&
-           o.Visible;
+    return TraitsOf(o.Kind).Command && o.Command == command && o.Visible;
 }
 
-CaptionObject* FirstBandButton(std::vector<CaptionObject>& objects, StdCommand command, bool ownPicture) {
-    for (CaptionObject& o : objects)
-        if (IsBandButton(o, command) && (!ownPicture || o.SkinRectInAPicture)) return &o;
+CaptionObject* FirstBandButton(CaptionObjectList objects, StdCommand command, bool ownPicture) {
+    for (CaptionObject* o : objects)
+        if (IsBandButton(*o, command) && (!ownPicture || o->SkinRectInAPicture)) return o;
     return nullptr;
 }
 
-CaptionObject* FirstBandCaption(std::vector<CaptionObject>& objects) {
-    for (CaptionObject& o : objects)
-        if (o.Kind == CaptionObjectKind::Caption) return &o;
+CaptionObject* FirstBandCaption(CaptionObjectList objects) {
+    for (CaptionObject* o : objects)
+        if (IsTitle(*o)) return o;
     return nullptr;
 }
 
@@ -39,8 +38,8 @@ LayerCaptionInput LayerCaptionInputOf(const LayerFrameData& data, int growth, in
     return input;
 }
 
-void LayoutLayerCaptionObjects(std::vector<CaptionObject>& objects, const LayerCaptionInput& in) {
-    for (CaptionObject& o : objects) o.ObjectRect = {};
+void LayoutLayerCaptionObjects(CaptionObjectList objects, const LayerCaptionInput& in) {
+    for (CaptionObject* o : objects) o->ObjectRect = {};
     cl::TRect r = in.CaptionRect;
     r.Right += in.Growth;
     int x = r.Right;

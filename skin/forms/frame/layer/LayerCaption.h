@@ -7,8 +7,6 @@
 #include "skin/forms/frame/caption/CaptionObjects.h"
 #include "skin/forms/frame/layer/LayerFrame.h"
 
-#include <vector>
-
 namespace skinframe {
 
 struct LayerCaptionInput {
@@ -29,6 +27,6 @@ LayerCaptionInput LayerCaptionInputOf(const LayerFrameData& data, int growth, in
 // and minimize-to-tray buttons (those with pictures of their own, shown) from
 // the right, the first caption title between, the system-menu button at the
 // left. Objects the band has no place for get an empty rectangle.
-void LayoutLayerCaptionObjects(std::vector<CaptionObject>& objects, const LayerCaptionInput& input);
+void LayoutLayerCaptionObjects(CaptionObjectList objects, const LayerCaptionInput& input);
 
 } // namespace skinframe

@@ -329,7 +329,7 @@ TEST_F(MenuButtonTest, TheNewStyleDefaultLookSplitsOffTheBottomStripOnlyUnderThe
 
     button->Perform(cl::CM_MOUSEENTER, 0, 0);
     shot = testing_support::RenderControl(*button);
-    shot.SavePng(testing_support::ScreenshotPath("controls", "menu_speed_new_style_default_hot.png"));
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "menu_speed_new_style_default_hot.png"));
     EXPECT_EQ(shot.Pixel(30, stripTop), navy) << "the strip's own frame";
     EXPECT_EQ(shot.Pixel(30, stripTop + 5), hotFill);
     EXPECT_EQ(shot.Pixel(30, 10), hotFill);
@@ -427,7 +427,8 @@ TEST_F(MenuButtonTest, TheFacesShowTheImagesMenusChosenItem) {
         EXPECT_TRUE(Shows(shot, 0xFF0000u)) << "a new choice shows at once";
         f.use(&grid, true, true);
         shot = testing_support::RenderControl(*f.control);
-        if (f.control == menu) shot.SavePng(testing_support::ScreenshotPath("controls", "menu_button_images_menu.png"));
+        if (f.control == menu)
+            shot.SavePng(testing_support::ScreenshotPath("skin_controls", "menu_button_images_menu.png"));
         const auto [left, right] = InkExtent(shot, 2, 24);
         EXPECT_GT(right - left, plainWidth + 30) << "the item's caption, longer than the button's";
         f.use(&grid, false, false);

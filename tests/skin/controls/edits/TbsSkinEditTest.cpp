@@ -358,7 +358,7 @@ TEST_F(SkinEditTest, PaintSkinToDrawsTheNormalFieldWithTheTextGiven) {
             EXPECT_NEAR((first + last) / 2, (text.Left + text.Right) / 2, 4);
         }
         if (c.name == cases[1].name)
-            shot.SavePng(testing_support::ScreenshotPath("controls", "edit_paint_skin_to.png"));
+            shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_paint_skin_to.png"));
     }
 }
 

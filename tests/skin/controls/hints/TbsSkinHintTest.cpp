@@ -310,8 +310,8 @@ TEST_F(SkinHintTest, TheProgramsLongestHintsShowWhole) {
             wintest::PumpUntil([] { return false; }, 60);
             const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window.Handle());
             if (n == 2 || n == 5)
-                shot.SavePng(testing_support::ScreenshotPath("controls", "hint_long_skin" + std::to_string(skin + 1) +
-                                                                             "_" + std::to_string(n) + ".png"));
+                shot.SavePng(testing_support::ScreenshotPath(
+                    "skin_controls", "hint_long_skin" + std::to_string(skin + 1) + "_" + std::to_string(n) + ".png"));
             const auto [left, right] = InkColumns(shot, wintest::Rgb(window.Font().Color()), 1, 0, window.Height());
             ASSERT_GE(left, 0) << "the text shows";
             EXPECT_GE(right - left + 1, WholeInkWidth(window.Font(), window.Caption()) - 1)
@@ -336,7 +336,7 @@ TEST_F(SkinHintTest, TheProgramsLongestHintsShowWhole) {
         const auto [left, right] = InkColumns(shot, wintest::Rgb(window.Font().Color()), 1, 0, window.Height() / 2);
         EXPECT_GE(right - left + 1, WholeInkWidth(bold, titled->HintTitle()) - 1) << "the whole bold title";
         if (skin < 1)
-            shot.SavePng(testing_support::ScreenshotPath("controls",
+            shot.SavePng(testing_support::ScreenshotPath("skin_controls",
                                                          "hint_long_title_skin" + std::to_string(skin + 1) + ".png"));
         // A control without a title: the next hints are plain again.
         info.HintControl = form.get();

@@ -344,7 +344,7 @@ TEST_F(SkinComboBoxTest, TheItemAreaAndTheListShowImagesTabsAndTheOwnersDrawing)
     combo->SetImageIndex(0);
     shot = testing_support::RenderControl(*combo);
     EXPECT_EQ(shot.Pixel(room.Left + 8, mid), 0xFF0000u) << "ImageIndex for every item";
-    shot.SavePng(testing_support::ScreenshotPath("controls", "combo_item_image.png"));
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "combo_item_image.png"));
     {
         const testing_support::ScreenCapture list = testing_support::RenderControl(combo->List().ListBox());
         EXPECT_EQ(list.Pixel(2 + 8, combo->List().ItemHeight() / 2), 0xFF0000u) << "the list's rows too";

@@ -377,7 +377,7 @@ TEST_F(SkinListBoxTest, BothBarsMeetInACornerPieceOfTheSidewaysBar) {
     EXPECT_LE(v.Top() + v.Height(), h.Top() + 1) << "the bars share at most the sideways bar's top line";
     const uint32_t face = stdtest::SysRgb(COLOR_BTNFACE);
     testing_support::ScreenCapture shot = testing_support::RenderControl(h);
-    shot.SavePng(testing_support::ScreenshotPath("controls", "listbox_both_bars.png"));
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "listbox_both_bars.png"));
     for (int x = h.Width() - 19; x < h.Width() - 1; ++x)
         EXPECT_EQ(shot.Pixel(x, h.Height() / 2), face) << "the corner piece at " << x;
     // A wider and taller panel: the bars follow and still meet in the corner.
@@ -418,7 +418,7 @@ TEST_F(SkinListBoxTest, OnDrawItemDrawsTheRowsContent) {
         canvas.FillRect(room);
     };
     const testing_support::ScreenCapture shot = testing_support::RenderControl(list->ListBox());
-    shot.SavePng(testing_support::ScreenshotPath("controls", "listbox_on_draw_item.png"));
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "listbox_on_draw_item.png"));
     ASSERT_GE(heard.size(), 3u);
     const int rowHeight = list->ItemHeight();
     for (const Heard& row : heard) {
@@ -472,7 +472,7 @@ TEST_F(SkinListBoxTest, TheCaptionShowsItsGlyphByTheAlignmentInTheCaptionFont) {
         list->SetEnabled(c.enabled);
         const testing_support::ScreenCapture shot = testing_support::RenderControl(*list);
         if (c.alignment == cl::taRightJustify)
-            shot.SavePng(testing_support::ScreenshotPath("controls", "listbox_caption_glyph.png"));
+            shot.SavePng(testing_support::ScreenshotPath("skin_controls", "listbox_caption_glyph.png"));
         const uint32_t glyph = c.enabled ? 0x00FF00u : 0x0000FFu;
         int glyphLeft = -1, textLeft = -1, textRight = -1;
         for (int x = 0; x < shot.Width(); ++x)

@@ -584,6 +584,35 @@ TEST_F(SkinDataTest, ASkinSavedAsStoredFileLoadsBackTheSame) {
     EXPECT_EQ(reloaded.FActivePictures[0]->Pixels(), skin.FActivePictures[0]->Pixels());
 }
 
+// A stored skin put on a form while it is designed.
+class DesignedStoredSkin : public TbsCompressedStoredSkin {
+public:
+    DesignedStoredSkin() { IncludeState(cl::csDesigning); }
+};
+
+// Only while designed do the file setters build the package from their file
+// and keep its bare name; otherwise they only keep what they are given.
+TEST_F(SkinDataTest, TheFileSettersReadTheirFilesOnlyWhileDesigned) {
+    const cl::ustring ini = skin_test::WriteSkinFolder(u"designed");
+    DesignedStoredSkin fromIni;
+    fromIni.SetFileName(ini);
+    EXPECT_FALSE(fromIni.Empty());
+    EXPECT_EQ(fromIni.FileName(), u"skin.ini");
+    const cl::ustring skn = skin_test::TempPath(u"designed.skn");
+    fromIni.SaveToCompressFile(skn);
+    DesignedStoredSkin fromSkn;
+    fromSkn.SetCompressedFileName(skn);
+    EXPECT_EQ(fromSkn.CompressedData(), fromIni.CompressedData());
+    EXPECT_EQ(fromSkn.CompressedFileName(), u"designed.skn");
+
+    TbsCompressedStoredSkin running;
+    running.SetFileName(ini);
+    running.SetCompressedFileName(skn);
+    EXPECT_TRUE(running.Empty());
+    EXPECT_EQ(running.FileName(), ini);
+    EXPECT_EQ(running.CompressedFileName(), skn);
+}
+
 TEST_F(SkinDataTest, ClearingRestoresTheSkinlessState) {
     skin.LoadFromFile(skin_test::WriteSkinFolder(u"cleared"));
     skin.ClearAll();

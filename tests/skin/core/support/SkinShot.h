@@ -25,6 +25,17 @@ inline LRESULT CALLBACK ShotProc(HWND window, UINT message, WPARAM wParam, LPARA
     return ::DefWindowProcW(window, message, wParam, lParam);
 }
 
+// Whether the capture holds the bitmap's colours, every eighth pixel looked at.
+inline bool ShowsBitmap(const testing_support::ScreenCapture& shot, skincore::TbsBitmap& bitmap) {
+    if (shot.Width() != bitmap.Width() || shot.Height() != bitmap.Height()) return false;
+    for (int y = 0; y < bitmap.Height(); y += 8) {
+        for (int x = 0; x < bitmap.Width(); x += 8) {
+            if (shot.Pixel(x, y) != (*bitmap.PixelPtr(x, y) & 0xFFFFFFu)) return false;
+        }
+    }
+    return true;
+}
+
 // The capture of the bitmap as the screen showed it.
 inline testing_support::ScreenCapture Shoot(skincore::TbsBitmap& bitmap, const std::string& name) {
     static const ATOM atom = [] {
@@ -41,16 +52,21 @@ inline testing_support::ScreenCapture Shoot(skincore::TbsBitmap& bitmap, const s
     ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&bitmap));
     ::ShowWindow(window, SW_SHOWNOACTIVATE);
     ::UpdateWindow(window);
+    // Until the screen shows the bitmap: the X server maps a new window a
+    // little later, and what is painted before is lost.
+    testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
     const DWORD start = ::GetTickCount();
-    MSG message;
-    while (::GetTickCount() - start < 400) {
+    while (!ShowsBitmap(shot, bitmap) && ::GetTickCount() - start < 3000) {
+        MSG message;
         while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);
         }
-        ::Sleep(10);
+        ::InvalidateRect(window, nullptr, FALSE);
+        ::UpdateWindow(window);
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        shot = testing_support::ScreenCapture::FromWindow(window);
     }
-    auto shot = testing_support::ScreenCapture::FromWindow(window);
     shot.SavePng(testing_support::ScreenshotPath("skin_core/" + name + ".png"));
     ::DestroyWindow(window);
     return shot;

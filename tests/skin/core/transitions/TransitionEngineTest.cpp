@@ -145,6 +145,18 @@ TEST_F(TransitionEngineTest, EffectsAreFoundByFullOrBareNameInAnyCase) {
     EXPECT_EQ(ProcList().FindByName(u"Sparkle"), nullptr);
 }
 
+TEST_F(TransitionEngineTest, TheRandomSelectionPlaysARegisteredEffect) {
+    TseAnimationRec random;
+    ASSERT_EQ(random.Effect(), RandomEffectName);
+    const int slot = StartAnimation(target_, 0, 0, from_.get(), to_.get(), random);
+    ASSERT_TRUE(IsAnimationActive(slot));
+    const TseProcItem* item = AnimationSlot(slot).Item;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(ProcList().FindByName(item->Name()), item);
+    RunToEnd(slot);
+    EXPECT_FALSE(target_.reds.empty());
+}
+
 TEST_F(TransitionEngineTest, ATiledEffectComputesOneTileOfCells) {
     auto from = SolidBitmap(300, 200, 0xFF000000);
     auto to = SolidBitmap(300, 200, 0xFFFFFFFF);

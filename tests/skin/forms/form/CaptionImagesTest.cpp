@@ -177,19 +177,19 @@ TEST_F(CaptionImagesTest, TheTitleFadesBetweenItsImagesWhenTheActivationChanges)
     const skinforms::CaptionButtons& buttons = component->Buttons();
     EXPECT_FALSE(buttons.Morphing()) << "a new skin shows its look at once";
     Activate(true);
-    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.TitleMorphWeight() == 1.0; }));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Title().MorphWeight() == 1.0; }));
     const cl::TPoint at = PastTheText();
     const std::uint32_t framePicture = testing_support::SyntheticFormColor(true, testing_support::SkinPiece::Top);
     const ScreenCapture active = PaintFrame(form->Handle());
     EXPECT_EQ(Rgb(active.Pixel(at.X, at.Y)), kActiveCaption);
 
     Activate(false);
-    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.TitleMorphWeight() < 1.0; }));
-    ASSERT_GT(buttons.TitleMorphWeight(), 0.0);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Title().MorphWeight() < 1.0; }));
+    ASSERT_GT(buttons.Title().MorphWeight(), 0.0);
     const ScreenCapture halfway = PaintFrame(form->Handle());
     EXPECT_TRUE(Between(Rgb(halfway.Pixel(at.X, at.Y)), kActiveCaption, framePicture))
         << std::hex << halfway.Pixel(at.X, at.Y);
-    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.TitleMorphWeight() == 0.0; }));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Title().MorphWeight() == 0.0; }));
     const ScreenCapture inactive = PaintFrame(form->Handle());
     EXPECT_EQ(Rgb(inactive.Pixel(at.X, at.Y)), framePicture);
     // The title's letters are on both images.

@@ -93,7 +93,7 @@ TEST(CaptionObjects, ButtonsShownForTheBorderIcons) {
         rules.Icons = c.icons;
         rules.HideCaptionButtons = c.hideButtons;
         if (c.customHandler) rules.CustomObjectVisible = [](const std::u16string& name) { return name == u"help"; };
-        UpdateButtonStates(objects, rules);
+        UpdateButtonStates(ListOf(objects), rules);
         EXPECT_EQ(Shown(objects), c.shown) << c.name;
     }
 }
@@ -104,13 +104,67 @@ TEST(CaptionObjects, FramePictureButtonsStayVisibleButDisabled) {
     ButtonStateRules rules;
     rules.Icons = kSystemMenu;
     rules.DisableSystemMenu = true;
-    UpdateButtonStates(objects, rules);
+    UpdateButtonStates(ListOf(objects), rules);
     EXPECT_EQ(Shown(objects), "closebutton maxbutton(disabled) minbutton(disabled) rollupbutton(disabled) "
                               "sysmenubutton(disabled)");
     rules.HideCaptionButtons = true;
-    UpdateButtonStates(objects, rules);
+    UpdateButtonStates(ListOf(objects), rules);
     EXPECT_EQ(Shown(objects), "closebutton(disabled) maxbutton(disabled) minbutton(disabled) "
                               "rollupbutton(disabled) sysmenubutton(disabled) help(disabled)");
+}
+
+// Each kind of object follows the rules of its kind: the border icons and
+// the hidden caption buttons rule the objects that carry a standard command
+// (the icons an animated object's only in button style); those take the
+// command's hint and line up in the buttons row; buttons, and animated
+// objects in button style, are pressed as buttons and drop linked menus.
+TEST(CaptionObjects, EachKindFollowsTheRulesOfItsKind) {
+    struct Case {
+        const char* name;
+        CaptionObjectKind kind;
+        bool buttonStyle;
+        bool ruledByIcons; // hidden on a form without the maximize icon
+        bool ruledByHiding; // disabled while the caption buttons are hidden
+        bool hinted;
+        bool inRow;
+        bool actsAsButton;
+    };
+    const Case cases[] = {
+        {"standard button", CaptionObjectKind::StdButton, false, true, true, true, true, true},
+        {"plain button", CaptionObjectKind::Button, false, false, false, false, false, true},
+        {"animated object", CaptionObjectKind::Animate, false, false, true, true, true, false},
+        {"animated object in button style", CaptionObjectKind::Animate, true, true, true, true, true, true},
+        {"user object", CaptionObjectKind::User, false, false, false, false, false, false},
+        {"caption title", CaptionObjectKind::Caption, false, false, false, false, false, false},
+    };
+    FormSkinFrame skin = SyntheticFrame();
+    FrameInput in;
+    in.Window = {400, 300};
+    in.Skin = &skin;
+    const FrameGeometry frame = ComputeFrame(in);
+    for (const Case& c : cases) {
+        CaptionObject object = Button(StdCommand::Maximize, u"object", 16, 14);
+        object.Kind = c.kind;
+        object.ButtonStyle = c.buttonStyle;
+        const auto ruled = [&](const ButtonStateRules& rules) {
+            std::vector<CaptionObject> objects{object};
+            UpdateButtonStates(ListOf(objects), rules);
+            return objects[0];
+        };
+        ButtonStateRules noMaximize;
+        noMaximize.Icons = kSystemMenu;
+        EXPECT_EQ(!ruled(noMaximize).Visible, c.ruledByIcons) << c.name;
+        ButtonStateRules hidden;
+        hidden.Icons = kMain;
+        hidden.HideCaptionButtons = true;
+        EXPECT_EQ(!ruled(hidden).Enabled, c.ruledByHiding) << c.name;
+        std::vector<CaptionObject> objects{object};
+        UpdateObjectHints(ListOf(objects), [](const ObjectHintText& t) { return std::u16string(t.Text); });
+        EXPECT_EQ(objects[0].Hint == u"Maximize", c.hinted) << c.name;
+        LayoutSkinnedObjects(ListOf(objects), skin, frame, {});
+        EXPECT_EQ(objects[0].ObjectRect == cl::Rect(376, 4, 392, 18), c.inRow) << c.name;
+        EXPECT_EQ(ActsAsButton(object), c.actsAsButton) << c.name;
+    }
 }
 
 TEST(CaptionObjects, SkinnedLayout) {
@@ -184,8 +238,8 @@ TEST(CaptionObjects, SkinnedLayout) {
         ButtonStateRules rules;
         rules.Icons = kMain;
         if (c.custom) rules.CustomObjectVisible = [](const std::u16string&) { return true; };
-        UpdateButtonStates(objects, rules);
-        LayoutSkinnedObjects(objects, skin, frame, {c.showIcon, {20, 20}});
+        UpdateButtonStates(ListOf(objects), rules);
+        LayoutSkinnedObjects(ListOf(objects), skin, frame, {c.showIcon, {20, 20}});
         if (!c.close.IsEmpty()) {
             EXPECT_EQ(Named(objects, u"closebutton").ObjectRect, c.close) << c.name;
         }
@@ -230,9 +284,9 @@ TEST(CaptionObjects, DefaultLayout) {
         std::vector<CaptionObject> objects = DefaultCaptionObjects();
         ButtonStateRules rules;
         rules.Icons = c.icons;
-        UpdateButtonStates(objects, rules);
+        UpdateButtonStates(ListOf(objects), rules);
         EXPECT_EQ(Shown(objects), c.shown) << c.name;
-        EXPECT_EQ(LayoutDefaultObjects(objects, frame, {c.showIcon, {16, 16}}), c.caption) << c.name;
+        EXPECT_EQ(LayoutDefaultObjects(ListOf(objects), frame, {c.showIcon, {16, 16}}), c.caption) << c.name;
         if (!c.close.IsEmpty()) {
             EXPECT_EQ(Named(objects, u"closebutton").ObjectRect, c.close) << c.name;
         }
@@ -315,7 +369,7 @@ TEST(CaptionObjects, HintsByCommandFromTheSkinsStringsOrBuiltIn) {
         if (std::u16string(t.Name) == u"RESTORE_HINT") return std::u16string(u"Przywróć");
         return std::u16string(t.Text);
     };
-    UpdateObjectHints(objects, strings);
+    UpdateObjectHints(ListOf(objects), strings);
     const struct {
         const char16_t* name;
         RestoreStateInput state;

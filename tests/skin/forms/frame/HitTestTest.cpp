@@ -88,10 +88,10 @@ TEST(HitTest, DefaultLook) {
         std::vector<CaptionObject> objects = DefaultCaptionObjects();
         ButtonStateRules rules;
         rules.Icons = {.SystemMenu = true, .Minimize = true, .Maximize = true};
-        UpdateButtonStates(objects, rules);
+        UpdateButtonStates(ListOf(objects), rules);
         HitContext context;
         context.State = StateOf(c.shape);
-        context.DefaultCaption = LayoutDefaultObjects(objects, frame, {});
+        context.DefaultCaption = LayoutDefaultObjects(ListOf(objects), frame, {});
         for (const Probe& probe : c.probes)
             EXPECT_EQ(HitTestDefault(frame, context, probe.p), probe.code)
                 << c.name << " at " << probe.p.X << ", " << probe.p.Y;

@@ -89,7 +89,7 @@ TEST(LayerCaption, TheBandPlacesButtonsFromTheRightAndTheTitleBetween) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<CaptionObject> objects = c.objects;
-        LayoutLayerCaptionObjects(objects, c.input);
+        LayoutLayerCaptionObjects(ListOf(objects), c.input);
         ASSERT_EQ(objects.size(), c.rects.size());
         for (std::size_t i = 0; i < objects.size(); ++i) {
             SCOPED_TRACE(i);
@@ -103,7 +103,7 @@ TEST(LayerCaption, CentringTruncatesTowardsZero) {
     LayerCaptionInput input;
     input.CaptionRect = cl::Rect(0, 0, 50, 5);
     std::vector<CaptionObject> objects{BandButton(StdCommand::SysMenu, {8, 12})};
-    LayoutLayerCaptionObjects(objects, input);
+    LayoutLayerCaptionObjects(ListOf(objects), input);
     // 0 + 5 / 2 - 12 / 2 = 2 - 6 = -4
     EXPECT_EQ(objects[0].ObjectRect, cl::Rect(0, -4, 8, 8));
 }

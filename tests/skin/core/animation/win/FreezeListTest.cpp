@@ -2,6 +2,7 @@
 
 #include "skin/core/animation/win/TseLockPopup.h"
 #include "tests/skin/core/support/SolidBitmap.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(FreezeListTest, EraseAndPaintBothDrawTheFrozenPicture) {
 TEST(FreezeListTest, AFormsFreezeWindowIsTopmostAndNeverActive) {
     FormPtr form(wintest::MakeShownForm(200, 120));
     form->Show();
-    wintest::PumpUntil([] { return false; }, 100);
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     const HWND active = ::GetActiveWindow();
     auto image = SolidBitmap(form->Width(), form->Height(), 0xFF336699);
     TseLockControl* popup = CreateFreezeWindow(*form, cl::TRect{0, 0, form->Width(), form->Height()}, image.get());

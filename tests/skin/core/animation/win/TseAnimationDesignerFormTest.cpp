@@ -1,12 +1,19 @@
 #include "skin/core/animation/win/TseAnimationDesignerForm.h"
 
+#include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/gui/buttons/TButton.h"
+#include "classlib/gui/extctrls/TImage.h"
 #include "classlib/gui/extctrls/TPaintBox.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TPicture.h"
 #include "classlib/gui/stdctrls/TComboBox.h"
 #include "classlib/gui/window/services/TTimer.h"
+#include "classlib/text/Utf8.h"
 #include "skin/core/animation/win/TseAnimation.h"
 #include "tests/skin/core/support/SkinShot.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -28,6 +35,21 @@ DesignerPtr OpenDesigner(TseAnimation& animation) {
     designer->LoadSettings();
     return designer;
 }
+
+// A pixel near the preview's top-left corner, as the screen shows it.
+class PreviewCorner {
+public:
+    explicit PreviewCorner(cl::TPaintBox& paint) : point_{paint.Left() + 2, paint.Top() + 2} {
+        ::ClientToScreen(paint.Parent()->Handle(), &point_);
+    }
+    std::uint32_t OnScreen() const {
+        return testing_support::ScreenCapture::FromScreen(RECT{point_.x, point_.y, point_.x + 1, point_.y + 1})
+            .Pixel(0, 0);
+    }
+
+private:
+    POINT point_;
+};
 
 void Choose(cl::TComboBox& combo, int index) {
     combo.SetItemIndex(index);
@@ -52,11 +74,21 @@ TEST(TseAnimationDesignerFormTest, ItOpensModallyAndPlaysItsPreview) {
         auto* designer = dynamic_cast<TseAnimationDesignerForm*>(cl::FindControl(window));
         if (!designer) return;
         sawDialog = ::IsWindowVisible(window);
+        EXPECT_EQ(designer->Width(), 400);
+        EXPECT_EQ(designer->Height(), 350);
+        EXPECT_LE(designer->AniCombo().Left() + designer->AniCombo().Width(), designer->ClientWidth());
         EXPECT_EQ(designer->AniCombo().Items()[designer->AniCombo().ItemIndex()], u"[ FADE ] - CircleFadeOut");
+        EXPECT_TRUE(wintest::WaitUntilOnScreen(window));
         designer->PreviewButton().Click();
         designer->PreviewButton().Click();
+        // The play ends on "B" (blue); the next repaint shows "A" (white) again.
+        const PreviewCorner corner(designer->PreviewPaint());
+        EXPECT_TRUE(wintest::PumpUntil([&] { return corner.OnScreen() == 0x0000FFu; }));
+        ::RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         const auto shot = testing_support::ScreenCapture::FromWindow(window);
         shot.SavePng(testing_support::ScreenshotPath("skin_core/animation_editor.png"));
+        designer->PreviewPaint().Invalidate();
+        EXPECT_TRUE(wintest::PumpUntil([&] { return corner.OnScreen() == 0xFFFFFFu; }));
         designer->SetModalResult(cl::mrOk);
     });
     timer.SetEnabled(true);
@@ -93,4 +125,30 @@ TEST(TseAnimationDesignerFormTest, AnUnlistedTimeIsKept) {
     Choose(designer->DirectionCombo(), 1);
     EXPECT_EQ(animation.Time(), 333);
     EXPECT_EQ(animation.Rotation(), krRotate90);
+}
+
+TEST(TseAnimationDesignerFormTest, ABrowsedPictureBecomesTheItemsBitmap) {
+    TseAnimation animation;
+    auto designer = OpenDesigner(animation);
+    const cl::ustring path = cl::Utf8Decode(testing_support::TempDir()) + u"\\mask.bmp";
+    cl::TBitmap picture;
+    picture.SetSize(16, 8);
+    picture.Canvas().Brush().SetColor(cl::clBlack);
+    picture.Canvas().FillRect(cl::Rect(0, 0, 16, 8));
+    picture.SaveToFile(path);
+
+    cl::DialogAnswerQueue::Clear();
+    cl::DialogAnswerQueue::PushFileName(u"");
+    designer->BrowseBitmap();
+    EXPECT_TRUE(animation.Bitmap().Empty());
+    cl::DialogAnswerQueue::PushFileName(path);
+    designer->BrowseBitmap();
+    EXPECT_EQ(animation.Bitmap().Width(), 16);
+    EXPECT_EQ(animation.Bitmap().Height(), 8);
+    cl::DialogAnswerQueue::Clear();
+
+    // The item's picture is what the editor shows when it opens again.
+    auto again = OpenDesigner(animation);
+    ASSERT_NE(again->BitmapImage().Picture().Graphic(), nullptr);
+    EXPECT_EQ(again->BitmapImage().Picture().Graphic()->Width(), 16);
 }

@@ -1,10 +1,12 @@
 #include "skin/core/animation/win/TseAnimationForm.h"
 
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "skin/core/animation/win/FreezeList.h"
 #include "skin/core/animation/win/TseAnimation.h"
 #include "skin/core/animation/win/TseLockControl.h"
 #include "tests/skin/core/platform/ScopedSkinUtils.h"
 #include "tests/skin/core/platform/TestLibraryLoader.h"
+#include "tests/skin/core/support/SolidBitmap.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +16,17 @@
 #include <vector>
 
 using namespace skincore;
+using skin_core_test::SolidBitmap;
 
 namespace {
 
 using FormPtr = std::unique_ptr<cl::TForm, cl::ComponentDeleter>;
+
+// Posted behind whatever the form posted itself: once it arrives, every
+// message posted before it (the show's transition, the re-arming after a
+// hide) has been handled.
+constexpr UINT kSettled = WM_APP + 0x2F1;
+constexpr TseColor kFormPixel = 0x008080; // clTeal as a pixel's red, green and blue
 
 // Takes the fade path when told to and keeps every opacity it sets.
 class RecordingAnimationForm : public TseAnimationForm {
@@ -34,47 +43,100 @@ protected:
     }
 };
 
+// What the screen showed while one transition played.
+struct Play {
+    bool frozen = false; // the form's freeze window was shown
+    bool topmost = false;
+    bool formVisible = false;
+    cl::UniqueRegion shape; // the freeze window's region, if it had one
+    TseColor source = 0; // the centre of the start and end pictures
+    TseColor dest = 0;
+    cl::TSize destSize;
+};
+
+TseColor Centre(const TseBitmap* image) {
+    if (!image || image->Empty()) return 0;
+    return image->Bits()[image->Width() / 2 + image->Height() / 2 * image->Width()] & kRgbMask;
+}
+
+cl::UniqueRegion WindowRegion(HWND window) {
+    cl::UniqueRegion region(::CreateRectRgn(0, 0, 0, 0));
+    if (::GetWindowRgn(window, region.Get()) == ERROR) region.Reset();
+    return region;
+}
+
 struct Fixture {
     FormPtr form;
     TseAnimation* animation = nullptr;
+    TseAnimation* hideAnimation = nullptr;
     RecordingAnimationForm* animator = nullptr;
     std::vector<UINT> smartShow; // begin and end messages, in order
-    bool frozenDuringPlay = false;
-    bool popupTopmost = false;
-    int starts = 0;
+    std::vector<Play> plays;
     int finishes = 0;
+    int settled = 0;
 
-    explicit Fixture(const char16_t* effect) {
+    explicit Fixture(const char16_t* effect, bool showOnce = true, cl::TFormBorderStyle border = cl::bsSizeable) {
         wintest::App();
         form.reset(new cl::TForm(&wintest::App()));
+        form->SetBorderStyle(border);
         form->SetBounds(100, 80, 240, 160);
         form->SetColor(cl::clTeal);
         form->InstallWindowProcHook([this](cl::TMessage& m, const cl::TWndMethod& next) {
             if (m.Msg == WM_BEGINSMARTSHOW || m.Msg == WM_ENDSMARTSHOW) smartShow.push_back(m.Msg);
+            if (m.Msg == kSettled) ++settled;
             next(m);
         });
         auto* list = new TseAnimationList(form.get());
-        animation = new TseAnimation(form.get());
-        animation->SetParentComponent(list);
-        animation->SetEffect(effect);
-        animation->SetTime(200);
-        animation->SetOnStart([this](cl::TObject*) {
-            ++starts;
-            TseLockControl* popup = FreezeWindowOf(*form);
-            frozenDuringPlay = popup && ::IsWindowVisible(popup->Handle());
-            popupTopmost = popup && (::GetWindowLongPtrW(popup->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
-        });
-        animation->SetOnFinish([this](cl::TObject*) { ++finishes; });
+        animation = Watched(effect, list);
         animator = new RecordingAnimationForm(form.get());
         animator->SetShowAnimation(animation);
-        animator->SetShowAnimationExecOnce(true);
+        animator->SetShowAnimationExecOnce(showOnce);
         animator->Loaded();
+    }
+
+    TseAnimation* Watched(const char16_t* effect, TseAnimationList* list) {
+        auto* item = new TseAnimation(form.get());
+        item->SetParentComponent(list);
+        item->SetEffect(effect);
+        item->SetTime(200);
+        item->SetOnStart([this, item](cl::TObject*) { plays.push_back(Seen(*item)); });
+        item->SetOnFinish([this](cl::TObject*) { ++finishes; });
+        return item;
+    }
+
+    void AddHideAnimation() {
+        hideAnimation = Watched(u"[ FADE ] - Fade", animation->Parent());
+        animator->SetHideAnimation(hideAnimation);
+    }
+
+    Play Seen(const TseAnimation& item) {
+        Play play;
+        TseLockControl* popup = FreezeWindowOf(*form);
+        play.frozen = popup && ::IsWindowVisible(popup->Handle());
+        play.topmost = popup && (::GetWindowLongPtrW(popup->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+        if (popup) play.shape = WindowRegion(popup->Handle());
+        play.formVisible = ::IsWindowVisible(form->Handle());
+        play.source = Centre(item.SourceImage());
+        play.dest = Centre(item.DestImage());
+        if (item.DestImage()) play.destSize = {item.DestImage()->Width(), item.DestImage()->Height()};
+        return play;
+    }
+
+    // Until everything the form posted itself meanwhile has been handled.
+    void Settle() {
+        const int before = settled;
+        ::PostMessageW(form->Handle(), kSettled, 0, 0);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return settled > before; }));
     }
 
     void ShowAndSettle() {
         form->Show();
-        wintest::PumpUntil([this] { return !smartShow.empty() && smartShow.back() == WM_ENDSMARTSHOW; }, 3000);
-        wintest::PumpUntil([] { return false; }, 100);
+        Settle();
+    }
+
+    void HideAndSettle() {
+        form->Hide();
+        Settle();
     }
 };
 
@@ -83,27 +145,45 @@ long SKIN_WINAPI CompositionAnswersOn(int* enabled) {
     return 0;
 }
 
+// Wine composes nothing; a loader that answers the composition query with
+// "on" lets a form choose the fade path by itself.
+class CompositionOn {
+public:
+    CompositionOn() : loader_(&SystemLibraryLoader()) {
+        loader_.Override("DwmIsCompositionEnabled", reinterpret_cast<ProcAddress>(&CompositionAnswersOn));
+        scope_ = std::make_unique<ScopedSkinUtils>(loader_);
+    }
+
+private:
+    TestLibraryLoader loader_;
+    std::unique_ptr<ScopedSkinUtils> scope_;
+};
+
+bool Descending(const std::vector<int>& alphas) {
+    return std::is_sorted(alphas.rbegin(), alphas.rend());
+}
+
 } // namespace
 
 TEST(TseAnimationFormTest, AFirstShowPlaysFromTheScreenToTheForm) {
     Fixture f(u"[ FADE ] - Fade");
     f.ShowAndSettle();
     EXPECT_EQ(f.smartShow, (std::vector<UINT>{WM_BEGINSMARTSHOW, WM_ENDSMARTSHOW}));
-    EXPECT_TRUE(f.frozenDuringPlay);
-    EXPECT_TRUE(f.popupTopmost);
+    ASSERT_EQ(f.plays.size(), 1u);
+    EXPECT_TRUE(f.plays[0].frozen);
+    EXPECT_TRUE(f.plays[0].topmost);
+    EXPECT_EQ(f.plays[0].dest, kFormPixel);
     EXPECT_EQ(FreezeWindowOf(*f.form), nullptr);
     EXPECT_EQ(f.finishes, 1);
     EXPECT_TRUE(::IsWindowVisible(f.form->Handle()));
     EXPECT_EQ(f.animator->Region(), nullptr);
 
     // Shown once already: hiding and showing again animates nothing.
-    f.form->Hide();
-    wintest::PumpUntil([] { return false; }, 100);
+    f.HideAndSettle();
     f.smartShow.clear();
-    f.form->Show();
-    wintest::PumpUntil([] { return false; }, 300);
+    f.ShowAndSettle();
     EXPECT_TRUE(f.smartShow.empty());
-    EXPECT_EQ(f.starts, 1);
+    EXPECT_EQ(f.plays.size(), 1u);
     EXPECT_TRUE(::IsWindowVisible(f.form->Handle()));
 }
 
@@ -111,15 +191,15 @@ TEST(TseAnimationFormTest, TheFadePathRaisesOpacityAndPutsTheStyleBack) {
     Fixture f(u"[ FADE ] - Fade");
     f.animator->fade = true;
     const LONG_PTR before = ::GetWindowLongPtrW(f.form->Handle(), GWL_EXSTYLE);
+    // The fade runs inside the show.
     f.form->Show();
-    wintest::PumpUntil([] { return false; }, 200);
     ASSERT_GE(f.animator->alphas.size(), 2u);
     EXPECT_EQ(f.animator->alphas.front(), 0);
     EXPECT_EQ(f.animator->alphas.back(), 255);
-    for (std::size_t i = 1; i < f.animator->alphas.size(); ++i)
-        EXPECT_LE(f.animator->alphas[i - 1], f.animator->alphas[i]);
+    EXPECT_TRUE(std::is_sorted(f.animator->alphas.begin(), f.animator->alphas.end()));
     EXPECT_EQ(::GetWindowLongPtrW(f.form->Handle(), GWL_EXSTYLE), before);
-    EXPECT_EQ(f.starts, 0);
+    f.Settle();
+    EXPECT_TRUE(f.plays.empty());
     // The fade completes inside the show: no end message follows.
     EXPECT_EQ(std::count(f.smartShow.begin(), f.smartShow.end(), WM_ENDSMARTSHOW), 0);
     EXPECT_TRUE(::IsWindowVisible(f.form->Handle()));
@@ -129,9 +209,23 @@ TEST(TseAnimationFormTest, AnUnknownEffectStillShowsTheForm) {
     Fixture f(u"Nothing by this name");
     f.ShowAndSettle();
     EXPECT_TRUE(::IsWindowVisible(f.form->Handle()));
-    EXPECT_EQ(f.starts, 1);
+    EXPECT_EQ(f.plays.size(), 1u);
     EXPECT_EQ(f.finishes, 1);
     EXPECT_EQ(FreezeWindowOf(*f.form), nullptr);
+}
+
+// The form skinning holds its layered border back from the begin message
+// until the end message: a begin with no transition to end it kept the
+// border away for good.
+TEST(TseAnimationFormTest, WithoutAShowAnimationTheFormAppearsPlainly) {
+    Fixture f(u"[ FADE ] - Fade");
+    cl::ComponentDeleter{}(f.animation);
+    EXPECT_EQ(f.animator->ShowAnimation(), nullptr);
+    f.ShowAndSettle();
+    EXPECT_TRUE(f.smartShow.empty());
+    EXPECT_TRUE(f.plays.empty());
+    EXPECT_EQ(FrozenControlCount(), 0);
+    EXPECT_TRUE(::IsWindowVisible(f.form->Handle()));
 }
 
 TEST(TseAnimationFormTest, ItRemovesOnlyItsOwnHook) {
@@ -159,17 +253,111 @@ TEST(TseAnimationFormTest, ItRemovesOnlyItsOwnHook) {
     EXPECT_TRUE(sawEnd);
 }
 
-// Wine composes nothing; a loader that answers the composition query with "on"
-// sends a captioned form down the fade path by the form's own choice.
-TEST(TseAnimationFormTest, CompositionOnTakesTheFadePath) {
-    TestLibraryLoader loader(&SystemLibraryLoader());
-    loader.Override("DwmIsCompositionEnabled", reinterpret_cast<ProcAddress>(&CompositionAnswersOn));
-    const ScopedSkinUtils scope(loader);
+// With composition on, a captioned form that no skinning answers for fades
+// in; a form without a border photographs the screen all the same.
+TEST(TseAnimationFormTest, CompositionOnFadesACaptionedFormOnly) {
+    const CompositionOn composition;
     ASSERT_TRUE(IsCompositionEnabled());
-    Fixture f(u"[ FADE ] - Fade");
-    f.form->Show();
-    wintest::PumpUntil([] { return false; }, 200);
+    const struct {
+        cl::TFormBorderStyle border;
+        bool fades;
+    } cases[] = {{cl::bsSizeable, true}, {cl::bsNone, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fades ? "captioned" : "borderless");
+        Fixture f(u"[ FADE ] - Fade", true, c.border);
+        f.ShowAndSettle();
+        EXPECT_EQ(!f.animator->alphas.empty(), c.fades);
+        if (c.fades) EXPECT_EQ(f.animator->alphas.back(), 255);
+        EXPECT_EQ(f.plays.size(), c.fades ? 0u : 1u);
+        EXPECT_TRUE(::IsWindowVisible(f.form->Handle()));
+    }
+}
+
+// Without composition the hide photographs the form as it looks and plays
+// towards the screen behind it in a freeze window; the form goes when the
+// play has ended, and the next show and hide animate again.
+TEST(TseAnimationFormTest, AHidePlaysOverTheFormAndTheNextShowAnimatesAgain) {
+    Fixture f(u"[ FADE ] - Fade", false);
+    f.AddHideAnimation();
+    f.ShowAndSettle();
+    ASSERT_EQ(f.plays.size(), 1u);
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(f.form->Handle(), GWL_EXSTYLE);
+
+    f.HideAndSettle();
+    ASSERT_EQ(f.plays.size(), 2u);
+    const Play& hide = f.plays[1];
+    EXPECT_TRUE(hide.frozen);
+    EXPECT_TRUE(hide.formVisible);
+    EXPECT_EQ(hide.source, kFormPixel);
+    EXPECT_EQ(hide.destSize, (cl::TSize{f.form->Width(), f.form->Height()}));
+    EXPECT_FALSE(::IsWindowVisible(f.form->Handle()));
+    EXPECT_EQ(FrozenControlCount(), 0);
+    EXPECT_EQ(f.hideAnimation->SourceImage(), nullptr);
+    EXPECT_EQ(f.hideAnimation->DestImage(), nullptr);
+    EXPECT_EQ(::GetWindowLongPtrW(f.form->Handle(), GWL_EXSTYLE), exStyle);
+
+    f.ShowAndSettle();
+    f.HideAndSettle();
+    EXPECT_EQ(f.plays.size(), 4u);
+    EXPECT_EQ(f.smartShow, (std::vector<UINT>{WM_BEGINSMARTSHOW, WM_ENDSMARTSHOW, WM_BEGINSMARTSHOW, WM_ENDSMARTSHOW}));
+    EXPECT_EQ(f.finishes, 4);
+}
+
+TEST(TseAnimationFormTest, WithoutLayeredWindowsTheFormHidesAtOnce) {
+    TestLibraryLoader loader(&SystemLibraryLoader());
+    loader.SetMissing("SetLayeredWindowAttributes");
+    const ScopedSkinUtils scope(loader);
+    Fixture f(u"[ FADE ] - Fade", false);
+    f.AddHideAnimation();
+    f.ShowAndSettle();
+    f.HideAndSettle();
+    EXPECT_EQ(f.plays.size(), 1u);
+    EXPECT_FALSE(::IsWindowVisible(f.form->Handle()));
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+TEST(TseAnimationFormTest, CompositionOnFadesTheFormOut) {
+    const CompositionOn composition;
+    Fixture f(u"[ FADE ] - Fade", false);
+    f.AddHideAnimation();
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(f.form->Handle(), GWL_EXSTYLE);
+    f.ShowAndSettle();
+    f.animator->alphas.clear();
+    f.HideAndSettle();
     ASSERT_GE(f.animator->alphas.size(), 2u);
-    EXPECT_EQ(f.animator->alphas.back(), 255);
-    EXPECT_EQ(f.starts, 0);
+    EXPECT_EQ(f.animator->alphas.front(), 255);
+    EXPECT_TRUE(Descending(f.animator->alphas));
+    EXPECT_TRUE(f.plays.empty());
+    EXPECT_FALSE(::IsWindowVisible(f.form->Handle()));
+    EXPECT_EQ(::GetWindowLongPtrW(f.form->Handle(), GWL_EXSTYLE), exStyle);
+}
+
+TEST(TseAnimationFormTest, AMaskSizesAndShapesTheFormAndItsFreezeWindow) {
+    Fixture f(u"[ FADE ] - Fade");
+    // White keeps the form, black cuts the lower right quarter away.
+    auto mask = SolidBitmap(120, 80, 0xFFFFFFFF);
+    mask->FillRect(cl::TRect{60, 40, 120, 80}, 0xFF000000);
+    f.animator->SetMask(*mask);
+    EXPECT_EQ(f.form->Width(), 120);
+    EXPECT_EQ(f.form->Height(), 80);
+    f.ShowAndSettle();
+    ASSERT_EQ(f.plays.size(), 1u);
+    const cl::UniqueRegion formShape = WindowRegion(f.form->Handle());
+    for (const HRGN shape : {formShape.Get(), f.plays[0].shape.Get()}) {
+        ASSERT_NE(shape, nullptr);
+        EXPECT_TRUE(::PtInRegion(shape, 10, 10));
+        EXPECT_TRUE(::PtInRegion(shape, 100, 20));
+        EXPECT_FALSE(::PtInRegion(shape, 100, 70));
+    }
+    EXPECT_EQ(f.animator->Region(), nullptr);
+}
+
+TEST(TseAnimationFormTest, AFormFreedWhileShownLeavesNothingBehind) {
+    Fixture f(u"[ FADE ] - Fade", false);
+    f.AddHideAnimation();
+    f.ShowAndSettle();
+    const HWND handle = f.form->Handle();
+    f.form.reset();
+    EXPECT_FALSE(::IsWindow(handle));
+    EXPECT_EQ(FrozenControlCount(), 0);
 }

@@ -1,11 +1,14 @@
 #include "skin/core/animation/win/TseAnimation.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/window/ClientOffset.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/animation/win/FreezeList.h"
 #include "skin/core/animation/win/TseLockControl.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/bitmaps/BitmapList.h"
+#include "skin/core/transitions/TransitionEngine.h"
 #include "tests/skin/core/support/SolidBitmap.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -54,7 +57,6 @@ TEST(TseAnimationTest, ThePlayEndsOnTheChangedControl) {
     auto* panel = new wintest::ColorPanel(form.get(), cl::clBlue);
     panel->SetParent(form.get());
     panel->SetBounds(10, 10, 80, 60);
-    wintest::PumpUntil([] { return false; }, 100);
     TseAnimation animation;
     animation.SetEffect(u"Fade");
     animation.SetTime(100);
@@ -152,4 +154,133 @@ TEST(TseAnimationTest, AFrozenControlThatGoesAwayIsForgotten) {
     animation.Execute();
     animation.Restore();
     EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+TEST(TseAnimationTest, AnItemRefusedAFrozenControlLeavesTheOthersWindow) {
+    FormPtr form(wintest::MakeShownForm(200, 120));
+    auto* panel = new wintest::ColorPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 50, 40);
+    TseAnimation first;
+    first.SetEffect(u"No such effect");
+    first.FreezeControl(panel, cl::TRect{0, 0, 50, 40});
+    TseLockControl* window = FreezeWindowOf(*panel);
+    ASSERT_NE(window, nullptr);
+
+    TseAnimation second;
+    second.FreezeControl(panel, cl::TRect{0, 0, 50, 40});
+    EXPECT_FALSE(second.IsControlFrozen());
+    second.Restore();
+    ASSERT_EQ(FreezeWindowOf(*panel), window);
+    ASSERT_TRUE(first.IsControlFrozen());
+    int finishes = 0;
+    first.SetOnFinish([&](cl::TObject*) { ++finishes; });
+    first.Execute();
+    EXPECT_EQ(finishes, 1);
+    first.Restore();
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+TEST(TseAnimationTest, AFreezeWindowTakenAwayIsNoLongerHeld) {
+    FormPtr form(wintest::MakeShownForm(200, 120));
+    auto* panel = new wintest::ColorPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 50, 40);
+    TseAnimation animation;
+    animation.FreezeControl(panel, cl::TRect{0, 0, 50, 40});
+    ASSERT_TRUE(animation.IsControlFrozen());
+    RemoveFreezeWindow(*panel);
+    EXPECT_FALSE(animation.IsControlFrozen());
+    int starts = 0;
+    animation.SetOnStart([&](cl::TObject*) { ++starts; });
+    animation.Execute();
+    EXPECT_EQ(starts, 0);
+    animation.Restore();
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+// A rectangle in client coordinates is frozen where the client area lies in
+// the window, cut at the client area's edge.
+TEST(TseAnimationTest, AClientRectangleIsFrozenWhereTheClientLies) {
+    FormPtr form(wintest::MakeShownForm(200, 120));
+    form->SetBorderStyle(cl::bsSizeable);
+    const cl::TRect client = GetClientRectInWindow(*form);
+    ASSERT_GT(client.Top, 0);
+    const struct {
+        cl::TRect asked;
+        cl::TRect frozen;
+    } cases[] = {
+        {{0, 0, 50, 30}, {client.Left, client.Top, client.Left + 50, client.Top + 30}},
+        {{-10, -10, 500, 500}, client},
+    };
+    for (const auto& c : cases) {
+        TseAnimation animation;
+        animation.FreezeControlClient(form.get(), c.asked);
+        ASSERT_TRUE(animation.IsControlFrozen());
+        EXPECT_EQ(animation.FreezeRect(), c.frozen);
+        EXPECT_EQ(animation.SourceImage()->Width(), c.frozen.Width());
+        animation.Restore();
+    }
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+// The platform's tick and pump, counting the pumps once told to.
+class CountingDriver : public TseEngineDriver {
+public:
+    CountingDriver() : inner_(CreateDefaultEngineDriver()) {}
+    bool counting = false;
+    int pumps = 0;
+
+    void SetTimerEnabled(bool enabled) override { inner_->SetTimerEnabled(enabled); }
+    void Pump() override {
+        if (counting) ++pumps;
+        inner_->Pump();
+    }
+
+private:
+    std::unique_ptr<TseEngineDriver> inner_;
+};
+
+// What a message handed on by the play's own pump does to the playing item:
+// the form that owns it goes away, or the item is restored. Either way the
+// play stops at once and nothing freed is touched afterwards.
+TEST(TseAnimationTest, AnItemFreedOrRestoredWhileItPlaysStopsItsPlay) {
+    for (const bool freeTheForm : {true, false}) {
+        SCOPED_TRACE(freeTheForm ? "the form freed" : "the item restored");
+        auto* driver = new CountingDriver;
+        std::unique_ptr<TseEngineDriver> platform = SetEngineDriver(std::unique_ptr<TseEngineDriver>(driver));
+        const cl::ScopeGuard putBack([&] { SetEngineDriver(std::move(platform)); });
+        FormPtr form(wintest::MakeShownForm(200, 120));
+        auto* panel = new wintest::ColorPanel(form.get(), cl::clBlue);
+        panel->SetParent(form.get());
+        panel->SetBounds(10, 10, 80, 60);
+        auto* animation = new TseAnimation(form.get());
+        animation->SetEffect(u"Fade");
+        animation->SetTime(2000);
+        animation->FreezeControl(panel, cl::TRect{0, 0, 80, 60});
+        ASSERT_TRUE(animation->IsControlFrozen());
+        int finishes = 0;
+        animation->SetOnFinish([&](cl::TObject*) { ++finishes; });
+        cl::TTimer interruption;
+        interruption.SetEnabled(false);
+        interruption.SetInterval(1);
+        interruption.SetOnTimer([&](cl::TObject*) {
+            interruption.SetEnabled(false);
+            if (freeTheForm)
+                form.reset();
+            else
+                animation->Restore();
+            driver->counting = true;
+        });
+        animation->SetOnStart([&](cl::TObject*) { interruption.SetEnabled(true); });
+        animation->Execute();
+        EXPECT_EQ(driver->pumps, 0);
+        EXPECT_FALSE(AnySlotActive());
+        EXPECT_EQ(FrozenControlCount(), 0);
+        EXPECT_EQ(form.get() == nullptr, freeTheForm);
+        if (freeTheForm) continue;
+        EXPECT_EQ(finishes, 1);
+        EXPECT_EQ(animation->State(), asNormal);
+        EXPECT_EQ(animation->DestImage(), nullptr);
+    }
 }

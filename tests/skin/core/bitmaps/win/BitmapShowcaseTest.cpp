@@ -104,16 +104,32 @@ LRESULT CALLBACK ShowcaseProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     return 0;
 }
 
-void PumpFor(DWORD milliseconds) {
+// The screen's pixels at the points, as the capture of the showcase's area.
+const std::pair<int, int> kProbes[] = {{5, 5}, {180, 83}, {300, 120}, {45, 165}};
+
+// Pumps until the screen shows the composed pixels at the probes, or three
+// seconds passed; returns the last capture.
+testing_support::ScreenCapture CaptureWhenShown(HWND window) {
+    const RECT area{40, 40, 40 + kShowcaseWidth, 40 + kShowcaseHeight};
+    testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(area);
+    const auto shown = [&] {
+        for (const auto& [x, y] : kProbes)
+            if (shot.Pixel(x, y) != (*Showcase().PixelPtr(x, y) & kRgbMask)) return false;
+        return true;
+    };
     const DWORD start = ::GetTickCount();
-    MSG msg;
-    while (::GetTickCount() - start < milliseconds) {
+    while (!shown() && ::GetTickCount() - start < 3000) {
+        MSG msg;
         while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
         }
-        ::Sleep(10);
+        ::InvalidateRect(window, nullptr, FALSE);
+        ::UpdateWindow(window);
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        shot = testing_support::ScreenCapture::FromScreen(area);
     }
+    return shot;
 }
 
 } // namespace
@@ -130,12 +146,10 @@ TEST(BitmapShowcaseTest, WindowPaintedFromSkinBitmapsShowsWhatWasComposed) {
                           kShowcaseHeight, nullptr, nullptr, ::GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(window, nullptr);
     ::UpdateWindow(window);
-    PumpFor(600);
-    const auto shot =
-        testing_support::ScreenCapture::FromScreen(RECT{40, 40, 40 + kShowcaseWidth, 40 + kShowcaseHeight});
+    const auto shot = CaptureWhenShown(window);
     EXPECT_TRUE(shot.SavePng(ScreenshotPath("bitmap_showcase.png")));
     const TbsBitmap& composed = Showcase();
-    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{180, 83}, std::pair{300, 120}, std::pair{45, 165}})
+    for (const auto& [x, y] : kProbes)
         EXPECT_EQ(shot.Pixel(x, y), *composed.PixelPtr(x, y) & kRgbMask) << x << "," << y;
     ::DestroyWindow(window);
 }

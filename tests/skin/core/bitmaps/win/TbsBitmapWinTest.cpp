@@ -5,6 +5,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/ole/TClipboard.h"
 #include "skin/core/bitmaps/BitmapList.h"
 #include "skin/core/bitmaps/SeBitmap.h"
 #include "skin/core/pixels/PixelRoutines.h"
@@ -15,6 +16,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -228,6 +230,36 @@ TEST(TbsBitmapWinTest, AssignFromAndToClassLibraryBitmaps) {
     back.Assign(&bitmap);
     EXPECT_EQ(back.PixelFormat(), cl::pf32bit);
     EXPECT_EQ(back.ToPixelBuffer().Pixel(1, 1) & kRgbMask, 0xFF0000u);
+}
+
+// On the clipboard a picture reader finds the bitmap as a 32-bit DIB, its
+// rows from the bottom one up; an empty bitmap leaves the clipboard alone.
+TEST(TbsBitmapWinTest, AssignToTheClipboardPutsADeviceIndependentBitmap) {
+    cl::TClipboard& clipboard = cl::Clipboard();
+    clipboard.SetAsText(u"kept");
+    TbsBitmap().AssignToClipboard(clipboard);
+    EXPECT_EQ(clipboard.AsText(), u"kept");
+
+    TbsBitmap bitmap;
+    bitmap.SetSize(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) *bitmap.PixelPtr(x, y) = 0xFF000000u | static_cast<TbsColor>(y << 8 | x);
+    bitmap.AssignToClipboard(clipboard);
+    EXPECT_TRUE(clipboard.HasFormat(CF_BITMAP));
+    const std::vector<std::uint8_t> dib = clipboard.GetBuffer(CF_DIB);
+    BITMAPINFOHEADER header{};
+    ASSERT_GE(dib.size(), sizeof(header) + 3 * 2 * 4);
+    std::memcpy(&header, dib.data(), sizeof(header));
+    EXPECT_EQ(header.biWidth, 3);
+    EXPECT_EQ(header.biHeight, 2);
+    EXPECT_EQ(header.biBitCount, 32);
+    const auto pixel = [&](int x, int row) {
+        TbsColor value;
+        std::memcpy(&value, dib.data() + header.biSize + (row * 3 + x) * 4, sizeof(value));
+        return value & kRgbMask;
+    };
+    EXPECT_EQ(pixel(2, 0), 0x000102u); // the bottom row first
+    EXPECT_EQ(pixel(1, 1), 0x000001u);
 }
 
 TEST(TbsBitmapWinTest, MissingResourceChangesNothing) {

@@ -5,6 +5,7 @@
 #include "classlib/gui/window/ClientOffset.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/capture/CaptureMessages.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,65 @@ class PlainControl : public cl::TCustomControl {
 public:
     explicit PlainControl(cl::TComponent* owner) : TCustomControl(owner) {}
 };
+
+// A control with a sunken edge that paints its frame on the capture's request
+// and whose client painting reaches four pixels beyond its client area on
+// every side.
+class FramedControl : public cl::TCustomControl {
+public:
+    explicit FramedControl(cl::TComponent* owner) : TCustomControl(owner) {}
+
+    void WndProc(cl::TMessage& m) override {
+        if (m.Msg == WM_PAINTSKINTODC) {
+            Fill(m, cl::TRect{0, 0, Width(), Height()}, RGB(0, 255, 0));
+            m.Result = PaintedSkinToDCReply;
+            return;
+        }
+        if (m.Msg == WM_ERASEBKGND && m.WParam) {
+            m.Result = 1;
+            return;
+        }
+        if (m.Msg == WM_PAINT && m.WParam) {
+            Fill(m, cl::TRect{-4, -4, ClientWidth() + 4, ClientHeight() + 4}, RGB(255, 0, 0));
+            return;
+        }
+        TCustomControl::WndProc(m);
+    }
+
+protected:
+    void CreateParams(cl::TCreateParams& params) override {
+        TCustomControl::CreateParams(params);
+        params.ExStyle |= WS_EX_CLIENTEDGE;
+    }
+
+private:
+    static void Fill(const cl::TMessage& m, const cl::TRect& r, COLORREF color) {
+        const RECT rect{r.Left, r.Top, r.Right, r.Bottom};
+        const HBRUSH brush = ::CreateSolidBrush(color);
+        ::FillRect(reinterpret_cast<HDC>(m.WParam), &rect, brush);
+        ::DeleteObject(brush);
+    }
+};
+
+// Controls of these classes are captured by the grabbers registered for them.
+class MarkedPanel : public wintest::ColorPanel {
+public:
+    using ColorPanel::ColorPanel;
+};
+
+class CountingGrabber : public TseGrabber {
+public:
+    explicit CountingGrabber(int& grabs) : grabs_(grabs) {}
+    void GrabToBitmap(cl::TBitmap&, int, int, cl::TWinControl&, const cl::TRect&) override { ++grabs_; }
+
+private:
+    int& grabs_;
+};
+
+TseGrabberClass CountingGrabberFor(int& grabs) {
+    return {[](const cl::TWinControl& control) { return dynamic_cast<const MarkedPanel*>(&control) != nullptr; },
+            [&grabs] { return std::unique_ptr<TseGrabber>(std::make_unique<CountingGrabber>(grabs)); }};
+}
 
 using FormPtr = std::unique_ptr<cl::TForm, cl::ComponentDeleter>;
 
@@ -148,7 +208,6 @@ TEST(ControlCaptureTest, AChildIsCutAtItsParentsClientEdge) {
     auto* child = new wintest::ColorPanel(form.get(), cl::clRed);
     child->SetParent(panel);
     child->SetBounds(40, 20, 50, 50);
-    wintest::PumpUntil([] { return false; }, 100);
     Recorder frame;
     frame.answers = true;
     frame.Attach(*form);
@@ -176,4 +235,70 @@ TEST(ControlCaptureTest, ChildrenNearTheTopOfAFormAreCapturedWhole) {
     const cl::TPoint offset = cl::ClientOffsetInWindow(*form);
     ASSERT_GT(offset.Y, 2);
     EXPECT_EQ(picture->Bits()[offset.X + 2 + (offset.Y + 1) * picture->Width()] & kRgbMask, 0x0000FFu);
+}
+
+TEST(ControlCaptureTest, AWindowThatPaintsItsFrameHasItsClientPaintedInside) {
+    FormPtr form(wintest::MakeShownForm(120, 80));
+    auto* control = new FramedControl(form.get());
+    control->SetParent(form.get());
+    control->SetBounds(5, 5, 60, 40);
+    const cl::TPoint client = cl::ClientOffsetInWindow(*control);
+    ASSERT_EQ(client, (cl::TPoint{2, 2}));
+    auto picture = GrabControlToSeBitmap(*control, cl::TRect{0, 0, 60, 40});
+    const auto at = [&](int x, int y) { return picture->Bits()[x + y * picture->Width()] & kRgbMask; };
+    // The frame where the request put it, the client from the client's corner
+    // on, and nothing of the client painting beyond the client area.
+    EXPECT_EQ(at(0, 0), 0x00FF00u);
+    EXPECT_EQ(at(1, 20), 0x00FF00u);
+    EXPECT_EQ(at(59, 39), 0x00FF00u);
+    EXPECT_EQ(at(58, 20), 0x00FF00u);
+    EXPECT_EQ(at(2, 2), 0xFF0000u);
+    EXPECT_EQ(at(57, 37), 0xFF0000u);
+}
+
+TEST(ControlCaptureTest, TheLatestGrabberClassThatMatchesPaintsTheControl) {
+    FormPtr form(wintest::MakeShownForm(160, 100));
+    auto* plain = new wintest::ColorPanel(form.get(), cl::clRed);
+    plain->SetParent(form.get());
+    plain->SetBounds(0, 0, 40, 40);
+    auto* marked = new MarkedPanel(form.get(), cl::clBlue);
+    marked->SetParent(form.get());
+    marked->SetBounds(60, 0, 40, 40);
+    Recorder frame;
+    frame.answers = true;
+    frame.Attach(*form);
+    const cl::TRect client = GetClientRectInWindow(*form);
+
+    int first = 0;
+    int second = 0;
+    RegisterGrabberClass(CountingGrabberFor(first));
+    auto picture = GrabControlToSeBitmap(*form, client);
+    const auto at = [&](int x, int y) { return picture->Bits()[x + y * picture->Width()] & kRgbMask; };
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(at(20, 20), 0xFF0000u); // the windowed-control grabber as ever
+    EXPECT_EQ(at(80, 20), 0xFFFFFFu); // the counting one paints nothing
+
+    RegisterGrabberClass(CountingGrabberFor(second));
+    picture = GrabControlToSeBitmap(*form, client);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
+TEST(ControlCaptureTest, TheScreenIsPhotographedWhereAsked) {
+    FormPtr form(wintest::MakeShownForm(120, 80));
+    form->SetColor(cl::clRed);
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    POINT corner{0, 0};
+    ::ClientToScreen(form->Handle(), &corner);
+    const cl::TRect area{corner.x + 10, corner.y + 10, corner.x + 50, corner.y + 30};
+    std::unique_ptr<TseBitmap> photo;
+    const bool red = wintest::PumpUntil([&] {
+        photo = GrabScreenToSeBitmap(area);
+        return (photo->Bits()[20 + 10 * photo->Width()] & kRgbMask) == 0xFF0000u;
+    });
+    EXPECT_TRUE(red);
+    EXPECT_EQ(photo->Width(), 40);
+    EXPECT_EQ(photo->Height(), 20);
+    EXPECT_TRUE(GrabScreen(cl::TRect{corner.x, corner.y, corner.x, corner.y + 20})->Empty());
 }

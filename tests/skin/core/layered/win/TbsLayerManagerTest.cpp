@@ -7,8 +7,12 @@
 #include "classlib/gui/window/TCustomControl.h"
 #include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/layered/win/TbsLayerWindow.h"
+#include "tests/skin/core/platform/ScopedSkinUtils.h"
+#include "tests/skin/core/platform/TestLibraryLoader.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,18 +26,6 @@ namespace {
 
 std::string ScreenshotPath(const std::string& name) {
     return testing_support::ScreenshotPath("skin_core/" + name);
-}
-
-void Pump(DWORD milliseconds) {
-    const DWORD end = ::GetTickCount() + milliseconds;
-    while (static_cast<int>(end - ::GetTickCount()) > 0) {
-        MSG msg;
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            ::TranslateMessage(&msg);
-            ::DispatchMessageW(&msg);
-        }
-        ::Sleep(5);
-    }
 }
 
 // A 60 x 40 glow: an orange ring whose mask is white on the ring, black inside.
@@ -77,16 +69,24 @@ std::vector<int> FadeTicks(TbsLayerManager& manager) {
     return ticks;
 }
 
+// Without the platform's layered-window update the picture never reaches the
+// window, and the fade runs to its end all the same.
 TEST(TbsLayerManagerTests, FadesInByTenthsAndStops) {
-    Glow glow;
-    TbsLayerManager manager;
-    EXPECT_FALSE(manager.Timer().Enabled());
-    EXPECT_EQ(manager.Timer().Interval(), 25u);
-    manager.Show(100, 100, glow.image, glow.mask, 255);
-    EXPECT_TRUE(manager.IsVisible());
-    EXPECT_EQ(manager.StepAlphaBlendValue(), 25);
-    EXPECT_EQ(FadeTicks(manager), (std::vector<int>{25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 255}));
-    EXPECT_FALSE(manager.Timer().Enabled());
+    for (const bool bound : {true, false}) {
+        SCOPED_TRACE(bound ? "UpdateLayeredWindow bound" : "UpdateLayeredWindow missing");
+        TestLibraryLoader loader(&SystemLibraryLoader());
+        if (!bound) loader.SetMissing("UpdateLayeredWindow");
+        const ScopedSkinUtils scope(loader);
+        Glow glow;
+        TbsLayerManager manager;
+        EXPECT_FALSE(manager.Timer().Enabled());
+        EXPECT_EQ(manager.Timer().Interval(), 25u);
+        manager.Show(100, 100, glow.image, glow.mask, 255);
+        EXPECT_TRUE(manager.IsVisible());
+        EXPECT_EQ(manager.StepAlphaBlendValue(), 25);
+        EXPECT_EQ(FadeTicks(manager), (std::vector<int>{25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 255}));
+        EXPECT_FALSE(manager.Timer().Enabled());
+    }
 }
 
 TEST(TbsLayerManagerTests, SmallAndZeroAlpha) {
@@ -103,9 +103,8 @@ TEST(TbsLayerManagerTests, TheRealTimerFadesToTheEnd) {
     Glow glow;
     TbsLayerManager manager;
     manager.Show(100, 100, glow.image, glow.mask, 200);
-    Pump(800);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !manager.Timer().Enabled(); }));
     EXPECT_EQ(manager.BeginAlphaBlendValue(), 200);
-    EXPECT_FALSE(manager.Timer().Enabled());
 }
 
 TEST(TbsLayerManagerTests, ShowingTwiceLeavesOneWindowAndHideLeavesNone) {
@@ -142,24 +141,35 @@ TEST(TbsLayerManagerTests, WindowStylesAndTopMostMode) {
     EXPECT_TRUE(::IsWindowVisible(window));
 }
 
+// A click on the glow's opaque ring goes through to the form below it, which
+// stays the foreground window with the focus.
 TEST(TbsLayerManagerTests, ClickThroughLeavesFocusAndForeground) {
+    wintest::App();
     cl::TCustomControl form;
     form.SetBounds(200, 200, 300, 200);
     form.SetColor(cl::MakeColor(240, 240, 240));
     form.HandleNeeded();
+    int releases = 0;
+    form.InstallWindowProcHook([&releases](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg == WM_LBUTTONUP) ++releases;
+        next(m);
+    });
     const HWND formWindow = form.Handle();
     ::SetWindowLongPtrW(formWindow, GWL_STYLE, WS_OVERLAPPEDWINDOW);
     ::SetWindowPos(formWindow, nullptr, 200, 200, 300, 200, SWP_FRAMECHANGED | SWP_NOZORDER);
     ::ShowWindow(formWindow, SW_SHOW);
     ::SetForegroundWindow(formWindow);
     ::SetFocus(formWindow);
-    Pump(100);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetForegroundWindow() == formWindow; }));
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(formWindow));
     const HWND foreground = ::GetForegroundWindow();
     const HWND focus = ::GetFocus();
     Glow glow;
     TbsLayerManager manager;
     manager.Show(300, 280, glow.image, glow.mask, 255);
-    Pump(400);
+    const auto orangeRing = [](const testing_support::ScreenCapture& shot) { return shot.Pixel(2, 2) == 0xFF8C00u; };
+    wintest::CaptureWhen(manager.LayerWindow()->Handle(), orangeRing, 3000);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !manager.Timer().Enabled(); }));
     testing_support::ScreenCapture::FromScreen(RECT{180, 180, 520, 420}).SavePng(ScreenshotPath("layered_glow.png"));
     ::SetCursorPos(302, 282);
     INPUT clicks[2] = {};
@@ -167,7 +177,7 @@ TEST(TbsLayerManagerTests, ClickThroughLeavesFocusAndForeground) {
     clicks[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     clicks[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     ::SendInput(2, clicks, sizeof(INPUT));
-    Pump(200);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return releases > 0; }));
     EXPECT_EQ(::GetForegroundWindow(), foreground);
     EXPECT_EQ(::GetFocus(), focus);
     EXPECT_NE(::GetForegroundWindow(), manager.LayerWindow()->Handle());

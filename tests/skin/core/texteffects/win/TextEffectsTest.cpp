@@ -83,6 +83,34 @@ TEST(TextEffects, ShadowOfSizeZeroIsAHardCopyAtTheOffset) {
     EXPECT_EQ(sheet.At(2, 2), 0xFFFFFFu);
 }
 
+// The link label's glow takes its mask from the text drawn five times, a
+// pixel apart: with no blur it covers more than the plain shadow.
+TEST(TextEffects, TheGlowsMaskIsThickerThanTheShadows) {
+    using Effect = void (*)(cl::TCanvas&, const cl::TRect&, cl::ustring_view, unsigned, int, cl::TColor, int);
+    int covered[2] = {};
+    const Effect effects[] = {DrawEffectText, DrawEffectText2};
+    for (int i = 0; i < 2; ++i) {
+        Sheet sheet(80, 30);
+        cl::TCanvas& canvas = sheet.Canvas();
+        canvas.Font().SetName(u"Tahoma");
+        canvas.Font().SetHeight(-20);
+        canvas.Font().SetColor(cl::clWhite);
+        effects[i](canvas, {2, 2, 70, 28}, u"II", DT_LEFT | DT_TOP | DT_SINGLELINE, 3, 0x00FF00, 0);
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 80; ++x) covered[i] += sheet.At(x, y) == 0x00FF00 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(covered[0], 10);
+    EXPECT_GT(covered[1], covered[0]);
+
+    Sheet sheet(80, 30);
+    cl::TCanvas& canvas = sheet.Canvas();
+    canvas.Font().SetName(u"Tahoma");
+    canvas.Font().SetHeight(-20);
+    EXPECT_EQ(DrawEffectTextW(canvas, {2, 2, 70, 28}, u"II", DT_LEFT | DT_TOP | DT_SINGLELINE, 1, 0x00FF00, 2),
+              canvas.TextHeight(u"II"));
+}
+
 int Darkness(Sheet& sheet, int top, int bottom) {
     int total = 0;
     for (int y = top; y < bottom; ++y) {
