@@ -142,7 +142,7 @@ TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom) {
     tree.SetExpanded(node, true);
     struct Case {
         int room;
-        std::wstring expected;
+        const wchar_t* expected;
     };
     for (const Case& c :
          {Case{0, L"untouched"}, Case{-1, L"untouched"}, Case{1, L""}, Case{3, L"He"}, Case{10, L"Hello"}}) {
@@ -153,7 +153,7 @@ TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom) {
         item.pszText = buffer;
         item.cchTextMax = c.room;
         EXPECT_EQ(::SendMessageW(tree.Handle(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)), 1);
-        EXPECT_STREQ(buffer, c.expected.c_str()) << "room " << c.room;
+        EXPECT_STREQ(buffer, c.expected) << "room " << c.room;
         EXPECT_EQ(item.cChildren, 1);
         EXPECT_EQ(item.state & 32u, 32u);
         EXPECT_EQ(item.stateMask, 65327u);
