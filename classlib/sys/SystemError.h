@@ -4,6 +4,8 @@
 
 #include "classlib/core/Types.h"
 
+#include <system_error>
+
 namespace cl {
 
 // The code of the last failed system call on this thread.
@@ -12,6 +14,11 @@ int LastSystemError() noexcept;
 ustring SystemErrorMessage(int code);
 // The code the system gives for a file it may not write.
 int AccessDeniedCode() noexcept;
+// The description of a code the standard library raised in a
+// std::system_error (a thread that could not be started, say): the system's
+// words for a system code, the runtime's for an errno value, which on Windows
+// are other numbers than the system's.
+ustring SystemErrorMessage(const std::error_code& code);
 // Raises EOSError "System Error.  Code: <code>." with the description on the next line.
 [[noreturn]] void RaiseLastOSError();
 

@@ -22,4 +22,11 @@ ustring SystemErrorMessage(int code) {
     return Utf8Decode(text ? text : "");
 }
 
+ustring SystemErrorMessage(const std::error_code& code) {
+    // Both categories hold errno values here.
+    if (code.category() == std::system_category() || code.category() == std::generic_category())
+        return SystemErrorMessage(code.value());
+    return Utf8Decode(code.message());
+}
+
 } // namespace cl

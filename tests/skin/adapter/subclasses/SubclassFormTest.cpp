@@ -163,6 +163,8 @@ cl::TRect ClientRectOf(HWND window) {
     return cl::Rect(r.left, r.top, r.right, r.bottom);
 }
 
+} // namespace
+
 class SubclassFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -288,8 +290,6 @@ protected:
     cl::TTrackBar* track = nullptr;
     cl::TStatusBar* status = nullptr;
 };
-
-} // namespace
 
 TEST_F(SubclassFormTest, EachKindIsDrawnFromTheSyntheticSkin) {
     const std::uint32_t memoOuter = SyntheticColor(SkinState::Normal, SkinPiece::TopLeft);

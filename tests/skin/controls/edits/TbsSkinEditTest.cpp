@@ -370,9 +370,15 @@ TEST_F(SkinEditTest, PaintSkinToDrawsTheNormalFieldWithTheTextGiven) {
         }
         EXPECT_GE(first, text.Left);
         EXPECT_LT(last, text.Right);
-        if (c.alignment == cl::taLeftJustify) EXPECT_LT(first - text.Left, 6);
-        if (c.alignment == cl::taRightJustify) EXPECT_LT(text.Right - last, 6);
-        if (c.alignment == cl::taCenter) EXPECT_NEAR((first + last) / 2, (text.Left + text.Right) / 2, 4);
+        if (c.alignment == cl::taLeftJustify) {
+            EXPECT_LT(first - text.Left, 6);
+        }
+        if (c.alignment == cl::taRightJustify) {
+            EXPECT_LT(text.Right - last, 6);
+        }
+        if (c.alignment == cl::taCenter) {
+            EXPECT_NEAR((first + last) / 2, (text.Left + text.Right) / 2, 4);
+        }
         if (c.name == cases[1].name)
             shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_paint_skin_to.png"));
     }
