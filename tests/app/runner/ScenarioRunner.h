@@ -49,6 +49,7 @@ private:
     void Size(const ScenarioStep& step);
     void State(const ScenarioStep& step);
     void Answer(const ScenarioStep& step);
+    void File(const ScenarioStep& step);
     void Wait(int milliseconds);
     void Await(const ScenarioStep& step);
     void Dump();

@@ -78,6 +78,8 @@ void CALLBACK GiveUp(HWND, UINT, UINT_PTR id, DWORD) {
 
 using testing_support::PolishUiStrings;
 
+} // namespace
+
 class SkinMessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,8 +95,6 @@ protected:
 
     TbsSkinMessage message;
 };
-
-} // namespace
 
 TEST_F(SkinMessageTest, ModalRunsAnswerEnterAndEscWithTheirButtons) {
     struct Case {

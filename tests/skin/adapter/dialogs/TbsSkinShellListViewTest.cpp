@@ -57,6 +57,8 @@ bool Listed(const TbsSkinShellListView& list, const ustring& name) {
                        [&](const skinadapter::ShellItem& item) { return item.Name == name; });
 }
 
+} // namespace
+
 class ShellListLinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,6 +102,8 @@ protected:
     TbsSkinShellComboBox* box = nullptr;
     TbsSkinShellTreeView* view = nullptr;
 };
+
+namespace {
 
 TEST_F(ShellListLinksTest, RootShowsItsFolderAndATextThatNamesNoneKeepsTheOld) {
     EXPECT_EQ(list->Root(), u"rfDesktop");

@@ -48,6 +48,8 @@ public:
     using TbsSkinShellTreeView::TbsSkinShellTreeView;
 };
 
+} // namespace
+
 class ShellTreeViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,6 +78,8 @@ protected:
     ShellTree* view = nullptr;
     std::vector<ustring> launched;
 };
+
+namespace {
 
 TEST_F(ShellTreeViewTest, PathExpandsTheChainAndSelectsTheFolder) {
     RootAtTree();

@@ -62,7 +62,9 @@ TEST_F(MenuFontTest, EachProgramSkinsMenuTakesItsFontAndLineHeight) {
         skinforms::TbsSkinPopupWindow& window = Open(&skin);
         EXPECT_EQ(window.Canvas().Font().Name(), skinned ? line.Element().FontName : cl::ustring(u"Arial"));
         EXPECT_EQ(window.Canvas().Font().Height(), skinned ? line.Element().FontHeight : 14);
-        if (line.Usable()) EXPECT_EQ(window.Level().LineRect(0).Height(), line.Element().SkinRect.Height());
+        if (line.Usable()) {
+            EXPECT_EQ(window.Level().LineRect(0).Height(), line.Element().SkinRect.Height());
+        }
 
         // Once the screen shows the menu as it paints (the form beside it was there before).
         wintest::CaptureClientAsPainted(window);
