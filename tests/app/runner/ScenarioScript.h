@@ -11,7 +11,24 @@
 
 namespace scenario {
 
-enum class Verb { Click, Key, Select, Menu, Set, Type, Size, State, Answer, File, Wait, Await, Linger, Dump, Shot, Close };
+enum class Verb {
+    Click,
+    Key,
+    Select,
+    Menu,
+    Set,
+    Type,
+    Size,
+    State,
+    Answer,
+    File,
+    Wait,
+    Await,
+    Linger,
+    Dump,
+    Shot,
+    Close
+};
 
 struct ScenarioStep {
     Verb Action = Verb::Dump;

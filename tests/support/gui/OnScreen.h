@@ -107,8 +107,8 @@ inline std::vector<bool> ClientPixelsShown(HWND window, int width, int height) {
     // The region is in window coordinates; its rectangles cover what shows.
     ::OffsetRgn(region.Get(), frame.left - origin.x, frame.top - origin.y);
     std::vector<char> data(::GetRegionData(region.Get(), 0, nullptr));
-    if (data.empty() || !::GetRegionData(region.Get(), static_cast<DWORD>(data.size()),
-                                         reinterpret_cast<RGNDATA*>(data.data())))
+    if (data.empty() ||
+        !::GetRegionData(region.Get(), static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data())))
         return shown;
     const auto* header = reinterpret_cast<const RGNDATA*>(data.data());
     const auto* rects = reinterpret_cast<const RECT*>(header->Buffer);

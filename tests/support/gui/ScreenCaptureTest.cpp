@@ -45,9 +45,12 @@ TEST(ScreenCapture, SeesWhatAPlainWindowPaints) {
     UpdateWindow(window);
 
     // The X server shows a new window a little later: read until both halves are there.
-    auto capture = wintest::CaptureWhen(window, [](const testing_support::ScreenCapture& shot) {
-        return shot.Width() == 200 && shot.Pixel(10, 50) == Rgb(kLeft) && shot.Pixel(190, 50) == Rgb(kRight);
-    }, 3000);
+    auto capture = wintest::CaptureWhen(
+        window,
+        [](const testing_support::ScreenCapture& shot) {
+            return shot.Width() == 200 && shot.Pixel(10, 50) == Rgb(kLeft) && shot.Pixel(190, 50) == Rgb(kRight);
+        },
+        3000);
     ASSERT_EQ(capture.Width(), 200);
     ASSERT_EQ(capture.Height(), 100);
     EXPECT_EQ(capture.Pixel(10, 50), Rgb(kLeft));

@@ -41,8 +41,7 @@ std::optional<TakenInput::Kind> TakenKindOf(UINT msg) {
 TakenInput::TakenInput() {
     const std::lock_guard lock(activeTakenRecordsGuard);
     if (activeTakenRecords.empty()) {
-        activeTakenHook =
-            ::SetWindowsHookExW(WH_GETMESSAGE, &TakenInput::NoteTaken, nullptr, ::GetCurrentThreadId());
+        activeTakenHook = ::SetWindowsHookExW(WH_GETMESSAGE, &TakenInput::NoteTaken, nullptr, ::GetCurrentThreadId());
         if (!activeTakenHook) throw std::runtime_error("SetWindowsHookEx(WH_GETMESSAGE) failed");
     }
     activeTakenRecords.push_back(this);

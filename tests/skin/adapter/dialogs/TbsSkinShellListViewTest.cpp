@@ -92,7 +92,8 @@ protected:
     }
     void Shoot(const char* name) {
         form->Repaint();
-        EXPECT_TRUE(wintest::CaptureWhenStill(form->Handle()).SavePng(testing_support::ScreenshotPath("dialogs", name)));
+        EXPECT_TRUE(
+            wintest::CaptureWhenStill(form->Handle()).SavePng(testing_support::ScreenshotPath("dialogs", name)));
     }
 
     cl::OleInitializer ole;

@@ -142,7 +142,8 @@ void SaveHints(TbsSkinData* skin, const std::string& name) {
     wintest::CaptureAsPainted(window).SavePng(
         testing_support::ScreenshotPath("skin_controls", "hint_plain_" + name + ".png"));
     window.ActivateHintEx(cl::Rect(40, 40, 40, 40), u"Project", u"Opens a project@from a file");
-    wintest::CaptureAsPainted(window).SavePng(testing_support::ScreenshotPath("skin_controls", "hint_extended_" + name + ".png"));
+    wintest::CaptureAsPainted(window).SavePng(
+        testing_support::ScreenshotPath("skin_controls", "hint_extended_" + name + ".png"));
     hint.HideHint();
     cl::Application->SetHintWindowClass(nullptr);
 }
