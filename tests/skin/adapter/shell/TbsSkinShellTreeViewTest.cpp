@@ -48,8 +48,6 @@ public:
     using TbsSkinShellTreeView::TbsSkinShellTreeView;
 };
 
-} // namespace
-
 class ShellTreeViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,8 +76,6 @@ protected:
     ShellTree* view = nullptr;
     std::vector<ustring> launched;
 };
-
-namespace {
 
 TEST_F(ShellTreeViewTest, PathExpandsTheChainAndSelectsTheFolder) {
     RootAtTree();
@@ -232,10 +228,6 @@ TEST_F(ShellTreeViewTest, PicturesInTheProgramSkins) {
     }
 }
 
-} // namespace
-
-namespace {
-
 HWND gMenuSeen = nullptr;
 bool gRelayHeld = false;
 
@@ -248,8 +240,6 @@ void CALLBACK LookAtMenuAndClose(HWND, UINT, UINT_PTR id, DWORD) {
     gRelayHeld = ActiveContextMenu2() != nullptr;
     testing_support::InjectKey(VK_ESCAPE);
 }
-
-} // namespace
 
 TEST_F(ShellTreeViewTest, ARightClickShowsTheShellsMenuOfTheNode) {
     RootAtTree();
@@ -273,3 +263,5 @@ TEST_F(ShellTreeViewTest, ARightClickShowsTheShellsMenuOfTheNode) {
     EXPECT_TRUE(gRelayHeld);
     EXPECT_EQ(ActiveContextMenu2(), nullptr);
 }
+
+} // namespace
