@@ -24,6 +24,7 @@
 #include "skin/adapter/hooks/TbsaWinScroll.h"
 #include "skin/adapter/shell/ShellFoldersSession.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
+#include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"

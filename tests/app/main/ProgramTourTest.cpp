@@ -86,7 +86,7 @@ void AwaitMenu(skinforms::TbsSkinPopupMenu& popup) {
 struct ModalPicture {
     std::function<cl::TForm*()> find;
     std::string name;
-    std::optional<testing_support::ScreenCapture> last;
+    std::optional<testing_support::ScreenCapture> last{};
     int stillTicks = 0;
     bool repainted = false;
     bool taken = false;

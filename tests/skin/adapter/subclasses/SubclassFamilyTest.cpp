@@ -18,6 +18,7 @@
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
+#include "skin/adapter/hooks/TbsaSubclass.h"
 #include "skin/adapter/model/faces/TabPageFrame.h"
 #include "skin/core/barelements/TbsDataSkinGaugeControl.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
