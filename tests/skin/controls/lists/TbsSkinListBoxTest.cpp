@@ -108,13 +108,24 @@ TEST_F(SkinListBoxTest, LinesAddedWithRepaintAndNoMessageLoopPaintAtOnce) {
         list->Repaint();
         EXPECT_FALSE(GetUpdateRect(inner, nullptr, FALSE));
         EXPECT_EQ(list->VScrollBar().Visible(), count > 5);
-        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(inner);
-        // The newest row holds dark text pixels already.
+        // The newest row holds dark text pixels already. Wine hands what was
+        // painted to the X server while the thread waits: the screen is read
+        // again after each short wait that handles no message, so nothing is
+        // painted after the repaint.
         const int rowTop = (count - 1 - list->TopIndex()) * list->ItemHeight();
-        int dark = 0;
-        for (int y = rowTop; y < rowTop + list->ItemHeight() && y < shot.Height(); ++y)
-            for (int x = 0; x < shot.Width() / 2; ++x)
-                if ((shot.Pixel(x, y) & 0xFF) < 0x60) ++dark;
+        const auto darkPixels = [&] {
+            const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(inner);
+            int dark = 0;
+            for (int y = rowTop; y < rowTop + list->ItemHeight() && y < shot.Height(); ++y)
+                for (int x = 0; x < shot.Width() / 2; ++x)
+                    if ((shot.Pixel(x, y) & 0xFF) < 0x60) ++dark;
+            return dark;
+        };
+        int dark = darkPixels();
+        for (const ULONGLONG end = ::GetTickCount64() + 3000; dark <= 10 && ::GetTickCount64() < end;) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            dark = darkPixels();
+        }
         EXPECT_GT(dark, 10);
     }
     EXPECT_EQ(list->VScrollBar().Position(), list->TopIndex());

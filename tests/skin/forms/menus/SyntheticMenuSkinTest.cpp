@@ -231,7 +231,9 @@ TEST_F(MenuScrollAreasTest, TheArrowsLightWhileTheirDirectionScrolls) {
         shot = Shot();
         EXPECT_GT(CountShotColour(shot, down, c.scrolling), 0);
         ASSERT_TRUE(wintest::PumpUntil([this] { return !Top().Level().CanScrollDown(); }, 2000));
-        shot = Shot();
+        // The arrow goes out at the scroll's tick that finds the end.
+        shot = wintest::CaptureWhen(
+            Top().Handle(), [&](const ScreenCapture& s) { return CountShotColour(s, down, c.scrolling) == 0; }, 2000);
         EXPECT_EQ(CountShotColour(shot, down, c.scrolling), 0) << "stopped at the end";
         EXPECT_GT(CountShotColour(shot, down, c.rest), 0);
         EXPECT_TRUE(shot.SavePng(ScreenshotPath("skin_menus", std::string("scroll_areas_") + c.name + ".png")));
