@@ -798,7 +798,7 @@ void TbsSkinMainMenuBar::EnterMenuMode() {
         if (Item(i)->Active) hot = i;
     if (hot == -1 && ItemCount() > 0) hot = 0;
     MoveTo(hot);
-    if (skinForm_) skinForm_->Menus().MainMenuEntered();
+    if (skinForm_) skinForm_->Menus().MainMenuEntered(this);
 }
 
 void TbsSkinMainMenuBar::NextItem() {

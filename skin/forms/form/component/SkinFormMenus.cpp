@@ -88,6 +88,7 @@ SkinFormMenus::~SkinFormMenus() {
     SetSystemMenu(nullptr);
     SetMainMenu(nullptr);
     SetMainMenuBar(nullptr);
+    SetModeBar(nullptr);
 }
 
 TbsBusinessSkinForm* SkinFormMenus::Component() const {
@@ -112,8 +113,9 @@ void SkinFormMenus::Forget(cl::TComponent* component) {
     }
     if (component == mainMenu_) mainMenu_ = nullptr;
     // A bar freed in its menu mode leaves it.
-    if (component == mainMenuBar_) {
-        mainMenuBar_ = nullptr;
+    if (component == mainMenuBar_ || component == modeBar_) {
+        if (component == mainMenuBar_) mainMenuBar_ = nullptr;
+        if (component == modeBar_) modeBar_ = nullptr;
         MainMenuLeft();
     }
 }
@@ -315,13 +317,22 @@ void SkinFormMenus::SetMainMenu(cl::TMainMenu* value) {
     mainMenu_ = value;
 }
 
+// Each bar is watched once, whichever fields name it.
 void SkinFormMenus::SetMainMenuBar(TbsSkinMainMenuBar* value) {
-    watch_->Replace(mainMenuBar_, value);
+    if (mainMenuBar_ != modeBar_) watch_->Replace(mainMenuBar_, nullptr);
+    if (value != modeBar_) watch_->Replace(nullptr, value);
     mainMenuBar_ = value;
 }
 
-void SkinFormMenus::MainMenuEntered() {
+void SkinFormMenus::SetModeBar(TbsSkinMainMenuBar* bar) {
+    if (modeBar_ != mainMenuBar_) watch_->Replace(modeBar_, nullptr);
+    if (bar != mainMenuBar_) watch_->Replace(nullptr, bar);
+    modeBar_ = bar;
+}
+
+void SkinFormMenus::MainMenuEntered(TbsSkinMainMenuBar* bar) {
     if (inMainMenu_) return;
+    SetModeBar(bar);
     inMainMenu_ = true;
     if (OnMainMenuEnter) OnMainMenuEnter(Sender());
 }
@@ -329,6 +340,7 @@ void SkinFormMenus::MainMenuEntered() {
 // A menu of the bar still in menu mode tells of its end first, then the
 // bar's menu mode ends.
 void SkinFormMenus::MainMenuLeft() {
+    SetModeBar(nullptr);
     if (!inMainMenu_) return;
     inMainMenu_ = false;
     if (host_->Mode().InMenu())
@@ -339,7 +351,7 @@ void SkinFormMenus::MainMenuLeft() {
 
 void SkinFormMenus::LeaveMainMenu() {
     if (host_->Engine().Visible()) host_->CloseMenu();
-    if (mainMenuBar_) mainMenuBar_->LeaveMenuMode();
+    if (TbsSkinMainMenuBar* bar = ModeBar()) bar->LeaveMenuMode();
     host_->Mode().Close();
     MainMenuLeft();
 }
@@ -359,7 +371,7 @@ bool SkinFormMenus::PassKeyToMainForm(unsigned key) {
 // before the open menu's lines are asked.
 bool SkinFormMenus::PassKeyToBar(unsigned key) {
     if (!inMainMenu_) return false;
-    TbsSkinMainMenuBar* bar = mainMenuBar_;
+    TbsSkinMainMenuBar* bar = ModeBar();
     if (!bar) bar = dynamic_cast<TbsSkinMainMenuBar*>(host_->Engine().PopupCtrl());
     return bar && bar->CheckAccelerator(static_cast<WORD>(key));
 }

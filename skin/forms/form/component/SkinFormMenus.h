@@ -132,8 +132,10 @@ public:
     void SetMainMenuBar(TbsSkinMainMenuBar* value);
     // The bar's keyboard menu mode is on.
     bool InMainMenu() const noexcept { return inMainMenu_; }
-    // The bar entered and left its keyboard menu mode.
-    void MainMenuEntered();
+    // A bar of the form entered, and left, its keyboard menu mode; the bar
+    // that entered it (not owned; forgotten when freed) is the one the form
+    // makes leave it, whether or not it is the form's MainMenuBar.
+    void MainMenuEntered(TbsSkinMainMenuBar* bar);
     void MainMenuLeft();
     // Leaves the bar's menu mode: an open menu closes, the bar leaves, menu
     // mode ends.
@@ -159,6 +161,9 @@ private:
     SkinMenuHost* SysMenuHost();
     bool PassKeyToMainForm(unsigned key);
     bool PassKeyToBar(unsigned key);
+    // The bar in menu mode: the form's own, else the one that entered it.
+    TbsSkinMainMenuBar* ModeBar() const noexcept { return mainMenuBar_ ? mainMenuBar_ : modeBar_; }
+    void SetModeBar(TbsSkinMainMenuBar* bar);
     bool IsMDIChild() const noexcept;
     TbsBusinessSkinForm* Component() const;
     cl::TObject* Sender() const;
@@ -172,6 +177,7 @@ private:
     cl::TPopupMenu* systemMenu_ = nullptr; // not owned
     cl::TMainMenu* mainMenu_ = nullptr; // not owned
     TbsSkinMainMenuBar* mainMenuBar_ = nullptr; // not owned
+    TbsSkinMainMenuBar* modeBar_ = nullptr; // not owned: the bar whose menu mode is on
     bool useDefaultSysMenu_ = true;
     bool disableSystemMenu_ = false;
     bool inMainMenu_ = false;

@@ -8,6 +8,8 @@
 // form.
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -168,6 +170,21 @@ TEST(SkinFormProperties, AlwaysMinimizeToTrayTakesTheMainFormsMinimize) {
         f.component->Tray().SetTrayIcon(nullptr);
         wintest::App().SetMainForm(oldMain);
     }
+}
+
+// A press on the form, one of the messages that close its menus, takes a
+// caption button's hint away with them.
+TEST(SkinFormProperties, APressThatClosesTheMenusTakesTheObjectHintAway) {
+    SkinnedForm f;
+    auto* hint = new skincontrols::TbsSkinHint(f.form.get());
+    f.component->SetSkinHint(hint);
+    f.component->Mouse().SetShowObjectHint(true);
+    const auto shown = [&] { return hint->Window().HandleAllocated() && IsWindowVisible(hint->Window().Handle()); };
+    hint->ActivateHint2(u"Maximize");
+    ASSERT_TRUE(wintest::PumpUntil(shown, 3000));
+    SendMessageW(f.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    SendMessageW(f.window, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+    EXPECT_FALSE(shown());
 }
 
 // OnChangeRollUpState fires after a roll-up and after a roll-down, not for a

@@ -746,3 +746,19 @@ TEST(TbsSkinFormMDI, APressOnTheActiveChildShowsItActive) {
         EXPECT_EQ(component.FormActive(), c.shownActive);
     }
 }
+
+// With no menu of its own open, a press on the frame ends the menu its active
+// child opened through its own engine, and the child's menu mode with it.
+TEST(TbsSkinFormMDI, APressOnTheFrameEndsTheActiveChildsOwnMenu) {
+    SkinnedMdi f;
+    TbsBusinessSkinForm* child = GetActiveMDIChildSkinForm();
+    ASSERT_NE(child, nullptr);
+    TPopupMenu menu;
+    AddMenuItem(menu.Items(), u"&Copy");
+    child->Menus().DoPopupMenu(menu, 200, 200);
+    ASSERT_EQ(child->Menus().Host().Engine().LevelCount(), 1);
+    ::SendMessageW(f.frame->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::SendMessageW(f.frame->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(child->Menus().Host().Engine().LevelCount(), 0);
+    EXPECT_FALSE(child->Menus().Host().Mode().Hooked());
+}
