@@ -52,8 +52,10 @@ skinframe::SizeLimits SkinFormWindowState::SizeLimitsNow() const {
     return limits;
 }
 
+// An MDI child takes the commands too: the platform would maximize it behind
+// its component's back, and knows nothing of rolling up.
 bool SkinFormWindowState::RunCommand(UINT command) {
-    if (!owner_.HasFrame() || owner_.IsMDIChild()) return false;
+    if (!owner_.HasFrame() && !owner_.IsMaximizedMDIChild()) return false;
     HWND window = owner_.form_->Handle();
     switch (command) {
     case SC_MINIMIZE:
