@@ -14,6 +14,7 @@
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinRegion.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/drawing/PlatformVersion.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/caption/CaptionEffects.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
@@ -128,6 +129,15 @@ std::unique_ptr<cl::TFont> DefaultCaptionFont(cl::TColor color) {
     return font;
 }
 
+// The rows a form collapsed to its caption under a full border keeps: the
+// frame's own height for it; a frame that gives none keeps one row on
+// Windows 7 and none elsewhere.
+int CollapsedFormHeight(const TbsFormLayerBorder& border) {
+    const int height = border.Data().RollUpFormHeight;
+    if (height != 0) return height;
+    return skincore::IsWindows7() ? 1 : 0;
+}
+
 } // namespace
 
 SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner)
@@ -173,8 +183,10 @@ void SkinFormPainter::UpdateRegion() {
     const skinframe::FrameGeometry frame = owner_.Frame();
     HWND window = owner_.form_->Handle();
     if (owner_.FullBorderInUse()) {
-        // The whole window is client area: its frame lies around it.
-        ::SetWindowRgn(window, nullptr, TRUE);
+        // The whole window is client area, its frame lies around it; collapsed
+        // to the caption, the form keeps only the height the frame gives it.
+        const int height = owner_.CollapsedToCaption() ? CollapsedFormHeight(*owner_.layerBorder_) : frame.Window.cy;
+        ::SetWindowRgn(window, ::CreateRectRgn(0, 0, frame.Window.cx, height), TRUE);
         return;
     }
     if (frame.Region == skinframe::RegionKind::Remove || frame.RegionRect.IsEmpty()) {
