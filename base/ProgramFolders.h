@@ -9,8 +9,12 @@ namespace xw {
 // The folder of the running executable, without a trailing separator; '' when unknown.
 cl::ustring PlatformProgramFolder();
 
-// The user's roaming application-data folder (natively the per-user configuration
-// folder); '' when the platform reports none.
-cl::ustring PlatformUserDataFolder();
+// The shell's number of the user's roaming application-data folder.
+constexpr int kCsidlAppData = 26;
+
+// The shell's folder of the given CSIDL number as it is now, '' when the shell
+// reports failure. Natively the one folder known is the application-data folder,
+// the per-user configuration folder.
+cl::ustring PlatformSpecialFolder(int csidl);
 
 } // namespace xw

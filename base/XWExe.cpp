@@ -32,8 +32,12 @@ void SetProgramDir(cl::ustring folder) {
     ProgramDirStore() = std::move(folder);
 }
 
+cl::ustring SpecialFolderPath(int csidl) {
+    return PlatformSpecialFolder(csidl);
+}
+
 cl::ustring AppDataFolder() {
-    return PlatformUserDataFolder();
+    return SpecialFolderPath(kCsidlAppData);
 }
 
 cl::ustring UserDataDir(cl::ustring_view name) {

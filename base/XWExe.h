@@ -10,7 +10,12 @@ namespace xw {
 const cl::ustring& ProgramDir();
 void SetProgramDir(cl::ustring folder);
 
-// The current user's application-data folder, '' when the platform has none.
+// The shell's folder of the given CSIDL number, '' when the shell knows none.
+// Natively only the application-data folder exists.
+cl::ustring SpecialFolderPath(int csidl);
+
+// The current user's application-data folder (CSIDL_APPDATA), '' when the
+// platform has none.
 cl::ustring AppDataFolder();
 
 // AppDataFolder\UVRO Software\name\ , created when missing; ProgramDir when it

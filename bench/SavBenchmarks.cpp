@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -153,6 +154,61 @@ void ReadLongNames(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ReadLongNames)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+// A compressed file of two numbers whose cases stand on both sides of a run of
+// `megabytes` of padding commands, as a writer that fills the data out to a
+// size leaves them.
+std::string PaddedRunFile(int megabytes) {
+    std::string bytes;
+    const auto word = [&](std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
+    };
+    const auto text = [&](std::string value, std::size_t width) {
+        value.resize(width, ' ');
+        bytes += value;
+    };
+    constexpr int kCasesAround = 4000; // each side of the run
+    text("$FL2", 64);
+    word(2);
+    word(2);
+    word(1); // compressed
+    word(0);
+    word(2 * kCasesAround);
+    const double bias = 100;
+    std::uint64_t biasBits;
+    std::memcpy(&biasBits, &bias, sizeof biasBits);
+    word(static_cast<std::uint32_t>(biasBits));
+    word(static_cast<std::uint32_t>(biasBits >> 32));
+    text("", 176 - 92);
+    for (const char* name : {"A", "B"}) {
+        for (std::uint32_t value : {2u, 0u, 0u, 0u, 0x050200u, 0x050200u}) word(value);
+        text(name, 8);
+    }
+    word(999);
+    word(0);
+    const auto cases = [&] {
+        for (int i = 0; i < kCasesAround / 4; ++i) bytes += "\x65\x66\x67\x68\x69\x6A\x6B\x6C";
+    };
+    cases();
+    bytes.append(static_cast<std::size_t>(megabytes) << 20, '\0');
+    cases();
+    return bytes;
+}
+
+// The copy of a file whose data hold a long run of padding.
+void CopyPaddingRun(benchmark::State& state) {
+    const std::string bytes = PaddedRunFile(static_cast<int>(state.range(0)));
+    cl::MemoryStream data(bytes);
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromStream(data, nullptr);
+    for (auto _ : state) {
+        cl::CountingStream output;
+        spss.WriteSAV2DAT(data, output, nullptr);
+        benchmark::DoNotOptimize(output.Written());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(CopyPaddingRun)->Arg(16)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "base/XWLang.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
+#include "classlib/text/Utf8.h"
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTScannerMsgs.h"
 #include "scanner/script/WNTToken.h"
@@ -117,6 +118,74 @@ bool AcceptValueVerbatimString(TWNTScanner& scanner, cl::ustring_view key, cl::u
     if (!scanner.AcceptIdentifier(key)) return false;
     if (!scanner.Accept<TWNTTokenDefSimple>() || !scanner.Accept<TPYMTokenString>()) RejectStatement(scanner);
     text = cl::CodePage::System().ToUnicode(scanner.PrevToken()->Text());
+    ExpectInstrSep(scanner);
+    return true;
+}
+
+namespace {
+
+int HexDigit(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    return -1;
+}
+
+} // namespace
+
+cl::ustring EscapedUtf8(cl::ustring_view text) {
+    static constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    cl::ustring escaped;
+    for (const char byte : cl::Utf8Encode(text)) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b >= 0x20 && b < 0x7F && b != '%' && b != '"') {
+            escaped += static_cast<char16_t>(b);
+            continue;
+        }
+        escaped += u'%';
+        escaped += kHex[b >> 4];
+        escaped += kHex[b & 0x0F];
+    }
+    return escaped;
+}
+
+bool UnescapeUtf8(cl::ustring_view escaped, cl::ustring& text) {
+    cl::astring bytes;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const char16_t c = escaped[i];
+        if (c >= 0x80) return false;
+        if (c != u'%') {
+            bytes += static_cast<char>(c);
+            continue;
+        }
+        const int high = i + 1 < escaped.size() ? HexDigit(escaped[i + 1]) : -1;
+        const int low = i + 2 < escaped.size() ? HexDigit(escaped[i + 2]) : -1;
+        if (high < 0 || low < 0) return false;
+        bytes += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    cl::ustring decoded = cl::Utf8Decode(bytes);
+    // A byte run that is no UTF-8 decodes to replacement characters and back
+    // to other bytes.
+    if (cl::Utf8Encode(decoded) != bytes) return false;
+    text = std::move(decoded);
+    return true;
+}
+
+cl::ustring EscapedKey(cl::ustring_view key) {
+    return cl::ustring(key) + u"UTF8";
+}
+
+bool AcceptValueFileName(TWNTScanner& scanner, cl::ustring_view key, cl::ustring& name) {
+    if (AcceptValueVerbatimString(scanner, key, name)) return true;
+    const cl::ustring escapedKey = EscapedKey(key);
+    if (!scanner.AcceptIdentifier(escapedKey)) return false;
+    if (!scanner.Accept<TWNTTokenDefSimple>()) RejectStatement(scanner);
+    TPYMTextPos at;
+    at.Copy(scanner.CurToken()->PosBeg());
+    if (!scanner.Accept<TPYMTokenString>()) RejectStatement(scanner);
+    const cl::ustring escaped = cl::CodePage::System().ToUnicode(scanner.PrevToken()->Text());
+    if (!UnescapeUtf8(escaped, name)) RejectStatementAt(scanner, at);
     ExpectInstrSep(scanner);
     return true;
 }

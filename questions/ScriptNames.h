@@ -38,6 +38,20 @@ bool AcceptValueNameList(scan::TWNTScanner& scanner, cl::ustring_view key, std::
 // quotes undone), blanks and all: file names must not be normalised.
 bool AcceptValueVerbatimString(scan::TWNTScanner& scanner, cl::ustring_view key, cl::ustring& text);
 
+// A text as ASCII that reads back the same in every code page: its UTF-8
+// bytes, each byte outside printable ASCII, and "%" and the quote, written
+// as "%" and two upper-case hexadecimal digits.
+cl::ustring EscapedUtf8(cl::ustring_view text);
+// The text back; false for a malformed escape or bytes that are not UTF-8.
+bool UnescapeUtf8(cl::ustring_view escaped, cl::ustring& text);
+
+// The statement "key = "name";" with the name verbatim in the code page's
+// text, or "keyUTF8 = "escaped";" with the name as EscapedUtf8 writes it; a
+// malformed escape is a syntax error.
+bool AcceptValueFileName(scan::TWNTScanner& scanner, cl::ustring_view key, cl::ustring& name);
+// The key of the escaped form.
+cl::ustring EscapedKey(cl::ustring_view key);
+
 // Reports a statement or definition the reader does not know at the current
 // token and ends the reading, whatever the message list allows.
 [[noreturn]] void RejectStatement(scan::TWNTScanner& scanner);

@@ -57,7 +57,7 @@ TXWProgress_Form::~TXWProgress_Form() {
 }
 
 // The window wears the program's progress skin as a tool window without
-// border icons, so its frame offers no caption button at all. The
+// border icons, so its frame offers the skin's dialog close button alone. The
 // skinned form brings in any fade of the skin within the show itself, since
 // nothing pumps messages while the operation runs.
 void TXWProgress_Form::MakeSkinForm(skincore::TbsSkinData* skin) {

@@ -15,7 +15,8 @@ cl::ustring PlatformProgramFolder() {
     return cl::Utf8Decode(exe.parent_path().string());
 }
 
-cl::ustring PlatformUserDataFolder() {
+cl::ustring PlatformSpecialFolder(int csidl) {
+    if (csidl != kCsidlAppData) return {};
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config == '/')
         return cl::Utf8Decode(config);
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')

@@ -22,10 +22,12 @@ cl::ustring PlatformProgramFolder() {
     return slash == cl::ustring::npos ? cl::ustring() : full.substr(0, slash);
 }
 
-cl::ustring PlatformUserDataFolder() {
+static_assert(kCsidlAppData == CSIDL_APPDATA);
+
+cl::ustring PlatformSpecialFolder(int csidl) {
     wchar_t path[MAX_PATH] = {};
     // The current path rather than the default one, without owner or token.
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
+    if (FAILED(SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, path))) return {};
     return cl::FromWide(path);
 }
 

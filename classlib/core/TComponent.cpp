@@ -5,6 +5,7 @@
 #include "classlib/text/StrUtils.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cl {
 
@@ -20,6 +21,11 @@ TComponent::TComponent(TComponent* owner) {
 
 TComponent::~TComponent() {
     BeforeDestruction();
+}
+
+void TComponent::SetName(ustring name) {
+    const ustring old = std::exchange(name_, std::move(name));
+    NameChanged(old);
 }
 
 TComponent* TComponent::Components(int index) const {

@@ -35,7 +35,8 @@ public:
     int ComponentIndex() const;
 
     const ustring& Name() const noexcept { return name_; }
-    void SetName(ustring name) { name_ = std::move(name); }
+    // Stores the name and tells NameChanged.
+    void SetName(ustring name);
     int Tag() const noexcept { return tag_; }
     void SetTag(int tag) noexcept { tag_ = tag; }
     TComponentState ComponentState() const noexcept { return state_; }
@@ -83,6 +84,9 @@ protected:
     // The default drops a free-notification link to a removed component and
     // passes the notification on to every owned component.
     virtual void Notification(TComponent* component, TOperation operation);
+
+    // After SetName, with the name the component had; the base does nothing.
+    virtual void NameChanged(const ustring& oldName) { (void)oldName; }
 
     void IncludeState(TComponentStateItem item) noexcept { state_.Include(item); }
     void ExcludeState(TComponentStateItem item) noexcept { state_.Exclude(item); }

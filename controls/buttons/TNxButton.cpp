@@ -356,4 +356,8 @@ void TNxButton::PaintArrow(cl::TCanvas& canvas, int w, int h) {
     canvas.Polygon(arrow);
 }
 
+void TNxButton::NameChanged(const cl::ustring& oldName) {
+    TakeNameAsCaption(oldName);
+}
+
 } // namespace nx

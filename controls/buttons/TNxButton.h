@@ -60,6 +60,8 @@ public:
 
 protected:
     virtual void PaintFace(cl::TCanvas& canvas);
+    // A new one takes its name as its caption.
+    void NameChanged(const cl::ustring& oldName) override;
     void Paint() override;
     void CreateHandleDone() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;

@@ -19,18 +19,20 @@ UINT AlignmentFlag(cl::TAlignment alignment) {
     return DT_LEFT;
 }
 
-// DrawText in one colour; the canvas selects its font on a text call, so the
-// DC holds it before the platform call.
+// DrawText in one colour, with the canvas's font selected. The canvas sets the
+// text colour and background mode only when it selects its font and brush, so
+// both are given back afterwards: its next text is in its own font's colour.
 void DrawLine(cl::TCanvas& canvas, const cl::TRect& rect, cl::TAlignment alignment, cl::ustring_view text,
               bool noPrefix, cl::TColor color) {
-    canvas.TextExtent(u"");
-    const HDC dc = canvas.Handle();
-    ::SetTextColor(dc, static_cast<COLORREF>(cl::ColorToRGB(color)));
-    ::SetBkMode(dc, TRANSPARENT);
+    const HDC dc = canvas.TextHandle();
+    const COLORREF canvasColor = ::SetTextColor(dc, static_cast<COLORREF>(cl::ColorToRGB(color)));
+    const int canvasMode = ::SetBkMode(dc, TRANSPARENT);
     RECT r = cl::ToRECT(rect);
     UINT flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | AlignmentFlag(alignment);
     if (noPrefix) flags |= DT_NOPREFIX;
     ::DrawTextW(dc, cl::WideChars(text), static_cast<int>(text.size()), &r, flags);
+    ::SetBkMode(dc, canvasMode);
+    ::SetTextColor(dc, canvasColor);
 }
 
 } // namespace

@@ -164,4 +164,8 @@ void TNxPanel::PaintBorders() {
     if (panelBorders_.Contains(boRight)) line(cw - b, 0, cw - b, ch - 1);
 }
 
+void TNxPanel::NameChanged(const cl::ustring& oldName) {
+    TakeNameAsCaption(oldName);
+}
+
 } // namespace nx

@@ -49,6 +49,8 @@ public:
 
 protected:
     void Paint() override;
+    // A new one takes its name as its caption.
+    void NameChanged(const cl::ustring& oldName) override;
     void CreateParams(cl::TCreateParams& params) override;
     void AdjustClientRect(cl::TRect& rect) override;
 

@@ -17,8 +17,24 @@ Status TGPPathGradientBrush::SetInterpolationColors(const TGPColor* presetColors
     return Record(gpflat::GdipSetPathGradientPresetBlend(Native(), AsNative(presetColors), blendPositions, count));
 }
 
+int TGPPathGradientBrush::GetInterpolationColorCount() {
+    INT count = 0;
+    if (Record(gpflat::GdipGetPathGradientPresetBlendCount(Native(), &count)) != gp::Ok) return 0;
+    return count;
+}
+
+Status TGPPathGradientBrush::GetInterpolationColors(TGPColor* presetColors, float* blendPositions, int count) {
+    if (!presetColors || !blendPositions || count <= 0 || count != GetInterpolationColorCount())
+        return Record(gp::InvalidParameter);
+    return Record(gpflat::GdipGetPathGradientPresetBlend(Native(), AsNative(presetColors), blendPositions, count));
+}
+
 Status TGPPathGradientBrush::SetWrapMode(WrapMode wrapMode) {
     return Record(gpflat::GdipSetPathGradientWrapMode(Native(), wrapMode));
+}
+
+Status TGPPathGradientBrush::GetWrapMode(WrapMode& wrapMode) {
+    return Record(gpflat::GdipGetPathGradientWrapMode(Native(), &wrapMode));
 }
 
 Status TGPPathGradientBrush::SetGammaCorrection(bool useGammaCorrection) {

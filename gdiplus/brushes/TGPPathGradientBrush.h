@@ -16,7 +16,13 @@ public:
     // InvalidParameter without asking GDI+ when there are no colours or count
     // is 0 or less.
     Status SetInterpolationColors(const TGPColor* presetColors, const float* blendPositions, int count);
+    // 0 when the brush has no preset blend or GDI+ does not answer.
+    int GetInterpolationColorCount();
+    // Reads count stops of the preset blend; InvalidParameter without asking
+    // GDI+ when count is not the brush's count of stops.
+    Status GetInterpolationColors(TGPColor* presetColors, float* blendPositions, int count);
     Status SetWrapMode(WrapMode wrapMode);
+    Status GetWrapMode(WrapMode& wrapMode);
     Status SetGammaCorrection(bool useGammaCorrection);
     Status SetCenterColor(TGPColor color);
     Status GetCenterColor(TGPColor& color);

@@ -156,6 +156,16 @@ std::unique_ptr<TGPGraphicsPath> MakeRoundedRectPath(const TGPRectF& q, int radi
     return path;
 }
 
+std::unique_ptr<TGPPathGradientBrush> MakeShadowBrush(const TGPGraphicsPath& outline, cl::TColor shadowColor) {
+    auto brush = std::make_unique<TGPPathGradientBrush>(&outline);
+    brush->SetWrapMode(gp::WrapModeClamp);
+    const TGPColor colors[] = {MakeArgb(0, 0, 0, 0), MakeArgbFromColor(180, shadowColor),
+                               MakeArgbFromColor(180, shadowColor)};
+    const float positions[] = {0, 0.1f, 1};
+    brush->SetInterpolationColors(colors, positions, 3);
+    return brush;
+}
+
 void FillRadialPart(TGPGraphics& graphics, const TGPRectF& q, cl::TColor a, cl::TColor b, std::uint8_t alphaA,
                     std::uint8_t alphaB, bool upper, int radius, TFillRoundingType type) {
     const TGPColor colorA = MakeArgbFromColor(alphaA, a);

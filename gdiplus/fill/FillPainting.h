@@ -17,6 +17,7 @@ namespace gdip {
 class TGDIPPicture;
 class TGPGraphics;
 class TGPGraphicsPath;
+class TGPPathGradientBrush;
 
 struct TGradientParams {
     TGPGraphics* graphics = nullptr;
@@ -43,6 +44,10 @@ void PaintGradient(const TGradientParams& params);
 
 // One closed figure round q with corners of radius r where the type says.
 std::unique_ptr<TGPGraphicsPath> MakeRoundedRectPath(const TGPRectF& q, int radius, TFillRoundingType type);
+
+// The brush of a fill's drop shadow over its outline: clear at the outline,
+// the shadow colour at alpha 180 from a tenth of the way in to the centre.
+std::unique_ptr<TGPPathGradientBrush> MakeShadowBrush(const TGPGraphicsPath& outline, cl::TColor shadowColor);
 
 // A light radiating from the middle of q's top edge (upper form) or bottom
 // edge (lower form).

@@ -165,13 +165,8 @@ TGPRectF TGDIPFill::Fill(TGPGraphics* graphics, const TGPRectF& rect, std::uint8
     if (!line) {
         if (shadowOffset_ > 0 && shadowColor_ != cl::clNone) {
             const auto outline = MakeRoundedRectPath(r, rounding_, roundingType_);
-            TGPPathGradientBrush shadow(outline.get());
-            shadow.SetWrapMode(gp::WrapModeClamp);
-            const TGPColor colors[] = {MakeArgb(0, 0, 0, 0), MakeArgbFromColor(180, shadowColor_),
-                                       MakeArgbFromColor(180, shadowColor_)};
-            const float positions[] = {0, 0.1f, 1};
-            shadow.SetInterpolationColors(colors, positions, 3);
-            graphics->FillPath(&shadow, outline.get());
+            const auto shadow = MakeShadowBrush(*outline, shadowColor_);
+            graphics->FillPath(shadow.get(), outline.get());
             r = ShadowedRect(r, shadowOffset_);
         }
         PaintParts(*graphics, r, o);

@@ -105,7 +105,7 @@ bool TSmoothProgressState::AnimationInProgress() const {
     return ProgressAnimationActive() && std::fabs(positionTemp_ - positionTo_) >= 0.001;
 }
 
-void TSmoothProgressState::AnimationTick(double filledWidth) {
+void TSmoothProgressState::AnimationTick(const FilledWidth& filledWidth) {
     if ((ProgressAnimationActive() && animate_) || positionTo_ != positionTemp_) {
         double p = positionTemp_;
         doAnimation_ = AnimateDouble(p, positionTo_, std::fabs(positionTo_ - positionTemp_) / 15);
@@ -120,7 +120,7 @@ void TSmoothProgressState::AnimationTick(double filledWidth) {
     }
     if (position_ > minimum_ && GlowAnimationActive()) {
         if (glowCount_ >= 1500) glowPos_ += 3;
-        if (filledWidth >= glowPos_) {
+        if (filledWidth(position_) >= glowPos_) {
             glowCount_ += 10;
         } else {
             glowCount_ = 0;

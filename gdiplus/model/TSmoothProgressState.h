@@ -57,9 +57,11 @@ public:
     void SetStyle(TProgressBarStyle style);
     bool AnimationInProgress() const;
 
-    // One tick of the animation timer; filledWidth is the width of the filled
-    // part for the shown position, in pixels.
-    void AnimationTick(double filledWidth);
+    // The width in pixels of the filled part for a shown position.
+    using FilledWidth = std::function<double(double position)>;
+    // One tick of the animation timer. The glow is measured against the filled
+    // part of the position the tick's own move has reached.
+    void AnimationTick(const FilledWidth& filledWidth);
     // One tick of the marquee timer on a bar that wide.
     void MarqueeTick(int width, int marqueeSize);
 

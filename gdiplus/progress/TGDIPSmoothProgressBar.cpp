@@ -124,8 +124,9 @@ void TGDIPSmoothProgressBar::SetAppearance(const TGDIPProgress* appearance) {
 }
 
 void TGDIPSmoothProgressBar::AnimationTick() {
-    const double filled = appearance_->CalculateProgressRectangle(rect_, Minimum(), Maximum(), Position()).Width;
-    state_.AnimationTick(filled);
+    state_.AnimationTick([this](double position) {
+        return appearance_->CalculateProgressRectangle(rect_, Minimum(), Maximum(), position).Width;
+    });
 }
 
 void TGDIPSmoothProgressBar::MarqueeTick() {

@@ -108,4 +108,10 @@ Status TGPGraphicsPath::AddString(const cl::ustring& string_, int length, const 
                                             AsNative(&layoutRect), format ? format->NativeFormat() : nullptr));
 }
 
+int TGPGraphicsPath::GetPointCount() {
+    INT count = 0;
+    if (Record(gpflat::GdipGetPointCount(nativePath, &count)) != gp::Ok) return 0;
+    return count;
+}
+
 } // namespace gdip

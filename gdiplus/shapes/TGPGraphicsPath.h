@@ -45,6 +45,9 @@ public:
     Status AddString(const cl::ustring& string_, int length, const TGPFontFamily* family, int style, float emSize,
                      const TGPRectF& layoutRect, const TGPStringFormat* format);
 
+    // The points of every figure; 0 when GDI+ does not answer.
+    int GetPointCount();
+
     Status GetLastStatus() noexcept { return lastResult.Take(); }
     gp::GpPath* NativePath() const noexcept { return nativePath; }
 

@@ -66,3 +66,25 @@ TEST(XWExe, UserDataDirIsCreatedAndEndsWithASeparator) {
         cl::RemoveDir(dir);
     }
 }
+
+TEST(XWExe, SpecialFolderPathAsksForTheFolderOfANumber) {
+#ifndef _WIN32
+    setenv("XDG_CONFIG_HOME", testing_support::TempDir().c_str(), 1);
+#endif
+    constexpr int kAppData = 26; // CSIDL_APPDATA
+    constexpr int kWindows = 36; // CSIDL_WINDOWS
+    constexpr int kNoSuchFolder = 0x7E;
+    const cl::ustring appData = SpecialFolderPath(kAppData);
+    ASSERT_FALSE(appData.empty());
+    EXPECT_TRUE(cl::DirectoryExists(appData)) << cl::Utf8Encode(appData);
+    EXPECT_EQ(AppDataFolder(), appData);
+    const cl::ustring windows = SpecialFolderPath(kWindows);
+#ifdef _WIN32
+    EXPECT_TRUE(cl::DirectoryExists(windows)) << cl::Utf8Encode(windows);
+    EXPECT_NE(windows, appData);
+#else
+    // Natively there is no such folder.
+    EXPECT_EQ(windows, u"");
+#endif
+    EXPECT_EQ(SpecialFolderPath(kNoSuchFolder), u"");
+}

@@ -4,6 +4,7 @@
 #include "base/XWExe.h"
 #include "base/XWLang.h"
 #include "base/project/XWCrypt.h"
+#include "classlib/io/FileStream.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/CodePage.h"
@@ -223,6 +224,9 @@ TEST_F(ZyrProjectTest, BrokenScriptsFailTheLoadWithoutHanging) {
         "Set Project\r\n  SAVFileName = data;\r\nEnd;\r\n",
         "Set Project\r\n  Colour = \"red\";\r\nEnd;\r\n",
         "Set Project\r\n  SAVFileName = \"\";\r\nEnd\r\n",
+        "Set Project\r\n  SAVFileNameUTF8 = \"survey%C5.sav\";\r\nEnd;\r\n",
+        "Set Project\r\n  SAVFileNameUTF8 = \"survey%G5.sav\";\r\nEnd;\r\n",
+        "Set Project\r\n  SAVFileNameUTF8 = \"survey%5\";\r\nEnd;\r\n",
     };
     int index = 0;
     for (const std::string& script : cases) {
@@ -575,6 +579,59 @@ TEST_F(ZyrProjectTest, LostCharactersAreToldOncePerSave) {
     list.Clear();
 }
 
+// The header is written in the current language like the questions: the
+// Polish one holds letters code page 1252 lacks, and the user is told so as
+// for a question's text.
+TEST_F(ZyrProjectTest, AHeaderThatLosesLettersIsToldLikeAQuestion) {
+    VarSet vars;
+    TZyrQList& list = *project_->QList();
+    list.AddQ(MakeQ<TZyrQText>({vars.Add(u"A", 1, 1, u"plain")}), false);
+    project_->FJOBFileName = U(folder_ + "/header.job");
+    const cl::ustring path = ToProgramRelativePath(project_->FJOBFileName);
+    const struct {
+        int codePage;
+        TXWLangSet lang;
+        std::u16string box; // empty: no box
+    } cases[] = {
+        {1252, ls_PL,
+         u"Plik:\r\n\r\n" + path +
+             u"\r\n\r\nzapisano w stronie kodowej systemu, której brak niektórych znaków nagłówka pliku; w ich "
+             u"miejscu plik ma \"?\"."},
+        {1250, ls_PL, u""},
+        {1252, ls_EN, u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        const LangGuard lang(c.lang);
+        cl::SetSystemCodePageForTests(c.codePage);
+        host_->Messages.clear();
+        project_->WriteJOBFile(true);
+        if (c.box.empty()) {
+            EXPECT_TRUE(host_->Messages.empty());
+        } else {
+            ASSERT_EQ(host_->Messages.size(), 1u);
+            EXPECT_EQ(host_->Messages[0].Text, c.box);
+            EXPECT_NE(FileBytes(project_->FJOBFileName).find("r\xF3?nice"), std::string::npos);
+        }
+    }
+    // The scale header of the VAR text too, beside a question's own letters.
+    list.Clear();
+    list.AddQ(MakeQ<TZyrQScale>({vars.Add(u"S1", 2, 1, u"Łódź", {{1, u"a"}, {5, u"e"}})}, u"S"), false);
+    project_->FVARFileName = U(folder_ + "/header.var");
+    const LangGuard lang(ls_PL);
+    cl::SetSystemCodePageForTests(1252);
+    host_->Messages.clear();
+    project_->WriteVARFile(true);
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_EQ(host_->Messages[0].Text,
+              u"Plik:\r\n\r\n" + ToProgramRelativePath(project_->FVARFileName) +
+                  u"\r\n\r\nzapisano w stronie kodowej systemu, której brak niektórych "
+                  u"znaków nagłówka pliku i tych pytań; w ich miejscu plik ma \"?\":\r\n\r\nS");
+    EXPECT_NE(FileBytes(project_->FVARFileName).find("nie usuwa?, nie zmienia?"), std::string::npos);
+    cl::SetSystemCodePageForTests(0);
+    list.Clear();
+}
+
 // A question names its variables; where the data file repeats a name, the
 // question takes the first of them, and the user is told so when it loads.
 TEST_F(ZyrProjectTest, RepeatedNamesInTheDataFileAreToldWhenAProjectLoads) {
@@ -609,6 +666,49 @@ TEST_F(ZyrProjectTest, RepeatedNamesInTheDataFileAreToldWhenAProjectLoads) {
         EXPECT_EQ(host_->Messages[0].Type, mtWarning);
     }
     CurrentLang = ls_EN;
+}
+
+// A data file whose name the system's code page cannot spell whole comes back
+// from the project file whole, whatever the code page; a name the code page
+// spells keeps the plain statement that older programs read.
+TEST_F(ZyrProjectTest, DataFileNamesOutsideTheCodePageSurviveAProjectFile) {
+    const cl::ustring folder = U(folder_) + u"/Krak\u00F3w 2026";
+    // Wine spells names on the disk in the locale it runs under; without
+    // that locale installed it spells ASCII only.
+    if (!cl::ForceDirectories(folder)) GTEST_SKIP() << "this system makes no file names beyond ASCII";
+    const struct {
+        int codePage;
+        const char16_t* name;
+        bool plain;
+    } cases[] = {
+        {1252, u"\u017C\u00F3\u0142\u0107.sav", false},
+        {1250, u"\u017C\u00F3\u0142\u0107.sav", true},
+        {1250, u"\u0391\u03B8\u03AE\u03BD\u03B1.sav", false},
+        {1252, u"\u6771\u4EAC.sav", false},
+        {1252, u"plain.sav", true},
+    };
+    const std::string bytes = testing_support::ReadFileBytes(sav_);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(cl::Utf8Encode(c.name) + " in " + std::to_string(c.codePage));
+        cl::SetSystemCodePageForTests(c.codePage);
+        const cl::ustring sav = folder + u"/" + c.name;
+        {
+            cl::FileStream file(sav, cl::fmCreate);
+            file.WriteBytes(bytes);
+        }
+        auto project = TXWSPSSProject::New<TZyrProject>();
+        OpenData(*project, cl::Utf8Encode(sav));
+        EXPECT_EQ(Script(*project).find(u"SAVFileName = \"") != cl::ustring::npos, c.plain);
+        host_->QueueFile(folder + u"/survey.zyr");
+        ASSERT_TRUE(project->DoSaveProj(true));
+        project.reset();
+        auto reopened = TXWSPSSProject::New<TZyrProject>();
+        ASSERT_TRUE(reopened->DoLoadProj(folder + u"/survey.zyr"));
+        EXPECT_EQ(reopened->FSAVFileName, sav);
+        EXPECT_TRUE(reopened->FSAVLoaded);
+    }
+    cl::SetSystemCodePageForTests(0);
+    EXPECT_TRUE(host_->Messages.empty());
 }
 
 // A project handed on with its data file beside it opens from any folder:

@@ -56,6 +56,13 @@ int TVTreeColumn::Left() const {
     return left_ - owner_.Header().Treeview().EffectiveOffsetX();
 }
 
+cl::TRect TVTreeColumn::GetRect() const {
+    cl::TRect rect = owner_.Header().Treeview().HeaderRect();
+    rect.Left += left_;
+    rect.Right = rect.Left + width_;
+    return rect;
+}
+
 void TVTreeColumn::SetText(const cl::ustring& value) {
     if (value == text_) return;
     text_ = value;

@@ -66,6 +66,9 @@ public:
     int Left() const;
     // Left edge in unscrolled header coordinates.
     int UnscrolledLeft() const { return left_; }
+    // The column's part of the tree's header rectangle (window coordinates),
+    // unscrolled.
+    virtual cl::TRect GetRect() const;
     int Width() const { return width_; }
     void SetWidth(int value);
     std::uint32_t Position() const { return position_; }

@@ -125,7 +125,9 @@ void TBaseVTree::StopCacheValidation() {
 void TBaseVTree::QueueCacheValidation() {
     StopCacheValidation();
     startIndex_ = 0;
-    if (!states_.Contains(tsValidationNeeded)) return;
+    // The worker must not walk a child list a sort has taken apart; the sort
+    // queues the tree itself once the list is whole.
+    if (!states_.Contains(tsValidationNeeded) || sortingDepth_ > 0) return;
     if (TWorkerThread* worker = TWorkerThread::Instance()) {
         worker->AddTree(*this);
         worker->Signal();

@@ -2,6 +2,10 @@
 // radio-button propagation between parents, children and siblings.
 #include "treeview/core/TBaseVTree.h"
 
+#include "classlib/core/ScopeGuard.h"
+
+#include <vector>
+
 namespace tv {
 
 namespace {
@@ -37,27 +41,67 @@ void TBaseVTree::ApplyCheckClick(PVNode node, TCheckState newState) {
     if (ApplyCheckState(node, newState)) DoChecked(node);
 }
 
+void TBaseVTree::BeginChecking(PVNode node) {
+    node->States.Include(vsChecking);
+    if (checkPropagationCount_ == 0) DoStateChange({tsCheckPropagation});
+    ++checkPropagationCount_;
+}
+
+void TBaseVTree::EndChecking(PVNode node) {
+    node->States.Exclude(vsChecking);
+    if (--checkPropagationCount_ == 0) DoStateChange({}, {tsCheckPropagation});
+}
+
 bool TBaseVTree::ApplyCheckState(PVNode node, TCheckState value) {
     // A node already being changed stops the recursion through it.
     if (node->States.Contains(vsChecking)) return false;
-    node->States.Include(vsChecking);
-    if (!node->States.Contains(vsInitialized)) InitNode(node);
-    if (checkPropagationCount_ == 0) DoStateChange({tsCheckPropagation});
-    ++checkPropagationCount_;
-    struct CheckingEnd {
-        TBaseVTree& tree;
-        PVNode node;
-        ~CheckingEnd() {
-            node->States.Exclude(vsChecking);
-            if (--tree.checkPropagationCount_ == 0) tree.DoStateChange({}, {tsCheckPropagation});
+    // A tri-state box hands its state down to its children, and theirs to
+    // their own, before it settles on what they took: a chain of any depth
+    // is walked with the nodes still to settle on a list of our own.
+    std::vector<CheckCascade> pending;
+    const auto unwind = cl::MakeScopeGuard([&] {
+        for (const CheckCascade& cascade : pending) EndChecking(cascade.node);
+    });
+    BeginChecking(node);
+    pending.push_back(StartCheckCascade(node, value));
+    bool result = true;
+    while (!pending.empty()) {
+        CheckCascade& cascade = pending.back();
+        if (PVNode child = cascade.nextChild) {
+            cascade.nextChild = child->NextSibling;
+            TCheckState childState = cascade.value;
+            if (!IsCheckBoxType(child->CheckType) || child->CheckState == childState ||
+                child->States.Contains(vsDisabled) || !DoChecking(child, childState) ||
+                child->States.Contains(vsChecking))
+                continue;
+            BeginChecking(child);
+            pending.push_back(StartCheckCascade(child, childState));
+            continue;
         }
-    } end{*this, node};
+        CheckCascade settled = cascade;
+        SettleCheckState(settled);
+        // Only the node the change began with hands it up; the children of
+        // a cascade have their parent still being changed.
+        if (pending.size() == 1) result = PropagateFromCheckedNode(settled.node, settled.value);
+        RepaintNode(settled.node);
+        pending.pop_back();
+        EndChecking(settled.node);
+        if (!pending.empty()) DoChecked(settled.node);
+    }
+    return result;
+}
 
-    const bool tracking = options_->AutoOptions().Contains(toAutoTristateTracking);
-    if (node->CheckType == ctTriStateCheckBox && tracking && (value == csCheckedNormal || value == csUncheckedNormal) &&
-        node->FirstChild != nullptr) {
-        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
-            if (IsCheckBoxType(child->CheckType)) ChangeNodeCheckState(child, value);
+TBaseVTree::CheckCascade TBaseVTree::StartCheckCascade(PVNode node, TCheckState value) {
+    if (!node->States.Contains(vsInitialized)) InitNode(node);
+    const bool cascades = node->CheckType == ctTriStateCheckBox &&
+                          options_->AutoOptions().Contains(toAutoTristateTracking) &&
+                          (value == csCheckedNormal || value == csUncheckedNormal);
+    return {node, value, cascades ? node->FirstChild : nullptr, cascades && node->FirstChild != nullptr};
+}
+
+void TBaseVTree::SettleCheckState(CheckCascade& cascade) {
+    PVNode node = cascade.node;
+    if (cascade.countsChildren) {
         bool anyChecked = false;
         bool anyMixed = false;
         bool anyUnchecked = false;
@@ -68,48 +112,66 @@ bool TBaseVTree::ApplyCheckState(PVNode node, TCheckState value) {
             anyUnchecked = anyUnchecked || child->CheckState == csUncheckedNormal;
         }
         if (anyMixed)
-            value = csMixedNormal;
+            cascade.value = csMixedNormal;
         else if (anyChecked)
-            value = anyUnchecked ? csMixedNormal : csCheckedNormal;
+            cascade.value = anyUnchecked ? csMixedNormal : csCheckedNormal;
     }
-    if (node->CheckType == ctRadioButton && value == csCheckedNormal) {
+    if (node->CheckType == ctRadioButton && cascade.value == csCheckedNormal) {
         for (PVNode sibling = node->Parent->FirstChild; sibling != nullptr; sibling = sibling->NextSibling)
             if (sibling != node && sibling->CheckType == ctRadioButton) sibling->CheckState = csUncheckedNormal;
         Invalidate();
     }
-    node->CheckState = value;
+    node->CheckState = cascade.value;
+}
+
+bool TBaseVTree::PropagateFromCheckedNode(PVNode node, TCheckState value) {
     PVNode parent = node->Parent;
     if (parent != root_ && !parent->States.Contains(vsInitialized)) InitNode(parent);
-    bool result = true;
-    if (tracking && !parent->States.Intersects({vsChecking, vsDisabled}) && IsCheckBoxType(node->CheckType) &&
-        parent != root_ && parent->CheckType == ctTriStateCheckBox)
-        result = PropagateCheckStateToParent(node, value);
-    RepaintNode(node);
-    return result;
+    // The node is one step of a propagation already running upwards: the
+    // running walk goes on from it.
+    if (node == checkWalkStep_) {
+        checkWalkStep_ = nullptr;
+        return true;
+    }
+    if (options_->AutoOptions().Contains(toAutoTristateTracking) &&
+        !parent->States.Intersects({vsChecking, vsDisabled}) && IsCheckBoxType(node->CheckType) && parent != root_ &&
+        parent->CheckType == ctTriStateCheckBox)
+        return PropagateCheckStateToParent(node, value);
+    return true;
 }
 
 bool TBaseVTree::PropagateCheckStateToParent(PVNode node, TCheckState newState) {
-    PVNode parent = node->Parent;
-    std::uint32_t count = 0;
-    std::uint32_t checked = 0;
-    bool mixed = false;
-    for (PVNode child = parent->FirstChild; child != nullptr; child = child->NextSibling) {
-        if (!IsCheckBoxType(child->CheckType)) continue;
-        ++count;
-        const TCheckState state = child == node ? newState : child->CheckState;
-        if (state == csCheckedNormal || state == csCheckedPressed) ++checked;
-        if (state == csMixedNormal) mixed = true;
+    // Each ancestor is settled once, from the bottom up, in a loop: handing
+    // the change on from every level as well as from its parent would visit
+    // the top of a chain of n levels 2^(n-1) times.
+    const PVNode outerStep = checkWalkStep_;
+    const auto walkEnd = cl::MakeScopeGuard([this, outerStep] { checkWalkStep_ = outerStep; });
+    for (;;) {
+        PVNode parent = node->Parent;
+        std::uint32_t count = 0;
+        std::uint32_t checked = 0;
+        bool mixed = false;
+        for (PVNode child = parent->FirstChild; child != nullptr; child = child->NextSibling) {
+            if (!IsCheckBoxType(child->CheckType)) continue;
+            ++count;
+            const TCheckState state = child == node ? newState : child->CheckState;
+            if (state == csCheckedNormal || state == csCheckedPressed) ++checked;
+            if (state == csMixedNormal) mixed = true;
+        }
+        TCheckState state = csUncheckedNormal;
+        if (checked > 0 || mixed) state = checked < count ? csMixedNormal : csCheckedNormal;
+        if (!DoChecking(parent, state)) return false;
+        checkWalkStep_ = parent;
+        ApplyCheckClick(parent, state);
+        checkWalkStep_ = outerStep;
+        PVNode grandParent = parent->Parent;
+        if (grandParent != root_ && !grandParent->States.Contains(vsInitialized)) InitNode(grandParent);
+        if (grandParent == root_ || grandParent->States.Intersects({vsChecking, vsDisabled}) ||
+            grandParent->CheckType != ctTriStateCheckBox)
+            return true;
+        node = parent;
+        newState = state;
     }
-    TCheckState state = csUncheckedNormal;
-    if (checked > 0 || mixed) state = checked < count ? csMixedNormal : csCheckedNormal;
-    if (!DoChecking(parent, state)) return false;
-    ApplyCheckClick(parent, state);
-    PVNode grandParent = parent->Parent;
-    if (grandParent != root_ && !grandParent->States.Contains(vsInitialized)) InitNode(grandParent);
-    if (grandParent != root_ && !grandParent->States.Intersects({vsChecking, vsDisabled}) &&
-        grandParent->CheckType == ctTriStateCheckBox)
-        return PropagateCheckStateToParent(parent, state);
-    return true;
 }
 
 void TBaseVTree::ClearChecked() {

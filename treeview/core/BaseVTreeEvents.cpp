@@ -119,6 +119,12 @@ void TBaseVTree::DoNodeCopied(PVNode node) {
 
 void TBaseVTree::DoFocusChange(PVNode node, TColumnIndex column) {
     if (OnFocusChanged) OnFocusChanged(*this, node, column);
+    // The client object's focused item moved: where it is, what it is
+    // called and holds, its state, the selection and the focus itself.
+    for (TVTAccessibleEvent event :
+         {TVTAccessibleEvent::LocationChange, TVTAccessibleEvent::NameChange, TVTAccessibleEvent::ValueChange,
+          TVTAccessibleEvent::StateChange, TVTAccessibleEvent::Selection, TVTAccessibleEvent::Focus})
+        NotifyAccessible(event);
 }
 
 bool TBaseVTree::DoFocusChanging(PVNode oldNode, PVNode newNode, TColumnIndex oldColumn, TColumnIndex newColumn) {
@@ -135,6 +141,7 @@ bool TBaseVTree::DoExpanding(PVNode node) {
 
 void TBaseVTree::DoExpanded(PVNode node) {
     if (OnExpanded) OnExpanded(*this, node);
+    NotifyAccessible(TVTAccessibleEvent::StateChange);
 }
 
 bool TBaseVTree::DoCollapsing(PVNode node) {
@@ -145,6 +152,7 @@ bool TBaseVTree::DoCollapsing(PVNode node) {
 
 void TBaseVTree::DoCollapsed(PVNode node) {
     if (OnCollapsed) OnCollapsed(*this, node);
+    NotifyAccessible(TVTAccessibleEvent::StateChange);
 }
 
 int TBaseVTree::DoCompareNodes(PVNode node1, PVNode node2, TColumnIndex column) {
@@ -174,6 +182,7 @@ bool TBaseVTree::DoChecking(PVNode node, TCheckState& newState) {
 
 void TBaseVTree::DoChecked(PVNode node) {
     if (OnChecked) OnChecked(*this, node);
+    NotifyAccessible(TVTAccessibleEvent::StateChange);
 }
 
 void TBaseVTree::DoSaveNode(PVNode node, cl::Stream& stream) {

@@ -208,6 +208,7 @@ PVNode TBaseVTree::SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex c
 }
 
 void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit) {
+    RefuseWhileSorting();
     StopCacheValidation();
     if (states_.Contains(tsEditPending)) {
         StopTreeTimer(EditTimer);
@@ -229,6 +230,8 @@ void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction
         PVNode cursor = node->FirstChild;
         PVNode run = nullptr;
         try {
+            ++sortingDepth_;
+            const auto sortingEnd = cl::MakeScopeGuard([this] { --sortingDepth_; });
             run = SortChain(cursor, node->ChildCount, column, direction);
         } catch (...) {
             for (std::size_t i = 0; i < original.size(); ++i)
@@ -254,14 +257,30 @@ void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction
 }
 
 void TBaseVTree::SortTreeFrom(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit) {
+    // Every child list in tree order, each sorted before its nodes are
+    // visited; a chain of any depth is walked along the links, not by one
+    // call per level.
     Sort(node, column, direction, doInit);
-    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-        if (doInit && !child->States.Contains(vsInitialized)) InitNode(child);
-        if (child->States.Contains(vsInitialized)) SortTreeFrom(child, column, direction, doInit);
+    for (PVNode run = node->FirstChild; run != nullptr;) {
+        if (doInit && !run->States.Contains(vsInitialized)) InitNode(run);
+        if (run->States.Contains(vsInitialized)) {
+            Sort(run, column, direction, doInit);
+            if (run->FirstChild != nullptr) {
+                run = run->FirstChild;
+                continue;
+            }
+        }
+        run = NextInSubtreeAfterChildren(node, run);
     }
 }
 
+PVNode TBaseVTree::NextInSubtreeAfterChildren(PVNode top, PVNode node) {
+    while (node != top && node->NextSibling == nullptr) node = node->Parent;
+    return node == top ? nullptr : node->NextSibling;
+}
+
 void TBaseVTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit) {
+    RefuseWhileSorting();
     {
         UpdateCountRaise raise(*this);
         if (column > InvalidColumn) SortTreeFrom(root_, column, direction, doInit);
@@ -358,7 +377,17 @@ void TBaseVTree::ReinitNode(PVNode node, bool recursive) {
 void TBaseVTree::ReinitChildren(PVNode node, bool recursive) {
     if (node == nullptr) node = root_;
     InitNodeChildren(node);
-    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) ReinitNode(child, recursive);
+    for (PVNode run = node->FirstChild; run != nullptr;) {
+        ReinitNode(run, false);
+        if (recursive) {
+            InitNodeChildren(run);
+            if (run->FirstChild != nullptr) {
+                run = run->FirstChild;
+                continue;
+            }
+        }
+        run = recursive ? NextInSubtreeAfterChildren(node, run) : run->NextSibling;
+    }
 }
 
 void TBaseVTree::ResetNode(PVNode node) {
@@ -376,9 +405,12 @@ void TBaseVTree::ResetNode(PVNode node) {
 void TBaseVTree::ValidateNode(PVNode node, bool recursive) {
     if (node == nullptr) node = root_;
     if (!node->States.Contains(vsInitialized)) InitNode(node);
-    if (recursive) {
-        if (HasChildrenOnDemandFor(node)) InitNodeChildren(node);
-        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) ValidateNode(child, true);
+    if (!recursive) return;
+    for (PVNode run = node;;) {
+        if (HasChildrenOnDemandFor(run)) InitNodeChildren(run);
+        run = run->FirstChild != nullptr ? run->FirstChild : NextInSubtreeAfterChildren(node, run);
+        if (run == nullptr) return;
+        if (!run->States.Contains(vsInitialized)) InitNode(run);
     }
 }
 

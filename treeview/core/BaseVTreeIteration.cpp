@@ -694,4 +694,21 @@ TNodeArray TBaseVTree::GetSortedCutCopySet(bool resolve) const {
     return CollectFlagged(vsCutOrCopy, resolve, 100);
 }
 
+// ---------------------------------------------------------------------------
+// counts
+
+std::uint32_t TBaseVTree::CheckedCount() const {
+    std::uint32_t count = 0;
+    for (PVNode run = GetFirstNoInit(); run != nullptr; run = GetNextNoInit(run))
+        if (run->CheckState == csCheckedNormal) ++count;
+    return count;
+}
+
+std::uint32_t TBaseVTree::CutCopyCount() const {
+    std::uint32_t count = 0;
+    for (PVNode run = GetFirstNoInit(); run != nullptr; run = GetNextNoInit(run))
+        if (run->States.Contains(vsCutOrCopy)) ++count;
+    return count;
+}
+
 } // namespace tv

@@ -49,14 +49,19 @@ bool TBaseVTree::ApplyScrollOffset(cl::TPoint value, std::uint32_t flags, const 
         std::min<std::int64_t>(std::max<std::int64_t>(value.X, clientWidth - static_cast<std::int64_t>(rangeX_)), 0));
     const std::int32_t y = ClampToInt(
         std::min<std::int64_t>(std::max<std::int64_t>(value.Y, clientHeight - static_cast<std::int64_t>(rangeY_)), 0));
-    const std::int32_t deltaX = x - offsetX_;
+    // Right to left, a smaller offset shows more of the content's left: the
+    // picture moves the other way.
+    const std::int32_t deltaX = UseRightToLeftReading() ? offsetX_ - x : x - offsetX_;
     const std::int32_t deltaY = y - offsetY_;
     if (deltaX == 0 && deltaY == 0) return false;
     offsetX_ = x;
     offsetY_ = y;
-    effectiveOffsetX_ = -offsetX_;
+    effectiveOffsetX_ = EffectiveOffsetFor(offsetX_);
+    ScrollOffsetChanging();
     if (updateCount_ == 0 && HandleAllocated()) {
-        if ((flags & suoScrollClientArea) != 0 && !states_.Contains(tsToggling)) {
+        const bool libDragging = states_.Contains(tsLibDragging);
+        if (libDragging) ShowLibDragImage(false);
+        if ((flags & suoScrollClientArea) != 0 && !states_.Contains(tsToggling) && !MoveChildWindows(deltaX, deltaY)) {
             const int fixedWidth = header_->UseColumns() ? header_->Columns().GetVisibleFixedWidth() : 0;
             if (deltaX != 0 && fixedWidth > 0) {
                 // Fixed columns stay where they are.
@@ -81,9 +86,16 @@ bool TBaseVTree::ApplyScrollOffset(cl::TPoint value, std::uint32_t flags, const 
                     UpdateHorizontalScrollBar(repaintBars);
             }
         }
+        if (libDragging) ShowLibDragImage(true);
     }
+    TrackHotNodeAfterScroll();
     DoScroll(deltaX, deltaY);
     return true;
+}
+
+std::int32_t TBaseVTree::EffectiveOffsetFor(std::int32_t offsetX) {
+    if (!UseRightToLeftReading()) return -offsetX;
+    return ClampToInt(static_cast<std::int64_t>(rangeX_) + offsetX - ClientWidth());
 }
 
 void TBaseVTree::DoScroll(int deltaX, int deltaY) {
@@ -131,7 +143,7 @@ void TBaseVTree::UpdateHorizontalScrollBar(bool doRepaint) {
     rangeX_ = header_->UseColumns() ? static_cast<std::uint32_t>(std::max(header_->Columns().TotalWidth(), 0))
                                     : WidestVisibleExtent();
     if (states_.Contains(tsUpdating) || !HandleAllocated()) return;
-    effectiveOffsetX_ = -offsetX_;
+    effectiveOffsetX_ = EffectiveOffsetFor(offsetX_);
     std::int32_t newOffsetX = offsetX_;
     if (HasHorizontalBar(scrollBarOptions_->ScrollBars())) {
         const int clientWidth = ClientWidth();
@@ -148,7 +160,9 @@ void TBaseVTree::UpdateHorizontalScrollBar(bool doRepaint) {
             DoShowScrollbar(TVTScrollBar::sbHorizontal, false);
         }
         effectiveOffsetX_ = TreeScrollBarInfo(TVTScrollBar::sbHorizontal).Pos;
-        newOffsetX = -effectiveOffsetX_;
+        newOffsetX = UseRightToLeftReading()
+                         ? ClampToInt(static_cast<std::int64_t>(ClientWidth()) + effectiveOffsetX_ - rangeX_)
+                         : -effectiveOffsetX_;
     } else {
         DoShowScrollbar(TVTScrollBar::sbHorizontal, false);
     }
@@ -231,9 +245,13 @@ void TBaseVTree::HandleVerticalScroll(int code) {
 }
 
 void TBaseVTree::HandleHorizontalScroll(int code) {
-    const std::int64_t increment = scrollBarOptions_->HorizontalIncrement();
+    // Right to left the bar's left end shows the content's left end, where
+    // the offset is smallest: line and page steps go the other way.
+    const bool rightToLeft = UseRightToLeftReading();
+    const std::int64_t factor = rightToLeft ? -1 : 1;
+    const std::int64_t increment = factor * scrollBarOptions_->HorizontalIncrement();
     const int fixedWidth = header_->UseColumns() ? header_->Columns().GetVisibleFixedWidth() : 0;
-    const std::int64_t page = static_cast<std::int64_t>(ClientWidth()) - fixedWidth;
+    const std::int64_t page = factor * (static_cast<std::int64_t>(ClientWidth()) - fixedWidth);
     switch (static_cast<TVTScrollCode>(code)) {
     case scLineUp:
         SetOffsetX(ClampToInt(offsetX_ + increment));
@@ -248,10 +266,12 @@ void TBaseVTree::HandleHorizontalScroll(int code) {
         SetOffsetX(ClampToInt(offsetX_ - page));
         break;
     case scThumbPosition:
-    case scThumbTrack:
+    case scThumbTrack: {
         DoStateChange({tsThumbTracking});
-        SetOffsetX(-TreeScrollBarInfo(TVTScrollBar::sbHorizontal).TrackPos);
+        const std::int64_t track = TreeScrollBarInfo(TVTScrollBar::sbHorizontal).TrackPos;
+        SetOffsetX(ClampToInt(rightToLeft ? ClientWidth() + track - static_cast<std::int64_t>(rangeX_) : -track));
         break;
+    }
     case scTop:
         SetOffsetX(0);
         break;

@@ -285,6 +285,7 @@ bool TBaseVTree::AutoSortPending() const {
 
 void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
     if (options_->MiscOptions().Contains(toReadOnly)) return;
+    RefuseWhileSorting();
     if (node == nullptr) node = root_;
     if (newCount == 0) {
         DeleteChildren(node, false);
@@ -351,6 +352,7 @@ void TBaseVTree::SetRootNodeCount(std::uint32_t value) {
 // attaching and detaching
 
 void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target, TVTNodeAttachMode mode) {
+    target.RefuseWhileSorting();
     target.StopCacheValidation();
     PVNode parent = nullptr;
     switch (mode) {
@@ -428,6 +430,7 @@ void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target,
 
 void TBaseVTree::DetachNode(PVNode node, bool keepFocus, bool reindex) {
     cl::Assert(node != nullptr && node != root_, u"Node must neither be nil nor the root node.");
+    RefuseWhileSorting();
     StopCacheValidation();
     if (node == focusedNode_ && !keepFocus) {
         ChangeFocusedNode(nullptr, false);
@@ -483,6 +486,7 @@ void TBaseVTree::StoreInitialUserData(PVNode node, void* userData) {
 
 PVNode TBaseVTree::AddChild(PVNode parent, void* userData) {
     if (options_->MiscOptions().Contains(toReadOnly)) return nullptr;
+    RefuseWhileSorting();
     CancelEditNode();
     if (parent == nullptr) parent = root_;
     if (!parent->States.Contains(vsInitialized)) InitNode(parent);
@@ -511,6 +515,7 @@ PVNode TBaseVTree::AddChild(PVNode parent, void* userData) {
 
 PVNode TBaseVTree::InsertNode(PVNode node, TVTNodeAttachMode mode, void* userData) {
     if (mode == amNoWhere) return nullptr;
+    RefuseWhileSorting();
     CancelEditNode();
     if (node == nullptr) node = root_;
     StopCacheValidation();
@@ -548,6 +553,7 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex) {
     if (node == nullptr || node == root_ || options_->MiscOptions().Contains(toReadOnly)) return;
     cl::Assert(!states_.Contains(tsIterating), u"Deleting nodes during tree iteration leads to invalid pointers.");
     cl::Assert(freeingDepth_ == 0, u"Deleting nodes while a node is being freed leads to invalid pointers.");
+    RefuseWhileSorting();
     DeletionScope deletion(*this);
     PVNode parent = node->Parent;
     const bool parentClearing = parent->States.Contains(vsClearing);
@@ -609,6 +615,12 @@ void TBaseVTree::DoFreeNode(PVNode node) {
     FreeNodeBlock(node);
 }
 
+void TBaseVTree::RefuseWhileSorting() const {
+    // Asked on every link change: the message is only made when it is due.
+    if (sortingDepth_ > 0)
+        cl::Assert(false, u"Changing the tree's structure while it is being sorted leads to invalid pointers.");
+}
+
 void TBaseVTree::DeferOrRethrow(std::exception_ptr error) {
     // Inside a deletion the handler's error waits until every node of it is
     // gone, so a raising handler never leaves a half-deleted subtree behind.
@@ -621,6 +633,7 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren) {
     if (node->ChildCount == 0 || options_->MiscOptions().Contains(toReadOnly)) return;
     cl::Assert(!states_.Contains(tsIterating), u"Deleting nodes during tree iteration leads to invalid pointers.");
     cl::Assert(freeingDepth_ == 0, u"Deleting nodes while a node is being freed leads to invalid pointers.");
+    RefuseWhileSorting();
     DeletionScope deletion(*this);
     const std::int32_t oldOffsetX = effectiveOffsetX_;
     const std::int32_t oldOffsetY = offsetY_;
@@ -697,6 +710,7 @@ void TBaseVTree::ResetNodeReferences() {
 
 void TBaseVTree::Clear() {
     if (options_->MiscOptions().Contains(toReadOnly) && !destroying_) return;
+    RefuseWhileSorting();
     UpdateBlock update(*this);
     StopCacheValidation();
     if (states_.Contains(tsEditing)) CancelEditNode();
@@ -711,6 +725,7 @@ void TBaseVTree::Clear() {
 
 void TBaseVTree::DeleteSelectedNodes() {
     if (selectionCount_ == 0 || options_->MiscOptions().Contains(toReadOnly)) return;
+    RefuseWhileSorting();
     UpdateBlock update(*this);
     TNodeArray nodes = GetSortedSelection(true);
     for (std::size_t i = nodes.size(); i-- > 1;) DeleteNode(nodes[i], nodes[i - 1]->Parent != nodes[i]->Parent);
@@ -749,6 +764,8 @@ void TBaseVTree::MoveTo(PVNode source, PVNode target, TVTNodeAttachMode mode, bo
         return;
     TBaseVTree* targetTree = nullptr;
     ResolveTarget(*this, target, mode, targetTree);
+    RefuseWhileSorting();
+    targetTree->RefuseWhileSorting();
     if (!target->States.Contains(vsInitialized))
         targetTree->InitNode(target);
     else if (target->States.Contains(vsHasChildren) && target->ChildCount == 0)
@@ -816,6 +833,7 @@ PVNode TBaseVTree::CopyTo(PVNode source, PVNode target, TVTNodeAttachMode mode, 
     TBaseVTree* targetTree = nullptr;
     ResolveTarget(*this, target, mode, targetTree);
     if (targetTree->options_->MiscOptions().Contains(toReadOnly)) return nullptr;
+    targetTree->RefuseWhileSorting();
     PVNode lastKept = TransferNodes(source, *targetTree, target, mode, childrenOnly, true);
     targetTree->MarkCacheInvalid();
     if (targetTree->updateCount_ == 0) {

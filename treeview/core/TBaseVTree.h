@@ -137,6 +137,13 @@ public:
     // Initialises the whole tree first, so children on demand are counted.
     std::uint32_t TotalCount();
     std::uint32_t VisibleCount() const { return visibleCount_; }
+    // The nodes checked (csCheckedNormal) and those marked for a cut or copy,
+    // counted over the nodes there are.
+    std::uint32_t CheckedCount() const;
+    std::uint32_t CutCopyCount() const;
+    // The name an accessibility object gives the tree.
+    const cl::ustring& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const cl::ustring& value) { accessibleName_ = value; }
     PVNode RootNode() const { return root_; }
     std::uint32_t DefaultNodeHeight() const { return defaultNodeHeight_; }
     void SetDefaultNodeHeight(std::uint32_t value);
@@ -234,7 +241,7 @@ public:
     void ValidateChildren(PVNode node, bool recursive);
     // Copies the settings of another tree (no nodes; as many new top-level
     // nodes as the source has).
-    void Assign(TBaseVTree& source);
+    virtual void Assign(TBaseVTree& source);
 
     // --- selection and focus ---
     bool Selected(PVNode node) const { return node != nullptr && node->States.Contains(vsSelected); }
@@ -538,6 +545,16 @@ public:
 protected:
     // --- window work: nothing happens while there is no window ---
     virtual std::uint32_t WidestVisibleExtent();
+    // What a scroll does beside the tree's own window: the window tree
+    // cancels the application's hint when the offsets change, hides the
+    // class library's drag image while the window scrolls, moves the child
+    // windows over a background picture itself (true: the client area is
+    // not to be scrolled), and tracks the hot node under a pointer that
+    // stayed where it was while the content moved.
+    virtual void ScrollOffsetChanging() {}
+    virtual void ShowLibDragImage(bool) {}
+    virtual bool MoveChildWindows(int, int) { return false; }
+    virtual void TrackHotNodeAfterScroll() {}
     virtual void DoShowScrollbar(TVTScrollBar bar, bool show);
     virtual void DoScroll(int deltaX, int deltaY);
     // The content width of a node's cell; nothing in the base tree.
@@ -664,6 +681,22 @@ private:
     PVNode TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode target, TVTNodeAttachMode mode,
                          bool childrenOnly, bool copy);
     void DeferOrRethrow(std::exception_ptr error);
+    // A node whose check state is being applied: the state it takes, the next
+    // of its children to take it first, and whether it settles on theirs.
+    struct CheckCascade {
+        PVNode node;
+        TCheckState value;
+        PVNode nextChild;
+        bool countsChildren;
+    };
+    void BeginChecking(PVNode node);
+    void EndChecking(PVNode node);
+    CheckCascade StartCheckCascade(PVNode node, TCheckState value);
+    void SettleCheckState(CheckCascade& cascade);
+    bool PropagateFromCheckedNode(PVNode node, TCheckState value);
+    // A sort relinks a child list in place: no node may be made, freed or
+    // moved until the list is whole again.
+    void RefuseWhileSorting() const;
     bool AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained);
     PVNode NextNoInitSkippingSubtree(PVNode node) const;
     PVNode FindFlagged(PVNode node, const std::function<bool(PVNode)>& test, bool considerChildrenAbove, bool forward);
@@ -680,11 +713,16 @@ private:
     PVNode SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex column, TSortDirection direction);
     static bool HasChildrenOnDemandFor(PVNode node);
     void SortTreeFrom(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit);
+    // The node after node's subtree within top's subtree, or nil at its end.
+    static PVNode NextInSubtreeAfterChildren(PVNode top, PVNode node);
     void ReadBaseChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkSize);
     void SettleLoadedSubtree(PVNode node);
     void AdoptLoadedSelection(PVNode node);
     bool AutoSortPending() const;
     void HandleVerticalScroll(int code);
+    // The horizontal position as the scroll bar shows it, from an offset: in
+    // right-to-left reading offset 0 shows the right end of the content.
+    std::int32_t EffectiveOffsetFor(std::int32_t offsetX);
     void HandleHorizontalScroll(int code);
     std::uint32_t VisibleRowsHeightBefore(PVNode node);
     void ExpandAncestors(PVNode node);
@@ -713,6 +751,9 @@ private:
     PVNode rangeAnchor_ = nullptr;
     PVNode checkNode_ = nullptr;
     std::uint32_t checkPropagationCount_ = 0;
+    // The ancestor a running upward propagation is settling; it does not
+    // start a propagation of its own.
+    PVNode checkWalkStep_ = nullptr;
     std::int32_t lastSelectionLevel_ = -1;
     TNodeArray tempNodeCache_;
     std::uint32_t tempNodeCount_ = 0;
@@ -741,8 +782,10 @@ private:
     bool destroying_ = false;
     int deletionDepth_ = 0;
     int freeingDepth_ = 0;
+    int sortingDepth_ = 0;
     int readDepth_ = 0;
     std::exception_ptr deferredError_;
+    cl::ustring accessibleName_;
 };
 
 } // namespace tv

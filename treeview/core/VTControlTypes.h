@@ -54,6 +54,9 @@ struct TVTItemFacts {
     cl::ustring Text;
 };
 
+// What the tree tells an accessibility client about its client object.
+enum class TVTAccessibleEvent : std::uint8_t { StateChange, LocationChange, NameChange, ValueChange, Selection, Focus };
+
 // The worker's state message: the states to enter and to leave, bit 0
 // tsStopValidation, bit 1 tsUseCache, bit 2 tsValidating, bit 3
 // tsValidationNeeded.

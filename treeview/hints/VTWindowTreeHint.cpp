@@ -170,10 +170,14 @@ bool TVTWindowTree::TooltipOverText(cl::THintInfo& info, const THitInfo& hit, in
     cl::TRect r;
     if (!hit.HitNode->States.Contains(vsMultiline)) {
         r = GetDisplayRect(hit.HitNode, hit.HitColumn, true, true, true);
+        // The margin the application keeps right of and below the content
+        // belongs to the text: a text that reaches into it is cut too.
+        cl::TPoint margin;
+        DoGetCellContentMargin(hit.HitNode, hit.HitColumn, margin, nullptr, ccmtBottomRightOnly);
         const cl::TPoint cursor = info.CursorPos;
         const bool overText = PointIn(r, cursor) && cursor.X >= cellLeft && cursor.X < cellRight;
-        const bool cut = r.Right > std::min(cellRight - 1, ClientWidth()) || r.Left < std::max(cellLeft, 0) ||
-                         r.Bottom > ClientHeight() || r.Top < 0;
+        const bool cut = r.Right + margin.X > std::min(cellRight - 1, ClientWidth()) ||
+                         r.Left < std::max(cellLeft, 0) || r.Bottom + margin.Y > ClientHeight() || r.Top < 0;
         if (!overText || !cut) return false;
     } else {
         if (!hit.HitPositions.Contains(hiOnItemLabel)) return false;

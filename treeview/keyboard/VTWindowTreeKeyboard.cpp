@@ -3,7 +3,12 @@
 // check box pressed by Space stays pressed until Space is released or another
 // key is pressed.
 #include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "treeview/tree/TVTWindowTree.h"
+
+#include <windows.h>
+#include <ole2.h>
+#include <windowsx.h>
 
 #include <utility>
 
@@ -152,6 +157,21 @@ void TVTWindowTree::HandleKillFocus(cl::TMessage& message) {
     } else {
         Invalidate();
     }
+    StepAsideForOleSite();
+}
+
+void TVTWindowTree::StepAsideForOleSite() {
+    // The focus went to an embedded OLE object, whose window is none of the
+    // form's controls: the form would hand the focus back to its active
+    // control, the tree, at its next activation. When the click that took
+    // the focus went to an OLE client site, the form forgets the tree.
+    cl::TCustomForm* form = GetParentForm();
+    if (form == nullptr || form->ActiveControl() != this) return;
+    const DWORD position = ::GetMessagePos();
+    HWND window = ::WindowFromPoint(POINT{GET_X_LPARAM(position), GET_Y_LPARAM(position)});
+    cl::TWinControl* control = nullptr;
+    for (; window != nullptr && control == nullptr; window = ::GetParent(window)) control = cl::FindControl(window);
+    if (dynamic_cast<IOleClientSite*>(control) != nullptr) form->SetActiveControl(nullptr);
 }
 
 void TVTWindowTree::HandleCancelMode(cl::TMessage&) {

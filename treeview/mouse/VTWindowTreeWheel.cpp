@@ -2,6 +2,7 @@
 // indicator window, and automatic scrolling near the edges on timer 4.
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/handles/PaintDC.h"
 #include "classlib/gui/ole/DragManager.h"
 #include "treeview/columns/TVTHeader.h"
@@ -33,6 +34,55 @@ std::int32_t TVTWindowTree::WheelScrollLines() const {
     return lines == WHEEL_PAGESCROLL ? -1 : static_cast<std::int32_t>(lines);
 }
 
+// --- what a scroll does beside the client area
+
+void TVTWindowTree::ScrollOffsetChanging() {
+    // A hint belongs to what was under the pointer before the content moved.
+    if (cl::Application) cl::Application->CancelHint();
+}
+
+void TVTWindowTree::ShowLibDragImage(bool show) {
+    // The image lies on the screen over the window: scrolled with it, it
+    // would leave a copy of itself behind.
+    if (show)
+        cl::DragManager::ShowDragImage();
+    else
+        cl::DragManager::HideDragImage();
+}
+
+bool TVTWindowTree::MoveChildWindows(int dx, int dy) {
+    // A background picture cannot be scrolled (a tiled or static picture does
+    // not move with the rows): the window is painted anew, and the child
+    // windows (an editor) move with the content by themselves.
+    if (!TreeOptions().PaintOptions().Contains(toShowBackground)) return false;
+    const auto* picture = dynamic_cast<const cl::TBitmap*>(background_.Graphic());
+    if (picture == nullptr || picture->Empty()) return false;
+    int count = 0;
+    for (HWND child = ::GetWindow(Handle(), GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+        ++count;
+    if (count > 0) {
+        HDWP batch = ::BeginDeferWindowPos(count);
+        for (HWND child = ::GetWindow(Handle(), GW_CHILD); child != nullptr && batch != nullptr;
+             child = ::GetWindow(child, GW_HWNDNEXT)) {
+            RECT r{};
+            ::GetWindowRect(child, &r);
+            ::MapWindowPoints(HWND_DESKTOP, Handle(), reinterpret_cast<POINT*>(&r), 2);
+            batch = ::DeferWindowPos(batch, child, nullptr, r.left + dx, r.top + dy, 0, 0,
+                                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        if (batch != nullptr) ::EndDeferWindowPos(batch);
+    }
+    Invalidate();
+    return true;
+}
+
+void TVTWindowTree::TrackHotNodeAfterScroll() {
+    // The pointer stayed, the rows moved under it (a key, the wheel, a bar).
+    if (!HandleAllocated()) return;
+    const cl::TPoint p = ScreenToClient(cl::TMouse::CursorPos());
+    if (ClientRect().Contains(p)) TrackHotNode(p.X, p.Y);
+}
+
 // --- the wheel
 
 void TVTWindowTree::HandleMouseWheel(cl::TMessage& message) {
@@ -59,6 +109,9 @@ void TVTWindowTree::HandleMouseWheel(cl::TMessage& message) {
         amount = (ClientWidth() - (Header().UseColumns() ? columns.GetVisibleFixedWidth() : 0)) * notches;
     else
         amount = static_cast<double>(columns.GetScrollWidth()) * lines * notches;
+    // A notch away from the user moves the content's start into view, which
+    // lies on the right in right-to-left alignment.
+    if (UseRightToLeftAlignment()) amount = -amount;
     SetOffsetX(OffsetX() + static_cast<std::int32_t>(std::trunc(amount)));
 }
 
@@ -216,6 +269,7 @@ void TVTWindowTree::AutoScrollStep() {
                       : -incrementX * (p.X - client.Right);
         if (ClientWidth() + EffectiveOffsetX() == static_cast<int>(RangeX())) scrollDirections_.Exclude(sdRight);
     }
+    if (UseRightToLeftAlignment()) dx = -dx;
     const cl::TPoint target{OffsetX() + dx, OffsetY() + dy};
     if (selecting) {
         const cl::TRect clip = cl::OffsetRect(client, dx, dy);

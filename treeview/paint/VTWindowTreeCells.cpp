@@ -1,7 +1,9 @@
 // One cell's drawing: its background and selection, the focus rectangle, tree
 // lines, the check, state and normal images, and which images a node has.
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/SavedDC.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/window/TThemeServices.h"
@@ -13,10 +15,54 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace tv {
 
-namespace {} // namespace
+namespace {
+
+// The raster operation that paints the brush where the monochrome source is 0
+// and keeps the destination where it is 1.
+constexpr DWORD BrushWhereSourceIsZero = 0x00B8074A;
+
+// A disabled image, embossed in the button colours as the class library
+// draws one, but from the shape the draw style gives: an overlay that the
+// style carries is part of the shape, so a disabled node keeps its mark.
+// The shape is what the image draws over a key colour (white for a list
+// without masks, whose light pixels count as transparent).
+void DrawGrayed(cl::TCustomImageList& list, int index, HDC dc, int x, int y, UINT style) {
+    const int width = list.Width();
+    const int height = list.Height();
+    const COLORREF key = list.Masked() ? RGB(1, 254, 3) : RGB(255, 255, 255);
+    cl::UniqueMemoryDC colorDC(::CreateCompatibleDC(dc));
+    cl::UniqueBitmap color(::CreateCompatibleBitmap(dc, width, height));
+    cl::ObjectSelection colorSelected(colorDC.Get(), color.Get());
+    {
+        cl::UniqueBrush keyBrush(::CreateSolidBrush(key));
+        const RECT all{0, 0, width, height};
+        ::FillRect(colorDC.Get(), &all, keyBrush.Get());
+    }
+    const UINT overlay = style & ILD_OVERLAYMASK;
+    ::ImageList_DrawEx(list.Handle(), index, colorDC.Get(), 0, 0, 0, 0, CLR_NONE, CLR_NONE,
+                       (list.Masked() ? ILD_TRANSPARENT : ILD_NORMAL) | overlay);
+    // The stencil: 1 where the key shows, 0 where the image is.
+    cl::UniqueMemoryDC stencilDC(::CreateCompatibleDC(dc));
+    cl::UniqueBitmap stencil(::CreateBitmap(width, height, 1, 1, nullptr));
+    cl::ObjectSelection stencilSelected(stencilDC.Get(), stencil.Get());
+    ::SetBkColor(colorDC.Get(), key);
+    ::BitBlt(stencilDC.Get(), 0, 0, width, height, colorDC.Get(), 0, 0, SRCCOPY);
+    const COLORREF oldText = ::SetTextColor(dc, RGB(0, 0, 0));
+    const COLORREF oldBack = ::SetBkColor(dc, RGB(255, 255, 255));
+    for (const auto& [layer, offset] : {std::pair{cl::clBtnHighlight, 1}, std::pair{cl::clBtnShadow, 0}}) {
+        cl::UniqueBrush brush(::CreateSolidBrush(cl::ToCOLORREF(layer)));
+        cl::ObjectSelection brushSelected(dc, brush.Get());
+        ::BitBlt(dc, x + offset, y + offset, width, height, stencilDC.Get(), 0, 0, BrushWhereSourceIsZero);
+    }
+    ::SetTextColor(dc, oldText);
+    ::SetBkColor(dc, oldBack);
+}
+
+} // namespace
 
 TColor TVTWindowTree::SelectionColor() const {
     const bool focused = Focused() || TreeOptions().PaintOptions().Contains(toPopupMode);
@@ -429,15 +475,15 @@ void TVTWindowTree::DrawNodeImage(TVTPaintInfo& paintInfo, TVTImageInfoIndex slo
     if (image.ImageList->ImageType() == cl::itMask) style |= ILD_MASK;
     const HDC dc = paintInfo.Canvas->Handle();
     const bool enabled = !node->States.Contains(vsDisabled) && Enabled();
-    if (!enabled) {
-        image.ImageList->Draw(*paintInfo.Canvas, image.PosX, image.PosY, image.ImageIndex, false);
-        return;
-    }
-    ImageList_DrawEx(image.ImageList->Handle(), image.ImageIndex, dc, image.PosX, image.PosY, 0, 0, CLR_NONE, blend,
-                     style);
+    auto draw = [&](cl::TCustomImageList& list, int index, UINT drawStyle) {
+        if (enabled)
+            ImageList_DrawEx(list.Handle(), index, dc, image.PosX, image.PosY, 0, 0, CLR_NONE, blend, drawStyle);
+        else
+            DrawGrayed(list, index, dc, image.PosX, image.PosY, drawStyle);
+    };
+    draw(*image.ImageList, image.ImageIndex, style);
     if (overlay.ImageIndex >= 15 && overlay.ImageList != nullptr)
-        ImageList_DrawEx(overlay.ImageList->Handle(), overlay.ImageIndex, dc, image.PosX, image.PosY, 0, 0, CLR_NONE,
-                         blend, style & ~static_cast<UINT>(ILD_OVERLAYMASK));
+        draw(*overlay.ImageList, overlay.ImageIndex, style & ~static_cast<UINT>(ILD_OVERLAYMASK));
 }
 
 } // namespace tv

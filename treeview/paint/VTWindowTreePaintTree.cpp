@@ -208,8 +208,10 @@ void TVTWindowTree::RowPainter::PaintCell(PVNode node, int levels, int vAlign, i
     if (firstColumn == InvalidColumn) firstColumn = column;
 
     info.PaintOptions = options;
+    // The editor covers the cell of the column it was opened in, which need
+    // not be the focused one (an edit opened for another column).
     const bool edited = tree.TreeStates().Contains(tsEditing) && node == tree.FocusedNode() &&
-                        (column == tree.FocusedColumn() || !useColumns);
+                        (column == tree.EditColumn() || !useColumns);
     if (edited) info.PaintOptions.Exclude(poDrawSelection);
     if (!useColumns ||
         (tree.Selected(node) && selection.Contains(toFullRowSelect) && options.Contains(poDrawSelection)) ||

@@ -4,6 +4,7 @@
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/transfer/VTEnumFormatEtc.h"
 #include "treeview/transfer/VTLiveTrees.h"
+#include "treeview/transfer/VTTargetDevice.h"
 #include "treeview/tree/TVTWindowTree.h"
 
 #include <ole2.h>
@@ -21,8 +22,8 @@ bool MediaOverlap(const FORMATETC& a, const FORMATETC& b) {
 }
 
 bool EqualFormatEtc(const FORMATETC& a, const FORMATETC& b) {
-    return a.cfFormat == b.cfFormat && a.ptd == b.ptd && a.dwAspect == b.dwAspect && a.lindex == b.lindex &&
-           MediaOverlap(a, b);
+    return a.cfFormat == b.cfFormat && SameTargetDevice(a.ptd, b.ptd) && a.dwAspect == b.dwAspect &&
+           a.lindex == b.lindex && MediaOverlap(a, b);
 }
 
 HGLOBAL DuplicateGlobal(HGLOBAL source) {
@@ -53,6 +54,8 @@ LPOLESTR DuplicateFileName(LPCOLESTR name) {
 TVTDataObject::TVTDataObject(TVTWindowTree& owner, bool forClipboard)
     : owner_(&owner), ownerSerial_(owner.TransferSerial()), forClipboard_(forClipboard) {
     owner.NativeClipboardFormats(formats_);
+    // The application's formats may name devices it frees after the call.
+    CopyTargetDevices(formats_);
 }
 
 TVTDataObject::~TVTDataObject() {
@@ -60,6 +63,7 @@ TVTDataObject::~TVTDataObject() {
     if (forClipboard_ && owner != nullptr && !owner->TreeStates().Contains(tsClipboardFlushing))
         owner->CancelCutOrCopy();
     for (TInternalStgMedium& stored : storedMedia_) ::ReleaseStgMedium(&stored.Medium);
+    FreeTargetDevices(formats_);
 }
 
 TVTWindowTree* TVTDataObject::Owner() const {
@@ -158,7 +162,18 @@ HRESULT STDMETHODCALLTYPE TVTDataObject::SetData(FORMATETC* formatEtc, STGMEDIUM
     if (stored != nullptr) {
         ::ReleaseStgMedium(&stored->Medium);
     } else {
-        if (index < 0) formats_.push_back(*formatEtc);
+        if (index < 0) {
+            // The caller's device is the caller's to free: the list keeps a copy.
+            FORMATETC format = *formatEtc;
+            try {
+                format.ptd = CopyTargetDevice(formatEtc->ptd);
+            } catch (const std::bad_alloc&) {
+                // A medium that failed to go in stays the caller's.
+                if (!release) ::ReleaseStgMedium(&kept);
+                return E_OUTOFMEMORY;
+            }
+            formats_.push_back(format);
+        }
         storedMedia_.push_back({formatEtc->cfFormat, {}});
         stored = &storedMedia_.back();
     }
@@ -236,8 +251,12 @@ HRESULT STDMETHODCALLTYPE TVTDataObject::EnumFormatEtc(DWORD direction, IEnumFOR
     if (enumFormatEtc == nullptr) return E_POINTER;
     *enumFormatEtc = nullptr;
     if (direction != DATADIR_GET) return OLE_S_USEREG;
-    *enumFormatEtc = new (std::nothrow) TEnumFormatEtc(formats_);
-    return *enumFormatEtc != nullptr ? S_OK : E_OUTOFMEMORY;
+    try {
+        *enumFormatEtc = new TEnumFormatEtc(formats_);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE TVTDataObject::DAdvise(FORMATETC* formatEtc, DWORD advf, IAdviseSink* sink,

@@ -1,5 +1,5 @@
 // The enumerator of the formats a tree's data object offers: its own copy of
-// the list and a position in it. Reference-counted.
+// the list, target devices included, and a position in it. Reference-counted.
 #pragma once
 
 #include "classlib/gui/ole/ComObject.h"
@@ -9,6 +9,7 @@ namespace tv {
 
 class TEnumFormatEtc final : public cl::ComObject<IEnumFORMATETC> {
 public:
+    // Copies the records' target devices; raises std::bad_alloc without memory.
     explicit TEnumFormatEtc(TFormatEtcArray formats, std::size_t currentIndex = 0);
 
     HRESULT STDMETHODCALLTYPE Next(ULONG celt, FORMATETC* elt, ULONG* fetched) override;
@@ -17,7 +18,7 @@ public:
     HRESULT STDMETHODCALLTYPE Clone(IEnumFORMATETC** enumerator) override;
 
 private:
-    ~TEnumFormatEtc() override = default;
+    ~TEnumFormatEtc() override;
 
     TFormatEtcArray formats_;
     std::size_t currentIndex_;

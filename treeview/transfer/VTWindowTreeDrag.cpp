@@ -73,8 +73,13 @@ bool TVTWindowTree::ProcessDrop(IDataObject* dataObject, PVNode targetNode, DWOR
             effect = DROPEFFECT_NONE;
             return result;
         }
-        if ((effect & (DROPEFFECT_COPY | DROPEFFECT_MOVE)) != 0)
-            return ProcessOLEData(source, dataObject, targetNode, mode, false);
+        if ((effect & (DROPEFFECT_COPY | DROPEFFECT_MOVE)) != 0) {
+            const bool result = ProcessOLEData(source, dataObject, targetNode, mode, false);
+            // A read-only tree takes nothing: a source told of a move would
+            // delete what went nowhere.
+            if (TreeOptions().MiscOptions().Contains(toReadOnly)) effect = DROPEFFECT_NONE;
+            return result;
+        }
         return false;
     } catch (...) {
         effect = DROPEFFECT_NONE;
@@ -227,6 +232,16 @@ TDropMode TVTWindowTree::DropModeAt(PVNode node, const THitInfo& hitInfo, cl::TP
     return pt.Y < (row.Top + row.Bottom) / 2 ? dmAbove : dmBelow;
 }
 
+TDropMode TVTWindowTree::DropModeOnEnter(const THitInfo& hitInfo, cl::TPoint pt) {
+    // Entering, only the label drops on the node; anywhere else on the row
+    // the half of the main column's cell the point is in decides, whatever
+    // the drop mark option (the moves after it judge images and the mark).
+    if (hitInfo.HitNode == nullptr) return dmNowhere;
+    if (hitInfo.HitPositions.Contains(hiOnItemLabel)) return dmOnNode;
+    const cl::TRect cell = GetDisplayRect(hitInfo.HitNode, MainColumnOrNone(), false);
+    return pt.Y < (cell.Top + cell.Bottom) / 2 ? dmAbove : dmBelow;
+}
+
 HRESULT TVTWindowTree::HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& effect) {
     try {
         dragScrollStart_ = 0;
@@ -238,7 +253,7 @@ HRESULT TVTWindowTree::HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& eff
             THitInfo hitInfo;
             GetHitTestInfoAt(client.X, client.Y, true, hitInfo);
             if (hitInfo.HitNode != nullptr) SetDropTarget(hitInfo.HitNode);
-            lastDropMode_ = DropModeAt(hitInfo.HitNode, hitInfo, client);
+            lastDropMode_ = DropModeOnEnter(hitInfo, client);
         } else {
             effect = DROPEFFECT_NONE;
         }

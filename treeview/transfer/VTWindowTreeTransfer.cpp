@@ -272,7 +272,10 @@ bool TVTWindowTree::ProcessOLEData(TVTWindowTree* source, IDataObject* dataObjec
                                    TVTNodeAttachMode mode, bool optimized) {
     if (dataObject == nullptr) return false;
     FORMATETC format = TreeDataFormat(TYMED_HGLOBAL | TYMED_ISTREAM);
-    if (dataObject->QueryGetData(&format) != S_OK || TreeOptions().MiscOptions().Contains(toReadOnly)) return false;
+    // The answer is whether the data is the tree's own; a read-only tree
+    // recognises it and takes nothing.
+    if (dataObject->QueryGetData(&format) != S_OK) return false;
+    if (TreeOptions().MiscOptions().Contains(toReadOnly)) return true;
     TVTUpdateGuard update(*this);
     if (targetNode == nullptr || targetNode == RootNode()) {
         targetNode = RootNode();

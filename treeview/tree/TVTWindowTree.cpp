@@ -34,4 +34,57 @@ bool TVTWindowTree::AreaMessage(cl::TMessage& message, bool askHeader) {
            PaintMessage(message);
 }
 
+void TVTWindowTree::Assign(TBaseVTree& source) {
+    auto* tree = dynamic_cast<TVTWindowTree*>(&source);
+    if (tree == nullptr || TreeOptions().MiscOptions().Contains(toReadOnly)) {
+        TBaseVTree::Assign(source);
+        return;
+    }
+    // The control's settings in the order a copy takes them (a parent flag
+    // after the value it overrides); the node store's settings follow, the
+    // data size before the options before the root count.
+    SetAlign(tree->Align());
+    SetAnchors(tree->Anchors());
+    SetAutoScrollDelay(tree->AutoScrollDelay());
+    SetAutoScrollInterval(tree->AutoScrollInterval());
+    SetAutoSize(tree->AutoSize());
+    SetBackground(tree->Background());
+    SetBevelEdges(tree->BevelEdges());
+    SetBevelInner(tree->BevelInner());
+    SetBevelKind(tree->BevelKind());
+    SetBevelOuter(tree->BevelOuter());
+    SetBevelWidth(tree->BevelWidth());
+    SetBiDiMode(tree->BiDiMode());
+    SetBorderStyle(tree->BorderStyle());
+    SetBorderWidth(tree->BorderWidth());
+    SetCheckImageKind(tree->CheckImageKind());
+    SetColor(tree->Color());
+    SetCtl3D(tree->Ctl3D());
+    SetDragImageKind(tree->DragImageKind());
+    SetEnabled(tree->Enabled());
+    SetFont(tree->Font());
+    SetHintAnimation(tree->HintAnimation());
+    SetHintMode(tree->HintMode());
+    SetHotCursor(tree->HotCursor());
+    SetImages(tree->Images());
+    SetImeMode(tree->ImeMode());
+    SetImeName(tree->ImeName());
+    SetMargin(tree->Margin());
+    SetNodeAlignment(tree->NodeAlignment());
+    SetParentBiDiMode(tree->ParentBiDiMode());
+    SetParentColor(tree->ParentColor());
+    SetParentCtl3D(tree->ParentCtl3D());
+    SetParentFont(tree->ParentFont());
+    SetParentShowHint(tree->ParentShowHint());
+    SetPopupMenu(tree->PopupMenu());
+    SetShowHint(tree->ShowHint());
+    SetStateImages(tree->StateImages());
+    SetTabOrder(tree->TabOrder());
+    SetTabStop(tree->TabStop());
+    cl::TControl::SetVisible(tree->Visible());
+    SetSelectionCurveRadius(tree->SelectionCurveRadius());
+    SetSelectionBlendFactor(tree->SelectionBlendFactor());
+    TBaseVTree::Assign(source);
+}
+
 } // namespace tv

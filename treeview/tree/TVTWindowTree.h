@@ -64,6 +64,9 @@ using TVTGetCellIsEmptyEvent = std::function<void(TBaseVTree& sender, PVNode nod
 
 class TVTWindowTree : public TBaseVTree {
 public:
+    // Copies the settings of another tree, the control's with the tree's;
+    // no node content (as many new top-level nodes as the source has).
+    void Assign(TBaseVTree& source) override;
     TVTWindowTree();
     explicit TVTWindowTree(const Factories& factories);
     ~TVTWindowTree() override;
@@ -498,6 +501,11 @@ protected:
     virtual void PanningIndicatorProc(cl::TMessage& message);
     virtual void BeginWheelPanning(cl::TPoint position);
     virtual void EndWheelPanning();
+    // What a scroll does beside the client area (the tree's scroll hooks).
+    void ScrollOffsetChanging() override;
+    void ShowLibDragImage(bool show) override;
+    bool MoveChildWindows(int dx, int dy) override;
+    void TrackHotNodeAfterScroll() override;
 
     virtual void DoColumnClick(TColumnIndex column, cl::TShiftState shift);
     virtual void DoColumnDblClick(TColumnIndex column, cl::TShiftState shift);
@@ -652,6 +660,7 @@ private:
     bool HandleTimer(int id);
     void HandleSetFocus(cl::TMessage& message);
     void HandleKillFocus(cl::TMessage& message);
+    void StepAsideForOleSite();
     void HandleCancelMode(cl::TMessage& message);
     bool HandleContextMenu();
     void EndKeyCheck();
@@ -766,6 +775,7 @@ private:
     bool PutOnClipboard(TVTreeState pending);
     cl::TShiftState DragShiftState(DWORD keyState) const;
     TDropMode DropModeAt(PVNode node, const THitInfo& hitInfo, cl::TPoint pt);
+    TDropMode DropModeOnEnter(const THitInfo& hitInfo, cl::TPoint pt);
     void SetDropTarget(PVNode node);
     // Scrolls towards the edge a drag holds the mouse near; true when it moved.
     bool ScrollUnderDrag(cl::TPoint client, std::uint32_t flags);

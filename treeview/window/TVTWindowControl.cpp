@@ -44,6 +44,31 @@ TVTWindowControl::~TVTWindowControl() {
     ReleaseAccessibility();
 }
 
+void TVTWindowControl::NotifyAccessible(TVTAccessibleEvent event) {
+    if (accessible_ == nullptr || !HandleAllocated()) return;
+    DWORD id = EVENT_OBJECT_STATECHANGE;
+    switch (event) {
+    case TVTAccessibleEvent::StateChange:
+        break;
+    case TVTAccessibleEvent::LocationChange:
+        id = EVENT_OBJECT_LOCATIONCHANGE;
+        break;
+    case TVTAccessibleEvent::NameChange:
+        id = EVENT_OBJECT_NAMECHANGE;
+        break;
+    case TVTAccessibleEvent::ValueChange:
+        id = EVENT_OBJECT_VALUECHANGE;
+        break;
+    case TVTAccessibleEvent::Selection:
+        id = EVENT_OBJECT_SELECTION;
+        break;
+    case TVTAccessibleEvent::Focus:
+        id = EVENT_OBJECT_FOCUS;
+        break;
+    }
+    ::NotifyWinEvent(id, Handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
 void TVTWindowControl::CreateParams(cl::TCreateParams& params) {
     cl::TCustomControl::CreateParams(params);
     const TVTWindowStyle style = TreeWindowStyle();

@@ -33,6 +33,13 @@ public:
     void DestroyTreeWindow();
     void RecreateTreeWindow() { RecreateWnd(); }
 
+    // The reading order and alignment the tree runs in. The class library's
+    // controls answer left to right whatever their mode, the program having
+    // no right-to-left language; a tree follows its own mode, so that a tree
+    // set up right to left runs its mirrored offsets, keys and painting.
+    bool UseRightToLeftReading() const noexcept { return BiDiMode() != cl::bdLeftToRight; }
+    bool UseRightToLeftAlignment() const noexcept { return BiDiMode() == cl::bdRightToLeft; }
+
     // --- painting
     void InvalidateClientRect(const cl::TRect& rect, bool erase);
     void RedrawNow(const cl::TRect& rect);
@@ -81,6 +88,9 @@ public:
     // The accessibility objects made for this window (none until asked).
     IAccessible* Accessible() const noexcept { return accessible_; }
     IAccessible* AccessibleItem() const noexcept { return accessibleItem_; }
+    // Tells the clients of the window's accessibility object, while there is
+    // one, what changed on its client object.
+    void NotifyAccessible(TVTAccessibleEvent event);
 
 protected:
     void CreateParams(cl::TCreateParams& params) override;

@@ -57,15 +57,34 @@ SavCaseSplitter::Stop SavCaseSplitter::WalkCompressedCase(const char* bytes, siz
     uint64_t commands = commands_;
     size_t at = offset;
     size_t units = 0;
-    const Stop cut = atEnd ? Stop::Broken : Stop::NeedMore;
+    if (resume_) {
+        commands = unfinished_.commands;
+        at = offset + unfinished_.at;
+        units = unfinished_.units;
+        resume_ = false;
+    }
+    // Short of bytes: the next call goes on from here rather than from the
+    // case's start, so a long case is walked once whatever the pieces.
+    const auto cut = [&] {
+        if (atEnd) return Stop::Broken;
+        unfinished_ = {at - offset, units, commands};
+        resume_ = true;
+        return Stop::NeedMore;
+    };
     while (units < caseUnits_) {
         if (commands == 0) {
+            // Blocks of padding alone before a case belong to no case: the
+            // case starts after them, and they need not be kept.
+            if (units == 0) {
+                while (size - at >= kSavUnitBytes && LittleEndianUnit(bytes + at) == 0) at += kSavUnitBytes;
+                offset = at;
+            }
             // The data may end after any whole case without an end-of-data code.
             if (units == 0 && at == size && atEnd) {
                 endOffset_ = at;
                 return Stop::End;
             }
-            if (size - at < kSavUnitBytes) return cut;
+            if (size - at < kSavUnitBytes) return cut();
             commands = LittleEndianUnit(bytes + at);
             at += kSavUnitBytes;
             continue;
@@ -75,7 +94,7 @@ SavCaseSplitter::Stop SavCaseSplitter::WalkCompressedCase(const char* bytes, siz
             const size_t used = 8 - CountBytes(ZeroBytes(commands));
             if (used <= caseUnits_ - units) {
                 const size_t raw = CountOf(kSavRawUnitCode, commands) * kSavUnitBytes;
-                if (size - at < raw) return cut;
+                if (size - at < raw) return cut();
                 at += raw;
                 units += used;
                 commands = 0;
@@ -83,6 +102,7 @@ SavCaseSplitter::Stop SavCaseSplitter::WalkCompressedCase(const char* bytes, siz
             }
         }
         const auto command = static_cast<uint8_t>(commands);
+        if (command == kSavRawUnitCode && size - at < kSavUnitBytes) return cut();
         commands >>= 8;
         if (command == 0) continue;
         if (command == kSavEndOfDataCode) {
@@ -90,10 +110,7 @@ SavCaseSplitter::Stop SavCaseSplitter::WalkCompressedCase(const char* bytes, siz
             endOffset_ = at;
             return Stop::End;
         }
-        if (command == kSavRawUnitCode) {
-            if (size - at < kSavUnitBytes) return cut;
-            at += kSavUnitBytes;
-        }
+        if (command == kSavRawUnitCode) at += kSavUnitBytes;
         ++units;
     }
     commands_ = commands;

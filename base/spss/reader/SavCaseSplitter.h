@@ -24,8 +24,12 @@ public:
     };
 
     // Walks whole cases in bytes[offset, size), at most wanted of them, moving
-    // offset past each and counting it in cases. atEnd: the data end at size.
+    // offset past each and counting it in cases, and past the padding of
+    // compressed data before a case, which belongs to no case: the bytes
+    // before offset are never needed again. atEnd: the data end at size.
     // At End, endOffset is where the decoder stands when it finds the end.
+    // At NeedMore the walk of the unfinished case is kept: the next call, with
+    // the same bytes from offset on and more after them, goes on from there.
     Stop Walk(const char* bytes, size_t size, bool atEnd, size_t wanted, size_t& offset, size_t& cases);
 
     // The commands of compressed data read before offset and not yet used.
@@ -37,10 +41,20 @@ private:
     Stop WalkCase(const char* bytes, size_t size, bool atEnd, size_t& offset);
     Stop WalkCompressedCase(const char* bytes, size_t size, bool atEnd, size_t& offset);
 
+    // Where the walk of a compressed case stopped for more bytes: so far from
+    // the case's start, with its units and the commands not yet used.
+    struct Unfinished {
+        size_t at = 0;
+        size_t units = 0;
+        uint64_t commands = 0;
+    };
+
     const size_t caseUnits_;
     const bool compressed_;
     uint64_t commands_ = 0;
     size_t endOffset_ = 0;
+    bool resume_ = false;
+    Unfinished unfinished_;
 };
 
 } // namespace xw

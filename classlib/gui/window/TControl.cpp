@@ -404,6 +404,10 @@ void TControl::SetText(ustring text) {
     TextChanged();
 }
 
+void TControl::TakeNameAsCaption(const ustring& oldName) {
+    if (controlStyle_.Contains(csSetCaption) && !IsLoading() && text_ == oldName) SetText(Name());
+}
+
 void TControl::TextChanged() {
     Perform(CM_TEXTCHANGED);
     if (!IsWindowed()) Invalidate();

@@ -281,6 +281,11 @@ protected:
     virtual void BoundsChanged();
     // Keeps the Caption in the window (windowed controls override).
     virtual void TextChanged();
+    // With csSetCaption, a control whose caption is still its old name (a new
+    // one: both empty) takes the new name as its caption, unless it is being
+    // loaded, where the caption comes next. Controls that follow the style
+    // call it from NameChanged.
+    void TakeNameAsCaption(const ustring& oldName);
     virtual void VisibleChanging() {}
     // Small notifications for derived controls, so that none needs a message
     // switch of its own for them; the OnMouseEnter / OnMouseLeave events fire

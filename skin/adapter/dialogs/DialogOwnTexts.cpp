@@ -42,4 +42,13 @@ cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin) {
     return {};
 }
 
+cl::ustring RenameRefusedText(const cl::ustring& name, const skincore::TbsSkinData* skin) {
+    return SpeaksPolish(skin) ? u"Nie można zmienić nazwy na „" + name +
+                                    u"”: taka nazwa już jest w tym folderze albo ma znaki, których "
+                                    u"nazwa pliku mieć nie może."
+                              : u"The name cannot be changed to \"" + name +
+                                    u"\": the folder holds that name already, or it has characters a file name "
+                                    u"cannot have.";
+}
+
 } // namespace skinadapter

@@ -24,5 +24,8 @@ enum class DialogOwnText {
 };
 
 cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin);
+// A new name of a row that the shell refused (taken, or holding characters
+// a file name cannot have).
+cl::ustring RenameRefusedText(const cl::ustring& name, const skincore::TbsSkinData* skin);
 
 } // namespace skinadapter

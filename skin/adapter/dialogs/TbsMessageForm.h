@@ -1,7 +1,7 @@
 // The window of one skinned message: a dialog-bordered form built in code
-// with its own form skinning component (no caption buttons), a text label, an
-// icon and, on request, a "do not show again" check box. Built and freed by
-// the message component for each call.
+// with its own form skinning component (no border icons: the skin's dialog
+// close button alone), a text label, an icon and, on request, a "do not show
+// again" check box. Built and freed by the message component for each call.
 #pragma once
 
 #include "classlib/gui/forms/TCustomForm.h"

@@ -39,6 +39,11 @@ namespace {
 constexpr cl::TColor kGlyphKey = cl::clFuchsia;
 constexpr int kToolButtonWidth = 27;
 constexpr int kStyleButtonWidth = 37;
+// The narrowest the look-in, file-name and file-type boxes get, and the
+// lowest the file list gets: a row or two of it.
+constexpr int kLeastLookInWidth = 40;
+constexpr int kLeastBoxWidth = 60;
+constexpr int kLeastListHeight = 48;
 
 void UseFileDialogFont(cl::TFont& font) {
     font.SetName(u"Arial");
@@ -176,7 +181,8 @@ void TbsOpenDlgForm::PlaceToolBar() {
         button->SetBounds(right, 0, kToolButtonWidth, ToolPanel->ClientHeight());
     }
     const int left = DriveLabel->Left() + DriveLabel->Width() + 6;
-    ShellBox->SetBounds(left, 1, std::max(40, right - left - 6), std::max(0, ToolPanel->ClientHeight() - 2));
+    ShellBox->SetBounds(left, 1, std::max(kLeastLookInWidth, right - left - 6),
+                        std::max(0, ToolPanel->ClientHeight() - 2));
 }
 
 void TbsOpenDlgForm::BuildFileList() {
@@ -334,6 +340,27 @@ void TbsOpenDlgForm::Start(const cl::ustring& folder, const cl::ustring& name) {
     FileNameEdit->SetText(name);
 }
 
+cl::TSize TbsOpenDlgForm::LeastClientSize() const {
+    const int toolBar = DriveLabel->Left() + DriveLabel->Width() + 6 + kLeastLookInWidth + 6 + 3 * kToolButtonWidth +
+                        10 + kStyleButtonWidth;
+    // The boxes end 90 pixels before the edge, where the buttons stand.
+    const int bottom = FileNameEdit->Left() + kLeastBoxWidth + 90;
+    return {std::max(toolBar, bottom), ToolPanel->Height() + kLeastListHeight + BottomPanel->Height()};
+}
+
+void TbsOpenDlgForm::KeepLeastSize() {
+    const cl::TSize least = LeastClientSize();
+    cl::TSizeConstraints& limits = Constraints();
+    limits.SetMinWidth(std::max(limits.MinWidth(), least.cx + Width() - ClientWidth()));
+    limits.SetMinHeight(std::max(limits.MinHeight(), least.cy + Height() - ClientHeight()));
+}
+
+// The skin's frame is in place once the window shows.
+void TbsOpenDlgForm::DoShow() {
+    KeepLeastSize();
+    cl::TForm::DoShow();
+}
+
 std::vector<cl::ustring> TbsOpenDlgForm::HistoryPaths() const {
     std::vector<cl::ustring> paths;
     for (const HistoryFolder& folder : history_.Entries()) paths.push_back(ShellFileSystemPath(folder.Id.Get()));
@@ -346,6 +373,7 @@ cl::ustring TbsOpenDlgForm::FolderPath() const {
 
 void TbsOpenDlgForm::FileListPathChanged() {
     if (!stopAddToHistory_) history_.Visited({CopyItemIdList(FileList->Folder())});
+    FileList->FocusFirstRow();
     if (OnFolderChange) OnFolderChange();
 }
 

@@ -93,6 +93,12 @@ public:
     // Shows the start folder, records it in the Back list and puts the name
     // into the file-name box.
     void Start(const cl::ustring& folder, const cl::ustring& name);
+    // The smallest client size at which no control lies on another and
+    // both buttons show whole.
+    cl::TSize LeastClientSize() const;
+    // Raises the window's least size to hold that client size in its frame;
+    // a larger least size the caller gave stays.
+    void KeepLeastSize();
     // The Back list's folders as paths, oldest first.
     std::vector<cl::ustring> HistoryPaths() const;
 
@@ -102,6 +108,9 @@ public:
     void NewFolderToolButtonClick();
     // The list's view style, with only its menu item ticked.
     void SetListStyle(cl::TViewStyle style);
+
+protected:
+    void DoShow() override;
 
 private:
     struct HistoryFolder {

@@ -99,6 +99,7 @@ void TbsSkinOpenDialog::Prepare(TbsOpenDlgForm& form) {
     if (ShowHiddenFiles) form.FileList->SetObjectTypes({otFolders, otNonFolders, otHidden});
     form.FilterComboBox->SetFilter(Filter);
     form.FilterComboBox->SetItemIndex(FilterIndex - 1);
+    form.KeepLeastSize();
     form.SetClientSize(DialogWidth > 0 ? DialogWidth : 450, DialogHeight > 0 ? DialogHeight : 290);
     form.SetListStyle(ListViewStyle);
     form.Start(StartFolder(), cl::ExtractFileName(FileName));

@@ -8,8 +8,10 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
+#include "skin/adapter/dialogs/TbsSkinMessage.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/model/dialogs/FilterEntries.h"
+#include "skin/adapter/shell/FolderFileFacts.h"
 #include "skin/adapter/shell/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
@@ -48,24 +50,6 @@ constexpr ShellColumn kFileColumns[] = {
     {u"FLV_TYPE", u"Type", 10, cl::taLeftJustify},
     {u"FLV_MODIFIED", u"Modified", 14, cl::taLeftJustify},
 };
-
-cl::ustring ShellTypeName(const cl::ustring& path) {
-    SHFILEINFOW info{};
-    if (!::SHGetFileInfoW(cl::WidePath(path).c_str(), 0, &info, sizeof info, SHGFI_TYPENAME)) return {};
-    return cl::FromWide(info.szTypeName);
-}
-
-// Size and last write time of a file; -1 for what cannot be read.
-void ReadFindData(const cl::ustring& path, std::int64_t& size, std::int64_t& time) {
-    size = time = -1;
-    WIN32_FIND_DATAW data{};
-    const HANDLE find = ::FindFirstFileW(cl::WidePath(path).c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return;
-    ::FindClose(find);
-    if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-        size = (static_cast<std::int64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-    time = (static_cast<std::int64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
-}
 
 // Whether a file shows its type's picture, shared by every file of its
 // extension: programs, icons, cursors and links carry their own.
@@ -126,6 +110,7 @@ void TbsSkinShellListView::CreateHandleDone() {
         if (images->HandleAllocated()) ::ImageList_SetBkColor(images->Handle(), CLR_NONE);
     rowsMeasured_ = false;
     MeasureRowsOnce();
+    if (focusFirstRow_) FocusFirstRow();
 }
 
 // The platform's list view, in the list style, measures the label of every
@@ -316,7 +301,15 @@ void TbsSkinShellListView::Fill() {
     }
     // Folders first; within each kind the shell's order stays.
     std::stable_partition(entries_.begin(), entries_.end(), [](const ShellItem& item) { return item.IsFolder; });
+    details_.clear();
     details_.resize(entries_.size());
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        ShellEntryKeys& keys = details_[i].Keys;
+        keys.IsFolder = entries_[i].IsFolder;
+        keys.Name = entries_[i].Name;
+        keys.ShellOrder = static_cast<int>(i);
+    }
+    factsRead_ = typesRead_ = false;
     sort_ = {};
     BeginUpdate();
     SetItemIndex(-1);
@@ -368,25 +361,31 @@ void TbsSkinShellListView::BuildColumns() {
     }
     for (Details& d : details_) d.Object.reset();
     EndUpdate();
+    RowsChanged();
 }
 
-// Read once per row and kept; a file gone since the listing shows no details
-// and sorts with an unknown size and time.
-const TbsSkinShellListView::Details& TbsSkinShellListView::DetailsOf(int index) {
-    Details& d = details_[static_cast<std::size_t>(index)];
-    if (d.Loaded) return d;
-    d.Loaded = true;
-    const ShellItem& item = entries_[static_cast<std::size_t>(index)];
-    d.Keys.IsFolder = item.IsFolder;
-    d.Keys.Name = item.Name;
-    d.Keys.ShellOrder = index;
-    if (item.Path.empty()) return d;
-    std::int64_t size = -1, time = -1;
-    ReadFindData(item.Path, size, time);
-    d.Keys.Size = item.IsFolder ? -1 : size;
-    d.Keys.Modified = static_cast<double>(time);
-    d.Keys.TypeText = ShellTypeName(item.Path);
-    return d;
+// The keys a sort by the column needs beyond the names, read for every row
+// at once the first time they are needed after a listing: sizes and times by
+// one listing of the folder, types by one look-up per extension. A file gone
+// since the listing sorts with an unknown size and time.
+void TbsSkinShellListView::ReadSortKeys(int column) {
+    if ((column == 1 || column == 3) && !factsRead_) {
+        factsRead_ = true;
+        std::vector<cl::ustring> paths;
+        paths.reserve(entries_.size());
+        for (const ShellItem& item : entries_) paths.push_back(item.Path);
+        const std::vector<FileFacts> facts = ReadFileFacts(paths);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            details_[i].Keys.Size = entries_[i].IsFolder ? -1 : facts[i].Size;
+            details_[i].Keys.Modified = static_cast<double>(facts[i].Written);
+        }
+    }
+    if (column == 2 && !typesRead_) {
+        typesRead_ = true;
+        FileTypeNames types;
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            details_[i].Keys.TypeText = types.Of(entries_[i].Path, entries_[i].IsFolder);
+    }
 }
 
 int TbsSkinShellListView::IconOf(int index, bool large) {
@@ -456,9 +455,9 @@ void TbsSkinShellListView::ColClick(cl::TListColumn* column) {
 
 void TbsSkinShellListView::SortByColumn(int column) {
     sort_.Click(column);
-    // Every key is read before sorting (the listing's order is each entry's
-    // base order), so the comparison itself never touches the disk.
-    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) DetailsOf(i);
+    // The keys are read before sorting, so the comparison itself never
+    // touches the disk.
+    ReadSortKeys(sort_.Column());
     std::vector<std::size_t> order(entries_.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     const auto compareText = [](cl::ustring_view a, cl::ustring_view b) { return cl::LocaleCompareText(a, b); };
@@ -474,6 +473,18 @@ void TbsSkinShellListView::SortByColumn(int column) {
     }
     entries_ = std::move(entries);
     details_ = std::move(details);
+    RowsChanged();
+}
+
+// Every row may show another entry, or more of it. The control answers from
+// the row it read last until it reads another, so row 0 is read afresh (the
+// row is forgotten first in case it was the one) before the rows on screen
+// are drawn again; forgetting every row would measure each of them.
+void TbsSkinShellListView::RowsChanged() {
+    if (ItemCount() > 0) {
+        UpdateItems(0, 0);
+        Items(0);
+    }
     if (HandleAllocated()) ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
@@ -521,11 +532,22 @@ void TbsSkinShellListView::Edit(cl::TListItem* item, cl::ustring& text) {
     ShellItem& entry = entries_[static_cast<std::size_t>(index)];
     if (text == entry.Name) return;
     TbsShellFolder folder(nullptr, entry.Id.Get());
-    if (!folder.Rename(text, Handle())) return;
+    try {
+        if (!folder.Rename(text, Handle())) return;
+    } catch (const cl::Exception&) {
+        TellRenameRefused(text);
+        return;
+    }
     entry.Id = CopyItemIdList(folder.AbsoluteID());
     entry.Name = ShellDisplayName(entry.Id.Get());
     entry.Path = ShellFileSystemPath(entry.Id.Get());
-    details_[static_cast<std::size_t>(index)] = {};
+    Details& renamed = details_[static_cast<std::size_t>(index)];
+    const int shellOrder = renamed.Keys.ShellOrder;
+    renamed = {};
+    renamed.Keys.IsFolder = entry.IsFolder;
+    renamed.Keys.Name = entry.Name;
+    renamed.Keys.ShellOrder = shellOrder;
+    factsRead_ = typesRead_ = false;
     UpdateItems(index, index);
     // Whoever shows the selected file's name shows the new one.
     if (index == ItemIndex()) Fire(OnSelectionChange);
@@ -541,15 +563,52 @@ void TbsSkinShellListView::ShowContextMenuAt(cl::TPoint client) {
     Refresh();
 }
 
+// The name is the user's: the item keeps its old one, and the user learns
+// why in the dialog's language.
+void TbsSkinShellListView::TellRenameRefused(const cl::ustring& name) {
+    TbsSkinMessage message(this);
+    message.SetSkinData(SkinData());
+    message.SetCtrlSkinData(SkinData());
+    message.MessageDlg(RenameRefusedText(name, SkinData()), cl::mtWarning, {cl::mbOK}, 0);
+}
+
 void TbsSkinShellListView::ExecuteCommand(const cl::ustring& verb, bool& handled) {
     if (cl::AnsiSameText(verb, u"rename")) {
         RenameSelected();
         handled = true;
+        return;
+    }
+    // The item opens in its own folder, as the current folder of the process
+    // while the shell runs the verb; the program's comes back after it.
+    if (cl::AnsiSameText(verb, u"open")) {
+        const ShellItem* item = SelectedEntry();
+        const cl::ustring parsing = item ? ShellParsingName(item->Id.Get()) : cl::ustring();
+        const std::size_t end = parsing.find_last_of(u"\\:");
+        if (end == cl::ustring::npos) return;
+        savedCurrentFolder_ = cl::GetCurrentDir();
+        cl::SetCurrentDir(parsing.substr(0, end + 1));
     }
 }
 
 void TbsSkinShellListView::CommandCompleted(const cl::ustring& verb, bool succeeded) {
+    if (cl::AnsiSameText(verb, u"open") && savedCurrentFolder_) {
+        cl::SetCurrentDir(*savedCurrentFolder_);
+        savedCurrentFolder_.reset();
+    }
     if (succeeded && (cl::AnsiSameText(verb, u"delete") || cl::AnsiSameText(verb, u"paste"))) Refresh();
+}
+
+void TbsSkinShellListView::FocusFirstRow() {
+    if (!HandleAllocated()) {
+        focusFirstRow_ = true;
+        return;
+    }
+    focusFirstRow_ = false;
+    if (ItemCount() == 0) return;
+    LVITEMW mark{};
+    mark.stateMask = LVIS_FOCUSED;
+    mark.state = LVIS_FOCUSED;
+    ::SendMessageW(Handle(), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&mark));
 }
 
 const ShellItem* TbsSkinShellListView::SelectedEntry() {

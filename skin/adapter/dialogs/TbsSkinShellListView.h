@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace skinadapter {
@@ -91,6 +92,13 @@ public:
     // list's own Rename entry; nothing without a selection.
     void ShowContextMenuAt(cl::TPoint client);
 
+    // The first row takes the focus mark, not the selection, as in a folder
+    // just entered: the arrow keys start there (once the window is made).
+    void FocusFirstRow();
+
+    // "rename" renames the selected row in place; "open" runs with the
+    // selected item's folder as the current folder, and the current folder
+    // comes back when the command completes, whatever its result.
     void ExecuteCommand(const cl::ustring& verb, bool& handled) override;
     void CommandCompleted(const cl::ustring& verb, bool succeeded) override;
     const std::vector<ShellItem>& Entries() const noexcept { return entries_; }
@@ -118,7 +126,8 @@ protected:
 
 private:
     struct Details {
-        bool Loaded = false;
+        // Name, kind and place in the shell's order from the listing; the
+        // rest when a sort first needs it.
         ShellEntryKeys Keys;
         // The entry as a shell object under the shown folder, made when its
         // details are first shown; it reads and keeps them.
@@ -131,7 +140,9 @@ private:
     void FitListColumn();
     void WithOneRow(const std::function<void()>& measure);
     void MeasureRowsOnce();
-    const Details& DetailsOf(int index);
+    void ReadSortKeys(int column);
+    void TellRenameRefused(const cl::ustring& name);
+    void RowsChanged();
     void RowData(cl::TListItem* item);
     void AddDetailTexts(int index, cl::TListItem* item);
     void FindRow(const cl::ustring& text, int start, bool wrap, int& found);
@@ -161,8 +172,12 @@ private:
     // large, as the first file of it was given.
     std::map<std::pair<cl::ustring, bool>, int> extensionIcons_;
     ShellSortState sort_;
+    bool factsRead_ = false; // the sizes and times of the listing's rows
+    bool typesRead_ = false; // their type names
     TShellObjectTypes objectTypes_{otFolders, otNonFolders};
     bool rowsMeasured_ = false; // the window's first measure of its rows is done
+    bool focusFirstRow_ = false; // asked before the window was made
+    std::optional<cl::ustring> savedCurrentFolder_; // while the "open" verb runs
     cl::TImageList smallImages_; // the system's lists, not owned
     cl::TImageList largeImages_;
 };

@@ -124,12 +124,17 @@ SHCONTF ShellContentFlags(TShellObjectTypes types) noexcept {
 
 namespace {
 
-// A child's name on the disk, read from its own item ID without touching the
-// disk; empty outside the file system.
-bool ChildFindData(IShellFolder& folder, PCUITEMID_CHILD child, WIN32_FIND_DATAW& data) {
-    data = {};
-    return SUCCEEDED(::SHGetDataFromIDListW(&folder, child, SHGDFIL_FINDDATA, &data, sizeof data)) &&
-           data.cFileName[0] != L'\0';
+// A child's own name on the disk: its parsing name within the folder, which
+// the shell gives whole. The find data the shell keeps in a child's item ID
+// spell the name in the system's 8-bit code page, with the letters it lacks
+// replaced or simplified; a path made from them names no file. Empty when
+// the shell gives no plain name.
+cl::ustring ChildFileName(IShellFolder& folder, PCUITEMID_CHILD child) {
+    STRRET text{};
+    if (FAILED(folder.GetDisplayNameOf(child, SHGDN_INFOLDER | SHGDN_FORPARSING, &text))) return {};
+    cl::ustring name = TextFromStrRet(child, text);
+    if (name.find_first_of(u"\\/:") != cl::ustring::npos) return {};
+    return name;
 }
 
 cl::ustring ExtensionOf(const cl::ustring& name) {
@@ -204,7 +209,8 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
         return SUCCEEDED(order) && ShellCompareResult(order) < 0;
     });
     // A child of a folder on the disk is on the disk under its own name: its
-    // path is the folder's and that name, without asking the shell per item.
+    // path is the folder's and that name, without the shell's path look-up
+    // per item.
     const cl::ustring folderPath = IsDesktopIdList(folder) ? cl::ustring() : ShellFileSystemPath(folder);
     const cl::ustring pathPrefix = folderPath.empty() ? cl::ustring() : cl::IncludeTrailingPathDelimiter(folderPath);
     items.reserve(children.size());
@@ -215,12 +221,10 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
         PCUITEMID_CHILD one = child;
         if (FAILED(shell->GetAttributesOf(1, &one, &attributes))) attributes = 0;
         item.IsFolder = (attributes & SFGAO_FOLDER) && !(attributes & SFGAO_STREAM);
-        WIN32_FIND_DATAW data;
-        const bool onDisk =
-            (attributes & SFGAO_FILESYSTEM) && !folderPath.empty() && ChildFindData(*shell.Get(), child, data);
-        const cl::ustring fileName = onDisk ? cl::FromWide(data.cFileName) : cl::ustring();
-        item.Name =
-            names.Of(child, fileName, onDisk && !item.IsFolder && !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY));
+        const cl::ustring fileName =
+            (attributes & SFGAO_FILESYSTEM) && !folderPath.empty() ? ChildFileName(*shell.Get(), child) : cl::ustring();
+        const bool onDisk = !fileName.empty();
+        item.Name = names.Of(child, fileName, onDisk && !item.IsFolder);
         ItemIdBytes* joined = JoinItemIdLists(IsDesktopIdList(folder) ? nullptr : IdBytesOf(folder),
                                               reinterpret_cast<const ItemIdBytes*>(child), ShellItemIdAllocator());
         ::CoTaskMemFree(child);

@@ -31,11 +31,13 @@
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/controls/lists/TbsSkinComboBox.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/app/model/DialogTestVars.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
@@ -117,6 +119,8 @@ void SavePicture(cl::TForm& dialog, const std::string& name) {
         .SavePng(testing_support::ScreenshotPath("app", name + ".png"));
 }
 
+} // namespace
+
 class DefinitionDialogsTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -130,6 +134,8 @@ protected:
     }
     DialogTestVars vars_;
 };
+
+namespace {
 
 TEST_F(DefinitionDialogsTest, ScaleDialogTakesItsRangeFromTheFirstVariablesLabels) {
     const struct {
@@ -534,6 +540,40 @@ TEST_F(DefinitionDialogsTest, PicturesInEnglishAndPolish) {
         SavePicture(*scan, "dialog_scan" + tail);
     }
     Form().SetLangSet(xw::ls_EN);
+}
+
+// The tool dialogs have no border icons: their frame shows the skin's dialog
+// close button, and it alone, in each of the program's four skins.
+TEST_F(DefinitionDialogsTest, TheDialogsShowTheSkinsDialogCloseButtonInEachProgramSkin) {
+    for (int i = 0; i < 4; ++i) vars_.Add(2, 0, {1, 2, 3, 4, 5, 6, 7});
+    vars_.Select();
+    testing_support::ParkPointer();
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<zyr::ToolDialog>()> make;
+    } dialogs[] = {
+        {"scale", [this] { return Make<zyr::TZyrQScale_Form>(); }},
+        {"scan", [this] { return Make<zyr::TZyrAutoAssign_Form>(Project()); }},
+    };
+    for (const auto& d : dialogs) {
+        const std::unique_ptr<zyr::ToolDialog> dialog = d.make();
+        auto& skin = dynamic_cast<skincore::TbsSkinData&>(*dialog->FindComponent(u"bsSkinData4"));
+        dialog->Show();
+        for (int s = 0; s < xw::kStoredSkinCount; ++s) {
+            const std::string name = std::string(d.name) + "_skin" + std::to_string(s);
+            SCOPED_TRACE(name);
+            skin.SetCompressedStoredSkin(xw::StoredSkins.at(static_cast<std::size_t>(s)));
+            ::RedrawWindow(dialog->Handle(), nullptr, nullptr,
+                           RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            EXPECT_EQ(ShownCaptionButtons(*dialog), "dialogclosebutton");
+            const testing_support::ScreenCapture shot = wintest::CaptureWhen(
+                dialog->Handle(),
+                [&](const testing_support::ScreenCapture& picture) { return ShowsDialogCloseButton(picture, *dialog); },
+                3000);
+            EXPECT_TRUE(ShowsDialogCloseButton(shot, *dialog));
+            shot.SavePng(testing_support::ScreenshotPath("app/dialog_close", name + ".png"));
+        }
+    }
 }
 
 // Each question dialog's preview takes the skinned scroll bars from the main

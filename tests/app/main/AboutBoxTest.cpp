@@ -61,8 +61,8 @@ TEST_F(AboutBoxTest, PicturesInTheFirstSkin) {
         zyr::TXWSplashMain_Form box(&Form(), &Form().Skins().Hints());
         box.Show();
         wintest::App().ProcessMessages();
-        // A tool window without border icons: no caption button either.
-        EXPECT_EQ(ShownCaptionButtons(box), "");
+        // A tool window without border icons: the skin's dialog close button alone.
+        EXPECT_EQ(ShownCaptionButtons(box), "dialogclosebutton");
         box.Repaint();
         const auto shot = testing_support::ScreenCapture::FromWindow(box.Handle());
         shot.SavePng(testing_support::ScreenshotPath("app", c.picture));

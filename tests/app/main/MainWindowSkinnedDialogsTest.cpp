@@ -11,6 +11,7 @@
 #include "base/project/XWSkin.h"
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "questions/TZyrProject.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
@@ -24,6 +25,7 @@
 #include "skin/adapter/shell/ShellFoldersSession.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/base/spss/SavBuilder.h"
@@ -101,6 +103,43 @@ void CALLBACK CloseTheDialog(HWND, UINT, UINT_PTR id, DWORD) {
     if (gOpenDialog && gOpenDialog->ModalResult() == cl::mrNone) gOpenDialog->SetModalResult(cl::mrCancel);
 }
 
+// What the message box test does from the box's modal loop: once the screen
+// shows the skin's dialog close button, the box is pictured and the button
+// clicked with the real mouse; a box the click did not close is ended after a
+// deadline, with another answer.
+struct DialogCloseStep {
+    skinadapter::TbsMessageForm* box = nullptr;
+    std::string picture;
+    int ticks = 0;
+    bool clicked = false;
+};
+DialogCloseStep* gDialogCloseStep = nullptr;
+
+void CALLBACK PictureAndClickTheDialogClose(HWND, UINT, UINT_PTR, DWORD) {
+    DialogCloseStep& step = *gDialogCloseStep;
+    constexpr int kDeadlineTicks = 200;
+    if (step.box == nullptr || step.clicked) return;
+    if (++step.ticks > kDeadlineTicks) {
+        step.box->SetModalResult(cl::mrAbort);
+        return;
+    }
+    if (!step.box->HandleAllocated() || !::IsWindowVisible(step.box->Handle())) return;
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(step.box->Handle());
+    if (!ShowsDialogCloseButton(shot, *step.box)) return;
+    shot.SavePng(testing_support::ScreenshotPath("app/dialog_close", step.picture));
+    const skinforms::CaptionButtons& buttons = step.box->BSF->Buttons();
+    const cl::TRect& place =
+        buttons.Objects()[static_cast<std::size_t>(buttons.GetIndex(u"dialogclosebutton"))].ObjectRect;
+    RECT window{};
+    ::GetWindowRect(step.box->Handle(), &window);
+    const cl::TPoint at{window.left + place.Left + place.Width() / 2, window.top + place.Top + place.Height() / 2};
+    testing_support::InjectMouse(at);
+    testing_support::InjectMouse(at, MOUSEEVENTF_LEFTDOWN);
+    testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
+    step.clicked = true;
+}
+} // namespace
+
 class MainWindowSkinnedDialogsTest : public MainWindowTest {
 protected:
     void TearDown() override {
@@ -108,6 +147,8 @@ protected:
         MainWindowTest::TearDown();
     }
 };
+
+namespace {
 
 // A data file of many labelled variables and a few cases: more rows than the tree shows.
 std::string WriteManyVariables(const std::string& folder, int variables) {
@@ -269,5 +310,42 @@ TEST_F(MainWindowSkinnedDialogsTest, OpenDataTypedIntoTheSkinnedOpenDialogInTheC
         EXPECT_EQ(Project().FSAVFileName, Wide(sav));
         EXPECT_FALSE(RootRows().empty()) << "the variables are listed";
         Close();
+    }
+}
+
+// A message box has no border icons: its frame shows the skin's dialog close
+// button, in each of the program's four skins, and a click on it closes the
+// box as its Cancel button would.
+TEST_F(MainWindowSkinnedDialogsTest, AMessageBoxShowsTheDialogCloseButtonWhoseClickCancelsIt) {
+    Open();
+    testing_support::ParkPointer();
+    cl::DialogAnswerQueue::Enable(false);
+    std::unique_ptr<xw::DialogHost> previous =
+        xw::InstallDialogHost(std::make_unique<zyr::SkinnedDialogHost>(xw::CreatePlatformDialogHost()));
+    skincore::TbsCompressedStoredSkin* own = xw::DlgSkinData->CompressedStoredSkin();
+    const cl::ScopeGuard restore([&] {
+        skinadapter::TbsSkinMessage::OnBeforeShowModal = {};
+        xw::InstallDialogHost(std::move(previous));
+        cl::DialogAnswerQueue::Enable(true);
+        xw::DlgSkinData->SetCompressedStoredSkin(own);
+        gDialogCloseStep = nullptr;
+    });
+    for (int s = 0; s < xw::kStoredSkinCount; ++s) {
+        SCOPED_TRACE("skin " + std::to_string(s));
+        xw::DlgSkinData->SetCompressedStoredSkin(xw::StoredSkins.at(static_cast<std::size_t>(s)));
+        DialogCloseStep step;
+        step.picture = "message_skin" + std::to_string(s) + ".png";
+        gDialogCloseStep = &step;
+        skinadapter::TbsSkinMessage::OnBeforeShowModal = [&step](skinadapter::TbsMessageForm& box) {
+            EXPECT_EQ(ShownCaptionButtons(box), "dialogclosebutton");
+            step.box = &box;
+        };
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 25, PictureAndClickTheDialogClose);
+        const int answer = xw::SkinMessageBox(u"Save the changes to the project?", xw::mtConfirmation,
+                                              {xw::mbYes, xw::mbNo, xw::mbCancel});
+        ::KillTimer(nullptr, timer);
+        testing_support::ParkPointer();
+        EXPECT_TRUE(step.clicked) << "the screen never showed the dialog close button";
+        EXPECT_EQ(answer, cl::mrCancel);
     }
 }

@@ -3,7 +3,11 @@
 #include "app/main/ProjectCommands.h"
 #include "app/settings/TZyrUser.h"
 #include "classlib/gui/window/TControl.h"
+#include "classlib/image/PixelBuffer.h"
 #include "questions/TZyrProject.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/support/TestSupport.h"
@@ -24,9 +28,40 @@ std::string ShownCaptionButtons(const cl::TCustomForm& form) {
     if (component == nullptr) return {};
     std::string names;
     for (const skinframe::CaptionObject& o : component->Buttons().Objects())
-        if (o.Kind != skinframe::CaptionObjectKind::Caption && o.Visible && o.Enabled)
+        if (!skinframe::IsTitle(o) && o.Visible && o.Enabled)
             names += (names.empty() ? "" : " ") + std::string(o.IDName.begin(), o.IDName.end());
     return names;
+}
+
+bool ShowsDialogCloseButton(const testing_support::ScreenCapture& shot, const cl::TCustomForm& form) {
+    constexpr char16_t kName[] = u"dialogclosebutton";
+    const skinforms::TbsBusinessSkinForm* component = skinforms::GetSkinFormComponent(&form);
+    if (component == nullptr || component->SkinData() == nullptr) return false;
+    const int index = component->Buttons().GetIndex(kName);
+    if (index < 0) return false;
+    const cl::TRect place = component->Buttons().Objects()[static_cast<std::size_t>(index)].ObjectRect;
+    if (place.IsEmpty() || place.Left < 0 || place.Top < 0 || place.Right > shot.Width() ||
+        place.Bottom > shot.Height())
+        return false;
+    const skincore::TbsSkinData& skin = *component->SkinData();
+    const skincore::TbsDataSkinStdButton* element = nullptr;
+    for (int i = 0; i < skin.ObjectList.Count() && element == nullptr; ++i)
+        if (skin.ObjectList[i]->IDName == kName)
+            element = dynamic_cast<const skincore::TbsDataSkinStdButton*>(skin.ObjectList[i]);
+    if (element == nullptr || element->ActivePictureIndex < 0 ||
+        element->ActivePictureIndex >= skin.FActivePictures.Count())
+        return false;
+    const cl::PixelBuffer& picture = skin.FActivePictures[element->ActivePictureIndex]->Pixels();
+    const auto looksLike = [&](const cl::TRect& source) {
+        if (source.Width() != place.Width() || source.Height() != place.Height()) return false;
+        for (int y = 0; y < place.Height(); ++y)
+            for (int x = 0; x < place.Width(); ++x)
+                if ((shot.Pixel(place.Left + x, place.Top + y) & 0xFFFFFFu) !=
+                    (picture.Pixel(source.Left + x, source.Top + y) & 0xFFFFFFu))
+                    return false;
+        return true;
+    };
+    return looksLike(element->SkinRect) || looksLike(element->InActiveSkinRect);
 }
 
 std::string FreshFolder(const std::string& name) {

@@ -15,6 +15,9 @@
 namespace cl {
 class TCustomForm;
 }
+namespace testing_support {
+class ScreenCapture;
+}
 namespace qs {
 class TZyrProject;
 }
@@ -32,6 +35,9 @@ cl::ustring Wide(const std::string& text);
 // The names of the caption buttons the form's skinning shows and answers on,
 // separated by blanks; empty for a form without skinning.
 std::string ShownCaptionButtons(const cl::TCustomForm& form);
+// The window's picture shows its skin's own picture of the dialog close
+// button where the form's frame laid the button: its normal or its inactive look.
+bool ShowsDialogCloseButton(const testing_support::ScreenCapture& shot, const cl::TCustomForm& form);
 
 class MainWindowTest : public ::testing::Test {
 protected:

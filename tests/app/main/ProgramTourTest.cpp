@@ -91,8 +91,9 @@ void CALLBACK TakeModalPicture(HWND, UINT, UINT_PTR id, DWORD) {
     if (gModal->ticksShown < kTicksBeforePicture + 2) return;
     ::KillTimer(nullptr, id);
     gModal->taken = true;
-    // The program's dialogs and message boxes have no caption buttons.
-    EXPECT_EQ(ShownCaptionButtons(*form), "") << gModal->name;
+    // The program's dialogs and message boxes show the skin's dialog close
+    // button alone.
+    EXPECT_EQ(ShownCaptionButtons(*form), "dialogclosebutton") << gModal->name;
     Capture(form->Handle(), gModal->name);
     form->SetModalResult(cl::mrCancel);
 }

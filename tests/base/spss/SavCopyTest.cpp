@@ -193,6 +193,35 @@ TEST(SavCopy, BrokenDataFailWithAFormatError) {
     for (const auto& c : cases) EXPECT_THROW(CopySav(c.bytes), ESAVFormatError) << c.name;
 }
 
+TEST(SavCopy, RunsOfPaddingAnywhereInCompressedDataAreSkipped) {
+    // Runs of padding longer than the copy reads for a batch: before the first
+    // case, inside the third (after its first value), and after the last.
+    const std::string run(3 << 20, '\0');
+    const auto header = [](int cases) {
+        SavBuilder file;
+        file.Header(cases, 1).Numeric("A", 2).Numeric("B", 3).End();
+        return file.bytes;
+    };
+    const std::string first = SavBuilder().Commands({101, 102, 103, 104, 253, 0, 0, 0}).Double(2.5).bytes;
+    const std::string second = SavBuilder().Commands({105, 106, 107, 0, 0, 0, 0, 0}).bytes;
+    const std::string padded = run + first + run + second + run;
+    EXPECT_EQ(CopySav(header(4) + padded), " 1  2\r\n 3  4\r\n 3  5\r\n 6  7\r\n");
+    // Failures name the offsets of the file, padding counted.
+    const auto failure = [](const std::string& bytes) {
+        try {
+            CopySav(bytes);
+        } catch (const ESAVFormatError& error) {
+            return cl::Utf8Encode(error.Message());
+        }
+        return std::string();
+    };
+    const std::string fewer = header(5) + padded;
+    EXPECT_EQ(failure(fewer),
+              "Invalid SPSS data file: the data end after 4 of 5 cases (offset " + std::to_string(fewer.size()) + ")");
+    const std::string cut = header(4) + run + first + run;
+    EXPECT_NE(failure(cut).find("(offset " + std::to_string(cut.size()) + ")"), std::string::npos) << failure(cut);
+}
+
 TEST(SavCopy, ProgressTextsAndPositions) {
     SavBuilder file;
     file.Header(4).Numeric("A", 2).End();

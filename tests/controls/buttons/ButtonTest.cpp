@@ -410,3 +410,24 @@ TEST(Button, ClickingWithoutAModalResultClearsTheForms) {
     button->Click();
     EXPECT_EQ(form->ModalResult(), cl::mrNone);
 }
+
+TEST(Button, ANewButtonTakesItsNameAsItsCaption) {
+    cl::TComponent owner;
+    auto* fresh = new TNxButton(&owner);
+    fresh->SetName(u"OkButton");
+    EXPECT_EQ(fresh->Caption(), u"OkButton");
+    // Renamed while its caption is still its name, it follows.
+    fresh->SetName(u"Confirm");
+    EXPECT_EQ(fresh->Caption(), u"Confirm");
+    // A caption of its own stays.
+    fresh->SetCaption(u"&OK");
+    fresh->SetName(u"Other");
+    EXPECT_EQ(fresh->Caption(), u"&OK");
+    // Being loaded, its caption comes after its name.
+    cl::TComponent loading;
+    loading.BeginLoading();
+    auto* loaded = new TNxButton(&loading);
+    loaded->SetName(u"Loaded");
+    EXPECT_EQ(loaded->Caption(), u"");
+    loading.Loaded();
+}

@@ -257,6 +257,31 @@ TEST(EmbossedText, HighlightBelowRightAndShadowOnTop) {
     cl::SetSystemColorSource({});
 }
 
+TEST(EmbossedText, TheCanvasWritesInItsFontColourAfterwards) {
+    cl::SetSystemColorSource([](int index) {
+        return index == 20 ? cl::TColor{0x00FF00} : index == 16 ? cl::TColor{0x0000FF} : cl::TColor{0};
+    });
+    auto target = FilledBitmap(60, 30, cl::clWhite);
+    cl::TCanvas& c = target->Canvas();
+    c.Font().SetName(u"Tahoma");
+    c.Font().SetHeight(-16);
+    c.Font().SetColor(cl::TColor{0xFF0000});
+    c.TextExtent(u"|"); // the canvas has its font and colour in place before
+    DrawEmbossedText(c, cl::Rect(30, 0, 60, 30), u"|", cl::taLeftJustify, true);
+    c.TextOut(4, 4, u"|");
+    int inFontColour = 0;
+    int inShadow = 0;
+    for (int x = 0; x < 30; ++x)
+        for (int y = 0; y < 30; ++y) {
+            const cl::TColor pixel = c.Pixel(x, y);
+            if (pixel == cl::TColor{0xFF0000}) ++inFontColour;
+            if (pixel == cl::TColor{0x0000FF}) ++inShadow;
+        }
+    EXPECT_GT(inFontColour, 0);
+    EXPECT_EQ(inShadow, 0);
+    cl::SetSystemColorSource({});
+}
+
 TEST(GripDots, BlueSchemePixels) {
     auto target = FilledBitmap(30, 9, cl::clBlack);
     DrawGripDots(target->Canvas(), cl::Rect(0, 0, 30, 9), 3, false, csDefault);

@@ -194,3 +194,13 @@ TEST(Panel, TransparentAsksAPlatformParentToPrintItsClient) {
     cl::FreeComponent(panel);
     ::DestroyWindow(host);
 }
+
+TEST(Panel, ANewPanelTakesItsNameAsItsCaption) {
+    cl::TComponent owner;
+    auto* panel = new TNxPanel(&owner);
+    panel->SetName(u"ToolPanel");
+    EXPECT_EQ(panel->Caption(), u"ToolPanel");
+    panel->SetCaption(u"");
+    panel->SetName(u"Renamed");
+    EXPECT_EQ(panel->Caption(), u"");
+}

@@ -4,7 +4,10 @@
 #include "classlib/gui/ole/TClipboard.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/MemoryStream.h"
+#include "gdiplus/brushes/TGPPathGradientBrush.h"
+#include "gdiplus/fill/FillPainting.h"
 #include "gdiplus/graphics/TGPGraphics.h"
+#include "gdiplus/shapes/TGPGraphicsPath.h"
 #include "tests/gdiplus/GdipTestSupport.h"
 
 using namespace gdip;
@@ -71,10 +74,29 @@ TEST_F(TGDIPFillTest, AShadowTakesItsOffsetFromTheFill) {
     EXPECT_EQ(surface.Pixel(95, 15), 0x0000FFu);
     EXPECT_NE(surface.Pixel(98, 10), 0x0000FFu);
     EXPECT_EQ(surface.Pixel(105, 10), 0xFFFFFFu);
-    // The shadow is a path gradient with a preset blend, which Wine's GDI+
-    // accepts but does not paint (BrushesTest shows it); on Windows the
-    // strip right of and below the fill darkens.
-    EXPECT_EQ(surface.Pixel(98, 10), 0xFFFFFFu);
+    // What the strip right of and below the fill shows is the shadow brush's
+    // (next test): Wine's GDI+ paints no path gradient with a preset blend.
+}
+
+TEST_F(TGDIPFillTest, TheShadowBrushIsClearAtTheOutlineAndTheShadowColourWithin) {
+    const auto outline = MakeRoundedRectPath(MakeRect(0, 0, 100, 20), 5, rtBoth);
+    const auto brush = MakeShadowBrush(*outline, cl::MakeColor(10, 20, 30));
+    ASSERT_EQ(brush->GetLastStatus(), gp::Ok);
+    EXPECT_EQ(brush->GetPointCount(), outline->GetPointCount());
+    WrapMode wrap = gp::WrapModeTile;
+    ASSERT_EQ(brush->GetWrapMode(wrap), gp::Ok);
+    EXPECT_EQ(wrap, gp::WrapModeClamp);
+    ASSERT_EQ(brush->GetInterpolationColorCount(), 3);
+    TGPColor colors[3] = {};
+    float positions[3] = {};
+    ASSERT_EQ(brush->GetInterpolationColors(colors, positions, 3), gp::Ok);
+    const TGPColor shadow = 0xB40A141E; // alpha 180
+    const TGPColor expected[] = {0x00000000, shadow, shadow};
+    const float at[] = {0, 0.1f, 1};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(colors[i], expected[i]) << i;
+        EXPECT_FLOAT_EQ(positions[i], at[i]) << i;
+    }
 }
 
 TEST_F(TGDIPFillTest, RoundedMirrorPartsRoundOnlyTheirOuterCorners) {

@@ -10,6 +10,11 @@ using namespace gdip;
 
 namespace {
 
+// A filled part of one width whatever the position.
+TSmoothProgressState::FilledWidth FilledPart(double width) {
+    return [width](double) { return width; };
+}
+
 // A bar with its events recorded; the glow animation off unless a test
 // wants it, since it repaints on every tick.
 struct Bar {
@@ -52,17 +57,19 @@ TEST(TSmoothProgressStateTest, NotANumberIsRefusedAndInfinitiesClamp) {
         SCOPED_TRACE(testing::Message() << c.value << (c.animated ? " animated" : " at once"));
         Bar bar(c.animated);
         bar.state.SetPosition(40);
-        for (int tick = 0; tick < 1000; ++tick) bar.state.AnimationTick(0);
+        for (int tick = 0; tick < 1000; ++tick) bar.state.AnimationTick(FilledPart(0));
         bar.changes.clear();
         bar.repaints = 0;
         bar.state.SetPosition(c.value);
-        for (int tick = 0; tick < 1000; ++tick) bar.state.AnimationTick(0);
+        for (int tick = 0; tick < 1000; ++tick) bar.state.AnimationTick(FilledPart(0));
         EXPECT_DOUBLE_EQ(bar.state.Position(), c.stored);
         EXPECT_FALSE(bar.state.AnimationInProgress());
         EXPECT_EQ(!bar.changes.empty(), c.changed);
-        if (!c.changed) EXPECT_EQ(bar.repaints, 0);
+        if (!c.changed) {
+            EXPECT_EQ(bar.repaints, 0);
+        }
         bar.state.SetPosition(60); // the bar still follows ordinary writes
-        for (int tick = 0; tick < 1000; ++tick) bar.state.AnimationTick(0);
+        for (int tick = 0; tick < 1000; ++tick) bar.state.AnimationTick(FilledPart(0));
         EXPECT_DOUBLE_EQ(bar.state.Position(), 60);
     }
 }
@@ -81,21 +88,21 @@ TEST(TSmoothProgressStateTest, TheAnimationCoversAFifteenthOfTheRestEachTickAndS
     bar.state.SetPosition(100);
     EXPECT_DOUBLE_EQ(bar.state.Position(), 0);
     EXPECT_TRUE(bar.changes.empty());
-    bar.state.AnimationTick(0);
-    bar.state.AnimationTick(0);
+    bar.state.AnimationTick(FilledPart(0));
+    bar.state.AnimationTick(FilledPart(0));
     ASSERT_EQ(bar.changes.size(), 2u);
     EXPECT_NEAR(bar.changes[0], 100.0 / 15, 1e-9);
     EXPECT_NEAR(bar.changes[1], 100.0 / 15 + (100 - 100.0 / 15) / 15, 1e-9);
     int ticks = 2;
     while (bar.changes.back() != 100 && ticks < 1000) {
-        bar.state.AnimationTick(0);
+        bar.state.AnimationTick(FilledPart(0));
         ++ticks;
     }
     EXPECT_EQ(bar.changes.back(), 100);
     EXPECT_LT(ticks, 1000);
     for (std::size_t i = 1; i < bar.changes.size(); ++i) EXPECT_GT(bar.changes[i], bar.changes[i - 1]);
     const auto events = bar.changes.size();
-    bar.state.AnimationTick(0);
+    bar.state.AnimationTick(FilledPart(0));
     EXPECT_EQ(bar.changes.size(), events);
 }
 
@@ -110,7 +117,7 @@ TEST(TSmoothProgressStateTest, ALoopWithoutTicksShowsEverySecondWrite) {
     }
     EXPECT_EQ(shown, (std::vector<double>{0, 0, 2, 2, 4, 4, 6}));
     bar.state.SetPosition(7);
-    for (int tick = 0; tick < 1000 && bar.state.Position() != 7; ++tick) bar.state.AnimationTick(0);
+    for (int tick = 0; tick < 1000 && bar.state.Position() != 7; ++tick) bar.state.AnimationTick(FilledPart(0));
     EXPECT_EQ(bar.state.Position(), 7);
 }
 
@@ -118,9 +125,9 @@ TEST(TSmoothProgressStateTest, WritingTheSameValueAgainRaisesOneEventOnTheNextTi
     Bar bar;
     bar.state.SetPosition(0);
     EXPECT_TRUE(bar.changes.empty());
-    bar.state.AnimationTick(0);
+    bar.state.AnimationTick(FilledPart(0));
     EXPECT_EQ(bar.changes, (std::vector<double>{0}));
-    bar.state.AnimationTick(0);
+    bar.state.AnimationTick(FilledPart(0));
     EXPECT_EQ(bar.changes.size(), 1u);
 }
 
@@ -134,11 +141,11 @@ TEST(TSmoothProgressStateTest, AMaximumBelowThePositionPullsItDownWithoutAnEvent
 
     Bar moving;
     moving.state.SetPosition(80);
-    for (int i = 0; i < 400; ++i) moving.state.AnimationTick(0);
+    for (int i = 0; i < 400; ++i) moving.state.AnimationTick(FilledPart(0));
     moving.state.SetMaximum(50);
     EXPECT_DOUBLE_EQ(moving.state.Position(), 80);
     EXPECT_DOUBLE_EQ(moving.state.Target(), 50);
-    for (int i = 0; i < 400; ++i) moving.state.AnimationTick(0);
+    for (int i = 0; i < 400; ++i) moving.state.AnimationTick(FilledPart(0));
     EXPECT_DOUBLE_EQ(moving.state.Position(), 50);
 
     Bar raised(false);
@@ -150,7 +157,7 @@ TEST(TSmoothProgressStateTest, AMaximumBelowThePositionPullsItDownWithoutAnEvent
 TEST(TSmoothProgressStateTest, NextStepsFromTheTargetNotFromTheShownPosition) {
     Bar bar;
     bar.state.SetPosition(40);
-    bar.state.AnimationTick(0);
+    bar.state.AnimationTick(FilledPart(0));
     ASSERT_LT(bar.state.Position(), 40);
     bar.state.Next();
     EXPECT_DOUBLE_EQ(bar.state.Target(), 50);
@@ -180,28 +187,52 @@ TEST(TSmoothProgressStateTest, TheGlowSweepsThreePixelsATickThenParksFor150Ticks
     bar.state.SetGlowAnimation(true);
     bar.state.SetPosition(50);
     EXPECT_DOUBLE_EQ(bar.state.GlowPos(), -40);
-    bar.state.AnimationTick(20);
+    bar.state.AnimationTick(FilledPart(20));
     EXPECT_DOUBLE_EQ(bar.state.GlowPos(), -37);
     int ticks = 1;
     while (bar.state.GlowPos() != -60 && ticks < 100) {
-        bar.state.AnimationTick(20);
+        bar.state.AnimationTick(FilledPart(20));
         ++ticks;
     }
     EXPECT_EQ(ticks, 21); // -40 + 3 x 21 = 23 passes a width of 20
     EXPECT_EQ(bar.state.GlowCount(), 0);
     for (int i = 0; i < 150; ++i) {
-        bar.state.AnimationTick(20);
+        bar.state.AnimationTick(FilledPart(20));
         EXPECT_DOUBLE_EQ(bar.state.GlowPos(), -60) << i;
     }
     EXPECT_EQ(bar.state.GlowCount(), 1500);
-    bar.state.AnimationTick(20);
+    bar.state.AnimationTick(FilledPart(20));
     EXPECT_DOUBLE_EQ(bar.state.GlowPos(), -57);
+}
+
+TEST(TSmoothProgressStateTest, TheGlowParksAgainstTheFilledPartTheTicksMoveReached) {
+    // A filled part one pixel wide per unit of position; the bar stands at 10.
+    const TSmoothProgressState::FilledWidth filled = [](double position) { return position; };
+    Bar bar;
+    bar.state.SetGlowAnimation(true);
+    bar.state.SetLoading(true);
+    bar.state.SetPosition(10);
+    bar.state.SetLoading(false);
+    for (int tick = 0; tick < 16; ++tick) bar.state.AnimationTick(filled);
+    ASSERT_DOUBLE_EQ(bar.state.GlowPos(), 8);
+    // The next tick takes the band to 11, past a filled part of 10, but the
+    // same tick moves the bar to 16 first: the band sweeps on.
+    bar.state.SetPosition(100);
+    bar.state.AnimationTick(filled);
+    EXPECT_DOUBLE_EQ(bar.state.Position(), 16);
+    EXPECT_DOUBLE_EQ(bar.state.GlowPos(), 11);
+    // Where the bar does not move, the band parks once past the filled part.
+    Bar still(false);
+    still.state.SetGlowAnimation(true);
+    still.state.SetPosition(10);
+    for (int tick = 0; tick < 17; ++tick) still.state.AnimationTick(filled);
+    EXPECT_DOUBLE_EQ(still.state.GlowPos(), -60);
 }
 
 TEST(TSmoothProgressStateTest, NoGlowAtTheMinimum) {
     Bar bar(false);
     bar.state.SetGlowAnimation(true);
-    bar.state.AnimationTick(100);
+    bar.state.AnimationTick(FilledPart(100));
     EXPECT_DOUBLE_EQ(bar.state.GlowPos(), -40);
 }
 

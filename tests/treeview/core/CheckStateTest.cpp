@@ -94,6 +94,47 @@ TEST_F(CheckStateTest, PropagationTable) {
     }
 }
 
+TEST_F(CheckStateTest, EachAncestorOfAChainIsSettledOnce) {
+    // A chain of tri-state boxes, each the only child of the one before:
+    // checking the deepest checks every ancestor, each asked and told once,
+    // from the bottom up; the box clicked is told last, when its change and
+    // all it caused are done.
+    for (int depth : {1, 2, 3, 8, 22}) {
+        ProbeTree chain;
+        std::vector<PVNode> nodes;
+        for (int i = 0; i < depth; ++i) nodes.push_back(chain.AddChild(nodes.empty() ? nullptr : nodes.back()));
+        for (PVNode node : nodes) node->CheckType = ctTriStateCheckBox;
+        std::vector<PVNode> asked;
+        std::vector<PVNode> told;
+        chain.OnChecking = [&](TBaseVTree&, PVNode node, TCheckState&, bool&) { asked.push_back(node); };
+        chain.OnChecked = [&](TBaseVTree&, PVNode node) { told.push_back(node); };
+        chain.SetCheckState(nodes.back(), csCheckedNormal);
+        const std::vector<PVNode> bottomUp(nodes.rbegin(), nodes.rend());
+        std::vector<PVNode> ancestorsThenNode(bottomUp.begin() + 1, bottomUp.end());
+        ancestorsThenNode.push_back(nodes.back());
+        EXPECT_EQ(asked, bottomUp) << depth << " levels";
+        EXPECT_EQ(told, ancestorsThenNode) << depth << " levels";
+        for (PVNode node : nodes) EXPECT_EQ(node->CheckState, csCheckedNormal) << depth << " levels";
+        EXPECT_FALSE(chain.TreeStates().Contains(tsCheckPropagation));
+        chain.ForgetHandlers();
+    }
+}
+
+TEST_F(CheckStateTest, ASiblingLeftUncheckedStopsTheAncestorsAtMixed) {
+    // R(P(a b) Q): checking a makes P mixed, and R mixed from P, each once.
+    const auto nodes = BuildOutline(tree, "R(P(ab)Q)");
+    for (PVNode node : nodes) node->CheckType = ctTriStateCheckBox;
+    std::string told;
+    tree.OnChecked = [&](TBaseVTree& sender, PVNode node) { told += NameOf(sender, node); };
+    tree.SetCheckState(nodes[2], csCheckedNormal);
+    EXPECT_EQ(States(), "mmx--");
+    EXPECT_EQ(told, "PRa");
+    told.clear();
+    tree.SetCheckState(nodes[3], csCheckedNormal);
+    EXPECT_EQ(States(), "mxxx-");
+    EXPECT_EQ(told, "PRb");
+}
+
 TEST_F(CheckStateTest, RadioButtonsUncheckTheirSiblingsSilently) {
     const auto nodes = BuildOutline(tree, "abc");
     for (PVNode node : nodes) node->CheckType = ctRadioButton;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tv;
@@ -59,6 +60,24 @@ TEST_F(ColumnsTest, PositionsAndLeftEdges) {
     EXPECT_EQ(Columns().GetNextVisibleColumn(0), InvalidColumn);
     EXPECT_EQ(Columns().GetPreviousVisibleColumn(0), 1);
     EXPECT_EQ(Columns().GetLastVisibleColumn(), 0);
+}
+
+TEST_F(ColumnsTest, AColumnsRectangleIsItsUnscrolledPartOfTheHeader) {
+    AddColumns({40, 60, 80});
+    tree.SetBounds(0, 0, 100, 100);
+    tree.Header().SetHeight(20);
+    tree.Header().SetOptions(tree.Header().Options() + TVTHeaderOptions{hoVisible});
+    tree.HandleNeeded();
+    tree.SetOffsetX(-50);
+    const cl::TRect header = tree.HeaderRect();
+    ASSERT_EQ(header.Height(), 20);
+    for (const auto& [index, left] : {std::pair{0, 0}, std::pair{1, 40}, std::pair{2, 100}}) {
+        const cl::TRect rect = Columns()[index].GetRect();
+        EXPECT_EQ(rect.Left, header.Left + left) << index;
+        EXPECT_EQ(rect.Width(), Columns()[index].Width()) << index;
+        EXPECT_EQ(rect.Top, header.Top) << index;
+        EXPECT_EQ(rect.Bottom, header.Bottom) << index;
+    }
 }
 
 TEST_F(ColumnsTest, FixedColumnsStayTogether) {

@@ -51,6 +51,20 @@ TEST(IterationEmptyTest, EmptyTreeAnswersNothing) {
     EXPECT_EQ(tree.AbsoluteIndex(nullptr), 0u);
 }
 
+TEST(IterationCountTest, CheckedAndCutCopyCountsCountTheNodesThereAre) {
+    ProbeTree tree;
+    tree.SetNodeDataSize(sizeof(void*));
+    const std::vector<PVNode> nodes = BuildOutline(tree, "A(ab)B(c)");
+    EXPECT_EQ(tree.CheckedCount(), 0u);
+    EXPECT_EQ(tree.CutCopyCount(), 0u);
+    for (int i : {1, 3, 4}) nodes[static_cast<std::size_t>(i)]->CheckState = csCheckedNormal;
+    nodes[0]->CheckState = csMixedNormal;
+    nodes[2]->CheckState = csCheckedPressed;
+    for (int i : {0, 4}) nodes[static_cast<std::size_t>(i)]->States.Include(vsCutOrCopy);
+    EXPECT_EQ(tree.CheckedCount(), 3u);
+    EXPECT_EQ(tree.CutCopyCount(), 2u);
+}
+
 TEST_F(IterationTest, OrdersOverTheSmallTree) {
     struct Case {
         const char* name;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include <pthread.h>
 
@@ -35,6 +36,49 @@ TEST(ModelMendsTest, ARaisingCompareHandlerLeavesTheSiblingChainWhole) {
     EXPECT_EQ(forward, 10);
     EXPECT_TRUE(TreeInvariantsHold(tree));
     tree.ForgetHandlers();
+}
+
+TEST(ModelMendsTest, ACompareHandlerCannotChangeTheTreeItSorts) {
+    // While the merge runs the sibling links are in flux: a node made,
+    // freed or moved from the handler would be linked into (or leave behind)
+    // a chain that the sort then rebuilds from stale pointers.
+    struct Case {
+        const char* name;
+        std::function<void(ProbeTree&, const std::vector<PVNode>&)> change;
+    };
+    const Case cases[] = {
+        {"adding a child to the sorted list", [](ProbeTree& t, auto&) { t.AddChild(nullptr); }},
+        {"inserting a sibling", [](ProbeTree& t, auto& n) { t.InsertNode(n[3], amInsertBefore); }},
+        {"growing the child count", [](ProbeTree& t, auto&) { t.SetRootNodeCount(12); }},
+        {"deleting a sibling", [](ProbeTree& t, auto& n) { t.DeleteNode(n[2]); }},
+        {"deleting the sorted list", [](ProbeTree& t, auto&) { t.DeleteChildren(t.RootNode()); }},
+        {"clearing the tree", [](ProbeTree& t, auto&) { t.Clear(); }},
+        {"moving a sibling under another", [](ProbeTree& t, auto& n) { t.MoveTo(n[1], n[5], amAddChildLast, false); }},
+        {"moving a sibling to the front", [](ProbeTree& t, auto& n) { t.MoveTo(n[6], n[0], amInsertBefore, false); }},
+        {"copying a sibling beside itself", [](ProbeTree& t, auto& n) { t.CopyTo(n[4], n[4], amInsertAfter, false); }},
+        {"sorting the list again", [](ProbeTree& t, auto&) { t.Sort(nullptr, NoColumn, sdDescending, false); }},
+    };
+    for (const Case& c : cases) {
+        ProbeTree tree;
+        tree.SetNodeDataSize(sizeof(void*));
+        const std::vector<PVNode> nodes = BuildOutline(tree, "hgfedcba");
+        bool changed = false;
+        tree.OnCompareNodes = [&](TBaseVTree&, PVNode a, PVNode b, TColumnIndex, int& result) {
+            if (!changed) {
+                changed = true;
+                c.change(tree, nodes);
+            }
+            result = NameOf(tree, a) - NameOf(tree, b);
+        };
+        EXPECT_THROW(tree.Sort(nullptr, NoColumn, sdAscending, false), cl::EAssertionFailed) << c.name;
+        EXPECT_EQ(OutlineOf(tree), "hgfedcba") << c.name;
+        EXPECT_TRUE(TreeInvariantsHold(tree)) << c.name;
+        // The refusal ends with the sort: the same change is taken afterwards.
+        tree.OnCompareNodes = nullptr;
+        EXPECT_NO_THROW(c.change(tree, nodes)) << c.name;
+        EXPECT_TRUE(TreeInvariantsHold(tree)) << c.name;
+        tree.ForgetHandlers();
+    }
 }
 
 TEST(ModelMendsTest, AHeaderLoadThatFailsPartWayKeepsTheColumns) {
@@ -176,6 +220,91 @@ void RunOnSmallStack(const std::function<void()>& work) {
     ASSERT_EQ(pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&work)), 0);
     pthread_join(thread, nullptr);
     pthread_attr_destroy(&attributes);
+}
+
+// A chain of nodes, each the only child of the one before, made from the
+// bottom up: each new node is made at the top level and the chain so far
+// moved under it, so no step walks the levels above it. Answers the top.
+PVNode BuildDeepChain(TBaseVTree& tree, int levels) {
+    tree.BeginUpdate();
+    PVNode top = tree.AddChild(nullptr);
+    for (int i = 1; i < levels; ++i) {
+        PVNode above = tree.InsertNode(top, amInsertBefore);
+        tree.MoveTo(top, above, amAddChildLast, false);
+        top = above;
+    }
+    tree.EndUpdate();
+    return top;
+}
+
+PVNode DeepestOf(PVNode node) {
+    while (node->FirstChild != nullptr) node = node->FirstChild;
+    return node;
+}
+
+TEST(ModelMendsTest, WalksOverEveryLevelOfADeepChainRunOnASmallStack) {
+    // Each of these walks once called itself for every level: 100,000 levels
+    // overran a stack of 1 MB. The steps share one chain, which takes long to
+    // make; each shows that it got to the bottom.
+    constexpr std::uint32_t Levels = 100000;
+    ProbeTree tree;
+    PVNode top = BuildDeepChain(tree, static_cast<int>(Levels));
+    PVNode bottom = DeepestOf(top);
+    for (PVNode run = top; run != nullptr; run = run->FirstChild) run->CheckType = ctTriStateCheckBox;
+    tree.OnInitChildren = [](TBaseVTree&, PVNode, std::uint32_t& count) { count = 1; };
+    std::vector<PVNode> initialised;
+    PVNode lastLeaf = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> walk;
+        std::function<bool()> reachedBottom;
+    };
+    const Step steps[] = {
+        {"checking the deepest box", [&] { tree.SetCheckState(bottom, csCheckedNormal); },
+         [&] { return top->CheckState == csCheckedNormal; }},
+        {"unchecking the top box", [&] { tree.SetCheckState(top, csUncheckedNormal); },
+         [&] { return bottom->CheckState == csUncheckedNormal; }},
+        {"initialising again",
+         [&] {
+             tree.OnInitNode = [&](TBaseVTree&, PVNode, PVNode node, TVNodeInitStates&) {
+                 initialised.push_back(node);
+             };
+             tree.ReinitNode(top, true);
+             tree.OnInitNode = nullptr;
+         },
+         [&] { return initialised.size() == Levels && initialised.back() == bottom; }},
+        {"counting every node, children on demand made",
+         [&] {
+             bottom->States.Include(vsHasChildren);
+             EXPECT_EQ(tree.TotalCount(), Levels + 1);
+         },
+         [&] { return bottom->ChildCount == 1; }},
+        {"validating every node, children on demand made",
+         [&] {
+             bottom = bottom->FirstChild;
+             bottom->States.Include(vsHasChildren);
+             tree.ValidateNode(nullptr, true);
+         },
+         [&] { return bottom->ChildCount == 1 && bottom->FirstChild->States.Contains(vsInitialized); }},
+        {"sorting every child list",
+         [&] {
+             // Two leaves in the wrong order at the bottom.
+             bottom = bottom->FirstChild;
+             PVNode first = tree.AddChild(bottom);
+             lastLeaf = tree.AddChild(bottom);
+             tree.OnCompareNodes = [first](TBaseVTree&, PVNode a, PVNode, TColumnIndex, int& result) {
+                 result = a == first ? 1 : -1;
+             };
+             tree.SortTree(NoColumn, sdAscending, true);
+         },
+         [&] { return bottom->FirstChild == lastLeaf; }},
+    };
+    for (const Step& step : steps) {
+        RunOnSmallStack(step.walk);
+        EXPECT_TRUE(step.reachedBottom()) << step.name;
+        EXPECT_TRUE(TreeInvariantsHold(tree)) << step.name;
+    }
+    tree.ForgetHandlers();
 }
 
 TEST(ModelMendsTest, DeepChainsClearAndDieWithoutOneCallPerLevel) {

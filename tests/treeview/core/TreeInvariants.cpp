@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 #include <sstream>
+#include <vector>
 
 using namespace tv;
 
@@ -45,40 +46,74 @@ private:
         if (failures_.size() < 2000) failures_ += text + "\n";
     }
 
-    Totals Check(PVNode node, bool shownPath) {
-        Totals totals{1, node->NodeHeight};
-        std::uint32_t count = 0;
+    // A node whose children are being checked, with what they added up to.
+    struct Frame {
+        PVNode node;
+        bool shownPath;
+        PVNode nextChild;
         PVNode previous = nullptr;
+        std::uint32_t count = 0;
         bool anyVisible = false;
-        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) {
-            if (child->Parent != node) Fail("a child's parent link is wrong");
-            if (child->PrevSibling != previous) Fail("a PrevSibling link is wrong");
-            if (NodeIndex(child) != count)
-                Fail("index " + std::to_string(NodeIndex(child)) + " where " + std::to_string(count) + " belongs");
+        Totals totals;
+    };
+
+    // Walks the subtree with a list of its own, so a chain of any depth can
+    // be checked on a small stack.
+    void Check(PVNode top, bool shownPath) {
+        std::vector<Frame> frames{Open(top, shownPath)};
+        while (!frames.empty()) {
+            Frame& frame = frames.back();
+            PVNode child = frame.nextChild;
+            if (child == nullptr || frame.count > 10000000) {
+                const Frame done = frame;
+                frames.pop_back();
+                Close(done);
+                if (!frames.empty()) Add(frames.back(), done);
+                continue;
+            }
+            frame.nextChild = child->NextSibling;
+            if (child->Parent != frame.node) Fail("a child's parent link is wrong");
+            if (child->PrevSibling != frame.previous) Fail("a PrevSibling link is wrong");
+            if (NodeIndex(child) != frame.count)
+                Fail("index " + std::to_string(NodeIndex(child)) + " where " + std::to_string(frame.count) +
+                     " belongs");
             if (Has(child, vsSelected)) selected_.insert(child);
-            const bool childShown = shownPath && Has(node, vsExpanded) && Has(child, vsVisible);
+            const bool childShown = frame.shownPath && Has(frame.node, vsExpanded) && Has(child, vsVisible);
             if (childShown) ++visible_;
-            const Totals sub = Check(child, childShown);
-            totals.count += sub.count;
-            if (Has(node, vsExpanded) && Has(child, vsVisible)) totals.height += sub.height;
-            anyVisible = anyVisible || Has(child, vsVisible);
             if (Has(child, vsDeleting) || Has(child, vsClearing) || Has(child, vsChecking) || Has(child, vsToggling))
                 Fail("a transient state stayed on a node");
-            previous = child;
-            ++count;
-            if (count > 10000000) break;
+            frames.push_back(Open(child, childShown));
         }
-        if (node->LastChild != previous) Fail("LastChild is not the end of the list");
-        if (node->ChildCount != count)
-            Fail("ChildCount " + std::to_string(node->ChildCount) + " for " + std::to_string(count) + " children");
-        if (count > 0 && !Has(node, vsHasChildren)) Fail("a node with children lacks vsHasChildren");
-        if (count > 0 && node != tree_.RootNode() && Has(node, vsAllChildrenHidden) == anyVisible)
+    }
+
+    static Frame Open(PVNode node, bool shownPath) {
+        Frame frame{node, shownPath, node->FirstChild};
+        frame.totals = {1, node->NodeHeight};
+        return frame;
+    }
+
+    static void Add(Frame& parent, const Frame& child) {
+        parent.totals.count += child.totals.count;
+        if (Has(parent.node, vsExpanded) && Has(child.node, vsVisible)) parent.totals.height += child.totals.height;
+        parent.anyVisible = parent.anyVisible || Has(child.node, vsVisible);
+        parent.previous = child.node;
+        ++parent.count;
+    }
+
+    void Close(const Frame& frame) {
+        PVNode node = frame.node;
+        if (node->LastChild != frame.previous) Fail("LastChild is not the end of the list");
+        if (node->ChildCount != frame.count)
+            Fail("ChildCount " + std::to_string(node->ChildCount) + " for " + std::to_string(frame.count) +
+                 " children");
+        if (frame.count > 0 && !Has(node, vsHasChildren)) Fail("a node with children lacks vsHasChildren");
+        if (frame.count > 0 && node != tree_.RootNode() && Has(node, vsAllChildrenHidden) == frame.anyVisible)
             Fail("vsAllChildrenHidden disagrees with the children");
-        if (node->TotalCount != totals.count)
-            Fail("TotalCount " + std::to_string(node->TotalCount) + ", counted " + std::to_string(totals.count));
-        if (node->TotalHeight != totals.height)
-            Fail("TotalHeight " + std::to_string(node->TotalHeight) + ", summed " + std::to_string(totals.height));
-        return totals;
+        if (node->TotalCount != frame.totals.count)
+            Fail("TotalCount " + std::to_string(node->TotalCount) + ", counted " + std::to_string(frame.totals.count));
+        if (node->TotalHeight != frame.totals.height)
+            Fail("TotalHeight " + std::to_string(node->TotalHeight) + ", summed " +
+                 std::to_string(frame.totals.height));
     }
 
     void CheckSelection() {

@@ -150,6 +150,22 @@ TEST_F(HintTest, ATooltipIsGrantedOnlyForACutTextAndLiesExactlyOverIt) {
     EXPECT_TRUE(Ask(InText(1), info));
 }
 
+TEST_F(HintTest, AMarginRightOfTheTextCountsAsPartOfIt) {
+    // The application keeps 150 pixels right of every cell's content: the
+    // short text fits the cell, but not together with that margin.
+    tree_->OnBeforeCellPaint = [](TBaseVTree&, cl::TCanvas&, PVNode, TColumnIndex, TVTCellPaintMode mode,
+                                  const cl::TRect& cellRect, cl::TRect& contentRect) {
+        if (mode == cpmGetContentMargin) contentRect.Right = cellRect.Right - 150;
+    };
+    cl::THintInfo info;
+    const cl::TRect text = TextRect(0);
+    ASSERT_LE(text.Right, tree_->ClientWidth());
+    ASSERT_GT(text.Right + 150, tree_->ClientWidth());
+    EXPECT_TRUE(Ask(InText(0), info));
+    EXPECT_EQ(text, info.CursorRect);
+    tree_->OnBeforeCellPaint = nullptr;
+}
+
 TEST_F(HintTest, NoHintWhileTheMouseIsCapturedHintsAreOffOrTheTreeScrolls) {
     cl::THintInfo info;
     ::SetCapture(tree_->Handle());

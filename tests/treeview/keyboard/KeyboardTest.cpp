@@ -5,6 +5,8 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/TPopupMenuBase.h"
+#include "classlib/gui/window/TCustomControl.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/keyboard/KeyTreeSupport.h"
 #include "treeview/columns/TVTHeader.h"
@@ -12,6 +14,10 @@
 #include "treeview/edit/VTEditLink.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
+#include <ole2.h>
+#include <windowsx.h>
 
 #include <memory>
 #include <string>
@@ -496,6 +502,81 @@ public:
     void Popup(int x, int y) override { shownAt.push_back({x, y}); }
     std::vector<cl::TPoint> shownAt;
 };
+
+// A control that is an OLE client site, as a container of an embedded object
+// is; the object's own window is a plain child of it.
+class ClientSiteControl : public cl::TCustomControl, public IOleClientSite {
+public:
+    explicit ClientSiteControl(cl::TComponent* owner) : cl::TCustomControl(owner) {}
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE SaveObject() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetContainer(IOleContainer**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE ShowObject() override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE OnShowWindow(BOOL) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE RequestNewObjectLayout() override { return E_NOTIMPL; }
+};
+
+TEST_F(KeyboardTest, TheFocusLeavingForAnOleClientSiteClearsTheFormsActiveControl) {
+    // The form would give its active control the focus back at its next
+    // activation, taking it from the embedded object.
+    stdtest::MouseParkedAfterwards parked;
+    form->Show();
+    MakeTree({u"a"});
+    auto* site = new ClientSiteControl(form.get());
+    site->SetBounds(280, 10, 100, 100);
+    site->SetParent(form.get());
+    auto* plain = new cl::TCustomControl(form.get());
+    plain->SetBounds(280, 150, 100, 100);
+    plain->SetParent(form.get());
+    HWND object = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, 80, 80, site->Handle(), nullptr,
+                                    nullptr, nullptr);
+    ASSERT_NE(object, nullptr);
+    struct Case {
+        cl::TWinControl* under;
+        bool cleared;
+    };
+    for (const Case& c : {Case{plain, false}, Case{site, true}}) {
+        form->SetActiveControl(tree.get());
+        // The message position is where the last queued message found the pointer.
+        const cl::TPoint at = c.under->ClientToScreen(cl::TPoint{50, 50});
+        ASSERT_TRUE(::SetCursorPos(at.X, at.Y));
+        ::PostMessageW(form->Handle(), WM_NULL, 0, 0);
+        MSG message{};
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+        const DWORD position = ::GetMessagePos();
+        const cl::TPoint messagePoint{GET_X_LPARAM(position), GET_Y_LPARAM(position)};
+        ASSERT_EQ(messagePoint, at);
+        ::SendMessageW(tree->Handle(), WM_KILLFOCUS, reinterpret_cast<WPARAM>(object), 0);
+        EXPECT_EQ(form->ActiveControl() == nullptr, c.cleared);
+    }
+    ::DestroyWindow(object);
+}
+
+TEST_F(KeyboardTest, AKeyThatScrollsMovesTheHotNodeUnderTheStillPointer) {
+    // The program's trees select whole rows, so the row under the pointer is
+    // their hot node: Ctrl+Down scrolls a row under the pointer, which then
+    // points at the next node.
+    stdtest::MouseParkedAfterwards parked;
+    std::vector<std::u16string> texts(40, u"row");
+    KeyTree& t = MakeTree(texts);
+    t.TreeOptions().SetSelectionOptions(t.TreeOptions().SelectionOptions() + TVTSelectionOptions{toFullRowSelect});
+    const int rowHeight = static_cast<int>(t.DefaultNodeHeight());
+    const cl::TPoint onRow2{40, 2 * rowHeight + rowHeight / 2};
+    const cl::TPoint screen = t.ClientToScreen(onRow2);
+    ASSERT_TRUE(::SetCursorPos(screen.X, screen.Y));
+    t.Perform(WM_MOUSEMOVE, 0, cl::PointToLParam(onRow2));
+    ASSERT_EQ(t.HotNode(), t.Row(2));
+    std::vector<PVNode> hot;
+    t.OnHotChange = [&](TBaseVTree&, PVNode, PVNode node) { hot.push_back(node); };
+    Press(t, {VK_DOWN, {cl::ssCtrl}});
+    EXPECT_EQ(t.OffsetY(), -rowHeight);
+    EXPECT_EQ(t.HotNode(), t.Row(3));
+    EXPECT_EQ(hot, std::vector<PVNode>{t.Row(3)});
+    t.OnHotChange = nullptr;
+}
 
 TEST_F(KeyboardTest, RightClickRaisesTheContextMenuAndThePopupOpens) {
     KeyTree& t = MakeTree({u"a", u"b"});

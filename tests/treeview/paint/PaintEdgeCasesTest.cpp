@@ -7,12 +7,14 @@
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
+#include "treeview/edit/VTEditLink.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -607,6 +609,92 @@ TEST_F(PaintEdgeCasesTest, OverlaysUpTo14TravelInTheDrawStyleAndLaterOnesAreASec
         EXPECT_EQ(overlay == 14 ? Rgb(0x00C000) : Rgb(0xFF0000), shot.Pixel(22 + 3, 1 + 3));
         EXPECT_EQ(Rgb(0x0000FF), shot.Pixel(22 + 12, 1 + 12));
     }
+}
+
+TEST_F(PaintEdgeCasesTest, ADisabledImageKeepsItsOverlay) {
+    // Image 0 is red in its bottom-right quarter only; images 1 to 15 in
+    // their top-left quarter (image 3 is overlay 15 of the list). A disabled
+    // node draws its image embossed, and the overlay's quarter with it.
+    cl::TImageList images(nullptr, 16, 16);
+    for (int i = 0; i < 16; ++i) {
+        cl::TBitmap picture(16, 16, cl::pf24bit);
+        picture.Canvas().Brush().SetColor(cl::clFuchsia);
+        picture.Canvas().FillRect({0, 0, 16, 16});
+        picture.Canvas().Brush().SetColor(TColor(0x0000FF));
+        picture.Canvas().FillRect(i == 0 ? cl::TRect{8, 8, 16, 16} : cl::TRect{0, 0, 8, 8});
+        images.AddMasked(picture, cl::clFuchsia);
+    }
+    ASSERT_TRUE(ImageList_SetOverlayImage(images.Handle(), 3, 15));
+    for (const int overlay : {-1, 14, 15}) {
+        SCOPED_TRACE(overlay);
+        BandTree& tree = MakeTree(false);
+        tree.SetImages(&images);
+        tree.GetFirst()->States.Include(vsDisabled);
+        tree.OnGetImageIndex = [&](TBaseVTree&, PVNode node, TVTImageKind kind, TColumnIndex, bool&, int& index) {
+            if (node != tree.GetFirst()) return;
+            if (kind == ikNormal || kind == ikSelected) index = 0;
+            if (kind == ikOverlay) index = overlay;
+        };
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, "paint/disabled-overlay-" + std::to_string(overlay));
+        // The normal image sits at x 22, y 1: no red anywhere, the image's
+        // quarter embossed, the overlay's quarter too when there is one.
+        const std::uint32_t shadow = Rgb(cl::clBtnShadow);
+        EXPECT_EQ(shadow, shot.Pixel(22 + 12, 1 + 12));
+        EXPECT_EQ(overlay < 0 ? White : shadow, shot.Pixel(22 + 3, 1 + 3));
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, TheCellOfTheEditedColumnIsLeftToTheEditor) {
+    // An edit opened for column 1 while column 0 has the focus: column 1's
+    // content is the editor's, column 0 keeps its content and selection.
+    class ContentTree : public BandTree {
+    protected:
+        void PaintNodeContent(TVTPaintInfo& info) override {
+            info.Canvas->Brush().SetColor(TColor(0x0000FF));
+            info.Canvas->FillRect({info.ContentRect.Left + 20, 4, info.ContentRect.Left + 30, 10});
+        }
+    };
+    class SilentLink : public IVTEditLink {
+    public:
+        bool BeginEdit() override { return true; }
+        bool CancelEdit() override { return true; }
+        bool EndEdit() override { return true; }
+        cl::TRect GetBounds() override { return {}; }
+        bool PrepareEdit(TBaseVTree&, PVNode, TColumnIndex) override { return true; }
+        void ProcessMessage(cl::TMessage&) override {}
+        void SetBounds(cl::TRect) override {}
+    };
+    ContentTree& tree = host.MakeTree<ContentTree>(240, 160);
+    tree.SetBorderStyle(bsNone);
+    tree.SetColor(cl::clWhite);
+    tree.Colors().SetColor(ciFocusedSelectionColor, Focused);
+    tree.Colors().SetColor(ciFocusedSelectionBorderColor, Focused);
+    tree.Colors().SetColor(ciUnfocusedSelectionColor, Focused);
+    tree.Colors().SetColor(ciUnfocusedSelectionBorderColor, Focused);
+    for (int i = 0; i < 2; ++i) tree.Header().Columns().Add().SetWidth(100);
+    // Grid extensions draw the selection over the whole cell.
+    tree.TreeOptions().SetMiscOptions(tree.TreeOptions().MiscOptions() + TVTMiscOptions{toEditable, toGridExtensions});
+    tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() - TVTPaintOptions{toShowTreeLines});
+    tree.OnCreateEditor = [](TBaseVTree&, PVNode, TColumnIndex, TVTEditLinkPtr& link) {
+        link = std::make_shared<SilentLink>();
+    };
+    tree.HandleNeeded();
+    tree.SetRootNodeCount(2);
+    PVNode first = tree.GetFirst();
+    tree.SetSelected(first, true);
+    tree.SetFocusedColumn(0);
+    ASSERT_TRUE(tree.EditNode(first, 1));
+    ASSERT_EQ(tree.FocusedColumn(), 0);
+    const ScreenCapture shot = painttest::PaintClient(tree);
+    painttest::Keep(shot, "paint/edited-column");
+    const int rootIndent = static_cast<int>(tree.Indent());
+    // Column 0: content after the margin and the root level, on the selection.
+    EXPECT_EQ(Rgb(0x0000FF), shot.Pixel(tree.Margin() + rootIndent + 25, 6));
+    EXPECT_EQ(Rgb(Focused), shot.Pixel(tree.Margin() + rootIndent + 12, 12));
+    // Column 1: no content.
+    EXPECT_EQ(White, shot.Pixel(100 + tree.Margin() + 25, 6));
+    tree.CancelEditNode();
 }
 
 } // namespace

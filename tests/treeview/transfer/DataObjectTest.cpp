@@ -8,6 +8,8 @@
 #include <ole2.h>
 
 #include <array>
+#include <cstring>
+#include <vector>
 
 using namespace tv;
 
@@ -152,6 +154,62 @@ TEST(TransferDataObject, SetDataTwiceKeepsOneMediumAndReleasesTheFirst) {
     ASSERT_EQ(t.data->GetData(&format, &read), S_OK);
     EXPECT_EQ(GlobalValue(read), 22u);
     ::ReleaseStgMedium(&read);
+}
+
+TEST(TransferDataObject, TargetDevicesAreCopiedInAndOut) {
+    // A format stored with a target device the caller frees afterwards, as
+    // a caller may: the object keeps a copy of its own, the enumerator hands
+    // every receiver a copy to free, and an equal device in other memory
+    // names the same format.
+    OfferingTree t;
+    const CLIPFORMAT custom = static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"Zyr device test"));
+    constexpr DWORD DeviceSize = sizeof(DVTARGETDEVICE) + 32;
+    auto makeDevice = [] {
+        auto* device = static_cast<DVTARGETDEVICE*>(::CoTaskMemAlloc(DeviceSize));
+        std::memset(device, 0x5A, DeviceSize);
+        device->tdSize = DeviceSize;
+        return device;
+    };
+    DVTARGETDEVICE* device = makeDevice();
+    const std::vector<unsigned char> expected(reinterpret_cast<unsigned char*>(device),
+                                              reinterpret_cast<unsigned char*>(device) + DeviceSize);
+    FORMATETC format = Format(custom);
+    format.ptd = device;
+    STGMEDIUM one = GlobalMedium(1, nullptr);
+    ASSERT_EQ(t.data->SetData(&format, &one, TRUE), S_OK);
+    std::memset(device, 0, DeviceSize);
+    ::CoTaskMemFree(device);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        IEnumFORMATETC* formats = nullptr;
+        ASSERT_EQ(t.data->EnumFormatEtc(DATADIR_GET, &formats), S_OK);
+        std::array<FORMATETC, 8> all{};
+        ULONG fetched = 0;
+        formats->Next(static_cast<ULONG>(all.size()), all.data(), &fetched);
+        formats->Release();
+        ASSERT_EQ(fetched, 4u);
+        const FORMATETC& handed = all[3];
+        ASSERT_EQ(handed.cfFormat, custom);
+        ASSERT_NE(handed.ptd, nullptr);
+        EXPECT_EQ(std::memcmp(handed.ptd, expected.data(), DeviceSize), 0);
+        for (ULONG i = 0; i < fetched; ++i) ::CoTaskMemFree(all[i].ptd);
+    }
+
+    DVTARGETDEVICE* equal = makeDevice();
+    format.ptd = equal;
+    STGMEDIUM two = GlobalMedium(2, nullptr);
+    ASSERT_EQ(t.data->SetData(&format, &two, TRUE), S_OK);
+    STGMEDIUM read{};
+    ASSERT_EQ(t.data->GetData(&format, &read), S_OK);
+    EXPECT_EQ(GlobalValue(read), 2u);
+    ::ReleaseStgMedium(&read);
+    ::CoTaskMemFree(equal);
+    IEnumFORMATETC* formats = nullptr;
+    ASSERT_EQ(t.data->EnumFormatEtc(DATADIR_GET, &formats), S_OK);
+    EXPECT_EQ(formats->Skip(4), S_OK);
+    EXPECT_EQ(formats->Skip(1), S_FALSE);
+    formats->Release();
 }
 
 TEST(TransferDataObject, SetDataCopiesWhatItDoesNotTakeOver) {

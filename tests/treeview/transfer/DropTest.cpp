@@ -9,6 +9,8 @@
 
 #include <ole2.h>
 
+#include <utility>
+
 using namespace tv;
 
 using namespace transfertest;
@@ -128,6 +130,40 @@ TEST(TransferDrop, ADropMarkFollowsTheHalfOfTheRow) {
     }
     t.target->DragLeave();
     EXPECT_EQ(t.right->DropTargetNode(), nullptr);
+}
+
+TEST(TransferDrop, EnteringJudgesTheHalfOfTheMainCellWhateverTheDropMark) {
+    // The first look at a drag is the upper or lower half of the row's main
+    // cell (only the label drops on the node); the moves after it drop on
+    // the node when the tree shows no drop mark.
+    DragBetweenTrees t;
+    t.right->TreeOptions().SetPaintOptions(t.right->TreeOptions().PaintOptions() - TVTPaintOptions{toShowDropmark});
+    t.right->OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,
+                             bool& accept) { accept = true; };
+    const int rowHeight = static_cast<int>(t.right->DefaultNodeHeight());
+    for (const auto& [y, entered] : {std::pair{2, dmAbove}, std::pair{rowHeight - 2, dmBelow}}) {
+        DWORD effect = DROPEFFECT_COPY;
+        t.target->DragEnter(t.data, MK_LBUTTON, ScreenPoint(*t.right, 20, y), &effect);
+        EXPECT_EQ(t.right->DropTargetNode(), t.right->FindTag(7)) << y;
+        EXPECT_EQ(t.right->LastDropMode(), entered) << y;
+        effect = DROPEFFECT_COPY;
+        t.target->DragOver(MK_LBUTTON, ScreenPoint(*t.right, 20, y), &effect);
+        EXPECT_EQ(t.right->LastDropMode(), dmOnNode) << y;
+        t.target->DragLeave();
+    }
+}
+
+TEST(TransferDrop, AReadOnlyTreeRecognisesTreeDataAndTakesNothing) {
+    DragBetweenTrees t;
+    t.right->TreeOptions().SetMiscOptions(t.right->TreeOptions().MiscOptions() + TVTMiscOptions{toReadOnly});
+    EXPECT_TRUE(t.right->ProcessOLEData(t.left.get(), t.data, nullptr, amAddChildLast, false));
+    EXPECT_EQ(t.right->ChildTags(), (Tags{7, 8}));
+    // Nothing was taken, so the source is told no move and no copy happened.
+    DWORD effect = DROPEFFECT_COPY;
+    t.right->ProcessDrop(t.data, nullptr, effect, amAddChildLast);
+    EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+    EXPECT_EQ(t.right->ChildTags(), (Tags{7, 8}));
+    EXPECT_EQ(t.left->ChildTags(), (Tags{1, 2, 3}));
 }
 
 TEST(TransferDrop, AMoveWithinTheSameTreeMovesTheNodes) {

@@ -1,4 +1,6 @@
-// Printing a tree onto a recording printer.
+// Printing a tree onto a recording printer, and onto a printer of the
+// system's spooler that writes its jobs to files.
+#include "classlib/gui/forms/PlatformPrinter.h"
 #include "classlib/gui/forms/TPrinter.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -9,6 +11,19 @@
 #include "treeview/columns/TVTreeColumns.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
+#include <winspool.h>
+// The spooler's A/W names would rename members of the class library.
+#undef AddForm
+#undef DeleteForm
+#undef GetForm
+#undef SetForm
+
+#include <cstring>
+#include <regex>
+#include <string>
+#include <vector>
 
 using namespace tv;
 
@@ -38,6 +53,114 @@ public:
 
 private:
     cl::TBitmap page_;
+};
+
+// A PostScript printer of the spooler whose jobs go to the file each job
+// names: the system's PostScript driver with a description of an A4 page,
+// installed for the test and removed after it. Where the system has no such
+// driver the printer is missing and the test says so.
+class FilePrinter {
+public:
+    FilePrinter() : name_(u"Zyr test printer " + ToU16(std::to_string(::GetCurrentProcessId()))) {
+        wchar_t folder[MAX_PATH] = {};
+        DWORD size = sizeof folder;
+        if (!::GetPrinterDriverDirectoryW(nullptr, nullptr, 1, reinterpret_cast<BYTE*>(folder), size, &size)) return;
+        const std::wstring description = std::wstring(folder) + L"\\zyrtest.ppd";
+        HANDLE file = ::CreateFileW(description.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return;
+        DWORD written = 0;
+        ::WriteFile(file, kPageDescription, static_cast<DWORD>(std::strlen(kPageDescription)), &written, nullptr);
+        ::CloseHandle(file);
+        DRIVER_INFO_3W driver{};
+        driver.cVersion = 3;
+        driver.pName = const_cast<wchar_t*>(L"Zyr test PostScript");
+        driver.pDriverPath = const_cast<wchar_t*>(L"wineps.drv");
+        driver.pDataFile = const_cast<wchar_t*>(L"zyrtest.ppd");
+        driver.pConfigFile = const_cast<wchar_t*>(L"wineps.drv");
+        driver.pDefaultDataType = const_cast<wchar_t*>(L"RAW");
+        if (!::AddPrinterDriverW(nullptr, 3, reinterpret_cast<BYTE*>(&driver))) return;
+        PRINTER_INFO_2W printer{};
+        printer.pPrinterName = const_cast<wchar_t*>(Wide(name_));
+        printer.pPortName = const_cast<wchar_t*>(L"FILE:");
+        printer.pDriverName = driver.pName;
+        printer.pPrintProcessor = const_cast<wchar_t*>(L"winprint");
+        printer.pDatatype = const_cast<wchar_t*>(L"RAW");
+        HANDLE added = ::AddPrinterW(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
+        if (added != nullptr) ::ClosePrinter(added);
+        installed_ = added != nullptr;
+    }
+    ~FilePrinter() {
+        HANDLE printer = nullptr;
+        if (installed_ && ::OpenPrinterW(const_cast<wchar_t*>(Wide(name_)), &printer, nullptr)) {
+            ::DeletePrinter(printer);
+            ::ClosePrinter(printer);
+        }
+    }
+    FilePrinter(const FilePrinter&) = delete;
+    FilePrinter& operator=(const FilePrinter&) = delete;
+
+    bool Installed() const { return installed_; }
+    const cl::ustring& Name() const { return name_; }
+
+private:
+    static cl::ustring ToU16(const std::string& text) { return cl::ustring(text.begin(), text.end()); }
+    static const wchar_t* Wide(const cl::ustring& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+    static constexpr const char* kPageDescription = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "ZYRTEST.PPD"
+*Manufacturer: "Zyr"
+*Product: "(Zyr test)"
+*ModelName: "Zyr test"
+*ShortNickName: "Zyr test"
+*NickName: "Zyr test"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: True
+*DefaultColorSpace: RGB
+*FileSystem: False
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*DefaultResolution: 300dpi
+*OpenUI *PageSize/Page Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
+*CloseUI: *PageSize
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "18 18 577 824"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+)ppd";
+
+    cl::ustring name_;
+    bool installed_ = false;
+};
+
+// A printer that passes everything on and counts the pages.
+class CountingPrinter final : public cl::TPrinter {
+public:
+    explicit CountingPrinter(cl::TPrinter& printer) : printer_(printer) {}
+    void BeginDoc() override {
+        printer_.BeginDoc();
+        pages = 1;
+    }
+    void NewPage() override {
+        printer_.NewPage();
+        ++pages;
+    }
+    void EndDoc() override { printer_.EndDoc(); }
+    cl::TCanvas& Canvas() override { return printer_.Canvas(); }
+    int PageWidth() const override { return printer_.PageWidth(); }
+    int PageHeight() const override { return printer_.PageHeight(); }
+
+    int pages = 0;
+
+private:
+    cl::TPrinter& printer_;
 };
 
 } // namespace
@@ -101,4 +224,37 @@ TEST(TransferPrint, TheRowsArePaintedBelowThePrintedHeader) {
     EXPECT_NE(cl::clRed, printer.Page().Canvas().Pixel(40, 10));
     EXPECT_EQ(cl::clRed, printer.Page().Canvas().Pixel(40, 20 + rowHeight / 2));
     EXPECT_EQ(cl::clRed, printer.Page().Canvas().Pixel(40, 20 + 2 * rowHeight + rowHeight / 2));
+}
+
+TEST(TransferPrint, ATreePrintedOnTheSpoolersPrinterIsOneJobOfItsPages) {
+    FilePrinter installed;
+    if (!installed.Installed()) GTEST_SKIP() << "the system offers no PostScript driver to print to a file with";
+    TwoTrees t;
+    // Taller than a page, whatever the printer's scale.
+    for (int tag = 0; tag < 600; ++tag) t.left->AddTagged(nullptr, tag);
+    const std::string output = testing_support::TempDir() + "\\tree.ps";
+    cl::PlatformPrinter printer(installed.Name());
+    printer.SetTitle(u"Zyr tree");
+    printer.SetOutputFile(cl::ustring(output.begin(), output.end()));
+    CountingPrinter counting(printer);
+    t.left->Print(&counting, false);
+    EXPECT_FALSE(printer.Printing());
+    ASSERT_GE(counting.pages, 2);
+    const std::string job = testing_support::ReadFileBytes(output);
+    ASSERT_FALSE(job.empty());
+    EXPECT_NE(job.find("%%Title: Zyr tree"), std::string::npos);
+    std::smatch pages;
+    ASSERT_TRUE(std::regex_search(job, pages, std::regex("%%Pages: ([0-9]+)")));
+    EXPECT_EQ(std::stoi(pages[1]), counting.pages);
+}
+
+TEST(TransferPrint, APrinterThatIsNotThereIsNamedInTheError) {
+    cl::PlatformPrinter printer(u"No such printer of Zyr");
+    try {
+        printer.BeginDoc();
+        FAIL() << "a document began on a printer that is not there";
+    } catch (const cl::EPrinter& error) {
+        EXPECT_NE(error.Message().find(u"No such printer of Zyr"), cl::ustring::npos);
+    }
+    EXPECT_FALSE(printer.Printing());
 }

@@ -195,4 +195,40 @@ TEST(WindowTreeTest, ResizingTheTreeSharesTheWidthChangeAmongSpringColumns) {
     }
 }
 
+TEST(WindowTreeTest, AssignCopiesTheControlsSettingsWithTheTrees) {
+    ShownTree from;
+    ShownTree to;
+    TVTWindowTree& source = from.tree;
+    cl::TImageList images(nullptr, 16, 16);
+    source.SetColor(cl::clYellow);
+    source.SetMargin(9);
+    source.SetBorderStyle(bsNone);
+    source.SetHintMode(hmTooltip);
+    source.SetShowHint(true);
+    source.SetNodeAlignment(naFromTop);
+    source.SetSelectionCurveRadius(5);
+    source.SetSelectionBlendFactor(77);
+    source.SetAutoScrollDelay(333);
+    source.SetImages(&images);
+    source.SetIndent(25);
+    source.SetRootNodeCount(3);
+    TVTWindowTree& target = to.tree;
+    target.Assign(source);
+    EXPECT_EQ(target.Color(), cl::clYellow);
+    EXPECT_EQ(target.Margin(), 9);
+    EXPECT_EQ(target.BorderStyle(), bsNone);
+    EXPECT_EQ(target.HintMode(), hmTooltip);
+    EXPECT_TRUE(target.ShowHint());
+    EXPECT_EQ(target.NodeAlignment(), naFromTop);
+    EXPECT_EQ(target.SelectionCurveRadius(), 5u);
+    EXPECT_EQ(target.SelectionBlendFactor(), 77);
+    EXPECT_EQ(target.AutoScrollDelay(), 333u);
+    EXPECT_EQ(target.Images(), &images);
+    EXPECT_EQ(target.Indent(), 25u);
+    EXPECT_EQ(target.RootNodeCount(), 3u);
+    EXPECT_FALSE(target.GetFirstNoInit()->States.Contains(vsInitialized));
+    target.SetImages(nullptr);
+    source.SetImages(nullptr);
+}
+
 } // namespace

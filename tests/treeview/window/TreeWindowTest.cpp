@@ -16,10 +16,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace tv;
-
-namespace {
 
 class TreeWindowTest : public testing::Test {
 protected:
@@ -44,6 +43,8 @@ protected:
     cl::TForm* form = nullptr;
     std::vector<std::unique_ptr<TBaseVTree>> trees;
 };
+
+namespace {
 
 class StyleProbe : public TBaseVTree {
 public:
@@ -142,7 +143,7 @@ TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom) {
     tree.SetExpanded(node, true);
     struct Case {
         int room;
-        std::wstring expected;
+        const wchar_t* expected;
     };
     for (const Case& c :
          {Case{0, L"untouched"}, Case{-1, L"untouched"}, Case{1, L""}, Case{3, L"He"}, Case{10, L"Hello"}}) {
@@ -153,7 +154,7 @@ TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom) {
         item.pszText = buffer;
         item.cchTextMax = c.room;
         EXPECT_EQ(::SendMessageW(tree.Handle(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)), 1);
-        EXPECT_EQ(std::wstring(buffer), c.expected) << "room " << c.room;
+        EXPECT_STREQ(buffer, c.expected) << "room " << c.room;
         EXPECT_EQ(item.cChildren, 1);
         EXPECT_EQ(item.state & 32u, 32u);
         EXPECT_EQ(item.stateMask, 65327u);
@@ -231,6 +232,105 @@ TEST_F(TreeWindowTest, GetObjectAnswersNothingWithoutAnAccessibleObject) {
     factory.UnRegisterAccessibleProvider(provider);
     factory.UnRegisterAccessibleProvider(provider);
     EXPECT_EQ(factory.ProviderCount(), before);
+}
+
+// An accessibility object that answers nothing but its own interfaces.
+class SilentAccessible final : public IAccessible {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+        if (iid != IID_IUnknown && iid != IID_IDispatch && iid != IID_IAccessible) {
+            *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        *object = static_cast<IAccessible*>(this);
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
+    ULONG STDMETHODCALLTYPE Release() override { return --references; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT, IDispatch**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT, BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT, BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT, BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT, VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT, VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT, BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR*, VARIANT, long*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT, BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT, BSTR*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accLocation(long*, long*, long*, long*, VARIANT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accNavigate(long, VARIANT, VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accHitTest(long, long, VARIANT*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+
+    ULONG references = 1;
+};
+
+class SilentProvider : public IVTAccessibleProvider {
+public:
+    IAccessible* CreateIAccessible(TVTWindowControl*) override {
+        object.AddRef();
+        return &object;
+    }
+    SilentAccessible object;
+};
+
+// The events the system tells about the tree's client object, in order.
+std::vector<DWORD>* heardEvents = nullptr;
+HWND heardWindow = nullptr;
+
+void CALLBACK HearEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (heardEvents != nullptr && window == heardWindow && object == OBJID_CLIENT && child == CHILDID_SELF)
+        heardEvents->push_back(event);
+}
+
+TEST_F(TreeWindowTest, ClientsOfTheAccessibleObjectHearOfToggledCheckedAndFocusedNodes) {
+    TBaseVTree& tree = MakeTree();
+    PVNode first = tree.AddChild(nullptr);
+    tree.AddChild(first);
+    first->CheckType = ctCheckBox;
+    // The tree keeps the object it was given until it goes, after the test.
+    static const auto provider = std::make_shared<SilentProvider>();
+    TVTAccessibilityFactory& factory = TVTAccessibilityFactory::Instance();
+    std::vector<DWORD> events;
+    heardEvents = &events;
+    heardWindow = tree.Handle();
+    HWINEVENTHOOK hook = ::SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, HearEvent,
+                                           ::GetCurrentProcessId(), ::GetCurrentThreadId(), WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    // Nothing is told while no client asked for the object.
+    tree.SetExpanded(first, true);
+    factory.RegisterAccessibleProvider(provider);
+    ::SendMessageW(tree.Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+    ASSERT_NE(tree.Accessible(), nullptr);
+    tree.SetExpanded(first, false);
+    tree.SetCheckState(first, csCheckedNormal);
+    tree.SetFocusedNode(first);
+    const std::vector<DWORD> expected{EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_LOCATIONCHANGE,
+                                      EVENT_OBJECT_NAMECHANGE,  EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_STATECHANGE,
+                                      EVENT_OBJECT_SELECTION,   EVENT_OBJECT_FOCUS};
+    const DWORD deadline = ::GetTickCount() + 5000;
+    while (events.size() < expected.size() && ::GetTickCount() < deadline) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        wintest::App().ProcessMessages();
+    }
+    ::UnhookWinEvent(hook);
+    heardEvents = nullptr;
+    factory.UnRegisterAccessibleProvider(provider);
+    EXPECT_EQ(events, expected);
 }
 
 TEST_F(TreeWindowTest, ScrollBarPageIsOneMoreThanTheClient) {
@@ -375,8 +475,13 @@ TEST_F(TreeWindowTest, ReadingOrderChangeReordersColumnsAndKeepsTheOffset) {
     tree.SetOffsetX(-40);
     ASSERT_EQ(tree.EffectiveOffsetX(), 40);
 
+    // The tree reads in its own mode: right to left the columns stand in the
+    // mirrored order and the bar's position counts from the content's right
+    // end; back to left to right, in index order again.
     tree.SetBiDiMode(cl::bdRightToLeft);
-    // The class library reads every control left to right.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(tree.Header().Columns()[i].Position(), static_cast<std::uint32_t>(2 - i));
+    EXPECT_EQ(tree.EffectiveOffsetX(), 600 - 40 - tree.ClientWidth());
+    tree.SetBiDiMode(cl::bdLeftToRight);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(tree.Header().Columns()[i].Position(), static_cast<std::uint32_t>(i));
     EXPECT_EQ(tree.EffectiveOffsetX(), 40);
 }

@@ -46,6 +46,7 @@ public:
     virtual void Loaded() { loading_ = false; }
     // No reading order but left to right without a window system.
     bool UseRightToLeftReading() const noexcept { return false; }
+    bool UseRightToLeftAlignment() const noexcept { return false; }
 
     // --- painting
     virtual void Invalidate() { ++invalidations_; }
@@ -79,6 +80,9 @@ public:
     void SetTreeWindowTimer(int id, std::uint32_t interval) { timers_[id] = interval; }
     void KillTreeWindowTimer(int id) { timers_.erase(id); }
     bool TreeTimerRunning(int id) const { return timers_.count(id) != 0; }
+
+    // No accessibility clients without a window system.
+    void NotifyAccessible(TVTAccessibleEvent) {}
 
     // --- the worker's state messages
     // Any thread: hands the change to the owning thread and waits until it is

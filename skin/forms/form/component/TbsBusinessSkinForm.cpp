@@ -375,6 +375,12 @@ void TbsBusinessSkinForm::UpdateButtonStates() {
     if (form_) SyncFormBorderIcons();
 }
 
+void TbsBusinessSkinForm::MakeDefaultObjects() {
+    if (!buttons_.Empty()) return;
+    buttons_.Build(nullptr);
+    UpdateButtonStates();
+}
+
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     if (layers_->PreviewMode()) active = true;
     const bool changed = active != formActive_;

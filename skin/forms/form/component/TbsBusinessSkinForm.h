@@ -230,6 +230,9 @@ private:
     bool IsMainForm() const noexcept;
     void UpdateCaptionActive(bool active);
     void UpdateButtonStates();
+    // The default look's buttons, made at its first paint: also for a form
+    // whose skin was never set.
+    void MakeDefaultObjects();
     void LayoutQuickButtons();
 
     skinframe::FrameInput FrameInputNow(cl::TSize window) const;

@@ -408,6 +408,7 @@ void SkinFormPainter::PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& 
     const int b = skinframe::kDefaultBorder;
     const cl::TRect bar{b, b, w - b, b + frame.CaptionHeight};
     FillRect(dc, bar, COLOR_BTNFACE);
+    owner_.MakeDefaultObjects();
     const cl::TRect left = owner_.buttons_.LayoutDefault(frame);
     const cl::TRect caption{std::max(bar.Left, left.Left), bar.Top, std::min(bar.Right, left.Right), bar.Bottom};
     // Stripes alternate light and shadow behind the caption text.

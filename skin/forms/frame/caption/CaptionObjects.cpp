@@ -42,12 +42,10 @@ bool IconFor(StdCommand command, const ButtonStateRules& rules) noexcept {
     }
 }
 
-// A dialog's frame (the system menu alone) shows the skin's dialog close
-// button instead of the ordinary ones, when the skin has one. A form with no
-// icons at all (a tool window, a message dialog) has no close button of
-// either kind: like a window without a system menu, it is closed by its own
-// buttons or keys.
-void ApplyClose(CaptionObject& o, bool dialogMode, bool noIcons) noexcept {
+// A dialog's frame (no icons but perhaps the system menu) shows the skin's
+// dialog close button instead of the ordinary ones, when the skin has one;
+// any other frame shows the ordinary ones and never the dialog's.
+void ApplyClose(CaptionObject& o, bool dialogMode) noexcept {
     const bool isDialogButton = o.IDName == kDialogCloseButton;
     if (dialogMode) {
         o.Enabled = isDialogButton;
@@ -56,7 +54,7 @@ void ApplyClose(CaptionObject& o, bool dialogMode, bool noIcons) noexcept {
         o.Enabled = false;
         o.Visible = false;
     } else {
-        ApplyIcon(o, !noIcons);
+        ApplyIcon(o, true);
     }
 }
 
@@ -151,7 +149,6 @@ void UpdateButtonStates(CaptionObjectList objects, const ButtonStateRules& rules
     }
     const BorderIcons& i = rules.Icons;
     const bool dialogIcons = !i.Minimize && !i.Maximize && !i.RollUp && !i.MinimizeToTray;
-    const bool noIcons = dialogIcons && !i.SystemMenu;
     const bool hasDialogButton = std::any_of(objects.begin(), objects.end(),
                                              [](const CaptionObject* o) { return o->IDName == kDialogCloseButton; });
     for (CaptionObject* o : objects) {
@@ -159,7 +156,7 @@ void UpdateButtonStates(CaptionObjectList objects, const ButtonStateRules& rules
         if (o->Command == StdCommand::Default)
             o->Visible = rules.CustomObjectVisible ? rules.CustomObjectVisible(o->IDName) : false;
         else if (o->Command == StdCommand::Close) {
-            if (IsStandard(*o)) ApplyClose(*o, dialogIcons && hasDialogButton && !noIcons, noIcons);
+            if (IsStandard(*o)) ApplyClose(*o, dialogIcons && hasDialogButton);
         } else
             ApplyIcon(*o, IconFor(o->Command, rules));
     }

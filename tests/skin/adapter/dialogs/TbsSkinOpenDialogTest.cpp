@@ -4,10 +4,14 @@
 // question through the skinned message dialog, a typed mask, a typed full
 // path, the filter index carried to the next call, Backspace, the Back list,
 // New Folder names, the file type changing the typed extension, the look-in
-// chain, and pictures of both dialogs in the program's skins and languages.
+// chain, names outside the code page, the window's least size, the first
+// row's focus mark, details from the first paint, a refused rename told in
+// both languages, the open verb's current folder, and pictures of both
+// dialogs in the program's skins and languages.
 #include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
 
 #include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/ole/OleInitializer.h"
@@ -15,8 +19,10 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "classlib/text/win/WideText.h"
+#include "skin/adapter/dialogs/TbsMessageForm.h"
 #include "skin/adapter/dialogs/TbsOpenDlgForm.h"
 #include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/dialogs/TbsSkinMessage.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
@@ -26,6 +32,7 @@
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/edits/TbsSkinEdit.h"
+#include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/ProgramUiStrings.h"
 #include "skin/core/strings/TbsResourceStrData.h"
@@ -153,6 +160,8 @@ void RemoveTree(const ustring& folder) {
 
 using testing_support::PolishUiStrings;
 
+} // namespace
+
 class SkinOpenDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -185,8 +194,6 @@ protected:
     cl::OleInitializer ole;
     ustring folder;
 };
-
-} // namespace
 
 TEST_F(SkinOpenDialogTest, TypedNameIsCompletedWithTheDefaultExtension) {
     WriteFile(In(u"data.sav"));
@@ -780,7 +787,7 @@ TEST_F(SkinOpenDialogTest, TheShellMenuOpensOnARightClickAndItsRenameEntryRename
     Script script({[](TbsOpenDlgForm& form) {
                        form.FileList->SetFocus();
                        form.FileList->SetItemIndex(0);
-                       RECT row{LVIR_LABEL};
+                       RECT row{LVIR_LABEL, 0, 0, 0};
                        ::SendMessageW(form.FileList->Handle(), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
                        const cl::TPoint p = form.FileList->ClientToScreen({row.left + 8, (row.top + row.bottom) / 2});
                        testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTDOWN);
@@ -935,7 +942,7 @@ TEST_F(SkinOpenDialogTest, PicturesOfTheViewsAndARenameInBothLanguages) {
              Press(VK_ESCAPE), Wait(),
              [](TbsOpenDlgForm& form) {
                  // The shell's menu of the selected row, opened by a right click.
-                 RECT row{LVIR_LABEL};
+                 RECT row{LVIR_LABEL, 0, 0, 0};
                  ::SendMessageW(form.FileList->Handle(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
                  const cl::TPoint p = form.FileList->ClientToScreen({row.left + 8, (row.top + row.bottom) / 2});
                  testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTDOWN);
@@ -1051,9 +1058,10 @@ TEST_F(SkinOpenDialogTest, ANameTooLongIsRefusedWithAMessageInBothLanguages) {
                        [&](TbsOpenDlgForm& form) { form.FileNameEdit->SetText(tooLong); }, Press(VK_RETURN), Wait(),
                        [&](TbsOpenDlgForm& form) {
                            told = ::GetActiveWindow() != form.Handle();
-                           if (told)
+                           if (told) {
                                EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(::GetActiveWindow())
                                                .SavePng(testing_support::ScreenshotPath("dialogs", picture)));
+                           }
                        },
                        Press(VK_RETURN), Wait(),
                        [&](TbsOpenDlgForm& form) {
@@ -1119,9 +1127,10 @@ TEST_F(SkinOpenDialogTest, ADriveThatIsNotReadyListsNothingAndRefusesANameInIt) 
                    Type(u"out.txt"), Press(VK_RETURN), Wait(),
                    [&](TbsOpenDlgForm& form) {
                        told = ::GetActiveWindow() != form.Handle();
-                       if (told)
+                       if (told) {
                            EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(::GetActiveWindow())
                                            .SavePng(testing_support::ScreenshotPath("dialogs", "drive_not_ready.png")));
+                       }
                    },
                    Press(VK_RETURN), Wait(),
                    [&](TbsOpenDlgForm& form) {
@@ -1206,4 +1215,279 @@ TEST_F(SkinOpenDialogTest, EachStepCancelsOnlyItself) {
     EXPECT_TRUE(asked) << "the overwrite question";
     EXPECT_TRUE(stayed) << "Esc in the question keeps the dialog";
     EXPECT_EQ(dialog.FileName, u"old.var");
+}
+
+namespace {
+
+// Selects the list's row of that name, as a click would.
+Step SelectRowNamed(ustring name) {
+    return [name](TbsOpenDlgForm& form) {
+        form.FileList->SetFocus();
+        const auto& entries = form.FileList->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].Name == name) form.FileList->SetItemIndex(static_cast<int>(i));
+    };
+}
+
+} // namespace
+
+// A folder whose names the system's code page cannot spell (code page 1252
+// lacks the Polish letters beyond it, Greek and Japanese): every row shows its
+// name whole, and the picked file comes back whole. Saving over an existing
+// such file asks first and returns that file, not a second one under a
+// simplified name beside it.
+TEST_F(SkinOpenDialogTest, NamesOutsideTheCodePageAreListedAndReturnedWhole) {
+    const ustring survey = u"\u0141\u00F3d\u017A \u2013 ankieta.zyr";
+    const ustring data = u"\u017C\u00F3\u0142\u0107.sav";
+    const std::vector<ustring> names{u"plain.sav", data, u"\u0391\u03B8\u03AE\u03BD\u03B1.sav", u"\u6771\u4EAC.sav",
+                                     survey};
+    for (const ustring& name : names) WriteFile(In(name));
+    struct Case {
+        const char* name;
+        bool save;
+        ustring picked;
+    };
+    const Case cases[]{{"open", false, data}, {"save over", true, survey}};
+    skincore::TbsSkinData& skin = testing_support::ProgramSkin(2);
+    for (const Case& c : cases) {
+        PolishUiStrings polish(skin);
+        std::unique_ptr<TbsSkinOpenDialog> dialog =
+            c.save ? std::make_unique<TbsSkinSaveDialog>() : std::make_unique<TbsSkinOpenDialog>();
+        Prepare(*dialog, u"All files (*.*)|*.*", u"");
+        dialog->OverwritePrompt = c.save;
+        std::vector<ustring> listed;
+        ustring typed;
+        bool asked = false;
+        Script script({SelectRowNamed(c.picked), Wait(),
+                       [&](TbsOpenDlgForm& form) {
+                           listed = Names(*form.FileList);
+                           typed = form.FileNameEdit->Text();
+                           testing_support::ParkPointer();
+                           const auto shot = testing_support::ScreenCapture::FromWindow(form.Handle());
+                           EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(
+                               "skin/adapter/dialogs", std::string(c.save ? "save" : "open") + "_names_pl.png")));
+                           form.FileNameEdit->SetFocus();
+                       },
+                       Press(VK_RETURN), Wait(),
+                       // The question is the active window over the dialog; Enter answers OK.
+                       [&](TbsOpenDlgForm& form) { asked = ::GetActiveWindow() != form.Handle(); }, Press(VK_RETURN)});
+        EXPECT_TRUE(dialog->Execute()) << c.name;
+        std::vector<ustring> sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(listed, sorted) << c.name;
+        EXPECT_EQ(typed, c.picked) << c.name;
+        EXPECT_EQ(asked, c.save) << c.name << ": the overwrite question";
+        EXPECT_EQ(dialog->FileName, In(c.picked)) << c.name;
+        EXPECT_TRUE(cl::FileExists(dialog->FileName)) << c.name;
+    }
+}
+
+namespace {
+
+cl::TRect ScreenRect(cl::TControl& control) {
+    const cl::TPoint at = control.ClientToScreen({0, 0});
+    return {at.X, at.Y, at.X + control.Width(), at.Y + control.Height()};
+}
+
+bool Overlap(const cl::TRect& a, const cl::TRect& b) {
+    return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+}
+
+bool Inside(const cl::TRect& inner, const cl::TRect& outer) {
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
+}
+
+} // namespace
+
+// Made as small as the system lets it be made (200 by 80 asked), the window
+// keeps a size at which its controls lie apart and both buttons show whole,
+// in both languages (the Polish labels are wider).
+TEST_F(SkinOpenDialogTest, MadeSmallTheWindowKeepsItsControlsApartAndItsButtonsWhole) {
+    skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
+    for (const bool inPolish : {false, true}) {
+        std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
+        TbsSkinSaveDialog dialog;
+        Prepare(dialog, u"All files (*.*)|*.*", u"");
+        MINMAXINFO limits{};
+        int width = 0, height = 0;
+        std::vector<std::pair<std::string, cl::TRect>> parts;
+        cl::TRect client;
+        int listHeight = 0;
+        Script script({[&](TbsOpenDlgForm& form) {
+                           ::SendMessageW(form.Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+                           form.SetBounds(form.Left(), form.Top(), 200, 80);
+                       },
+                       Wait(),
+                       [&](TbsOpenDlgForm& form) {
+                           width = form.Width();
+                           height = form.Height();
+                           const cl::TPoint origin = form.ClientToScreen({0, 0});
+                           client = {origin.X, origin.Y, origin.X + form.ClientWidth(), origin.Y + form.ClientHeight()};
+                           parts = {{"look-in box", ScreenRect(*form.ShellBox)},
+                                    {"Back", ScreenRect(*form.BackToolButton)},
+                                    {"view menu", ScreenRect(*form.StyleToolButton)},
+                                    {"name box", ScreenRect(*form.FileNameEdit)},
+                                    {"type box", ScreenRect(*form.FilterComboBox)},
+                                    {"Save", ScreenRect(*form.OpenButton)},
+                                    {"Cancel", ScreenRect(*form.CancelButton)}};
+                           listHeight = form.FileList->Height();
+                           testing_support::ParkPointer();
+                           EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(form.Handle())
+                                           .SavePng(testing_support::ScreenshotPath(
+                                               "skin/adapter/dialogs",
+                                               std::string("save_least_size") + (inPolish ? "_pl" : "_en") + ".png")));
+                       },
+                       Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
+        EXPECT_EQ(width, limits.ptMinTrackSize.x) << "a drag stops where SetBounds does";
+        EXPECT_EQ(height, limits.ptMinTrackSize.y);
+        EXPECT_GT(listHeight, 0) << "a row of the list shows";
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(Inside(parts[i].second, client)) << parts[i].first << " shows whole, " << inPolish;
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
+                    << parts[i].first << " and " << parts[j].first << ", " << inPolish;
+        }
+    }
+}
+
+// A folder shown, the first row has the focus mark and no row is selected,
+// so Down moves to the second row; the same in a folder entered.
+TEST_F(SkinOpenDialogTest, TheFirstRowOfAFolderShownHasTheFocusMark) {
+    WriteFile(In(u"a.sav"));
+    WriteFile(In(u"b.sav"));
+    ASSERT_TRUE(cl::CreateDir(In(u"sub")));
+    WriteFile(In(u"sub\\c.sav"));
+    WriteFile(In(u"sub\\d.sav"));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    const auto marked = [](TbsOpenDlgForm& form, UINT mark) {
+        return static_cast<int>(
+            ::SendMessageW(form.FileList->Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), MAKELPARAM(mark, 0)));
+    };
+    std::vector<int> focused, selected;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       focused.push_back(marked(form, LVNI_FOCUSED));
+                       selected.push_back(marked(form, LVNI_SELECTED));
+                       form.FileList->SetFocus();
+                   },
+                   Press(VK_DOWN), Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       selected.push_back(marked(form, LVNI_SELECTED));
+                       const skinadapter::ShellItemIdList sub = skinadapter::ItemIdListOfPath(In(u"sub"));
+                       form.FileList->GoToFolder(sub.Get());
+                       focused.push_back(marked(form, LVNI_FOCUSED));
+                       selected.push_back(marked(form, LVNI_SELECTED));
+                   },
+                   Press(VK_DOWN), Wait(),
+                   [&](TbsOpenDlgForm& form) { selected.push_back(marked(form, LVNI_SELECTED)); }, Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(focused, (std::vector<int>{0, 0}));
+    EXPECT_EQ(selected, (std::vector<int>{-1, 1, -1, 1}));
+}
+
+// The details view shows every row's details from the first paint, row 0
+// too, whether the dialog opens in it or switches to it from the list; and
+// after a sort each row shows its new entry at once, the row read last too.
+TEST_F(SkinOpenDialogTest, EveryRowShowsItsDetailsFromTheFirstPaintAndAfterASort) {
+    std::ofstream(cl::Utf8Encode(In(u"a.sav")), std::ios::binary) << std::string(1500, 'x');
+    std::ofstream(cl::Utf8Encode(In(u"b.sav")), std::ios::binary) << std::string(2500, 'x');
+    const auto text = [](TbsOpenDlgForm& form, int row, int column) {
+        wchar_t buffer[260] = L"";
+        ListView_GetItemText(form.FileList->Handle(), row, column, buffer, 260);
+        return cl::FromWide(buffer);
+    };
+    for (const cl::TViewStyle start : {cl::vsReport, cl::vsList}) {
+        TbsSkinOpenDialog dialog;
+        Prepare(dialog, u"All files (*.*)|*.*", u"");
+        dialog.ListViewStyle = start;
+        std::vector<ustring> first, sorted;
+        Script script({[&](TbsOpenDlgForm& form) {
+                           form.SetListStyle(cl::vsReport);
+                           for (const int row : {0, 1}) first.push_back(text(form, row, 1));
+                       },
+                       Wait(),
+                       [&](TbsOpenDlgForm& form) {
+                           // Row 0 read last: the sort puts another entry there.
+                           text(form, 0, 0);
+                           form.FileList->SortByColumn(0);
+                           form.FileList->SortByColumn(0);
+                           for (const int column : {0, 1}) sorted.push_back(text(form, 0, column));
+                       },
+                       Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
+        ASSERT_EQ(first.size(), 2u);
+        EXPECT_FALSE(first[0].empty()) << "row 0 shows its size, from " << static_cast<int>(start);
+        EXPECT_FALSE(first[1].empty());
+        ASSERT_EQ(sorted.size(), 2u);
+        EXPECT_EQ(sorted[0], u"b.sav") << "row 0 shows the entry sorted to it";
+        EXPECT_EQ(sorted[1], first[1]) << "with that entry's size";
+    }
+}
+
+// A name the shell refuses is told in the dialog's language; the file keeps
+// its name and the dialog stays open.
+TEST_F(SkinOpenDialogTest, ARefusedRenameIsToldInTheDialogsLanguage) {
+    WriteFile(In(u"before.sav"));
+    skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
+    for (const bool inPolish : {false, true}) {
+        std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
+        TbsSkinOpenDialog dialog;
+        Prepare(dialog, u"All files (*.*)|*.*", u"");
+        ustring told;
+        bool stayed = false;
+        skinadapter::TbsSkinMessage::OnBeforeShowModal = [&told](skinadapter::TbsMessageForm& message) {
+            told = message.Message->Caption();
+        };
+        const cl::ScopeGuard unhook([] { skinadapter::TbsSkinMessage::OnBeforeShowModal = {}; });
+        const std::string picture = std::string("rename_refused") + (inPolish ? "_pl" : "_en") + ".png";
+        Script script(
+            {[](TbsOpenDlgForm& form) {
+                 form.FileList->SetFocus();
+                 form.FileList->SetItemIndex(0);
+             },
+             Press(VK_F2), Wait(),
+             [](TbsOpenDlgForm& form) { ::SetWindowTextW(RenameBox(*form.FileList), L"bad:name?.sav"); },
+             Press(VK_RETURN), Wait(),
+             [&](TbsOpenDlgForm& form) {
+                 if (::GetActiveWindow() != form.Handle())
+                     EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(::GetActiveWindow())
+                                     .SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", picture)));
+             },
+             Press(VK_RETURN), Wait(), [&](TbsOpenDlgForm& form) { stayed = form.ModalResult() == cl::mrNone; },
+             Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
+        EXPECT_TRUE(stayed) << inPolish;
+        EXPECT_NE(told.find(u"bad:name?.sav"), ustring::npos) << inPolish;
+        EXPECT_EQ(told.find(u"Nie można") == 0, inPolish) << cl::Utf8Encode(told);
+        EXPECT_TRUE(cl::FileExists(In(u"before.sav")));
+    }
+}
+
+// The shell's "open" verb runs with the item's folder as the current folder,
+// and the program's current folder comes back after it, whatever its result.
+TEST_F(SkinOpenDialogTest, TheOpenVerbRunsInTheItemsFolderAndTheCurrentFolderComesBack) {
+    ASSERT_TRUE(cl::CreateDir(In(u"sub")));
+    WriteFile(In(u"sub\\data.sav"));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.InitialDir = In(u"sub");
+    const ustring before = cl::GetCurrentDir();
+    ustring during;
+    std::vector<ustring> after;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       form.FileList->SetItemIndex(0);
+                       for (const bool succeeded : {true, false}) {
+                           bool handled = false;
+                           form.FileList->ExecuteCommand(u"open", handled);
+                           during = cl::GetCurrentDir();
+                           form.FileList->CommandCompleted(u"open", succeeded);
+                           after.push_back(cl::GetCurrentDir());
+                       }
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(cl::AnsiSameText(cl::ExcludeTrailingPathDelimiter(during), In(u"sub"))) << cl::Utf8Encode(during);
+    EXPECT_EQ(after, (std::vector<ustring>{before, before}));
 }

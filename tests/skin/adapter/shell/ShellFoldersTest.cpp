@@ -22,6 +22,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <set>
 #include <vector>
 
 using cl::ustring;
@@ -208,6 +209,46 @@ TEST(ShellChildrenTest, EachChildHasTheNamePathAndKindTheShellGivesIt) {
             EXPECT_EQ(cl::ExtractFilePath(child.Path), cl::IncludeTrailingPathDelimiter(tree.Root()));
             EXPECT_EQ(child.IsFolder, cl::ExtractFileName(child.Path) == u"folder.sav");
         }
+    }
+    StopShellFolders();
+}
+
+// Names the system's 8-bit code page cannot spell (Polish letters beyond it,
+// Greek, Japanese) come whole from the shell: each child is named and found
+// on the disk under the name it was given.
+TEST(ShellChildrenTest, NamesOutsideTheCodePageComeWhole) {
+    cl::OleInitializer ole;
+    StartShellFolders();
+    {
+        shelltest::TempFolderTree tree{u"shell names"};
+        const std::vector<ustring> files{u"plain.sav",
+                                         u"\u017C\u00F3\u0142\u0107.sav",
+                                         u"\u0391\u03B8\u03AE\u03BD\u03B1.sav",
+                                         u"\u6771\u4EAC.sav",
+                                         u"\u0141\u00F3d\u017A \u2013 ankieta.zyr",
+                                         u"na\u00EFve.txt",
+                                         u"\u0104\u0119.txt",
+                                         u"\u0141\u00F3d\u017A.sav"};
+        const std::vector<ustring> folders{u"Krak\u00F3w 2026", u"\u0395\u03BB\u03BB\u03AC\u03B4\u03B1",
+                                           u"\u65E5\u672C"};
+        for (const ustring& file : files) tree.File(file);
+        for (const ustring& folder : folders) tree.Folder(folder);
+        const ShellItemIdList id = ItemIdListOfPath(tree.Root());
+        const std::vector<skinadapter::ShellItem> children =
+            ShellChildren(id.Get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS);
+        ASSERT_EQ(children.size(), files.size() + folders.size());
+        std::set<ustring> given(files.begin(), files.end());
+        given.insert(folders.begin(), folders.end());
+        std::set<ustring> found;
+        for (const skinadapter::ShellItem& child : children) {
+            SCOPED_TRACE(cl::Utf8Encode(child.Path));
+            EXPECT_EQ(child.Name, ShellDisplayName(child.Id.Get()));
+            EXPECT_EQ(child.Path, ShellFileSystemPath(child.Id.Get()));
+            EXPECT_EQ(cl::ExtractFilePath(child.Path), cl::IncludeTrailingPathDelimiter(tree.Root()));
+            EXPECT_TRUE(child.IsFolder ? cl::DirectoryExists(child.Path) : cl::FileExists(child.Path));
+            found.insert(cl::ExtractFileName(child.Path));
+        }
+        EXPECT_EQ(found, given);
     }
     StopShellFolders();
 }

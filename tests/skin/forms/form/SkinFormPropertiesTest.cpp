@@ -133,7 +133,9 @@ TEST(SkinFormProperties, ASwitchedOffSystemMenuNeverOpens) {
     EXPECT_EQ(f.component->Menus().Host().Engine().TopWindow(), nullptr) << "right click";
     EXPECT_FALSE(f.component->PopupSysMenuAtButton()) << "Alt+Space";
     for (const skinframe::CaptionObject& o : f.component->Buttons().Objects())
-        if (o.Command == skinframe::StdCommand::SysMenu) EXPECT_FALSE(o.Enabled);
+        if (o.Command == skinframe::StdCommand::SysMenu) {
+            EXPECT_FALSE(o.Enabled);
+        }
     f.component->Menus().SetDisableSystemMenu(false);
     SendMessageW(f.window, WM_NCRBUTTONUP, HTCAPTION, f.CaptionPoint());
     EXPECT_NE(f.component->Menus().Host().Engine().TopWindow(), nullptr) << "on again, the right click opens it";

@@ -127,6 +127,8 @@ PaintedToDC PaintToMemoryDC(HWND window) {
     return result;
 }
 
+} // namespace
+
 class SkinFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -137,6 +139,8 @@ protected:
     wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
     std::unique_ptr<TbsSkinData> skin = FormSkin();
 };
+
+namespace {
 
 TEST_F(SkinFormTest, AttachingHooksTheFormAndFreeingGivesBackOnlyItsOwnHook) {
     const int before = form->WindowProcHookCount();
@@ -197,7 +201,9 @@ TEST_F(SkinFormTest, TheComponentKeepsItsFrameMessagesFromTheOldProcedure) {
         const WPARAM wParam = c.msg == skincore::WM_CHANGESKINDATA ? reinterpret_cast<WPARAM>(skin.get()) : 0;
         const LRESULT answer = SendMessageW(form->Handle(), c.msg, wParam, 0);
         EXPECT_EQ(old.Count(c.msg) > seen, c.reachesOld);
-        if (c.answer != -1) EXPECT_EQ(answer, c.answer);
+        if (c.answer != -1) {
+            EXPECT_EQ(answer, c.answer);
+        }
     }
 }
 
@@ -380,8 +386,9 @@ TEST_F(SkinFormTest, ACaptionChangeKeepsTheSkinnedCaption) {
     EXPECT_GT(titlePixels, 20);
     // ...and the skinned caption band everywhere else.
     for (int x = testing_support::kTitleRight + 2; x < size.cx - 30; x += 20)
-        if (component->Buttons().ObjectAt({x, 12}) < 0)
+        if (component->Buttons().ObjectAt({x, 12}) < 0) {
             EXPECT_EQ(shot.Pixel(x, 12), testing_support::SyntheticFormColor(true, SkinPiece::Top)) << x;
+        }
 }
 
 TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
@@ -404,6 +411,31 @@ TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
     RECT client{};
     GetClientRect(window, &client);
     EXPECT_EQ(client.right, shot.Width() - 2 * skinframe::kDefaultBorder);
+}
+
+// A form whose skinning never had a skin set paints the default look with
+// its buttons: they are made at the first paint of the default frame, show
+// for the border icons and answer the mouse.
+TEST_F(SkinFormTest, TheDefaultLookMakesItsButtonsWithoutASkinEverSet) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    HWND window = form->Handle();
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !component->Buttons().Empty(); }));
+    std::string shown;
+    for (const skinframe::CaptionObject& o : component->Buttons().Objects())
+        if (o.Visible && o.Enabled) shown += (shown.empty() ? "" : " ") + std::string(o.IDName.begin(), o.IDName.end());
+    EXPECT_EQ(shown, "closebutton maxbutton minbutton rollupbutton sysmenubutton");
+    const int close = component->Mouse().GetIndex(u"closebutton");
+    ASSERT_GE(close, 0);
+    const cl::TRect place = component->Buttons().Objects()[static_cast<std::size_t>(close)].ObjectRect;
+    RECT r{};
+    GetWindowRect(window, &r);
+    const cl::TPoint centre{place.Left + place.Width() / 2, place.Top + place.Height() / 2};
+    EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(r.left + centre.X, r.top + centre.Y)), HTOBJECT);
+    const PaintedToDC painted = PaintToMemoryDC(window);
+    // The button's face above its glyph.
+    EXPECT_EQ(painted.picture.Pixel(centre.X, place.Top + 3), SystemRgb(COLOR_BTNFACE));
+    painted.picture.SavePng(testing_support::ScreenshotPath("skin_forms", "default_look_without_skin_data.png"));
 }
 
 // Two skinned forms brought forward in turn swap their active and inactive
@@ -482,8 +514,8 @@ TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
     const skinframe::BorderIcons menuOnly{true, false, false, false, false};
     const skinframe::BorderIcons all{true, true, true, false, false};
     const Case cases[] = {
-        {"no icons", none, true, {}},
-        {"no icons, no dialog button", none, false, {}},
+        {"no icons", none, true, {CaptionButton::DialogClose}},
+        {"no icons, no dialog button", none, false, {CaptionButton::Close}},
         {"system menu", menuOnly, true, {CaptionButton::DialogClose}},
         {"system, minimize, maximize",
          all,
@@ -522,43 +554,106 @@ TEST_F(SkinFormTest, TheCaptionButtonsFollowTheBorderIcons) {
 }
 
 // A tool window without border icons (the program's tool dialogs, its
-// message dialogs) shows no caption button, in the skin's look and in the
-// default one: nothing is drawn where the close button would be, the mouse
-// finds no button there and the place answers as the caption.
-TEST_F(SkinFormTest, AToolWindowWithoutBorderIconsShowsNoCaptionButton) {
-    for (const bool skinned : {true, false}) {
-        SCOPED_TRACE(skinned ? "skin" : "default look");
+// message dialogs) shows the skin's dialog close button where the close
+// button stands on a form with icons; a skin without one, and the default
+// look, show the ordinary close button. The mouse finds it there.
+TEST_F(SkinFormTest, AToolWindowWithoutBorderIconsShowsTheDialogCloseButton) {
+    const struct {
+        const char* what;
+        bool skinned;
+        bool dialogClose; // the skin has its own dialog close button
+        const char16_t* shown;
+        const char* picture;
+    } cases[] = {
+        {"skin with a dialog close button", true, true, u"dialogclosebutton", "tool_window_dialog_close_skin.png"},
+        {"skin without one", true, false, u"closebutton", "tool_window_no_icons_skin.png"},
+        {"default look", false, false, u"closebutton", "tool_window_no_icons_default.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         wintest::FormPtr subject{wintest::MakeShownForm(300, 200)};
         subject->SetBorderStyle(cl::bsToolWindow);
         subject->Show();
         auto* component = new TbsBusinessSkinForm(subject.get());
         component->SetBorderIcons({});
-        // A skin without a dialog close button of its own, as the program's skins.
         std::unique_ptr<TbsSkinData> data = testing_support::MakeSyntheticSkin();
-        testing_support::AddSyntheticFormFrame(*data, true, false);
-        if (skinned) component->SetSkinData(data.get());
+        testing_support::AddSyntheticFormFrame(*data, true, c.dialogClose);
+        component->SetSkinData(c.skinned ? data.get() : nullptr);
         HWND window = subject->Handle();
         SetWindowPos(window, nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        std::u16string shown;
         for (const skinframe::CaptionObject& o : component->Buttons().Objects())
-            if (o.Kind != skinframe::CaptionObjectKind::Caption)
-                EXPECT_FALSE(o.Visible && o.Enabled) << std::string(o.IDName.begin(), o.IDName.end());
+            if (!skinframe::IsTitle(o) && o.Visible && o.Enabled) shown += (shown.empty() ? u"" : u" ") + o.IDName;
+        EXPECT_TRUE(shown == c.shown) << std::string(shown.begin(), shown.end());
         // Where the close button stands on a form with icons.
-        const cl::TPoint slot = skinned ? ButtonSlot(300, 0) : cl::TPoint{300 - 3 - 13 / 2, 4 + 13 / 2};
-        EXPECT_EQ(component->Buttons().ObjectAt(slot), -1);
+        const cl::TPoint slot = c.skinned ? ButtonSlot(300, 0) : cl::TPoint{300 - 3 - 13 / 2, 4 + 13 / 2};
+        const int index = component->Buttons().ObjectAt(slot);
+        ASSERT_EQ(index, component->Mouse().GetIndex(c.shown));
         RECT r{};
         GetWindowRect(window, &r);
-        EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(r.left + slot.X, r.top + slot.Y)), HTCAPTION);
+        EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(r.left + slot.X, r.top + slot.Y)), HTOBJECT);
         const PaintedToDC painted = PaintToMemoryDC(window);
-        if (skinned)
-            EXPECT_NE(painted.picture.Pixel(slot.X, slot.Y),
-                      testing_support::SyntheticCaptionButtonColor(CaptionButton::Close, ButtonLook::Normal));
-        else // the caption's stripes run on under the place: no button face
-            EXPECT_NE(painted.picture.Pixel(slot.X - 5, slot.Y - 5), SystemRgb(COLOR_BTNFACE));
-        painted.picture.SavePng(testing_support::ScreenshotPath("forms", skinned ? "tool_window_no_icons_skin.png"
-                                                                                 : "tool_window_no_icons_default.png"));
+        if (c.skinned) {
+            const CaptionButton button = c.dialogClose ? CaptionButton::DialogClose : CaptionButton::Close;
+            EXPECT_EQ(painted.picture.Pixel(slot.X, slot.Y),
+                      testing_support::SyntheticCaptionButtonColor(button, ButtonLook::Normal));
+        } else { // the button's face above its glyph
+            const cl::TRect& place = component->Buttons().Objects()[static_cast<std::size_t>(index)].ObjectRect;
+            EXPECT_EQ(painted.picture.Pixel(place.Left + place.Width() / 2, place.Top + 3), SystemRgb(COLOR_BTNFACE));
+        }
+        painted.picture.SavePng(testing_support::ScreenshotPath("forms", c.picture));
         component->SetSkinData(nullptr);
     }
+}
+
+// What the dialog close button test does from the form's modal loop: the
+// button is pressed and released with the real mouse once the form is active;
+// a run the click did not end is ended after a deadline, with another result.
+struct DialogCloseClick {
+    TbsBusinessSkinForm* component = nullptr;
+    cl::TCustomForm* form = nullptr;
+    int ticks = 0;
+    bool clicked = false;
+};
+DialogCloseClick* gDialogCloseClick = nullptr;
+
+void CALLBACK ClickTheDialogCloseButton(HWND, UINT, UINT_PTR, DWORD) {
+    DialogCloseClick& c = *gDialogCloseClick;
+    constexpr int kDeadlineTicks = 200;
+    if (++c.ticks > kDeadlineTicks) {
+        c.form->SetModalResult(cl::mrAbort);
+        return;
+    }
+    if (c.clicked || !c.form->HandleAllocated() || !c.component->FormActive()) return;
+    const int index = c.component->Mouse().GetIndex(u"dialogclosebutton");
+    if (index < 0) return;
+    const cl::TRect& place = c.component->Buttons().Objects()[static_cast<std::size_t>(index)].ObjectRect;
+    RECT r{};
+    GetWindowRect(c.form->Handle(), &r);
+    const cl::TPoint at{r.left + place.Left + place.Width() / 2, r.top + place.Top + place.Height() / 2};
+    testing_support::InjectMouse(at);
+    testing_support::InjectMouse(at, MOUSEEVENTF_LEFTDOWN);
+    testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
+    c.clicked = true;
+}
+
+// A click on a dialog's close button closes it as its cancel button would:
+// the modal run ends with the cancel result.
+TEST_F(SkinFormTest, TheDialogCloseButtonEndsAModalRunAsItsCancel) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetBorderIcons({});
+    component->SetSkinData(skin.get());
+    form->Hide();
+    DialogCloseClick click{component, form.get()};
+    gDialogCloseClick = &click;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 25, ClickTheDialogCloseButton);
+    const cl::TModalResult result = form->ShowModal();
+    KillTimer(nullptr, timer);
+    gDialogCloseClick = nullptr;
+    testing_support::ParkPointer();
+    EXPECT_TRUE(click.clicked);
+    EXPECT_EQ(result, cl::mrCancel);
 }
 
 // A custom (default-command) caption button shows only when the form's
@@ -787,9 +882,13 @@ TEST_F(SkinFormTest, EachMessageMeetsThePreStepThePhasesAndTheOldProcedureInTurn
         const LRESULT answer = SendMessageW(window, c.msg, c.wParam, c.lParam);
         watched = 0;
         EXPECT_EQ(seen.reached, c.reachesOld);
-        if (c.reachesOld) EXPECT_EQ(seen.stepDone, c.doneAtOld) << "when the old procedure saw it";
+        if (c.reachesOld) {
+            EXPECT_EQ(seen.stepDone, c.doneAtOld) << "when the old procedure saw it";
+        }
         EXPECT_TRUE(c.stepDone()) << "after the message";
-        if (c.msg == WM_NCHITTEST) EXPECT_EQ(answer, HTCAPTION);
+        if (c.msg == WM_NCHITTEST) {
+            EXPECT_EQ(answer, HTCAPTION);
+        }
     }
     component->Menus().Host().CloseMenu();
     app.SetMainForm(oldMain);
@@ -1090,7 +1189,7 @@ bool SameRect(const RECT& a, const RECT& b) {
 }
 
 RECT WorkAreaOf(HWND window) {
-    MONITORINFO monitor{sizeof(MONITORINFO)};
+    MONITORINFO monitor{sizeof(MONITORINFO), {}, {}, 0};
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
     return monitor.rcWork;
 }

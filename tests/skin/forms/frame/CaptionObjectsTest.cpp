@@ -73,18 +73,18 @@ TEST(CaptionObjects, ButtonsShownForTheBorderIcons) {
         const char* shown;
     };
     const Case cases[] = {
-        {"no icons, dialog close button: none either", kNone, true, false, false, ""},
+        {"no icons, dialog close button", kNone, true, false, false, "dialogclosebutton"},
         {"system menu, dialog close button", kSystemMenu, true, false, false, "sysmenubutton dialogclosebutton"},
         {"main window, dialog close button", kMain, true, false, false,
          "closebutton maxbutton minbutton sysmenubutton"},
-        // No icons at all (a tool window, a message dialog): no button, not
-        // even the close button.
-        {"no icons", kNone, false, false, false, ""},
+        // No icons at all and no dialog close button in the skin: the
+        // ordinary close button.
+        {"no icons", kNone, false, false, false, "closebutton"},
         {"system menu", kSystemMenu, false, false, false, "closebutton sysmenubutton"},
         {"main window", kMain, false, false, false, "closebutton maxbutton minbutton sysmenubutton"},
         {"custom button with a handler that shows it", kSystemMenu, false, false, true,
          "closebutton sysmenubutton help"},
-        {"custom button on a form without icons", kNone, false, false, true, "help"},
+        {"custom button on a form without icons", kNone, false, false, true, "closebutton help"},
         {"hidden caption buttons", kMain, false, true, false, ""},
     };
     for (const Case& c : cases) {
@@ -270,9 +270,26 @@ TEST(CaptionObjects, DefaultLayout) {
          cl::Rect(280, 4, 297, 21), cl::Rect(3, 4, 20, 21), cl::Rect(20, 3, 246, 19)},
         {"dialog with a system menu", FormBorder::Dialog, 300, kSystemMenu, false, "closebutton sysmenubutton",
          cl::Rect(280, 4, 297, 21), cl::Rect(3, 4, 20, 21), cl::Rect(20, 3, 280, 19)},
-        // Without icons the caption runs to the border: no button is laid out.
-        {"dialog without icons", FormBorder::Dialog, 300, kNone, false, "", {}, {}, cl::Rect(3, 3, 297, 19)},
-        {"tool window without icons", FormBorder::ToolWindow, 200, kNone, false, "", {}, {}, cl::Rect(3, 3, 197, 15)},
+        // The default look has no dialog close button: without icons the
+        // ordinary one shows.
+        {"dialog without icons",
+         FormBorder::Dialog,
+         300,
+         kNone,
+         false,
+         "closebutton",
+         cl::Rect(280, 4, 297, 21),
+         {},
+         cl::Rect(3, 3, 280, 19)},
+        {"tool window without icons",
+         FormBorder::ToolWindow,
+         200,
+         kNone,
+         false,
+         "closebutton",
+         cl::Rect(184, 4, 197, 17),
+         {},
+         cl::Rect(3, 3, 184, 15)},
         {"icon for the system menu", FormBorder::Sizeable, 300, kSystemMenu, true, "closebutton sysmenubutton",
          cl::Rect(280, 4, 297, 21), cl::Rect(3, 4, 19, 20), cl::Rect(19, 3, 280, 19)},
     };

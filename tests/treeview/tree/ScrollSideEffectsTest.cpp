@@ -1,0 +1,172 @@
+// What a scroll does beside moving the client area, on a live tree: the
+// offsets, scroll bar, line and page steps and the wheel of a tree that
+// reads right to left, the rubber band's edge scrolling in both reading
+// orders, the hot node under a pointer that stayed, and the child windows
+// over a background picture.
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/tree/TVTWindowTree.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <vector>
+
+using namespace tv;
+
+namespace {
+
+// A tree whose edge scrolling a test steps by hand.
+class StepTree : public TVTWindowTree {
+public:
+    using TVTWindowTree::AutoScrollStep;
+    using TVTWindowTree::UpdateAutoScroll;
+
+    void StartBand(cl::TPoint from) {
+        StartRubberBand(from, {});
+        DoStateChange({tsDrawSelecting}, {tsDrawSelPending});
+    }
+};
+
+// A shown form with one tree of three 300-pixel columns, wider than itself.
+struct WideTree {
+    explicit WideTree(bool rightToLeft) : form(wintest::MakeShownForm(420, 260)) {
+        tree.SetBounds(10, 10, 300, 200);
+        if (rightToLeft) tree.SetBiDiMode(cl::bdRightToLeft);
+        for (int i = 0; i < 3; ++i) tree.Header().Columns().Add().SetWidth(300);
+        tree.SetParent(form.get());
+        form->Show();
+        tree.HandleNeeded();
+        tree.SetRootNodeCount(3);
+        tree.OnScroll = [this](TBaseVTree&, int dx, int) { scrolledBy.push_back(dx); };
+    }
+    ~WideTree() {
+        tree.OnScroll = nullptr;
+        tree.SetParent(nullptr);
+    }
+    WideTree(const WideTree&) = delete;
+    WideTree& operator=(const WideTree&) = delete;
+
+    int BarPosition() {
+        SCROLLINFO info{sizeof info, SIF_POS};
+        ::GetScrollInfo(tree.Handle(), SB_HORZ, &info);
+        return info.nPos;
+    }
+    void Scroll(int code) { ::SendMessageW(tree.Handle(), WM_HSCROLL, MAKEWPARAM(code, 0), 0); }
+
+    std::unique_ptr<cl::TForm> form;
+    StepTree tree;
+    std::vector<int> scrolledBy;
+};
+
+TEST(ScrollSideEffectsTest, ARightToLeftTreeShowsTheRightEndAtOffsetZero) {
+    // Right to left, offset 0 shows the right end of the content and the bar
+    // stands at its right end; a step to the left lowers the offset, the
+    // bar follows, and the picture moves right.
+    WideTree wide(true);
+    StepTree& tree = wide.tree;
+    const int range = static_cast<int>(tree.RangeX());
+    ASSERT_EQ(range, 900);
+    const int hidden = range - tree.ClientWidth();
+    EXPECT_EQ(tree.OffsetX(), 0);
+    EXPECT_EQ(tree.EffectiveOffsetX(), hidden);
+    EXPECT_EQ(wide.BarPosition(), hidden);
+
+    const int increment = tree.ScrollBarOptions().HorizontalIncrement();
+    wide.Scroll(SB_LINELEFT);
+    EXPECT_EQ(tree.OffsetX(), -increment);
+    EXPECT_EQ(tree.EffectiveOffsetX(), hidden - increment);
+    EXPECT_EQ(wide.BarPosition(), hidden - increment);
+    EXPECT_EQ(wide.scrolledBy, std::vector<int>{increment});
+
+    wide.Scroll(SB_PAGELEFT);
+    EXPECT_EQ(tree.OffsetX(), -increment - tree.ClientWidth());
+    wide.Scroll(SB_LINERIGHT);
+    EXPECT_EQ(tree.OffsetX(), -tree.ClientWidth());
+    EXPECT_EQ(tree.EffectiveOffsetX(), hidden - tree.ClientWidth());
+    EXPECT_EQ(wide.BarPosition(), tree.EffectiveOffsetX());
+    EXPECT_EQ(wide.scrolledBy.back(), -increment);
+    // All the way to the right end and no further.
+    wide.Scroll(SB_PAGERIGHT);
+    wide.Scroll(SB_PAGERIGHT);
+    EXPECT_EQ(tree.OffsetX(), 0);
+    EXPECT_EQ(wide.BarPosition(), hidden);
+}
+
+TEST(ScrollSideEffectsTest, TheWheelAndTheEdgeScrollGoTheOtherWayRightToLeft) {
+    // The content fits vertically, so the wheel scrolls horizontally: a
+    // notch towards the user moves the bar's thumb right in both orders,
+    // which right to left is towards offset 0. The rubber band held at the
+    // left edge moves the thumb left in both orders, which right to left is
+    // away from offset 0.
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft);
+        testing_support::ParkPointer();
+        WideTree wide(rightToLeft);
+        StepTree& tree = wide.tree;
+        tree.SetOffsetX(-150);
+        const int before = tree.EffectiveOffsetX();
+        ::SendMessageW(tree.Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+        EXPECT_GT(tree.EffectiveOffsetX(), before);
+        EXPECT_EQ(tree.OffsetX() > -150, rightToLeft) << tree.OffsetX();
+        EXPECT_EQ(wide.BarPosition(), tree.EffectiveOffsetX());
+
+        tree.SetOffsetX(-150);
+        tree.TreeOptions().SetAutoOptions(tree.TreeOptions().AutoOptions() + TVTAutoOptions{toAutoScroll});
+        tree.SetAutoScrollDelay(0);
+        const cl::TPoint nearLeft{4, 100};
+        const cl::TPoint screen = tree.ClientToScreen(nearLeft);
+        ASSERT_TRUE(::SetCursorPos(screen.X, screen.Y));
+        tree.StartBand({150, 100});
+        tree.UpdateAutoScroll(nearLeft.X, nearLeft.Y);
+        const int edgeBefore = tree.EffectiveOffsetX();
+        tree.AutoScrollStep();
+        EXPECT_EQ(tree.EffectiveOffsetX(), edgeBefore - tree.ScrollBarOptions().HorizontalIncrement());
+        EXPECT_EQ(tree.OffsetX() < -150, rightToLeft) << tree.OffsetX();
+        ::ReleaseCapture();
+        testing_support::ParkPointer();
+    }
+}
+
+TEST(ScrollSideEffectsTest, OverABackgroundPictureTheChildrenMoveAndTheWholeWindowIsPainted) {
+    // A picture that does not scroll with the rows cannot be scrolled on the
+    // screen: the window is painted anew and its child windows are moved.
+    auto form = std::unique_ptr<cl::TForm>(wintest::MakeShownForm(300, 260));
+    StepTree tree;
+    tree.SetBounds(10, 10, 200, 200);
+    tree.SetParent(form.get());
+    form->Show();
+    tree.HandleNeeded();
+    tree.SetRootNodeCount(40);
+    cl::TBitmap picture(16, 16, cl::pf24bit);
+    picture.Canvas().Brush().SetColor(cl::clYellow);
+    picture.Canvas().FillRect({0, 0, 16, 16});
+    tree.Background().SetGraphic(&picture);
+    tree.TreeOptions().SetPaintOptions(tree.TreeOptions().PaintOptions() +
+                                       TVTPaintOptions{toShowBackground, toStaticBackground});
+    HWND child = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 40, 50, 20, tree.Handle(), nullptr,
+                                   nullptr, nullptr);
+    ASSERT_NE(child, nullptr);
+    ::UpdateWindow(tree.Handle());
+    const int rowHeight = static_cast<int>(tree.DefaultNodeHeight());
+    tree.SetOffsetY(-rowHeight);
+    RECT where{};
+    ::GetWindowRect(child, &where);
+    ::MapWindowPoints(HWND_DESKTOP, tree.Handle(), reinterpret_cast<POINT*>(&where), 2);
+    EXPECT_EQ(where.left, 10);
+    EXPECT_EQ(where.top, 40 - rowHeight);
+    RECT invalid{};
+    ASSERT_TRUE(::GetUpdateRect(tree.Handle(), &invalid, FALSE));
+    EXPECT_EQ(invalid.top, 0);
+    EXPECT_EQ(invalid.bottom, tree.ClientHeight());
+    ::DestroyWindow(child);
+    tree.SetParent(nullptr);
+}
+
+} // namespace
