@@ -155,6 +155,7 @@ bool SkinFormMessages::PlatformFrameMessage(unsigned msg) noexcept {
     case WM_MOVING:
     case WM_MOUSEACTIVATE:
     case skincore::WM_PAINTSKINTODC:
+    case skincore::WM_PAINTSKINTODC2:
         return true;
     default:
         return false;
@@ -216,6 +217,7 @@ bool SkinFormMessages::DispatchFrameMessage(cl::TMessage& message, const cl::TWn
         HandleSyncPaint(message, oldProc);
         return true;
     case skincore::WM_PAINTSKINTODC:
+    case skincore::WM_PAINTSKINTODC2:
         HandlePaintSkinToDC(message, oldProc);
         return true;
     default:
@@ -260,10 +262,18 @@ void SkinFormMessages::HandleSetText(cl::TMessage& message, const cl::TWndMethod
     if (owner_.HasFrame()) owner_.PaintFrameNow();
 }
 
+// The second form of the request answers its tag whether or not the frame was
+// painted; with another lParam it is no request of ours.
 void SkinFormMessages::HandlePaintSkinToDC(cl::TMessage& message, const cl::TWndMethod& oldProc) {
-    if (message.WParam == 0 || !owner_.HasFrame()) return oldProc(message);
+    const bool second = message.Msg == skincore::WM_PAINTSKINTODC2;
+    if (second && message.LParam != skincore::PaintSkinToDC2Tag) return oldProc(message);
+    if (message.WParam == 0 || !owner_.HasFrame()) {
+        if (!second) return oldProc(message);
+        message.Result = skincore::PaintSkinToDC2Tag;
+        return;
+    }
     owner_.painter_->PaintFrame(reinterpret_cast<HDC>(message.WParam));
-    message.Result = skincore::PaintedSkinToDCReply;
+    message.Result = second ? skincore::PaintSkinToDC2Tag : skincore::PaintedSkinToDCReply;
 }
 
 // A rolled-up form gets its frame painted on the platform's synchronising

@@ -109,7 +109,7 @@ struct PaintedToDC {
     testing_support::ScreenCapture picture = testing_support::ScreenCapture::FromPixels(1, 1, {0});
 };
 
-PaintedToDC PaintToMemoryDC(HWND window) {
+PaintedToDC PaintToMemoryDC(HWND window, UINT msg = skincore::WM_PAINTSKINTODC, LPARAM lParam = 0) {
     const cl::TSize size = WindowSize(window);
     HDC screen = GetDC(nullptr);
     cl::UniqueMemoryDC dc(CreateCompatibleDC(screen));
@@ -118,7 +118,7 @@ PaintedToDC PaintToMemoryDC(HWND window) {
     cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), size.cx, size.cy, &bits);
     HGDIOBJ old = SelectObject(dc.Get(), dib.Get());
     PaintedToDC result;
-    result.answer = SendMessageW(window, skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+    result.answer = SendMessageW(window, msg, reinterpret_cast<WPARAM>(dc.Get()), lParam);
     GdiFlush();
     std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
                                  static_cast<const uint32_t*>(bits) + size_t(size.cx) * size.cy);
@@ -389,6 +389,42 @@ TEST_F(SkinFormTest, ACaptionChangeKeepsTheSkinnedCaption) {
         if (component->Buttons().ObjectAt({x, 12}) < 0) {
             EXPECT_EQ(shot.Pixel(x, 12), testing_support::SyntheticFormColor(true, SkinPiece::Top)) << x;
         }
+}
+
+// The frame-only capture request paints the frame round a client area it
+// leaves as it was and answers its tag, painted or not; with another lParam it
+// is no request of the form's and goes on to the procedure below.
+TEST_F(SkinFormTest, TheFrameOnlyCaptureRequestAnswersItsTag) {
+    testing_support::MessageLog old(*form);
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    struct Case {
+        const char* what;
+        LPARAM tag;
+        bool withDC;
+        LRESULT answer;
+        bool painted;
+    };
+    const Case cases[] = {
+        {"tagged, into a DC", skincore::PaintSkinToDC2Tag, true, skincore::PaintSkinToDC2Tag, true},
+        {"tagged, no DC", skincore::PaintSkinToDC2Tag, false, skincore::PaintSkinToDC2Tag, false},
+        {"another lParam", 7, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int seen = old.Count(skincore::WM_PAINTSKINTODC2);
+        if (!c.withDC) {
+            EXPECT_EQ(SendMessageW(window, skincore::WM_PAINTSKINTODC2, 0, c.tag), c.answer);
+            continue;
+        }
+        const PaintedToDC painted = PaintToMemoryDC(window, skincore::WM_PAINTSKINTODC2, c.tag);
+        EXPECT_EQ(painted.answer, c.answer);
+        EXPECT_EQ(old.Count(skincore::WM_PAINTSKINTODC2) > seen, c.tag != skincore::PaintSkinToDC2Tag);
+        const uint32_t band = testing_support::SyntheticFormColor(component->FormActive(), SkinPiece::Top);
+        EXPECT_EQ(painted.picture.Pixel(testing_support::kTitleRight + 4, 12) == band, c.painted);
+        EXPECT_EQ(painted.picture.Pixel(painted.picture.Width() / 2, painted.picture.Height() / 2) & 0xFFFFFF, 0u);
+    }
 }
 
 TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
