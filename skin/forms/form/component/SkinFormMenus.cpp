@@ -189,8 +189,10 @@ void SkinFormMenus::PopupSysMenuRect(const cl::TRect& screen, const SystemMenuSt
     host->Show(nullptr, host == host_.get() ? skin : host->FormSkin(), screen, items, false);
 }
 
-void SkinFormMenus::CloseOpenMenu() {
-    if (host_->Engine().Visible()) host_->CloseMenu();
+bool SkinFormMenus::CloseOpenMenu() {
+    if (!host_->Engine().Visible()) return false;
+    host_->CloseMenu();
+    return true;
 }
 
 // --- other menus through the form's engine
@@ -354,6 +356,12 @@ void SkinFormMenus::LeaveMainMenu() {
     if (TbsSkinMainMenuBar* bar = ModeBar()) bar->LeaveMenuMode();
     host_->Mode().Close();
     MainMenuLeft();
+}
+
+void SkinFormMenus::KeyMenu() {
+    if (inMainMenu_) return LeaveMainMenu();
+    host_->CloseMenu();
+    if (mainMenuBar_) mainMenuBar_->EnterMenuMode();
 }
 
 // An MDI child's keys go to the main form's menu while that one is open:

@@ -92,8 +92,8 @@ public:
     void PopupSkinMenu(cl::TPopupMenu& menu, cl::TPoint screen);
     void PopupSkinMenu1(cl::TPopupMenu& menu, const cl::TRect& screen, bool popupUp);
 
-    // Hides the menu open now, if any.
-    void CloseOpenMenu();
+    // Hides the menu open now; false when none was open.
+    bool CloseOpenMenu();
     // A skinned menu of the form is open (menu mode).
     bool InMenu() const noexcept { return host_->Mode().InMenu(); }
 
@@ -140,6 +140,10 @@ public:
     // Leaves the bar's menu mode: an open menu closes, the bar leaves, menu
     // mode ends.
     void LeaveMainMenu();
+    // The keyboard's menu command (F10, or Alt alone): an open menu closes and
+    // the form's main-menu bar, when it has one, goes into its menu mode; in
+    // that mode already, the bar leaves it.
+    void KeyMenu();
     // The form's shortcuts after the user's handler and Alt+Space: a key the
     // bar takes as an accelerator with Alt, else a shortcut of the main menu,
     // else of the MDI child's menu the bar shows. handled tells whether one ran.

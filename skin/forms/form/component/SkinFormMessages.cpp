@@ -307,6 +307,7 @@ void SkinFormMessages::HandleEraseBackground(cl::TWMEraseBkgnd view) {
 void SkinFormMessages::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc) {
     // The keyboard menu command goes to a linked ribbon instead of the platform.
     if (owner_.skinRibbon_ && view.CmdType() == SC_KEYMENU) return owner_.skinRibbon_->KeyMenu();
+    if (view.CmdType() == SC_KEYMENU) return HandleKeyMenu(view, oldProc);
     if (owner_.state_->RunCommand(view.CmdType())) return;
     if (view.CmdType() == SC_RESTORE && owner_.state_->OnRestore) owner_.state_->OnRestore(&owner_);
     if (!PassOn(view.Message, oldProc)) return;
@@ -314,7 +315,20 @@ void SkinFormMessages::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMe
         view.CmdType(), cl::Application && cl::Application->MainFormOnTaskBar() && owner_.IsMainForm());
 }
 
+// F10 or Alt alone goes to the form's main-menu bar. The platform would track
+// a menu of its own for the command, unskinned and modal (the window's system
+// menu, when its style has one), so it never gets it, whatever key sent it.
+// Only an MDI child without a bar lets the platform hand the command on to its
+// frame, whose bar takes it.
+void SkinFormMessages::HandleKeyMenu(cl::TWMSysCommand view, const cl::TWndMethod& oldProc) {
+    if (owner_.form_->FormStyle() == cl::fsMDIChild && !owner_.menus_->MainMenuBar()) return oldProc(view.Message);
+    if (view.Message.LParam == 0) owner_.menus_->KeyMenu();
+}
+
 void SkinFormMessages::HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc) {
+    // A skinned frame has no room for the platform's menu bar, whose keyboard
+    // would still open it unseen: the form shows its menu through a bar.
+    if (view.Show() && owner_.HasFrame() && owner_.form_->Menu()) owner_.form_->SetMenu(nullptr);
     if (view.Show())
         owner_.fade_->PrepareAtShow();
     else

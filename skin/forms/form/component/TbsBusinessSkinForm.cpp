@@ -197,10 +197,7 @@ void TbsBusinessSkinForm::CloseSkinMenus() {
     }
     // A menu still opening (its fade waits for the messages before it) is
     // not ended by them.
-    if (menus_->Host().Engine().Visible()) {
-        menus_->Host().CloseMenu();
-        return;
-    }
+    if (menus_->CloseOpenMenu()) return;
     if (form_->FormStyle() != cl::fsMDIForm || !form_->HandleAllocated() || !::IsWindowVisible(form_->Handle())) return;
     if (TbsBusinessSkinForm* child = GetActiveMDIChildSkinForm(); child && child != this) child->CloseSkinMenus();
 }

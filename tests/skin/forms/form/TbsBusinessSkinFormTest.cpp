@@ -6,6 +6,7 @@
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/image/PixelBuffer.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
@@ -22,6 +23,7 @@
 #include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -425,6 +427,22 @@ TEST_F(SkinFormTest, TheFrameOnlyCaptureRequestAnswersItsTag) {
         EXPECT_EQ(painted.picture.Pixel(testing_support::kTitleRight + 4, 12) == band, c.painted);
         EXPECT_EQ(painted.picture.Pixel(painted.picture.Width() / 2, painted.picture.Height() / 2) & 0xFFFFFF, 0u);
     }
+}
+
+// A skinned frame has no room for the platform's menu bar: a form shown with
+// a main menu gives it up, so that no key opens that bar unseen.
+TEST_F(SkinFormTest, AFormShownSkinnedGivesUpThePlatformsMenuBar) {
+    wintest::FormPtr fresh{new cl::TForm(&wintest::App())};
+    fresh->SetBounds(60, 60, 320, 240);
+    auto* menu = new cl::TMainMenu(fresh.get());
+    wintest::AddMenuItem(menu->Items(), u"&File", 0);
+    fresh->SetMenu(menu);
+    auto* component = new TbsBusinessSkinForm(fresh.get());
+    component->SetSkinData(skin.get());
+    fresh->Show();
+    wintest::App().ProcessMessages();
+    EXPECT_EQ(fresh->Menu(), nullptr);
+    EXPECT_EQ(GetMenu(fresh->Handle()), nullptr);
 }
 
 TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
