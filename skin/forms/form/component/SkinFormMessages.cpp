@@ -374,6 +374,7 @@ void SkinFormMessages::HandleSize(cl::TMessage& message, const cl::TWndMethod& o
     if (cl::TWMSize{message}.SizeType() == SIZE_MAXIMIZED) return owner_.state_->TakeOverPlatformMaximize();
     owner_.state_->Snap().Release();
     if (owner_.form_->HandleAllocated()) owner_.painter_->UpdateRegion();
+    owner_.painter_->StretchedBackgroundResized();
     owner_.fade_->RepaintAfterResize();
     // The logo stays centred on the client (an MDI parent's client window paints its own).
     if (owner_.painter_->HasLogo() && owner_.form_->FormStyle() != cl::fsMDIForm) owner_.form_->Repaint();

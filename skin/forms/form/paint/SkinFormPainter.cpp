@@ -10,6 +10,7 @@
 #include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
+#include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinRegion.h"
@@ -201,14 +202,15 @@ void SkinFormPainter::UpdateRegion() {
 }
 
 // An MDI client window takes the skin's MDI picture when it has one, and the
-// work-space colour where a form takes the face colour.
+// work-space colour where a form takes the face colour; a form under a ribbon
+// takes the MDI picture too.
 void SkinFormPainter::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const {
     if (!dc) return;
     const bool skinned = owner_.skinSupport_;
     const skincore::TbsSkinData* skin = owner_.skinData_;
     skincore::TbsBitmap picture;
     bool stretch = skinned && skin->Cut.StretchEffect;
-    const int mdiIndex = skinned && mdiClient ? skin->MDIBGPictureIndex : -1;
+    const int mdiIndex = skinned && (mdiClient || owner_.useRibbon_) ? skin->MDIBGPictureIndex : -1;
     if (mdiIndex >= 0 && mdiIndex < skin->FActivePictures.Count() && !skin->FActivePictures[mdiIndex]->Empty()) {
         skin->FActivePictures[mdiIndex]->AssignTo(picture);
         stretch = skin->MDIBGStretchEffect;
@@ -224,6 +226,21 @@ void SkinFormPainter::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClie
     }
     FillWithPicture(dc, picture, size, stretch);
     DrawLogo(dc, size);
+}
+
+// A stretched background changes everywhere when the size does: the client
+// is painted again at once, and the controls that show it behind them hear of it.
+void SkinFormPainter::StretchedBackgroundResized() const {
+    cl::TCustomForm& form = *owner_.form_;
+    if (!owner_.skinSupport_ || !owner_.skinData_->Cut.StretchEffect || !form.HandleAllocated()) return;
+    form.Repaint();
+    for (int i = 0; i < form.ControlCount(); ++i) {
+        cl::TControl* control = form.Controls(i);
+        if (auto* windowed = dynamic_cast<cl::TWinControl*>(control); windowed && windowed->HandleAllocated())
+            ::SendMessageW(windowed->Handle(), skincontrols::WM_PARENTBACKGROUNDCHANGED, 0, 0);
+        else if (!windowed)
+            control->Perform(skincontrols::WM_PARENTBACKGROUNDCHANGED, 0, 0);
+    }
 }
 
 void SkinFormPainter::SetDefCaptionFont(const cl::TFont& value) {

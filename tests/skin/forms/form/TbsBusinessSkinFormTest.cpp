@@ -8,6 +8,7 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/image/PixelBuffer.h"
+#include "skin/controls/base/SkinControlMessages.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/core/capture/CaptureMessages.h"
@@ -443,6 +444,29 @@ TEST_F(SkinFormTest, AFormShownSkinnedGivesUpThePlatformsMenuBar) {
     wintest::App().ProcessMessages();
     EXPECT_EQ(fresh->Menu(), nullptr);
     EXPECT_EQ(GetMenu(fresh->Handle()), nullptr);
+}
+
+// A background stretched over the client changes everywhere with the form's
+// size, so the controls that show it behind them hear of every resize; a
+// tiled one stays where it was and they are not told.
+TEST_F(SkinFormTest, AStretchedBackgroundTellsTheControlsOfAResize) {
+    for (const bool stretch : {true, false}) {
+        SCOPED_TRACE(stretch ? "stretched" : "tiled");
+        std::unique_ptr<TbsSkinData> data = FormSkin();
+        data->Cut.StretchEffect = stretch;
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(data.get());
+        auto* panel = new wintest::ColorPanel(form.get());
+        panel->SetBounds(10, 10, 60, 40);
+        panel->SetParent(form.get());
+        wintest::App().ProcessMessages();
+        testing_support::MessageLog told(*panel);
+        form->SetBounds(40, 40, form->Width() + 30, form->Height() + 20);
+        wintest::App().ProcessMessages();
+        EXPECT_EQ(told.Count(skincontrols::WM_PARENTBACKGROUNDCHANGED) > 0, stretch);
+        delete panel;
+        delete component;
+    }
 }
 
 TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
@@ -1142,6 +1166,49 @@ TEST_F(SkinFormTest, TheBackgroundComesFromTheSkinOrFallsBackToTheButtonFace) {
         component->SetSkinData(nullptr);
     }
     wintest::App().OnException = nullptr;
+}
+
+// A form under a ribbon takes the skin's MDI picture for its background, as
+// the MDI client window does, when the skin has one; else the background
+// picture stays, as it does on a form without a ribbon.
+TEST_F(SkinFormTest, AFormUnderARibbonTakesTheMDIPictureForItsBackground) {
+    struct Case {
+        const char* what;
+        bool ribbon;
+        bool mdiPicture;
+        uint32_t expected;
+    };
+    constexpr uint32_t kBackground = 0x3366AA;
+    constexpr uint32_t kMdi = 0x22BB44;
+    const Case cases[] = {
+        {"under a ribbon", true, true, kMdi},
+        {"under a ribbon, no MDI picture", true, false, kBackground},
+        {"no ribbon", false, true, kBackground},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr shown{wintest::MakeShownForm(300, 200)};
+        std::unique_ptr<TbsSkinData> data = FormSkin();
+        data->FActivePictures.Clear();
+        data->BGPictureIndex = data->FActivePictures.Add(testing_support::SolidPicture(7, 5, kBackground));
+        if (c.mdiPicture)
+            data->MDIBGPictureIndex = data->FActivePictures.Add(testing_support::SolidPicture(6, 6, kMdi));
+        auto* component = new TbsBusinessSkinForm(shown.get());
+        component->SetUseRibbon(c.ribbon);
+        component->SetSkinData(data.get());
+        HDC screen = GetDC(nullptr);
+        cl::UniqueMemoryDC dc(CreateCompatibleDC(screen));
+        ReleaseDC(nullptr, screen);
+        void* bits = nullptr;
+        cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), 40, 30, &bits);
+        HGDIOBJ old = SelectObject(dc.Get(), dib.Get());
+        SendMessageW(shown->Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0);
+        GdiFlush();
+        const uint32_t pixel = static_cast<const uint32_t*>(bits)[15 * 40 + 20] & 0xFFFFFF;
+        SelectObject(dc.Get(), old);
+        EXPECT_EQ(pixel, c.expected);
+        delete component;
+    }
 }
 
 } // namespace
