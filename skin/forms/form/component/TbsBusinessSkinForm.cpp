@@ -33,6 +33,7 @@
 #include "skin/forms/form/component/TbsSkinComponent.h"
 #include "skin/forms/form/layer/FullBorderCaption.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
+#include "skin/forms/mdi/MDISkinFormLookup.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
@@ -185,8 +186,20 @@ bool TbsBusinessSkinForm::PopupSysMenuAtButton() {
     return false;
 }
 
+// The bar's keyboard menu mode ends here too when no menu of it is open: a
+// letter typed after a click elsewhere must not pick one of the bar's items.
+// A frame with no menu open ends its active child's.
 void TbsBusinessSkinForm::CloseSkinMenus() {
-    menus_->CloseOpenMenu();
+    mouse_->HideObjectHint();
+    if (menus_->InMainMenu() && !menus_->InMenu()) {
+        menus_->LeaveMainMenu();
+        return;
+    }
+    // A menu still opening (its fade waits for the messages before it) is
+    // not ended by them.
+    if (menus_->CloseOpenMenu()) return;
+    if (form_->FormStyle() != cl::fsMDIForm || !form_->HandleAllocated() || !::IsWindowVisible(form_->Handle())) return;
+    if (TbsBusinessSkinForm* child = GetActiveMDIChildSkinForm(); child && child != this) child->CloseSkinMenus();
 }
 
 void TbsBusinessSkinForm::Watch(skincore::TbsSkinData* value) {

@@ -121,6 +121,10 @@ void FullBorderCaption::DoubleClickBand(skinframe::LayerHit hit, cl::TPoint stri
         ::PostMessageW(owner_.form_->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void FullBorderCaption::RightClickBand(cl::TPoint screenPoint) {
+    owner_.PopupSysMenu(screenPoint);
+}
+
 std::optional<cl::TPoint> FullBorderCaption::SnapBandMove(cl::TPoint formTopLeft, cl::TPoint cursor) {
     TbsBusinessSkinForm& o = owner_;
     if (!o.state_->Magnetic()) return std::nullopt;

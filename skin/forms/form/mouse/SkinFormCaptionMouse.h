@@ -57,6 +57,8 @@ public:
     void SetUseDefaultObjectHint(bool value);
     // The hints' texts again, from the skin's strings of the current language.
     void UpdateHints();
+    // A caption button's hint goes (a press, a move or a change of activation).
+    void HideObjectHint() { ShowObjectHintText(u""); }
     // The index of an object by its name (-1: none); an unknown name enables
     // or disables nothing.
     int GetIndex(const std::u16string& idName) const noexcept;
