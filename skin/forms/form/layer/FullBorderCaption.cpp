@@ -57,10 +57,11 @@ skinframe::LayerHit FullBorderCaption::TrackBand(cl::TPoint stripPoint) {
     CaptionQuickButtons& quick = *owner_.quickCaption_;
     if (quick.InUse() && quick.Track(stripPoint)) Redraw();
     if (OnQuickButton(stripPoint)) return skinframe::LayerHit::Object;
-    int over = buttons.ObjectAt(stripPoint);
-    // While a button is held only that one lights up.
+    const int over = buttons.ObjectAt(stripPoint);
+    // While a button is held only that one lights up; nothing does on an
+    // inactive form.
     const int held = buttons.Pressed();
-    const int hot = held >= 0 && over != held ? -1 : over;
+    const int hot = !owner_.formActive_ || (held >= 0 && over != held) ? -1 : over;
     if (buttons.SetHot(hot)) Redraw();
     if (over >= 0) return skinframe::LayerHit::Object;
     return OnTitle(stripPoint) ? skinframe::LayerHit::Caption : skinframe::LayerHit::None;

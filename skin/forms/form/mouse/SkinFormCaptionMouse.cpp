@@ -227,7 +227,8 @@ cl::TPoint SkinFormCaptionMouse::WindowPointOf(cl::TPoint screenPoint) const {
 }
 
 void SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
-    int over = owner_.layers_->PreviewMode() ? -1 : owner_.buttons_.ObjectAt(WindowPointOf(screenPoint));
+    const bool lights = owner_.formActive_ && !owner_.layers_->PreviewMode();
+    int over = lights ? owner_.buttons_.ObjectAt(WindowPointOf(screenPoint)) : -1;
     // While a button is held only that one lights up.
     if (owner_.buttons_.Pressed() >= 0 && over != owner_.buttons_.Pressed()) over = -1;
     const int was = owner_.buttons_.Hot();
@@ -238,6 +239,11 @@ void SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
     owner_.PaintFrameNow();
     if (owner_.buttons_.Morphing()) owner_.painter_->StartMorphTimer();
     if (owner_.buttons_.ObjectsAnimating()) owner_.painter_->StartAnimateTimer();
+}
+
+void SkinFormCaptionMouse::FormDeactivated() {
+    if (owner_.buttons_.Hot() < 0 || !owner_.form_ || !owner_.form_->HandleAllocated()) return;
+    TrackHot({-32000, -32000});
 }
 
 // A button only asks for its command: the form is never closed or freed

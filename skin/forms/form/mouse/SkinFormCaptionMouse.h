@@ -85,8 +85,12 @@ public:
     cl::TPoint ObjectsOrigin() const;
     // The application paints the user object of the name on the frame now.
     void UserObjectDraw(const std::u16string& idName);
-    // The buttons' hover follows the pointer at a screen point.
+    // The buttons' hover follows the pointer at a screen point; nothing
+    // lights up on an inactive form.
     void TrackHot(cl::TPoint screenPoint);
+    // The object under the pointer goes dark when the form loses the
+    // activation.
+    void FormDeactivated();
     // The caption's parts answer the mouse where the form draws its own frame.
     bool CaptionPartsShow() const;
     skinframe::HitContext HitContextOf(const skinframe::FrameGeometry& frame);

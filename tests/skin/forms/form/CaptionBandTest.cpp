@@ -4,7 +4,8 @@
 // glow), the quick buttons' divider in the band's alpha and their lit
 // background through the caption's mask; and the menus that drop from the
 // band: a quick button's own menu and a menu linked to a caption button,
-// each under its button, the button down until the menu closes.
+// each under its button, the button down until the menu closes; no button
+// lit on an inactive form.
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
@@ -339,6 +340,30 @@ TEST(CaptionBandTest, TheBandsSystemMenuButtonShowsTheFormsIconInIconMode) {
     EXPECT_EQ(f.Pixel(CentreOf(place)), 0xFF000000u | kIcon);
     f.Save("caption_band_icon_mode.png");
     f.form->SetIcon(nullptr);
+}
+
+// Nothing in the band lights up while the form is inactive, and the button
+// under the pointer goes dark when the form loses the activation.
+TEST(CaptionBandTest, NothingInTheBandLightsUpOnAnInactiveForm) {
+    BandForm f;
+    f.Show();
+    wintest::FormPtr other{wintest::MakeShownForm(120, 80)};
+    other->SetBounds(700, 600, 200, 120);
+    other->Show();
+    const auto activate = [&](cl::TCustomForm& which) {
+        ::SetForegroundWindow(which.Handle());
+        return wintest::PumpUntil([&] { return f.component->FormActive() == (&which == f.form.get()); });
+    };
+    const int close = f.component->Mouse().GetIndex(u"closebutton");
+    const cl::TPoint onClose = CentreOf(f.RectOf(u"closebutton"));
+    ASSERT_TRUE(activate(*other));
+    f.MouseAt(onClose);
+    EXPECT_EQ(f.component->Buttons().Hot(), -1) << "the form is inactive";
+    ASSERT_TRUE(activate(*f.form));
+    f.MouseAt(onClose);
+    EXPECT_EQ(f.component->Buttons().Hot(), close);
+    ASSERT_TRUE(activate(*other));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return f.component->Buttons().Hot() == -1; }));
 }
 
 } // namespace caption_band_test

@@ -495,6 +495,32 @@ TEST_F(SkinFormTest, TheDefaultLooksButtonsAreFlatAndFollowTheMouse) {
     testing_support::ParkPointer();
 }
 
+// Every update of the caption's activation tells the application, one that
+// changes nothing too: the skin applied again, the platform's activation sent
+// again.
+TEST_F(SkinFormTest, EveryActivationUpdateFiresItsEvent) {
+    wintest::FormPtr other{wintest::MakeShownForm(120, 80)};
+    other->SetBounds(600, 500, 200, 120);
+    other->Show();
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    int activations = 0;
+    int deactivations = 0;
+    component->OnActivate = [&](cl::TObject*) { ++activations; };
+    component->OnDeActivate = [&](cl::TObject*) { ++deactivations; };
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        SetForegroundWindow(active ? form->Handle() : other->Handle());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return component->FormActive() == active; }));
+        wintest::App().ProcessMessages();
+        activations = deactivations = 0;
+        component->SetSkinData(skin.get());
+        SendMessageW(form->Handle(), WM_NCACTIVATE, active ? TRUE : FALSE, 0);
+        EXPECT_EQ(activations, active ? 2 : 0);
+        EXPECT_EQ(deactivations, active ? 0 : 2);
+    }
+}
+
 // Two skinned forms brought forward in turn swap their active and inactive
 // frames, and each activation and deactivation fires once.
 TEST_F(SkinFormTest, TwoFormsSwapTheirActiveAndInactiveLooks) {
