@@ -365,8 +365,10 @@ void CaptionButtons::DrawButton(skincore::TbsBitmap& frame, const Record& r, boo
     const int index = IndexOf(r);
     skinframe::ButtonDrawState state;
     state.FormActive = formActive;
-    state.Hot = index == hot_;
     state.Pressed = index == pressed_;
+    // The system-menu button shows pressed while its menu is open, wherever
+    // the mouse is.
+    state.Hot = index == hot_ || (state.Pressed && o.Command == skinframe::StdCommand::SysMenu);
     state.RestoreState = skinframe::TraitsOf(o.Kind).Standard && skinframe::InRestoreState(o.Command, formState_);
     const skinframe::ButtonImageSet images = ImagesOf(e);
     const bool restore = state.RestoreState && images.Restore;
@@ -454,9 +456,9 @@ void CaptionButtons::DrawButtonInBand(skincore::TbsBitmap& band, const Record& r
     const int index = IndexOf(r);
     skinframe::ButtonDrawState state;
     state.FormActive = formActive;
-    state.Hot = index == hot_;
+    state.Pressed = index == pressed_;
     // The system-menu button shows pressed while its menu is open.
-    state.Pressed = index == pressed_ && (state.Hot || o.Command == skinframe::StdCommand::SysMenu);
+    state.Hot = index == hot_ || (state.Pressed && o.Command == skinframe::StdCommand::SysMenu);
     state.RestoreState = skinframe::InRestoreState(o.Command, formState_);
     const skinframe::ButtonImage image = skinframe::ChooseButtonImage(ImagesOf(*r.Button), state);
     if (const skincore::TbsBitmap* picture = BandImageOf(r, image)) BlendOnto(band, *picture, o.ObjectRect);

@@ -87,8 +87,8 @@ void FullBorderCaption::PressBand(cl::TPoint stripPoint) {
     buttons.SetHot(over);
     buttons.SetPressed(over);
     Redraw();
-    // A linked menu drops under the button, which stays down until it closes.
-    owner_.mouse_->PopupLinkedMenu(over, BandOrigin());
+    // Its menu drops under the button, which stays down until it closes.
+    owner_.mouse_->DropMenu(over, BandOrigin());
 }
 
 // The button runs last, when the band shows it released.
@@ -103,7 +103,7 @@ void FullBorderCaption::ReleaseBand(cl::TPoint stripPoint) {
     CaptionButtons& buttons = owner_.buttons_;
     const int pressed = buttons.Pressed();
     // A button whose menu dropped stays down until the menu closes.
-    if (pressed < 0 || buttons.LinkedMenuOf(pressed).Menu) return;
+    if (pressed < 0 || owner_.mouse_->DropsMenu(pressed)) return;
     const bool released = buttons.ObjectAt(stripPoint) == pressed;
     buttons.SetPressed(-1);
     if (!released) buttons.SetHot(-1);
@@ -117,9 +117,8 @@ void FullBorderCaption::DoubleClickBand(skinframe::LayerHit hit, cl::TPoint stri
         return;
     }
     const int over = owner_.buttons_.ObjectAt(stripPoint);
-    if (hit != skinframe::LayerHit::Object || over < 0) return;
-    if (owner_.buttons_.Objects()[static_cast<std::size_t>(over)].Command == skinframe::StdCommand::SysMenu)
-        ::PostMessageW(owner_.form_->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (hit == skinframe::LayerHit::Object && owner_.mouse_->ClosesOnDoubleClick(over))
+        owner_.mouse_->CloseOnDoubleClick();
 }
 
 std::optional<cl::TPoint> FullBorderCaption::SnapBandMove(cl::TPoint formTopLeft, cl::TPoint cursor) {

@@ -3,9 +3,9 @@
 // letters opaque while the band keeps its own alpha round them (also round a
 // glow), the quick buttons' divider in the band's alpha and their lit
 // background through the caption's mask; and the menus that drop from the
-// band: a quick button's own menu and a menu linked to a caption button,
-// each under its button, the button down until the menu closes; no button
-// lit on an inactive form.
+// band: a quick button's own menu, a menu linked to a caption button and the
+// system menu, each under its button, the button down until the menu closes;
+// no button lit on an inactive form.
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
@@ -28,6 +28,7 @@
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "skin/forms/menus/TbsSkinPopupWindow.h"
 #include "tests/skin/forms/form/QuickButtonImages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
@@ -364,6 +365,36 @@ TEST(CaptionBandTest, NothingInTheBandLightsUpOnAnInactiveForm) {
     EXPECT_EQ(f.component->Buttons().Hot(), close);
     ASSERT_TRUE(activate(*other));
     EXPECT_TRUE(wintest::PumpUntil([&] { return f.component->Buttons().Hot() == -1; }));
+}
+
+// The band's system-menu button drops the system menu on the press and stays
+// down while it is open; the second press of a double click closes the form
+// and the menu.
+TEST(CaptionBandTest, TheBandsSystemMenuButtonDropsItsMenuOnThePress) {
+    BandForm f;
+    caption_images_test::AddSysMenuButton(*f.skin);
+    f.Show();
+    const int sysMenu = f.component->Mouse().GetIndex(u"sysmenubutton");
+    const cl::TRect place = f.RectOf(u"sysmenubutton");
+    skinforms::TbsSkinMenu& engine = f.component->Menus().Host().Engine();
+
+    f.MouseAt(CentreOf(place));
+    f.MouseAt(CentreOf(place), WM_LBUTTONDOWN, MK_LBUTTON);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return engine.Visible(); }));
+    EXPECT_EQ(f.component->Buttons().Pressed(), sysMenu);
+    // Below the button in the band, not below its place on the form.
+    RECT popup{};
+    ::GetWindowRect(engine.TopWindow()->Handle(), &popup);
+    const cl::TPoint below = f.Screen({place.Left, place.Bottom});
+    EXPECT_NEAR(popup.left, below.X, 4);
+    EXPECT_NEAR(popup.top, below.Y, 4);
+    f.MouseAt(CentreOf(place), WM_LBUTTONUP);
+    EXPECT_TRUE(engine.Visible()) << "the release leaves it open";
+    EXPECT_EQ(f.component->Buttons().Pressed(), sysMenu);
+    f.Save("caption_band_system_menu.png");
+    f.MouseAt(CentreOf(place), WM_LBUTTONDBLCLK, MK_LBUTTON);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !::IsWindowVisible(f.form->Handle()); }));
+    EXPECT_FALSE(engine.Visible());
 }
 
 } // namespace caption_band_test
