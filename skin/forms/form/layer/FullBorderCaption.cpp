@@ -28,7 +28,7 @@ void FullBorderCaption::PaintBand(skincore::TbsBitmap& top, int growth) {
     if (withQuick && title) quick.LayoutInBand(title->ObjectRect, o.skinData_, o.formActive_);
     o.buttons_.DrawAlpha(top, o.formActive_, o.state_->RestoreStateNow());
     if (withQuick) quick.DrawAlpha(top, o.skinData_);
-    o.buttons_.Title().DrawAlpha(top, o.form_->Caption(), o.formActive_, withQuick ? quick.BandSpace() : 0, withQuick);
+    o.buttons_.Title().DrawAlpha(top, o.FrameCaption(), o.formActive_, withQuick ? quick.BandSpace() : 0, withQuick);
 }
 
 cl::TPoint FullBorderCaption::BandOrigin() const {

@@ -5,7 +5,8 @@
 // background through the caption's mask; and the menus that drop from the
 // band: a quick button's own menu, a menu linked to a caption button and the
 // system menu, each under its button, the button down until the menu closes;
-// no button lit on an inactive form.
+// no button lit on an inactive form; an MDI frame's title with its maximized
+// child's caption.
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
@@ -25,6 +26,7 @@
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 #include "skin/forms/form/layer/TbsFormLayerWindow.h"
 #include "skin/forms/form/mouse/SkinFormCaptionMouse.h"
+#include "skin/forms/mdi/TbsSkinFormMDI.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
@@ -395,6 +397,67 @@ TEST(CaptionBandTest, TheBandsSystemMenuButtonDropsItsMenuOnThePress) {
     f.MouseAt(CentreOf(place), WM_LBUTTONDBLCLK, MK_LBUTTON);
     EXPECT_TRUE(wintest::PumpUntil([&] { return !::IsWindowVisible(f.form->Handle()); }));
     EXPECT_FALSE(engine.Visible());
+}
+
+// A full border's title on an MDI frame shows its maximized child's caption
+// after its own, and leaves it out again when the child is restored.
+TEST(CaptionBandTest, TheBandsTitleShowsTheMaximizedMDIChildsCaption) {
+    struct MdiFrame {
+        std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+        wintest::FormPtr frame{new cl::TForm(&wintest::App())};
+        wintest::FormPtr child;
+        ~MdiFrame() {
+            child.reset();
+            wintest::App().SetMainForm(nullptr);
+            testing_support::ParkPointer();
+        }
+    } f;
+    testing_support::AddSyntheticFormFrame(*f.skin);
+    testing_support::AddSyntheticLayerFrame(*f.skin, {.FullBorder = true});
+    f.frame->SetFormStyle(cl::fsMDIForm);
+    f.frame->SetCaption(u"Frame");
+    f.frame->SetBounds(200, 150, 420, 300);
+    auto* component = new TbsBusinessSkinForm(f.frame.get());
+    component->SetSkinData(f.skin.get());
+    new skinforms::TbsSkinFormMDI(f.frame.get());
+    wintest::App().SetMainForm(f.frame.get());
+    f.frame->Show();
+    ::SetForegroundWindow(f.frame->Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->FormActive(); }));
+    f.child.reset(new cl::TForm(&wintest::App()));
+    f.child->SetFormStyle(cl::fsMDIChild);
+    f.child->SetCaption(u"Child window");
+    f.child->SetBounds(10, 10, 200, 120);
+    auto* childComponent = new TbsBusinessSkinForm(f.child.get());
+    childComponent->SetSkinData(f.skin.get());
+    new skinforms::TbsSkinFormMDI(f.child.get());
+    f.child->Show();
+    wintest::App().ProcessMessages();
+    ASSERT_TRUE(component->FullBorderInUse());
+    // The title's opaque pixels in the band: its letters.
+    const auto letters = [&] {
+        const skincore::TbsBitmap& band = *component->LayerBorder().Image(LayerWindow::Top);
+        cl::TRect title;
+        for (const skinframe::CaptionObject& o : component->Buttons().Objects())
+            if (o.Kind == skinframe::CaptionObjectKind::Caption) title = o.ObjectRect;
+        int count = 0;
+        for (int y = title.Top; y < title.Bottom; ++y)
+            for (int x = title.Left; x < title.Right; ++x) count += Alpha(*band.PixelPtr(x, y)) == 0xFF;
+        return count;
+    };
+    component->LayerBorder().UpdateBorder();
+    const int own = letters();
+    ASSERT_GT(own, 20);
+    childComponent->SetWindowState(cl::wsMaximized);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return letters() > 2 * own; }));
+    const skincore::TbsBitmap& band = *component->LayerBorder().Image(LayerWindow::Top);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < band.Height(); ++y)
+        for (int x = 0; x < band.Width(); ++x) pixels.push_back(*band.PixelPtr(x, y));
+    testing_support::ScreenCapture::FromPixels(band.Width(), band.Height(), pixels)
+        .SavePng(testing_support::ScreenshotPath("skin_forms", "caption_band_mdi_maximized_child.png"));
+    childComponent->SetWindowState(cl::wsNormal);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return letters() == own; }));
 }
 
 } // namespace caption_band_test
