@@ -409,8 +409,7 @@ void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
 }
 
 void TbsBusinessSkinForm::LayoutQuickButtons() {
-    if (const skinframe::CaptionObject* title = buttons_.Title().Object())
-        quickCaption_->Layout(title->ObjectRect, skinData_, formActive_);
+    quickCaption_->Layout(buttons_.Title(), skinData_, formActive_);
 }
 
 skincontrols::TbsSkinHint* TbsBusinessSkinForm::SkinHint() const noexcept {

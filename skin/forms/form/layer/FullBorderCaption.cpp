@@ -24,8 +24,7 @@ void FullBorderCaption::PaintBand(skincore::TbsBitmap& top, int growth) {
     CaptionQuickButtons& quick = *o.quickCaption_;
     const bool withQuick = quick.InUse();
     // The quick buttons open the caption title in the band as in the frame.
-    const skinframe::CaptionObject* title = o.buttons_.Title().Object();
-    if (withQuick && title) quick.LayoutInBand(title->ObjectRect, o.skinData_, o.formActive_);
+    if (withQuick) quick.LayoutInBand(o.buttons_.Title(), o.skinData_, o.formActive_);
     o.buttons_.DrawAlpha(top, o.formActive_, o.state_->RestoreStateNow());
     if (withQuick) quick.DrawAlpha(top, o.skinData_);
     o.buttons_.Title().DrawAlpha(top, o.FrameCaption(), o.formActive_, withQuick ? quick.BandSpace() : 0, withQuick);
