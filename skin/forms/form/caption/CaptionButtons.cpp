@@ -292,6 +292,7 @@ void CaptionButtons::DrawAlpha(skincore::TbsBitmap& band, bool formActive,
 }
 
 void CaptionButtons::DrawDefault(void* dcHandle, const skinframe::RestoreStateInput& formState) const {
+    formState_ = formState;
     HDC dc = static_cast<HDC>(dcHandle);
     cl::TCanvas canvas;
     canvas.SetHandle(dc);
@@ -309,7 +310,7 @@ void CaptionButtons::DrawDefault(void* dcHandle, const skinframe::RestoreStateIn
         const bool down = index == pressed_ && hot;
         DrawDefaultFace(canvas, o.ObjectRect, hot, down);
         const int shift = down ? 1 : 0;
-        DrawDefaultGlyph(canvas, o.Command, formState, o.ObjectRect.Left + o.ObjectRect.Width() / 2 - 5 + shift,
+        DrawDefaultGlyph(canvas, o.Command, formState_, o.ObjectRect.Left + o.ObjectRect.Width() / 2 - 5 + shift,
                          o.ObjectRect.Top + o.ObjectRect.Height() / 2 - 4 + shift,
                          o.Enabled ? cl::clBtnText : cl::clBtnShadow);
     }
