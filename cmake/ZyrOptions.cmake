@@ -15,6 +15,25 @@ if(ZYR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 add_compile_options(-Wall -Wextra -Wimplicit-fallthrough)
+
+# Our own code compiles and links without a warning: from where the top-level
+# list calls this, after the third-party code (GoogleTest, built from its
+# sources), a warning of the compiler or of the linker is an error. An error,
+# rather than a search of the build's log, because it fails every build until
+# it is mended: a log shows a warning only in the build that compiled its
+# source, and ninja compiles it again only when it changes. The compiler sees
+# a unity batch as one source, so -Werror stops it whichever of its sources
+# warns; the linker needs its own switch. The benchmarks' optimised build
+# (bench/run-bench.sh) turns it off: at -O3 GCC 12 takes some of the standard
+# library's string copies for overflows, which no build of the test command meets.
+option(ZYR_WARNINGS_FAIL "A warning in our own code fails the build" ON)
+function(zyr_warnings_fail_from_here)
+  if(ZYR_WARNINGS_FAIL)
+    add_compile_options(-Werror)
+    add_link_options(-Wl,--fatal-warnings)
+  endif()
+endfunction()
+
 # A shared precompiled header that a target's flags do not match is skipped
 # silently otherwise, and the build quietly slows down.
 add_compile_options(-Winvalid-pch)

@@ -77,21 +77,29 @@ void WriteTextFile(const cl::ustring& fileName, const cl::ustring& text) {
     writer.Commit();
 }
 
-// Once per file written: which questions the file holds with "?" for letters
-// the system code page lacks.
-void TellLostCharacters(const cl::ustring& fileName, const cl::ustring& ids) {
-    if (ids.empty()) return;
+// What the system code page lacks, in the current language: characters of the
+// header (written in the program's language), of the questions named, or both.
+cl::ustring LostPartsText(bool header, const cl::ustring& ids) {
+    if (ids.empty())
+        return PickLang(u"której brak niektórych znaków nagłówka pliku; w ich miejscu plik ma \"?\".",
+                        u"which lacks some characters of its header; the file holds \"?\" in their place.");
+    const cl::ustring parts = header ? PickLang(u"nagłówka pliku i tych pytań", u"its header and of these questions")
+                                     : PickLang(u"tych pytań", u"these questions");
+    return PickLang(u"której brak niektórych znaków " + parts + u"; w ich miejscu plik ma \"?\":\r\n\r\n" + ids,
+                    u"which lacks some characters of " + parts + u"; the file holds \"?\" in their place:\r\n\r\n" +
+                        ids);
+}
+
+// Once per file written: which parts the file holds with "?" for letters the
+// system code page lacks, every line written checked, the header's too.
+void TellLostCharacters(const cl::ustring& fileName, const cl::ustring& header, const cl::ustring& ids) {
+    const bool headerLoses = LosesCharacters(header);
+    if (ids.empty() && !headerLoses) return;
     const cl::ustring path = ToProgramRelativePath(fileName);
-    xw::SkinMessageBox(
-        PickLang(u"Plik:\r\n\r\n" + path +
-                     u"\r\n\r\nzapisano w stronie kodowej systemu, której brak niektórych znaków tych pytań; "
-                     u"w ich miejscu plik ma \"?\":\r\n\r\n" +
-                     ids,
-                 u"The file:\r\n\r\n" + path +
-                     u"\r\n\r\nis written in the system code page, which lacks some characters of these "
-                     u"questions; the file holds \"?\" in their place:\r\n\r\n" +
-                     ids),
-        xw::mtWarning, {xw::mbOK});
+    xw::SkinMessageBox(PickLang(u"Plik:\r\n\r\n" + path + u"\r\n\r\nzapisano w stronie kodowej systemu, ",
+                                u"The file:\r\n\r\n" + path + u"\r\n\r\nis written in the system code page, ") +
+                           LostPartsText(headerLoses, ids),
+                       xw::mtWarning, {xw::mbOK});
 }
 
 } // namespace
@@ -107,6 +115,7 @@ void TZyrProject::CreateMe() {
     TXWSPSSProject::CreateMe();
     FVARFileName.clear();
     FJOBFileName.clear();
+    FDroppedQuestions = 0;
 }
 
 void TZyrProject::DataFileReplacing() {
@@ -115,7 +124,9 @@ void TZyrProject::DataFileReplacing() {
 
 void TZyrProject::DataFileReplaced() {
     // Questions cut or dropped are a change the user may want to save, or not.
+    const int before = FQList->Count();
     if (FQList->RebindVars(FPendingVars, *SPSS()->VarList())) FProjNeedSave = true;
+    FDroppedQuestions += before - FQList->Count();
     FPendingVars.clear();
 }
 
@@ -226,12 +237,14 @@ void TZyrProject::DoCopyJOB(bool AAddHeader) {
 
 void TZyrProject::WriteVARFile(bool AAddHeader) {
     WriteTextFile(FVARFileName, FQList->GetVARText(AAddHeader));
-    TellLostCharacters(FVARFileName, QuestionsLosingCharacters(*FQList, true));
+    TellLostCharacters(FVARFileName, AAddHeader ? FQList->VARHeaderText() : cl::ustring(),
+                       QuestionsLosingCharacters(*FQList, true));
 }
 
 void TZyrProject::WriteJOBFile(bool AAddHeader) {
     WriteTextFile(FJOBFileName, FQList->GetJOBText(AAddHeader));
-    TellLostCharacters(FJOBFileName, QuestionsLosingCharacters(*FQList, false));
+    TellLostCharacters(FJOBFileName, AAddHeader ? TZyrQList::JOBHeaderText() : cl::ustring(),
+                       QuestionsLosingCharacters(*FQList, false));
 }
 
 } // namespace qs

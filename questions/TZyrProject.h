@@ -39,6 +39,10 @@ public:
     cl::ustring FVARFileName;
     cl::ustring FJOBFileName;
     std::unique_ptr<TZyrQList> FQList;
+    // The questions that other data files left without variables, and so
+    // dropped, since the project was made, opened or last saved; the window
+    // sets it back to 0 when it saves.
+    int FDroppedQuestions = 0;
 
 protected:
     // Opening another data file keeps the questions: each takes the variables of

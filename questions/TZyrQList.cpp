@@ -111,6 +111,18 @@ void TZyrQList::AppendScaleHeader(cl::ustring& text) const {
     AppendLine(text, u"");
 }
 
+cl::ustring TZyrQList::VARHeaderText() const {
+    cl::ustring text;
+    AppendScaleHeader(text);
+    return text;
+}
+
+cl::ustring TZyrQList::JOBHeaderText() {
+    cl::ustring text;
+    AppendJobHeader(text);
+    return text;
+}
+
 cl::ustring TZyrQList::GetVARText(bool addHeader) const {
     cl::ustring text;
     if (addHeader) AppendScaleHeader(text);

@@ -35,6 +35,11 @@ public:
 
     cl::ustring GetVARText(bool addHeader) const;
     cl::ustring GetJOBText(bool addHeader) const;
+    // The lines GetVARText and GetJOBText write before the questions with the
+    // header: the scale variables of the selected scale questions, the job
+    // text's fixed header.
+    cl::ustring VARHeaderText() const;
+    static cl::ustring JOBHeaderText();
 
     // Reads the definitions inside "Questions" up to its "End;"; the scanner
     // stands behind "Set Questions".

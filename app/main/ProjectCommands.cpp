@@ -46,19 +46,32 @@ void ProjectCommands::Open() {
 void ProjectCommands::Save(bool saveAs) {
     const bool saved = form_.Project().DoSaveProj(saveAs);
     form_.Project().FProjNeedSave = !saved;
+    // The dropped questions are gone from the saved file too.
+    if (saved) form_.Project().FDroppedQuestions = 0;
     form_.ShowInfo();
 }
 
 void ProjectCommands::OpenData() {
     // Only a file that opened replaced the variables and rebound the
     // questions; a cancel, a failure or a refusal left the views as they were.
-    const bool opened = form_.Project().DoLoadSAV(true);
+    ShowDataFile(form_.Project().DoLoadSAV(true));
+}
+
+void ProjectCommands::ShowDataFile(bool replaced) {
     form_.ShowInfo();
-    if (opened) {
+    if (replaced) {
         form_.ShowVars();
         RefreshOutputViewer();
     }
     form_.UpdateActions();
+}
+
+// A data file changed on disk is read anew before an export reads it, and the
+// views show the file as it is now; one the user keeps unread stops the export.
+bool ProjectCommands::DataFileCurrent() {
+    const xw::DataFileCheck check = form_.Project().ReadDataFileAnewIfChanged();
+    if (check != xw::DataFileCheck::Unchanged) ShowDataFile(check == xw::DataFileCheck::ReadAnew);
+    return check != xw::DataFileCheck::Refused;
 }
 
 // A viewer on screen shows the questions as they are now; a hidden one is
@@ -69,15 +82,15 @@ void ProjectCommands::RefreshOutputViewer() {
 }
 
 void ProjectCommands::SaveDAT() {
-    form_.Project().DoSaveDAT();
+    if (DataFileCurrent()) form_.Project().DoSaveDAT();
 }
 
 void ProjectCommands::SaveXLS() {
-    form_.Project().DoSaveXLS();
+    if (DataFileCurrent()) form_.Project().DoSaveXLS();
 }
 
 void ProjectCommands::SaveTXT() {
-    form_.Project().DoSaveTXT();
+    if (DataFileCurrent()) form_.Project().DoSaveTXT();
 }
 
 void ProjectCommands::SaveCopyAll(TSaveCopy_Mode mode) {

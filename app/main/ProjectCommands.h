@@ -44,6 +44,10 @@ public:
     TSaveCopy_Mode Mode() const { return FSCMode; }
 
 private:
+    // The status, and the views when the data file was replaced.
+    void ShowDataFile(bool replaced);
+    // False when a changed data file stays unread and nothing may read it.
+    bool DataFileCurrent();
     void RunOutput(TSaveCopy_Mode mode, bool addHeader);
     void RefreshOutputViewer();
 

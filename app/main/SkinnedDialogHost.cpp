@@ -22,6 +22,11 @@ int SkinnedDialogHost::ShowMessage(const cl::ustring& text, xw::TMsgDlgType type
     return ShowSkinnedMessage(text, type, buttons);
 }
 
+int SkinnedDialogHost::ShowMessageWithDefault(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons,
+                                              xw::TMsgDlgBtn defaultButton) {
+    return ShowSkinnedMessage(text, type, buttons, defaultButton);
+}
+
 std::unique_ptr<xw::ProgressSession> SkinnedDialogHost::BeginProgress(const cl::ustring& caption) {
     return inner_->BeginProgress(caption);
 }
@@ -45,10 +50,12 @@ bool AskSkinnedFile(bool save, const xw::FileDialogRequest& request, cl::ustring
     return confirmed;
 }
 
-int ShowSkinnedMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons) {
+int ShowSkinnedMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons,
+                       std::optional<xw::TMsgDlgBtn> defaultButton) {
     skinadapter::TbsSkinMessage message;
     message.SetSkinData(xw::DlgSkinData);
     message.SetCtrlSkinData(xw::DlgCtrlSkinData);
+    message.DefaultButton = defaultButton;
     return message.MessageDlg(text, type, buttons, 0);
 }
 

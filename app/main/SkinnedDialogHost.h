@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace cl {
 class TApplication;
@@ -23,6 +24,8 @@ public:
     bool AskOpenFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
     bool AskSaveFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
     int ShowMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons) override;
+    int ShowMessageWithDefault(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons,
+                               xw::TMsgDlgBtn defaultButton) override;
     std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring& caption) override;
 
 private:
@@ -34,7 +37,9 @@ private:
 // The save dialog asks before an existing file is chosen.
 bool AskSkinnedFile(bool save, const xw::FileDialogRequest& request, cl::ustring& fileName);
 // The skinned message dialog in the published dialog skins; the modal result.
-int ShowSkinnedMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons);
+// The default button, when given, answers Enter and holds the focus first.
+int ShowSkinnedMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons,
+                       std::optional<xw::TMsgDlgBtn> defaultButton = std::nullopt);
 // The default exception display through the dialog seam.
 void ShowSkinnedException(const std::exception_ptr& exception);
 // Installs, once, the skinned host over the program's progress window and

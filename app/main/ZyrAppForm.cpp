@@ -14,6 +14,7 @@
 #include "app/settings/TZyrUser.h"
 #include "app/viewer/TZyrDianaForm.h"
 #include "base/TXWAppVersion.h"
+#include "base/TemporaryFilesSession.h"
 #include "base/XWExe.h"
 #include "base/project/XWDialogs.h"
 #include "base/project/XWSkin.h"
@@ -121,6 +122,7 @@ void TZyrApp_Form::FormCreate() {
     vars_->OnQuestionRenamed = [this] { QuestionRenamed(); };
     vars_->OnFreqRequested = [this] { ShowFocusedFreq(); };
     freq_->Configure();
+    temporaryFiles_ = std::make_unique<xw::TemporaryFilesSession>(folders_.userDir);
     ReplaceProject(qs::TZyrProject::New<qs::TZyrProject>());
     FZyrProject->FProjNeedSave = true;
     UserSettings().LoadUserINI(folders_);
@@ -178,6 +180,7 @@ void TZyrApp_Form::FormDestroy() {
     SaveSettingsOnExit();
     ClearVarsView();
     FZyrProject.reset();
+    temporaryFiles_.reset();
 }
 
 void TZyrApp_Form::SaveSettingsOnExit() {

@@ -18,6 +18,9 @@ class TApplication;
 namespace qs {
 class TZyrProject;
 }
+namespace xw {
+class TemporaryFilesSession;
+}
 namespace tv {
 class TVStringTree;
 }
@@ -98,6 +101,9 @@ private:
     void FreeOutputViewer();
 
     SettingsFolders folders_;
+    // From before the first project to after the last: the ledger of the
+    // temporary files, which the start cleans of a killed run's leftovers.
+    std::unique_ptr<xw::TemporaryFilesSession> temporaryFiles_;
     std::unique_ptr<qs::TZyrProject> FZyrProject;
     double FQVPanelProportion = 0.0;
     int languageSwitches_ = 0;

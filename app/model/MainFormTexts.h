@@ -45,6 +45,8 @@ enum class MainText {
     WithHeaderSuffix,
     WithoutHeaderSuffix,
     ScanNeedsData, // the variable scan's refusal without a data file
+    ModifiedDroppedFormat, // a named project that lost questions: their number
+    NewDroppedFormat, // the same, the project unnamed
     Count
 };
 

@@ -23,6 +23,7 @@ ProjectSnapshot ProjectSnapshot::Of(const TZyrProject& project) {
         snapshot.codePage = spss->FDataFileCodePage;
     }
     if (const TZyrQList* questions = project.QList()) snapshot.questionCount = questions->Count();
+    snapshot.droppedQuestions = project.FDroppedQuestions;
     return snapshot;
 }
 

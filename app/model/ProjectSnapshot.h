@@ -22,6 +22,8 @@ struct ProjectSnapshot {
     cl::ustring savDataRel; // release of the program that wrote the data file
     cl::ustring codePage;
     int questionCount = 0;
+    // Questions another data file left without variables since the last save.
+    int droppedQuestions = 0;
 
     static ProjectSnapshot Of(const qs::TZyrProject& project);
 };

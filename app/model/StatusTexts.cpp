@@ -15,13 +15,20 @@ cl::ustring StatusText(MainText key, TXWLangSet lang) {
 }
 
 void SetProjectTexts(StatusTexts& texts, const ProjectSnapshot& project, TXWLangSet lang) {
-    if (project.projFileName.empty()) {
-        texts.zyrGroup = StatusText(MainText::ProjectGroupNoName, lang);
-        texts.zyrInfo = StatusText(MainText::ProjectNew, lang);
+    const bool named = !project.projFileName.empty();
+    texts.zyrGroup = named ? StatusText(MainText::ProjectGroupPrefix, lang) + cl::ExtractFileName(project.projFileName)
+                           : StatusText(MainText::ProjectGroupNoName, lang);
+    // Questions another data file dropped are said until the project is
+    // saved: the box that asked is gone, and the tree only shows what is left.
+    if (project.droppedQuestions > 0) {
+        const MainText format = named ? MainText::ModifiedDroppedFormat : MainText::NewDroppedFormat;
+        texts.zyrInfo = cl::Format(MainFormTexts::Get(format, lang), {project.droppedQuestions});
         return;
     }
-    texts.zyrGroup = StatusText(MainText::ProjectGroupPrefix, lang) + cl::ExtractFileName(project.projFileName);
-    texts.zyrInfo = StatusText(project.projNeedSave ? MainText::ProjectModified : MainText::ProjectSaved, lang);
+    if (!named)
+        texts.zyrInfo = StatusText(MainText::ProjectNew, lang);
+    else
+        texts.zyrInfo = StatusText(project.projNeedSave ? MainText::ProjectModified : MainText::ProjectSaved, lang);
 }
 
 void SetDataTexts(StatusTexts& texts, const ProjectSnapshot& project, TXWLangSet lang) {

@@ -21,6 +21,11 @@ int ProgramDialogHost::ShowMessage(const cl::ustring& text, xw::TMsgDlgType type
     return platform_->ShowMessage(text, type, buttons);
 }
 
+int ProgramDialogHost::ShowMessageWithDefault(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons,
+                                              xw::TMsgDlgBtn defaultButton) {
+    return platform_->ShowMessageWithDefault(text, type, buttons, defaultButton);
+}
+
 std::unique_ptr<xw::ProgressSession> ProgramDialogHost::BeginProgress(const cl::ustring& caption) {
     return std::make_unique<ProgressWindowSession>(caption, progressSkin_ ? progressSkin_() : nullptr);
 }

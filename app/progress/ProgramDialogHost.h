@@ -24,6 +24,8 @@ public:
     bool AskOpenFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
     bool AskSaveFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
     int ShowMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons) override;
+    int ShowMessageWithDefault(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons,
+                               xw::TMsgDlgBtn defaultButton) override;
     std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring& caption) override;
 
 private:

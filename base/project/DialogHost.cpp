@@ -13,6 +13,10 @@ std::unique_ptr<DialogHost>& InstalledHost() {
 
 } // namespace
 
+int DialogHost::ShowMessageWithDefault(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons, TMsgDlgBtn) {
+    return ShowMessage(text, type, buttons);
+}
+
 DialogHost& CurrentDialogHost() {
     auto& host = InstalledHost();
     if (!host) host = CreatePlatformDialogHost();

@@ -47,6 +47,11 @@ public:
     virtual bool AskSaveFile(const FileDialogRequest& request, cl::ustring& fileName) = 0;
     // Modal; returns the modal result of the button pressed.
     virtual int ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) = 0;
+    // The same with the button that Enter answers and the focus starts on,
+    // for a question whose safe answer is not the first button. A host that
+    // cannot choose shows its usual box.
+    virtual int ShowMessageWithDefault(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                                       TMsgDlgBtn defaultButton);
     // Shows the progress window; an empty caption gets the window's own.
     virtual std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring& caption) = 0;
 };

@@ -13,6 +13,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/io/TempFileLedger.h"
 #include "classlib/io/WriteGuard.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
@@ -79,6 +80,15 @@ cl::ustring DataFileFailureReason(const std::exception& error) {
     return PickLang(u"Nie można odczytać pliku.", u"The file cannot be read.");
 }
 
+// The export that follows a changed data file the user did not take.
+cl::ustring NotReadAnewText(const cl::ustring& fileName) {
+    const cl::ustring path = ToProgramRelativePath(fileName);
+    return PickLang(u"Plik danych zmienił się od chwili otwarcia:" + kCRLF + kCRLF + path + kCRLF + kCRLF +
+                        u"Nie odczytano go ponownie, więc nic nie zapisano.",
+                    u"The data file has changed since it was opened:" + kCRLF + kCRLF + path + kCRLF + kCRLF +
+                        u"It was not read anew, so nothing was written.");
+}
+
 } // namespace
 
 struct TXWSPSSProject::ExportKind {
@@ -130,7 +140,10 @@ void TXWSPSSProject::DeleteTempDATFile() noexcept {
     FTempDATGuard.reset();
     if (FTempDATFileName.empty()) return;
     try {
-        if (!cl::SameExistingFile(FTempDATFileName, FSAVFileName)) cl::DeleteFile(FTempDATFileName);
+        if (!cl::SameExistingFile(FTempDATFileName, FSAVFileName))
+            cl::TempFileLedger::Delete(FTempDATFileName);
+        else
+            cl::TempFileLedger::Release(FTempDATFileName);
     } catch (...) {
         // A copy that cannot be deleted is left behind; freeing goes on.
     }
@@ -254,10 +267,14 @@ bool TXWSPSSProject::LoadSAVFile(bool ASAV2DAT) {
 // or that the user turns down, leaves the open file, its variables, its copy
 // and everything bound to them as they were, and its name is not kept.
 bool TXWSPSSProject::OpenSAVFile(const cl::ustring& AFileName, bool ASAV2DAT) {
+    return OpenDataFile(AFileName, ASAV2DAT) == OpenOutcome::Opened;
+}
+
+TXWSPSSProject::OpenOutcome TXWSPSSProject::OpenDataFile(const cl::ustring& AFileName, bool ASAV2DAT) {
     const cl::ustring path = ToProgramRelativePath(AFileName);
-    const auto keepCurrent = [this] {
+    const auto keepCurrent = [this](OpenOutcome outcome = OpenOutcome::Failed) {
         FSAVFileName = FSPSS->FSAVFileName;
-        return false;
+        return outcome;
     };
     if (AFileName.empty() || !cl::FileExists(AFileName)) {
         ShowError(PickLang(u"Nie można odnaleźć pliku: " + kCRLF + kCRLF + path,
@@ -278,7 +295,7 @@ bool TXWSPSSProject::OpenSAVFile(const cl::ustring& AFileName, bool ASAV2DAT) {
         const cl::ustring losses = DataFileLosses(*candidate);
         if (!losses.empty()) {
             session.reset();
-            if (!ConfirmLosses(path, losses)) return keepCurrent();
+            if (!ConfirmLosses(path, losses)) return keepCurrent(OpenOutcome::TurnedDown);
             session = CurrentDialogHost().BeginProgress(cl::ustring());
         }
         if (ASAV2DAT) copy = WriteTempDATFile(*candidate, session->Progress());
@@ -290,7 +307,26 @@ bool TXWSPSSProject::OpenSAVFile(const cl::ustring& AFileName, bool ASAV2DAT) {
         return keepCurrent();
     }
     SwitchDataFile(std::move(candidate), AFileName, copy);
-    return true;
+    return OpenOutcome::Opened;
+}
+
+// An export reads the file as it is on disk, never in the layout of the file
+// it replaced: an edited label moves the cases, and the old layout would read
+// dictionary bytes as cases. The frequencies and the scan, which read the
+// copy for the variables on screen, refuse instead (TXWSPSS::RequireDATCopy).
+DataFileCheck TXWSPSSProject::ReadDataFileAnewIfChanged() {
+    if (!FSAVLoaded || FSPSS->FSAVFileName.empty() || !FSPSS->DataFileChanged()) return DataFileCheck::Unchanged;
+    const cl::ustring fileName = FSPSS->FSAVFileName;
+    switch (OpenDataFile(fileName, true)) {
+    case OpenOutcome::Opened:
+        return DataFileCheck::ReadAnew;
+    case OpenOutcome::TurnedDown:
+        ShowError(NotReadAnewText(fileName));
+        return DataFileCheck::Refused;
+    case OpenOutcome::Failed:
+        break;
+    }
+    return DataFileCheck::Refused;
 }
 
 void TXWSPSSProject::SwitchDataFile(std::unique_ptr<TXWSPSS> spss, const cl::ustring& fileName,
@@ -300,23 +336,29 @@ void TXWSPSSProject::SwitchDataFile(std::unique_ptr<TXWSPSS> spss, const cl::ust
         FSPSS = std::move(spss);
         FSAVFileName = fileName;
     }
+    FSAVLoaded = true;
     // The copy of the file before goes, unless it is the new copy or the new
     // data file itself.
     const cl::ustring previousCopy = FTempDATFileName;
     FTempDATGuard.reset();
     FTempDATFileName = copy;
     if (!copy.empty()) GuardTempDATFile();
-    if (!previousCopy.empty() && previousCopy != copy && !cl::SameExistingFile(previousCopy, copy) &&
-        !cl::SameExistingFile(previousCopy, FSAVFileName)) {
-        try {
-            cl::DeleteFile(previousCopy);
-        } catch (...) {
-            // A copy that cannot be deleted is left behind; the switch is made.
-        }
+    if (previousCopy.empty() || previousCopy == copy) return;
+    // A name that leads to a file the project keeps is no longer a temporary
+    // file to remove, now or at a later start.
+    if (cl::SameExistingFile(previousCopy, copy) || cl::SameExistingFile(previousCopy, FSAVFileName)) {
+        cl::TempFileLedger::Release(previousCopy);
+        return;
     }
-    FSAVLoaded = true;
+    try {
+        cl::TempFileLedger::Delete(previousCopy);
+    } catch (...) {
+        // A copy that cannot be deleted is left behind; the switch is made.
+    }
 }
 
+// The safe answer is the default: Enter and Esc both keep the open file and
+// every question, as a user who reads no further than the first line expects.
 bool TXWSPSSProject::ConfirmLosses(const cl::ustring& path, const cl::ustring& losses) const {
     const cl::ustring text = PickLang(
         u"Plik danych:" + kCRLF + kCRLF + path + kCRLF + kCRLF + u"nie ma zmiennych, których używają te pytania:" +
@@ -325,7 +367,7 @@ bool TXWSPSSProject::ConfirmLosses(const cl::ustring& path, const cl::ustring& l
         u"The data file:" + kCRLF + kCRLF + path + kCRLF + kCRLF + u"lacks variables these questions use:" + kCRLF +
             kCRLF + losses + kCRLF + u"Open this data file anyway?" + kCRLF +
             u"Choose No to keep the current data file and every question.");
-    return SkinMessageBox(text, mtConfirmation, {mbYes, mbNo}) == mrYes;
+    return SkinMessageBox(text, mtConfirmation, {mbYes, mbNo}, mbNo) == mrYes;
 }
 
 void TXWSPSSProject::ResetSPSS() {
@@ -343,6 +385,9 @@ bool TXWSPSSProject::RefuseDataFileTarget(const cl::ustring& target) const {
 }
 
 void TXWSPSSProject::DoExport(const ExportKind& kind) {
+    // The lists describe the layout of the fixed-ASCII export: all three
+    // follow the file as it is now.
+    if (ReadDataFileAnewIfChanged() == DataFileCheck::Refused) return;
     cl::ustring fileName;
     if (!SkinSaveDialog(fileName, PickLang(kind.titlePL, kind.titleEN), kind.ext,
                         SingleFilter(PickLang(kind.descPL, kind.descEN), kind.mask), GetSaveInitDir(FSAVFileName))) {

@@ -21,6 +21,13 @@ class WriteGuard;
 
 namespace xw {
 
+// What became of a data file changed on disk since it was opened.
+enum class DataFileCheck {
+    Unchanged, // the file is the one opened, or none is open
+    ReadAnew, // it was read again and took the open file's place
+    Refused, // it stays unread: the user kept the open file, or it cannot be read
+};
+
 class TXWSPSSProject {
 public:
     TXWSPSSProject();
@@ -61,6 +68,11 @@ public:
     bool LoadSAVFile(bool ASAV2DAT);
     // The same for the named file.
     bool OpenSAVFile(const cl::ustring& AFileName, bool ASAV2DAT);
+    // Before a command reads the data file: when the file on disk is no longer
+    // the one opened (another size, write time or dictionary, or gone), it is
+    // read anew as an open reads it, the losses box first when questions would
+    // lose variables. Refused leaves the open file as it was, the user told why.
+    DataFileCheck ReadDataFileAnewIfChanged();
     void ResetSPSS();
 
     void DoSaveDAT();
@@ -103,6 +115,8 @@ protected:
 private:
     class ReplacementScope;
     struct ExportKind;
+    enum class OpenOutcome { Opened, Failed, TurnedDown };
+    OpenOutcome OpenDataFile(const cl::ustring& fileName, bool sav2dat);
     void DoExport(const ExportKind& kind);
     cl::ustring ProjFilter() const;
     // Shows why a file cannot be written over the data file; true when refused.

@@ -54,4 +54,8 @@ int SkinMessageBox(const cl::ustring& AMsg, TMsgDlgType ADlgType, TMsgDlgButtons
     return CurrentDialogHost().ShowMessage(AMsg, ADlgType, AButtons);
 }
 
+int SkinMessageBox(const cl::ustring& AMsg, TMsgDlgType ADlgType, TMsgDlgButtons AButtons, TMsgDlgBtn ADefault) {
+    return CurrentDialogHost().ShowMessageWithDefault(AMsg, ADlgType, AButtons, ADefault);
+}
+
 } // namespace xw

@@ -28,5 +28,7 @@ void BuildDialogFilter(const std::vector<cl::ustring>& ADescs, const std::vector
 
 // The modal result of the button pressed.
 int SkinMessageBox(const cl::ustring& AMsg, TMsgDlgType ADlgType, TMsgDlgButtons AButtons);
+// The same with the button Enter answers and the focus starts on.
+int SkinMessageBox(const cl::ustring& AMsg, TMsgDlgType ADlgType, TMsgDlgButtons AButtons, TMsgDlgBtn ADefault);
 
 } // namespace xw

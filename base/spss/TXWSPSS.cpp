@@ -1,7 +1,9 @@
 #include "base/spss/TXWSPSS.h"
 
 #include "base/RegularFile.h"
+#include "base/XWExe.h"
 #include "base/XWLang.h"
+#include "base/spss/ESAVFileChanged.h"
 #include "base/spss/reader/ParallelCaseCopy.h"
 #include "base/spss/reader/SavCursor.h"
 #include "base/spss/reader/SavDictionaryReader.h"
@@ -9,6 +11,7 @@
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/SafeFileWriter.h"
+#include "classlib/io/TempFileLedger.h"
 #include "classlib/io/WriteGuard.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
@@ -48,12 +51,31 @@ cl::ustring ClaimCopyName(const cl::ustring& folder, const cl::ustring& stem) {
         const cl::ustring name = folder + stem + (attempt == 0 ? cl::ustring() : u"~" + RandomTag()) + u".###";
         try {
             cl::FileStream claim(name, cl::fmCreateNew | cl::fmShareExclusive);
+            // The name is this program's from now: a later start removes it
+            // should the program be killed before it does.
+            cl::TempFileLedger::Claim(name);
             return name;
         } catch (const cl::EFCreateError&) {
             if (!cl::FileExists(name)) throw;
         }
     }
     throw cl::EFCreateError(cl::FileWriteText(cl::FileWriteFault::CannotCreate) + u" \"" + folder + stem + u".###\".");
+}
+
+// The words of a refused read: the data file, and what the user can do.
+cl::ustring ChangedFileText(const cl::ustring& fileName) {
+    const cl::ustring path = ToProgramRelativePath(fileName);
+    return PickLang(u"Plik danych zmienił się od chwili otwarcia:\r\n\r\n" + path +
+                        u"\r\n\r\nOtwórz go ponownie, aby odczytać go w obecnej postaci.",
+                    u"The data file has changed since it was opened:\r\n\r\n" + path +
+                        u"\r\n\r\nOpen it again to read it as it is now.");
+}
+
+cl::ustring CopyGoneText(const cl::ustring& fileName) {
+    const cl::ustring path = ToProgramRelativePath(fileName);
+    return PickLang(
+        u"Nie ma już tymczasowej kopii danych pliku:\r\n\r\n" + path + u"\r\n\r\nOtwórz plik danych ponownie.",
+        u"The temporary copy of the data of the file is gone:\r\n\r\n" + path + u"\r\n\r\nOpen the data file again.");
 }
 
 } // namespace
@@ -79,6 +101,7 @@ void TXWSPSS::ReadSAVDefsFromFile(const cl::ustring& fileName, TXWProgress* prog
                target;
     });
     ReadSAVDefsFromStream(file, progress);
+    stamp_ = SavFileStamp::Of(file, FSAVDataPos);
 }
 
 void TXWSPSS::ReadSAVDefsFromStream(cl::Stream& stream, TXWProgress* progress) {
@@ -100,6 +123,7 @@ void TXWSPSS::SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& dat
         progress->SetTxt(cl::Format(text, {FSAVRecsCount}));
     }
     cl::FileStream data(FSAVFileName, cl::fmOpenRead | cl::fmShareDenyWrite);
+    RequireReadFile(data);
     cl::SafeFileWriter writer(target);
     WriteSAV2DAT(data, writer.GetStream(), progress);
     writer.Commit();
@@ -113,7 +137,7 @@ cl::ustring TXWSPSS::SaveTempDATCopy(const cl::ustring& folder, TXWProgress* pro
     try {
         SaveSAV2DAT(copy, u".###", progress);
     } catch (...) {
-        cl::DeleteFile(copy);
+        cl::TempFileLedger::Delete(copy);
         throw;
     }
     return copy;
@@ -142,8 +166,33 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
 }
 
 void TXWSPSS::GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced) {
-    const cl::ustring copy = FDATCopyFileName.empty() ? cl::ChangeFileExt(FSAVFileName, u".###") : FDATCopyFileName;
-    var->GetFreq(copy, caseSens, forced, FIsUTF);
+    RequireDATCopy();
+    var->GetFreq(DATCopyFileName(), caseSens, forced, FIsUTF);
+}
+
+bool TXWSPSS::DataFileChanged() const {
+    if (!stamp_) return false;
+    try {
+        cl::FileStream data(FSAVFileName, cl::fmOpenRead | cl::fmShareDenyWrite);
+        return !(SavFileStamp::Of(data, FSAVDataPos) == *stamp_);
+    } catch (const cl::EStreamError&) {
+        // Gone, or held by a program that lets nobody read it.
+        return true;
+    }
+}
+
+void TXWSPSS::RequireDATCopy() const {
+    if (DataFileChanged()) throw ESAVFileChanged(ChangedFileText(FSAVFileName));
+    if (!FSAVFileName.empty() && !cl::FileExists(DATCopyFileName())) throw ESAVFileChanged(CopyGoneText(FSAVFileName));
+}
+
+void TXWSPSS::RequireReadFile(cl::FileStream& data) const {
+    if (stamp_ && !(SavFileStamp::Of(data, FSAVDataPos) == *stamp_))
+        throw ESAVFileChanged(ChangedFileText(FSAVFileName));
+}
+
+cl::ustring TXWSPSS::DATCopyFileName() const {
+    return FDATCopyFileName.empty() ? cl::ChangeFileExt(FSAVFileName, u".###") : FDATCopyFileName;
 }
 
 void TXWSPSS::Clear() {
@@ -154,6 +203,7 @@ void TXWSPSS::Clear() {
     FValColl->Clear();
     FMisColl->Clear();
     layout_ = SavCaseLayout();
+    stamp_.reset();
 }
 
 cl::ustring TXWSPSS::SAVDataRel() const {

@@ -6,6 +6,7 @@
 
 #include "base/TXWObject.h"
 #include "base/TXWProgress.h"
+#include "base/spss/SavFileStamp.h"
 #include "base/spss/TXWSPSSMisColl.h"
 #include "base/spss/TXWSPSSValColl.h"
 #include "base/spss/TXWSPSSVarList.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace cl {
 class WriteGuard;
@@ -49,8 +51,9 @@ public:
 
     // Writes the fixed-ASCII copy of the cases: to datFileName, or when that is
     // empty beside the data file with the extension datFileExt (".###" for the
-    // temporary copy). Refuses an output that is the data file itself. The old
-    // output stays untouched when writing fails.
+    // temporary copy). Refuses an output that is the data file itself, and a
+    // data file changed since its dictionary was read (ESAVFileChanged). The
+    // old output stays untouched when writing fails.
     void SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& datFileExt, TXWProgress* progress);
     // Writes the temporary copy into folder (empty: beside the data file) under
     // a name no other copy holds: the data file's name with ".###" when no file
@@ -63,8 +66,19 @@ public:
     void WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* progress) const;
 
     // Counts the variable's values in the temporary copy: DATCopyFileName when
-    // set, else the name beside the data file.
+    // set, else the name beside the data file. Raises ESAVFileChanged, the rows
+    // left as they were, when the copy is gone or the data file changed.
     void GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced);
+
+    // Whether the data file on disk is no longer the one the dictionary was
+    // read from: another size, write time or dictionary, or gone. False for a
+    // dictionary read from a stream.
+    bool DataFileChanged() const;
+    // The temporary copy's name: FDATCopyFileName, else beside the data file.
+    cl::ustring DATCopyFileName() const;
+    // Raises ESAVFileChanged, naming the data file, when the copy cannot be
+    // read for it: the data file changed, or the copy is gone.
+    void RequireDATCopy() const;
 
     void Clear();
 
@@ -97,7 +111,13 @@ public:
 private:
     friend class SavDictionaryReader;
 
+    // Raises ESAVFileChanged unless data, opened for reading, is the file
+    // the dictionary was read from.
+    void RequireReadFile(cl::FileStream& data) const;
+
     SavCaseLayout layout_;
+    // The data file as its dictionary was read; none for a stream.
+    std::optional<SavFileStamp> stamp_;
     std::unique_ptr<cl::WriteGuard> dataGuard_;
 };
 

@@ -42,6 +42,10 @@ public:
     // Raises EStreamError when the file cannot be resized.
     void SetSize(std::int64_t size) override;
 
+    // When the file was last written, in the system's own ticks (to compare
+    // with another reading only); 0 when the system does not tell.
+    std::int64_t LastWriteTime() const;
+
     const ustring& FileName() const noexcept { return path_; }
     // Pushes written data to the disk; raises EWriteError on failure.
     void Flush() override;

@@ -34,6 +34,9 @@ ustring ExcludeTrailingPathDelimiter(ustring_view path);
 bool MatchesMask(ustring_view fileName, ustring_view mask);
 
 bool FileExists(ustring_view fileName);
+// Whether the file exists and carries the read-only mark: the attribute on
+// Windows, natively no write permission for anybody.
+bool IsReadOnlyFile(ustring_view fileName);
 bool DirectoryExists(ustring_view directory);
 // False when the file could not be deleted.
 bool DeleteFile(ustring_view fileName);

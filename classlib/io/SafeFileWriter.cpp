@@ -3,6 +3,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/io/TempFileLedger.h"
 #include "classlib/io/WriteGuard.h"
 #include "classlib/sys/SystemError.h"
 
@@ -59,6 +60,13 @@ bool ExistsAndIsNotRegular(const ustring& target) {
     return !std::filesystem::is_regular_file(status);
 }
 
+// The read-only mark is the user's word that the file stays as it is. Windows
+// refuses to rename over such a file, but not every system does (Wine and
+// POSIX replace it and the mark goes with it), so the writer looks itself.
+ustring ReadOnlyRefusal(const ustring& target) {
+    return Message(FileWriteFault::CannotWrite, target, SystemErrorMessage(AccessDeniedCode()));
+}
+
 } // namespace
 
 void SetFileWriteTexts(FileWriteTexts texts) noexcept {
@@ -107,6 +115,7 @@ SafeFileWriter::SafeFileWriter(ustring targetPath) : target_(std::move(targetPat
     WriteGuard::CheckTarget(target_);
     if (ExistsAndIsNotRegular(target_))
         throw EFCreateError(Message(FileWriteFault::NotRegularFile, target_, ustring()));
+    if (IsReadOnlyFile(target_)) throw EFCreateError(ReadOnlyRefusal(target_));
     for (int attempt = 0; attempt < 16 && !stream_; ++attempt) {
         temporary_ = TemporaryNameFor(target_);
         if (FileExists(temporary_)) continue;
@@ -117,6 +126,9 @@ SafeFileWriter::SafeFileWriter(ustring targetPath) : target_(std::move(targetPat
         }
     }
     if (!stream_) throw EFCreateError(Message(FileWriteFault::CannotCreate, target_, ustring()));
+    // A program killed while it writes leaves the half-written file to the
+    // next start.
+    TempFileLedger::Claim(temporary_);
     checked_ = std::make_unique<TargetStream>(*stream_, target_);
 }
 
@@ -138,6 +150,10 @@ void SafeFileWriter::Commit() {
         Discard();
         throw EWriteError(Message(FileWriteFault::CannotWrite, target_, e.Message()));
     }
+    if (IsReadOnlyFile(target_)) {
+        Discard();
+        throw EWriteError(ReadOnlyRefusal(target_));
+    }
     if (!RenameFileReplacing(temporary_, target_)) {
         const ustring reason = SystemErrorMessage(LastSystemError());
         Discard();
@@ -146,12 +162,13 @@ void SafeFileWriter::Commit() {
     checked_.reset();
     stream_.reset();
     committed_ = true;
+    TempFileLedger::Release(temporary_);
 }
 
 void SafeFileWriter::Discard() noexcept {
     checked_.reset();
     stream_.reset();
-    if (!temporary_.empty()) DeleteFile(temporary_);
+    if (!temporary_.empty()) TempFileLedger::Delete(temporary_);
 }
 
 } // namespace cl

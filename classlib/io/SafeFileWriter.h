@@ -1,8 +1,9 @@
 // Every file the program writes goes through here: the bytes go to a temporary
 // file beside the target, which replaces the target only on Commit(). A writer
 // destroyed without Commit removes the temporary file; the old target stays.
-// It refuses a target that a WriteGuard protects and one that exists but is not
-// a regular file (a device, a pipe, a folder), which a rename would replace.
+// It refuses a target that a WriteGuard protects, one that exists but is not
+// a regular file (a device, a pipe, a folder), which a rename would replace,
+// and one marked read-only, in the system's words for a refused write.
 #pragma once
 
 #include "classlib/core/Types.h"
@@ -26,7 +27,7 @@ ustring FileWriteText(FileWriteFault fault);
 class SafeFileWriter {
 public:
     // Creates the temporary file; raises EFCreateError naming the target, also
-    // for a guarded target or one that is not a regular file.
+    // for a guarded target, one that is not a regular file or a read-only one.
     explicit SafeFileWriter(ustring targetPath);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
@@ -36,8 +37,8 @@ public:
     // that fails (a full disk) raises EWriteError naming the target and the reason.
     Stream& GetStream();
     // Flushes, closes and renames over the target. Raises EWriteError naming the
-    // target when that fails; the temporary file is then removed and the old
-    // target is left as it was.
+    // target when that fails, or when the target became read-only meanwhile;
+    // the temporary file is then removed and the old target is left as it was.
     void Commit();
 
     const ustring& TargetPath() const noexcept { return target_; }

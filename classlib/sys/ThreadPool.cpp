@@ -32,11 +32,22 @@ void ThreadPool::Work::Finish(std::exception_ptr failure) {
     finished_.notify_all();
 }
 
+namespace {
+
+void StartDetachedThread(std::function<void()> body) {
+    std::thread(std::move(body)).detach();
+}
+
+} // namespace
+
 ThreadPool& ThreadPool::Shared() {
     // Never destroyed: idle threads may still wait on it as the process ends.
-    static ThreadPool* const pool = new ThreadPool();
+    static ThreadPool* const pool = new ThreadPool(StartDetachedThread);
     return *pool;
 }
+
+ThreadPool::ThreadPool(ThreadStarter startThread, std::pmr::memory_resource* memory)
+    : startThread_(std::move(startThread)), workers_(memory), idle_(memory) {}
 
 std::shared_ptr<ThreadPool::Work> ThreadPool::Start(std::function<void()> job) {
     auto work = std::make_shared<Work>();
@@ -57,16 +68,40 @@ std::size_t ThreadPool::Threads() {
 }
 
 ThreadPool::Worker& ThreadPool::IdleOrNewWorker() {
-    std::lock_guard lock(mutex_);
-    if (!idle_.empty()) {
-        Worker* worker = idle_.back();
-        idle_.pop_back();
-        return *worker;
+    {
+        std::lock_guard lock(mutex_);
+        if (!idle_.empty()) {
+            Worker* worker = idle_.back();
+            idle_.pop_back();
+            return *worker;
+        }
     }
-    auto worker = std::make_unique<Worker>();
-    std::thread([this, serving = worker.get()] { Serve(*serving); }).detach();
-    workers_.push_back(std::move(worker));
-    return *workers_.back();
+    return NewWorker();
+}
+
+// A thread started before its worker is stored would serve freed memory when
+// the store fails; and the room kept among the idle ones means the thread
+// never has to ask for memory to go idle.
+ThreadPool::Worker& ThreadPool::NewWorker() {
+    Worker* worker;
+    {
+        std::lock_guard lock(mutex_);
+        idle_.reserve(workers_.size() + 1);
+        workers_.push_back(std::make_unique<Worker>());
+        worker = workers_.back().get();
+    }
+    try {
+        startThread_([this, worker] { Serve(*worker); });
+    } catch (...) {
+        Forget(*worker);
+        throw;
+    }
+    return *worker;
+}
+
+void ThreadPool::Forget(const Worker& worker) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(workers_, [&](const std::unique_ptr<Worker>& stored) { return stored.get() == &worker; });
 }
 
 void ThreadPool::Serve(Worker& worker) {

@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace cl {
@@ -35,9 +36,20 @@ public:
         std::exception_ptr failure_;
     };
 
+    // Starts body on a new thread that runs on by itself; raises
+    // std::system_error when no thread can be started.
+    using ThreadStarter = std::function<void(std::function<void()> body)>;
+
     // The process's pool, made on first use and never destroyed: its idle
     // threads wait for work until the process ends.
     static ThreadPool& Shared();
+
+    // A pool of its own that starts its threads through startThread and keeps
+    // its list of them in memory: for tests, which make the one or the other
+    // fail. Its threads wait for work until the process ends, so a pool that
+    // has made one is never destroyed.
+    explicit ThreadPool(ThreadStarter startThread,
+                        std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     // Runs job on an idle thread of the pool, or on a new one; raises
     // std::system_error when no thread can be had.
@@ -52,13 +64,17 @@ public:
 private:
     struct Worker;
 
-    ThreadPool() = default;
     Worker& IdleOrNewWorker();
+    // A worker stored with room for it among the idle ones, and then its
+    // thread started: a failure of either leaves no thread and no worker.
+    Worker& NewWorker();
+    void Forget(const Worker& worker);
     void Serve(Worker& worker);
 
+    const ThreadStarter startThread_;
     Mutex mutex_;
-    std::vector<std::unique_ptr<Worker>> workers_;
-    std::vector<Worker*> idle_;
+    std::pmr::vector<std::unique_ptr<Worker>> workers_;
+    std::pmr::vector<Worker*> idle_;
 };
 
 } // namespace cl

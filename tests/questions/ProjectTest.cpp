@@ -579,6 +579,59 @@ TEST_F(ZyrProjectTest, LostCharactersAreToldOncePerSave) {
     list.Clear();
 }
 
+// The header is written in the current language like the questions: the
+// Polish one holds letters code page 1252 lacks, and the user is told so as
+// for a question's text.
+TEST_F(ZyrProjectTest, AHeaderThatLosesLettersIsToldLikeAQuestion) {
+    VarSet vars;
+    TZyrQList& list = *project_->QList();
+    list.AddQ(MakeQ<TZyrQText>({vars.Add(u"A", 1, 1, u"plain")}), false);
+    project_->FJOBFileName = U(folder_ + "/header.job");
+    const cl::ustring path = ToProgramRelativePath(project_->FJOBFileName);
+    const struct {
+        int codePage;
+        TXWLangSet lang;
+        std::u16string box; // empty: no box
+    } cases[] = {
+        {1252, ls_PL,
+         u"Plik:\r\n\r\n" + path +
+             u"\r\n\r\nzapisano w stronie kodowej systemu, której brak niektórych znaków nagłówka pliku; w ich "
+             u"miejscu plik ma \"?\"."},
+        {1250, ls_PL, u""},
+        {1252, ls_EN, u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        const LangGuard lang(c.lang);
+        cl::SetSystemCodePageForTests(c.codePage);
+        host_->Messages.clear();
+        project_->WriteJOBFile(true);
+        if (c.box.empty()) {
+            EXPECT_TRUE(host_->Messages.empty());
+        } else {
+            ASSERT_EQ(host_->Messages.size(), 1u);
+            EXPECT_EQ(host_->Messages[0].Text, c.box);
+            EXPECT_NE(FileBytes(project_->FJOBFileName).find("r\xF3?nice"), std::string::npos);
+        }
+    }
+    // The scale header of the VAR text too, beside a question's own letters.
+    list.Clear();
+    list.AddQ(MakeQ<TZyrQScale>({vars.Add(u"S1", 2, 1, u"Łódź", {{1, u"a"}, {5, u"e"}})}, u"S"), false);
+    project_->FVARFileName = U(folder_ + "/header.var");
+    const LangGuard lang(ls_PL);
+    cl::SetSystemCodePageForTests(1252);
+    host_->Messages.clear();
+    project_->WriteVARFile(true);
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_EQ(host_->Messages[0].Text,
+              u"Plik:\r\n\r\n" + ToProgramRelativePath(project_->FVARFileName) +
+                  u"\r\n\r\nzapisano w stronie kodowej systemu, której brak niektórych "
+                  u"znaków nagłówka pliku i tych pytań; w ich miejscu plik ma \"?\":\r\n\r\nS");
+    EXPECT_NE(FileBytes(project_->FVARFileName).find("nie usuwa?, nie zmienia?"), std::string::npos);
+    cl::SetSystemCodePageForTests(0);
+    list.Clear();
+}
+
 // A question names its variables; where the data file repeats a name, the
 // question takes the first of them, and the user is told so when it loads.
 TEST_F(ZyrProjectTest, RepeatedNamesInTheDataFileAreToldWhenAProjectLoads) {

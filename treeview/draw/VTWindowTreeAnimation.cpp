@@ -21,10 +21,11 @@
 
 namespace tv {
 
-namespace {
-
+// Named outside the file's own namespace: the tree's toggle bands hold one.
 enum class TToggleMode : std::uint8_t { tmNone, tmUp, tmDown };
 using enum TToggleMode;
+
+namespace {
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int RoundEven(double value) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 namespace tv {
@@ -363,7 +364,7 @@ HCURSOR MakeCursor(const Shape& shape, bool transpose, int hotX, int hotY) {
 } // namespace
 
 TInternalImageStrip InternalImageStrip(const cl::ustring& name) {
-    static const std::map<cl::ustring, StripStyle> checkStrips = {
+    static const std::map<cl::ustring_view, StripStyle, std::less<>> checkStrips = {
         {u"VT_CHECK_LIGHT", {FrameStyle::Single, MarkStyle::Check}},
         {u"VT_CHECK_DARK", {FrameStyle::Sunken, MarkStyle::Check}},
         {u"VT_TICK_LIGHT", {FrameStyle::Single, MarkStyle::Tick}},

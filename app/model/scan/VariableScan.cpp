@@ -1,7 +1,6 @@
 #include "app/model/scan/VariableScan.h"
 
 #include "classlib/io/FileStream.h"
-#include "classlib/io/Paths.h"
 #include "classlib/sys/Mutex.h"
 #include "classlib/sys/ParallelParts.h"
 #include "classlib/text/CodePage.h"
@@ -110,10 +109,13 @@ struct VariableScan::Field {
 };
 
 cl::ustring VariableScan::CopyFileName(const TXWSPSS& data) {
-    return data.FDATCopyFileName.empty() ? cl::ChangeFileExt(data.FSAVFileName, u".###") : data.FDATCopyFileName;
+    return data.DATCopyFileName();
 }
 
 void VariableScan::Run(TXWSPSS& data, const Progress& progress) const {
+    // The user knows the data file, not its copy: a copy gone or a data file
+    // changed since it was opened is told by the data file's name.
+    data.RequireDATCopy();
     cl::FileStream copy(CopyFileName(data), cl::fmOpenRead | cl::fmShareDenyWrite);
     Run(*data.VarList(), data.FSAVRecsCount, data.FSAVRecLength, copy, progress);
 }

@@ -28,7 +28,8 @@ public:
     static cl::ustring CopyFileName(const xw::TXWSPSS& data);
 
     // Every variable of the data file against its copy, opened here; a copy
-    // that cannot be opened raises before any variable changes.
+    // that cannot be opened, or a data file changed since it was opened,
+    // raises before any variable changes, naming the data file.
     void Run(xw::TXWSPSS& data, const Progress& progress) const;
     // Every variable of the list against the copy: records of recLength bytes,
     // each followed by a line end. A copy shorter than the records ends the

@@ -35,6 +35,19 @@ bool RunFileDialog(bool save, const FileDialogRequest& request, cl::ustring& fil
     return confirmed;
 }
 
+// The platform's flag for the default button: its place among the buttons
+// present, in the order the platform's boxes show them.
+UINT DefaultButtonStyle(TMsgDlgButtons buttons, TMsgDlgBtn defaultButton) {
+    static constexpr TMsgDlgBtn kPlatformOrder[] = {mbYes, mbNo, mbOK, mbAbort, mbRetry, mbIgnore, mbCancel};
+    static constexpr UINT kDefaultStyles[] = {MB_DEFBUTTON1, MB_DEFBUTTON2, MB_DEFBUTTON3};
+    int place = 0;
+    for (TMsgDlgBtn button : kPlatformOrder) {
+        if (button == defaultButton) break;
+        if (buttons.Contains(button)) ++place;
+    }
+    return buttons.Contains(defaultButton) && place < 3 ? kDefaultStyles[place] : MB_DEFBUTTON1;
+}
+
 // The program's file name without its folder and extension, as a box title.
 cl::ustring ProgramTitle() {
     wchar_t path[MAX_PATH] = L"";
@@ -56,6 +69,14 @@ bool Win32DialogHost::AskSaveFile(const FileDialogRequest& request, cl::ustring&
 
 int Win32DialogHost::ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) {
     const int result = cl::ShowPlatformMessageBox(GetActiveWindow(), text, ProgramTitle(), type, buttons, MB_TASKMODAL);
+    ProcessPendingMessages();
+    return result;
+}
+
+int Win32DialogHost::ShowMessageWithDefault(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                                            TMsgDlgBtn defaultButton) {
+    const int result = cl::ShowPlatformMessageBox(GetActiveWindow(), text, ProgramTitle(), type, buttons,
+                                                  MB_TASKMODAL | DefaultButtonStyle(buttons, defaultButton));
     ProcessPendingMessages();
     return result;
 }

@@ -11,6 +11,8 @@ public:
     bool AskOpenFile(const FileDialogRequest& request, cl::ustring& fileName) override;
     bool AskSaveFile(const FileDialogRequest& request, cl::ustring& fileName) override;
     int ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) override;
+    int ShowMessageWithDefault(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                               TMsgDlgBtn defaultButton) override;
     std::unique_ptr<ProgressSession> BeginProgress(const cl::ustring& caption) override;
 };
 

@@ -1,15 +1,20 @@
 #include "base/spss/reader/ParallelCaseCopy.h"
 
+#include "base/XWLang.h"
 #include "base/spss/reader/SavCaseDecoder.h"
 #include "base/spss/reader/SavCaseSplitter.h"
 #include "base/spss/reader/SavCompressedUnits.h"
 #include "base/spss/reader/SavCursor.h"
 #include "base/spss/reader/SavFormatError.h"
+#include "classlib/core/Exception.h"
 #include "classlib/sys/ParallelParts.h"
+#include "classlib/sys/SystemError.h"
 #include "classlib/sys/ThreadPool.h"
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <system_error>
 #include <utility>
 
 namespace xw {
@@ -66,9 +71,6 @@ private:
 };
 
 struct ParallelCaseCopy::Batch {
-    enum class State { Free, Filled, Decoded };
-
-    State state = State::Free;
     // The batch's bytes, which stand at position in the file: whole cases, and
     // when the data break, the bytes of the case that cannot be whole.
     RawBytes input;
@@ -79,12 +81,14 @@ struct ParallelCaseCopy::Batch {
     size_t cases = 0;
     bool brokenCase = false;
     RawBytes output;
-    std::exception_ptr error;
+    // The worker's word that the batch is decoded, with the decoding's failure
+    // if any; the writer waits on it.
+    cl::BoundedQueue<std::exception_ptr> decoded{1};
 };
 
 ParallelCaseCopy::ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator,
-                                   const cl::CodePage& systemCodePage)
-    : layout_(layout), separator_(decimalSeparator), codePage_(systemCodePage),
+                                   const cl::CodePage& systemCodePage, cl::ThreadPool& pool)
+    : layout_(layout), separator_(decimalSeparator), codePage_(systemCodePage), pool_(pool),
       recordSize_(static_cast<size_t>(std::max(layout.recordLength, 0)) + 2),
       batchCases_(std::max<size_t>(1, kBatchOutput / recordSize_)), caseBytes_(layout.CaseUnits() * 8) {}
 
@@ -97,26 +101,24 @@ int64_t ParallelCaseCopy::Run(cl::Stream& input, cl::Stream& output,
     const int64_t left = std::max<int64_t>(0, input.Size() - input.Position());
     const size_t workers = cl::PartsFor(static_cast<size_t>(left), kLeastInputPerWorker);
     batches_ = std::vector<Batch>(workers + kBatchesBeyondWorkers);
+    // No queue holds more than every batch, so a batch is never held up on
+    // its way, only the threads waiting for one.
+    toDecode_.emplace(batches_.size());
+    toWrite_.emplace(batches_.size());
+    written_.emplace(batches_.size());
+    flushes_.emplace(1);
     StartThreads(workers, output);
     std::exception_ptr callerFailure;
     try {
         Feed(input, written);
-        {
-            std::lock_guard lock(mutex_);
-            inputDone_ = true;
-        }
-        decoded_.notify_all();
-        WaitForWriter(&written);
+        EndInput();
+        WaitForBatches(&written);
     } catch (...) {
         // What was handed out is still written, so that a failure earlier in
         // the data wins, as it would have come first.
         callerFailure = std::current_exception();
-        {
-            std::lock_guard lock(mutex_);
-            inputDone_ = true;
-        }
-        decoded_.notify_all();
-        WaitForWriter(nullptr);
+        EndInput();
+        WaitForBatches(nullptr);
     }
     StopThreads();
     if (failure_) std::rethrow_exception(failure_);
@@ -126,36 +128,41 @@ int64_t ParallelCaseCopy::Run(cl::Stream& input, cl::Stream& output,
     return casesWritten_;
 }
 
+// No thread to be had is a failure of the machine, not of the data file: it is
+// told as such, with the system's reason.
 void ParallelCaseCopy::StartThreads(size_t workers, cl::Stream& output) {
-    cl::ThreadPool& pool = cl::ThreadPool::Shared();
-    for (size_t i = 0; i < workers; ++i) threads_.push_back(pool.Start([this] { Work(); }));
-    threads_.push_back(pool.Start([this, &output] { Write(output); }));
-    threads_.push_back(pool.Start([this, &output] { FlushWritten(output); }));
+    try {
+        for (size_t i = 0; i < workers; ++i) threads_.push_back(pool_.Start([this] { Work(); }));
+        threads_.push_back(pool_.Start([this, &output] { Write(output); }));
+        threads_.push_back(pool_.Start([this, &output] { FlushWritten(output); }));
+    } catch (const std::system_error& error) {
+        throw cl::EOutOfResources(
+            PickLang(u"Nie można uruchomić wątku kopiującego dane. ", u"Cannot start a thread to copy the data. ") +
+            cl::SystemErrorMessage(error.code()));
+    }
 }
 
 void ParallelCaseCopy::StopThreads() {
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    toDecode_.notify_all();
-    decoded_.notify_all();
-    freed_.notify_all();
-    toFlush_.notify_all();
+    CancelAll();
     for (const auto& thread : threads_) thread->Wait();
 }
 
 void ParallelCaseCopy::Fail(std::exception_ptr error) {
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(failureMutex_);
         if (!failure_) failure_ = std::move(error);
-        stop_ = true;
-        line_.clear();
     }
-    toDecode_.notify_all();
-    decoded_.notify_all();
-    freed_.notify_all();
-    toFlush_.notify_all();
+    CancelAll();
+}
+
+void ParallelCaseCopy::CancelAll() {
+    // Made only by a run; a copy never run has nothing to end.
+    if (!toDecode_) return;
+    toDecode_->Cancel();
+    toWrite_->Cancel();
+    written_->Cancel();
+    flushes_->Cancel();
+    for (Batch& batch : batches_) batch.decoded.Cancel();
 }
 
 void ParallelCaseCopy::Feed(cl::Stream& input, const std::function<void(int64_t)>& written) {
@@ -166,8 +173,9 @@ void ParallelCaseCopy::Feed(cl::Stream& input, const std::function<void(int64_t)
     size_t carryFrom = 0;
     size_t carry = 0;
     for (size_t sequence = 0;; ++sequence) {
-        Batch& batch = batches_[sequence % batches_.size()];
-        if (!WaitForFree(batch, written)) return;
+        Batch* const next = BatchToFill(sequence, written);
+        if (next == nullptr) return;
+        Batch& batch = *next;
         // What followed the last batch's whole cases starts this one.
         // Room for a batch of cases that compress to nothing less than their
         // commands; more only for a case of much padding.
@@ -217,81 +225,65 @@ void ParallelCaseCopy::Feed(cl::Stream& input, const std::function<void(int64_t)
         position += static_cast<int64_t>(offset);
         if (stop == SavCaseSplitter::Stop::End)
             endPosition_ = batch.position + static_cast<int64_t>(splitter.EndOffset());
-        if (cases > 0 || broken) HandOut(batch);
+        if ((cases > 0 || broken) && !HandOut(batch)) return;
         if (stop != SavCaseSplitter::Stop::Enough) return;
     }
 }
 
-bool ParallelCaseCopy::WaitForFree(const Batch& batch, const std::function<void(int64_t)>& written) {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        if (stop_) return false;
-        ReportWritten(lock, written);
-        if (stop_) return false;
-        if (batch.state == Batch::State::Free) return true;
-        freed_.wait(lock);
+// The batches come back in the order they were handed out, the order of the
+// data, so the batch of a sequence is never the one before it, whose bytes
+// after its last whole case start it.
+ParallelCaseCopy::Batch* ParallelCaseCopy::BatchToFill(size_t sequence, const std::function<void(int64_t)>& written) {
+    ReportWritten(written);
+    if (sequence < batches_.size()) return &batches_[sequence];
+    const std::optional<Batch*> batch = written_->Pop();
+    if (!batch) return nullptr;
+    --handedOut_;
+    ReportWritten(written);
+    return *batch;
+}
+
+bool ParallelCaseCopy::HandOut(Batch& batch) {
+    if (!toWrite_->Push(&batch) || !toDecode_->Push(&batch)) return false;
+    ++handedOut_;
+    return true;
+}
+
+void ParallelCaseCopy::EndInput() {
+    toDecode_->Close();
+    toWrite_->Close();
+}
+
+void ParallelCaseCopy::WaitForBatches(const std::function<void(int64_t)>* written) {
+    for (; handedOut_ > 0; --handedOut_) {
+        if (!written_->Pop()) return;
+        if (written != nullptr) ReportWritten(*written);
     }
 }
 
-void ParallelCaseCopy::WaitForWriter(const std::function<void(int64_t)>* written) {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        if (written != nullptr) ReportWritten(lock, *written);
-        if (writerDone_ || stop_) return;
-        freed_.wait(lock);
-    }
-}
-
-void ParallelCaseCopy::ReportWritten(std::unique_lock<cl::Mutex>& lock, const std::function<void(int64_t)>& written) {
-    if (casesWritten_ == casesReported_ || !written) return;
-    casesReported_ = casesWritten_;
-    const int64_t cases = casesReported_;
-    lock.unlock();
+void ParallelCaseCopy::ReportWritten(const std::function<void(int64_t)>& written) {
+    const int64_t cases = casesWritten_;
+    if (cases == casesReported_ || !written) return;
+    casesReported_ = cases;
     written(cases);
-    lock.lock();
-}
-
-void ParallelCaseCopy::HandOut(Batch& batch) {
-    {
-        std::lock_guard lock(mutex_);
-        batch.state = Batch::State::Filled;
-        line_.push_back(&batch);
-        ++handedOut_;
-    }
-    toDecode_.notify_one();
 }
 
 void ParallelCaseCopy::Work() {
     try {
         SavCursor none(nullptr, 0, 0);
         SavCaseDecoder decoder(layout_, none, separator_, codePage_);
-        TakeBatches(decoder);
+        while (const std::optional<Batch*> batch = toDecode_->Pop()) {
+            std::exception_ptr error;
+            try {
+                Decode(decoder, **batch);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            (*batch)->decoded.Push(error);
+        }
     } catch (...) {
         // The batches are decoded by the other workers, or none: the copy fails.
         Fail(std::current_exception());
-    }
-}
-
-void ParallelCaseCopy::TakeBatches(SavCaseDecoder& decoder) {
-    for (;;) {
-        Batch* batch;
-        {
-            std::unique_lock lock(mutex_);
-            toDecode_.wait(lock, [this] { return stop_ || !line_.empty(); });
-            if (stop_) return;
-            batch = line_.front();
-            line_.pop_front();
-        }
-        try {
-            Decode(decoder, *batch);
-        } catch (...) {
-            batch->error = std::current_exception();
-        }
-        {
-            std::lock_guard lock(mutex_);
-            batch->state = Batch::State::Decoded;
-        }
-        decoded_.notify_all();
     }
 }
 
@@ -316,25 +308,17 @@ void ParallelCaseCopy::Decode(SavCaseDecoder& decoder, Batch& batch) const {
                             u"the file ends inside a record");
 }
 
-ParallelCaseCopy::Batch* ParallelCaseCopy::NextToWrite(size_t sequence) {
-    Batch& batch = batches_[sequence % batches_.size()];
-    std::unique_lock lock(mutex_);
-    decoded_.wait(
-        lock, [&] { return stop_ || batch.state == Batch::State::Decoded || (inputDone_ && sequence == handedOut_); });
-    if (stop_ || batch.state != Batch::State::Decoded) return nullptr;
-    return &batch;
-}
-
 void ParallelCaseCopy::Write(cl::Stream& output) {
     size_t unflushed = 0;
-    for (size_t sequence = 0;; ++sequence) {
-        Batch* batch = NextToWrite(sequence);
-        if (batch == nullptr) break;
-        std::exception_ptr error = std::exchange(batch->error, nullptr);
+    while (const std::optional<Batch*> next = toWrite_->Pop()) {
+        Batch& batch = **next;
+        const std::optional<std::exception_ptr> decoded = batch.decoded.Pop();
+        if (!decoded) return;
+        std::exception_ptr error = *decoded;
         if (!error) {
             try {
-                const size_t size = batch->cases * recordSize_;
-                output.WriteBuffer(batch->output.data(), size);
+                const size_t size = batch.cases * recordSize_;
+                output.WriteBuffer(batch.output.data(), size);
                 unflushed += size;
             } catch (...) {
                 error = std::current_exception();
@@ -344,42 +328,21 @@ void ParallelCaseCopy::Write(cl::Stream& output) {
             Fail(error);
             return;
         }
-        bool flush = false;
-        {
-            std::lock_guard lock(mutex_);
-            casesWritten_ += static_cast<int64_t>(batch->cases);
-            batch->state = Batch::State::Free;
-            // While the last flush goes on, the bytes wait for the next one.
-            if (unflushed >= kBytesBetweenFlushes && !flushWanted_) {
-                flushWanted_ = flush = true;
-                unflushed = 0;
-            }
-        }
-        freed_.notify_all();
-        if (flush) toFlush_.notify_one();
+        casesWritten_ += static_cast<int64_t>(batch.cases);
+        // While a flush waits for its turn, the bytes wait for the next one.
+        if (unflushed >= kBytesBetweenFlushes && flushes_->TryPush(true)) unflushed = 0;
+        written_->Push(&batch);
     }
-    {
-        std::lock_guard lock(mutex_);
-        writerDone_ = true;
-    }
-    freed_.notify_all();
 }
 
 void ParallelCaseCopy::FlushWritten(cl::Stream& output) {
-    for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            toFlush_.wait(lock, [this] { return stop_ || flushWanted_; });
-            if (stop_) return;
-        }
+    while (flushes_->Pop()) {
         try {
             output.Flush();
         } catch (...) {
             Fail(std::current_exception());
             return;
         }
-        std::lock_guard lock(mutex_);
-        flushWanted_ = false;
     }
 }
 

@@ -3,24 +3,28 @@
 // (finding where a case ends is much lighter than decoding it); worker threads
 // decode the batches, each into its own piece of output, since records are of
 // one size; a writing thread writes the pieces in the order of the data, and
-// another pushes them on to the disk meanwhile. A
-// batch's failure, or the writer's, ends the copy: the threads stop and it is
-// raised again on the caller's thread, the first in the order of the data.
+// another pushes them on to the disk meanwhile. The batches go round through
+// bounded queues: filled ones to the workers and, in the order of the data, to
+// the writer, which waits on each for its worker's word and hands it back to be
+// filled again once written. A batch's failure, or the writer's, ends the copy:
+// every queue is cancelled, the threads stop and the failure is raised again on
+// the caller's thread, the first in the order of the data.
 #pragma once
 
 #include "base/spss/reader/SavCaseLayout.h"
 #include "classlib/io/Stream.h"
+#include "classlib/sys/BoundedQueue.h"
 #include "classlib/sys/Mutex.h"
 #include "classlib/sys/ThreadPool.h"
 #include "classlib/text/CodePage.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <optional>
 #include <vector>
 
 namespace xw {
@@ -29,8 +33,10 @@ class SavCaseDecoder;
 
 class ParallelCaseCopy {
 public:
-    // The layout belongs to the caller and outlives the copy.
-    ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator, const cl::CodePage& systemCodePage);
+    // The layout belongs to the caller and outlives the copy; so does pool,
+    // whose threads run the copy's.
+    ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator, const cl::CodePage& systemCodePage,
+                     cl::ThreadPool& pool = cl::ThreadPool::Shared());
     ~ParallelCaseCopy();
     ParallelCaseCopy(const ParallelCaseCopy&) = delete;
     ParallelCaseCopy& operator=(const ParallelCaseCopy&) = delete;
@@ -40,7 +46,9 @@ public:
     // followed by CR LF. Calls written with the count of cases written so far,
     // on this thread, as pieces are written. Returns the count of cases when
     // the data end between two cases; EndPosition() then tells where. Any
-    // failure is raised here once every thread of the copy has stopped.
+    // failure is raised here once every thread of the copy has stopped; a
+    // thread that cannot be started, as cl::EOutOfResources with the system's
+    // reason. Once for each copy.
     int64_t Run(cl::Stream& input, cl::Stream& output, const std::function<void(int64_t cases)>& written);
 
     int64_t EndPosition() const { return endPosition_; }
@@ -50,30 +58,34 @@ private:
     struct Batch;
 
     void StartThreads(size_t workers, cl::Stream& output);
+    // Ends every hand-over and waits for the threads.
     void StopThreads();
     // Cuts the input into batches and hands them out until the data end or
     // the copy fails.
     void Feed(cl::Stream& input, const std::function<void(int64_t)>& written);
-    // Waits until the batch is free to fill; false when the copy has failed.
-    bool WaitForFree(const Batch& batch, const std::function<void(int64_t)>& written);
-    // Waits until every batch handed out is written or the copy has failed.
-    void WaitForWriter(const std::function<void(int64_t)>* written);
-    void ReportWritten(std::unique_lock<cl::Mutex>& lock, const std::function<void(int64_t)>& written);
-    void HandOut(Batch& batch);
+    // The batch to fill for sequence: a new one for each of the first, then
+    // the next one written; nullptr when the copy has failed.
+    Batch* BatchToFill(size_t sequence, const std::function<void(int64_t)>& written);
+    bool HandOut(Batch& batch);
+    // No more batches come: the workers and the writer finish those they have.
+    void EndInput();
+    // Takes back every batch handed out as it is written, or until the copy
+    // fails.
+    void WaitForBatches(const std::function<void(int64_t)>* written);
+    void ReportWritten(const std::function<void(int64_t)>& written);
     void Work();
-    void TakeBatches(SavCaseDecoder& decoder);
     void Decode(SavCaseDecoder& decoder, Batch& batch) const;
     void Write(cl::Stream& output);
-    // The batch to write next, waiting for it to be decoded; nullptr when
-    // every batch is written or the copy has failed.
-    Batch* NextToWrite(size_t sequence);
     // Pushes what was written to the disk whenever the writer asks.
     void FlushWritten(cl::Stream& output);
+    // Keeps the first failure and ends every hand-over.
     void Fail(std::exception_ptr error);
+    void CancelAll();
 
     const SavCaseLayout& layout_;
     const char separator_;
     const cl::CodePage& codePage_;
+    cl::ThreadPool& pool_;
     const size_t recordSize_;
     // Cases of one batch at most: about one piece of output.
     const size_t batchCases_;
@@ -82,19 +94,19 @@ private:
     int64_t endPosition_ = -1;
 
     std::vector<Batch> batches_;
-    cl::Mutex mutex_;
-    cl::ConditionVariable toDecode_;
-    cl::ConditionVariable decoded_;
-    cl::ConditionVariable freed_;
-    cl::ConditionVariable toFlush_;
-    std::deque<Batch*> line_; // batches filled and not yet taken by a worker
+    // The hand-overs, made for the batches of the run: batches filled, to the
+    // workers; the same in the order of the data, to the writer; batches
+    // written, back to the caller's thread; a flush asked of the flusher, one
+    // at a time.
+    std::optional<cl::BoundedQueue<Batch*>> toDecode_;
+    std::optional<cl::BoundedQueue<Batch*>> toWrite_;
+    std::optional<cl::BoundedQueue<Batch*>> written_;
+    std::optional<cl::BoundedQueue<bool>> flushes_;
+    // Batches handed out and not yet taken back; the caller's thread's own.
     size_t handedOut_ = 0;
-    bool inputDone_ = false;
-    bool writerDone_ = false;
-    bool flushWanted_ = false;
-    bool stop_ = false;
-    int64_t casesWritten_ = 0;
+    std::atomic<int64_t> casesWritten_{0};
     int64_t casesReported_ = 0;
+    cl::Mutex failureMutex_;
     std::exception_ptr failure_;
     std::vector<std::shared_ptr<cl::ThreadPool::Work>> threads_;
 };

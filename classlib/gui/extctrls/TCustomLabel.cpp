@@ -83,7 +83,7 @@ UINT TCustomLabel::TextFlags() const {
 
 void TCustomLabel::DoDrawText(TRect& rect, UINT flags) {
     ustring text = LabelText();
-    if ((flags & DT_CALCRECT) && (text.empty() || (showAccelChar_ && text == u"&"))) text = u" ";
+    if ((flags & DT_CALCRECT) && (text.empty() || (showAccelChar_ && text == u"&"))) text.assign(1, u' ');
     Canvas().SetFont(Font());
     RECT r = ToRECT(rect);
     const HDC dc = Canvas().TextHandle();

@@ -14,9 +14,9 @@ TModalResult MessageDlg(const ustring& msg, TMsgDlgType dlgType, TMsgDlgButtons 
 struct FileDialogOptions {
     ustring Title;
     // Description and mask pairs separated by "|": "SPSS files (*.sav)|*.sav".
-    ustring Filter;
-    ustring DefaultExt;
-    ustring InitialDir;
+    ustring Filter{};
+    ustring DefaultExt{};
+    ustring InitialDir{};
     bool MustExist = true; // open dialog: only an existing file
     bool OverwritePrompt = true; // save dialog: ask before replacing
 };

@@ -60,12 +60,14 @@ TPoint TCustomMemo::CaretPos() {
 void TCustomMemo::WndProc(TMessage& m) {
     if (m.Msg == WM_GETDLGCODE) {
         TCustomEdit::WndProc(m);
-        // Tab and Enter go to the form unless the memo wants them.
+        // Tab and Enter go to the form unless the memo wants them; a read-only
+        // memo, where nothing is typed, leaves Enter and Esc to the form's
+        // default and cancel buttons too.
         if (wantTabs_)
             m.Result |= DLGC_WANTTAB;
         else
             m.Result &= ~LRESULT{DLGC_WANTTAB};
-        if (!wantReturns_) m.Result &= ~LRESULT{DLGC_WANTALLKEYS};
+        if (!wantReturns_ || ReadOnly()) m.Result &= ~LRESULT{DLGC_WANTALLKEYS};
         m.Result |= DLGC_WANTARROWS | DLGC_WANTCHARS;
         return;
     }

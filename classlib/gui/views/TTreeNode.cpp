@@ -4,6 +4,8 @@
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/views/TCustomTreeView.h"
 
+#include <cstring>
+
 namespace cl {
 
 TTreeNode* TTreeNode::Item(int index) const {
@@ -139,8 +141,9 @@ void TTreeNode::MakeVisible() const {
 
 TRect TTreeNode::DisplayRect(bool textOnly) const {
     if (!item_) return TRect{};
+    // The message takes the item in the rectangle's first bytes.
     RECT r{};
-    *reinterpret_cast<HTREEITEM*>(&r) = item_;
+    std::memcpy(&r, &item_, sizeof item_);
     if (!owner_.Send(TVM_GETITEMRECT, textOnly ? TRUE : FALSE, reinterpret_cast<LPARAM>(&r))) return TRect{};
     return FromRECT(r);
 }

@@ -106,6 +106,12 @@ std::int64_t FileStream::Size() const {
     return info.st_size;
 }
 
+std::int64_t FileStream::LastWriteTime() const {
+    struct stat info {};
+    if (handle_ < 0 || ::fstat(Fd(handle_), &info) != 0) return 0;
+    return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+}
+
 void FileStream::SetSize(std::int64_t size) {
     if (size < 0 || handle_ < 0 || ::ftruncate(Fd(handle_), static_cast<off_t>(size)) != 0)
         throw EStreamError(u"Cannot resize file \"" + path_ + u"\". " + Reason());

@@ -27,6 +27,11 @@ bool FileExists(ustring_view fileName) {
     return StatMode(fileName, mode) && !S_ISDIR(mode);
 }
 
+bool IsReadOnlyFile(ustring_view fileName) {
+    mode_t mode = 0;
+    return StatMode(fileName, mode) && !S_ISDIR(mode) && (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool DirectoryExists(ustring_view directory) {
     mode_t mode = 0;
     return StatMode(directory, mode) && S_ISDIR(mode);

@@ -113,6 +113,13 @@ std::int64_t FileStream::Size() const {
     return size.QuadPart;
 }
 
+std::int64_t FileStream::LastWriteTime() const {
+    FILETIME written{};
+    if (handle_ == -1 || !::GetFileTime(H(handle_), nullptr, nullptr, &written)) return 0;
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(written.dwHighDateTime) << 32) |
+                                     written.dwLowDateTime);
+}
+
 void FileStream::SetSize(std::int64_t size) {
     if (size < 0) throw EStreamError(u"Invalid stream position");
     Seek(size, SeekOrigin::Beginning);

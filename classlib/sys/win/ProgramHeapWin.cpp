@@ -5,8 +5,9 @@
 // keeps the runtime's operators, which the sanitizers watch.
 //
 // The runtime links statically, so these replace its operators for the whole
-// program; the aligned forms stay the runtime's, paired with their own delete.
-#include "classlib/sys/SmallBlockPool.h"
+// program that links this file (classlib/sys/ProgramHeap.h); the aligned forms
+// stay the runtime's, paired with their own delete.
+#include "classlib/sys/ProgramHeap.h"
 
 #include <new>
 
@@ -32,6 +33,10 @@ void* AllocateOrNull(std::size_t size) noexcept {
 }
 
 } // namespace
+
+cl::SmallBlockPool& cl::ProgramHeap() {
+    return programPool;
+}
 
 void* operator new(std::size_t size) {
     return AllocateOrThrow(size);

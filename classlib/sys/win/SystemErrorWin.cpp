@@ -1,12 +1,20 @@
 #include "classlib/sys/SystemError.h"
 
+#include "classlib/text/Utf8.h"
 #include "classlib/text/win/WideText.h"
+
 #include <windows.h>
+
+#include <cstring>
 
 namespace cl {
 
 int LastSystemError() noexcept {
     return static_cast<int>(::GetLastError());
+}
+
+int AccessDeniedCode() noexcept {
+    return ERROR_ACCESS_DENIED;
 }
 
 ustring SystemErrorMessage(int code) {
@@ -17,6 +25,16 @@ ustring SystemErrorMessage(int code) {
     ustring text = FromWide(buffer, length);
     while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' ')) text.pop_back();
     return text;
+}
+
+ustring SystemErrorMessage(const std::error_code& code) {
+    if (code.category() == std::system_category()) return SystemErrorMessage(code.value());
+    if (code.category() == std::generic_category()) {
+        // The runtime's wide table, read without a code page.
+        const wchar_t* text = ::_wcserror(code.value());
+        return text ? FromWide(text) : ustring();
+    }
+    return Utf8Decode(code.message());
 }
 
 } // namespace cl

@@ -18,7 +18,8 @@ ustring FileTimeText(std::int64_t fileTime) {
     const std::time_t seconds = static_cast<std::time_t>(fileTime / kTicksPerSecond - kSecondsFrom1601To1970);
     std::tm utc{};
     if (!gmtime_r(&seconds, &utc)) return {};
-    char buffer[32] = {};
+    // Room for five numbers of any size, as the compiler reckons them.
+    char buffer[64] = {};
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
                   utc.tm_hour, utc.tm_min);
     return ToUString(buffer);

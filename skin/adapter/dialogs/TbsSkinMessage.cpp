@@ -315,7 +315,8 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
 
 void TbsSkinMessage::AddButtons(TbsMessageForm& form, cl::TMsgDlgButtons buttons, const MessageLayout& layout,
                                 cl::TPoint shift, int buttonHeight) {
-    const std::optional<cl::TMsgDlgBtn> enter = DefaultMessageButton(buttons);
+    const std::optional<cl::TMsgDlgBtn> enter =
+        DefaultButton && buttons.Contains(*DefaultButton) ? DefaultButton : DefaultMessageButton(buttons);
     const std::optional<cl::TMsgDlgBtn> esc = CancelMessageButton(buttons);
     const UiStringLookup lookup = LookupIn(CtrlSkinData());
     for (const auto& [button, rect] : layout.ButtonRects) {
@@ -327,6 +328,9 @@ void TbsSkinMessage::AddButtons(TbsMessageForm& form, cl::TMsgDlgButtons buttons
         b->SetCaption(MessageButtonCaption(button, lookup));
         b->SetModalResult(static_cast<cl::TModalResult>(info.ModalResult));
         b->SetDefault(enter == button);
+        // A caller's default holds the focus too, or Enter would answer
+        // the first button, which a focused button takes.
+        if (enter == button && DefaultButton) form.SetActiveControl(b);
         b->SetCancel(esc == button);
         b->SetDefaultHeight(buttonHeight);
         b->SetDefaultFont(*defaultButtonFont_);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace cl {
 class TCustomImageList;
@@ -39,6 +40,9 @@ public:
     cl::ustring ButtonSkinDataName = u"button";
     cl::ustring MessageLabelSkinDataName = u"stdlabel";
     bool UseSkinFont = true;
+    // The button Enter answers and the focus starts on, when it is among the
+    // buttons shown; else the first of OK, Yes and Retry.
+    std::optional<cl::TMsgDlgBtn> DefaultButton;
     TbsMessageSetShowPosEvent OnSetShowPos;
 
     cl::TFont& DefaultFont() noexcept { return *defaultFont_; }

@@ -29,7 +29,7 @@ struct SubclassKind {
     bool SendsFrameMessages = false;
     // Runs after a control of the kind is hooked, to hook the parts it holds
     // as kinds of their own (a page control's pages, a group box's radio buttons).
-    std::function<void(TbsaSkinManager& manager, cl::TControl& control)> CollectParts;
+    std::function<void(TbsaSkinManager& manager, cl::TControl& control)> CollectParts{};
 };
 
 inline constexpr cl::ustring_view kScrollKind = u"scroll";

@@ -86,6 +86,11 @@ void TbsSkinScrollBar::SetPosition(int value) {
     Repaint();
 }
 
+void TbsSkinScrollBar::StepBy(long long delta) {
+    range_.StepBy(delta);
+    Repaint();
+}
+
 void TbsSkinScrollBar::SimplySetPosition(int value) {
     range_.SimplySetPosition(value);
     Repaint();
@@ -358,12 +363,12 @@ void TbsSkinScrollBar::StepArrow(Part part) {
     if (event)
         event(this);
     else
-        SetPosition(Position() + (part == ptUp ? SmallChange() : -SmallChange()));
+        StepBy(part == ptUp ? SmallChange() : -static_cast<long long>(SmallChange()));
 }
 
 void TbsSkinScrollBar::PageClick(int x, int y) {
     const bool before = kind_ == skinmodel::ScrollBarKind::Horizontal ? x < parts_.Thumb.Left : y < parts_.Thumb.Top;
-    SetPosition(Position() + (before ? -LargeChange() : LargeChange()));
+    StepBy(before ? -static_cast<long long>(LargeChange()) : LargeChange());
     timerMode_ = before ? 3 : 4;
     StartTimer(kFirstRepeatMs);
     Fire(before ? OnPageUp : OnPageDown);
@@ -469,7 +474,7 @@ void TbsSkinScrollBar::RepeatTick() {
         RefreshHover(mx_, my_);
         UpdatePartRects();
         if (horizontal ? mx_ < parts_.Thumb.Left : my_ < parts_.Thumb.Top) {
-            SetPosition(Position() - LargeChange());
+            StepBy(-static_cast<long long>(LargeChange()));
             Fire(OnPageUp);
         } else {
             StopTimer();
@@ -479,7 +484,7 @@ void TbsSkinScrollBar::RepeatTick() {
         RefreshHover(mx_, my_);
         UpdatePartRects();
         if (horizontal ? mx_ > parts_.Thumb.Right : my_ > parts_.Thumb.Bottom) {
-            SetPosition(Position() + LargeChange());
+            StepBy(LargeChange());
             Fire(OnPageDown);
         } else {
             StopTimer();
@@ -496,16 +501,16 @@ void TbsSkinScrollBar::KeyDown(WORD& key, cl::TShiftState shift) {
     TbsSkinCustomControl::KeyDown(key, shift);
     if (!canFocused_) return;
     if (key == VK_LEFT || key == VK_UP)
-        SetPosition(Position() - SmallChange());
+        StepBy(-static_cast<long long>(SmallChange()));
     else if (key == VK_RIGHT || key == VK_DOWN)
-        SetPosition(Position() + SmallChange());
+        StepBy(SmallChange());
 }
 
 void TbsSkinScrollBar::HandleWheel(cl::TMessage& m) {
     m.Result = 0;
     if (!canFocused_ || !Focused()) return;
     const auto delta = static_cast<short>(HIWORD(m.WParam));
-    SetPosition(Position() + (delta > 0 ? -SmallChange() : SmallChange()));
+    StepBy(delta > 0 ? -static_cast<long long>(SmallChange()) : SmallChange());
 }
 
 void TbsSkinScrollBar::FocusChanged(bool) {
@@ -513,6 +518,24 @@ void TbsSkinScrollBar::FocusChanged(bool) {
 }
 
 void TbsSkinScrollBar::EnabledChanged() {
+    if (!Enabled()) LetGo();
+    Repaint();
+}
+
+void TbsSkinScrollBar::VisibleChanging() {
+    TbsSkinCustomControl::VisibleChanging();
+    if (Visible()) LetGo();
+}
+
+// Disabled or hidden, the bar may never hear of the release of the mouse: a
+// held arrow or page stops repeating and a drag ends, without OnLastChange.
+void TbsSkinScrollBar::LetGo() {
+    StopTimer();
+    const Part part = captureButton_;
+    captureButton_ = ptNone;
+    dragging_ = false;
+    if (part == ptNone) return;
+    buttons_[part].Pressed = false;
     Repaint();
 }
 

@@ -48,6 +48,8 @@ public:
     int LargeChange() const noexcept { return range_.LargeChange(); }
     // Clamped; OnChange when the position moves.
     void SetPosition(int value);
+    // SetPosition by a step, which stops at either end of the integers.
+    void StepBy(long long delta);
     // The same without OnChange.
     void SimplySetPosition(int value);
     // The page unchecked, the position clamped; no OnChange.
@@ -83,6 +85,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    bool PaintsWhenErased() const override { return true; }
     void GetSkinData() override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawSkinImage(skincore::TbsBitmap& target) override;
@@ -93,6 +96,7 @@ protected:
     void KeyDown(WORD& key, cl::TShiftState shift) override;
     void FocusChanged(bool focused) override;
     void EnabledChanged() override;
+    void VisibleChanging() override;
 
 private:
     struct PartState {
@@ -131,6 +135,7 @@ private:
     void RefreshHover(int x, int y);
     void ChangeActivePart(Part part);
     void ReleaseCaptured(cl::TMouseButton button);
+    void LetGo();
     void HandleWheel(cl::TMessage& m);
     bool HandleFocusClick(cl::TMessage& m);
     void Fire(const cl::TNotifyEvent& event) {

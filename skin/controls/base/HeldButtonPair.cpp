@@ -51,6 +51,15 @@ void HeldButtonPair::Release() {
     if (At(captured).MouseIn && OnClick) OnClick(captured);
 }
 
+void HeldButtonPair::LetGo() {
+    const int captured = captured_;
+    captured_ = -1;
+    if (captured == -1) return;
+    StopTimer();
+    At(captured).Down = false;
+    Changed();
+}
+
 void HeldButtonPair::Leave() {
     active_ = -1;
     bool changed = false;

@@ -3,7 +3,7 @@
 // of a held button's step: after half a second, then every 100 ms, paused
 // while the pointer is off it and resumed at once, every 50 ms, when it comes
 // back. A press let go over its button steps once more; let go elsewhere it
-// steps nothing.
+// steps nothing, and so does a press the control lets go of itself.
 #pragma once
 
 #include <array>
@@ -46,6 +46,9 @@ public:
     // A left press over button part (-1: neither).
     void Press(int part);
     void Release();
+    // The owner was disabled or hidden: a held button is let go without a
+    // step, since the release of the mouse may never reach the owner.
+    void LetGo();
     // The pointer left the control.
     void Leave();
     // The owner's WM_TIMER with this timer number.

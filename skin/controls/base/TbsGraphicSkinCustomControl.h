@@ -29,6 +29,10 @@ public:
     bool UseSkinFont() const noexcept { return useSkinFont_; }
     void SetUseSkinFont(bool value) noexcept { useSkinFont_ = value; }
     cl::TRect RealClientRect() const noexcept { return Binding().Sizing().Sized().ClRect; }
+    int RealClientLeft() const noexcept { return RealClientRect().Left; }
+    int RealClientTop() const noexcept { return RealClientRect().Top; }
+    int RealClientWidth() const noexcept { return RealClientRect().Width(); }
+    int RealClientHeight() const noexcept { return RealClientRect().Height(); }
 
     void ChangeSkinData() override;
     void SetBounds(int left, int top, int width, int height) override;

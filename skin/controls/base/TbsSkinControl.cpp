@@ -1,5 +1,6 @@
 #include "skin/controls/base/TbsSkinControl.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/controls/base/SkinControlMessages.h"
@@ -58,8 +59,16 @@ void TbsSkinControl::Notification(cl::TComponent* component, cl::TOperation oper
 
 void TbsSkinControl::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
+    case WM_PAINT: {
+        const bool outer = fromWMPaint_;
+        fromWMPaint_ = true;
+        const auto restore = cl::MakeScopeGuard([this, outer] { fromWMPaint_ = outer; });
+        TCustomControl::WndProc(m);
+        return;
+    }
     case WM_ERASEBKGND:
         // Every paint covers the whole control.
+        if (!fromWMPaint_ && m.WParam != 0 && PaintsWhenErased()) PaintWindow(reinterpret_cast<HDC>(m.WParam));
         m.Result = 0;
         return;
     case WM_PARENTBACKGROUNDCHANGED:

@@ -58,6 +58,10 @@ protected:
     virtual void DrawSkinImage(skincore::TbsBitmap&) {}
     // What lies behind the control changed.
     virtual void CheckParentBackground() {}
+    // True: an erase outside the control's own paint (a capture erasing into
+    // a context of its own) paints the whole control there. The base erases
+    // nothing, ever.
+    virtual bool PaintsWhenErased() const { return false; }
     // The whole control off screen, then onto the canvas.
     void PaintOffScreen();
     void Paint() override;
@@ -65,6 +69,7 @@ protected:
 
 private:
     SkinElementBinding binding_;
+    bool fromWMPaint_ = false; // inside the control's own WM_PAINT
     cl::ustring hintTitle_;
     cl::TCustomImageList* hintImages_ = nullptr; // not owned
     int hintImageIndex_ = 0;

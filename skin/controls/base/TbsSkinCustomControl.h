@@ -37,6 +37,10 @@ public:
     void SetUseSkinFont(bool value) noexcept { useSkinFont_ = value; }
     // NewClRect: the element's client rectangle at the current size.
     cl::TRect RealClientRect() const noexcept { return Binding().Sizing().Sized().ClRect; }
+    int RealClientLeft() const noexcept { return RealClientRect().Left; }
+    int RealClientTop() const noexcept { return RealClientRect().Top; }
+    int RealClientWidth() const noexcept { return RealClientRect().Width(); }
+    int RealClientHeight() const noexcept { return RealClientRect().Height(); }
     // The element's rectangle r at the control's current size.
     cl::TRect CalcObjectRect(const cl::TRect& r) const noexcept;
     // The window holds a region made from the element's mask.

@@ -5,6 +5,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/controls/base/SkinControlMessages.h"
+#include "skin/controls/buttons/ActionImage.h"
 #include "skin/controls/model/ButtonGlyphs.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -226,6 +227,15 @@ void TbsSkinButton::SetAction(cl::TBasicAction* action) {
     actionLink_->SetAction(action);
 }
 
+// A button without a glyph of its own shows the linked action's image.
+void TbsSkinButton::TakeActionImage() {
+    if (!glyph_.Empty()) return;
+    const std::optional<ActionImage> image = ActionImageOf(Action());
+    if (!image) return;
+    SetImageList(image->Images);
+    SetImageIndex(image->Index);
+}
+
 // --- clicks
 
 void TbsSkinButton::ButtonClick() {
@@ -269,6 +279,11 @@ void TbsSkinButton::DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, cl::TCo
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
+    if (OnPaint) {
+        bool drawDefault = true;
+        OnPaint(this, canvas, r, down, mouseIn, drawDefault);
+        if (!drawDefault) return;
+    }
     if (imagesMenu_.Draw(glyph_, canvas, r, Caption(), Enabled())) return;
     if (images_ != nullptr && imageIndex_ >= 0 && imageIndex_ < images_->Count()) {
         glyph_.DrawImage(canvas, r, Caption(), *images_, imageIndex_, Enabled());
@@ -428,6 +443,9 @@ void TbsSkinButton::WndProc(cl::TMessage& m) {
         return;
     case WM_HIDEGLOWLAYER:
         HideLayer();
+        return;
+    case cl::CM_ACTIONCHANGE:
+        if (m.WParam == static_cast<WPARAM>(cl::apImageIndex)) TakeActionImage();
         return;
     default:
         break;

@@ -16,6 +16,7 @@
 #include "skin/controls/buttons/ButtonFace.h"
 #include "skin/controls/buttons/ButtonGlow.h"
 #include "skin/controls/buttons/ButtonGlyph.h"
+#include "skin/controls/buttons/ButtonPaintEvent.h"
 #include "skin/controls/buttons/ImagesMenuFace.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
@@ -134,9 +135,13 @@ public:
     // Back to the idle look: not hot, not down, no fade or frames left.
     void RefreshButton();
 
+    // Before the glyph and caption of every face drawn; may keep them out.
+    TbsButtonPaintEvent OnPaint;
+
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    bool PaintsWhenErased() const override { return true; }
     // The images menu closed; a menu button leaves its tracked state.
     virtual void ImagesMenuClosed() { Invalidate(); }
     void GetSkinData() override;
@@ -173,6 +178,9 @@ protected:
     cl::TColor SkinFontColor(bool down, bool mouseIn) const;
 
 private:
+    // The action list's image at the action's index, unless the button has a
+    // glyph of its own; a change of the action's index takes it again.
+    void TakeActionImage();
     void BehaviourClick();
     void Apply(const skinmodel::DownChange& change);
     // A change of hover, focus or press: the fade runs, or the button repaints.

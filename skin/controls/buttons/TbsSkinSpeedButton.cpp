@@ -5,6 +5,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/controls/bars/TbsSkinToolBar.h"
+#include "skin/controls/buttons/ActionImage.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
@@ -204,6 +205,15 @@ void TbsSkinSpeedButton::SetAction(cl::TBasicAction* action) {
     actionLink_->SetAction(action);
 }
 
+// A button without a glyph of its own shows the linked action's image.
+void TbsSkinSpeedButton::TakeActionImage() {
+    if (!glyph_.Empty()) return;
+    const std::optional<ActionImage> image = ActionImageOf(Action());
+    if (!image) return;
+    SetImageList(image->Images);
+    SetImageIndex(image->Index);
+}
+
 // --- clicks
 
 void TbsSkinSpeedButton::ButtonClick() {
@@ -262,6 +272,11 @@ void TbsSkinSpeedButton::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture or the parent behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
+    if (OnPaint) {
+        bool drawDefault = true;
+        OnPaint(this, canvas, r, down, mouseIn, drawDefault);
+        if (!drawDefault) return;
+    }
     const cl::ustring caption = showCaption_ ? Caption() : cl::ustring();
     if (imagesMenu_.Draw(glyph_, canvas, r, caption, Enabled())) return;
     if (glyph_.Empty()) {
@@ -408,6 +423,9 @@ void TbsSkinSpeedButton::WndProc(cl::TMessage& m) {
     case cl::CM_TEXTCHANGED:
         Invalidate();
         break;
+    case cl::CM_ACTIONCHANGE:
+        if (m.WParam == static_cast<WPARAM>(cl::apImageIndex)) TakeActionImage();
+        return;
     default:
         break;
     }

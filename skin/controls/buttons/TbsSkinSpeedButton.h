@@ -11,6 +11,7 @@
 #include "skin/controls/base/TbsGraphicSkinCustomControl.h"
 #include "skin/controls/buttons/ButtonFace.h"
 #include "skin/controls/buttons/ButtonGlyph.h"
+#include "skin/controls/buttons/ButtonPaintEvent.h"
 #include "skin/controls/buttons/ImagesMenuFace.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
@@ -114,6 +115,9 @@ public:
     // Back to the idle look: not hot, not down, no fade or frames left.
     void RefreshButton();
 
+    // Before the glyph and caption of every face drawn; may keep them out.
+    TbsButtonPaintEvent OnPaint;
+
     void WndProc(cl::TMessage& message) override;
 
 protected:
@@ -154,6 +158,9 @@ protected:
     cl::TColor IdleFontColor() const;
 
 private:
+    // The action list's image at the action's index, unless the button has a
+    // glyph of its own; a change of the action's index takes it again.
+    void TakeActionImage();
     void SimpleSetTransparent(bool value);
     void BehaviourClick();
     void Apply(const skinmodel::DownChange& change);

@@ -80,6 +80,8 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    // A flat box shows its parent through itself: an erase gives nothing.
+    bool PaintsWhenErased() const override { return !flat_; }
     void FocusChanged(bool focused) override;
     void EnabledChanged() override;
     void GetSkinData() override;

@@ -61,7 +61,8 @@ void TbsCustomEdit::WndProc(cl::TMessage& m) {
         HandlePaste(m);
         return;
     case WM_SETTEXT:
-        HandleSetText(m);
+    case EM_REPLACESEL:
+        KeepToOneLine(m);
         return;
     case WM_SETFONT:
         cl::TCustomEdit::WndProc(m);
@@ -177,8 +178,9 @@ void TbsCustomEdit::DrawTextBackground(HDC dc) {
     picture.Draw(dc, 0, 0);
 }
 
-// A line break set into the multi-line window would split the field.
-void TbsCustomEdit::HandleSetText(cl::TMessage& m) {
+// A line break set into the multi-line window, as its text or in place of its
+// selection, would split the field.
+void TbsCustomEdit::KeepToOneLine(cl::TMessage& m) {
     const auto* text = reinterpret_cast<const char16_t*>(m.LParam);
     if (text == nullptr) {
         cl::TCustomEdit::WndProc(m);
@@ -237,7 +239,12 @@ std::vector<SkinMenuItem> TbsCustomEdit::ContextMenuItems() {
 }
 
 // The menu key sends (-1, -1): the menu then opens at the edit's centre.
+// An edit given a popup menu of its own shows that one, as any control does.
 void TbsCustomEdit::HandleContextMenu(cl::TMessage& m) {
+    if (PopupMenu() != nullptr) {
+        cl::TCustomEdit::WndProc(m);
+        return;
+    }
     cl::TPoint p{static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))};
     if (p.X < 0 || p.Y < 0) p = ClientToScreen({Width() / 2, Height() / 2});
     if (menuPopup_ != nullptr) menuPopup_->Popup2(*this, p, ContextMenuItems());

@@ -2,7 +2,8 @@
 // multi-line window (so descendants can set a formatting rectangle), with
 // Enter and Esc handed to the form as dialog keys, a read-only flag of its own
 // that blocks every editing path but copy and select-all, and a context menu
-// of the six editing commands shown through the skinned menu engine. A
+// of the six editing commands shown through the skinned menu engine (an edit
+// given a popup menu of its own shows that one instead). A
 // transparent edit paints its text over a background of its own choosing (the
 // parent's picture here, the skin's text area in the skinned edit) through one
 // memory DC, so neither the text nor the background flickers.
@@ -61,7 +62,7 @@ protected:
 private:
     void HandleChar(cl::TMessage& m);
     void HandleContextMenu(cl::TMessage& m);
-    void HandleSetText(cl::TMessage& m);
+    void KeepToOneLine(cl::TMessage& m);
     void HandlePaste(cl::TMessage& m);
     bool HandleTransparentPaint(cl::TMessage& m);
     void RepaintIfTransparent();

@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/capture/CaptureMessages.h"
@@ -235,6 +236,10 @@ void TbsSkinEdit::WndProc(cl::TMessage& m) {
     case skincore::WM_PAINTSKINTODC:
         HandlePaintSkinToDc(m);
         return;
+    case skincore::WM_PAINTSKINTODC2:
+        if (m.LParam != skincore::PaintSkinToDC2Tag) break;
+        HandlePaintFrameToDc(m);
+        return;
     default:
         break;
     }
@@ -435,6 +440,17 @@ void TbsSkinEdit::HandlePaintSkinToDc(cl::TMessage& m) {
     }
     PaintFrame(reinterpret_cast<HDC>(m.WParam));
     m.Result = kEditPaintedToDc;
+}
+
+// The frame alone: the text area keeps what the device context holds there.
+void TbsSkinEdit::HandlePaintFrameToDc(cl::TMessage& m) {
+    m.Result = skincore::PaintSkinToDC2Tag;
+    const auto dc = reinterpret_cast<HDC>(m.WParam);
+    if (dc == nullptr) return;
+    const cl::SavedDC saved(dc);
+    const cl::TRect text = EditRect();
+    ::ExcludeClipRect(dc, text.Left, text.Top, text.Right, text.Bottom);
+    PaintFrame(dc);
 }
 
 void TbsSkinEdit::RepaintFrame() {

@@ -131,6 +131,7 @@ private:
     void HandleNcButtonUp(cl::TMessage& m);
     void HandleNcMouseMove(cl::TMessage& m);
     void HandlePaintSkinToDc(cl::TMessage& m);
+    void HandlePaintFrameToDc(cl::TMessage& m);
     void PaintDisabledText(HDC dc);
     // The whole window picture, into dc at (0,0).
     void PaintFrame(HDC dc);

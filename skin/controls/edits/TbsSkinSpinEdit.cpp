@@ -40,7 +40,7 @@ cl::TRect SpinMovedRight(const cl::TRect& r, int dx) {
 
 TbsSkinSpinEdit::TbsSkinSpinEdit(cl::TComponent* owner) : TbsSkinCustomControl(owner), held_(*this, kSpinRepeatTimer) {
     SetSkinDataName(u"spinedit");
-    held_.OnClick = [this](int button) { Step(button); };
+    held_.OnClick = [this](int button) { ClickStep(button); };
     held_.OnRepeat = [this](int button) { Step(button); };
     held_.OnChange = [this] { Repaint(); };
     ExcludeControlStyle(cl::csClickEvents);
@@ -51,14 +51,25 @@ TbsSkinSpinEdit::TbsSkinSpinEdit(cl::TComponent* owner) : TbsSkinCustomControl(o
     edit_ = new TbsSkinNumEdit(this);
     edit_->SetParent(this);
     edit_->OnChange = [this](cl::TObject*) { EditChanged(); };
-    edit_->OnUpClick = [this](cl::TObject*) { Step(0); };
-    edit_->OnDownClick = [this](cl::TObject*) { Step(1); };
+    edit_->OnUpClick = [this](cl::TObject*) { ClickStep(0); };
+    edit_->OnDownClick = [this](cl::TObject*) { ClickStep(1); };
+    edit_->OnKeyDown = [this](cl::TObject*, WORD& key, cl::TShiftState shift) {
+        if (OnEditKeyDown) OnEditKeyDown(this, key, shift);
+    };
+    edit_->OnKeyPress = [this](cl::TObject*, char16_t& key) {
+        if (OnEditKeyPress) OnEditKeyPress(this, key);
+    };
+    edit_->OnKeyUp = [this](cl::TObject*, WORD& key, cl::TShiftState shift) {
+        if (OnEditKeyUp) OnEditKeyUp(this, key, shift);
+    };
     edit_->OnEnter = [this](cl::TObject*) {
+        if (OnEditEnter) OnEditEnter(this);
         editFocused_ = true;
         ApplyFontColor();
         Repaint();
     };
     edit_->OnExit = [this](cl::TObject*) {
+        if (OnEditExit) OnEditExit(this);
         editFocused_ = false;
         ApplyFontColor();
         Repaint();
@@ -117,6 +128,12 @@ void TbsSkinSpinEdit::Step(int button) {
     else
         value_.StepDown();
     ShowText();
+}
+
+void TbsSkinSpinEdit::ClickStep(int button) {
+    Step(button);
+    const cl::TNotifyEvent& event = button == 0 ? OnUpButtonClick : OnDownButtonClick;
+    if (event) event(this);
 }
 
 void TbsSkinSpinEdit::SetUseSkinSize(bool value) {
@@ -364,8 +381,15 @@ void TbsSkinSpinEdit::PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::u
     picture.Draw(canvas.Handle(), x, y);
 }
 
+// Hidden, the control may never hear of the release of a held button.
+void TbsSkinSpinEdit::VisibleChanging() {
+    TbsSkinCustomControl::VisibleChanging();
+    if (Visible()) held_.LetGo();
+}
+
 void TbsSkinSpinEdit::EnabledChanged() {
     TbsSkinCustomControl::EnabledChanged();
+    if (!Enabled()) held_.LetGo();
     edit_->SetEnabled(Enabled());
     ApplyFontColor();
     Repaint();

@@ -27,6 +27,16 @@ public:
     ~TbsSkinSpinEdit() override;
 
     cl::TNotifyEvent OnChange;
+    // After a click on a button, or the edit's arrow key or wheel, stepped;
+    // not for the steps of a held button's repeat.
+    cl::TNotifyEvent OnUpButtonClick;
+    cl::TNotifyEvent OnDownButtonClick;
+    // The edit's keys and focus, with the spin edit as sender.
+    cl::TKeyEvent OnEditKeyDown;
+    cl::TKeyPressEvent OnEditKeyPress;
+    cl::TKeyEvent OnEditKeyUp;
+    cl::TNotifyEvent OnEditEnter;
+    cl::TNotifyEvent OnEditExit;
 
     double Value() const noexcept { return value_.Value(); }
     void SetValue(double value);
@@ -34,6 +44,10 @@ public:
     void SetMaxValue(double value);
     void SetIncrement(double value) noexcept { value_.SetIncrement(value); }
     void SetValueKind(skinmodel::ValueKind kind);
+    // Decimals shown in float mode, at the next value shown.
+    void SetDecimal(int value) noexcept { value_.SetDecimal(value); }
+    int MaxLength() const noexcept { return edit_->MaxLength(); }
+    void SetMaxLength(int value) { edit_->SetMaxLength(value); }
     bool EditorEnabled() const noexcept { return edit_->EditorEnabled(); }
     void SetEditorEnabled(bool value) noexcept { edit_->SetEditorEnabled(value); }
     TbsSkinNumEdit& Edit() noexcept { return *edit_; }
@@ -54,7 +68,9 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    bool PaintsWhenErased() const override { return true; }
     void EnabledChanged() override;
+    void VisibleChanging() override;
     void GetSkinData() override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
@@ -80,6 +96,8 @@ private:
     void ShowText();
     void EditChanged();
     void Step(int button);
+    // A step by a click or the edit's keys: the button's event follows.
+    void ClickStep(int button);
     int ButtonAt(int x, int y) const noexcept;
 
     skinmodel::SpinEditValue value_;

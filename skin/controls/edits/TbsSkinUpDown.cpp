@@ -179,6 +179,19 @@ void TbsSkinUpDown::MouseLeave() {
     held_.Leave();
 }
 
+// Disabled or hidden, the control may never hear of the release of a held
+// button: it lets go of it now.
+void TbsSkinUpDown::EnabledChanged() {
+    TbsSkinCustomControl::EnabledChanged();
+    if (!Enabled()) held_.LetGo();
+    Repaint();
+}
+
+void TbsSkinUpDown::VisibleChanging() {
+    TbsSkinCustomControl::VisibleChanging();
+    if (Visible()) held_.LetGo();
+}
+
 // A click steps and fires its button's event; a repeat only steps.
 void TbsSkinUpDown::ButtonClicked(int button) {
     StepBy(button);

@@ -58,6 +58,8 @@ protected:
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseEnter() override;
     void MouseLeave() override;
+    void EnabledChanged() override;
+    void VisibleChanging() override;
 
 private:
     struct StateRects {

@@ -2,10 +2,14 @@
 
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/window/services/TTimer.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
+#include "skin/controls/model/hints/HintLayout.h"
+#include "skin/core/data/TbsSkinData.h"
 
 #include <windows.h>
 #include <vector>
@@ -26,17 +30,42 @@ TbsSkinHint*& HookedSkinHint() {
     return hooked;
 }
 
-// Rows of the cursor below its hot spot, where a hint at the pointer starts.
+// The cursor's mask, read top row first at one bit a pixel; false when it
+// cannot be read.
+bool ReadCursorMask(HBITMAP bitmap, skinmodel::CursorMask& mask) {
+    BITMAP info{};
+    if (bitmap == nullptr || !GetObjectW(bitmap, sizeof(info), &info) || info.bmWidth <= 0 || info.bmHeight <= 0)
+        return false;
+    mask.Width = info.bmWidth;
+    mask.Height = info.bmHeight;
+    mask.RowBytes = (info.bmWidth + 31) / 32 * 4;
+    mask.Bits.assign(static_cast<std::size_t>(mask.RowBytes) * mask.Height, 0);
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colors[2];
+    } format{};
+    format.header.biSize = sizeof(BITMAPINFOHEADER);
+    format.header.biWidth = mask.Width;
+    format.header.biHeight = -mask.Height;
+    format.header.biPlanes = 1;
+    format.header.biBitCount = 1;
+    format.header.biCompression = BI_RGB;
+    const cl::ClientDC screen = cl::ClientDC::TryGet();
+    return GetDIBits(screen.Handle(), bitmap, 0, static_cast<UINT>(mask.Height), mask.Bits.data(),
+                     reinterpret_cast<BITMAPINFO*>(&format), DIB_RGB_COLORS) == mask.Height;
+}
+
+// Rows of the cursor's shape below its hot spot, where a hint at the pointer
+// starts; the system's cursor height when the cursor cannot be read.
 int SkinHintCursorMargin() {
     ICONINFO info{};
     const HCURSOR cursor = GetCursor();
     if (cursor == nullptr || !GetIconInfo(cursor, &info)) return GetSystemMetrics(SM_CYCURSOR);
-    BITMAP mask{};
-    GetObjectW(info.hbmMask, sizeof(mask), &mask);
-    int height = info.hbmColor ? mask.bmHeight : mask.bmHeight / 2;
-    if (info.hbmMask) DeleteObject(info.hbmMask);
-    if (info.hbmColor) DeleteObject(info.hbmColor);
-    return height - static_cast<int>(info.yHotspot);
+    const cl::UniqueBitmap maskBitmap(info.hbmMask);
+    const cl::UniqueBitmap colorBitmap(info.hbmColor);
+    skinmodel::CursorMask mask;
+    if (!ReadCursorMask(maskBitmap.Get(), mask)) return GetSystemMetrics(SM_CYCURSOR);
+    return skinmodel::CursorHeightMargin(mask, static_cast<int>(info.yHotspot));
 }
 
 } // namespace
@@ -48,6 +77,7 @@ TbsSkinHint::TbsSkinHint(cl::TComponent* owner)
 }
 
 TbsSkinHint::~TbsSkinHint() {
+    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
     auto& hints = SkinHints();
     std::erase(hints, this);
     if (HookedSkinHint() == this) HandOnHook();
@@ -87,6 +117,17 @@ void TbsSkinHint::Install() {
     };
     HookedSkinHint() = this;
     cl::Application->SetHintShortPause(100);
+}
+
+void TbsSkinHint::SetSkinData(skincore::TbsSkinData* value) {
+    if (skin_ != nullptr) skin_->RemoveFreeNotification(this);
+    skin_ = value;
+    if (value != nullptr) value->FreeNotification(this);
+}
+
+void TbsSkinHint::Notification(cl::TComponent* component, cl::TOperation operation) {
+    cl::TComponent::Notification(component, operation);
+    if (operation == cl::opRemove && component != nullptr && component == skin_) skin_ = nullptr;
 }
 
 void TbsSkinHint::SetActive(bool value) {

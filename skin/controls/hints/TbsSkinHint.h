@@ -41,7 +41,8 @@ public:
     // Switching one on switches the others off.
     void SetActive(bool value);
     skincore::TbsSkinData* SkinData() const noexcept override { return skin_; }
-    void SetSkinData(skincore::TbsSkinData* value) noexcept { skin_ = value; }
+    // Not owned; a skin freed first is let go.
+    void SetSkinData(skincore::TbsSkinData* value);
     bool AlphaBlend() const noexcept { return alphaBlend_; }
     void SetAlphaBlend(bool value) noexcept { alphaBlend_ = value; }
     std::uint8_t AlphaBlendValue() const noexcept { return alphaBlendValue_; }
@@ -76,6 +77,9 @@ public:
 
     // The application's show-hint hook: the hint's control lends its title.
     void ShowHintHook(cl::ustring& hint, bool& canShow, cl::THintInfo& info);
+
+protected:
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
     void Install();

@@ -47,13 +47,10 @@ void TbsSkinLinkLabel::ChangeSkinData() {
     Repaint();
 }
 
-// A label with an address opens it; one without is an ordinary clickable
-// label for its OnClick.
+// OnClick fires for every click; a label with an address opens it after.
 void TbsSkinLinkLabel::Click() {
-    if (url_.empty())
-        TCustomLabel::Click();
-    else
-        cl::LinkLauncher::Open(url_);
+    TCustomLabel::Click();
+    if (!url_.empty()) cl::LinkLauncher::Open(url_);
 }
 
 void TbsSkinLinkLabel::MouseEnter() {

@@ -46,7 +46,7 @@ public:
 
     void BeforeChangeSkinData() override { face_.ForgetElement(); }
     void ChangeSkinData() override;
-    // The address goes to the launcher; without one OnClick fires.
+    // OnClick fires; then an address goes to the launcher.
     void Click() override;
 
 protected:

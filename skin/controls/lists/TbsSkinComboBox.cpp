@@ -230,10 +230,15 @@ void TbsSkinComboBox::DropDown() {
     WatchFormMoves();
 }
 
+// A press on the form's frame closes the list before the form handles it: a
+// press on the caption runs the move loop until the button is let go, and
+// moves nothing when the pointer stays put.
 void TbsSkinComboBox::WatchFormMoves() {
     cl::TCustomForm* form = GetParentForm();
     if (form == nullptr || formHook_.Target() == form) return;
     formHook_ = cl::WindowProcLink(this, form, [this](cl::TMessage& m, const cl::TWndMethod& next) {
+        const bool framePress = m.Msg == WM_NCLBUTTONDOWN || m.Msg == WM_NCRBUTTONDOWN || m.Msg == WM_NCMBUTTONDOWN;
+        if (framePress) CloseUp(false);
         next(m);
         if (m.Msg == WM_MOVE) CloseUp(false);
     });

@@ -121,6 +121,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    bool PaintsWhenErased() const override { return true; }
     void FocusChanged(bool focused) override;
     void EnabledChanged() override;
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
@@ -144,7 +145,8 @@ private:
     // A press on pressed elsewhere on the form closes the open list, unless
     // it was on the combo box or its list.
     void CancelModeFrom(const cl::TControl* pressed);
-    // The open list stays by the box: the parent form's move closes it.
+    // The open list stays by the box: the parent form's move, or a press on
+    // its frame, closes it.
     void WatchFormMoves();
     void HoverList(cl::TPoint screen);
     // 0 off, 1 up, 2 down.

@@ -1,8 +1,27 @@
 #include "skin/controls/model/ElementSizing.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace skinmodel {
 
 namespace {
+
+// A skin's points and rectangles come from its file: moved by the size
+// difference, a coordinate stops at the end of the integers instead of
+// wrapping round.
+int SizingMoved(int coord, long long delta) noexcept {
+    return static_cast<int>(std::clamp<long long>(coord + delta, INT_MIN, INT_MAX));
+}
+
+int SizingDifference(int size, int skinSize) noexcept {
+    return SizingMoved(size, -static_cast<long long>(skinSize));
+}
+
+cl::TRect SizingOffset(const cl::TRect& r, int dx, int dy) noexcept {
+    return cl::Rect(SizingMoved(r.Left, dx), SizingMoved(r.Top, dy), SizingMoved(r.Right, dx),
+                    SizingMoved(r.Bottom, dy));
+}
 
 // Both corners inside, the right and bottom edges of the area excluded.
 bool SizingRectInside(const cl::TRect& r, const cl::TRect& area) noexcept {
@@ -15,8 +34,8 @@ bool SizingPointIn(cl::TPoint p, const cl::TRect& area) noexcept {
 }
 
 cl::TRect SizingGrown(cl::TRect r, int dw, int dh) noexcept {
-    r.Right += dw;
-    r.Bottom += dh;
+    r.Right = SizingMoved(r.Right, dw);
+    r.Bottom = SizingMoved(r.Bottom, dh);
     return r;
 }
 
@@ -31,16 +50,16 @@ cl::TRect MapBothWays(const cl::TRect& r, const ElementCut& cut, int dw, int dh)
     const cl::TRect lb = cl::Rect(0, p.LB.Y, p.LB.X, h0);
     const cl::TRect rb = cl::Rect(p.RB.X, p.RB.Y, w0, h0);
     if (SizingRectInside(r, lt)) return r;
-    if (SizingRectInside(r, rt)) return cl::OffsetRect(r, dw, 0);
-    if (SizingRectInside(r, lb)) return cl::OffsetRect(r, 0, dh);
-    if (SizingRectInside(r, rb)) return cl::OffsetRect(r, dw, dh);
+    if (SizingRectInside(r, rt)) return SizingOffset(r, dw, 0);
+    if (SizingRectInside(r, lb)) return SizingOffset(r, 0, dh);
+    if (SizingRectInside(r, rb)) return SizingOffset(r, dw, dh);
     const cl::TPoint tl = r.TopLeft();
     const cl::TPoint br = r.BottomRight();
     if (SizingPointIn(tl, lt) && SizingPointIn(br, rb)) return SizingGrown(r, dw, dh);
     if (SizingPointIn(tl, lt) && SizingPointIn(br, rt)) return SizingGrown(r, dw, 0);
-    if (SizingPointIn(tl, lb) && SizingPointIn(br, rb)) return cl::OffsetRect(SizingGrown(r, dw, 0), 0, dh);
+    if (SizingPointIn(tl, lb) && SizingPointIn(br, rb)) return SizingOffset(SizingGrown(r, dw, 0), 0, dh);
     if (SizingPointIn(tl, lt) && SizingPointIn(br, lb)) return SizingGrown(r, 0, dh);
-    if (SizingPointIn(tl, rt) && SizingPointIn(br, rb)) return SizingGrown(cl::OffsetRect(r, dw, 0), 0, dh);
+    if (SizingPointIn(tl, rt) && SizingPointIn(br, rb)) return SizingGrown(SizingOffset(r, dw, 0), 0, dh);
     return r;
 }
 
@@ -59,8 +78,8 @@ void ElementSizing::DropElement() noexcept {
 cl::TSize ElementSizing::CalcSize(cl::TSize size) noexcept {
     const int w0 = cut_.SkinRect.Width();
     const int h0 = cut_.SkinRect.Height();
-    const int dw = size.cx - w0;
-    const int dh = size.cy - h0;
+    const int dw = SizingDifference(size.cx, w0);
+    const int dh = SizingDifference(size.cy, h0);
     const CornerPoints& p = cut_.Points;
     if (!useSkinSize_ && mode_ != ResizeMode::BothWays) {
         sized_.ClRect = SizingGrown(cut_.ClRect, dw, dh);
@@ -68,18 +87,21 @@ cl::TSize ElementSizing::CalcSize(cl::TSize size) noexcept {
     }
     switch (mode_) {
     case ResizeMode::BothWays:
-        sized_.Points = {p.LT, {p.RT.X + dw, p.RT.Y}, {p.LB.X, p.LB.Y + dh}, {p.RB.X + dw, p.RB.Y + dh}};
+        sized_.Points = {p.LT,
+                         {SizingMoved(p.RT.X, dw), p.RT.Y},
+                         {p.LB.X, SizingMoved(p.LB.Y, dh)},
+                         {SizingMoved(p.RB.X, dw), SizingMoved(p.RB.Y, dh)}};
         sized_.ClRect = SizingGrown(cut_.ClRect, dw, dh);
         break;
     case ResizeMode::Horizontal:
         sized_.Points.LT = p.LT;
-        sized_.Points.RT = {p.RT.X + dw, p.RT.Y};
+        sized_.Points.RT = {SizingMoved(p.RT.X, dw), p.RT.Y};
         sized_.ClRect = SizingGrown(cut_.ClRect, dw, 0);
         size.cy = h0;
         break;
     case ResizeMode::Vertical:
         sized_.Points.LT = p.LT;
-        sized_.Points.LB = {p.LB.X, p.LB.Y + dh};
+        sized_.Points.LB = {p.LB.X, SizingMoved(p.LB.Y, dh)};
         sized_.ClRect = SizingGrown(cut_.ClRect, 0, dh);
         size.cx = w0;
         break;
@@ -95,19 +117,19 @@ cl::TSize ElementSizing::CalcSize(cl::TSize size) noexcept {
 }
 
 cl::TRect ElementSizing::CalcObjectRect(const cl::TRect& r, cl::TSize controlSize) const noexcept {
-    const int dw = controlSize.cx - cut_.SkinRect.Width();
-    const int dh = controlSize.cy - cut_.SkinRect.Height();
+    const int dw = SizingDifference(controlSize.cx, cut_.SkinRect.Width());
+    const int dh = SizingDifference(controlSize.cy, cut_.SkinRect.Height());
     const CornerPoints& p = cut_.Points;
     switch (mode_) {
     case ResizeMode::BothWays:
         return MapBothWays(r, cut_, dw, dh);
     case ResizeMode::Horizontal:
         if (r.Left <= p.LT.X && r.Right >= p.RT.X) return SizingGrown(r, dw, 0);
-        if (p.RT.X <= r.Left && p.RT.X < r.Right) return cl::OffsetRect(r, dw, 0);
+        if (p.RT.X <= r.Left && p.RT.X < r.Right) return SizingOffset(r, dw, 0);
         return r;
     case ResizeMode::Vertical:
         if (r.Top <= p.LT.Y && r.Bottom >= p.LB.Y) return SizingGrown(r, 0, dh);
-        if (p.LB.Y <= r.Top && p.LB.Y < r.Bottom) return cl::OffsetRect(r, 0, dh);
+        if (p.LB.Y <= r.Top && p.LB.Y < r.Bottom) return SizingOffset(r, 0, dh);
         return r;
     case ResizeMode::Fixed:
     case ResizeMode::NoPicture:

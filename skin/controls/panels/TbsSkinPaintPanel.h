@@ -17,6 +17,7 @@ public:
     std::function<void(cl::TCanvas& canvas, const cl::TRect& client)> OnPanelPaint;
 
 protected:
+    bool PaintsWhenErased() const override { return true; }
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawSkinImage(skincore::TbsBitmap& target) override;
     void PaintClient(cl::TCanvas& canvas) override;

@@ -252,6 +252,18 @@ void TbsSkinPanel::ChangeSkinData() {
 
 // --- painting
 
+void TbsSkinPanel::PaintSkinTo(cl::TCanvas& canvas, int x, int y) {
+    if (Width() <= 0 || Height() <= 0) return;
+    GetSkinData();
+    skincore::TbsBitmap picture;
+    picture.SetSize(Width(), Height());
+    if (FIndex() == -1)
+        DrawDefaultImage(picture);
+    else
+        DrawSkinImage(picture);
+    picture.Draw(canvas.Handle(), x, y);
+}
+
 void TbsSkinPanel::Paint() {
     if (Width() <= 0 || Height() <= 0) return;
     GetSkinData();

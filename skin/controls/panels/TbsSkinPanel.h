@@ -13,6 +13,7 @@
 
 namespace cl {
 class TBitmap;
+class TCanvas;
 class TCustomImageList;
 } // namespace cl
 
@@ -79,6 +80,9 @@ public:
 
     // (0, 0, Width, Height) passed through AdjustClientRect.
     cl::TRect GetSkinClientRect();
+    // The panel's look, from its element or the default look, drawn onto
+    // canvas with the panel's top-left at (x, y).
+    void PaintSkinTo(cl::TCanvas& canvas, int x, int y);
 
     std::function<void()> OnChecked;
     std::function<void()> OnChangeRollUpState;

@@ -119,6 +119,8 @@ void SavePicture(cl::TForm& dialog, const std::string& name) {
         .SavePng(testing_support::ScreenshotPath("app", name + ".png"));
 }
 
+} // namespace
+
 class DefinitionDialogsTest : public MainWindowTest {
 protected:
     void SetUp() override {
@@ -132,6 +134,8 @@ protected:
     }
     DialogTestVars vars_;
 };
+
+namespace {
 
 TEST_F(DefinitionDialogsTest, ScaleDialogTakesItsRangeFromTheFirstVariablesLabels) {
     const struct {

@@ -6,6 +6,7 @@
 #include "app/settings/TZyrUser.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "classlib/core/Exception.h"
 #include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -322,13 +323,20 @@ TEST_F(MainWindowFreqTest, ARecountThatFailsKeepsTheRowsOnDisplay) {
     EXPECT_EQ(Column(0), values) << "the copy counts again once it is free";
 }
 
-TEST_F(MainWindowFreqTest, AMissingCopyGivesAnEmptyTableAndChart) {
+// The copy deleted from under the program: the user is told, by the data
+// file's name, where an empty table said nothing; nothing is counted.
+TEST_F(MainWindowFreqTest, AMissingCopyIsToldByTheDataFilesNameAndCountsNothing) {
     ASSERT_TRUE(::DeleteFileA(CopyPath().c_str()));
     FocusRow(u"MYLABL");
-    PressSpace();
+    try {
+        PressSpace();
+        ADD_FAILURE() << "counted without a copy";
+    } catch (const cl::Exception& e) {
+        EXPECT_EQ(e.Message(), u"The temporary copy of the data of the file is gone:\r\n\r\n" + Project().FSAVFileName +
+                                   u"\r\n\r\nOpen the data file again.");
+    }
     EXPECT_EQ(Table().RootNodeCount(), 0u);
     EXPECT_EQ(Chart().Series1().Count(), 0);
-    EXPECT_EQ(Form().Freq().Chart().PageText(xw::ls_EN), u"Page 1 of 1");
 }
 
 TEST_F(MainWindowFreqTest, ANewProjectEmptiesTheView) {

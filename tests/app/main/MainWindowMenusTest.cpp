@@ -1,24 +1,53 @@
 // The real main window's menus under real input: the drop menu of a tool
 // button closes when the user clicks elsewhere on the window, and the keys
 // typed after that reach the window again.
+#include "app/main/SkinnedDialogHost.h"
+#include "base/project/DialogHost.h"
+#include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/THintWindow.h"
 #include "classlib/gui/window/TWinControl.h"
+#include "questions/TZyrProject.h"
+#include "skin/adapter/dialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
+#include "skin/adapter/shell/ShellFoldersSession.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <memory>
+
 using namespace mainwindow;
 
 namespace {
+
+cl::TPoint gPointerAway;
+cl::ustring gTypedName;
+skinadapter::TbsOpenDlgForm* gSaveDialog = nullptr;
+
+// Inside the save dialog's loop: the pointer goes away from the button and
+// out of the window, then a name is typed and Enter saves.
+void CALLBACK LeaveAndSave(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    testing_support::InjectMouse(gPointerAway);
+    testing_support::InjectText(gTypedName);
+    testing_support::InjectKey(VK_RETURN);
+}
+
+// Gives up on a dialog left open, so a failing run ends.
+void CALLBACK GiveUpOnTheDialog(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    if (gSaveDialog && gSaveDialog->ModalResult() == cl::mrNone) gSaveDialog->SetModalResult(cl::mrCancel);
+}
 
 class MainWindowMenusTest : public MainWindowTest {
 protected:
@@ -91,6 +120,60 @@ TEST_F(MainWindowMenusTest, TheSaveButtonsHintStaysAwayWhileItsDropMenuIsOpen) {
     restOnButton();
     EXPECT_TRUE(hintShown()) << "the hint is back once the menu closed";
     app.CancelHint();
+}
+
+// The main part of the Save button, hot under the pointer, runs the
+// program's skinned save dialog from its click; the pointer leaves the
+// window while the dialog is up, and a name typed with Enter saves. The
+// button is then idle and drawn as before the pointer came to it.
+TEST_F(MainWindowMenusTest, TheSaveButtonIsIdleOnceItsDialogClosedWithThePointerElsewhere) {
+    skinadapter::ShellFoldersSession shellFolders;
+    Open();
+    ::SetForegroundWindow(Form().Handle());
+    testing_support::ParkPointer();
+    wintest::App().ProcessMessages();
+    auto& save = Part<skincontrols::TbsSkinMenuSpeedButton>(u"ZyrSave_Button");
+    const cl::TPoint origin = save.ClientToScreen({0, 0});
+    const RECT area{origin.X, origin.Y, origin.X + save.Width(), origin.Y + save.Height()};
+    const auto idle = testing_support::ScreenCapture::FromScreen(area);
+    const auto drawnIdle = [&] {
+        const auto now = testing_support::ScreenCapture::FromScreen(area);
+        for (int y = 0; y < now.Height(); ++y)
+            for (int x = 0; x < now.Width(); ++x)
+                if (now.Pixel(x, y) != idle.Pixel(x, y)) return false;
+        return true;
+    };
+    gPointerAway = {::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2};
+    gTypedName = Wide(folder_ + "\\saved.zyr");
+    cl::DialogAnswerQueue::Enable(false);
+    auto previous = xw::InstallDialogHost(std::make_unique<zyr::SkinnedDialogHost>(xw::CreatePlatformDialogHost()));
+    bool shown = false;
+    UINT_PTR giveUp = 0;
+    skinadapter::TbsSkinOpenDialog::OnBeforeShowModal = [&](skinadapter::TbsOpenDlgForm& form) {
+        shown = true;
+        gSaveDialog = &form;
+        ::SetForegroundWindow(form.Handle());
+        ::SetTimer(nullptr, 0, 0, LeaveAndSave);
+        giveUp = ::SetTimer(nullptr, 0, 10000, GiveUpOnTheDialog);
+    };
+    {
+        testing_support::InputDriver press(save);
+        const cl::TPoint mainPart{(save.Width() - 14) / 2, save.Height() / 2};
+        ASSERT_TRUE(press.Hover(mainPart));
+        EXPECT_TRUE(wintest::PumpUntil([&] { return !drawnIdle(); }, 2000)) << "drawn hot under the pointer";
+        EXPECT_TRUE(press.Click(mainPart));
+        // Looked at before the driver parks the pointer, which would move it again.
+        EXPECT_TRUE(wintest::PumpUntil([&] { return !save.MouseIn() && !save.PaintState().Pressed; }, 2000))
+            << "hot " << save.MouseIn() << ", pressed " << save.PaintState().Pressed;
+        EXPECT_TRUE(wintest::PumpUntil(drawnIdle, 2000));
+    }
+    if (giveUp != 0) ::KillTimer(nullptr, giveUp);
+    skinadapter::TbsSkinOpenDialog::OnBeforeShowModal = {};
+    gSaveDialog = nullptr;
+    xw::InstallDialogHost(std::move(previous));
+    cl::DialogAnswerQueue::Enable(true);
+    EXPECT_TRUE(shown) << "the save dialog ran";
+    EXPECT_EQ(Project().FProjFileName, gTypedName);
 }
 
 } // namespace

@@ -138,6 +138,7 @@ void CALLBACK PictureAndClickTheDialogClose(HWND, UINT, UINT_PTR, DWORD) {
     testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
     step.clicked = true;
 }
+} // namespace
 
 class MainWindowSkinnedDialogsTest : public MainWindowTest {
 protected:
@@ -146,6 +147,8 @@ protected:
         MainWindowTest::TearDown();
     }
 };
+
+namespace {
 
 // A data file of many labelled variables and a few cases: more rows than the tree shows.
 std::string WriteManyVariables(const std::string& folder, int variables) {

@@ -408,8 +408,9 @@ TEST_F(MainWindowTest, TheGroupingActionsAndTheirMenuLinesCarryTheirPictures) {
         EXPECT_EQ(menu.Images(), &glyphs);
         for (int i = 0; i < menu.Items().Count(); ++i) {
             cl::TMenuItem& line = *menu.Items()[i];
-            if (auto* action = dynamic_cast<cl::TCustomAction*>(line.Action()))
+            if (auto* action = dynamic_cast<cl::TCustomAction*>(line.Action())) {
                 EXPECT_EQ(line.ImageIndex(), action->ImageIndex());
+            }
         }
     }
     // The pictures show in the dropped menu.

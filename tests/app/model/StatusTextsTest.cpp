@@ -78,6 +78,29 @@ TEST(StatusTexts, ShowInfoDescribesTheProjectAndTheDataFile) {
          ls_EN,
          {u"Project [*.zyr]: no name", u"New (not saved) project...", u"SPSS - data [*.sav]: ",
           u"No data file opened...", u" N= "}},
+        {"questions dropped by another data file, named, Polish",
+         [] {
+             ProjectSnapshot project = WithData(true, true);
+             project.droppedQuestions = 2;
+             return project;
+         }(),
+         ls_PL,
+         {u"Projekt [*.zyr]: survey.zyr", u"Plik projektu zmieniony! Usunięto pytań: 2",
+          u"SPSS - dane [*.sav]: wave 1.sav",
+          u"Plik danych otwarty; zmiennych: 12, rekordów: 2500, dł. rekordu: 87.\r\nWersja SPSS: 24.0.0; strona "
+          u"kodowa: 1250",
+          u" N=2500 "}},
+        {"questions dropped by another data file, unnamed, English",
+         [] {
+             ProjectSnapshot project = WithData(false, true);
+             project.droppedQuestions = 1;
+             return project;
+         }(),
+         ls_EN,
+         {u"Project [*.zyr]: no name", u"New (not saved) project! Questions dropped: 1",
+          u"SPSS - data [*.sav]: wave 1.sav",
+          u"Data file opened; variables: 12, records: 2500, record size: 87.\r\nSPSS version: 24.0.0; codepage: 1250",
+          u" N=2500 "}},
         {"unnamed project with data: changes do not show",
          WithData(false, true),
          ls_EN,

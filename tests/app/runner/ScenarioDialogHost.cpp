@@ -50,13 +50,23 @@ bool ScenarioDialogHost::AskSaveFile(const xw::FileDialogRequest& request, cl::u
 }
 
 int ScenarioDialogHost::ShowMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons) {
+    return Answer(text, type, buttons, std::nullopt);
+}
+
+int ScenarioDialogHost::ShowMessageWithDefault(const cl::ustring& text, xw::TMsgDlgType type,
+                                               xw::TMsgDlgButtons buttons, xw::TMsgDlgBtn defaultButton) {
+    return Answer(text, type, buttons, defaultButton);
+}
+
+int ScenarioDialogHost::Answer(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons,
+                               std::optional<xw::TMsgDlgBtn> defaultButton) {
     const int fallback = buttons.Contains(cl::mbCancel) ? cl::mrCancel
                          : buttons.Contains(cl::mbNo)   ? cl::mrNo
                                                         : cl::mrOk;
     const int answer = cl::DialogAnswerQueue::Answer(u"message", caption_, text, fallback);
     // "answer msg SHOW": the program's skinned message dialog shows, and the
     // script's next steps answer it through its buttons or keys.
-    if (answer == cl::mrNone) return zyr::ShowSkinnedMessage(text, type, buttons);
+    if (answer == cl::mrNone) return zyr::ShowSkinnedMessage(text, type, buttons, defaultButton);
     return answer;
 }
 

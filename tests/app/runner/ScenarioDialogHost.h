@@ -9,6 +9,7 @@
 
 #include "base/project/DialogHost.h"
 
+#include <optional>
 #include <vector>
 
 namespace scenario {
@@ -30,11 +31,16 @@ public:
     // Unanswered: Cancel where the box has it, else No, else OK. Answered
     // with mrNone, the skinned message dialog shows and its button answers.
     int ShowMessage(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons) override;
+    int ShowMessageWithDefault(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons,
+                               xw::TMsgDlgBtn defaultButton) override;
     std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring& caption) override;
 
     static const ProgressSeen& LastProgress();
 
 private:
+    int Answer(const cl::ustring& text, xw::TMsgDlgType type, xw::TMsgDlgButtons buttons,
+               std::optional<xw::TMsgDlgBtn> defaultButton);
+
     cl::ustring caption_;
 };
 

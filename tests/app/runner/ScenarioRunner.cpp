@@ -272,6 +272,8 @@ void ScenarioRunner::Run(const ScenarioStep& step) {
         return State(step);
     case Verb::Answer:
         return Answer(step);
+    case Verb::File:
+        return File(step);
     case Verb::Wait:
         return Wait(step.Number);
     case Verb::Linger:
@@ -317,7 +319,10 @@ void ScenarioRunner::Click(const ScenarioStep& step) {
 }
 
 void ScenarioRunner::Key(const ScenarioStep& step) {
-    auto& control = FindAs<cl::TWinControl>(step, u"a windowed control");
+    // FOCUSED: wherever the focus is, as a user types into a box that just
+    // opened without picking a control first.
+    cl::TWinControl* control =
+        step.Target == u"FOCUSED" ? nullptr : &FindAs<cl::TWinControl>(step, u"a windowed control");
     cl::ustring name = step.Args[0];
     bool ctrl = false;
     bool shift = false;
@@ -335,8 +340,10 @@ void ScenarioRunner::Key(const ScenarioStep& step) {
     if (vk == 0) throw StepFailure(step, u"unknown key \"" + step.Args[0] + u"\"");
     // Keys for an editor open inside the control go to the editor.
     const HWND focus = ::GetFocus();
-    const bool focusInside = focus && (focus == control.Handle() || ::IsChild(control.Handle(), focus));
-    if (!focusInside && control.CanFocus()) control.SetFocus();
+    if (control) {
+        const bool focusInside = focus && (focus == control->Handle() || ::IsChild(control->Handle(), focus));
+        if (!focusInside && control->CanFocus()) control->SetFocus();
+    }
     Settle();
     // The thread's key state is what GetKeyState reads while the keys are handled.
     std::array<BYTE, 256> saved{};
@@ -345,7 +352,11 @@ void ScenarioRunner::Key(const ScenarioStep& step) {
     if (ctrl) state[VK_CONTROL] = 0x80;
     if (shift || charShift) state[VK_SHIFT] = 0x80;
     ::SetKeyboardState(state.data());
-    const HWND target = ::GetFocus() ? ::GetFocus() : control.Handle();
+    const HWND target = ::GetFocus() ? ::GetFocus() : control ? control->Handle() : nullptr;
+    if (!target) {
+        ::SetKeyboardState(saved.data());
+        throw StepFailure(step, u"no window has the focus");
+    }
     const UINT scan = ::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC);
     ::PostMessageW(target, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
     ::PostMessageW(target, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
@@ -426,6 +437,33 @@ void ScenarioRunner::Answer(const ScenarioStep& step) {
         cl::DialogAnswerQueue::PushAnswer(step.Number);
     else
         cl::DialogAnswerQueue::PushFileName(step.Args[0]);
+}
+
+void ScenarioRunner::File(const ScenarioStep& step) {
+    const auto wide = [](const cl::ustring& path) { return std::wstring(path.begin(), path.end()); };
+    if (step.Target == u"copy") {
+        if (!::CopyFileW(wide(step.Args[0]).c_str(), wide(step.Args[1]).c_str(), FALSE))
+            throw StepFailure(step, u"cannot copy \"" + step.Args[0] + u"\" to \"" + step.Args[1] + u"\"");
+        return;
+    }
+    if (step.Target == u"readonly") {
+        if (!::SetFileAttributesW(wide(step.Args[0]).c_str(), FILE_ATTRIBUTE_READONLY))
+            throw StepFailure(step, u"cannot mark \"" + step.Args[0] + u"\" read-only");
+        return;
+    }
+    // delete: every file the name or mask matches, at least one.
+    const cl::ustring folder = step.Args[0].substr(0, step.Args[0].find_last_of(u"\\/") + 1);
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(wide(step.Args[0]).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) throw StepFailure(step, u"no file \"" + step.Args[0] + u"\"");
+    bool failed = false;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        const cl::ustring name(found.cFileName, found.cFileName + std::char_traits<wchar_t>::length(found.cFileName));
+        failed |= !::DeleteFileW(wide(folder + name).c_str());
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    if (failed) throw StepFailure(step, u"cannot delete every \"" + step.Args[0] + u"\"");
 }
 
 void ScenarioRunner::Wait(int milliseconds) {

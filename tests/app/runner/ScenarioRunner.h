@@ -49,6 +49,7 @@ private:
     void Size(const ScenarioStep& step);
     void State(const ScenarioStep& step);
     void Answer(const ScenarioStep& step);
+    void File(const ScenarioStep& step);
     void Wait(int milliseconds);
     void Dump();
     void Shot(const ScenarioStep& step);

@@ -43,7 +43,7 @@ public:
 
     ScenarioStep Parse() {
         step_.Line = line_;
-        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 14> verbs{{
+        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 15> verbs{{
             {u"click", &LineParser::Click},
             {u"key", &LineParser::Key},
             {u"select", &LineParser::Select},
@@ -53,6 +53,7 @@ public:
             {u"size", &LineParser::Size},
             {u"state", &LineParser::State},
             {u"answer", &LineParser::Answer},
+            {u"file", &LineParser::File},
             {u"wait", &LineParser::Wait},
             {u"linger", &LineParser::Linger},
             {u"dump", &LineParser::Dump},
@@ -183,6 +184,29 @@ private:
         } else {
             Fail(u"answer needs open, save or msg, not \"" + kind + u"\"");
         }
+    }
+    // What happens to files on disk while the program runs: one word, then
+    // each path as one word (variables may hold spaces).
+    void File() {
+        step_.Action = Verb::File;
+        auto [action, rest] = SplitWord(rest_);
+        rest_ = std::move(rest);
+        step_.Target = action;
+        verb_ += u" " + action;
+        int paths = 0;
+        if (action == u"copy")
+            paths = 2;
+        else if (action == u"delete" || action == u"readonly")
+            paths = 1;
+        else
+            Fail(u"file needs copy, delete or readonly, not \"" + action + u"\"");
+        for (int i = 0; i < paths; ++i) {
+            Require(paths == 1 ? u"a path" : u"two paths");
+            auto [path, more] = SplitWord(rest_);
+            rest_ = std::move(more);
+            step_.Args.push_back(std::move(path));
+        }
+        NoMore();
     }
     int ModalResult(const cl::ustring& button) const {
         // SHOW: no answer; the box shows and the next steps answer it.

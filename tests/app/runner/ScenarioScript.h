@@ -11,16 +11,19 @@
 
 namespace scenario {
 
-enum class Verb { Click, Key, Select, Menu, Set, Type, Size, State, Answer, Wait, Linger, Dump, Shot, Close };
+enum class Verb { Click, Key, Select, Menu, Set, Type, Size, State, Answer, File, Wait, Linger, Dump, Shot, Close };
 
 struct ScenarioStep {
     Verb Action = Verb::Dump;
     int Line = 0;
-    // The component, or for "answer" the dialog kind ("open", "save", "msg").
+    // The component, or for "answer" the dialog kind ("open", "save", "msg"),
+    // for "file" what is done ("copy", "delete", "readonly"). A key for the
+    // component FOCUSED goes wherever the focus is.
     cl::ustring Target;
     // key: the key; select: the row texts; set/type: the value; shot: the file;
     // state: minimize, maximize or restore;
-    // answer open/save: the path (empty: cancel).
+    // answer open/save: the path (empty: cancel); file: the paths (copy: from
+    // and to; delete: a path whose name may hold "*" and "?").
     std::vector<cl::ustring> Args;
     // answer msg: the modal result; wait, linger: the milliseconds; size: the width.
     int Number = 0;

@@ -41,6 +41,9 @@ TEST(ScenarioScriptTest, EachVerbTakesItsArguments) {
         {"answer msg CANCEL", Verb::Answer, u"msg", {}, cl::mrCancel},
         {"answer msg OK", Verb::Answer, u"msg", {}, cl::mrOk},
         {"answer msg SHOW", Verb::Answer, u"msg", {}, cl::mrNone},
+        {"file copy C:\\a\\b.sav  C:\\a\\c.sav", Verb::File, u"copy", {u"C:\\a\\b.sav", u"C:\\a\\c.sav"}, 0},
+        {"file delete C:\\a\\*.###", Verb::File, u"delete", {u"C:\\a\\*.###"}, 0},
+        {"file readonly C:\\a\\p.zyr", Verb::File, u"readonly", {u"C:\\a\\p.zyr"}, 0},
         {"wait 250", Verb::Wait, u"", {}, 250},
         {"linger 0", Verb::Linger, u"", {}, 0},
         {"dump", Verb::Dump, u"", {}, 0},
@@ -72,10 +75,13 @@ TEST(ScenarioScriptTest, StepsKeepTheirLineNumbersPastBlankAndCommentLines) {
 }
 
 TEST(ScenarioScriptTest, VariablesStandForTheirValuesInArguments) {
-    const auto steps = ScenarioScript::Parse("answer open ${DIR}\\a.sav\ntype edName ${DIR}-${DIR} ${X}\nclick ${DIR}",
-                                             {{u"DIR", u"C:\\run"}});
-    EXPECT_EQ(steps[0].Args[0], u"C:\\run\\a.sav");
-    EXPECT_EQ(steps[1].Args[0], u"C:\\run-C:\\run ${X}");
+    const auto steps = ScenarioScript::Parse(
+        "answer open ${DIR}\\a.sav\ntype edName ${DIR}-${DIR} ${X}\nclick ${DIR}\nfile copy ${DIR}\\a ${DIR}\\b",
+        {{u"DIR", u"C:\\my run"}});
+    EXPECT_EQ(steps[0].Args[0], u"C:\\my run\\a.sav");
+    EXPECT_EQ(steps[1].Args[0], u"C:\\my run-C:\\my run ${X}");
+    // A path with a space in its variable stays one path.
+    EXPECT_EQ(steps[3].Args, (std::vector<cl::ustring>{u"C:\\my run\\a", u"C:\\my run\\b"}));
     // Names stay as written.
     EXPECT_EQ(steps[2].Target, u"${DIR}");
 }
@@ -105,6 +111,10 @@ TEST(ScenarioScriptTest, AFaultyStepNamesItsLine) {
         {"answer open", u"line 1: answer open needs a path or cancel"},
         {"answer msg yes", u"line 1: answer msg needs YES, NO, CANCEL, OK or SHOW, not \"yes\""},
         {"answer print x", u"line 1: answer needs open, save or msg, not \"print\""},
+        {"file move a b", u"line 1: file needs copy, delete or readonly, not \"move\""},
+        {"file copy a", u"line 1: file copy needs two paths"},
+        {"file delete", u"line 1: file delete needs a path"},
+        {"file delete a b", u"line 1: file delete takes no more than shown: \"b\""},
         {"dump now", u"line 1: dump takes no more than shown: \"now\""},
         {"shot", u"line 1: shot needs a file name"},
     };

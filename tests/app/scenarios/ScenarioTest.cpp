@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -179,44 +181,59 @@ const struct {
     {"missing_test.sav", 1}, {"simple_alltypes.sav", 12}, {"sample.zsav", -1},
 };
 
+// survey.sav with the first variable's label longer by two units, as an
+// edit in another program leaves it: every case moves on in the file.
+std::string EditedSurveyBytes() {
+    std::string bytes = Fixture("survey.sav");
+    const std::string label("\x06\0\0\0Gender  ", 12);
+    const std::size_t at = bytes.find(label);
+    if (at == std::string::npos) return {};
+    return bytes.replace(at, label.size(), std::string("\x18\0\0\0Gender of the respondent", 28));
+}
+
 // Runs the script in a fresh folder holding the data files (survey.sav, a
-// copy as second.sav, corrupt.sav, corrupt.zyr, wide.sav, the real files in
-// sav\) and the given settings file;
+// copy as second.sav, edited.sav, corrupt.sav, corrupt.zyr, wide.sav, the
+// real files in sav\) and the given settings file;
 // notes whether the watched file of that folder showed while the runner ran.
 ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, const std::string& watched = {});
 
-ScenarioRun RunScenario(const std::string& script, const std::string& settings = {}, const std::string& watched = {}) {
-    ScenarioRun run;
+// A fresh folder holding the data files, and the settings file when given.
+std::string ScenarioFolder(const std::string& settings = {}) {
     static int runs = 0;
-    run.folder = testing_support::TempDir() + "\\run" + std::to_string(++runs);
-    ::CreateDirectoryA(run.folder.c_str(), nullptr);
+    const std::string folder = testing_support::TempDir() + "\\run" + std::to_string(++runs);
+    ::CreateDirectoryA(folder.c_str(), nullptr);
     const auto put = [&](const std::string& name, const std::string& bytes) {
-        std::ofstream(run.folder + "\\" + name, std::ios::binary) << bytes;
+        std::ofstream(folder + "\\" + name, std::ios::binary) << bytes;
     };
     put("survey.sav", Fixture("survey.sav"));
     put("second.sav", Fixture("survey.sav"));
+    put("edited.sav", EditedSurveyBytes());
     put("corrupt.sav", Fixture("corrupt.sav"));
     put("wide.sav", Fixture("wide.sav"));
     put("corrupt.zyr", "not a project file");
-    ::CreateDirectoryA((run.folder + "\\sav").c_str(), nullptr);
+    ::CreateDirectoryA((folder + "\\sav").c_str(), nullptr);
     for (const auto& real : kRealFiles)
         put("sav\\" + std::string(real.name),
             testing_support::ReadFileBytes(testing_support::SavFixturePath(real.name)));
     if (!settings.empty()) put("Zyr.ini", settings);
-    return RunScenarioIn(run.folder, script, watched);
+    return folder;
 }
 
-// Runs the script in a folder made ready by the caller.
-ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, const std::string& watched) {
-    ScenarioRun run;
-    run.folder = folder;
-    const std::string log = run.folder + "\\scenario.log";
+ScenarioRun RunScenario(const std::string& script, const std::string& settings = {}, const std::string& watched = {}) {
+    return RunScenarioIn(ScenarioFolder(settings), script, watched);
+}
+
+// Starts the runner on the script in the folder, its log under that name;
+// false, the failure noted, when it cannot start.
+bool StartRunner(const std::string& folder, const std::string& script, const std::string& logName,
+                 PROCESS_INFORMATION& process) {
+    const std::string log = folder + "\\" + logName;
     std::wstring commandLine = L"\"" + RunnerPath() + L"\" \"" +
                                Wide(testing_support::SourcePath("tests/app/scenarios/" + script)) + L"\" \"" +
                                Wide(log) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    PROCESS_INFORMATION process{};
+    process = PROCESS_INFORMATION{};
     // Under load Wine now and then refuses a new process with an internal error
     // that a second try does not meet.
     bool started = false;
@@ -227,10 +244,17 @@ ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, 
                                    &process) != FALSE;
         if (!started) error = ::GetLastError();
     }
-    if (!started) {
-        ADD_FAILURE() << "cannot start the runner: " << error;
-        return run;
-    }
+    if (!started) ADD_FAILURE() << "cannot start the runner: " << error;
+    return started;
+}
+
+// Runs the script in a folder made ready by the caller.
+ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, const std::string& watched) {
+    ScenarioRun run;
+    run.folder = folder;
+    const std::string log = run.folder + "\\scenario.log";
+    PROCESS_INFORMATION process{};
+    if (!StartRunner(folder, script, "scenario.log", process)) return run;
     const ULONGLONG deadline = ::GetTickCount64() + 60000;
     while (::WaitForSingleObject(process.hProcess, 20) == WAIT_TIMEOUT) {
         if (!watched.empty() && run.Exists(watched)) run.watchedFileSeen = true;
@@ -446,8 +470,8 @@ TEST(ScenarioTest, ABrokenDataFileOrACancelKeepsTheDataFileAndTheQuestions) {
 }
 
 // Another data file that lacks what the questions use asks first; No keeps
-// all, Yes drops the questions, marks the project changed and the viewer on
-// screen shows the questions as they are.
+// all, Yes drops the questions, marks the project changed with their number
+// and the viewer on screen shows the questions as they are.
 TEST(ScenarioTest, AnotherDataFileTellsWhatTheQuestionsWouldLoseAndMayBeTurnedDown) {
     const ScenarioRun run = RunScenario("data_losses.txt");
     ASSERT_TRUE(run.EndedWithDumps(3));
@@ -476,11 +500,177 @@ TEST(ScenarioTest, AnotherDataFileTellsWhatTheQuestionsWouldLoseAndMayBeTurnedDo
     for (const std::string& row : rows) EXPECT_EQ(Raw(row, "level"), "0");
     EXPECT_EQ(Cell(rows[0], 1), "M1");
     EXPECT_EQ(Text(Component(dumps[2], "SPS_Group"), "text"), "SPSS - data [*.sav]: wide.sav");
-    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project file modified!...");
+    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project file modified! Questions dropped: 2");
     EXPECT_EQ(Raw(Component(dumps[2], "ZyrDiana_Form"), "visible"), "true");
     EXPECT_TRUE(Elements(Raw(Component(dumps[2], "GoToQ_Combo"), "items")).empty());
     // Closing asks whether to save the change.
     EXPECT_NE(messages.back().find("Do you want to save changes?"), std::string::npos) << messages.back();
+}
+
+// The box answered by keys where its focus starts, as a new user answers it:
+// Enter and Esc keep the open file and every question; Yes drops them, and
+// the status counts them until the project is saved.
+TEST(ScenarioTest, TheLossesBoxKeepsAllOnEnterAndEscAndTheStatusCountsWhatYesDropped) {
+    const ScenarioRun run = RunScenario("data_losses_keys.txt");
+    ASSERT_TRUE(run.EndedWithDumps(4));
+    const auto dumps = run.Dumps();
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Outline(Rows(dumps[i], "Vars_VTree")), kQ1Q2Single);
+        EXPECT_EQ(Text(Component(dumps[i], "SPS_Group"), "text"), "SPSS - data [*.sav]: survey.sav");
+        EXPECT_EQ(Text(Component(dumps[i], "ZyrInfo_Label"), "text"), "Project file saved...");
+    }
+    for (const std::string& row : Rows(dumps[2], "Vars_VTree")) EXPECT_EQ(Raw(row, "level"), "0");
+    EXPECT_EQ(Text(Component(dumps[2], "SPS_Group"), "text"), "SPSS - data [*.sav]: wide.sav");
+    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project file modified! Questions dropped: 2");
+    EXPECT_EQ(Text(Component(dumps[3], "ZyrInfo_Label"), "text"), "Project file saved...");
+    const auto boxes = run.Dialogs("message");
+    ASSERT_GE(boxes.size(), 3u);
+    for (int i : {0, 1, 2}) EXPECT_EQ(boxes[i].rfind("The data file:\r\n\r\n", 0), 0u) << boxes[i];
+}
+
+// Every box of a run, of whichever kind, in one list.
+std::vector<std::string> AllBoxes(const ScenarioRun& run) {
+    std::vector<std::string> texts = run.Dialogs("message");
+    for (const std::string& text : run.Dialogs("exception")) texts.push_back(text);
+    return texts;
+}
+
+std::size_t BoxesWith(const std::vector<std::string>& boxes, const std::string& part) {
+    return static_cast<std::size_t>(
+        std::count_if(boxes.begin(), boxes.end(), [&](const std::string& b) { return b.find(part) != b.npos; }));
+}
+
+// The open data file changed on disk by another program: the frequencies say
+// so and keep their rows; an export reads the file anew, keeps the questions
+// and writes the cases as they are; a copy gone is told by the data file's
+// name; and an export of a file the user keeps unread writes nothing.
+TEST(ScenarioTest, AChangedDataFileIsReadAnewForAnExportAndRefusedWhereTheViewsRead) {
+    const ScenarioRun run = RunScenario("data_changed.txt");
+    ASSERT_TRUE(run.EndedWithDumps(5));
+    const auto dumps = run.Dumps();
+    const std::string data = run.folder + "\\survey.sav";
+    const auto boxes = AllBoxes(run);
+    // Refused by the frequencies: the rows of the count before stay.
+    const auto ageRows = Rows(dumps[0], "Freq_VTree");
+    ASSERT_EQ(ageRows.size(), 3u);
+    EXPECT_EQ(Rows(dumps[1], "Freq_VTree"), ageRows);
+    EXPECT_EQ(BoxesWith(boxes, "The data file has changed since it was opened:\r\n\r\n" + data +
+                                   "\r\n\r\nOpen it again to read it as it is now."),
+              1u)
+        << run.Log();
+    // Read anew for the export: the new label, the questions kept, the cases
+    // of the file as it is.
+    EXPECT_EQ(Outline(Rows(dumps[2], "Vars_VTree")), kQ1Q2Single);
+    EXPECT_NE(dumps[2].find("Gender of the respondent"), std::string::npos);
+    EXPECT_EQ(run.File("edited.dat"), Fixture("survey.dat"));
+    // The copy gone: the frequencies and the scan name the data file.
+    EXPECT_EQ(BoxesWith(boxes, "The temporary copy of the data of the file is gone:\r\n\r\n" + data), 2u) << run.Log();
+    EXPECT_EQ(BoxesWith(boxes, ".###"), 0u) << run.Log();
+    EXPECT_EQ(Raw(dumps[3], "windows"), "[\"Z-Y-R v1.55.0711\"]");
+    // Turned down: the file and the questions as they were, nothing written.
+    EXPECT_EQ(Outline(Rows(dumps[4], "Vars_VTree")), kQ1Q2Single);
+    EXPECT_EQ(Text(Component(dumps[4], "SPS_Group"), "text"), "SPSS - data [*.sav]: survey.sav");
+    EXPECT_EQ(BoxesWith(boxes, "It was not read anew, so nothing was written."), 1u) << run.Log();
+    EXPECT_EQ(run.Dialogs("save").size(), 1u);
+}
+
+// A project file marked read-only is refused, not replaced: Wine would rename
+// over it and drop the mark, where Windows refuses.
+TEST(ScenarioTest, SavingOverAReadOnlyProjectIsRefusedAndTheFileKeepsItsMark) {
+    const ScenarioRun run = RunScenario("readonly_project.txt");
+    ASSERT_TRUE(run.EndedWithDumps(1));
+    const auto boxes = AllBoxes(run);
+    EXPECT_EQ(BoxesWith(boxes, "Cannot write file \"" + run.folder + "\\kept.zyr\"."), 1u) << run.Log();
+    EXPECT_EQ(Text(Component(run.Dumps()[0], "ZyrInfo_Label"), "text"), "Project file modified!...");
+    const DWORD attributes = ::GetFileAttributesA((run.folder + "\\kept.zyr").c_str());
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_TRUE(attributes & FILE_ATTRIBUTE_READONLY);
+    ::SetFileAttributesA((run.folder + "\\kept.zyr").c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+bool FileExists(const std::string& path) {
+    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// The names in the folder that match the mask.
+std::vector<std::string> FilesLike(const std::string& folder, const std::string& mask) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = ::FindFirstFileA((folder + "\\" + mask).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(found.cFileName);
+    } while (::FindNextFileA(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+// A runner left running on its script until the test ends it, as the user's
+// system ends a program it kills.
+class RunningRunner {
+public:
+    RunningRunner(const std::string& folder, const std::string& script, const std::string& logName) {
+        started_ = StartRunner(folder, script, logName, process_);
+    }
+    ~RunningRunner() { Kill(); }
+    RunningRunner(const RunningRunner&) = delete;
+    RunningRunner& operator=(const RunningRunner&) = delete;
+    bool Started() const { return started_; }
+    void Kill() {
+        if (!std::exchange(started_, false)) return;
+        ::TerminateProcess(process_.hProcess, 9);
+        ::WaitForSingleObject(process_.hProcess, 10000);
+        ::CloseHandle(process_.hThread);
+        ::CloseHandle(process_.hProcess);
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+    bool started_ = false;
+};
+
+bool WaitForFile(const std::function<bool()>& condition) {
+    const ULONGLONG deadline = ::GetTickCount64() + 60000;
+    while (!condition()) {
+        if (::GetTickCount64() > deadline) return false;
+        ::Sleep(20);
+    }
+    return true;
+}
+
+// Programs killed with their copies beside the data file: the next start
+// removes the copies its ledgers prove a killed program made, under either
+// kind of name, and leaves the copy of a program still running.
+TEST(ScenarioTest, AStartRemovesTheCopiesOfAKilledRunAndLeavesThoseOfARunningOne) {
+    const std::string folder = ScenarioFolder();
+    const std::string copy = Fixture("survey.dat");
+    const auto wholeCopy = [&](const std::string& name) {
+        return testing_support::ReadFileBytes(folder + "\\" + name) == copy;
+    };
+    RunningRunner killed(folder, "stay_open.txt", "killed.log");
+    ASSERT_TRUE(killed.Started());
+    ASSERT_TRUE(WaitForFile([&] { return wholeCopy("survey.###"); })) << "the first run's copy";
+    RunningRunner running(folder, "stay_open.txt", "running.log");
+    ASSERT_TRUE(running.Started());
+    std::string tagged;
+    ASSERT_TRUE(WaitForFile([&] {
+        const auto names = FilesLike(folder, "survey~*.###");
+        tagged = names.empty() ? std::string() : names[0];
+        return !tagged.empty() && wholeCopy(tagged);
+    })) << "the second run's copy, under a name of its own";
+    killed.Kill();
+    ASSERT_TRUE(FileExists(folder + "\\survey.###"));
+
+    EXPECT_EQ(RunScenarioIn(folder, "start.txt").exitCode, 0u);
+    EXPECT_FALSE(FileExists(folder + "\\survey.###")) << "the killed run's copy goes";
+    EXPECT_TRUE(wholeCopy(tagged)) << "the running one's stays";
+
+    running.Kill();
+    EXPECT_EQ(RunScenarioIn(folder, "start.txt").exitCode, 0u);
+    EXPECT_TRUE(FilesLike(folder, "*.###").empty());
+    EXPECT_TRUE(FilesLike(folder, "*.tmp").empty());
+    EXPECT_TRUE(FilesLike(folder + "\\Temporary files", "*").empty()) << "every ledger has gone";
 }
 
 // A project handed on with its data file opens in another folder, though the
@@ -789,6 +979,22 @@ TEST(ScenarioTest, TheScaleDialogFromTheDropMenuPreviewsAcceptsAndCancels) {
     // Cancelled over AGE: nothing changed.
     EXPECT_FALSE(Shows(dumps[3], " Definition..."));
     EXPECT_EQ(Outline(Rows(dumps[3], "Vars_VTree")), grouped);
+}
+
+// The focus starts in the read-only preview: Esc cancels each dialog there
+// and Enter accepts, as a user pressing them at once expects.
+TEST(ScenarioTest, EscAndEnterAnswerTheQuestionDialogsFromTheirPreview) {
+    const ScenarioRun run = RunScenario("dialog_keys.txt");
+    ASSERT_TRUE(run.EndedWithDumps(4));
+    const auto dumps = run.Dumps();
+    for (int i : {0, 1, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Raw(dumps[i], "windows"), "[\"Z-Y-R v1.55.0711\"]");
+        EXPECT_EQ(Outline(Rows(dumps[i], "Vars_VTree")), kFileOrder);
+    }
+    EXPECT_EQ(Raw(dumps[3], "windows"), "[\"Z-Y-R v1.55.0711\"]");
+    EXPECT_EQ(Outline(Rows(dumps[3], "Vars_VTree")),
+              (std::vector<std::string>{"0 Q1", "0 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "1 AGE", "0 T1"}));
 }
 
 TEST(ScenarioTest, TheMeanDialogOffersTheWidthsBoundsAndTakesNewOnes) {

@@ -195,7 +195,9 @@ private:
         } else {
             throw std::runtime_error("no file dialog " + use);
         }
-        if (!file.empty()) EXPECT_TRUE(cl::FileExists(Path(file))) << use;
+        if (!file.empty()) {
+            EXPECT_TRUE(cl::FileExists(Path(file))) << use;
+        }
     }
 
     HeadlessSoakState State() const {

@@ -244,7 +244,7 @@ private:
     bool SwitchLanguage(SoakCommand& c) {
         polish_ = !polish_;
         c.Args = {polish_ ? "PL" : "EN"};
-        c.Lines = {std::string("set ") + (polish_ ? "FlagPL_Radio" : "FlagEN_Radio") + " on"};
+        c.Lines = {polish_ ? "set FlagPL_Radio on" : "set FlagEN_Radio on"};
         return true;
     }
     bool ScaleDialog(SoakCommand& c) {

@@ -141,13 +141,19 @@ TEST(SoakScriptTest, TheFileDialogsAreMetAndChangeNothingOfTheWindow) {
             uses.insert(c.Args[0]);
             const bool cancelled = c.Args[0].ends_with("-cancel");
             EXPECT_EQ(c.Args[1].empty(), cancelled);
-            if (!cancelled) EXPECT_TRUE(files.insert(c.Args[1]).second);
+            if (!cancelled) {
+                EXPECT_TRUE(files.insert(c.Args[1]).second);
+            }
             EXPECT_TRUE(c.Lines.front().ends_with(cancelled ? " cancel" : "\\" + c.Args[1])) << c.Lines.front();
             EXPECT_EQ(c.QuestionsAfter, before.QuestionsAfter);
             EXPECT_EQ(c.DataOpenAfter, before.DataOpenAfter);
             EXPECT_EQ(c.OtherDataAfter, before.OtherDataAfter);
-            if (c.Args[0] == "save-var" || c.Args[0] == "save-job") EXPECT_FALSE(before.QuestionsAfter.empty());
-            if (c.Args[0] != "open-cancel") EXPECT_TRUE(before.DataOpenAfter);
+            if (c.Args[0] == "save-var" || c.Args[0] == "save-job") {
+                EXPECT_FALSE(before.QuestionsAfter.empty());
+            }
+            if (c.Args[0] != "open-cancel") {
+                EXPECT_TRUE(before.DataOpenAfter);
+            }
         }
         EXPECT_EQ(uses, (std::set<std::string>{"open-cancel", "save-as-cancel", "export-dat", "export-txt",
                                                "export-xls", "save-var", "save-job"}));

@@ -378,6 +378,8 @@ TEST_F(ProjectBaseTest, AFileThatCostsSomethingOpensOnlyWhenTheUserAgrees) {
         const RecordedMessage& box = host_->Messages[0];
         EXPECT_EQ(box.Type, mtConfirmation);
         EXPECT_TRUE((box.Buttons == TMsgDlgButtons{mbYes, mbNo}));
+        // Enter and the first focus keep everything.
+        EXPECT_EQ(box.Default, std::optional<cl::TMsgDlgBtn>(mbNo));
         EXPECT_EQ(box.Text, u"The data file:\r\n\r\n" + U(other) +
                                 u"\r\n\r\nlacks variables these questions use:\r\n\r\nQ1: removed of 12\r\n"
                                 u"Open this data file anyway?\r\nChoose No to keep the current data file and every "
@@ -399,6 +401,61 @@ TEST_F(ProjectBaseTest, AFileThatCostsSomethingOpensOnlyWhenTheUserAgrees) {
     host_->QueueFile(U(sav_));
     EXPECT_TRUE(project_->DoLoadSAV(true));
     EXPECT_TRUE(host_->Messages.empty());
+}
+
+// The open data file replaced on disk by another: the export reads it anew
+// first, through the losses box when it would cost something, and writes the
+// file as it is now; a file the user keeps unread is not exported at all.
+TEST_F(ProjectBaseTest, AnExportReadsAChangedDataFileAnewOrNotAtAll) {
+    OpenData();
+    const cl::ustring firstCopy = project_->TempDATFileName();
+    CopyFile(testing_support::SavFixturePath("simple_alltypes.sav"), sav_);
+    project_->losses = u"Q1: removed";
+    const std::string dat = Under(folder_, "/now.dat");
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        CurrentLang = lang;
+        host_->Messages.clear();
+        host_->QueueButton(mrNo);
+        project_->DoSaveDAT();
+        ASSERT_EQ(host_->Messages.size(), 2u);
+        EXPECT_EQ(host_->Messages[1].Text, lang == ls_PL
+                                               ? u"Plik danych zmienił się od chwili otwarcia:\r\n\r\n" + U(sav_) +
+                                                     u"\r\n\r\nNie odczytano go ponownie, więc nic nie zapisano."
+                                               : u"The data file has changed since it was opened:\r\n\r\n" + U(sav_) +
+                                                     u"\r\n\r\nIt was not read anew, so nothing was written.");
+        EXPECT_TRUE(host_->Dialogs.empty()) << "no file was asked for";
+        EXPECT_EQ(project_->TempDATFileName(), firstCopy);
+    }
+    EXPECT_FALSE(cl::FileExists(U(dat)));
+    CurrentLang = ls_EN;
+    // Taken: the new file's variables, copy and export.
+    host_->Messages.clear();
+    host_->QueueButton(mrYes);
+    host_->QueueFile(U(dat));
+    project_->DoSaveDAT();
+    EXPECT_EQ(project_->SPSS()->VarList()->Count(), 12);
+    EXPECT_FALSE(cl::FileExists(firstCopy));
+    EXPECT_TRUE(cl::FileExists(project_->TempDATFileName()));
+    TXWSPSS fresh;
+    fresh.ReadSAVDefsFromFile(U(sav_), nullptr);
+    const std::string expected = Under(folder_, "/expected.dat");
+    fresh.SaveSAV2DAT(U(expected), u".dat", nullptr);
+    EXPECT_EQ(testing_support::ReadFileBytes(dat), testing_support::ReadFileBytes(expected));
+    // Unchanged since: no box, no second reading.
+    host_->Messages.clear();
+    const int asked = project_->asked;
+    host_->QueueFile(U(dat));
+    project_->DoSaveDAT();
+    EXPECT_TRUE(host_->Messages.empty());
+    EXPECT_EQ(project_->asked, asked);
+    // Gone: the open's own box, and nothing written.
+    ASSERT_TRUE(cl::DeleteFile(U(sav_)));
+    ASSERT_TRUE(cl::DeleteFile(U(dat)));
+    host_->Messages.clear();
+    project_->DoSaveTXT();
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_TRUE(host_->Messages[0].Text.starts_with(u"Cannot find file:")) << cl::Utf8Encode(host_->Messages[0].Text);
+    EXPECT_EQ(project_->SPSS()->VarList()->Count(), 12);
 }
 
 TEST_F(ProjectBaseTest, DialogTitlesAndFiltersInPolish) {

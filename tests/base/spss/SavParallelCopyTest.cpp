@@ -3,20 +3,29 @@
 // compression, and a failure anywhere ends the copy with the error the data
 // earliest in the file give, and with no thread of the copy left working: its
 // threads wait in the process's pool again, no more of them than before.
+#include "base/XWLang.h"
+#include "base/spss/reader/ParallelCaseCopy.h"
 #include "base/spss/reader/SavFormatError.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
+#include "classlib/sys/ThreadPool.h"
+#include "classlib/text/CodePage.h"
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/base/spss/SavTestHelpers.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <filesystem>
@@ -290,5 +299,58 @@ TEST(SavParallelCopy, AFailingStreamEndsTheCopyWithItsErrorAndNoThreadLeft) {
         }
         EXPECT_EQ(message, c.message) << c.name;
         EXPECT_EQ(RunningThreads(), threads) << c.name;
+    }
+}
+
+namespace {
+
+constexpr std::errc kNoThread = std::errc::resource_unavailable_try_again;
+
+// A pool that starts two threads and then no more, as a machine out of
+// threads: fewer than any copy needs (a worker, the writer and the flusher).
+// Its threads serve until the process ends, so it is never destroyed.
+cl::ThreadPool& PoolOfTwoThreads() {
+    static std::atomic<int> started{0};
+    static cl::ThreadPool& pool = *new cl::ThreadPool([](std::function<void()> body) {
+        if (started == 2) throw std::system_error(std::make_error_code(kNoThread));
+        ++started;
+        std::thread(std::move(body)).detach();
+    });
+    return pool;
+}
+
+} // namespace
+
+// No thread to be had is a failure of the machine, not of the data file: the
+// copy says so in the current language, in the runtime's words for the
+// reason, and the threads it did start are idle again for the next copy.
+TEST(SavParallelCopy, AThreadThatCannotBeStartedIsToldWithTheSystemsReason) {
+    MixedFile file(kCases, true);
+    const std::string bytes = file.Cases(0, kCases).Bytes();
+    const auto spss = ReadSav(bytes);
+    cl::ThreadPool& pool = PoolOfTwoThreads();
+    const cl::ustring reason = Utf16(std::make_error_code(kNoThread).message());
+    const TXWLangSet saved = CurrentLang;
+    const cl::ScopeGuard restore([saved] { CurrentLang = saved; });
+    const struct {
+        TXWLangSet lang;
+        const char16_t* words;
+    } cases[] = {
+        {ls_PL, u"Nie można uruchomić wątku kopiującego dane. "},
+        {ls_EN, u"Cannot start a thread to copy the data. "},
+    };
+    for (const auto& c : cases) {
+        CurrentLang = c.lang;
+        cl::MemoryStream data(bytes), output;
+        data.SetPosition(spss->SAVDataPos());
+        cl::ustring message;
+        try {
+            ParallelCaseCopy copy(spss->CaseLayout(), '.', cl::CodePage::System(), pool);
+            copy.Run(data, output, nullptr);
+        } catch (const cl::EOutOfResources& error) {
+            message = error.Message();
+        }
+        EXPECT_EQ(message, c.words + reason);
+        EXPECT_EQ(pool.Threads(), 2u) << "the threads started stopped and served again";
     }
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 class SystemColors : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -11,8 +9,6 @@ protected:
     }
     void TearDown() override { cl::SetSystemColorSource({}); }
 };
-
-} // namespace
 
 TEST(Color, ValuesFollowTheLibraryEncoding) {
     EXPECT_EQ(cl::clNone, 536870911);

@@ -178,6 +178,34 @@ TEST_F(SafeFileWriterTest, AGuardedNameStaysRefusedWhenItsFileIsGone) {
     other.Commit();
 }
 
+// A read-only file is the user's word that it stays as it is: the writer
+// refuses it in the system's words, whether or not a rename would go through.
+TEST_F(SafeFileWriterTest, AReadOnlyTargetIsRefusedAndKeptWithItsMark) {
+    WriteTarget("read only");
+    const auto writable = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                          std::filesystem::perms::others_write;
+    std::filesystem::permissions(cl::Utf8Encode(target_), writable, std::filesystem::perm_options::remove);
+    ASSERT_TRUE(cl::IsReadOnlyFile(target_));
+    ustring message;
+    try {
+        cl::SafeFileWriter writer(target_);
+        writer.GetStream().WriteBytes("new");
+        writer.Commit();
+    } catch (const cl::EFCreateError& e) {
+        message = e.Message();
+    }
+    EXPECT_EQ(message, u"Cannot write file \"" + target_ + u"\". " + cl::SystemErrorMessage(cl::AccessDeniedCode()));
+    EXPECT_EQ(classlib_test::Bytes(target_), "read only");
+    EXPECT_TRUE(cl::IsReadOnlyFile(target_));
+    EXPECT_EQ(FileCount(), 1);
+    std::filesystem::permissions(cl::Utf8Encode(target_), writable, std::filesystem::perm_options::add);
+    EXPECT_FALSE(cl::IsReadOnlyFile(target_));
+    cl::SafeFileWriter writer(target_);
+    writer.GetStream().WriteBytes("writable again");
+    writer.Commit();
+    EXPECT_EQ(classlib_test::Bytes(target_), "writable again");
+}
+
 TEST_F(SafeFileWriterTest, AMissingFolderRaisesCreateErrorNamingTheTarget) {
     const ustring target = folder_ + cl::PathDelim + u"missing" + cl::PathDelim + u"x.dat";
     try {

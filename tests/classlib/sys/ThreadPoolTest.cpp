@@ -5,7 +5,10 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -27,6 +30,45 @@ Works StartWaitingForEachOther(int count, std::atomic<int>& started) {
             while (started < count) std::this_thread::yield();
         }));
     return works;
+}
+
+// Memory that is refused while refuse is set, as a machine out of memory
+// refuses it.
+class RefusingMemory : public std::pmr::memory_resource {
+public:
+    std::atomic<bool> refuse{false};
+
+private:
+    void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+        if (refuse) throw std::bad_alloc();
+        return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+    }
+    void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+        std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+    }
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
+// Starts real threads and counts them; refuses to while refuse is set, as a
+// machine that can start no more threads does.
+struct CountedStarts {
+    std::atomic<int> started{0};
+    std::atomic<bool> refuse{false};
+
+    cl::ThreadPool::ThreadStarter Starter() {
+        return [this](std::function<void()> body) {
+            if (refuse) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            ++started;
+            std::thread(std::move(body)).detach();
+        };
+    }
+};
+
+void ExpectServes(cl::ThreadPool& pool) {
+    std::atomic<bool> ran{false};
+    auto work = pool.Start([&ran] { ran = true; });
+    work->Wait();
+    EXPECT_TRUE(ran);
 }
 
 } // namespace
@@ -68,4 +110,36 @@ TEST(ThreadPool, PiecesThatWaitForEachOtherEachHaveAThreadAndTheThreadsServeAgai
         EXPECT_EQ(again, 6);
     }
     EXPECT_EQ(cl::ThreadPool::Shared().Threads(), threads);
+}
+
+// A worker the pool cannot store gets no thread: a thread started first would
+// serve the worker freed as the store fails. Once memory is there again the
+// pool serves as before. The pool has a thread then, so it lives on.
+TEST(ThreadPool, AWorkerThatCannotBeStoredStartsNoThread) {
+    static RefusingMemory& memory = *new RefusingMemory();
+    static CountedStarts& starts = *new CountedStarts();
+    static cl::ThreadPool& pool = *new cl::ThreadPool(starts.Starter(), &memory);
+    memory.refuse = true;
+    EXPECT_THROW((void)pool.Start([] {}), std::bad_alloc);
+    EXPECT_EQ(starts.started, 0) << "a thread was started for a worker that was not kept";
+    EXPECT_EQ(pool.Threads(), 0u);
+    memory.refuse = false;
+    ExpectServes(pool);
+    EXPECT_EQ(starts.started, 1);
+    EXPECT_EQ(pool.Threads(), 1u);
+}
+
+// No thread to be had: Start raises the system's error and keeps no worker
+// without a thread; once threads can be started the pool serves again.
+TEST(ThreadPool, AThreadThatCannotBeStartedLeavesNoWorkerBehind) {
+    static CountedStarts& starts = *new CountedStarts();
+    static cl::ThreadPool& pool = *new cl::ThreadPool(starts.Starter());
+    starts.refuse = true;
+    EXPECT_THROW((void)pool.Start([] {}), std::system_error);
+    EXPECT_EQ(pool.Threads(), 0u);
+    starts.refuse = false;
+    ExpectServes(pool);
+    ExpectServes(pool);
+    EXPECT_EQ(starts.started, 1) << "the second work is served by the first thread";
+    EXPECT_EQ(pool.Threads(), 1u);
 }

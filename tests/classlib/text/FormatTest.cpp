@@ -9,8 +9,6 @@
 using cl::Format;
 using cl::ustring;
 
-namespace {
-
 class FormatTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -22,8 +20,6 @@ protected:
 private:
     cl::FormatSettings saved_;
 };
-
-} // namespace
 
 TEST_F(FormatTest, WritesEachSpecifier) {
     const ustring name = u"Q1";

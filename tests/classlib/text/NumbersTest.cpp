@@ -12,8 +12,6 @@
 using cl::FloatFormat;
 using cl::ustring;
 
-namespace {
-
 // Number texts depend on the process-wide separators; every test pins its own
 // and the fixture puts the previous ones back.
 class NumbersTest : public ::testing::Test {
@@ -29,6 +27,8 @@ protected:
 private:
     cl::FormatSettings saved_;
 };
+
+namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();

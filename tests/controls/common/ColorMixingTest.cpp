@@ -6,8 +6,6 @@
 
 using namespace nx;
 
-namespace {
-
 // System colours with fixed values for the length of one test.
 class FixedSystemColors : public ::testing::Test {
 protected:
@@ -16,8 +14,6 @@ protected:
     }
     void TearDown() override { cl::SetSystemColorSource({}); }
 };
-
-} // namespace
 
 TEST(ColorMixing, ColorLevel) {
     struct Case {

@@ -65,7 +65,9 @@ TEST(TSmoothProgressStateTest, NotANumberIsRefusedAndInfinitiesClamp) {
         EXPECT_DOUBLE_EQ(bar.state.Position(), c.stored);
         EXPECT_FALSE(bar.state.AnimationInProgress());
         EXPECT_EQ(!bar.changes.empty(), c.changed);
-        if (!c.changed) EXPECT_EQ(bar.repaints, 0);
+        if (!c.changed) {
+            EXPECT_EQ(bar.repaints, 0);
+        }
         bar.state.SetPosition(60); // the bar still follows ordinary writes
         for (int tick = 0; tick < 1000; ++tick) bar.state.AnimationTick(FilledPart(0));
         EXPECT_DOUBLE_EQ(bar.state.Position(), 60);

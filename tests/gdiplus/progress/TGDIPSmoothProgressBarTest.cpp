@@ -92,7 +92,9 @@ TEST_F(TGDIPSmoothProgressBarTest, TheMarqueeBandMovesWithItsTimer) {
     ReadWindow(bar->Handle(), shot);
     shot.SavePng("marquee");
     const int centre = int(bar->GlowPos());
-    if (centre > 5 && centre < 370) EXPECT_NE(shot.Pixel(centre, 7), 0xFFFFFFu);
+    if (centre > 5 && centre < 370) {
+        EXPECT_NE(shot.Pixel(centre, 7), 0xFFFFFFu);
+    }
     bar->SetStyle(pbstNormal);
     const double parked = bar->GlowPos();
     wintest::PumpUntil([] { return false; }, 100);

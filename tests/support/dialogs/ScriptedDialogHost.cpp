@@ -48,7 +48,17 @@ bool ScriptedDialogHost::AskSaveFile(const FileDialogRequest& request, cl::ustri
 }
 
 int ScriptedDialogHost::ShowMessage(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons) {
-    Messages.push_back({text, type, buttons});
+    return Answer(text, type, buttons, std::nullopt);
+}
+
+int ScriptedDialogHost::ShowMessageWithDefault(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                                               cl::TMsgDlgBtn defaultButton) {
+    return Answer(text, type, buttons, defaultButton);
+}
+
+int ScriptedDialogHost::Answer(const cl::ustring& text, TMsgDlgType type, TMsgDlgButtons buttons,
+                               std::optional<cl::TMsgDlgBtn> defaultButton) {
+    Messages.push_back({text, type, buttons, defaultButton});
     if (WhileMessageShows) WhileMessageShows();
     if (std::optional<int> answer = answers_.NextAnswer()) return *answer;
     // Boxes with only OK need no script.

@@ -21,6 +21,8 @@ struct RecordedMessage {
     cl::ustring Text;
     cl::TMsgDlgType Type = cl::mtCustom;
     cl::TMsgDlgButtons Buttons;
+    // The button Enter answers when the program chose one.
+    std::optional<cl::TMsgDlgBtn> Default;
 };
 
 struct ProgressRecord {
@@ -40,6 +42,8 @@ public:
     bool AskOpenFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
     bool AskSaveFile(const xw::FileDialogRequest& request, cl::ustring& fileName) override;
     int ShowMessage(const cl::ustring& text, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons) override;
+    int ShowMessageWithDefault(const cl::ustring& text, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons,
+                               cl::TMsgDlgBtn defaultButton) override;
     std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring& caption) override;
 
     // Runs while a message box is up, before it is answered: what the
@@ -53,6 +57,8 @@ public:
     bool AllAnswersUsed() const { return answers_.AllUsed(); }
 
 private:
+    int Answer(const cl::ustring& text, cl::TMsgDlgType type, cl::TMsgDlgButtons buttons,
+               std::optional<cl::TMsgDlgBtn> defaultButton);
     bool AnswerFile(bool save, const xw::FileDialogRequest& request, cl::ustring& fileName);
 
     cl::DialogAnswers answers_;

@@ -20,12 +20,16 @@ void* Name(char c) {
     return reinterpret_cast<void*>(static_cast<std::uintptr_t>(c));
 }
 
+} // namespace
+
 class NodeStoreTest : public testing::Test {
 protected:
     NodeStoreTest() { tree.SetNodeDataSize(sizeof(void*)); }
 
     ProbeTree tree;
 };
+
+namespace {
 
 TEST_F(NodeStoreTest, NewTreeHasOnlyTheHiddenRoot) {
     ProbeTree fresh;
@@ -230,12 +234,16 @@ TEST_F(NodeStoreTest, SiblingIndicesFollowEveryChangeOfTheChildList) {
                 if (step.op == 'm') t.MoveTo(node, FindNamed(t, step.target), step.mode, false);
                 if (step.op == 'i') t.InsertNode(FindNamed(t, step.target), step.mode, Name(step.node));
                 if (step.op == 'd') t.DeleteNode(node);
-                if (readEachStep) EXPECT_TRUE(TreeInvariantsHold(t)) << c.expected;
+                if (readEachStep) {
+                    EXPECT_TRUE(TreeInvariantsHold(t)) << c.expected;
+                }
             }
             EXPECT_EQ(OutlineOf(t), c.expected);
             EXPECT_TRUE(TreeInvariantsHold(t)) << c.expected;
             for (PVNode run = t.GetFirstNoInit(); run != nullptr; run = t.GetNextNoInit(run))
-                if (run->NextSibling != nullptr) EXPECT_LT(t.ComparePositions(run, run->NextSibling), 0);
+                if (run->NextSibling != nullptr) {
+                    EXPECT_LT(t.ComparePositions(run, run->NextSibling), 0);
+                }
         }
     }
 }

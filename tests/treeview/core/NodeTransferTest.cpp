@@ -85,7 +85,9 @@ TEST(NodeTransferTest, ACompletedCutMovesTheNodesAndLeavesNoMarks) {
         // What another tree did not take, its own tree deletes.
         if (!c.sameTree) source->FinishCutOrCopy();
         EXPECT_EQ(OutlineOf(*source), c.sourceAfter) << c.name;
-        if (!c.sameTree) EXPECT_EQ(OutlineOf(*other), c.targetAfter) << c.name;
+        if (!c.sameTree) {
+            EXPECT_EQ(OutlineOf(*other), c.targetAfter) << c.name;
+        }
         EXPECT_FALSE(AnyCutMark(*source)) << c.name;
         EXPECT_FALSE(AnyCutMark(*other)) << c.name;
         EXPECT_TRUE(TreeInvariantsHold(*source)) << c.name;

@@ -251,7 +251,9 @@ TEST_F(MouseTest, AClickAlwaysLeavesTheClickedNodeSelectedUnderTheSiblingConstra
             } else {
                 Click(c.x, RowY(click.row), click.keys);
             }
-            if (click.keys == 0) EXPECT_TRUE(Tree().Selected(clicked)) << c.name << ", row " << click.row;
+            if (click.keys == 0) {
+                EXPECT_TRUE(Tree().Selected(clicked)) << c.name << ", row " << click.row;
+            }
         }
         std::vector<int> selected;
         for (int i = 0; i < 7; ++i)

@@ -51,7 +51,9 @@ TEST(RubberBandPaintTest, BandIsBlendedWhenThemedAndDottedOnTheClassicPath) {
                 const std::uint32_t channel = (inside >> shift) & 0xFF;
                 const std::uint32_t from = (white >> shift) & 0xFF;
                 const std::uint32_t to = (blend >> shift) & 0xFF;
-                if (from != to) EXPECT_TRUE(Between(channel, from, to)) << "channel at " << shift;
+                if (from != to) {
+                    EXPECT_TRUE(Between(channel, from, to)) << "channel at " << shift;
+                }
             }
             EXPECT_EQ(painttest::Rgb(BorderColor), shot.Pixel(60, 95));
             EXPECT_EQ(painttest::Rgb(BorderColor), shot.Pixel(100, 70));

@@ -20,8 +20,6 @@
 
 using namespace tv;
 
-namespace {
-
 class TreeWindowTest : public testing::Test {
 protected:
     void SetUp() override { form = wintest::MakeShownForm(400, 300); }
@@ -45,6 +43,8 @@ protected:
     cl::TForm* form = nullptr;
     std::vector<std::unique_ptr<TBaseVTree>> trees;
 };
+
+namespace {
 
 class StyleProbe : public TBaseVTree {
 public:
@@ -143,7 +143,7 @@ TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom) {
     tree.SetExpanded(node, true);
     struct Case {
         int room;
-        std::wstring expected;
+        const wchar_t* expected;
     };
     for (const Case& c :
          {Case{0, L"untouched"}, Case{-1, L"untouched"}, Case{1, L""}, Case{3, L"He"}, Case{10, L"Hello"}}) {
@@ -154,7 +154,7 @@ TEST_F(TreeWindowTest, GetItemCopiesTextOnlyIntoRoom) {
         item.pszText = buffer;
         item.cchTextMax = c.room;
         EXPECT_EQ(::SendMessageW(tree.Handle(), TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item)), 1);
-        EXPECT_EQ(std::wstring(buffer), c.expected) << "room " << c.room;
+        EXPECT_STREQ(buffer, c.expected) << "room " << c.room;
         EXPECT_EQ(item.cChildren, 1);
         EXPECT_EQ(item.state & 32u, 32u);
         EXPECT_EQ(item.stateMask, 65327u);

@@ -30,6 +30,14 @@ void TbsaEditSubclass::SkinChange() {
     }
 }
 
+// The memo border at the window's size; false without the skin's "memo".
+bool TbsaEditSubclass::PaintFrameInto(HDC dc) {
+    LentCanvas canvas(dc);
+    RECT bounds{};
+    ::GetWindowRect(WindowHandle(), &bounds);
+    return DrawMemoFrame(canvas, Skin(), cl::Rect(0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top));
+}
+
 void TbsaEditSubclass::Dispatch(cl::TMessage& message) {
     switch (message.Msg) {
     case WM_NCPAINT:
@@ -38,14 +46,13 @@ void TbsaEditSubclass::Dispatch(cl::TMessage& message) {
         break;
     case skincore::WM_PAINTSKINTODC:
         if (message.LParam != 0 || message.WParam == 0) break;
-        {
-            LentCanvas canvas(reinterpret_cast<HDC>(message.WParam));
-            RECT bounds{};
-            ::GetWindowRect(WindowHandle(), &bounds);
-            Handled =
-                DrawMemoFrame(canvas, Skin(), cl::Rect(0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top));
-        }
+        Handled = PaintFrameInto(reinterpret_cast<HDC>(message.WParam));
         if (Handled) message.Result = skincore::PaintedSkinToDCReply;
+        break;
+    case skincore::WM_PAINTSKINTODC2:
+        if (message.LParam != skincore::PaintSkinToDC2Tag || message.WParam == 0) break;
+        Handled = PaintFrameInto(reinterpret_cast<HDC>(message.WParam));
+        if (Handled) message.Result = skincore::PaintSkinToDC2Tag;
         break;
     default:
         TbsaSubclass::Dispatch(message);

@@ -24,6 +24,9 @@ protected:
     skincore::TbsSkinData* Skin() const;
     // The skin's window colours, or the system's without a skin.
     void ApplyColors();
+
+private:
+    bool PaintFrameInto(HDC dc);
 };
 
 } // namespace skinadapter

@@ -3,13 +3,20 @@
 #include "classlib/text/Numbers.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace skinmodel {
 
 namespace {
 
+// The range may span every integer: differences of its ends are taken in 64
+// bits, and a result comes back into an int at the nearest end.
 int ScrollRound(double value) noexcept {
-    return static_cast<int>(cl::RoundHalfEven(value));
+    return static_cast<int>(std::clamp(cl::RoundHalfEven(value), double{INT_MIN}, double{INT_MAX}));
+}
+
+long long Span(int from, int to) noexcept {
+    return static_cast<long long>(to) - from;
 }
 
 struct TrackSpan {
@@ -25,22 +32,22 @@ TrackSpan AlongTrack(const cl::TRect& track, ScrollBarKind kind) noexcept {
 
 double PositionFraction(const ScrollBarState& bar) noexcept {
     if (bar.Max == bar.Min) return 0;
-    return static_cast<double>(bar.Position - bar.Min) / (bar.Max - bar.Min);
+    return static_cast<double>(Span(bar.Min, bar.Position)) / static_cast<double>(Span(bar.Min, bar.Max));
 }
 
 // With a page the thumb travels over Min .. Max - PageSize + 1; a page that
 // covers the range puts a horizontal thumb at the end and a vertical one at
 // the start.
 double PagedFraction(const ScrollBarState& bar) noexcept {
-    const int travel = bar.Max - bar.PageSize + 1 - bar.Min;
-    if (travel > 0) return static_cast<double>(bar.Position - bar.Min) / travel;
+    const long long travel = Span(bar.Min, bar.Max) - bar.PageSize + 1;
+    if (travel > 0) return static_cast<double>(Span(bar.Min, bar.Position)) / static_cast<double>(travel);
     return bar.Kind == ScrollBarKind::Horizontal ? 1.0 : 0.0;
 }
 
 int PagedLength(const ScrollBarState& bar, int trackLength) noexcept {
-    const int count = bar.Max - bar.Min + 1;
+    const long long count = Span(bar.Min, bar.Max) + 1;
     if (count == 0) return 0;
-    return ScrollRound(static_cast<double>(trackLength) * bar.PageSize / count);
+    return ScrollRound(static_cast<double>(trackLength) * bar.PageSize / static_cast<double>(count));
 }
 
 // Places the thumb of the given length along the track; across it spans
@@ -132,8 +139,9 @@ int ScrollBarOffsetToPosition(const ScrollBarState& bar, const ScrollBarParts& p
                               int oldBOffset) noexcept {
     const int travel = parts.Offset2 - parts.Offset1;
     const double f = travel > 0 ? std::clamp(static_cast<double>(delta + oldBOffset) / travel, 0.0, 1.0) : 0.0;
-    const int span = bar.PageSize == 0 ? bar.Max - bar.Min : bar.Max - bar.Min - bar.PageSize + 1;
-    return bar.Min + ScrollRound(span * f);
+    const long long span = bar.PageSize == 0 ? Span(bar.Min, bar.Max) : Span(bar.Min, bar.Max) - bar.PageSize + 1;
+    const double position = static_cast<double>(bar.Min) + cl::RoundHalfEven(static_cast<double>(span) * f);
+    return static_cast<int>(std::clamp(position, double{INT_MIN}, double{INT_MAX}));
 }
 
 } // namespace skinmodel

@@ -1,11 +1,24 @@
 #include "skin/controls/model/bars/ScrollBarRange.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace skinmodel {
 
+namespace {
+
+// The range may span every integer: its arithmetic runs in 64 bits and comes
+// back into an int at the nearest end.
+int RangeInt(long long value) noexcept {
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
 int ScrollBarRange::Clamp(int value) const noexcept {
-    const int top = pageSize_ == 0 ? max_ : max_ - pageSize_ + 1;
+    const long long top = pageSize_ == 0 ? max_ : static_cast<long long>(max_) - pageSize_ + 1;
     if (value < min_) return min_;
-    if (value > top) return top;
+    if (value > top) return RangeInt(top);
     return value;
 }
 
@@ -16,10 +29,15 @@ void ScrollBarRange::SetPosition(int value) {
     if (OnChange) OnChange();
 }
 
+void ScrollBarRange::StepBy(long long delta) {
+    SetPosition(RangeInt(position_ + delta));
+}
+
 void ScrollBarRange::SetRange(int min, int max, int position, int pageSize) noexcept {
     min_ = min;
     max_ = max;
-    pageSize_ = pageSize;
+    // A negative page would let the position pass Max: it counts as none.
+    pageSize_ = std::max(pageSize, 0);
     position_ = Clamp(position);
 }
 
@@ -32,7 +50,8 @@ void ScrollBarRange::SetMax(int value) noexcept {
     max_ = value;
     if (pageSize_ != 0) {
         // Measured from Min, as the bar has always done.
-        if (value - min_ < pageSize_ + position_) position_ = value - min_ - pageSize_ + 1;
+        const long long fromMin = static_cast<long long>(value) - min_;
+        if (fromMin < static_cast<long long>(pageSize_) + position_) position_ = RangeInt(fromMin - pageSize_ + 1);
         if (position_ < min_) position_ = min_;
     } else if (position_ > value) {
         position_ = value;
@@ -40,7 +59,8 @@ void ScrollBarRange::SetMax(int value) noexcept {
 }
 
 bool ScrollBarRange::SetPageSize(int value) noexcept {
-    if (position_ + value > max_ - min_ + 1) return false;
+    if (value < 0) return false;
+    if (static_cast<long long>(position_) + value > static_cast<long long>(max_) - min_ + 1) return false;
     pageSize_ = value;
     return true;
 }

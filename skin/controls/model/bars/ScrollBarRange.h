@@ -25,12 +25,16 @@ public:
     // Fires OnChange when the clamped value differs.
     void SetPosition(int value);
     void SimplySetPosition(int value) noexcept { position_ = Clamp(value); }
-    // The page is taken unchecked; the position is clamped; no OnChange.
+    // SetPosition by a step from the position; a step past either end of the
+    // integers stops there.
+    void StepBy(long long delta);
+    // The page is taken unchecked, but a negative one counts as none; the
+    // position is clamped; no OnChange.
     void SetRange(int min, int max, int position, int pageSize) noexcept;
     void SetMin(int value) noexcept;
     void SetMax(int value) noexcept;
-    // Refused (false) when the page would reach past the range from the
-    // current position.
+    // Refused (false) when negative or when the page would reach past the
+    // range from the current position.
     bool SetPageSize(int value) noexcept;
     void SetSmallChange(int value) noexcept { smallChange_ = value; }
     void SetLargeChange(int value) noexcept { largeChange_ = value; }

@@ -18,12 +18,20 @@ void UpDownPosition::SetMax(int value) noexcept {
     if (position_ > max_) position_ = max_;
 }
 
+// A step that would leave the range is ignored, also one past either end of
+// the integers, which would otherwise wrap round to the other end.
+void UpDownPosition::StepBy(long long delta) {
+    const long long next = position_ + delta;
+    if (next > max_ || next < min_) return;
+    SetPosition(static_cast<int>(next));
+}
+
 void UpDownPosition::StepUp() {
-    if (increment_ != 0) SetPosition(position_ + increment_);
+    if (increment_ != 0) StepBy(increment_);
 }
 
 void UpDownPosition::StepDown() {
-    if (increment_ != 0) SetPosition(position_ - increment_);
+    if (increment_ != 0) StepBy(-static_cast<long long>(increment_));
 }
 
 UpDownButtons SplitUpDownButtons(cl::TSize size, UpDownOrientation orientation) noexcept {

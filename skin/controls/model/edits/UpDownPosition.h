@@ -28,6 +28,8 @@ public:
     void StepDown();
 
 private:
+    void StepBy(long long delta);
+
     int position_ = 0;
     int min_ = 0;
     int max_ = 100;

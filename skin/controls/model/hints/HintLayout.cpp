@@ -84,4 +84,34 @@ cl::TRect PlaceHint(cl::TPoint at, cl::TSize size, const cl::TRect& area) noexce
     return r;
 }
 
+namespace {
+
+// Whether any pixel of the row within the width has the bit value ink.
+bool CursorRowInked(const CursorMask& mask, int row, bool ink) noexcept {
+    const std::uint8_t* bits = mask.Bits.data() + static_cast<std::size_t>(row) * mask.RowBytes;
+    for (int x = 0; x < mask.Width; ++x)
+        if (((bits[x / 8] >> (7 - x % 8)) & 1) == (ink ? 1 : 0)) return true;
+    return false;
+}
+
+// The rows from the first to the last inked one of count rows from first.
+int CursorInkedRows(const CursorMask& mask, int first, int count, bool ink) noexcept {
+    for (int row = first + count - 1; row >= first; --row)
+        if (CursorRowInked(mask, row, ink)) return row - first + 1;
+    return 0;
+}
+
+} // namespace
+
+int CursorHeightMargin(const CursorMask& mask, int hotSpotY) noexcept {
+    const bool whole = mask.Width > 0 && mask.Height > 0 && mask.RowBytes * 8 >= mask.Width &&
+                       mask.Bits.size() >= static_cast<std::size_t>(mask.RowBytes) * mask.Height;
+    if (!whole) return -hotSpotY;
+    const bool twoMasks = mask.Height >= 2 * mask.Width;
+    const int andRows = twoMasks ? mask.Height / 2 : mask.Height;
+    int rows = CursorInkedRows(mask, 0, andRows, false);
+    if (rows == 0 && twoMasks) rows = CursorInkedRows(mask, andRows, mask.Height - andRows, true);
+    return rows - hotSpotY;
+}
+
 } // namespace skinmodel

@@ -1,12 +1,15 @@
 // The skinned hint window's text, size and place: the line separator turned
 // into line breaks, the window's size around its measured text (plain, or with
 // a title and an image), the skin picture's geometry stretched to that size,
-// and the flip to the other side of the pointer near a work-area edge.
+// the flip to the other side of the pointer near a work-area edge, and how
+// far below the pointer a hint starts.
 #pragma once
 
 #include "classlib/geometry/Geometry.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace skinmodel {
 
@@ -42,5 +45,22 @@ HintFrame HintFrameFor(const HintContent& content, const HintPicture* picture) n
 // its own size plus 2 where it would cross the reference area's right or
 // bottom edge.
 cl::TRect PlaceHint(cl::TPoint at, cl::TSize size, const cl::TRect& area) noexcept;
+
+// A cursor's mask as the platform gives it, one bit a pixel, the top row
+// first, RowBytes to a row: the and mask (a clear bit is the cursor's own),
+// and for a cursor drawn in black and white the xor mask below it, which
+// makes the mask at least twice as high as wide.
+struct CursorMask {
+    int Width = 0;
+    int Height = 0;
+    int RowBytes = 0;
+    std::vector<std::uint8_t> Bits;
+};
+
+// The rows of the cursor's shape below its hot spot, where a hint at the
+// pointer starts: down to the last row the and mask keeps, or, when it keeps
+// none, the last row the xor mask draws. Bits past the width do not count; a
+// mask shorter than its rows says shows no shape.
+int CursorHeightMargin(const CursorMask& mask, int hotSpotY) noexcept;
 
 } // namespace skinmodel

@@ -30,7 +30,7 @@ struct MenuBarLayoutParams {
     // The system buttons of a maximized MDI child, in the bar's order: system
     // menu, close, maximize, minimize. A size of 0 x 0 makes a square of the
     // items area's height. Empty: no child is maximized.
-    std::vector<cl::TSize> SystemButtons;
+    std::vector<cl::TSize> SystemButtons{};
 };
 
 struct MenuBarLayout {

@@ -284,8 +284,15 @@ TEST(VariableScan, TheDataFileIsScannedThroughItsCopyOnDisk) {
     data.FSAVRecsCount = 3;
     data.FSAVRecLength = 2;
 
+    // The user knows the data file, not its copy: the refusal names the file.
     data.FDATCopyFileName = cl::Utf8Decode(testing_support::TempDir()) + cl::PathDelim + u"absent.###";
-    EXPECT_THROW(VariableScan(ScanDefaults()).Run(data, nullptr), cl::Exception);
+    try {
+        VariableScan(ScanDefaults()).Run(data, nullptr);
+        ADD_FAILURE() << "scanned without a copy";
+    } catch (const cl::Exception& e) {
+        EXPECT_EQ(e.Message(), u"The temporary copy of the data of the file is gone:\r\n\r\n" + data.FSAVFileName +
+                                   u"\r\n\r\nOpen the data file again.");
+    }
     EXPECT_EQ(var->MinVal(), 50) << "nothing changes when the copy cannot be opened";
 
     data.FDATCopyFileName = cl::Utf8Decode(testing_support::TempDir()) + cl::PathDelim + u"wave.###";

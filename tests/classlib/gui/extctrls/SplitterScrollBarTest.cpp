@@ -150,7 +150,7 @@ TEST(ScrollBarTest, KeysAndPositionMessagesScrollThroughOnScrollAndOnChange) {
     EXPECT_EQ(bar->Position(), 37);
     PressKey(bar->Handle(), VK_END);
     EXPECT_EQ(bar->Position(), 100);
-    SCROLLINFO info{sizeof(info), SIF_POS};
+    SCROLLINFO info{sizeof(info), SIF_POS, 0, 0, 0, 0, 0};
     ::GetScrollInfo(bar->Handle(), SB_CTL, &info);
     EXPECT_EQ(info.nPos, 100);
     const std::vector<std::string> expected = {"scroll 1 12", "change 12",    "scroll 3 37",
@@ -190,7 +190,7 @@ TEST(ScrollBarTest, PageSizeLimitsThePositionAndVerticalKindTurnsTheBar) {
     EXPECT_EQ(bar->Height(), width);
     EXPECT_NE(::GetWindowLongPtrW(bar->Handle(), GWL_STYLE) & SBS_VERT, 0);
     EXPECT_EQ(stdtest::ClassOf(bar->Handle()), u"TScrollBar");
-    SCROLLINFO info{sizeof(info), SIF_ALL};
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
     ::GetScrollInfo(bar->Handle(), SB_CTL, &info);
     EXPECT_EQ(info.nPage, 10u);
     EXPECT_EQ(info.nPos, 90);
@@ -207,7 +207,7 @@ TEST(ScrollBoxTest, ItsScrollBarsMoveTheChildrenThatReachPastTheClientArea) {
     child->SetBounds(10, 300, 50, 20);
     const int clientHeight = box->ClientHeight();
     EXPECT_EQ(box->ContentSize().cy, 320);
-    SCROLLINFO info{sizeof(info), SIF_ALL};
+    SCROLLINFO info{sizeof(info), SIF_ALL, 0, 0, 0, 0, 0};
     ::GetScrollInfo(box->Handle(), SB_VERT, &info);
     EXPECT_EQ(info.nMax, 319);
     EXPECT_EQ(static_cast<int>(info.nPage), clientHeight);

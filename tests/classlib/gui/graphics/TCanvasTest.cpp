@@ -13,8 +13,6 @@ using cl::TBitmap;
 using cl::TCanvas;
 using cl::TColor;
 
-namespace {
-
 // A white 24-bit bitmap with a black pen and a white brush.
 class CanvasTest : public ::testing::Test {
 protected:
@@ -36,8 +34,6 @@ protected:
 
     TBitmap bitmap;
 };
-
-} // namespace
 
 TEST_F(CanvasTest, FillRectCoversTheRectangleWithoutItsRightAndBottom) {
     canvas().Brush().SetColor(cl::clRed);

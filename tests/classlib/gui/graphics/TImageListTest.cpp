@@ -39,6 +39,8 @@ public:
     }
 };
 
+} // namespace
+
 class SystemColorsFixed : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,8 +52,6 @@ protected:
     }
     void TearDown() override { cl::SetSystemColorSource({}); }
 };
-
-} // namespace
 
 TEST(ImageList, MaskedImagesDrawOnlyTheirShape) {
     TImageList list(nullptr, 8, 8);

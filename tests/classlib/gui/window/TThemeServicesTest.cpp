@@ -14,13 +14,13 @@ using cl::ThemeServices;
 
 static_assert(!std::is_copy_constructible_v<cl::UniqueTheme> && std::is_nothrow_move_constructible_v<cl::UniqueTheme>);
 
-namespace {
-
 class ForcedClassic : public ::testing::Test {
 protected:
     void SetUp() override { ThemeServices().SetForcedClassic(true); }
     void TearDown() override { ThemeServices().SetForcedClassic(false); }
 };
+
+namespace {
 
 int InkOnWhite(cl::TBitmap& bitmap) {
     const cl::PixelBuffer pixels = bitmap.ToPixelBuffer();

@@ -63,6 +63,8 @@ void CALLBACK GiveUp(HWND, UINT, UINT_PTR id, DWORD) {
 
 using testing_support::PolishUiStrings;
 
+} // namespace
+
 class SkinMessageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -78,8 +80,6 @@ protected:
 
     TbsSkinMessage message;
 };
-
-} // namespace
 
 TEST_F(SkinMessageTest, ModalRunsAnswerEnterAndEscWithTheirButtons) {
     struct Case {

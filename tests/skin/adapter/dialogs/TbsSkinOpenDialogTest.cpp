@@ -160,6 +160,8 @@ void RemoveTree(const ustring& folder) {
 
 using testing_support::PolishUiStrings;
 
+} // namespace
+
 class SkinOpenDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -192,8 +194,6 @@ protected:
     cl::OleInitializer ole;
     ustring folder;
 };
-
-} // namespace
 
 TEST_F(SkinOpenDialogTest, TypedNameIsCompletedWithTheDefaultExtension) {
     WriteFile(In(u"data.sav"));
@@ -787,7 +787,7 @@ TEST_F(SkinOpenDialogTest, TheShellMenuOpensOnARightClickAndItsRenameEntryRename
     Script script({[](TbsOpenDlgForm& form) {
                        form.FileList->SetFocus();
                        form.FileList->SetItemIndex(0);
-                       RECT row{LVIR_LABEL};
+                       RECT row{LVIR_LABEL, 0, 0, 0};
                        ::SendMessageW(form.FileList->Handle(), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
                        const cl::TPoint p = form.FileList->ClientToScreen({row.left + 8, (row.top + row.bottom) / 2});
                        testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTDOWN);
@@ -942,7 +942,7 @@ TEST_F(SkinOpenDialogTest, PicturesOfTheViewsAndARenameInBothLanguages) {
              Press(VK_ESCAPE), Wait(),
              [](TbsOpenDlgForm& form) {
                  // The shell's menu of the selected row, opened by a right click.
-                 RECT row{LVIR_LABEL};
+                 RECT row{LVIR_LABEL, 0, 0, 0};
                  ::SendMessageW(form.FileList->Handle(), LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
                  const cl::TPoint p = form.FileList->ClientToScreen({row.left + 8, (row.top + row.bottom) / 2});
                  testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTDOWN);
@@ -1058,9 +1058,10 @@ TEST_F(SkinOpenDialogTest, ANameTooLongIsRefusedWithAMessageInBothLanguages) {
                        [&](TbsOpenDlgForm& form) { form.FileNameEdit->SetText(tooLong); }, Press(VK_RETURN), Wait(),
                        [&](TbsOpenDlgForm& form) {
                            told = ::GetActiveWindow() != form.Handle();
-                           if (told)
+                           if (told) {
                                EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(::GetActiveWindow())
                                                .SavePng(testing_support::ScreenshotPath("dialogs", picture)));
+                           }
                        },
                        Press(VK_RETURN), Wait(),
                        [&](TbsOpenDlgForm& form) {
@@ -1126,9 +1127,10 @@ TEST_F(SkinOpenDialogTest, ADriveThatIsNotReadyListsNothingAndRefusesANameInIt) 
                    Type(u"out.txt"), Press(VK_RETURN), Wait(),
                    [&](TbsOpenDlgForm& form) {
                        told = ::GetActiveWindow() != form.Handle();
-                       if (told)
+                       if (told) {
                            EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(::GetActiveWindow())
                                            .SavePng(testing_support::ScreenshotPath("dialogs", "drive_not_ready.png")));
+                       }
                    },
                    Press(VK_RETURN), Wait(),
                    [&](TbsOpenDlgForm& form) {

@@ -56,6 +56,8 @@ bool Listed(const TbsSkinShellListView& list, const ustring& name) {
                        [&](const skinadapter::ShellItem& item) { return item.Name == name; });
 }
 
+} // namespace
+
 class ShellListLinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -101,6 +103,8 @@ protected:
     TbsSkinShellComboBox* box = nullptr;
     TbsSkinShellTreeView* view = nullptr;
 };
+
+namespace {
 
 TEST_F(ShellListLinksTest, RootShowsItsFolderAndATextThatNamesNoneKeepsTheOld) {
     EXPECT_EQ(list->Root(), u"rfDesktop");

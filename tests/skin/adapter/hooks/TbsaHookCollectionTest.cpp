@@ -19,6 +19,8 @@ namespace {
 
 constexpr UINT kProbe = WM_APP + 17;
 
+} // namespace
+
 class HookCollectionTest : public ::testing::Test {
 protected:
     wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
@@ -32,6 +34,8 @@ protected:
         };
     }
 };
+
+namespace {
 
 // A raw window of the platform's own class, outside the class library.
 struct RawWindow {

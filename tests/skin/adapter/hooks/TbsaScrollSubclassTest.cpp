@@ -63,6 +63,8 @@ tv::TVStringTree* AddVariableTree(cl::TCustomForm& form, std::uint32_t rows) {
     return tree;
 }
 
+} // namespace
+
 class ScrollSubclassTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,6 +89,8 @@ protected:
     wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
     skinadapter::TbsaSkinAdapter* adapter = new skinadapter::TbsaSkinAdapter(form.get());
 };
+
+namespace {
 
 int FirstVisibleLine(cl::TMemo& memo) {
     return static_cast<int>(::SendMessageW(memo.Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));

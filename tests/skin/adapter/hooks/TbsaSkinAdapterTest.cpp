@@ -20,8 +20,6 @@
 using skinadapter::TbsaSkinAdapter;
 using skinadapter::TbsaSkinManager;
 
-namespace {
-
 class SkinAdapterTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,6 +33,8 @@ protected:
     TbsaSkinAdapter* adapter = new TbsaSkinAdapter(form.get());
     TbsaSkinManager& manager = adapter->Manager();
 };
+
+namespace {
 
 // A kind of the tests' own: windowless controls, whose objects count themselves.
 struct CountedSubclass : skinadapter::TbsaSubclass {

@@ -47,6 +47,8 @@ public:
     using TbsSkinShellTreeView::TbsSkinShellTreeView;
 };
 
+} // namespace
+
 class ShellTreeViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,6 +77,8 @@ protected:
     ShellTree* view = nullptr;
     std::vector<ustring> launched;
 };
+
+namespace {
 
 TEST_F(ShellTreeViewTest, PathExpandsTheChainAndSelectsTheFolder) {
     RootAtTree();

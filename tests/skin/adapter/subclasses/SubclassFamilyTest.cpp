@@ -86,6 +86,8 @@ void AddFamilyGauge(skincore::TbsSkinData& skin) {
     skin.CtrlList.Add(std::move(v));
 }
 
+} // namespace
+
 class SubclassFamilyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -115,8 +117,6 @@ protected:
     cl::TButton* button = nullptr;
     cl::TProgressBar* bar = nullptr;
 };
-
-} // namespace
 
 TEST_F(SubclassFamilyTest, EachControlIsDrawnFromItsElement) {
     EXPECT_EQ(adapter->Manager().SubclassCount(), 2);

@@ -163,6 +163,8 @@ cl::TRect ClientRectOf(HWND window) {
     return cl::Rect(r.left, r.top, r.right, r.bottom);
 }
 
+} // namespace
+
 class SubclassFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -289,8 +291,6 @@ protected:
     cl::TStatusBar* status = nullptr;
 };
 
-} // namespace
-
 TEST_F(SubclassFormTest, EachKindIsDrawnFromTheSyntheticSkin) {
     const std::uint32_t memoOuter = SyntheticColor(SkinState::Normal, SkinPiece::TopLeft);
     const std::uint32_t memoInner = SyntheticColor(SkinState::Normal, SkinPiece::Client);
@@ -352,6 +352,40 @@ TEST_F(SubclassFormTest, EditsAndDatePickerWearTheMemoBorder) {
         EXPECT_EQ(shot.Pixel(0, shot.Height() / 2), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) << name;
         EXPECT_EQ(shot.Pixel(1, shot.Height() / 2), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << name;
         EXPECT_EQ(shot.Pixel(shot.Width() - 2, 1), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << name;
+    }
+}
+
+// The frame-only capture request of an edit, a memo and a date picker: the
+// memo border into the given context, answered with the request's tag; with
+// another tag it goes to the control's own procedure.
+TEST_F(SubclassFormTest, EditsAnswerTheFrameOnlyCaptureRequest) {
+    for (cl::TWinControl* control : std::vector<cl::TWinControl*>{edit, memo, date}) {
+        const std::string name = Ascii(control->Name());
+        for (const LPARAM tag : {LPARAM{skincore::PaintSkinToDC2Tag}, LPARAM{1}}) {
+            const int w = control->Width();
+            const int h = control->Height();
+            const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+            void* bits = nullptr;
+            const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
+            const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
+            const RECT all{0, 0, w, h};
+            const cl::UniqueBrush backdrop{::CreateSolidBrush(RGB(0xFF, 0x00, 0xFF))};
+            ::FillRect(dc.Get(), &all, backdrop.Get());
+            const LRESULT answer =
+                ::SendMessageW(control->Handle(), skincore::WM_PAINTSKINTODC2, reinterpret_cast<WPARAM>(dc.Get()), tag);
+            ::GdiFlush();
+            const auto* pixels = static_cast<const std::uint32_t*>(bits);
+            const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; };
+            if (tag == skincore::PaintSkinToDC2Tag) {
+                EXPECT_EQ(answer, skincore::PaintSkinToDC2Tag) << name;
+                EXPECT_EQ(at(0, h / 2), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) << name;
+                EXPECT_EQ(at(1, h / 2), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << name;
+            } else {
+                EXPECT_NE(answer, skincore::PaintSkinToDC2Tag) << name << ", another tag";
+                EXPECT_EQ(at(0, h / 2), 0xFF00FFu) << name << ", another tag";
+            }
+            ::SelectObject(dc.Get(), old);
+        }
     }
 }
 

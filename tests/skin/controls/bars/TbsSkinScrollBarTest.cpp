@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -175,6 +176,32 @@ TEST_F(SkinScrollBarTest, OwnersSettersStaySilent) {
     EXPECT_TRUE(changes.empty());
     bar->SetPosition(-5);
     EXPECT_EQ(changes, std::vector<int>{0});
+}
+
+// A bar over every integer: an arrow's step from next to either end stops at
+// that end instead of wrapping round to the other one.
+TEST_F(SkinScrollBarTest, AnArrowNextToEitherEndOfTheIntegersStopsThere) {
+    struct Case {
+        const char* name;
+        int from;
+        bool up;
+        int to;
+    };
+    const Case cases[] = {
+        {"up, next to the greatest", INT_MAX - 1, true, INT_MAX},
+        {"down, next to the least", INT_MIN + 1, false, INT_MIN},
+    };
+    TbsSkinScrollBar* bar = AddBar();
+    bar->SetSmallChange(1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bar->SetRange(INT_MIN, INT_MAX, c.from, 0);
+        changes.clear();
+        testing_support::InputDriver input(*bar);
+        ASSERT_TRUE(input.Click(CentreOf(c.up ? bar->Parts().Up : bar->Parts().Down)));
+        EXPECT_EQ(bar->Position(), c.to);
+        EXPECT_EQ(changes, std::vector<int>{c.to});
+    }
 }
 
 TEST_F(SkinScrollBarTest, ADisabledDefaultBarShowsItsArrowsAndNoThumb) {

@@ -50,8 +50,9 @@ TEST_F(SkinToolBarTest, PlainChildrenAreCentredFromTopToBottom) {
     EXPECT_EQ(edit->Top(), 40 / 2 - 20 / 2);
 }
 
-// Skinned children, windowed or not, centre themselves whatever top they are
-// given, and again when the bar changes height; off, they keep their top.
+// Skinned children, windowed or not, and a skinned bevel centre themselves
+// whatever top they are given, and again when the bar changes height; off,
+// they keep their top.
 TEST_F(SkinToolBarTest, SkinnedChildrenAreCentredFromTopToBottom) {
     auto* button = new skincontrols::TbsSkinSpeedButton(form.get());
     button->SetParent(bar);
@@ -59,11 +60,16 @@ TEST_F(SkinToolBarTest, SkinnedChildrenAreCentredFromTopToBottom) {
     auto* combo = new skincontrols::TbsSkinComboBox(form.get());
     combo->SetParent(bar);
     combo->SetBounds(40, 3, 80, 20);
+    auto* bevel = new skincontrols::TbsSkinBevel(form.get());
+    bevel->SetParent(bar);
+    bevel->SetBounds(130, 0, 2, 18);
     EXPECT_EQ(button->Top(), 30 / 2 - 24 / 2);
     EXPECT_EQ(combo->Top(), 30 / 2 - 20 / 2);
+    EXPECT_EQ(bevel->Top(), 30 / 2 - 18 / 2);
     bar->SetBounds(0, 0, 200, 50);
     EXPECT_EQ(button->Top(), 50 / 2 - 24 / 2);
     EXPECT_EQ(combo->Top(), 50 / 2 - 20 / 2);
+    EXPECT_EQ(bevel->Top(), 50 / 2 - 18 / 2);
     bar->SetAdjustControls(false);
     button->SetBounds(10, 2, 24, 24);
     EXPECT_EQ(button->Top(), 2);

@@ -1,7 +1,8 @@
 // Every skinned single-line field by real keyboard input under Wine: the
 // skinned edit, the combo box's edit style, the spin edit and the numeric
 // edit take typed text, and Ctrl+Enter between two pieces of it (the line
-// feed the keyboard makes of it) never puts a line break into the field.
+// feed the keyboard makes of it) never puts a line break into the field, nor
+// does text put in place of the selection by code.
 #include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/edits/TbsSkinNumericEdit.h"
@@ -74,6 +75,25 @@ TEST_P(SingleLineFieldTest, CtrlEnterPutsNoLineBreakIntoTheField) {
     ASSERT_TRUE(wintest::PumpUntil([&] { return !edit.Text().empty() && edit.Text().back() == u'7'; }, 2000));
     EXPECT_EQ(edit.Text(), u"427");
     EXPECT_EQ(::SendMessageW(edit.Handle(), EM_GETLINECOUNT, 0, 0), 1);
+}
+
+// Text put in place of the selection by code, through the edit's own call or
+// the platform's message, keeps to the field's one line: what follows a line
+// break goes with it.
+TEST_P(SingleLineFieldTest, TextReplacingTheSelectionKeepsToOneLine) {
+    skincontrols::TbsCustomEdit& edit = GetParam().make(*form);
+    for (const bool byMessage : {false, true}) {
+        SCOPED_TRACE(byMessage ? "EM_REPLACESEL" : "SetSelText");
+        edit.SetText(u"42");
+        edit.SetSelStart(2);
+        edit.SetSelLength(0);
+        if (byMessage)
+            ::SendMessageW(edit.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"7\r\n8"));
+        else
+            edit.SetSelText(u"7\r\n8");
+        EXPECT_EQ(edit.Text(), u"427");
+        EXPECT_EQ(::SendMessageW(edit.Handle(), EM_GETLINECOUNT, 0, 0), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySkinnedField, SingleLineFieldTest,

@@ -6,6 +6,7 @@
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 
 #include "classlib/gui/buttons/TButton.h"
+#include "classlib/gui/menus/TPopupMenuBase.h"
 #include "classlib/gui/ole/TClipboard.h"
 #include "classlib/text/FormatSettings.h"
 #include "skin/core/strings/TbsResourceStrData.h"
@@ -33,6 +34,13 @@ public:
     cl::TControl* openedFor = nullptr; // not owned
     cl::TPoint point;
     std::vector<skincontrols::SkinMenuItem> items;
+};
+
+// A control's own popup menu: where it was asked to show.
+class RecordingOwnMenu : public cl::TPopupMenuBase {
+public:
+    void Popup(int x, int y) override { shownAt.push_back({x, y}); }
+    std::vector<cl::TPoint> shownAt;
 };
 
 template <class Edit>
@@ -111,6 +119,20 @@ TEST_F(CustomEditTest, AKeyboardOpenedMenuSitsAtTheCentreWithTheSkinsCaptions) {
     EXPECT_TRUE(menu.items[3].Enabled);
     EXPECT_EQ(menu.items[7].Caption, u"Select All");
     EXPECT_TRUE(menu.items[7].Enabled);
+}
+
+// An edit given a popup menu of its own shows that one, where the mouse
+// asked, and builds no skinned menu.
+TEST_F(CustomEditTest, AnEditsOwnPopupMenuShowsInsteadOfTheSkinnedOne) {
+    RecordingEditMenu skinned;
+    RecordingOwnMenu own;
+    edit->SetMenuPopup(&skinned);
+    edit->SetPopupMenu(&own);
+    ::SendMessageW(Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Window()), MAKELPARAM(150, 160));
+    EXPECT_EQ(skinned.openedFor, nullptr);
+    const std::vector<cl::TPoint> expected{{150, 160}};
+    EXPECT_EQ(own.shownAt, expected);
+    edit->SetPopupMenu(nullptr);
 }
 
 // The window is a multi-line edit: given text keeps its first line only.

@@ -47,7 +47,8 @@ protected:
     }
 
     // What the edit draws when control capture hands it a DC.
-    testing_support::ScreenCapture CaptureFrame(LRESULT* answer = nullptr) {
+    testing_support::ScreenCapture CaptureFrame(LRESULT* answer = nullptr, UINT request = skincore::WM_PAINTSKINTODC,
+                                                LPARAM tag = 0) {
         const int w = edit->Width(), h = edit->Height();
         const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
         void* bits = nullptr;
@@ -55,8 +56,7 @@ protected:
         const cl::ObjectSelection selected(dc.Get(), dib.Get());
         std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, testing_support::kUnpaintedBackdrop);
         std::copy(pixels.begin(), pixels.end(), static_cast<uint32_t*>(bits));
-        const LRESULT r =
-            ::SendMessageW(edit->Handle(), skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+        const LRESULT r = ::SendMessageW(edit->Handle(), request, reinterpret_cast<WPARAM>(dc.Get()), tag);
         if (answer != nullptr) *answer = r;
         ::GdiFlush();
         std::copy_n(static_cast<const uint32_t*>(bits), pixels.size(), pixels.begin());
@@ -109,6 +109,28 @@ TEST_F(SkinEditTest, ControlCaptureGetsTheFrameOnlyWithADc) {
     EXPECT_EQ(shot.Pixel(60, 0), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::Top));
     EXPECT_EQ(shot.Pixel(119, 19), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::BottomRight));
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_skinned.png")));
+}
+
+// The frame-only request paints the frame round the text area and leaves the
+// text area as it was; it answers its tag whether or not it painted, and with
+// another tag it is no request of the edit's.
+TEST_F(SkinEditTest, TheFrameOnlyCaptureRequestLeavesTheTextArea) {
+    edit->SetSkinData(skin.get());
+    const HWND window = edit->Handle();
+    EXPECT_EQ(::SendMessageW(window, skincore::WM_PAINTSKINTODC2, 0, skincore::PaintSkinToDC2Tag),
+              skincore::PaintSkinToDC2Tag);
+    LRESULT answer = 0;
+    testing_support::ScreenCapture shot =
+        CaptureFrame(&answer, skincore::WM_PAINTSKINTODC2, skincore::PaintSkinToDC2Tag);
+    EXPECT_EQ(answer, skincore::PaintSkinToDC2Tag);
+    EXPECT_EQ(shot.Pixel(0, 0), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(119, 19), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::BottomRight));
+    const cl::TRect text = edit->EditRect();
+    EXPECT_EQ(shot.Pixel((text.Left + text.Right) / 2, (text.Top + text.Bottom) / 2),
+              testing_support::kUnpaintedBackdrop);
+    shot = CaptureFrame(&answer, skincore::WM_PAINTSKINTODC2, 1);
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(shot.Pixel(0, 0), testing_support::kUnpaintedBackdrop);
 }
 
 // A skin freed while the edit still shows it is let go: the edit draws its
@@ -348,9 +370,15 @@ TEST_F(SkinEditTest, PaintSkinToDrawsTheNormalFieldWithTheTextGiven) {
         }
         EXPECT_GE(first, text.Left);
         EXPECT_LT(last, text.Right);
-        if (c.alignment == cl::taLeftJustify) EXPECT_LT(first - text.Left, 6);
-        if (c.alignment == cl::taRightJustify) EXPECT_LT(text.Right - last, 6);
-        if (c.alignment == cl::taCenter) EXPECT_NEAR((first + last) / 2, (text.Left + text.Right) / 2, 4);
+        if (c.alignment == cl::taLeftJustify) {
+            EXPECT_LT(first - text.Left, 6);
+        }
+        if (c.alignment == cl::taRightJustify) {
+            EXPECT_LT(text.Right - last, 6);
+        }
+        if (c.alignment == cl::taCenter) {
+            EXPECT_NEAR((first + last) / 2, (text.Left + text.Right) / 2, 4);
+        }
         if (c.name == cases[1].name)
             shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_paint_skin_to.png"));
     }

@@ -7,6 +7,7 @@
 
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/stdctrls/TEdit.h"
 #include "classlib/text/FormatSettings.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
@@ -156,6 +157,52 @@ TEST_F(SkinSpinEditTest, WithTypingOffKeysAndWheelStillStep) {
     ::SendMessageW(edit, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
     EXPECT_EQ(values, (std::vector<double>{1, 2, 1, 2, 3}));
     EXPECT_EQ(spin->Edit().Text(), u"3");
+}
+
+// A button's click event fires for a click on the button and for the edit's
+// arrow keys, not for the steps of a held button's repeat; the edit's keys and
+// focus reach the spin edit's events with the spin edit as sender, and its
+// length limit is the edit's.
+TEST_F(SkinSpinEditTest, ClicksKeysAndFocusOfTheEditReachTheSpinEditsEvents) {
+    std::vector<std::string> events;
+    const auto note = [&](cl::TObject* sender, std::string what) {
+        events.push_back(sender == spin ? what : what + " from another sender");
+    };
+    spin->OnUpButtonClick = [&](cl::TObject* s) { note(s, "up"); };
+    spin->OnDownButtonClick = [&](cl::TObject* s) { note(s, "down"); };
+    spin->OnEditKeyDown = [&](cl::TObject* s, WORD& key, cl::TShiftState) {
+        note(s, "key down " + std::to_string(key));
+    };
+    spin->OnEditKeyPress = [&](cl::TObject* s, char16_t& key) {
+        note(s, "key press " + std::string(1, static_cast<char>(key)));
+    };
+    spin->OnEditKeyUp = [&](cl::TObject* s, WORD& key, cl::TShiftState) { note(s, "key up " + std::to_string(key)); };
+    spin->OnEditEnter = [&](cl::TObject* s) { note(s, "enter"); };
+    spin->OnEditExit = [&](cl::TObject* s) { note(s, "exit"); };
+    {
+        testing_support::InputDriver input(*spin);
+        ASSERT_TRUE(input.PressAndHold(CentreOf(spin->ButtonRect(0))));
+        ASSERT_TRUE(wintest::PumpUntil([this] { return values.size() >= 3; }, 3000));
+        ASSERT_TRUE(input.Release());
+    }
+    EXPECT_EQ(events, std::vector<std::string>{"up"}) << "one click, however many repeats";
+    events.clear();
+    spin->Edit().SetFocus();
+    const HWND edit = spin->Edit().Handle();
+    stdtest::PressKey(edit, VK_DOWN);
+    ::SendMessageW(edit, WM_KEYDOWN, '5', 1);
+    ::SendMessageW(edit, WM_CHAR, '5', 1);
+    ::SendMessageW(edit, WM_KEYUP, '5', 0xC0000001);
+    auto* other = new cl::TEdit(form.get());
+    other->SetParent(form.get());
+    other->SetBounds(10, 50, 60, 20);
+    other->SetFocus();
+    const std::vector<std::string> expected{"enter",       "down",      "key up 40", "key down 53",
+                                            "key press 5", "key up 53", "exit"};
+    EXPECT_EQ(events, expected);
+    spin->SetMaxLength(3);
+    EXPECT_EQ(spin->MaxLength(), 3);
+    EXPECT_EQ(spin->Edit().MaxLength(), 3);
 }
 
 // At the skin's size the frame, the text area behind the edit's text and the

@@ -120,6 +120,44 @@ TEST_F(SkinHintTest, TranslucencyGoesThroughTheWindowsAttributes) {
     EXPECT_EQ(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
 }
 
+// A timed hint starts below the last row of the cursor's shape, not below the
+// cursor's whole picture: a 32 x 32 cursor whose and mask keeps its upper ten
+// rows puts the hint ten rows below its hot spot at the top.
+TEST_F(SkinHintTest, ATimedHintStartsBelowTheCursorsShape) {
+    constexpr int kSide = 32;
+    constexpr int kShapeRows = 10;
+    std::vector<BYTE> andPlane(kSide * kSide / 8, 0xFF);
+    const std::vector<BYTE> xorPlane(andPlane.size(), 0x00);
+    for (int row = 0; row < kShapeRows; ++row) andPlane[static_cast<std::size_t>(row) * kSide / 8] = 0x00;
+    const HCURSOR shape = CreateCursor(GetModuleHandleW(nullptr), 0, 0, kSide, kSide, andPlane.data(), xorPlane.data());
+    ASSERT_NE(shape, nullptr);
+    const cl::TRect area = cl::MonitorAreaAt({10, 10}, true);
+    const cl::TPoint at{area.Left + area.Width() / 2, area.Top + area.Height() / 2};
+    SetCursorPos(at.X, at.Y);
+    const HCURSOR previous = SetCursor(shape);
+    hint->ActivateHint2(u"Below the pointer");
+    const bool shown = wintest::PumpUntil([&] { return Shown(hint->Window()); }, 2000);
+    SetCursor(previous);
+    DestroyCursor(shape);
+    ASSERT_TRUE(shown);
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    EXPECT_EQ(hint->Window().Top(), pointer.y + kShapeRows);
+}
+
+// A skin freed while the hint follows it is let go: the next hint shows in the
+// default look instead of reading the freed skin.
+TEST_F(SkinHintTest, ASkinFreedFirstIsLetGo) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    hint->SetSkinData(skin.get());
+    skin.reset();
+    EXPECT_EQ(hint->SkinData(), nullptr);
+    TbsSkinHintWindow& window = hint->Window();
+    window.ActivateHint(cl::Rect(100, 100, 100, 100), u"After the skin");
+    EXPECT_TRUE(Shown(window));
+    EXPECT_FALSE(window.HasRegion());
+}
+
 TEST_F(SkinHintTest, NearTheWorkAreasEdgeTheHintFlips) {
     const cl::TRect area = cl::MonitorAreaAt({10, 10}, true);
     TbsSkinHintWindow& window = hint->Window();

@@ -1,5 +1,5 @@
-// The link and shadow labels in windows: a click goes to the launcher (never
-// a browser) or to OnClick, the hover colour, and the shadow label's size,
+// The link and shadow labels in windows: a click fires OnClick and goes to the
+// launcher (never a browser) with an address, the hover colour, and the shadow label's size,
 // accelerator and double-buffered look.
 #include "skin/controls/labels/TbsSkinLinkLabel.h"
 
@@ -43,7 +43,8 @@ protected:
     cl::LinkLauncher::Launch previous;
 };
 
-TEST_F(SkinLinkLabelTest, AClickOpensTheAddressOrFiresOnClick) {
+// OnClick fires for every click; a label with an address opens it too.
+TEST_F(SkinLinkLabelTest, AClickFiresOnClickAndOpensTheAddress) {
     struct Case {
         const char* name;
         const char16_t* url;
@@ -51,7 +52,7 @@ TEST_F(SkinLinkLabelTest, AClickOpensTheAddressOrFiresOnClick) {
         std::vector<cl::ustring> opened;
     };
     const Case cases[] = {
-        {"with an address", u"https://example.org/zyr", 0, {u"https://example.org/zyr"}},
+        {"with an address", u"https://example.org/zyr", 1, {u"https://example.org/zyr"}},
         {"without an address", u"", 1, {}},
     };
     for (const Case& c : cases) {

@@ -29,6 +29,8 @@ uint32_t LabelSysColor(int index) {
     return wintest::Rgb(static_cast<cl::TColor>(GetSysColor(index)));
 }
 
+} // namespace
+
 class SkinLabelTest : public ::testing::Test {
 protected:
     void SetUp() override { form->Show(); }
@@ -44,6 +46,8 @@ protected:
     wintest::FormPtr form{wintest::MakeShownForm(400, 300)};
     std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
 };
+
+namespace {
 
 TEST_F(SkinLabelTest, ABevelTakesTheSkinsColoursAndGivesThemBack) {
     auto element = std::make_unique<skincore::TbsDataSkinBevel>(u"bevel");

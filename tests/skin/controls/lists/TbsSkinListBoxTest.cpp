@@ -26,8 +26,6 @@
 using skincontrols::TbsSkinListBox;
 using skincontrols::TbsSkinScrollBar;
 
-namespace {
-
 class SkinListBoxTest : public ::testing::Test {
 protected:
     TbsSkinListBox* AddList(int rows) {
@@ -44,6 +42,8 @@ protected:
 
     wintest::FormPtr form{wintest::MakeShownForm(300, 300)};
 };
+
+namespace {
 
 TEST_F(SkinListBoxTest, TheBarShowsOnceTheItemsOutgrowTheRows) {
     struct Case {
@@ -487,8 +487,14 @@ TEST_F(SkinListBoxTest, TheCaptionShowsItsGlyphByTheAlignmentInTheCaptionFont) {
         ASSERT_GE(glyphLeft, 0) << "the glyph's frame";
         ASSERT_GE(textLeft, 0) << "the caption in the caption font's colour";
         EXPECT_GE(textLeft, glyphLeft - 1 + 8 + list->Spacing()) << "the text after the glyph";
-        if (c.alignment == cl::taLeftJustify) EXPECT_EQ(glyphLeft, room.Left + 1);
-        if (c.alignment == cl::taRightJustify) EXPECT_GE(textRight, room.Right - 3);
-        if (c.alignment == cl::taCenter) EXPECT_NEAR((glyphLeft + textRight) / 2, (room.Left + room.Right) / 2, 3);
+        if (c.alignment == cl::taLeftJustify) {
+            EXPECT_EQ(glyphLeft, room.Left + 1);
+        }
+        if (c.alignment == cl::taRightJustify) {
+            EXPECT_GE(textRight, room.Right - 3);
+        }
+        if (c.alignment == cl::taCenter) {
+            EXPECT_NEAR((glyphLeft + textRight) / 2, (room.Left + room.Right) / 2, 3);
+        }
     }
 }

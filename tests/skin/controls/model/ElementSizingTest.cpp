@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace skinmodel;
 
 namespace {
@@ -31,6 +33,18 @@ ElementCut VerticalCut() {
     cut.SkinRect = cl::Bounds(10, 20, 40, 30);
     cut.Points = {{0, 6}, {0, 0}, {0, 24}, {0, 0}};
     cut.ClRect = cl::Rect(0, 6, 40, 24);
+    return cut;
+}
+
+// Corner points and a client rectangle a hostile skin put at the ends of the
+// integer range, on an element larger (least) or smaller (greatest) than the
+// 100 x 50 the tests propose.
+ElementCut FarOutCut(bool least) {
+    const int far = least ? INT_MIN : INT_MAX;
+    ElementCut cut;
+    cut.SkinRect = least ? cl::Bounds(0, 0, 200, 80) : cl::Bounds(10, 20, 40, 30);
+    cut.Points = {{5, 6}, {far, 6}, {5, far}, {far, far}};
+    cut.ClRect = cl::Rect(5, 6, far, far);
     return cut;
 }
 
@@ -107,6 +121,18 @@ TEST(ElementSizing, CalcSizePerMode) {
         {"fixed without element changes nothing", FixedCut(), false, true, {100, 50}, {}},
         {"free size, fixed element", FixedCut(), true, false, {100, 50}, {{}, cl::Rect(4, 4, 96, 46)}},
         {"free size, horizontal element", HorizontalCut(), true, false, {100, 50}, {{}, cl::Rect(5, 0, 95, 50)}},
+        {"corner points at the least integer stay there",
+         FarOutCut(true),
+         true,
+         true,
+         {100, 50},
+         {{{5, 6}, {INT_MIN, 6}, {5, INT_MIN}, {INT_MIN, INT_MIN}}, cl::Rect(5, 6, INT_MIN, INT_MIN)}},
+        {"corner points at the greatest integer stay there",
+         FarOutCut(false),
+         true,
+         true,
+         {100, 50},
+         {{{5, 6}, {INT_MAX, 6}, {5, INT_MAX}, {INT_MAX, INT_MAX}}, cl::Rect(5, 6, INT_MAX, INT_MAX)}},
         {"free size does not free a both-ways element's rules",
          BothWaysCut(),
          true,

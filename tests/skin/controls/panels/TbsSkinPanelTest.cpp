@@ -3,6 +3,8 @@
 // band, and a caption band over a skin without a plain panel picture.
 #include "skin/controls/panels/TbsSkinPanel.h"
 
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
@@ -138,6 +140,34 @@ TEST_F(SkinPanelTest, TheSkinnedGroupBoxDrawsItsElement) {
     EXPECT_EQ(shot.Pixel(148, 98), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::BottomRight));
     const int c = testing_support::kCorner;
     EXPECT_EQ(box->GetSkinClientRect(), cl::Rect(c, c, 150 - c, 100 - c));
+}
+
+// The panel's look drawn onto another canvas at a place given: skinned from
+// its element, and in the default look without a skin.
+TEST_F(SkinPanelTest, PaintSkinToDrawsTheLookAtThePlaceGiven) {
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    auto* box = AddPanel<TbsSkinGroupBox>(150, 100);
+    const cl::TPoint at{5, 7};
+    cl::TBitmap target(170, 120);
+    // 0xRRGGBB of the target's pixel.
+    const auto pixel = [&](int x, int y) { return wintest::Rgb(target.Canvas().Pixel(x, y)); };
+    const auto paintTo = [&] {
+        target.Canvas().Brush().SetColor(cl::clFuchsia);
+        target.Canvas().FillRect(cl::Rect(0, 0, 170, 120));
+        box->PaintSkinTo(target.Canvas(), at.X, at.Y);
+    };
+    box->SetSkinData(skin.get());
+    paintTo();
+    EXPECT_EQ(pixel(at.X - 1, at.Y - 1), 0xFF00FFu);
+    EXPECT_EQ(pixel(at.X + 1, at.Y + 1), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+    EXPECT_EQ(pixel(at.X + 148, at.Y + 98), testing_support::SyntheticColor(SkinState::Normal, SkinPiece::BottomRight));
+    EXPECT_EQ(pixel(at.X + 150, at.Y + 100), 0xFF00FFu);
+    box->SetSkinData(nullptr);
+    paintTo();
+    const testing_support::ScreenCapture rendered = testing_support::RenderControl(*box);
+    EXPECT_EQ(pixel(at.X, at.Y + 50), rendered.Pixel(0, 50));
+    EXPECT_EQ(pixel(at.X + 75, at.Y + 60), rendered.Pixel(75, 60));
 }
 
 } // namespace

@@ -220,7 +220,9 @@ TEST(CaptionBandTest, TheTitleIsOpaqueOnItsLettersAndTheBandKeepsItsAlphaRoundTh
             }
         EXPECT_GT(opaque, 20);
         EXPECT_EQ(below, 0);
-        if (c.glow) EXPECT_GT(between, 20);
+        if (c.glow) {
+            EXPECT_GT(between, 20);
+        }
         // Far right of the title, past its letters: the band as it was.
         const cl::TPoint clear{title.Right - 2, title.Top};
         EXPECT_EQ(Alpha(f.Pixel(clear)), static_cast<std::uint32_t>(testing_support::kLayerMaskAlpha));

@@ -168,8 +168,6 @@ protected:
     TbsBusinessSkinForm* component = nullptr; // owned by the form
 };
 
-} // namespace
-
 // Active, the title lies on its active image; inactive, on the frame
 // picture's caption; on a change of activation it fades from one to the
 // other a fifth at a time, so a frame painted half-way shows neither.
@@ -511,6 +509,8 @@ TEST_F(CaptionImagesTest, TheSystemMenuButtonShowsTheFormsIconInIconMode) {
     EXPECT_EQ(Rgb(PaintFrame(form->Handle()).Pixel(Centre(own).X, Centre(own).Y)), 0x204060u);
     form->SetIcon(nullptr);
 }
+
+} // namespace
 
 } // namespace caption_images_test
 

@@ -77,6 +77,8 @@ int LongestRun(const ScreenCapture& shot, uint32_t rgb) {
     return best;
 }
 
+} // namespace
+
 class CaptionLooksTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,8 +112,6 @@ protected:
     skincore::TbsDataSkinCaption* title = nullptr;
     TbsBusinessSkinForm* component = nullptr;
 };
-
-} // namespace
 
 TEST_F(CaptionLooksTest, TheTitleTakesEachLookOfTheSkin) {
     const ScreenCapture plain = Look([](skincore::TbsDataSkinCaption&) {});

@@ -30,8 +30,6 @@
 
 using skinforms::TbsBusinessSkinForm;
 
-namespace {
-
 class CaptionObjectEventsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,8 +65,6 @@ protected:
     std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
     TbsBusinessSkinForm* component = nullptr;
 };
-
-} // namespace
 
 TEST_F(CaptionObjectEventsTest, AnObjectsMouseEventsReachTheFormByItsName) {
     std::vector<std::string> heard;

@@ -312,7 +312,9 @@ TEST(SkinFormFrameOptions, TheFormsIconOnTheSystemMenuButton) {
         f.Refresh();
         const ScreenCapture plain = ScreenCapture::FromWindow(f.window);
         EXPECT_EQ(CountPixels(plain, area, kIconColor), 0);
-        if (skinned) EXPECT_GT(CountPixels(plain, area, kButtonColor), 50);
+        if (skinned) {
+            EXPECT_GT(CountPixels(plain, area, kButtonColor), 50);
+        }
     }
     DestroyIcon(icon);
 }
@@ -331,7 +333,9 @@ TEST(SkinFormFrameOptions, HiddenCaptionButtons) {
         EXPECT_EQ(HitTestAt(f.window, x, y), HTOBJECT);
         f.component->Mouse().SetHideCaptionButtons(true);
         for (const skinframe::CaptionObject& o : f.component->Buttons().Objects())
-            if (o.Kind == skinframe::CaptionObjectKind::StdButton) EXPECT_FALSE(o.Visible && o.Enabled);
+            if (o.Kind == skinframe::CaptionObjectKind::StdButton) {
+                EXPECT_FALSE(o.Visible && o.Enabled);
+            }
         EXPECT_EQ(HitTestAt(f.window, x, y), HTCAPTION) << "the caption moves the form where the button was";
         f.Refresh();
         ScreenCapture::FromWindow(f.window).SavePng(testing_support::ScreenshotPath(

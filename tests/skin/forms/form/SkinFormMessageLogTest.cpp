@@ -160,8 +160,6 @@ struct Pinned {
     const char* log;
 };
 
-} // namespace
-
 class SkinFormMessageLog : public ::testing::TestWithParam<Pinned> {};
 
 TEST_P(SkinFormMessageLog, TheComponentAnswersEachMessageAsPinned) {
@@ -344,5 +342,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SkinFormMessageLog,
                                                   "settext=1 down\n"
                                                   "user message=0 down\n"}),
                          [](const ::testing::TestParamInfo<Pinned>& info) { return std::string(info.param.what); });
+
+} // namespace
 
 } // namespace skin_form_message_log_test

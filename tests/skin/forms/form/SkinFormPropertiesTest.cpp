@@ -131,7 +131,9 @@ TEST(SkinFormProperties, ASwitchedOffSystemMenuNeverOpens) {
     EXPECT_EQ(f.component->Menus().Host().Engine().TopWindow(), nullptr) << "right click";
     EXPECT_FALSE(f.component->PopupSysMenuAtButton()) << "Alt+Space";
     for (const skinframe::CaptionObject& o : f.component->Buttons().Objects())
-        if (o.Command == skinframe::StdCommand::SysMenu) EXPECT_FALSE(o.Enabled);
+        if (o.Command == skinframe::StdCommand::SysMenu) {
+            EXPECT_FALSE(o.Enabled);
+        }
     f.component->Menus().SetDisableSystemMenu(false);
     SendMessageW(f.window, WM_NCRBUTTONUP, HTCAPTION, f.CaptionPoint());
     EXPECT_NE(f.component->Menus().Host().Engine().TopWindow(), nullptr) << "on again, the right click opens it";
@@ -162,7 +164,9 @@ TEST(SkinFormProperties, AlwaysMinimizeToTrayTakesTheMainFormsMinimize) {
         f.component->Tray().SetAlwaysMinimizeToTray(true);
         SendMessageW(f.window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
         EXPECT_EQ(tray.minimizedToTray, c.toTray);
-        if (!c.toTray) EXPECT_TRUE(IsIconic(f.window) || f.component->WindowState() == cl::wsMinimized);
+        if (!c.toTray) {
+            EXPECT_TRUE(IsIconic(f.window) || f.component->WindowState() == cl::wsMinimized);
+        }
         if (c.toTray) f.component->Tray().RestoreFromTray();
         if (IsIconic(f.window)) ShowWindow(f.window, SW_RESTORE);
         f.component->Tray().SetTrayIcon(nullptr);

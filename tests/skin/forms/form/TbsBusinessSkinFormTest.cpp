@@ -127,6 +127,8 @@ PaintedToDC PaintToMemoryDC(HWND window) {
     return result;
 }
 
+} // namespace
+
 class SkinFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -137,6 +139,8 @@ protected:
     wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
     std::unique_ptr<TbsSkinData> skin = FormSkin();
 };
+
+namespace {
 
 TEST_F(SkinFormTest, AttachingHooksTheFormAndFreeingGivesBackOnlyItsOwnHook) {
     const int before = form->WindowProcHookCount();
@@ -197,7 +201,9 @@ TEST_F(SkinFormTest, TheComponentKeepsItsFrameMessagesFromTheOldProcedure) {
         const WPARAM wParam = c.msg == skincore::WM_CHANGESKINDATA ? reinterpret_cast<WPARAM>(skin.get()) : 0;
         const LRESULT answer = SendMessageW(form->Handle(), c.msg, wParam, 0);
         EXPECT_EQ(old.Count(c.msg) > seen, c.reachesOld);
-        if (c.answer != -1) EXPECT_EQ(answer, c.answer);
+        if (c.answer != -1) {
+            EXPECT_EQ(answer, c.answer);
+        }
     }
 }
 
@@ -380,8 +386,9 @@ TEST_F(SkinFormTest, ACaptionChangeKeepsTheSkinnedCaption) {
     EXPECT_GT(titlePixels, 20);
     // ...and the skinned caption band everywhere else.
     for (int x = testing_support::kTitleRight + 2; x < size.cx - 30; x += 20)
-        if (component->Buttons().ObjectAt({x, 12}) < 0)
+        if (component->Buttons().ObjectAt({x, 12}) < 0) {
             EXPECT_EQ(shot.Pixel(x, 12), testing_support::SyntheticFormColor(true, SkinPiece::Top)) << x;
+        }
 }
 
 TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
@@ -965,9 +972,13 @@ TEST_F(SkinFormTest, EachMessageMeetsThePreStepThePhasesAndTheOldProcedureInTurn
         const LRESULT answer = SendMessageW(window, c.msg, c.wParam, c.lParam);
         watched = 0;
         EXPECT_EQ(seen.reached, c.reachesOld);
-        if (c.reachesOld) EXPECT_EQ(seen.stepDone, c.doneAtOld) << "when the old procedure saw it";
+        if (c.reachesOld) {
+            EXPECT_EQ(seen.stepDone, c.doneAtOld) << "when the old procedure saw it";
+        }
         EXPECT_TRUE(c.stepDone()) << "after the message";
-        if (c.msg == WM_NCHITTEST) EXPECT_EQ(answer, HTCAPTION);
+        if (c.msg == WM_NCHITTEST) {
+            EXPECT_EQ(answer, HTCAPTION);
+        }
     }
     component->Menus().Host().CloseMenu();
     app.SetMainForm(oldMain);
@@ -1268,7 +1279,7 @@ bool SameRect(const RECT& a, const RECT& b) {
 }
 
 RECT WorkAreaOf(HWND window) {
-    MONITORINFO monitor{sizeof(MONITORINFO)};
+    MONITORINFO monitor{sizeof(MONITORINFO), {}, {}, 0};
     GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
     return monitor.rcWork;
 }

@@ -421,8 +421,9 @@ TEST(TbsSkinImagesMenu, AButtonRowsCaptionTakesTheSkinsColourAndFont) {
         const auto shot = wintest::CaptureWhen(
             f.PopupHandle(), [&](const auto& s) { return count(s) > 0; }, skinned ? 1000 : 100);
         EXPECT_EQ(count(shot) > 0, skinned);
-        if (skinned)
+        if (skinned) {
             EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/forms/imagesmenu", "button_row_skin.png")));
+        }
         f.menu->Hide();
     }
 }

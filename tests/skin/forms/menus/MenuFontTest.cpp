@@ -61,7 +61,9 @@ TEST_F(MenuFontTest, EachProgramSkinsMenuTakesItsFontAndLineHeight) {
         skinforms::TbsSkinPopupWindow& window = Open(&skin);
         EXPECT_EQ(window.Canvas().Font().Name(), skinned ? line.Element().FontName : cl::ustring(u"Arial"));
         EXPECT_EQ(window.Canvas().Font().Height(), skinned ? line.Element().FontHeight : 14);
-        if (line.Usable()) EXPECT_EQ(window.Level().LineRect(0).Height(), line.Element().SkinRect.Height());
+        if (line.Usable()) {
+            EXPECT_EQ(window.Level().LineRect(0).Height(), line.Element().SkinRect.Height());
+        }
 
         wintest::PumpUntil([] { return false; }, 100);
         RECT r{};

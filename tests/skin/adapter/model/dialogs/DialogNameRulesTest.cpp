@@ -135,7 +135,9 @@ TEST(DialogNameRulesTest, ANameTooLongForThePathsIsRefused) {
         input.DefaultExt = u"var";
         const NameDecision decision = DecideDialogName(input, [](ustring_view) { return false; });
         EXPECT_EQ(decision.Action, c.expected) << c.name;
-        if (c.expected == NameAction::Close) EXPECT_EQ(decision.FileName.size(), 259u) << c.name;
+        if (c.expected == NameAction::Close) {
+            EXPECT_EQ(decision.FileName.size(), 259u) << c.name;
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace skinmodel;
 
 namespace {
@@ -119,6 +121,27 @@ TEST(ScrollBarGeometry, PartRectangles) {
          vUp,
          vTrack,
          cl::Rect(1, 17, 18, 211)},
+        {"default, the whole integer range, half way",
+         Bar({200, 19}, Horizontal, 0, 0, INT_MIN, INT_MAX),
+         {},
+         hDown,
+         hUp,
+         hTrack,
+         cl::Rect(92, 1, 108, 18)},
+        {"default, the whole integer range, at its end",
+         Bar({200, 19}, Horizontal, INT_MAX, 0, INT_MIN, INT_MAX),
+         {},
+         hDown,
+         hUp,
+         hTrack,
+         cl::Rect(167, 1, 183, 18)},
+        {"default, a page of 10 over the whole integer range, at its end",
+         Bar({200, 19}, Horizontal, INT_MAX - 9, 10, INT_MIN, INT_MAX),
+         {},
+         hDown,
+         hUp,
+         hTrack,
+         cl::Rect(167, 1, 183, 18)},
         {"skin, stretched, half way", Bar({200, 17}, Horizontal, 50), HorizontalSkin(), cl::Rect(0, 0, 16, 17),
          cl::Rect(184, 0, 200, 17), cl::Rect(16, 0, 184, 17), cl::Rect(90, 2, 110, 15)},
         {"skin, a minimum thumb without a page", Bar({200, 17}, Horizontal, 50), WithMinimums(HorizontalSkin(), 0, 30),
@@ -158,6 +181,11 @@ TEST(ScrollBarGeometry, OffsetToPosition) {
         {"with a page: to the end", Bar({200, 19}, Horizontal, 0, 50), 84, 51},
         {"no travel gives the minimum", Bar({200, 19}, Horizontal, 3, 101, 3, 100), 40, 3},
         {"vertical", Bar({19, 200}, Vertical, 0), 150, 100},
+        {"the whole integer range, past the end", Bar({200, 19}, Horizontal, INT_MIN, 0, INT_MIN, INT_MAX), 300,
+         INT_MAX},
+        {"the whole integer range, half the travel", Bar({200, 19}, Horizontal, INT_MIN, 0, INT_MIN, INT_MAX), 75, 0},
+        {"a page over the whole integer range, to its end", Bar({200, 19}, Horizontal, INT_MIN, 10, INT_MIN, INT_MAX),
+         300, INT_MAX - 9},
     };
     for (const Case& c : cases) {
         const ScrollBarParts parts = CalcScrollBarParts(c.bar, std::nullopt);

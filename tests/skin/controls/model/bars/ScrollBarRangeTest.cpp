@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 using namespace skinmodel;
 
 TEST(ScrollBarRange, ClampRules) {
-    enum class Op { Position, Simply, Range, Min, Max, Page };
+    enum class Op { Position, Simply, Range, Min, Max, Page, StepBy };
     struct Step {
         Op op;
         int a = 0, b = 0, c = 0, d = 0;
@@ -35,6 +36,27 @@ TEST(ScrollBarRange, ClampRules) {
         // The new position is measured from Min, not from the new end.
         {"SetMax with a page and a minimum", {{Range, 20, 100, 80, 10}, {Max, 60}}, 31, 10, 0},
         {"an inverted range yields its upper bound", {{Range, 0, 5, 3, 10}}, -4, 10, 0},
+        // Hostile values an owner may hand on.
+        {"a negative page counts as none", {{Range, 0, 100, 0, -5}, {Position, 200}}, 100, 0, 1},
+        {"a negative page is refused", {{Page, -5}, {Position, 200}}, 100, 0, 1},
+        {"the whole integer range, to its end", {{Range, INT_MIN, INT_MAX, 0, 1}, {Position, INT_MAX}}, INT_MAX, 1, 1},
+        {"a page over the whole integer range",
+         {{Range, INT_MIN, INT_MAX, 0, 0}, {Page, 10}, {Position, INT_MAX}},
+         INT_MAX - 9,
+         10,
+         1},
+        {"SetMax across the whole integer range", {{Range, INT_MIN, 0, 0, 10}, {Max, INT_MAX}}, -9, 10, 0},
+        {"a page below the least integer", {{Range, INT_MIN, INT_MIN, 0, 10}}, INT_MIN, 10, 0},
+        {"a step past the greatest integer stops there",
+         {{Range, INT_MIN, INT_MAX, INT_MAX - 1, 0}, {StepBy, 1000}},
+         INT_MAX,
+         0,
+         1},
+        {"a step past the least integer stops there",
+         {{Range, INT_MIN, INT_MAX, INT_MIN + 1, 0}, {StepBy, -1000}},
+         INT_MIN,
+         0,
+         1},
     };
     for (const Case& c : cases) {
         ScrollBarRange bar;
@@ -59,6 +81,9 @@ TEST(ScrollBarRange, ClampRules) {
                 break;
             case Page:
                 bar.SetPageSize(s.a);
+                break;
+            case StepBy:
+                bar.StepBy(s.a);
                 break;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 using namespace skinmodel;
@@ -30,6 +31,16 @@ TEST(UpDownPosition, RangeRules) {
         {"a step past the end is ignored", 5, {{SetPosition, 98}, {StepUp}}, 98, 1},
         {"steps", 5, {{StepUp}, {StepUp}, {StepDown}}, 5, 3},
         {"increment 0 steps nothing", 0, {{StepUp}, {StepDown}}, 0, 0},
+        {"a step past the greatest integer is ignored",
+         1000,
+         {{SetMin, INT_MIN}, {SetMax, INT_MAX}, {SetPosition, INT_MAX - 1}, {StepUp}},
+         INT_MAX - 1,
+         1},
+        {"a step past the least integer is ignored",
+         1000,
+         {{SetMin, INT_MIN}, {SetMax, INT_MAX}, {SetPosition, INT_MIN + 1}, {StepDown}},
+         INT_MIN + 1,
+         1},
     };
     for (const Case& c : cases) {
         UpDownPosition updown;

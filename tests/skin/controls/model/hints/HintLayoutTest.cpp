@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 using namespace skinmodel;
 
 TEST(HintLayout, SeparatorBecomesOneLineBreak) {
@@ -82,4 +85,46 @@ TEST(HintLayout, FlipsAtTheWorkAreaEdges) {
         {"corner flips both", {1000, 760}, cl::Bounds(1000 - 82, 760 - 22, 80, 20)},
     };
     for (const Case& c : cases) EXPECT_EQ(PlaceHint(c.at, {80, 20}, area), c.placed) << c.name;
+}
+
+namespace {
+
+// A mask of width x height one-bit pixels, four bytes a row: the and rows set
+// (transparent) but for those given, the xor rows clear (black) but for those
+// given, each inked row marked in its first pixel alone.
+CursorMask MaskOf(int width, int height, std::vector<int> andKept, std::vector<int> xorDrawn) {
+    CursorMask mask{width, height, 4, std::vector<std::uint8_t>(static_cast<std::size_t>(4) * height, 0)};
+    const int andRows = height >= 2 * width ? height / 2 : height;
+    for (int row = 0; row < andRows; ++row)
+        for (int b = 0; b < 4; ++b) mask.Bits[static_cast<std::size_t>(row) * 4 + b] = 0xFF;
+    for (int row : andKept) mask.Bits[static_cast<std::size_t>(row) * 4] = 0x7F;
+    for (int row : xorDrawn) mask.Bits[static_cast<std::size_t>(andRows + row) * 4] = 0x80;
+    return mask;
+}
+
+} // namespace
+
+TEST(HintLayout, CursorMarginFromTheLastRowOfItsShape) {
+    struct Case {
+        const char* name;
+        CursorMask mask;
+        int hotSpotY;
+        int margin;
+    };
+    CursorMask narrow = MaskOf(20, 40, {}, {});
+    // Only the padding bits past the 20 pixels of each and row are clear.
+    for (int row = 0; row < 20; ++row) {
+        narrow.Bits[static_cast<std::size_t>(row) * 4 + 2] = 0xF0;
+        narrow.Bits[static_cast<std::size_t>(row) * 4 + 3] = 0x00;
+    }
+    const Case cases[] = {
+        {"black and white, shape in the upper rows", MaskOf(32, 64, {0, 5, 9}, {}), 0, 10},
+        {"less the hot spot", MaskOf(32, 64, {0, 5, 9}, {}), 4, 6},
+        {"drawn by the xor mask alone", MaskOf(32, 64, {}, {2, 15}), 3, 13},
+        {"coloured: the and mask alone", MaskOf(32, 32, {19}, {}), 0, 20},
+        {"no shape at all", MaskOf(32, 64, {}, {}), 0, 0},
+        {"bits past the width do not count", narrow, 0, 0},
+        {"a mask shorter than its rows", CursorMask{32, 64, 4, std::vector<std::uint8_t>(10, 0)}, 2, -2},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CursorHeightMargin(c.mask, c.hotSpotY), c.margin) << c.name;
 }

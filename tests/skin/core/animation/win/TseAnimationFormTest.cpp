@@ -267,7 +267,9 @@ TEST(TseAnimationFormTest, CompositionOnFadesACaptionedFormOnly) {
         Fixture f(u"[ FADE ] - Fade", true, c.border);
         f.ShowAndSettle();
         EXPECT_EQ(!f.animator->alphas.empty(), c.fades);
-        if (c.fades) EXPECT_EQ(f.animator->alphas.back(), 255);
+        if (c.fades) {
+            EXPECT_EQ(f.animator->alphas.back(), 255);
+        }
         EXPECT_EQ(f.plays.size(), c.fades ? 0u : 1u);
         EXPECT_TRUE(::IsWindowVisible(f.form->Handle()));
     }

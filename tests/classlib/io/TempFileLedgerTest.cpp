@@ -1,0 +1,117 @@
+#include "classlib/io/TempFileLedger.h"
+#include "classlib/io/FileStream.h"
+#include "classlib/io/LedgerFile.h"
+#include "classlib/io/Paths.h"
+#include "classlib/io/SafeFileWriter.h"
+#include "tests/classlib/io/TempPath.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+using cl::ustring;
+
+namespace {
+
+class TempFileLedgerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = classlib_test::TempPath(
+            u"ledger-" + cl::Utf8Decode(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        ASSERT_TRUE(cl::ForceDirectories(folder_));
+        ledgers_ = folder_ + cl::PathDelim + u"ledgers";
+    }
+    void TearDown() override { cl::TempFileLedger::Stop(); }
+
+    ustring Name(const char16_t* name) const { return folder_ + cl::PathDelim + name; }
+    // A file made as the program makes its temporary files: claimed at once.
+    ustring Made(const char16_t* name, bool claim = true) const {
+        const ustring path = Name(name);
+        cl::FileStream(path, cl::fmCreate).WriteBytes("x");
+        if (claim) cl::TempFileLedger::Claim(path);
+        return path;
+    }
+    std::set<ustring> Ledgers() const {
+        std::set<ustring> names;
+        for (const auto& entry : std::filesystem::directory_iterator(cl::Utf8Encode(ledgers_)))
+            names.insert(cl::Utf8Decode(entry.path().filename().string()));
+        return names;
+    }
+
+    ustring folder_;
+    ustring ledgers_;
+};
+
+} // namespace
+
+// A run killed with its files about: the next start removes exactly what the
+// run claimed and had not let go of, of the kinds of name it makes, whatever
+// the rest of the folder holds.
+TEST_F(TempFileLedgerTest, TheNextStartRemovesWhatAKilledRunLeft) {
+    EXPECT_EQ(cl::TempFileLedger::Start(ledgers_), 0);
+    ASSERT_FALSE(cl::TempFileLedger::RunningFile().empty());
+    const ustring copy = Made(u"survey.###");
+    const ustring tagged = Made(u"survey~0a1b2c3d.###");
+    const ustring deleted = Made(u"old.###");
+    ASSERT_TRUE(cl::TempFileLedger::Delete(deleted));
+    const ustring kept = Made(u"kept.###");
+    cl::TempFileLedger::Release(kept); // renamed to its name, as a commit does
+    const ustring notTemporary = Made(u"survey.sav");
+    const ustring unclaimed = Made(u"other.###", false);
+    ustring halfWritten;
+    {
+        // Killed in the middle of a save: the writer's file claimed at once.
+        cl::SafeFileWriter writer(Name(u"survey.dat"));
+        writer.GetStream().WriteBytes("half");
+        halfWritten = writer.TemporaryPath();
+        cl::TempFileLedger::AbandonForTests();
+    }
+    // The writer's own clean-up ran after the kill; as a killed run leaves it.
+    cl::FileStream(halfWritten, cl::fmCreate).WriteBytes("half");
+    ASSERT_EQ(Ledgers().size(), 1u);
+
+    EXPECT_EQ(cl::TempFileLedger::Start(ledgers_), 3);
+    for (const ustring& gone : {copy, tagged, halfWritten}) EXPECT_FALSE(cl::FileExists(gone)) << cl::Utf8Encode(gone);
+    for (const ustring& stays : {kept, notTemporary, unclaimed})
+        EXPECT_TRUE(cl::FileExists(stays)) << cl::Utf8Encode(stays);
+    // Only the new run's own ledger is left.
+    EXPECT_EQ(Ledgers(), (std::set<ustring>{cl::ExtractFileName(cl::TempFileLedger::RunningFile())}));
+}
+
+// The ledger of a program that runs is held: a start beside it reads none of
+// it and removes nothing it claims; a clean end leaves no ledger.
+TEST_F(TempFileLedgerTest, ARunningProgramsFilesAreNeverRemoved) {
+    ASSERT_TRUE(cl::ForceDirectories(ledgers_));
+    const ustring other = ledgers_ + cl::PathDelim + u"0123456789abcdef.ledger";
+    const ustring itsCopy = Made(u"survey.###", false);
+    {
+        const auto held = cl::LedgerFile::CreateHeld(other);
+        ASSERT_TRUE(held->Append("+" + cl::Utf8Encode(itsCopy) + "\n"));
+        EXPECT_EQ(cl::TempFileLedger::Start(ledgers_), 0);
+        EXPECT_TRUE(cl::FileExists(itsCopy));
+        EXPECT_EQ(cl::LedgerFile::TakeStale(other), nullptr);
+    }
+    const ustring mine = Made(u"mine.###");
+    ASSERT_TRUE(cl::TempFileLedger::Delete(mine));
+    const ustring running = cl::TempFileLedger::RunningFile();
+    cl::TempFileLedger::Stop();
+    EXPECT_FALSE(cl::FileExists(running));
+    EXPECT_TRUE(cl::TempFileLedger::RunningFile().empty());
+    // Once that program is gone, its copy goes at the next start.
+    EXPECT_EQ(cl::TempFileLedger::Start(ledgers_), 1);
+    EXPECT_FALSE(cl::FileExists(itsCopy));
+}
+
+// A clean end with a file it could not remove keeps the ledger, unheld, so
+// that a later start finishes the work; without a ledger nothing is written.
+TEST_F(TempFileLedgerTest, ACleanEndKeepsTheLedgerOfAFileLeftAndAStartFinishes) {
+    const ustring stray = Made(u"stray.###"); // claimed before any ledger runs
+    cl::TempFileLedger::Start(ledgers_);
+    const ustring left = Made(u"left.###");
+    cl::TempFileLedger::Stop();
+    ASSERT_EQ(Ledgers().size(), 1u);
+    EXPECT_EQ(cl::TempFileLedger::Start(ledgers_), 1);
+    EXPECT_FALSE(cl::FileExists(left));
+    EXPECT_TRUE(cl::FileExists(stray));
+}
