@@ -61,6 +61,10 @@ void AddSystemMenuButton(skincore::TbsSkinData& skin) {
     skin.ObjectList.Add(std::move(button));
 }
 
+} // namespace
+
+// Outside the anonymous namespace: the batched build warns of tests whose
+// fixture has no linkage.
 class SkinFormCaptionMouseTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -108,6 +112,8 @@ protected:
     std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
     TbsBusinessSkinForm* component = nullptr;
 };
+
+namespace {
 
 // The log holds a message of the kind at the screen point (the frame's mouse
 // messages carry screen coordinates).
