@@ -180,13 +180,14 @@ void SkinFormMenus::PopupSysMenu(cl::TPoint screen, const SystemMenuState& state
     PopupSysMenuRect(cl::TRect{screen.X, screen.Y, screen.X, screen.Y}, state, strings, skin);
 }
 
-void SkinFormMenus::PopupSysMenuRect(const cl::TRect& screen, const SystemMenuState& state,
-                                     const skincore::TbsSkinData* strings, skincore::TbsSkinData* skin) {
+SkinMenuHost* SkinFormMenus::PopupSysMenuRect(const cl::TRect& screen, const SystemMenuState& state,
+                                              const skincore::TbsSkinData* strings, skincore::TbsSkinData* skin) {
     SkinMenuHost* host = SysMenuHost();
-    if (!host) return;
+    if (!host) return nullptr;
     host->CloseMenu();
     cl::TMenuItem& items = GetSysMenuItems(state, strings);
     host->Show(nullptr, host == host_.get() ? skin : host->FormSkin(), screen, items, false);
+    return host;
 }
 
 bool SkinFormMenus::CloseOpenMenu() {

@@ -74,11 +74,12 @@ public:
     // (the form's skin) in the language they hold now. A chosen line posts its
     // command to the form as a system command. An MDI child's menu opens
     // through the main form's engine, in the main form's menu skin; without a
-    // skinned main form nothing opens.
+    // skinned main form nothing opens. The rectangle's popup answers the
+    // host the menu opened through (nullptr: none).
     void PopupSysMenu(cl::TPoint screen, const SystemMenuState& state, const skincore::TbsSkinData* strings,
                       skincore::TbsSkinData* skin);
-    void PopupSysMenuRect(const cl::TRect& screen, const SystemMenuState& state, const skincore::TbsSkinData* strings,
-                          skincore::TbsSkinData* skin);
+    SkinMenuHost* PopupSysMenuRect(const cl::TRect& screen, const SystemMenuState& state,
+                                   const skincore::TbsSkinData* strings, skincore::TbsSkinData* skin);
 
     // The tray icon's menu: Restore, a line, Close, in the form's skin and
     // the language of its strings at each popup.

@@ -380,14 +380,16 @@ void TbsBusinessSkinForm::MakeDefaultObjects() {
 
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     if (layers_->PreviewMode()) active = true;
-    const bool changed = active != formActive_;
     formActive_ = active;
     // The title compares with its own state: after a skin change it starts
     // inactive and plays its activation on an active form.
     if (buttons_.Title().Activate(active)) painter_->StartAnimateTimer();
     if (buttons_.Morphing()) painter_->StartMorphTimer();
-    if (!active) quickCaption_->FormDeactivated();
-    if (!changed) return;
+    if (!active) {
+        quickCaption_->FormDeactivated();
+        mouse_->FormDeactivated();
+    }
+    // Every update tells the application, one that changes nothing too.
     if (active && OnActivate) OnActivate(this);
     if (!active && OnDeActivate) OnDeActivate(this);
 }
@@ -420,8 +422,7 @@ void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
 }
 
 void TbsBusinessSkinForm::LayoutQuickButtons() {
-    if (const skinframe::CaptionObject* title = buttons_.Title().Object())
-        quickCaption_->Layout(title->ObjectRect, skinData_, formActive_);
+    quickCaption_->Layout(buttons_.Title(), skinData_, formActive_);
 }
 
 skincontrols::TbsSkinHint* TbsBusinessSkinForm::SkinHint() const noexcept {

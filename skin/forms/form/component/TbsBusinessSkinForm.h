@@ -207,8 +207,12 @@ public:
     // A press on the main form's active MDI child while its caption shows
     // inactive: it shows active, or, maximized, leaves that to the frame.
     void MDIChildMouseActivated();
-    // The frame is drawn again (the parent's title follows its children).
-    void UpdateFormNC() { RepaintFrame(); }
+    // The frame is drawn again (the parent's title follows its children),
+    // the full border's band too, which carries the title there.
+    void UpdateFormNC() {
+        RepaintFrame();
+        if (FullBorderInUse()) PaintFrameNow();
+    }
 
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;

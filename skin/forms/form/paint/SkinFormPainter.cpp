@@ -436,7 +436,7 @@ void SkinFormPainter::PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& 
         OnCaptionPaint(dc, caption, owner_.formActive_);
     else
         DrawCaptionText(dc, caption);
-    owner_.buttons_.DrawDefault(dc);
+    owner_.buttons_.DrawDefault(dc, owner_.state_->RestoreStateNow());
     DrawBevel(dc, {0, 0, w, h}, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
     DrawBevel(dc, {1, 1, w - 1, h - 1}, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
     DrawBevel(dc, {2, 2, w - 2, h - 2}, COLOR_BTNFACE, COLOR_BTNFACE);

@@ -516,6 +516,96 @@ TEST_F(SkinFormTest, TheDefaultLookMakesItsButtonsWithoutASkinEverSet) {
     painted.picture.SavePng(testing_support::ScreenshotPath("skin_forms", "default_look_without_skin_data.png"));
 }
 
+// The default look's buttons are flat: the face colour alone, a navy frame
+// round the one under the mouse on a light fill, a darker fill while it is
+// pressed with the mouse on it; the maximize button shows the restore glyph
+// on a maximized form.
+TEST_F(SkinFormTest, TheDefaultLooksButtonsAreFlatAndFollowTheMouse) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(nullptr);
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->FormActive(); }));
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !component->Buttons().Empty(); }));
+    auto placeOf = [&](const char16_t* name) {
+        return component->Buttons().Objects()[static_cast<std::size_t>(component->Mouse().GetIndex(name))].ObjectRect;
+    };
+    const int close = component->Mouse().GetIndex(u"closebutton");
+    const cl::TRect place = placeOf(u"closebutton");
+    RECT r{};
+    GetWindowRect(window, &r);
+    const cl::TPoint onClose{r.left + (place.Left + place.Right) / 2, r.top + (place.Top + place.Bottom) / 2};
+    const uint32_t face = SystemRgb(COLOR_BTNFACE);
+    constexpr uint32_t kNavy = 0x000080;
+    struct Look {
+        const char* name;
+        uint32_t edge;
+        uint32_t fill;
+    };
+    auto expectLook = [&](const Look& look) {
+        SCOPED_TRACE(look.name);
+        const PaintedToDC painted = PaintToMemoryDC(window);
+        EXPECT_EQ(painted.picture.Pixel(place.Left, place.Top), look.edge);
+        EXPECT_EQ(painted.picture.Pixel(place.Right - 1, place.Bottom - 1), look.edge);
+        EXPECT_EQ(painted.picture.Pixel(place.Left + 1, place.Top + 1), look.fill);
+        painted.picture.SavePng(
+            testing_support::ScreenshotPath("skin_forms", std::string("default_look_button_") + look.name + ".png"));
+    };
+    expectLook({"normal", face, face});
+    testing_support::InjectMouse(onClose);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == close; }));
+    expectLook({"hot", kNavy, 0xB6BDD2});
+    testing_support::InjectMouse(onClose, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == close; }));
+    expectLook({"pressed", kNavy, 0x8593B5});
+    // Let go off the button: no command.
+    const cl::TPoint inClient = form->ClientToScreen({150, 100});
+    testing_support::InjectMouse(inClient);
+    testing_support::InjectMouse(inClient, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == -1; }));
+    ASSERT_TRUE(IsWindowVisible(window));
+
+    // The maximize glyph's right edge, which the restore glyph has not.
+    auto maximizeEdge = [&] {
+        const cl::TRect m = placeOf(u"maxbutton");
+        const cl::TPoint glyph{m.Left + m.Width() / 2 - 5, m.Top + m.Height() / 2 - 4};
+        return PaintToMemoryDC(window).picture.Pixel(glyph.X + 10, glyph.Y + 5);
+    };
+    EXPECT_EQ(maximizeEdge(), SystemRgb(COLOR_BTNTEXT));
+    component->SetWindowState(cl::wsMaximized);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return IsZoomed(window) || component->WindowState() == cl::wsMaximized; }));
+    EXPECT_EQ(maximizeEdge(), face) << "the restore glyph";
+    component->SetWindowState(cl::wsNormal);
+    testing_support::ParkPointer();
+}
+
+// Every update of the caption's activation tells the application, one that
+// changes nothing too: the skin applied again, the platform's activation sent
+// again.
+TEST_F(SkinFormTest, EveryActivationUpdateFiresItsEvent) {
+    wintest::FormPtr other{wintest::MakeShownForm(120, 80)};
+    other->SetBounds(600, 500, 200, 120);
+    other->Show();
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    int activations = 0;
+    int deactivations = 0;
+    component->OnActivate = [&](cl::TObject*) { ++activations; };
+    component->OnDeActivate = [&](cl::TObject*) { ++deactivations; };
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        SetForegroundWindow(active ? form->Handle() : other->Handle());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return component->FormActive() == active; }));
+        wintest::App().ProcessMessages();
+        activations = deactivations = 0;
+        component->SetSkinData(skin.get());
+        SendMessageW(form->Handle(), WM_NCACTIVATE, active ? TRUE : FALSE, 0);
+        EXPECT_EQ(activations, active ? 2 : 0);
+        EXPECT_EQ(deactivations, active ? 0 : 2);
+    }
+}
+
 // Two skinned forms brought forward in turn swap their active and inactive
 // frames, and each activation and deactivation fires once.
 TEST_F(SkinFormTest, TwoFormsSwapTheirActiveAndInactiveLooks) {
