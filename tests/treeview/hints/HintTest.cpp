@@ -264,15 +264,19 @@ TEST_F(HintTest, TheApplicationShowsTheCutTextOverTheCellAndDoesNotAskAgainInsid
     EXPECT_EQ(requests, tree_->hintRequests);
     EXPECT_EQ(hint, wintest::App().HintWindow());
 
-    // Once the screen shows the hint as it paints.
-    wintest::CaptureClientAsPainted(*hint);
     RECT area{placed.left - 20, placed.top - 20, placed.right + 10, placed.bottom + 20};
-    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(area);
-    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("treeview/hints/tooltip-over-cut-text.png")));
     const int midY = 20 + (placed.bottom - placed.top) / 2;
-    EXPECT_EQ(0x000000u, shot.Pixel(20, midY)) << "the frame";
     const auto info = static_cast<std::uint32_t>(cl::ColorToRGB(cl::clInfoBk));
     const std::uint32_t infoRgb = ((info & 0xFF) << 16) | (info & 0xFF00) | ((info >> 16) & 0xFF);
+    // Read once the screen shows the hint's frame and face: the X server gets
+    // the painting a little later.
+    testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(area);
+    wintest::PumpUntil([&] {
+        shot = testing_support::ScreenCapture::FromScreen(area);
+        return shot.Pixel(20, midY) == 0x000000u && shot.Pixel(22, 21) == infoRgb;
+    });
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("treeview/hints/tooltip-over-cut-text.png")));
+    EXPECT_EQ(0x000000u, shot.Pixel(20, midY)) << "the frame";
     EXPECT_EQ(infoRgb, shot.Pixel(22, 21)) << "the face";
     int inked = 0;
     for (int x = 22; x < 20 + (placed.right - placed.left) - 2; ++x)
