@@ -3,7 +3,9 @@
 // recounts the variable on display, and the view empties with the project.
 #include "app/main/FreqView.h"
 #include "app/main/VariableTree.h"
+#include "app/main/ZyrAppForm.h"
 #include "app/settings/TZyrUser.h"
+#include "app/viewer/TZyrDianaForm.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
 #include "classlib/core/Exception.h"
@@ -365,6 +367,71 @@ TEST_F(MainWindowFreqTest, PicturesOfTheFrequencyViewInEnglishAndPolish) {
     Chart().NextPage();
     Chart().NextPage();
     KeepPicture("freq_paged_last_pl");
+}
+
+bool SamePixels(const testing_support::ScreenCapture& a, const testing_support::ScreenCapture& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+}
+
+// A language switch reaches every window on show at once, the chart panel's
+// caption and the output viewer among them: the screen changes without a
+// repaint asked from outside, to what a full repaint shows.
+TEST_F(MainWindowFreqTest, ALanguageSwitchShowsAtOnceInEveryOpenWindow) {
+    FocusRow(u"MYORD");
+    PressSpace();
+    auto& panel = Part<skincontrols::TbsSkinExPanel>(u"FreqChart_Panel");
+    const struct {
+        const char* name;
+        std::function<HWND()> show;
+        std::function<RECT(HWND)> area;
+        const char16_t* flag;
+    } cases[] = {
+        {"the chart panel's caption", [&panel] { return panel.Handle(); },
+         [&panel](HWND window) {
+             RECT r{};
+             ::GetWindowRect(window, &r);
+             r.bottom = r.top + panel.DefaultCaptionHeight();
+             return r;
+         },
+         u"FlagPL_Radio"},
+        {"the output viewer",
+         [this] {
+             Form().Part<cl::TControl>(u"Output_Button").Click();
+             wintest::App().ProcessMessages();
+             return Form().OutputViewer() ? Form().OutputViewer()->Handle() : HWND{};
+         },
+         [](HWND window) {
+             RECT r{};
+             ::GetWindowRect(window, &r);
+             return r;
+         },
+         u"FlagEN_Radio"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HWND window = c.show();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(wintest::WaitUntilOnScreen(window));
+        const RECT area = c.area(window);
+        const auto before = testing_support::ScreenCapture::FromScreen(area);
+        Part<skincontrols::TbsSkinCheckRadioBox>(c.flag).Toggle();
+        auto live = before;
+        EXPECT_TRUE(wintest::PumpUntil([&] {
+            live = testing_support::ScreenCapture::FromScreen(area);
+            return !SamePixels(live, before);
+        })) << "the switch shows only after a repaint";
+        ::RedrawWindow(window, nullptr, nullptr,
+                       RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        auto repainted = live;
+        EXPECT_TRUE(wintest::PumpUntil([&] {
+            repainted = testing_support::ScreenCapture::FromScreen(area);
+            return SamePixels(repainted, live);
+        })) << "the switch shows only in part";
+    }
 }
 
 } // namespace
