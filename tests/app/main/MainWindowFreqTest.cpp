@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 using namespace mainwindow;
@@ -217,13 +218,26 @@ TEST_F(MainWindowFreqTest, ThePageTextStaysBelowTheLastRowsLabel) {
     EXPECT_LE(page.Bottom, Chart().ClientHeight());
 }
 
+bool SamePixels(const testing_support::ScreenCapture& a, const testing_support::ScreenCapture& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+}
+
 // With more rows than the table shows, its scroll bar comes, and the header's
 // titles stay over the columns: nothing is written in the header's strip over
 // the scroll bar (a "%" once showed there a second time).
 TEST_F(MainWindowFreqTest, NoColumnTitleShowsOverTheTablesScrollBar) {
+    // First a variable whose rows fit, its header on the screen without a bar.
+    FocusRow(u"MYLABL");
+    PressSpace();
+    const HWND table = Table().Handle();
+    ASSERT_EQ(::GetWindowLongPtrW(table, GWL_STYLE) & WS_VSCROLL, 0);
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(table));
     ShowTwentyFiveValues();
     ASSERT_EQ(Table().RootNodeCount(), 25u);
-    const HWND table = Table().Handle();
     ASSERT_NE(::GetWindowLongPtrW(table, GWL_STYLE) & WS_VSCROLL, 0) << "the rows fit without a scroll bar";
     const cl::TRect header = Table().HeaderRect();
     // Dark like the titles' letters.
@@ -236,17 +250,31 @@ TEST_F(MainWindowFreqTest, NoColumnTitleShowsOverTheTablesScrollBar) {
             }
         return ink;
     };
-    Form().Repaint();
-    // The header's own letters show first, so the strip is read after a paint.
-    const testing_support::ScreenCapture shot = wintest::CaptureWhen(table, [header](const auto& s) {
-        for (int y = header.Top; y < header.Bottom; ++y)
-            for (int x = header.Left; x < header.Right; ++x)
-                if (s.Pixel(x, y) != s.Pixel(header.Left, header.Top)) return true;
-        return false;
-    });
-    ASSERT_GT(shot.Width() - header.Right, 10) << "the strip over the scroll bar";
-    EXPECT_EQ(inkOverBar(shot), 0);
-    shot.SavePng(testing_support::ScreenshotPath("app", "freq_table_scrolled.png"));
+    // The header's own letters show first, so the strip is read after a paint:
+    // the one the new rows bring, then a repaint of the whole window.
+    const struct {
+        const char* name;
+        bool repaint;
+    } cases[] = {{"as the longer list comes", false}, {"after a repaint", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.repaint) Form().Repaint();
+        // Read once the screen stays the same over a pump: the paints are done.
+        std::optional<testing_support::ScreenCapture> last;
+        const testing_support::ScreenCapture shot = wintest::CaptureWhen(table, [&](const auto& s) {
+            const bool settled = last && SamePixels(*last, s);
+            last = s;
+            if (!settled) return false;
+            for (int y = header.Top; y < header.Bottom; ++y)
+                for (int x = header.Left; x < header.Right; ++x)
+                    if (s.Pixel(x, y) != s.Pixel(header.Left, header.Top)) return true;
+            return false;
+        });
+        ASSERT_GT(shot.Width() - header.Right, 10) << "the strip over the scroll bar";
+        EXPECT_EQ(inkOverBar(shot), 0);
+        shot.SavePng(
+            testing_support::ScreenshotPath("app", c.repaint ? "freq_table_scrolled.png" : "freq_table_grown.png"));
+    }
 }
 
 // The chart sits in a panel that folds to its caption by its roll button;
@@ -367,14 +395,6 @@ TEST_F(MainWindowFreqTest, PicturesOfTheFrequencyViewInEnglishAndPolish) {
     Chart().NextPage();
     Chart().NextPage();
     KeepPicture("freq_paged_last_pl");
-}
-
-bool SamePixels(const testing_support::ScreenCapture& a, const testing_support::ScreenCapture& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
 }
 
 // A language switch reaches every window on show at once, the chart panel's
