@@ -61,7 +61,9 @@ protected:
     void FocusRow(cl::ustring_view id) {
         const PVNode node = Form().Vars().FindVarNode(&Var(id));
         ASSERT_NE(node, nullptr);
+        // Focused and picked, as a click leaves it.
         Tree().SetFocusedNode(node);
+        Select({node});
     }
     void PressSpace() {
         char16_t key = u' ';

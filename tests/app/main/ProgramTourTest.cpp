@@ -8,15 +8,19 @@
 #include "app/main/MainSkins.h"
 #include "app/main/ProjectCommands.h"
 #include "app/main/SkinnedDialogHost.h"
+#include "app/main/VariableTree.h"
 #include "app/progress/ProgressWindowSession.h"
 #include "app/progress/TXWProgressForm.h"
 #include "base/project/XWDialogs.h"
 #include "base/project/XWSkin.h"
+#include "base/spss/TXWSPSS.h"
+#include "base/spss/TXWSPSSVarList.h"
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "questions/TZyrProject.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
 #include "skin/adapter/dialogs/TbsOpenDlgForm.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
@@ -298,6 +302,19 @@ protected:
         skinForm.Menus().Host().CloseMenu();
         wintest::App().ProcessMessages();
     }
+    // Rows picked as a click and Shift+click pick them: the first focused.
+    void ClickRows(const std::vector<tv::PVNode>& rows) {
+        Tree().SetFocusedNode(rows.front());
+        Select(rows);
+    }
+    // The frequencies of row, focused and picked, asked with Space.
+    void ShowFrequenciesOf(tv::PVNode row) {
+        ASSERT_NE(row, nullptr);
+        ClickRows({row});
+        char16_t space = u' ';
+        Tree().OnKeyPress(&Tree(), space);
+        ASSERT_EQ(Part<cl::TControl>(u"GetFreqVar_Label").Caption(), Tree().Text(row, Tree().Header().MainColumn()));
+    }
     void TourOf(xw::TXWLangSet lang);
 
     std::string suffix_;
@@ -313,12 +330,9 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
     KeepMain("main_data");
 
     // The frequencies of a labelled variable, table and chart.
-    Tree().SetFocusedNode(RootRows()[4]);
-    char16_t space = u' ';
-    Tree().OnKeyPress(&Tree(), space);
+    ShowFrequenciesOf(RootRows()[4]);
     KeepMain("main_frequencies");
 
-    Select({RootRows()[4]});
     KeepDropMenu(u"QSNG_PopupMenu", u"QSNGDrop_Button", "menu_single");
     KeepDropMenu(u"QMLT_PopupMenu", u"QMLTDrop_Button", "menu_multi");
     // The tree's menu from the keyboard, below the focused row's text.
@@ -339,22 +353,25 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
             return save.ClientToScreen({0, save.ClientHeight()});
         });
 
-    Select({RootRows()[1], RootRows()[2], RootRows()[3]});
+    ClickRows({RootRows()[1], RootRows()[2], RootRows()[3]});
     KeepToolDialog(u"QSCLAdd_Action", u"ZyrQScale_Form", "dialog_scale");
-    Select({RootRows()[1], RootRows()[2], RootRows()[3]});
+    ClickRows({RootRows()[1], RootRows()[2], RootRows()[3]});
     KeepToolDialog(u"QAVEAdd_Action", u"ZyrQMean_Form", "dialog_mean");
-    Select({RootRows()[1], RootRows()[2], RootRows()[3]});
+    ClickRows({RootRows()[1], RootRows()[2], RootRows()[3]});
     KeepToolDialog(u"QMLTAdd_Action", u"ZyrQMulti_Form", "dialog_multi");
     PictureModal(
         "dialog_scan" + suffix_,
         [this] { return dynamic_cast<cl::TForm*>(Form().FindComponent(u"ZyrAutoAssign_Form")); },
         [this] { Form().Part<cl::TControl>(u"AutoAssign_Button").Click(); });
 
-    Select({RootRows()[0], RootRows()[1], RootRows()[2]});
+    ClickRows({RootRows()[0], RootRows()[1], RootRows()[2]});
     Form().Part<cl::TBasicAction>(u"QMLTCVAdd_Action").Execute();
-    Select({RootRows()[1]});
+    ClickRows({RootRows()[1]});
     Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
     Tree().FullExpand();
+    // The pictures of the window with questions show the frequencies of the
+    // variable the tree has focused.
+    ShowFrequenciesOf(Form().Vars().FindVarNode(Project().SPSS()->VarList()->VarByID(u"MYLABL")));
     KeepMain("main_questions");
     KeepEachSkin();
     // The output menu takes its item texts from the kind of output it drops for.
