@@ -20,6 +20,7 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/text/win/WideText.h"
 #include "questions/TZyrProject.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
 #include "skin/adapter/dialogs/TbsOpenDlgForm.h"
@@ -326,7 +327,8 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
     if (lang == xw::ls_PL) Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
     KeepMain("main_empty");
     KeepSystemMenu();
-    OpenData(CopySavFixture("sample.sav", FreshFolder(suffix_)));
+    const std::string sav = CopySavFixture("sample.sav", FreshFolder(suffix_));
+    OpenData(sav);
     KeepMain("main_data");
 
     // The frequencies of a labelled variable, table and chart.
@@ -427,6 +429,10 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
         PictureModal(
             m.name + suffix_, [&dialogs] { return dialogs.message; },
             [&] { xw::SkinMessageBox(lang == xw::ls_PL ? m.polish : m.english, m.type, m.buttons); });
+    // A name outside every code page lists whole beside it, in letters.
+    const cl::ustring wide = Wide(sav);
+    const cl::ustring japanese = wide.substr(0, wide.find_last_of(u'\\') + 1) + u"\u6771\u4eac.sav";
+    ASSERT_TRUE(::CopyFileW(cl::WideChars(wide), cl::WideChars(japanese), FALSE));
     PictureModal(
         "dialog_open" + suffix_, [&dialogs] { return dialogs.file; }, [this] { Form().Commands().OpenData(); });
     dialogs.file = nullptr;
