@@ -461,8 +461,6 @@ TEST_F(SkinEditTest, TheProgramSkinsDrawTheirEdits) {
     }
 }
 
-} // namespace
-
 // Without an element the edit takes its default size and font: at once when
 // they are set, and again when a skin goes; with an element they wait, and the
 // skin's font holds unless UseSkinFont is off.
@@ -489,3 +487,5 @@ TEST_F(SkinEditTest, TheDefaultSizeAndFontServeWithoutAnElement) {
     EXPECT_EQ(edit->Height(), 30);
     EXPECT_EQ(edit->Font().Name(), u"Tahoma");
 }
+
+} // namespace
