@@ -54,7 +54,7 @@ private:
         PVNode previous = nullptr;
         std::uint32_t count = 0;
         bool anyVisible = false;
-        Totals totals{};
+        Totals totals;
     };
 
     // Walks the subtree with a list of its own, so a chain of any depth can
