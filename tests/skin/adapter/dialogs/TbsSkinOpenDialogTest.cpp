@@ -1451,9 +1451,10 @@ TEST_F(SkinOpenDialogTest, ARefusedRenameIsToldInTheDialogsLanguage) {
              [](TbsOpenDlgForm& form) { ::SetWindowTextW(RenameBox(*form.FileList), L"bad:name?.sav"); },
              Press(VK_RETURN), Wait(),
              [&](TbsOpenDlgForm& form) {
-                 if (::GetActiveWindow() != form.Handle())
+                 if (::GetActiveWindow() != form.Handle()) {
                      EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(::GetActiveWindow())
                                      .SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", picture)));
+                 }
              },
              Press(VK_RETURN), Wait(), [&](TbsOpenDlgForm& form) { stayed = form.ModalResult() == cl::mrNone; },
              Press(VK_ESCAPE)});
