@@ -40,12 +40,15 @@ void EditFramedFill(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor frame, c
 
 } // namespace
 
-TbsSkinEdit::TbsSkinEdit(cl::TComponent* owner) : TbsCustomEdit(owner) {
+TbsSkinEdit::TbsSkinEdit(cl::TComponent* owner)
+    : TbsCustomEdit(owner), defaultFont_(std::make_unique<cl::TFont>()) {
     binding_.SetSkinDataName(u"edit");
     SetBorderStyle(cl::TBorderStyle::bsNone);
     Font().SetName(u"Arial");
     Font().SetHeight(14);
     Font().SetColor(cl::clBlack);
+    defaultFont_->Assign(Font());
+    defaultFont_->OnChange = [this] { DefaultFontChanged(); };
     SetBounds(Left(), Top(), Width(), kEditDefaultHeight);
     SetEditTransparent(true);
     images_.OnChange = [this] {
@@ -55,6 +58,7 @@ TbsSkinEdit::TbsSkinEdit(cl::TComponent* owner) : TbsCustomEdit(owner) {
 }
 
 TbsSkinEdit::~TbsSkinEdit() {
+    defaultFont_->OnChange = nullptr;
     binding_.Unlink(*this);
 }
 
@@ -112,6 +116,26 @@ void TbsSkinEdit::SetButtonImageIndex(int value) {
     RepaintFrame();
 }
 
+void TbsSkinEdit::SetDefaultWidth(int value) {
+    defaultWidth_ = value;
+    binding_.Lookup();
+    if (Element() == nullptr && value > 0) SetBounds(Left(), Top(), value, Height());
+}
+
+void TbsSkinEdit::SetDefaultHeight(int value) {
+    defaultHeight_ = value;
+    binding_.Lookup();
+    if (Element() == nullptr && value > 0 && useSkinFont_) SetBounds(Left(), Top(), Width(), value);
+}
+
+// Without an element the edit writes in its default font.
+void TbsSkinEdit::DefaultFontChanged() {
+    binding_.Lookup();
+    if (Element() != nullptr) return;
+    Font().Assign(*defaultFont_);
+    if (HandleAllocated()) RepaintFrame();
+}
+
 void TbsSkinEdit::SetDefaultColor(cl::TColor value) {
     defaultColor_ = value;
     if (Element() == nullptr) SetColor(value);
@@ -144,11 +168,16 @@ void TbsSkinEdit::ChangeSkinData() {
     const auto* e = Element();
     if (e == nullptr) {
         SetColor(defaultColor_);
+        Font().Assign(*defaultFont_);
+        if (defaultWidth_ > 0) SetBounds(Left(), Top(), defaultWidth_, Height());
+        if (defaultHeight_ > 0) SetBounds(Left(), Top(), Width(), defaultHeight_);
     } else if (useSkinFont_) {
         Font().SetName(e->FontName);
         Font().SetStyle(e->FontStyle);
         Font().SetHeight(e->FontHeight);
         SetBounds(Left(), Top(), Width(), e->SkinRect.Height());
+    } else {
+        Font().Assign(*defaultFont_);
     }
     ApplyFontColor();
     if (HandleAllocated()) RecreateWnd();

@@ -11,6 +11,8 @@
 #include "skin/controls/base/SkinElementBinding.h"
 #include "skin/controls/edits/TbsCustomEdit.h"
 
+#include <memory>
+
 namespace cl {
 class TCanvas;
 class TCustomImageList;
@@ -53,6 +55,15 @@ public:
     void SetUseSkinFont(bool value);
     cl::TColor DefaultColor() const noexcept { return defaultColor_; }
     void SetDefaultColor(cl::TColor value);
+    // The font without an element, and with one when UseSkinFont is off:
+    // Arial, height 14, black. A change reaches Font at once without an element.
+    cl::TFont& DefaultFont() noexcept { return *defaultFont_; }
+    void SetDefaultFont(const cl::TFont& value) { defaultFont_->Assign(value); }
+    // The size without an element, when above 0; 0 leaves the size alone.
+    int DefaultWidth() const noexcept { return defaultWidth_; }
+    void SetDefaultWidth(int value);
+    int DefaultHeight() const noexcept { return defaultHeight_; }
+    void SetDefaultHeight(int value);
 
     // The images of the image buttons and of the edit button; not owned.
     cl::TCustomImageList* Images() const noexcept { return images_.Get(); }
@@ -144,8 +155,12 @@ private:
     void RepaintFrame();
     bool Active() const;
     void ApplyFontColor();
+    void DefaultFontChanged();
 
     SkinElementBinding binding_;
+    std::unique_ptr<cl::TFont> defaultFont_;
+    int defaultWidth_ = 0;
+    int defaultHeight_ = 0;
     bool buttonMode_ = false;
     cl::TAlignment alignment_ = cl::taLeftJustify;
     bool useSkinFont_ = true;

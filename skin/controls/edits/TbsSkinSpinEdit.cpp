@@ -50,6 +50,7 @@ TbsSkinSpinEdit::TbsSkinSpinEdit(cl::TComponent* owner) : TbsSkinCustomControl(o
     };
     edit_ = new TbsSkinNumEdit(this);
     edit_->SetParent(this);
+    edit_->SetColor(defaultColor_);
     edit_->OnChange = [this](cl::TObject*) { EditChanged(); };
     edit_->OnUpClick = [this](cl::TObject*) { ClickStep(0); };
     edit_->OnDownClick = [this](cl::TObject*) { ClickStep(1); };
@@ -211,11 +212,18 @@ void TbsSkinSpinEdit::ChangeSkinData() {
     GetSkinData();
     const auto* e = Element();
     edit_->SetEditTransparent(e != nullptr);
+    if (e == nullptr) edit_->SetColor(defaultColor_);
     ApplyEditFont();
     if (e != nullptr && useSkinSize_ && Height() != e->SkinRect.Height())
         SetBounds(Left(), Top(), Width(), e->SkinRect.Height());
     CalcRects();
     Repaint();
+}
+
+void TbsSkinSpinEdit::SetDefaultColor(cl::TColor value) {
+    defaultColor_ = value;
+    GetSkinData();
+    if (Element() == nullptr) edit_->SetColor(value);
 }
 
 void TbsSkinSpinEdit::CalcRects() {

@@ -57,6 +57,10 @@ public:
     // On: the element's own height and button rectangles; off: any size.
     bool UseSkinSize() const noexcept { return useSkinSize_; }
     void SetUseSkinSize(bool value);
+    // The edit's colour without an element; with one the edit shows the
+    // skin's picture through.
+    cl::TColor DefaultColor() const noexcept { return defaultColor_; }
+    void SetDefaultColor(cl::TColor value);
     // The element drawn from; none for the default look.
     const skincore::TbsDataSkinSpinEditControl* Element() const;
     void ChangeSkinData() override;
@@ -106,6 +110,7 @@ private:
     HeldButtonPair held_;
     bool showing_ = false;
     bool useSkinSize_ = true;
+    cl::TColor defaultColor_ = cl::clWindow;
     bool mouseIn_ = false;
     bool editFocused_ = false;
     SkinElementBinding stretchButton_;

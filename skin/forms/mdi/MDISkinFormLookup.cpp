@@ -7,11 +7,16 @@
 
 namespace skinforms {
 
+bool ShownMDIChild(const cl::TCustomForm& child) {
+    return child.Visible() && !child.ComponentState().Contains(cl::csDestroying);
+}
+
 TbsBusinessSkinForm* GetMaximizedMDIChildSkinForm() {
     cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
     if (!main) return nullptr;
     for (int i = 0; i < main->MDIChildCount(); ++i) {
-        TbsBusinessSkinForm* component = GetSkinFormComponent(main->MDIChildren(i));
+        cl::TCustomForm* child = main->MDIChildren(i);
+        TbsBusinessSkinForm* component = child && ShownMDIChild(*child) ? GetSkinFormComponent(child) : nullptr;
         if (component && component->WindowState() == cl::wsMaximized) return component;
     }
     return nullptr;

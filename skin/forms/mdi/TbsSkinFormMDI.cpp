@@ -1,7 +1,5 @@
 #include "skin/forms/mdi/TbsSkinFormMDI.h"
 
-#include "skin/forms/mdi/RibbonMDIButtons.h"
-
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
@@ -16,11 +14,13 @@
 #include "skin/forms/frame/bars/MdiArrange.h"
 #include "skin/forms/frame/bars/MdiScrollExtents.h"
 #include "skin/forms/frame/geometry/FrameGeometry.h"
+#include "skin/forms/mdi/MDISkinFormLookup.h"
 #include "skin/forms/mdi/RibbonMDIButtons.h"
 #include "skin/forms/mdi/TbsSkinMDITabsBar.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace skinforms {
@@ -61,9 +61,15 @@ bool CanMaximize(cl::TCustomForm& child) {
     return child.BorderIcons().Contains(cl::biMaximize);
 }
 
-// A child being destroyed is hidden first and no longer counts as maximized.
+// A child being destroyed is hidden first and no longer counts as maximized;
+// nor does one that hides or is being freed.
 bool ShownOnScreen(cl::TCustomForm& child) {
-    return child.HandleAllocated() && ::IsWindowVisible(child.Handle());
+    return ShownMDIChild(child) && child.HandleAllocated() && ::IsWindowVisible(child.Handle());
+}
+
+bool MaximizedByComponent(cl::TCustomForm& child) {
+    const TbsBusinessSkinForm* component = GetSkinFormComponent(&child);
+    return component && component->IsMaximizedMDIChild();
 }
 
 } // namespace
@@ -165,9 +171,16 @@ void TbsSkinFormMDI::ChildShown() {
     ChildTakeFramesMaximize();
 }
 
-// A child shown while the frame has a maximized one comes maximized too.
+// A child shown while the frame has a maximized one comes maximized too; a
+// child its component kept maximized while it was hidden makes the frame's
+// children maximized again.
 void TbsSkinFormMDI::ChildTakeFramesMaximize() {
-    if (TellFrame(WM_MDICHILDMAXIMIZEDQUERY, 0) != 1 || !CanMaximize(*form_)) return;
+    const bool frameMaximized = TellFrame(WM_MDICHILDMAXIMIZEDQUERY, 0) == 1;
+    if (!frameMaximized && MaximizedByComponent(*form_)) {
+        TellFrame(WM_MDICHILDMAXIMIZED, 0);
+        return;
+    }
+    if (!frameMaximized || !CanMaximize(*form_)) return;
     if (TbsBusinessSkinForm* component = GetSkinFormComponent(form_))
         component->SetWindowState(cl::wsMaximized);
     else
@@ -181,10 +194,9 @@ void TbsSkinFormMDI::ChildHidden() {
     TellFrame(WM_MDICHILDMOVED, form_->HandleAllocated() ? reinterpret_cast<WPARAM>(form_->Handle()) : 0);
     frame->DeleteChildFromMenu(*form_);
     if (frame->tabsBar_) frame->tabsBar_->DeleteTab(form_);
-    if (maximized_) {
-        maximized_ = false;
-        TellFrame(WM_MDICHILDRESTORED, 0);
-    }
+    // A maximized child that goes leaves the frame to its other children: the
+    // frame's title, bar and ribbon stay maximized only while one is left.
+    if (std::exchange(maximized_, false) || MaximizedByComponent(*form_)) TellFrame(WM_MDICHILDRESTORED, 0);
 }
 
 void TbsSkinFormMDI::ChildDestroyed() {

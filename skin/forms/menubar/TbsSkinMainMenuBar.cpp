@@ -26,6 +26,7 @@
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/frame/bars/MenuBarLayout.h"
+#include "skin/forms/mdi/MDISkinFormLookup.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBarButton.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBarItem.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
@@ -261,7 +262,7 @@ cl::TCustomForm* TbsSkinMainMenuBar::MaximizedChild() const {
     cl::TCustomForm* frame = MdiFrameForm();
     if (!frame) return nullptr;
     auto maximized = [](cl::TCustomForm* child) {
-        if (!child) return false;
+        if (!child || !ShownMDIChild(*child)) return false;
         TbsBusinessSkinForm* component = GetSkinFormComponent(child);
         return (component ? component->WindowState() : child->WindowState()) == cl::wsMaximized;
     };
@@ -798,7 +799,7 @@ void TbsSkinMainMenuBar::EnterMenuMode() {
         if (Item(i)->Active) hot = i;
     if (hot == -1 && ItemCount() > 0) hot = 0;
     MoveTo(hot);
-    if (skinForm_) skinForm_->Menus().MainMenuEntered();
+    if (skinForm_) skinForm_->Menus().MainMenuEntered(this);
 }
 
 void TbsSkinMainMenuBar::NextItem() {

@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
@@ -154,6 +155,10 @@ void ScrollingPage::WndProc(cl::TMessage& m) {
     case WM_SETCURSOR:
         if (canScroll_ && (LOWORD(m.LParam) == kHitStartButton || LOWORD(m.LParam) == kHitEndButton))
             m.LParam = MAKELPARAM(HTCLIENT, HIWORD(m.LParam));
+        break;
+    case skincore::WM_PAINTSKINTODC:
+    case skincore::WM_PAINTSKINTODC2:
+        if (HandlePaintSkinToDC(m)) return;
         break;
     default:
         if (canScroll_ && WindowProcScrolling(m)) return;
@@ -309,6 +314,21 @@ void ScrollingPage::ClearHotButton() {
 }
 
 // --- painting
+
+// A capture asks for what lies outside the client: the scroll buttons, when
+// they show. The second form of the request answers its tag either way; with
+// another lParam it is no request of ours.
+bool ScrollingPage::HandlePaintSkinToDC(cl::TMessage& m) {
+    const bool second = m.Msg == skincore::WM_PAINTSKINTODC2;
+    if (second && m.LParam != skincore::PaintSkinToDC2Tag) return false;
+    const bool painted = m.WParam != 0 && buttonsVisible_;
+    if (painted) {
+        DrawScrollButton(reinterpret_cast<HDC>(m.WParam), 0);
+        DrawScrollButton(reinterpret_cast<HDC>(m.WParam), 1);
+    }
+    m.Result = second ? skincore::PaintSkinToDC2Tag : painted ? skincore::PaintedSkinToDCReply : 0;
+    return true;
+}
 
 void ScrollingPage::PaintButtons() {
     if (!HandleAllocated() || !buttonsVisible_) return;

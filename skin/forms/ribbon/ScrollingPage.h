@@ -86,6 +86,7 @@ private:
     void MouseLeavePage();
     void ClearHotButton();
     void PaintButtons();
+    bool HandlePaintSkinToDC(cl::TMessage& m);
     void DrawScrollButton(HDC dc, int index);
 
     bool vertical_;

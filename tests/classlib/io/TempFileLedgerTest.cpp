@@ -43,8 +43,6 @@ protected:
     ustring ledgers_;
 };
 
-} // namespace
-
 // A run killed with its files about: the next start removes exactly what the
 // run claimed and had not let go of, of the kinds of name it makes, whatever
 // the rest of the folder holds.
@@ -115,3 +113,5 @@ TEST_F(TempFileLedgerTest, ACleanEndKeepsTheLedgerOfAFileLeftAndAStartFinishes) 
     EXPECT_FALSE(cl::FileExists(left));
     EXPECT_TRUE(cl::FileExists(stray));
 }
+
+} // namespace

@@ -87,7 +87,10 @@ private:
     }
 
     static Frame Open(PVNode node, bool shownPath) {
-        Frame frame{node, shownPath, node->FirstChild};
+        Frame frame{};
+        frame.node = node;
+        frame.shownPath = shownPath;
+        frame.nextChild = node->FirstChild;
         frame.totals = {1, node->NodeHeight};
         return frame;
     }

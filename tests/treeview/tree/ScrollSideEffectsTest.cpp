@@ -54,7 +54,9 @@ struct WideTree {
     WideTree& operator=(const WideTree&) = delete;
 
     int BarPosition() {
-        SCROLLINFO info{sizeof info, SIF_POS};
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_POS;
         ::GetScrollInfo(tree.Handle(), SB_HORZ, &info);
         return info.nPos;
     }

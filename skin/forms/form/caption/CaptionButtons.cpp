@@ -1,7 +1,6 @@
 #include "skin/forms/form/caption/CaptionButtons.h"
 
-#include "classlib/gui/handles/ObjectSelection.h"
-#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -12,6 +11,7 @@
 #include "skin/core/objects/TbsDataSkinMainMenuBarButton.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/objects/TbsDataUserObject.h"
+#include "skin/core/texteffects/win/TextEffects.h"
 #include "skin/forms/form/caption/CaptionEffects.h"
 #include "skin/forms/form/caption/CaptionGlow.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
@@ -96,46 +96,42 @@ int AlphaMaskOf(const skincore::TbsDataSkinButton& e, skinframe::ButtonImage ima
     }
 }
 
-// The default look's glyphs, drawn with lines so they need no symbol font.
-void DrawDefaultGlyph(HDC dc, skinframe::StdCommand command, const cl::TRect& button, bool enabled) {
-    const cl::UniquePen pen(::CreatePen(PS_SOLID, 1, ::GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT)));
-    const cl::ObjectSelection selection(dc, pen.Get());
-    const int l = button.Left + 4;
-    const int t = button.Top + 4;
-    const int r = button.Right - 5;
-    const int b = button.Bottom - 5;
-    auto line = [dc](int x1, int y1, int x2, int y2) {
-        ::MoveToEx(dc, x1, y1, nullptr);
-        ::LineTo(dc, x2, y2);
-    };
+// The default look's glyph of a command in the form's state, with its
+// top-left corner at x, y.
+void DrawDefaultGlyph(cl::TCanvas& canvas, skinframe::StdCommand command, const skinframe::RestoreStateInput& state,
+                      int x, int y, cl::TColor color) {
+    using skinframe::StdCommand;
     switch (command) {
-    case skinframe::StdCommand::Close:
-        line(l, t, r + 1, b + 1);
-        line(r, t, l - 1, b + 1);
-        break;
-    case skinframe::StdCommand::Maximize:
-        line(l, t, r, t);
-        line(l, t + 1, r, t + 1);
-        line(r, t, r, b);
-        line(r, b, l, b);
-        line(l, b, l, t);
-        break;
-    case skinframe::StdCommand::Minimize:
-        line(l, b, r, b);
-        line(l, b - 1, r, b - 1);
-        break;
-    case skinframe::StdCommand::RollUp:
-        for (int y = 0; y <= (r - l) / 2; ++y) line(l + y, b - y, r + 1 - y, b - y);
-        break;
-    case skinframe::StdCommand::MinimizeToTray:
-        line((l + r) / 2, b, r + 1, b);
-        break;
-    case skinframe::StdCommand::SysMenu:
-        for (int y = t; y <= b; y += 3) line(l, y, r + 1, y);
-        break;
+    case StdCommand::Close:
+        return skincore::DrawCloseGlyph(canvas, x, y, color);
+    case StdCommand::Maximize:
+        return state.Maximized ? skincore::DrawRestoreGlyph(canvas, x, y, color)
+                               : skincore::DrawMaximizeGlyph(canvas, x, y, color);
+    case StdCommand::Minimize:
+        return state.Minimized ? skincore::DrawRestoreGlyph(canvas, x, y, color)
+                               : skincore::DrawMinimizeGlyph(canvas, x, y, color);
+    case StdCommand::SysMenu:
+        return skincore::DrawSysMenuGlyph(canvas, x, y, color);
+    case StdCommand::RollUp:
+        return state.RolledUp ? skincore::DrawRollDownGlyph(canvas, x, y, color)
+                              : skincore::DrawRollUpGlyph(canvas, x, y, color);
+    case StdCommand::MinimizeToTray:
+        return skincore::DrawMinimizeToTrayGlyph(canvas, x, y, color);
     default:
-        break;
+        return;
     }
+}
+
+// The default look's button face: flat, framed in navy on a light fill under
+// the mouse, on a darker one while pressed with the mouse on it.
+void DrawDefaultFace(cl::TCanvas& canvas, const cl::TRect& r, bool hot, bool down) {
+    constexpr cl::TColor kHotFill = 0xD2BDB6; // red 182, green 189, blue 210
+    constexpr cl::TColor kDownFill = 0xB59385; // red 133, green 147, blue 181
+    canvas.Brush().SetColor(down ? kDownFill : hot ? kHotFill : cl::clBtnFace);
+    canvas.FillRect(r);
+    if (!hot && !down) return;
+    canvas.Brush().SetColor(cl::clNavy);
+    canvas.FrameRect(r);
 }
 
 } // namespace
@@ -295,8 +291,11 @@ void CaptionButtons::DrawAlpha(skincore::TbsBitmap& band, bool formActive,
         if (r.Object.Visible && r.DrawInBand) (this->*r.DrawInBand)(band, r, formActive);
 }
 
-void CaptionButtons::DrawDefault(void* dcHandle) const {
+void CaptionButtons::DrawDefault(void* dcHandle, const skinframe::RestoreStateInput& formState) const {
+    formState_ = formState;
     HDC dc = static_cast<HDC>(dcHandle);
+    cl::TCanvas canvas;
+    canvas.SetHandle(dc);
     for (const Record& r : records_) {
         const skinframe::CaptionObject& o = r.Object;
         if (!o.Visible || skinframe::IsTitle(o) || r.Element != nullptr) continue;
@@ -307,11 +306,15 @@ void CaptionButtons::DrawDefault(void* dcHandle) const {
             continue;
         }
         const int index = IndexOf(r);
-        RECT rect = cl::ToRECT(o.ObjectRect);
-        const bool down = index == pressed_ && index == hot_;
-        ::DrawFrameControl(dc, &rect, DFC_BUTTON, DFCS_BUTTONPUSH | (down ? DFCS_PUSHED : 0));
-        DrawDefaultGlyph(dc, o.Command, cl::OffsetRect(o.ObjectRect, down ? 1 : 0, down ? 1 : 0), o.Enabled);
+        const bool hot = index == hot_;
+        const bool down = index == pressed_ && hot;
+        DrawDefaultFace(canvas, o.ObjectRect, hot, down);
+        const int shift = down ? 1 : 0;
+        DrawDefaultGlyph(canvas, o.Command, formState_, o.ObjectRect.Left + o.ObjectRect.Width() / 2 - 5 + shift,
+                         o.ObjectRect.Top + o.ObjectRect.Height() / 2 - 4 + shift,
+                         o.Enabled ? cl::clBtnText : cl::clBtnShadow);
     }
+    canvas.SetHandle(nullptr);
 }
 
 CaptionButtons::ImageSource CaptionButtons::SourceOf(const Record& record, skinframe::ButtonImage image) const {
@@ -363,8 +366,10 @@ void CaptionButtons::DrawButton(skincore::TbsBitmap& frame, const Record& r, boo
     const int index = IndexOf(r);
     skinframe::ButtonDrawState state;
     state.FormActive = formActive;
-    state.Hot = index == hot_;
     state.Pressed = index == pressed_;
+    // The system-menu button shows pressed while its menu is open, wherever
+    // the mouse is.
+    state.Hot = index == hot_ || (state.Pressed && o.Command == skinframe::StdCommand::SysMenu);
     state.RestoreState = skinframe::TraitsOf(o.Kind).Standard && skinframe::InRestoreState(o.Command, formState_);
     const skinframe::ButtonImageSet images = ImagesOf(e);
     const bool restore = state.RestoreState && images.Restore;
@@ -452,9 +457,9 @@ void CaptionButtons::DrawButtonInBand(skincore::TbsBitmap& band, const Record& r
     const int index = IndexOf(r);
     skinframe::ButtonDrawState state;
     state.FormActive = formActive;
-    state.Hot = index == hot_;
+    state.Pressed = index == pressed_;
     // The system-menu button shows pressed while its menu is open.
-    state.Pressed = index == pressed_ && (state.Hot || o.Command == skinframe::StdCommand::SysMenu);
+    state.Hot = index == hot_ || (state.Pressed && o.Command == skinframe::StdCommand::SysMenu);
     state.RestoreState = skinframe::InRestoreState(o.Command, formState_);
     const skinframe::ButtonImage image = skinframe::ChooseButtonImage(ImagesOf(*r.Button), state);
     if (const skincore::TbsBitmap* picture = BandImageOf(r, image)) BlendOnto(band, *picture, o.ObjectRect);

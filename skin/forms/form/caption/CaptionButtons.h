@@ -67,8 +67,10 @@ public:
     // Draws every visible object in its state into the composed frame; a
     // button that stands for undoing the form's state shows its restore images.
     void Draw(skincore::TbsBitmap& frame, bool formActive, const skinframe::RestoreStateInput& formState = {}) const;
-    // The default look's buttons, drawn with line glyphs.
-    void DrawDefault(void* dc) const;
+    // The default look's buttons: flat faces that follow the mouse, each
+    // with its command's glyph (the restore glyph on a button that would
+    // undo the form's state).
+    void DrawDefault(void* dc, const skinframe::RestoreStateInput& formState) const;
     // The caption band of a full layered border (band: its 32-bit picture):
     // the standard buttons from their images with alpha masks (the
     // system-menu button as the form's icon in icon mode); other objects

@@ -12,6 +12,7 @@
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/forms/form/caption/CaptionEffects.h"
+#include "skin/forms/form/caption/CaptionTitleObject.h"
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 #include "skin/forms/form/caption/TbsQuickButtonItems.h"
 #include "skin/forms/frame/caption/QuickButtonLayout.h"
@@ -74,13 +75,14 @@ bool CaptionQuickButtons::InUse() const {
     return images_ != nullptr && items_.Count() > 0;
 }
 
-void CaptionQuickButtons::FindDivider(const skincore::TbsSkinData* skin, bool formActive) {
+// The divider is the title's: its element is the skin's caption object.
+void CaptionQuickButtons::FindDivider(const CaptionTitleObject& title, const skincore::TbsSkinData* skin,
+                                      bool formActive) {
     caption_ = nullptr;
     dividerPicture_ = nullptr;
     divider_ = cl::TRect{};
     if (!skin || !showDivider_) return;
-    for (int i = 0; i < skin->ObjectList.Count() && !caption_; ++i)
-        caption_ = dynamic_cast<const skincore::TbsDataSkinCaption*>(skin->ObjectList[i]);
+    caption_ = title.Element();
     if (!caption_) return;
     dividerPicture_ = skincore::SkinActivePicture(skin, caption_->ActivePictureIndex);
     const bool inactive = !formActive && !caption_->InActiveDividerRect.IsEmpty();
@@ -88,22 +90,22 @@ void CaptionQuickButtons::FindDivider(const skincore::TbsSkinData* skin, bool fo
     if (!dividerPicture_) divider_ = cl::TRect{};
 }
 
-void CaptionQuickButtons::Layout(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive) {
-    LayoutRow(captionRect, skin, formActive, 0);
+void CaptionQuickButtons::Layout(const CaptionTitleObject& title, const skincore::TbsSkinData* skin, bool formActive) {
+    LayoutRow(title, skin, formActive, 0);
 }
 
-void CaptionQuickButtons::LayoutInBand(const cl::TRect& captionRect, const skincore::TbsSkinData* skin,
+void CaptionQuickButtons::LayoutInBand(const CaptionTitleObject& title, const skincore::TbsSkinData* skin,
                                        bool formActive) {
-    LayoutRow(captionRect, skin, formActive, kBandRowInset);
+    LayoutRow(title, skin, formActive, kBandRowInset);
 }
 
 // inset: how far in from the title's left end a row without a divider starts.
-void CaptionQuickButtons::LayoutRow(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive,
+void CaptionQuickButtons::LayoutRow(const CaptionTitleObject& title, const skincore::TbsSkinData* skin, bool formActive,
                                     int inset) {
-    if (!InUse()) return;
-    captionRect_ = captionRect;
-    FindDivider(skin, formActive);
-    cl::TRect rowRect = captionRect;
+    if (!InUse() || !title.Object()) return;
+    captionRect_ = title.Object()->ObjectRect;
+    FindDivider(title, skin, formActive);
+    cl::TRect rowRect = captionRect_;
     if (divider_.IsEmpty()) rowRect.Left += inset;
     const skinframe::QuickButtonRow row{rowRect, cl::TSize{images_->Width(), images_->Height()}, divider_.Width()};
     const std::vector<cl::TRect> rects = skinframe::LayoutQuickButtons(row, QuickSlotsOf(items_));

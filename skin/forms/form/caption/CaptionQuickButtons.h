@@ -32,6 +32,7 @@ class TbsSkinPicture;
 
 namespace skinforms {
 
+class CaptionTitleObject;
 class SkinMenuHost;
 class TbsQuickButtonItem;
 class TbsQuickButtonItems;
@@ -56,12 +57,13 @@ public:
     // A divider from the skin's caption element before the buttons; on by default.
     bool ShowDivider() const noexcept { return showDivider_; }
     void SetShowDivider(bool value) noexcept { showDivider_ = value; }
-    // The buttons' rectangles for the caption title object at captionRect
-    // (window coordinates), after the skin's divider for the form's state.
-    void Layout(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive);
+    // The buttons' rectangles at the caption title's left end (window
+    // coordinates), after the divider of the title's element for the form's
+    // state; nothing without a title.
+    void Layout(const CaptionTitleObject& title, const skincore::TbsSkinData* skin, bool formActive);
     // The same in a full layered border's band, where a row without a
     // divider starts a few pixels in from the title's left end.
-    void LayoutInBand(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive);
+    void LayoutInBand(const CaptionTitleObject& title, const skincore::TbsSkinData* skin, bool formActive);
     // The width at the caption's left that the buttons take; 0 when not in use.
     int Width() const;
     int Count() const;
@@ -115,11 +117,11 @@ public:
     bool ClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc);
 
 private:
-    void LayoutRow(const cl::TRect& captionRect, const skincore::TbsSkinData* skin, bool formActive, int inset);
+    void LayoutRow(const CaptionTitleObject& title, const skincore::TbsSkinData* skin, bool formActive, int inset);
     TbsQuickButtonItem& Item(int index) const;
     int ButtonAt(cl::TPoint windowPoint) const;
     void DrawButton(skincore::TbsBitmap& top, const skincore::TbsSkinData* skin, const TbsQuickButtonItem& item) const;
-    void FindDivider(const skincore::TbsSkinData* skin, bool formActive);
+    void FindDivider(const CaptionTitleObject& title, const skincore::TbsSkinData* skin, bool formActive);
     void DrawDivider(skincore::TbsBitmap& top) const;
     void ShowHintOf(int oldHot);
     void HideHint();

@@ -44,8 +44,9 @@ public:
     void Bind(const skincore::TbsSkinData& skin, const skincore::TbsDataSkinCaption& element,
               const skinframe::CaptionObject& object);
     void Clear() noexcept;
-    // The caption object the title is bound to; nullptr: none.
+    // The caption object the title is bound to, and its element; nullptr: none.
     const skinframe::CaptionObject* Object() const noexcept { return object_; }
+    const skincore::TbsDataSkinCaption* Element() const noexcept { return element_; }
     // The objects were last laid out in a full layered border's band.
     void SetOnLayeredBand(bool value) noexcept { onLayeredBand_ = value; }
 

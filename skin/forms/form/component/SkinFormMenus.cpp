@@ -88,6 +88,7 @@ SkinFormMenus::~SkinFormMenus() {
     SetSystemMenu(nullptr);
     SetMainMenu(nullptr);
     SetMainMenuBar(nullptr);
+    SetModeBar(nullptr);
 }
 
 TbsBusinessSkinForm* SkinFormMenus::Component() const {
@@ -112,8 +113,9 @@ void SkinFormMenus::Forget(cl::TComponent* component) {
     }
     if (component == mainMenu_) mainMenu_ = nullptr;
     // A bar freed in its menu mode leaves it.
-    if (component == mainMenuBar_) {
-        mainMenuBar_ = nullptr;
+    if (component == mainMenuBar_ || component == modeBar_) {
+        if (component == mainMenuBar_) mainMenuBar_ = nullptr;
+        if (component == modeBar_) modeBar_ = nullptr;
         MainMenuLeft();
     }
 }
@@ -178,17 +180,20 @@ void SkinFormMenus::PopupSysMenu(cl::TPoint screen, const SystemMenuState& state
     PopupSysMenuRect(cl::TRect{screen.X, screen.Y, screen.X, screen.Y}, state, strings, skin);
 }
 
-void SkinFormMenus::PopupSysMenuRect(const cl::TRect& screen, const SystemMenuState& state,
-                                     const skincore::TbsSkinData* strings, skincore::TbsSkinData* skin) {
+SkinMenuHost* SkinFormMenus::PopupSysMenuRect(const cl::TRect& screen, const SystemMenuState& state,
+                                              const skincore::TbsSkinData* strings, skincore::TbsSkinData* skin) {
     SkinMenuHost* host = SysMenuHost();
-    if (!host) return;
+    if (!host) return nullptr;
     host->CloseMenu();
     cl::TMenuItem& items = GetSysMenuItems(state, strings);
     host->Show(nullptr, host == host_.get() ? skin : host->FormSkin(), screen, items, false);
+    return host;
 }
 
-void SkinFormMenus::CloseOpenMenu() {
-    if (host_->Engine().Visible()) host_->CloseMenu();
+bool SkinFormMenus::CloseOpenMenu() {
+    if (!host_->Engine().Visible()) return false;
+    host_->CloseMenu();
+    return true;
 }
 
 // --- other menus through the form's engine
@@ -315,13 +320,22 @@ void SkinFormMenus::SetMainMenu(cl::TMainMenu* value) {
     mainMenu_ = value;
 }
 
+// Each bar is watched once, whichever fields name it.
 void SkinFormMenus::SetMainMenuBar(TbsSkinMainMenuBar* value) {
-    watch_->Replace(mainMenuBar_, value);
+    if (mainMenuBar_ != modeBar_) watch_->Replace(mainMenuBar_, nullptr);
+    if (value != modeBar_) watch_->Replace(nullptr, value);
     mainMenuBar_ = value;
 }
 
-void SkinFormMenus::MainMenuEntered() {
+void SkinFormMenus::SetModeBar(TbsSkinMainMenuBar* bar) {
+    if (modeBar_ != mainMenuBar_) watch_->Replace(modeBar_, nullptr);
+    if (bar != mainMenuBar_) watch_->Replace(nullptr, bar);
+    modeBar_ = bar;
+}
+
+void SkinFormMenus::MainMenuEntered(TbsSkinMainMenuBar* bar) {
     if (inMainMenu_) return;
+    SetModeBar(bar);
     inMainMenu_ = true;
     if (OnMainMenuEnter) OnMainMenuEnter(Sender());
 }
@@ -329,6 +343,7 @@ void SkinFormMenus::MainMenuEntered() {
 // A menu of the bar still in menu mode tells of its end first, then the
 // bar's menu mode ends.
 void SkinFormMenus::MainMenuLeft() {
+    SetModeBar(nullptr);
     if (!inMainMenu_) return;
     inMainMenu_ = false;
     if (host_->Mode().InMenu())
@@ -339,9 +354,15 @@ void SkinFormMenus::MainMenuLeft() {
 
 void SkinFormMenus::LeaveMainMenu() {
     if (host_->Engine().Visible()) host_->CloseMenu();
-    if (mainMenuBar_) mainMenuBar_->LeaveMenuMode();
+    if (TbsSkinMainMenuBar* bar = ModeBar()) bar->LeaveMenuMode();
     host_->Mode().Close();
     MainMenuLeft();
+}
+
+void SkinFormMenus::KeyMenu() {
+    if (inMainMenu_) return LeaveMainMenu();
+    host_->CloseMenu();
+    if (mainMenuBar_) mainMenuBar_->EnterMenuMode();
 }
 
 // An MDI child's keys go to the main form's menu while that one is open:
@@ -359,7 +380,7 @@ bool SkinFormMenus::PassKeyToMainForm(unsigned key) {
 // before the open menu's lines are asked.
 bool SkinFormMenus::PassKeyToBar(unsigned key) {
     if (!inMainMenu_) return false;
-    TbsSkinMainMenuBar* bar = mainMenuBar_;
+    TbsSkinMainMenuBar* bar = ModeBar();
     if (!bar) bar = dynamic_cast<TbsSkinMainMenuBar*>(host_->Engine().PopupCtrl());
     return bar && bar->CheckAccelerator(static_cast<WORD>(key));
 }

@@ -74,11 +74,12 @@ public:
     // (the form's skin) in the language they hold now. A chosen line posts its
     // command to the form as a system command. An MDI child's menu opens
     // through the main form's engine, in the main form's menu skin; without a
-    // skinned main form nothing opens.
+    // skinned main form nothing opens. The rectangle's popup answers the
+    // host the menu opened through (nullptr: none).
     void PopupSysMenu(cl::TPoint screen, const SystemMenuState& state, const skincore::TbsSkinData* strings,
                       skincore::TbsSkinData* skin);
-    void PopupSysMenuRect(const cl::TRect& screen, const SystemMenuState& state, const skincore::TbsSkinData* strings,
-                          skincore::TbsSkinData* skin);
+    SkinMenuHost* PopupSysMenuRect(const cl::TRect& screen, const SystemMenuState& state,
+                                   const skincore::TbsSkinData* strings, skincore::TbsSkinData* skin);
 
     // The tray icon's menu: Restore, a line, Close, in the form's skin and
     // the language of its strings at each popup.
@@ -92,8 +93,8 @@ public:
     void PopupSkinMenu(cl::TPopupMenu& menu, cl::TPoint screen);
     void PopupSkinMenu1(cl::TPopupMenu& menu, const cl::TRect& screen, bool popupUp);
 
-    // Hides the menu open now, if any.
-    void CloseOpenMenu();
+    // Hides the menu open now; false when none was open.
+    bool CloseOpenMenu();
     // A skinned menu of the form is open (menu mode).
     bool InMenu() const noexcept { return host_->Mode().InMenu(); }
 
@@ -132,12 +133,18 @@ public:
     void SetMainMenuBar(TbsSkinMainMenuBar* value);
     // The bar's keyboard menu mode is on.
     bool InMainMenu() const noexcept { return inMainMenu_; }
-    // The bar entered and left its keyboard menu mode.
-    void MainMenuEntered();
+    // A bar of the form entered, and left, its keyboard menu mode; the bar
+    // that entered it (not owned; forgotten when freed) is the one the form
+    // makes leave it, whether or not it is the form's MainMenuBar.
+    void MainMenuEntered(TbsSkinMainMenuBar* bar);
     void MainMenuLeft();
     // Leaves the bar's menu mode: an open menu closes, the bar leaves, menu
     // mode ends.
     void LeaveMainMenu();
+    // The keyboard's menu command (F10, or Alt alone): an open menu closes and
+    // the form's main-menu bar, when it has one, goes into its menu mode; in
+    // that mode already, the bar leaves it.
+    void KeyMenu();
     // The form's shortcuts after the user's handler and Alt+Space: a key the
     // bar takes as an accelerator with Alt, else a shortcut of the main menu,
     // else of the MDI child's menu the bar shows. handled tells whether one ran.
@@ -159,6 +166,9 @@ private:
     SkinMenuHost* SysMenuHost();
     bool PassKeyToMainForm(unsigned key);
     bool PassKeyToBar(unsigned key);
+    // The bar in menu mode: the form's own, else the one that entered it.
+    TbsSkinMainMenuBar* ModeBar() const noexcept { return mainMenuBar_ ? mainMenuBar_ : modeBar_; }
+    void SetModeBar(TbsSkinMainMenuBar* bar);
     bool IsMDIChild() const noexcept;
     TbsBusinessSkinForm* Component() const;
     cl::TObject* Sender() const;
@@ -172,6 +182,7 @@ private:
     cl::TPopupMenu* systemMenu_ = nullptr; // not owned
     cl::TMainMenu* mainMenu_ = nullptr; // not owned
     TbsSkinMainMenuBar* mainMenuBar_ = nullptr; // not owned
+    TbsSkinMainMenuBar* modeBar_ = nullptr; // not owned: the bar whose menu mode is on
     bool useDefaultSysMenu_ = true;
     bool disableSystemMenu_ = false;
     bool inMainMenu_ = false;

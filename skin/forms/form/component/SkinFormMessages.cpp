@@ -155,6 +155,7 @@ bool SkinFormMessages::PlatformFrameMessage(unsigned msg) noexcept {
     case WM_MOVING:
     case WM_MOUSEACTIVATE:
     case skincore::WM_PAINTSKINTODC:
+    case skincore::WM_PAINTSKINTODC2:
         return true;
     default:
         return false;
@@ -216,6 +217,7 @@ bool SkinFormMessages::DispatchFrameMessage(cl::TMessage& message, const cl::TWn
         HandleSyncPaint(message, oldProc);
         return true;
     case skincore::WM_PAINTSKINTODC:
+    case skincore::WM_PAINTSKINTODC2:
         HandlePaintSkinToDC(message, oldProc);
         return true;
     default:
@@ -260,10 +262,18 @@ void SkinFormMessages::HandleSetText(cl::TMessage& message, const cl::TWndMethod
     if (owner_.HasFrame()) owner_.PaintFrameNow();
 }
 
+// The second form of the request answers its tag whether or not the frame was
+// painted; with another lParam it is no request of ours.
 void SkinFormMessages::HandlePaintSkinToDC(cl::TMessage& message, const cl::TWndMethod& oldProc) {
-    if (message.WParam == 0 || !owner_.HasFrame()) return oldProc(message);
+    const bool second = message.Msg == skincore::WM_PAINTSKINTODC2;
+    if (second && message.LParam != skincore::PaintSkinToDC2Tag) return oldProc(message);
+    if (message.WParam == 0 || !owner_.HasFrame()) {
+        if (!second) return oldProc(message);
+        message.Result = skincore::PaintSkinToDC2Tag;
+        return;
+    }
     owner_.painter_->PaintFrame(reinterpret_cast<HDC>(message.WParam));
-    message.Result = skincore::PaintedSkinToDCReply;
+    message.Result = second ? skincore::PaintSkinToDC2Tag : skincore::PaintedSkinToDCReply;
 }
 
 // A rolled-up form gets its frame painted on the platform's synchronising
@@ -297,6 +307,7 @@ void SkinFormMessages::HandleEraseBackground(cl::TWMEraseBkgnd view) {
 void SkinFormMessages::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc) {
     // The keyboard menu command goes to a linked ribbon instead of the platform.
     if (owner_.skinRibbon_ && view.CmdType() == SC_KEYMENU) return owner_.skinRibbon_->KeyMenu();
+    if (view.CmdType() == SC_KEYMENU) return HandleKeyMenu(view, oldProc);
     if (owner_.state_->RunCommand(view.CmdType())) return;
     if (view.CmdType() == SC_RESTORE && owner_.state_->OnRestore) owner_.state_->OnRestore(&owner_);
     if (!PassOn(view.Message, oldProc)) return;
@@ -304,7 +315,20 @@ void SkinFormMessages::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMe
         view.CmdType(), cl::Application && cl::Application->MainFormOnTaskBar() && owner_.IsMainForm());
 }
 
+// F10 or Alt alone goes to the form's main-menu bar. The platform would track
+// a menu of its own for the command, unskinned and modal (the window's system
+// menu, when its style has one), so it never gets it, whatever key sent it.
+// Only an MDI child without a bar lets the platform hand the command on to its
+// frame, whose bar takes it.
+void SkinFormMessages::HandleKeyMenu(cl::TWMSysCommand view, const cl::TWndMethod& oldProc) {
+    if (owner_.form_->FormStyle() == cl::fsMDIChild && !owner_.menus_->MainMenuBar()) return oldProc(view.Message);
+    if (view.Message.LParam == 0) owner_.menus_->KeyMenu();
+}
+
 void SkinFormMessages::HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc) {
+    // A skinned frame has no room for the platform's menu bar, whose keyboard
+    // would still open it unseen: the form shows its menu through a bar.
+    if (view.Show() && owner_.HasFrame() && owner_.form_->Menu()) owner_.form_->SetMenu(nullptr);
     if (view.Show())
         owner_.fade_->PrepareAtShow();
     else
@@ -350,6 +374,7 @@ void SkinFormMessages::HandleSize(cl::TMessage& message, const cl::TWndMethod& o
     if (cl::TWMSize{message}.SizeType() == SIZE_MAXIMIZED) return owner_.state_->TakeOverPlatformMaximize();
     owner_.state_->Snap().Release();
     if (owner_.form_->HandleAllocated()) owner_.painter_->UpdateRegion();
+    owner_.painter_->StretchedBackgroundResized();
     owner_.fade_->RepaintAfterResize();
     // The logo stays centred on the client (an MDI parent's client window paints its own).
     if (owner_.painter_->HasLogo() && owner_.form_->FormStyle() != cl::fsMDIForm) owner_.form_->Repaint();

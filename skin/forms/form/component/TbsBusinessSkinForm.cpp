@@ -33,6 +33,7 @@
 #include "skin/forms/form/component/TbsSkinComponent.h"
 #include "skin/forms/form/layer/FullBorderCaption.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
+#include "skin/forms/mdi/MDISkinFormLookup.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
@@ -185,8 +186,20 @@ bool TbsBusinessSkinForm::PopupSysMenuAtButton() {
     return false;
 }
 
+// The bar's keyboard menu mode ends here too when no menu of it is open: a
+// letter typed after a click elsewhere must not pick one of the bar's items.
+// A frame with no menu open ends its active child's.
 void TbsBusinessSkinForm::CloseSkinMenus() {
-    menus_->CloseOpenMenu();
+    mouse_->HideObjectHint();
+    if (menus_->InMainMenu() && !menus_->InMenu()) {
+        menus_->LeaveMainMenu();
+        return;
+    }
+    // A menu still opening (its fade waits for the messages before it) is
+    // not ended by them.
+    if (menus_->CloseOpenMenu()) return;
+    if (form_->FormStyle() != cl::fsMDIForm || !form_->HandleAllocated() || !::IsWindowVisible(form_->Handle())) return;
+    if (TbsBusinessSkinForm* child = GetActiveMDIChildSkinForm(); child && child != this) child->CloseSkinMenus();
 }
 
 void TbsBusinessSkinForm::Watch(skincore::TbsSkinData* value) {
@@ -367,14 +380,16 @@ void TbsBusinessSkinForm::MakeDefaultObjects() {
 
 void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     if (layers_->PreviewMode()) active = true;
-    const bool changed = active != formActive_;
     formActive_ = active;
     // The title compares with its own state: after a skin change it starts
     // inactive and plays its activation on an active form.
     if (buttons_.Title().Activate(active)) painter_->StartAnimateTimer();
     if (buttons_.Morphing()) painter_->StartMorphTimer();
-    if (!active) quickCaption_->FormDeactivated();
-    if (!changed) return;
+    if (!active) {
+        quickCaption_->FormDeactivated();
+        mouse_->FormDeactivated();
+    }
+    // Every update tells the application, one that changes nothing too.
     if (active && OnActivate) OnActivate(this);
     if (!active && OnDeActivate) OnDeActivate(this);
 }
@@ -407,8 +422,7 @@ void TbsBusinessSkinForm::SetQuickButtonsShowDivider(bool value) {
 }
 
 void TbsBusinessSkinForm::LayoutQuickButtons() {
-    if (const skinframe::CaptionObject* title = buttons_.Title().Object())
-        quickCaption_->Layout(title->ObjectRect, skinData_, formActive_);
+    quickCaption_->Layout(buttons_.Title(), skinData_, formActive_);
 }
 
 skincontrols::TbsSkinHint* TbsBusinessSkinForm::SkinHint() const noexcept {

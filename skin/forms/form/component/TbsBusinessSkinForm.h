@@ -159,6 +159,14 @@ public:
     // ... and it is a full border: it carries the caption, the form shows no
     // frame of its own.
     bool FullBorderInUse() const;
+    // The form placed by its outer bounds: while a layered border that takes
+    // the mouse, or carries the caption, goes round it, the bounds given are
+    // the border's and the form lies inside them; Move keeps the form's size.
+    void Move(int x, int y);
+    void SetBounds(int x, int y, int width, int height);
+    // The layered border goes round the form's caption alone: the form is
+    // rolled up under a full border, or minimized to its caption.
+    bool CollapsedToCaption() const;
     // Keeping the layered border with the form (border/SkinFormLayers).
     SkinFormLayers& Layers() noexcept { return *layers_; }
 
@@ -199,8 +207,12 @@ public:
     // A press on the main form's active MDI child while its caption shows
     // inactive: it shows active, or, maximized, leaves that to the frame.
     void MDIChildMouseActivated();
-    // The frame is drawn again (the parent's title follows its children).
-    void UpdateFormNC() { RepaintFrame(); }
+    // The frame is drawn again (the parent's title follows its children),
+    // the full border's band too, which carries the title there.
+    void UpdateFormNC() {
+        RepaintFrame();
+        if (FullBorderInUse()) PaintFrameNow();
+    }
 
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;

@@ -29,6 +29,12 @@ bool LayerSizeableBorder(cl::TFormBorderStyle style) noexcept {
     return style == cl::bsSizeable || style == cl::bsSizeToolWin;
 }
 
+// The outer bounds include the layered border only while it shows and takes
+// the mouse or carries the caption.
+bool BoundsIncludeBorder(const TbsFormLayerBorder& border, bool inUse) {
+    return inUse && border.Visible() && (!border.Data().BorderRect.IsEmpty() || border.FullBorder());
+}
+
 } // namespace
 
 // --- the layered border
@@ -44,6 +50,28 @@ bool TbsBusinessSkinForm::FullBorderInUse() const {
     return layerBorder_->FullBorder() && LayerBorderInUse();
 }
 
+void TbsBusinessSkinForm::Move(int x, int y) {
+    if (BoundsIncludeBorder(*layerBorder_, LayerBorderInUse())) {
+        x += layerBorder_->Sizes().Border.Left;
+        y += layerBorder_->Sizes().Border.Top;
+    }
+    form_->SetBounds(x, y, form_->Width(), form_->Height());
+}
+
+void TbsBusinessSkinForm::SetBounds(int x, int y, int width, int height) {
+    if (!BoundsIncludeBorder(*layerBorder_, LayerBorderInUse())) return form_->SetBounds(x, y, width, height);
+    const skinframe::BorderSizes& b = layerBorder_->Sizes().Border;
+    form_->SetBounds(x + b.Left, y + b.Top, width - b.Left - b.Right, height - b.Top - b.Bottom);
+}
+
+// Only the caption shows: a full frame rolled up, or a form other than the
+// main one minimized to its caption on the bottom row. A form rolled up and
+// then maximized shows whole; rolled up while maximized, its caption alone.
+bool TbsBusinessSkinForm::CollapsedToCaption() const {
+    const bool rolledUp = RollUpState() && (WindowState() != cl::wsMaximized || state_->RolledUpWhileMaximized());
+    return (layerBorder_->FullBorder() && rolledUp) || (WindowState() == cl::wsMinimized && !IsMainForm());
+}
+
 void TbsBusinessSkinForm::ConnectLayerBorder() {
     fullBorderCaption_ = std::make_unique<FullBorderCaption>(*this);
     layerBorder_->CaptionBand = fullBorderCaption_.get();
@@ -53,15 +81,15 @@ void TbsBusinessSkinForm::ConnectLayerBorder() {
                             !::IsIconic(form_->Handle());
         return normal && !RollUpState() && (LayerSizeableBorder(form_->BorderStyle()) || state_->AlwaysResize());
     };
-    // Only the caption shows: a full frame rolled up, or a form other than the
-    // main one minimized to its caption on the bottom row.
-    layerBorder_->Collapsed = [this] {
-        return (layerBorder_->FullBorder() && RollUpState()) || (WindowState() == cl::wsMinimized && !IsMainForm());
-    };
+    layerBorder_->Collapsed = [this] { return CollapsedToCaption(); };
     layerBorder_->Limits = [this] {
         const skinframe::SizeLimits limits = state_->SizeLimitsNow();
         return skinframe::DragLimits{limits.GetMinWidth(), limits.GetMaxWidth(), limits.GetMinHeight(),
                                      limits.GetMaxHeight()};
+    };
+    layerBorder_->StripPressed = [this] {
+        CloseSkinMenus();
+        if (cl::TWinControl* control = form_->ActiveControl()) control->Perform(cl::CM_CANCELMODE);
     };
     layerBorder_->InUse = [this] { return LayerBorderInUse(); };
     layerBorder_->FormMaximized = [this] { return WindowState() == cl::wsMaximized; };

@@ -5,13 +5,14 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/forms/form/component/SkinFormLookup.h"
+#include "skin/forms/mdi/MDISkinFormLookup.h"
 
 namespace skinforms {
 
 namespace {
 
 bool ShowsMaximized(cl::TCustomForm* child) {
-    if (!child) return false;
+    if (!child || !ShownMDIChild(*child)) return false;
     const TbsBusinessSkinForm* component = GetSkinFormComponent(child);
     return (component && component->IsMaximizedMDIChild()) || child->WindowState() == cl::wsMaximized;
 }

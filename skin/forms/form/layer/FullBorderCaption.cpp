@@ -24,11 +24,10 @@ void FullBorderCaption::PaintBand(skincore::TbsBitmap& top, int growth) {
     CaptionQuickButtons& quick = *o.quickCaption_;
     const bool withQuick = quick.InUse();
     // The quick buttons open the caption title in the band as in the frame.
-    const skinframe::CaptionObject* title = o.buttons_.Title().Object();
-    if (withQuick && title) quick.LayoutInBand(title->ObjectRect, o.skinData_, o.formActive_);
+    if (withQuick) quick.LayoutInBand(o.buttons_.Title(), o.skinData_, o.formActive_);
     o.buttons_.DrawAlpha(top, o.formActive_, o.state_->RestoreStateNow());
     if (withQuick) quick.DrawAlpha(top, o.skinData_);
-    o.buttons_.Title().DrawAlpha(top, o.form_->Caption(), o.formActive_, withQuick ? quick.BandSpace() : 0, withQuick);
+    o.buttons_.Title().DrawAlpha(top, o.FrameCaption(), o.formActive_, withQuick ? quick.BandSpace() : 0, withQuick);
 }
 
 cl::TPoint FullBorderCaption::BandOrigin() const {
@@ -57,10 +56,11 @@ skinframe::LayerHit FullBorderCaption::TrackBand(cl::TPoint stripPoint) {
     CaptionQuickButtons& quick = *owner_.quickCaption_;
     if (quick.InUse() && quick.Track(stripPoint)) Redraw();
     if (OnQuickButton(stripPoint)) return skinframe::LayerHit::Object;
-    int over = buttons.ObjectAt(stripPoint);
-    // While a button is held only that one lights up.
+    const int over = buttons.ObjectAt(stripPoint);
+    // While a button is held only that one lights up; nothing does on an
+    // inactive form.
     const int held = buttons.Pressed();
-    const int hot = held >= 0 && over != held ? -1 : over;
+    const int hot = !owner_.formActive_ || (held >= 0 && over != held) ? -1 : over;
     if (buttons.SetHot(hot)) Redraw();
     if (over >= 0) return skinframe::LayerHit::Object;
     return OnTitle(stripPoint) ? skinframe::LayerHit::Caption : skinframe::LayerHit::None;
@@ -86,8 +86,8 @@ void FullBorderCaption::PressBand(cl::TPoint stripPoint) {
     buttons.SetHot(over);
     buttons.SetPressed(over);
     Redraw();
-    // A linked menu drops under the button, which stays down until it closes.
-    owner_.mouse_->PopupLinkedMenu(over, BandOrigin());
+    // Its menu drops under the button, which stays down until it closes.
+    owner_.mouse_->DropMenu(over, BandOrigin());
 }
 
 // The button runs last, when the band shows it released.
@@ -102,7 +102,7 @@ void FullBorderCaption::ReleaseBand(cl::TPoint stripPoint) {
     CaptionButtons& buttons = owner_.buttons_;
     const int pressed = buttons.Pressed();
     // A button whose menu dropped stays down until the menu closes.
-    if (pressed < 0 || buttons.LinkedMenuOf(pressed).Menu) return;
+    if (pressed < 0 || owner_.mouse_->DropsMenu(pressed)) return;
     const bool released = buttons.ObjectAt(stripPoint) == pressed;
     buttons.SetPressed(-1);
     if (!released) buttons.SetHot(-1);
@@ -116,9 +116,12 @@ void FullBorderCaption::DoubleClickBand(skinframe::LayerHit hit, cl::TPoint stri
         return;
     }
     const int over = owner_.buttons_.ObjectAt(stripPoint);
-    if (hit != skinframe::LayerHit::Object || over < 0) return;
-    if (owner_.buttons_.Objects()[static_cast<std::size_t>(over)].Command == skinframe::StdCommand::SysMenu)
-        ::PostMessageW(owner_.form_->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (hit == skinframe::LayerHit::Object && owner_.mouse_->ClosesOnDoubleClick(over))
+        owner_.mouse_->CloseOnDoubleClick();
+}
+
+void FullBorderCaption::RightClickBand(cl::TPoint screenPoint) {
+    owner_.PopupSysMenu(screenPoint);
 }
 
 std::optional<cl::TPoint> FullBorderCaption::SnapBandMove(cl::TPoint formTopLeft, cl::TPoint cursor) {

@@ -20,6 +20,7 @@ public:
     void PressBand(cl::TPoint stripPoint) override;
     void ReleaseBand(cl::TPoint stripPoint) override;
     void DoubleClickBand(skinframe::LayerHit hit, cl::TPoint stripPoint) override;
+    void RightClickBand(cl::TPoint screenPoint) override;
     std::optional<cl::TPoint> SnapBandMove(cl::TPoint formTopLeft, cl::TPoint cursor) override;
     // The band's top-left corner on the screen.
     cl::TPoint BandOrigin() const;

@@ -31,6 +31,9 @@ public:
     virtual void PressBand(cl::TPoint stripPoint) = 0;
     virtual void ReleaseBand(cl::TPoint stripPoint) = 0;
     virtual void DoubleClickBand(skinframe::LayerHit hit, cl::TPoint stripPoint) = 0;
+    // The right button came up on the band's title, at a point of the screen:
+    // the form's system menu opens there, as on a frame's caption.
+    virtual void RightClickBand(cl::TPoint screenPoint) = 0;
     // Where the form's magnetic edges would put it at that top-left corner;
     // none while the form is not magnetic.
     virtual std::optional<cl::TPoint> SnapBandMove(cl::TPoint formTopLeft, cl::TPoint cursor) = 0;

@@ -118,6 +118,9 @@ public:
     // The caption band of a full border (not owned): the form's title and
     // buttons in the top strip.
     LayerCaptionBand* CaptionBand = nullptr;
+    // A mouse button went down on a strip: the form's open menu ends, as on a
+    // press on the form itself.
+    std::function<void()> StripPressed;
     // The form has a constant alpha of its own: nothing blurs behind its frame.
     std::function<bool()> FormAlphaBlend;
 

@@ -142,6 +142,13 @@ void TbsFormLayerWindow::DoubleClick() {
     band->DoubleClickBand(hit, StripPointOf(LayerCursorNow()));
 }
 
+// A right click on the band's title opens the form's system menu.
+void TbsFormLayerWindow::RightClick() {
+    LayerCaptionBand* band = Band();
+    if (!band || HitAtCursor() != skinframe::LayerHit::Caption) return;
+    band->RightClickBand(LayerCursorNow());
+}
+
 // The strip never takes the activation; a press on it brings its form forward.
 void TbsFormLayerWindow::MouseActivate() {
     if (!border_.Data().HitTestEnable) return;
@@ -227,7 +234,11 @@ void TbsFormLayerWindow::WndProc(cl::TMessage& message) {
         MouseActivate();
         break; // the popup answers that it takes no activation
     case WM_LBUTTONDOWN:
+        if (border_.StripPressed) border_.StripPressed();
         MouseDown();
+        return;
+    case WM_RBUTTONDOWN:
+        if (border_.StripPressed) border_.StripPressed();
         return;
     case WM_LBUTTONDBLCLK:
         DoubleClick();
@@ -241,6 +252,9 @@ void TbsFormLayerWindow::WndProc(cl::TMessage& message) {
         return;
     case WM_LBUTTONUP:
         MouseUp(true);
+        return;
+    case WM_RBUTTONUP:
+        RightClick();
         return;
     case WM_CAPTURECHANGED:
         MouseUp(false);

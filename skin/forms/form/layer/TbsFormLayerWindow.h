@@ -44,6 +44,7 @@ private:
     cl::TPoint StripPointOf(cl::TPoint cursor);
     void CaptionStep(cl::TPoint cursor);
     void DoubleClick();
+    void RightClick();
     void MouseActivate();
     void WatchMouseLeave();
 

@@ -87,7 +87,10 @@ void SkinFormCaptionMouse::NCLeftButton(cl::TWMNCMouse view, const cl::TWndMetho
     if (view.HitTest() == HTOBJECT && owner_.HasFrame()) {
         if (QuickButtonsShow() && owner_.quickCaption_->OnButton(WindowPointOf(view.Pos())))
             return owner_.quickCaption_->PressAt(WindowPointOf(view.Pos()));
-        // A second quick press is a press too.
+        // A second quick press is a press too, but on the system-menu button
+        // it closes the form.
+        const int over = owner_.buttons_.ObjectAt(WindowPointOf(view.Pos()));
+        if (view.Message.Msg == WM_NCLBUTTONDBLCLK && ClosesOnDoubleClick(over)) return CloseOnDoubleClick();
         return PressCaptionButton(view.Pos());
     }
     const bool wasMinimized = owner_.state_->StateNow() == skinframe::WindowState::Minimized;
@@ -126,13 +129,44 @@ void SkinFormCaptionMouse::PressCaptionButton(cl::TPoint screenPoint) {
     Relay(OnMouseDownEvent, owner_.buttons_.Pressed(), WindowPointOf(screenPoint));
     RECT window{};
     ::GetWindowRect(owner_.form_->Handle(), &window);
-    if (!*alive || PopupLinkedMenu(owner_.buttons_.Pressed(), {window.left, window.top})) return;
+    if (!*alive || DropMenu(owner_.buttons_.Pressed(), {window.left, window.top})) return;
     ::SetCapture(owner_.form_->Handle());
     owner_.PaintFrameNow();
 }
 
-// The pressed object's linked menu drops beside it; the object shows pressed
-// until the menu closes.
+namespace {
+
+// The system-menu button: a standard button or an animated one in button
+// style whose command is the system menu.
+bool IsSystemMenuButton(const skinframe::CaptionObject& o) noexcept {
+    return skinframe::TraitsOf(o.Kind).Command && skinframe::ActsAsButton(o) &&
+           o.Command == skinframe::StdCommand::SysMenu;
+}
+
+} // namespace
+
+bool SkinFormCaptionMouse::DropMenu(int index, cl::TPoint origin) {
+    return PopupLinkedMenu(index, origin) || PopupSystemMenu(index, origin);
+}
+
+bool SkinFormCaptionMouse::DropsMenu(int index) const noexcept {
+    const skinframe::CaptionObject* o = ObjectOf(index);
+    return o && (owner_.buttons_.LinkedMenuOf(index).Menu || IsSystemMenuButton(*o));
+}
+
+bool SkinFormCaptionMouse::ClosesOnDoubleClick(int index) const noexcept {
+    const skinframe::CaptionObject* o = ObjectOf(index);
+    return o && skinframe::TraitsOf(o->Kind).Command && o->Command == skinframe::StdCommand::SysMenu;
+}
+
+// The first press of the double click dropped the system menu: it goes with
+// the form.
+void SkinFormCaptionMouse::CloseOnDoubleClick() {
+    owner_.menus_->CloseOpenMenu();
+    ::PostMessageW(owner_.form_->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+// The pressed object's linked menu drops beside it.
 bool SkinFormCaptionMouse::PopupLinkedMenu(int index, cl::TPoint origin) {
     const CaptionButtons::LinkedMenu link = owner_.buttons_.LinkedMenuOf(index);
     if (!link.Menu) return false;
@@ -140,24 +174,37 @@ bool SkinFormCaptionMouse::PopupLinkedMenu(int index, cl::TPoint origin) {
     TbsSkinPopupMenu& menu = *link.Menu;
     if (!menu.Host()) menu.SetHost(&owner_.menus_->Host());
     const cl::TRect& r = owner_.buttons_.Objects()[static_cast<std::size_t>(index)].ObjectRect;
+    menu.PopupFromRect(cl::OffsetRect(r, origin.X, origin.Y), link.PopupUp);
+    HoldUntilClosed(&menu.Host()->Engine());
+    return true;
+}
+
+// The system menu drops below its button on the press, not on the release.
+bool SkinFormCaptionMouse::PopupSystemMenu(int index, cl::TPoint origin) {
+    const skinframe::CaptionObject* o = ObjectOf(index);
+    if (!o || !IsSystemMenuButton(*o)) return false;
+    owner_.PaintFrameNow();
+    SkinMenuHost* host =
+        owner_.menus_->PopupSysMenuRect(cl::OffsetRect(o->ObjectRect, origin.X, origin.Y), owner_.SystemMenuStateNow(),
+                                        owner_.skinData_, owner_.MenuSkin());
+    HoldUntilClosed(host ? &host->Engine() : nullptr);
+    return true;
+}
+
+// The pressed object shows down until its menu closes.
+void SkinFormCaptionMouse::HoldUntilClosed(TbsSkinMenu* engine) {
     TbsBusinessSkinForm& form = owner_;
     auto released = [&form] {
         form.buttons_.SetPressed(-1);
         form.buttons_.SetHot(-1);
         if (form.HasFrame() || form.FullBorderInUse()) form.PaintFrameNow();
     };
-    menu.PopupFromRect(cl::OffsetRect(r, origin.X, origin.Y), link.PopupUp);
-    TbsSkinMenu& engine = menu.Host()->Engine();
-    if (!engine.Visible()) {
-        released();
-        return true;
-    }
-    engine.OnMenuClose = [alive = owner_.alive_, released,
-                          previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
+    if (!engine || !engine->Visible()) return released();
+    engine->OnMenuClose = [alive = owner_.alive_, released,
+                           previous = std::move(engine->OnMenuClose)](cl::TObject* sender) {
         if (previous) previous(sender);
         if (*alive) released();
     };
-    return true;
 }
 
 void SkinFormCaptionMouse::LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp) {
@@ -227,7 +274,8 @@ cl::TPoint SkinFormCaptionMouse::WindowPointOf(cl::TPoint screenPoint) const {
 }
 
 void SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
-    int over = owner_.layers_->PreviewMode() ? -1 : owner_.buttons_.ObjectAt(WindowPointOf(screenPoint));
+    const bool lights = owner_.formActive_ && !owner_.layers_->PreviewMode();
+    int over = lights ? owner_.buttons_.ObjectAt(WindowPointOf(screenPoint)) : -1;
     // While a button is held only that one lights up.
     if (owner_.buttons_.Pressed() >= 0 && over != owner_.buttons_.Pressed()) over = -1;
     const int was = owner_.buttons_.Hot();
@@ -238,6 +286,11 @@ void SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
     owner_.PaintFrameNow();
     if (owner_.buttons_.Morphing()) owner_.painter_->StartMorphTimer();
     if (owner_.buttons_.ObjectsAnimating()) owner_.painter_->StartAnimateTimer();
+}
+
+void SkinFormCaptionMouse::FormDeactivated() {
+    if (owner_.buttons_.Hot() < 0 || !owner_.form_ || !owner_.form_->HandleAllocated()) return;
+    TrackHot({-32000, -32000});
 }
 
 // A button only asks for its command: the form is never closed or freed
@@ -265,10 +318,7 @@ void SkinFormCaptionMouse::RunButton(int index) {
     case skinframe::StdCommand::MinimizeToTray:
         owner_.tray_->MinimizeToTray();
         break;
-    case skinframe::StdCommand::SysMenu:
-        owner_.PopupSysMenuAtButton();
-        break;
-    default:
+    default: // the system menu dropped on the press
         break;
     }
 }

@@ -19,6 +19,7 @@
 namespace skinforms {
 
 class TbsBusinessSkinForm;
+class TbsSkinMenu;
 class TbsSkinPopupMenu;
 
 class SkinFormCaptionMouse {
@@ -57,6 +58,8 @@ public:
     void SetUseDefaultObjectHint(bool value);
     // The hints' texts again, from the skin's strings of the current language.
     void UpdateHints();
+    // A caption button's hint goes (a press, a move or a change of activation).
+    void HideObjectHint() { ShowObjectHintText(u""); }
     // The index of an object by its name (-1: none); an unknown name enables
     // or disables nothing.
     int GetIndex(const std::u16string& idName) const noexcept;
@@ -77,16 +80,27 @@ public:
     // A button only asks for its command: the form is never closed or freed
     // inside its own window procedure.
     void RunButton(int index);
-    // The object's linked menu drops beside it (origin: the screen point of
-    // the window or band its rectangle is in); false without one.
-    bool PopupLinkedMenu(int index, cl::TPoint origin);
+    // The press on an object drops its menu: the system menu below the
+    // system-menu button, a linked menu beside the object it is linked to
+    // (origin: the screen point of the window or band the object's rectangle
+    // is in); the object stays down until the menu closes. False when the
+    // object has no menu.
+    bool DropMenu(int index, cl::TPoint origin);
+    bool DropsMenu(int index) const noexcept;
+    // A double click on the object closes the form (the system-menu button's).
+    bool ClosesOnDoubleClick(int index) const noexcept;
+    void CloseOnDoubleClick();
     // Where the caption objects' rectangles start on the screen: the top-left
     // of the full border's band, else of the window.
     cl::TPoint ObjectsOrigin() const;
     // The application paints the user object of the name on the frame now.
     void UserObjectDraw(const std::u16string& idName);
-    // The buttons' hover follows the pointer at a screen point.
+    // The buttons' hover follows the pointer at a screen point; nothing
+    // lights up on an inactive form.
     void TrackHot(cl::TPoint screenPoint);
+    // The object under the pointer goes dark when the form loses the
+    // activation.
+    void FormDeactivated();
     // The caption's parts answer the mouse where the form draws its own frame.
     bool CaptionPartsShow() const;
     skinframe::HitContext HitContextOf(const skinframe::FrameGeometry& frame);
@@ -96,6 +110,9 @@ private:
     int HitTestAt(cl::TPoint screenPoint);
     void PressCaptionButton(cl::TPoint screenPoint);
     void ReleaseCaptionButton();
+    bool PopupLinkedMenu(int index, cl::TPoint origin);
+    bool PopupSystemMenu(int index, cl::TPoint origin);
+    void HoldUntilClosed(TbsSkinMenu* engine);
     void TrackNCMouseLeave();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
     const skinframe::CaptionObject* ObjectOf(int index) const noexcept;

@@ -10,10 +10,12 @@
 #include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
+#include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/compose/SkinRegion.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/drawing/PlatformVersion.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/caption/CaptionEffects.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
@@ -128,6 +130,15 @@ std::unique_ptr<cl::TFont> DefaultCaptionFont(cl::TColor color) {
     return font;
 }
 
+// The rows a form collapsed to its caption under a full border keeps: the
+// frame's own height for it; a frame that gives none keeps one row on
+// Windows 7 and none elsewhere.
+int CollapsedFormHeight(const TbsFormLayerBorder& border) {
+    const int height = border.Data().RollUpFormHeight;
+    if (height != 0) return height;
+    return skincore::IsWindows7() ? 1 : 0;
+}
+
 } // namespace
 
 SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner)
@@ -173,8 +184,10 @@ void SkinFormPainter::UpdateRegion() {
     const skinframe::FrameGeometry frame = owner_.Frame();
     HWND window = owner_.form_->Handle();
     if (owner_.FullBorderInUse()) {
-        // The whole window is client area: its frame lies around it.
-        ::SetWindowRgn(window, nullptr, TRUE);
+        // The whole window is client area, its frame lies around it; collapsed
+        // to the caption, the form keeps only the height the frame gives it.
+        const int height = owner_.CollapsedToCaption() ? CollapsedFormHeight(*owner_.layerBorder_) : frame.Window.cy;
+        ::SetWindowRgn(window, ::CreateRectRgn(0, 0, frame.Window.cx, height), TRUE);
         return;
     }
     if (frame.Region == skinframe::RegionKind::Remove || frame.RegionRect.IsEmpty()) {
@@ -189,14 +202,15 @@ void SkinFormPainter::UpdateRegion() {
 }
 
 // An MDI client window takes the skin's MDI picture when it has one, and the
-// work-space colour where a form takes the face colour.
+// work-space colour where a form takes the face colour; a form under a ribbon
+// takes the MDI picture too.
 void SkinFormPainter::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const {
     if (!dc) return;
     const bool skinned = owner_.skinSupport_;
     const skincore::TbsSkinData* skin = owner_.skinData_;
     skincore::TbsBitmap picture;
     bool stretch = skinned && skin->Cut.StretchEffect;
-    const int mdiIndex = skinned && mdiClient ? skin->MDIBGPictureIndex : -1;
+    const int mdiIndex = skinned && (mdiClient || owner_.useRibbon_) ? skin->MDIBGPictureIndex : -1;
     if (mdiIndex >= 0 && mdiIndex < skin->FActivePictures.Count() && !skin->FActivePictures[mdiIndex]->Empty()) {
         skin->FActivePictures[mdiIndex]->AssignTo(picture);
         stretch = skin->MDIBGStretchEffect;
@@ -212,6 +226,21 @@ void SkinFormPainter::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClie
     }
     FillWithPicture(dc, picture, size, stretch);
     DrawLogo(dc, size);
+}
+
+// A stretched background changes everywhere when the size does: the client
+// is painted again at once, and the controls that show it behind them hear of it.
+void SkinFormPainter::StretchedBackgroundResized() const {
+    cl::TCustomForm& form = *owner_.form_;
+    if (!owner_.skinSupport_ || !owner_.skinData_->Cut.StretchEffect || !form.HandleAllocated()) return;
+    form.Repaint();
+    for (int i = 0; i < form.ControlCount(); ++i) {
+        cl::TControl* control = form.Controls(i);
+        if (auto* windowed = dynamic_cast<cl::TWinControl*>(control); windowed && windowed->HandleAllocated())
+            ::SendMessageW(windowed->Handle(), skincontrols::WM_PARENTBACKGROUNDCHANGED, 0, 0);
+        else if (!windowed)
+            control->Perform(skincontrols::WM_PARENTBACKGROUNDCHANGED, 0, 0);
+    }
 }
 
 void SkinFormPainter::SetDefCaptionFont(const cl::TFont& value) {
@@ -407,7 +436,7 @@ void SkinFormPainter::PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& 
         OnCaptionPaint(dc, caption, owner_.formActive_);
     else
         DrawCaptionText(dc, caption);
-    owner_.buttons_.DrawDefault(dc);
+    owner_.buttons_.DrawDefault(dc, owner_.state_->RestoreStateNow());
     DrawBevel(dc, {0, 0, w, h}, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
     DrawBevel(dc, {1, 1, w - 1, h - 1}, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
     DrawBevel(dc, {2, 2, w - 2, h - 2}, COLOR_BTNFACE, COLOR_BTNFACE);

@@ -47,6 +47,9 @@ public:
     void UpdateRegion();
     // The client background from the form's skin, or the MDI client window's.
     void PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const;
+    // After a size change: a stretched background is painted again and the
+    // form's controls are told that what lies behind them changed.
+    void StretchedBackgroundResized() const;
 
     // Draws the caption's title instead of the component: dc is the frame
     // being composed, in window coordinates, rect the title's place and

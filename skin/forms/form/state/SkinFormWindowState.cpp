@@ -7,6 +7,7 @@
 #include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/layer/TbsFormLayerBorder.h"
 #include "skin/forms/form/tray/SkinFormTray.h"
 #include "skin/forms/menus/model/SystemMenuItems.h"
 
@@ -44,7 +45,9 @@ skinframe::SizeLimits SkinFormWindowState::SizeLimitsNow() const {
     limits.Border = BorderOfStyle(form.BorderStyle());
     limits.Skin = owner_.skinSupport_ ? &owner_.skinFrame_ : nullptr;
     limits.Minimized = state_ == cl::wsMinimized || (form.HandleAllocated() && ::IsIconic(form.Handle()));
-    limits.RolledUp = rollUp_.RolledUp();
+    // Rolled up and then maximized, the form shows whole.
+    limits.RolledUp = rollUp_.RolledUp() && (state_ != cl::wsMaximized || rollUp_.RolledUpWhileMaximized());
+    limits.LayeredFullBorder = owner_.FullBorderInUse();
     if (form.HandleAllocated()) {
         const cl::TRect area = cl::MonitorAreaOf(form.Handle(), !maximizeOnFullScreen_);
         limits.MonitorArea = {area.Width(), area.Height()};
@@ -52,8 +55,10 @@ skinframe::SizeLimits SkinFormWindowState::SizeLimitsNow() const {
     return limits;
 }
 
+// An MDI child takes the commands too: the platform would maximize it behind
+// its component's back, and knows nothing of rolling up.
 bool SkinFormWindowState::RunCommand(UINT command) {
-    if (!owner_.HasFrame() || owner_.IsMDIChild()) return false;
+    if (!owner_.HasFrame() && !owner_.IsMaximizedMDIChild()) return false;
     HWND window = owner_.form_->Handle();
     switch (command) {
     case SC_MINIMIZE:
@@ -156,7 +161,13 @@ void SkinFormWindowState::DoMinimize() {
     } else {
         if (!oldBounds_) oldBounds_ = form.BoundsRect();
         const skinframe::SizeLimits limits = SizeLimitsNow();
-        const cl::TPoint at = MinimizedPosition();
+        cl::TPoint at = MinimizedPosition();
+        // A full layered border collapses round the caption outside the window:
+        // the caption band and the frame below it sit on the bottom row.
+        const TbsFormLayerBorder& border = *owner_.layerBorder_;
+        if (border.Visible() && border.FullBorder())
+            at = {at.X + border.Sizes().Border.Left,
+                  at.Y - border.Sizes().Border.Bottom - border.Data().RollUpFormHeight + limits.GetMinHeight()};
         form.SetBounds(at.X, at.Y, limits.GetMinWidth(), limits.GetMinHeight());
         if (owner_.IsMDIChild()) MDIChildMinimized();
     }
@@ -245,6 +256,7 @@ void SkinFormWindowState::SetRollUp(bool value) {
     context.RollUpIcon = owner_.borderIcons_.RollUp;
     context.State = StateNow();
     context.Height = form.Height();
+    context.LayeredFullBorderShown = owner_.FullBorderInUse() && owner_.layerBorder_->Visible();
     skinframe::SizeLimits limits = SizeLimitsNow();
     limits.RolledUp = true;
     context.MinHeight = limits.GetMinHeight();
@@ -269,10 +281,15 @@ cl::TRect SkinFormWindowState::MaximizedArea() const {
     MONITORINFO primary{};
     primary.cbSize = sizeof(primary);
     ::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
-    return skinframe::MaximizedBounds(
+    const cl::TRect area = skinframe::MaximizedBounds(
         cl::MonitorAreaOf(window, true), cl::MonitorAreaOf(window, false),
         {primary.rcMonitor.left, primary.rcMonitor.top, primary.rcMonitor.right, primary.rcMonitor.bottom},
         maximizeOnFullScreen_);
+    // A full layered border lies outside the window and carries its caption:
+    // the window leaves it room on the screen.
+    if (!owner_.FullBorderInUse()) return area;
+    const skinframe::BorderSizes& border = owner_.layerBorder_->Sizes().Border;
+    return {area.Left + border.Left, area.Top + border.Top, area.Right - border.Right, area.Bottom - border.Bottom};
 }
 
 int SkinFormWindowState::RealHeight() const {
@@ -367,7 +384,10 @@ void SkinFormWindowState::MoveWithinLimits(RECT& dragRect) {
     ::GetCursorPos(&cursor);
     int x = dragRect.left;
     int y = dragRect.top;
-    snap_.Position(x, y, w, h, work, {cursor.x, cursor.y}, nullptr);
+    // A layered border that takes the mouse snaps with the form.
+    const TbsFormLayerBorder& border = *owner_.layerBorder_;
+    const bool bordered = owner_.LayerBorderInUse() && border.Visible() && !border.Data().BorderRect.IsEmpty();
+    snap_.Position(x, y, w, h, work, {cursor.x, cursor.y}, bordered ? &border.Sizes().Border : nullptr);
     dragRect = {x, y, x + w, y + h};
 }
 

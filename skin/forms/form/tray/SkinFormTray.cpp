@@ -39,8 +39,10 @@ void SkinFormTray::SetAlwaysShowInTray(bool value) {
     if (trayIcon_ && value) trayIcon_->SetIconVisible(true);
 }
 
+// Every form's minimize goes to the tray with AlwaysMinimizeToTray; without
+// an icon it then does nothing.
 bool SkinFormTray::TakesMinimize() const noexcept {
-    return alwaysMinimizeToTray_ && trayIcon_ && owner_.IsMainForm();
+    return alwaysMinimizeToTray_;
 }
 
 void SkinFormTray::MinimizeToTray() {

@@ -223,7 +223,9 @@ void UpdateObjectHints(CaptionObjectList objects, const std::function<std::u16st
 }
 
 const std::u16string& HintShown(const CaptionObject& object, const RestoreStateInput& state) noexcept {
-    const bool restore = IsStandard(object) && InRestoreState(object.Command, state);
+    RestoreStateInput forHint = state;
+    forHint.MainForm = false;
+    const bool restore = HasCommand(object) && InRestoreState(object.Command, forHint);
     return restore && !object.RestoreHint.empty() ? object.RestoreHint : object.Hint;
 }
 

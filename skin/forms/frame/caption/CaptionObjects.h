@@ -22,12 +22,13 @@ enum class CaptionObjectKind { StdButton, Button, Caption, Animate, User };
 // kind, so that a new kind says here once which rules it follows.
 struct CaptionKindTraits {
     // It carries a standard command: the border icons show or hide it, it
-    // takes the command's hint and lines up in the buttons row.
+    // takes the command's hint (and the restore hint while its click would
+    // undo the form's state) and lines up in the buttons row.
     bool Command = false;
     // It is pressed and released as a button, whatever its element says (an
     // animated object is one only in button style).
     bool Button = false;
-    // A standard button: the dialog close button's rule, the restore hint,
+    // A standard button: the dialog close button's rule, the restore images,
     // the icon's size for the system-menu button, the default look's row.
     bool Standard = false;
     // The caption title: it spans the caption between the buttons and is
@@ -131,7 +132,10 @@ std::optional<ObjectHintText> DefaultObjectHint(StdCommand command) noexcept;
 // answers a hint from the skin's strings or its built-in text.
 void UpdateObjectHints(CaptionObjectList objects, const std::function<std::u16string(const ObjectHintText&)>& text);
 
-// The hint an object shows in the form's state.
+// The hint an object shows in the form's state: a standard or animated
+// button whose click would undo the state shows the restore hint, on the main
+// form's minimize button too (it keeps its minimize picture, the main form
+// being minimized by the application itself).
 const std::u16string& HintShown(const CaptionObject& object, const RestoreStateInput& state) noexcept;
 
 // Which of a button's images are given (not empty).

@@ -464,3 +464,30 @@ TEST_F(SkinEditTest, TheProgramSkinsDrawTheirEdits) {
 }
 
 } // namespace
+
+// Without an element the edit takes its default size and font: at once when
+// they are set, and again when a skin goes; with an element they wait, and the
+// skin's font holds unless UseSkinFont is off.
+TEST_F(SkinEditTest, TheDefaultSizeAndFontServeWithoutAnElement) {
+    edit->SetDefaultWidth(200);
+    edit->SetDefaultHeight(30);
+    EXPECT_EQ(edit->Width(), 200);
+    EXPECT_EQ(edit->Height(), 30);
+    edit->DefaultFont().SetName(u"Courier New");
+    EXPECT_EQ(edit->Font().Name(), u"Courier New");
+
+    edit->SetSkinData(skin.get());
+    EXPECT_EQ(edit->Height(), testing_support::kCellHeight);
+    edit->SetDefaultWidth(150);
+    EXPECT_EQ(edit->Width(), 200) << "a skinned edit keeps its width";
+    edit->DefaultFont().SetName(u"Tahoma");
+    EXPECT_NE(edit->Font().Name(), u"Tahoma") << "the skin's font holds";
+    edit->SetUseSkinFont(false);
+    EXPECT_EQ(edit->Font().Name(), u"Tahoma");
+
+    edit->SetUseSkinFont(true);
+    edit->SetSkinData(nullptr);
+    EXPECT_EQ(edit->Width(), 150);
+    EXPECT_EQ(edit->Height(), 30);
+    EXPECT_EQ(edit->Font().Name(), u"Tahoma");
+}

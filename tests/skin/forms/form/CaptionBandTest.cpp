@@ -3,8 +3,10 @@
 // letters opaque while the band keeps its own alpha round them (also round a
 // glow), the quick buttons' divider in the band's alpha and their lit
 // background through the caption's mask; and the menus that drop from the
-// band: a quick button's own menu and a menu linked to a caption button,
-// each under its button, the button down until the menu closes.
+// band: a quick button's own menu, a menu linked to a caption button and the
+// system menu, each under its button, the button down until the menu closes;
+// no button lit on an inactive form; an MDI frame's title with its maximized
+// child's caption.
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
@@ -24,9 +26,11 @@
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 #include "skin/forms/form/layer/TbsFormLayerWindow.h"
 #include "skin/forms/form/mouse/SkinFormCaptionMouse.h"
+#include "skin/forms/mdi/TbsSkinFormMDI.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "skin/forms/menus/TbsSkinPopupWindow.h"
 #include "tests/skin/forms/form/QuickButtonImages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
@@ -341,6 +345,121 @@ TEST(CaptionBandTest, TheBandsSystemMenuButtonShowsTheFormsIconInIconMode) {
     EXPECT_EQ(f.Pixel(CentreOf(place)), 0xFF000000u | kIcon);
     f.Save("caption_band_icon_mode.png");
     f.form->SetIcon(nullptr);
+}
+
+// Nothing in the band lights up while the form is inactive, and the button
+// under the pointer goes dark when the form loses the activation.
+TEST(CaptionBandTest, NothingInTheBandLightsUpOnAnInactiveForm) {
+    BandForm f;
+    f.Show();
+    wintest::FormPtr other{wintest::MakeShownForm(120, 80)};
+    other->SetBounds(700, 600, 200, 120);
+    other->Show();
+    const auto activate = [&](cl::TCustomForm& which) {
+        ::SetForegroundWindow(which.Handle());
+        return wintest::PumpUntil([&] { return f.component->FormActive() == (&which == f.form.get()); });
+    };
+    const int close = f.component->Mouse().GetIndex(u"closebutton");
+    const cl::TPoint onClose = CentreOf(f.RectOf(u"closebutton"));
+    ASSERT_TRUE(activate(*other));
+    f.MouseAt(onClose);
+    EXPECT_EQ(f.component->Buttons().Hot(), -1) << "the form is inactive";
+    ASSERT_TRUE(activate(*f.form));
+    f.MouseAt(onClose);
+    EXPECT_EQ(f.component->Buttons().Hot(), close);
+    ASSERT_TRUE(activate(*other));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return f.component->Buttons().Hot() == -1; }));
+}
+
+// The band's system-menu button drops the system menu on the press and stays
+// down while it is open; the second press of a double click closes the form
+// and the menu.
+TEST(CaptionBandTest, TheBandsSystemMenuButtonDropsItsMenuOnThePress) {
+    BandForm f;
+    caption_images_test::AddSysMenuButton(*f.skin);
+    f.Show();
+    const int sysMenu = f.component->Mouse().GetIndex(u"sysmenubutton");
+    const cl::TRect place = f.RectOf(u"sysmenubutton");
+    skinforms::TbsSkinMenu& engine = f.component->Menus().Host().Engine();
+
+    f.MouseAt(CentreOf(place));
+    f.MouseAt(CentreOf(place), WM_LBUTTONDOWN, MK_LBUTTON);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return engine.Visible(); }));
+    EXPECT_EQ(f.component->Buttons().Pressed(), sysMenu);
+    // Below the button in the band, not below its place on the form.
+    RECT popup{};
+    ::GetWindowRect(engine.TopWindow()->Handle(), &popup);
+    const cl::TPoint below = f.Screen({place.Left, place.Bottom});
+    EXPECT_NEAR(popup.left, below.X, 4);
+    EXPECT_NEAR(popup.top, below.Y, 4);
+    f.MouseAt(CentreOf(place), WM_LBUTTONUP);
+    EXPECT_TRUE(engine.Visible()) << "the release leaves it open";
+    EXPECT_EQ(f.component->Buttons().Pressed(), sysMenu);
+    f.Save("caption_band_system_menu.png");
+    f.MouseAt(CentreOf(place), WM_LBUTTONDBLCLK, MK_LBUTTON);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !::IsWindowVisible(f.form->Handle()); }));
+    EXPECT_FALSE(engine.Visible());
+}
+
+// A full border's title on an MDI frame shows its maximized child's caption
+// after its own, and leaves it out again when the child is restored.
+TEST(CaptionBandTest, TheBandsTitleShowsTheMaximizedMDIChildsCaption) {
+    struct MdiFrame {
+        std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+        wintest::FormPtr frame{new cl::TForm(&wintest::App())};
+        wintest::FormPtr child;
+        ~MdiFrame() {
+            child.reset();
+            wintest::App().SetMainForm(nullptr);
+            testing_support::ParkPointer();
+        }
+    } f;
+    testing_support::AddSyntheticFormFrame(*f.skin);
+    testing_support::AddSyntheticLayerFrame(*f.skin, {.FullBorder = true});
+    f.frame->SetFormStyle(cl::fsMDIForm);
+    f.frame->SetCaption(u"Frame");
+    f.frame->SetBounds(200, 150, 420, 300);
+    auto* component = new TbsBusinessSkinForm(f.frame.get());
+    component->SetSkinData(f.skin.get());
+    new skinforms::TbsSkinFormMDI(f.frame.get());
+    wintest::App().SetMainForm(f.frame.get());
+    f.frame->Show();
+    ::SetForegroundWindow(f.frame->Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->FormActive(); }));
+    f.child.reset(new cl::TForm(&wintest::App()));
+    f.child->SetFormStyle(cl::fsMDIChild);
+    f.child->SetCaption(u"Child window");
+    f.child->SetBounds(10, 10, 200, 120);
+    auto* childComponent = new TbsBusinessSkinForm(f.child.get());
+    childComponent->SetSkinData(f.skin.get());
+    new skinforms::TbsSkinFormMDI(f.child.get());
+    f.child->Show();
+    wintest::App().ProcessMessages();
+    ASSERT_TRUE(component->FullBorderInUse());
+    // The title's opaque pixels in the band: its letters.
+    const auto letters = [&] {
+        const skincore::TbsBitmap& band = *component->LayerBorder().Image(LayerWindow::Top);
+        cl::TRect title;
+        for (const skinframe::CaptionObject& o : component->Buttons().Objects())
+            if (o.Kind == skinframe::CaptionObjectKind::Caption) title = o.ObjectRect;
+        int count = 0;
+        for (int y = title.Top; y < title.Bottom; ++y)
+            for (int x = title.Left; x < title.Right; ++x) count += Alpha(*band.PixelPtr(x, y)) == 0xFF;
+        return count;
+    };
+    component->LayerBorder().UpdateBorder();
+    const int own = letters();
+    ASSERT_GT(own, 20);
+    childComponent->SetWindowState(cl::wsMaximized);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return letters() > 2 * own; }));
+    const skincore::TbsBitmap& band = *component->LayerBorder().Image(LayerWindow::Top);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < band.Height(); ++y)
+        for (int x = 0; x < band.Width(); ++x) pixels.push_back(*band.PixelPtr(x, y));
+    testing_support::ScreenCapture::FromPixels(band.Width(), band.Height(), pixels)
+        .SavePng(testing_support::ScreenshotPath("skin_forms", "caption_band_mdi_maximized_child.png"));
+    childComponent->SetWindowState(cl::wsNormal);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return letters() == own; }));
 }
 
 } // namespace caption_band_test

@@ -7,20 +7,27 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/menus/TPopupMenu.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 #include "skin/forms/form/caption/TbsQuickButtonItems.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/layer/TbsClientInActivePanel.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 #include "skin/forms/form/layer/TbsFormLayerWindow.h"
 #include "skin/forms/form/tray/FormTrayIcon.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+#include "skin/forms/menus/TbsSkinPopupWindow.h"
 #include "tests/skin/core/platform/ScopedSkinUtils.h"
 #include "tests/skin/core/platform/TestLibraryLoader.h"
 #include "tests/skin/forms/form/QuickButtonImages.h"
+#include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
@@ -34,6 +41,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The file's helpers and tests live in a namespace of their own: the
@@ -557,12 +565,20 @@ TEST(SkinFormLayersTest, TheFormKeepsItsPlaceWhenTheFullBorderComesAndGoes) {
         return x.left == y.left && x.top == y.top && x.right == y.right && x.bottom == y.bottom;
     };
     const RECT outside{inside.left - b.Left, inside.top - b.Top, inside.right + b.Right, inside.bottom + b.Bottom};
+    // The client follows: the form's own frame comes back around it, and goes again.
+    const auto clientSize = [&] {
+        RECT client{};
+        GetClientRect(form->Handle(), &client);
+        return std::pair{client.right, client.bottom};
+    };
     skin->SetShowLayeredBorders(false);
     EXPECT_FALSE(component->LayerBorder().Visible());
     EXPECT_TRUE(same(RectOf(form->Handle()), outside)) << "the form takes its border's place";
+    EXPECT_LT(clientSize().second, outside.bottom - outside.top) << "its own frame again";
     skin->SetShowLayeredBorders(true);
     EXPECT_TRUE(component->LayerBorder().Visible());
     EXPECT_TRUE(same(RectOf(form->Handle()), inside)) << "back inside its border";
+    EXPECT_EQ(clientSize(), (std::pair{inside.right - inside.left, inside.bottom - inside.top})) << "all client";
 }
 
 // A form the tray icon brought back comes to the front and loses its mark.
@@ -1008,6 +1024,177 @@ TEST(SkinFormLayersTest, DraggingTheCaptionBandMovesTheForm) {
     const StripPlaces expected = ExpectedStrips(RectOf(shown.form->Handle()));
     EXPECT_EQ(PlacedOf(shown.Top()), expected.top);
     EXPECT_EQ(PlacedOf(StripWindow(*shown.component, LayerWindow::Left)), expected.left);
+}
+
+// Maximized, a full border keeps its frame on the screen: the form fills the
+// work area less the border's sizes on every side, so the band's
+// mouse-sensitive edge lies on the area's edge; restored, it comes back.
+TEST(SkinFormLayersTest, AMaximizedFullBorderKeepsItsFrameOnTheWorkArea) {
+    using namespace testing_support;
+    ShownLayerForm shown({.FullBorder = true});
+    HWND window = shown.form->Handle();
+    shown.component->SetWindowState(cl::wsMaximized);
+    ASSERT_EQ(shown.component->WindowState(), cl::wsMaximized);
+    RECT area = skin_forms_test::MaximizedAreaOf(window);
+    EXPECT_EQ(PlacedOf(window),
+              (Placed{area.left + kLayerBorderSize, area.top + kLayerBorderSize,
+                      area.right - area.left - 2 * kLayerBorderSize, area.bottom - area.top - 2 * kLayerBorderSize}));
+    ASSERT_TRUE(shown.component->LayerBorder().Visible());
+    EXPECT_EQ(PlacedOf(shown.Top()), ExpectedStrips(RectOf(window)).top);
+    EXPECT_EQ(PlacedOf(shown.Top()).top + kLayerClRect.Top - kLayerBorderSize, area.top);
+    shown.component->SetWindowState(cl::wsNormal);
+    EXPECT_EQ(PlacedOf(window), (Placed{200, 150, 300, 200}));
+}
+
+// A real right click on the band's title opens the system menu at the
+// pointer, as on a frame's caption, unless the system menu is switched off;
+// a press on the band beside the menu closes it, as one on the form would.
+TEST(SkinFormLayersTest, ARightClickOnTheBandsTitleOpensTheSystemMenu) {
+    for (const bool disabled : {false, true}) {
+        SCOPED_TRACE(disabled ? "system menu switched off" : "system menu on");
+        ShownLayerForm shown({.FullBorder = true});
+        TbsBusinessSkinForm& component = *shown.component;
+        component.Menus().SetDisableSystemMenu(disabled);
+        SetForegroundWindow(shown.form->Handle());
+        cl::TRect title;
+        for (const skinframe::CaptionObject& o : component.Buttons().Objects())
+            if (o.Kind == skinframe::CaptionObjectKind::Caption) title = o.ObjectRect;
+        ASSERT_FALSE(title.IsEmpty());
+        skinforms::TbsFormLayerWindow* top = component.LayerBorder().Window(LayerWindow::Top);
+        ASSERT_NE(top, nullptr);
+        const RECT strip = RectOf(top->Handle());
+        const cl::TPoint at{strip.left + CentreOf(title).X, strip.top + CentreOf(title).Y};
+        testing_support::MessageLog log(*top);
+        testing_support::InjectMouse(at);
+        testing_support::InjectMouse(at, MOUSEEVENTF_RIGHTDOWN);
+        testing_support::InjectMouse(at, MOUSEEVENTF_RIGHTUP);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return log.Count(WM_RBUTTONUP) > 0; }, 2000));
+        skinforms::TbsSkinMenu& engine = component.Menus().Host().Engine();
+        if (disabled) {
+            EXPECT_EQ(engine.LevelCount(), 0);
+        } else {
+            ASSERT_TRUE(wintest::PumpUntil([&] { return engine.LevelCount() == 1; }, 2000));
+            const RECT menu = RectOf(engine.TopWindow()->Handle());
+            EXPECT_EQ(menu.left, at.X);
+            EXPECT_EQ(menu.top, at.Y);
+            EXPECT_EQ(
+                component.Menus().SysMenu().Items().Items(component.Menus().SysMenu().Items().Count() - 1)->Name(),
+                u"BSF_CLOSE");
+            const cl::TPoint beside{strip.left + title.Left + 3, at.Y};
+            testing_support::InjectMouse(beside);
+            testing_support::InjectMouse(beside, MOUSEEVENTF_LEFTDOWN);
+            EXPECT_TRUE(wintest::PumpUntil([&] { return engine.LevelCount() == 0; }, 2000));
+            testing_support::InjectMouse(beside, MOUSEEVENTF_LEFTUP);
+            EXPECT_TRUE(wintest::PumpUntil([&] { return log.Count(WM_LBUTTONUP) > 0; }, 2000));
+        }
+        component.Menus().Host().CloseMenu();
+        testing_support::ParkPointer();
+    }
+}
+
+// Rolled up under a full border, the form keeps the frame's rolled-up height
+// and the frame goes round its caption alone. Rolled up and then maximized, it
+// shows at its full size: its frame goes round the whole form and a real
+// click in its client reaches it, also where the rolled-up frame's lower band
+// lay; restored, it is rolled up again.
+TEST(SkinFormLayersTest, ARolledUpFullBorderFormMaximizedTakesClicksInItsClient) {
+    using namespace testing_support;
+    ShownLayerForm shown({.FullBorder = true});
+    TbsBusinessSkinForm& component = *shown.component;
+    HWND window = shown.form->Handle();
+    SetForegroundWindow(window);
+    component.SetRollUpState(true);
+    ASSERT_TRUE(component.RollUpState());
+    const Placed rolled = PlacedOf(window);
+    EXPECT_EQ(rolled.height, 10) << "the full border's smallest height";
+    RECT region{};
+    {
+        const HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+        ASSERT_NE(GetWindowRgn(window, rgn), ERROR);
+        GetRgnBox(rgn, &region);
+        DeleteObject(rgn);
+    }
+    EXPECT_LE(region.bottom, 1) << "the frame gives the rolled-up form no rows of its own";
+    EXPECT_EQ(PlacedOf(StripWindow(component, LayerWindow::Bottom)).top, rolled.top)
+        << "the lower band right below the caption band";
+    component.SetWindowState(cl::wsMaximized);
+    ASSERT_EQ(component.WindowState(), cl::wsMaximized);
+    const RECT form = RectOf(window);
+    EXPECT_EQ(PlacedOf(StripWindow(component, LayerWindow::Bottom)), ExpectedStrips(form).bottom);
+    EXPECT_EQ(PlacedOf(StripWindow(component, LayerWindow::Left)), ExpectedStrips(form).left);
+    {
+        testing_support::InputDriver input(*shown.form);
+        EXPECT_TRUE(input.Click({shown.form->ClientWidth() / 2, shown.form->ClientHeight() / 2}));
+        EXPECT_TRUE(input.Click({shown.form->ClientWidth() / 2, 5}));
+    }
+    component.SetWindowState(cl::wsNormal);
+    EXPECT_TRUE(component.RollUpState());
+    EXPECT_EQ(PlacedOf(window), rolled);
+}
+
+// A form other than the main one, minimized under a full border, lies with
+// its collapsed frame on the work area's bottom row: the form as low as the
+// full border allows, moved in by the border's sizes, so that the frame's
+// mouse-sensitive edge meets the area's left and bottom edges.
+TEST(SkinFormLayersTest, AMinimizedFullBorderFormLiesWithItsFrameOnTheBottomRow) {
+    using namespace testing_support;
+    ShownLayerForm shown({.FullBorder = true});
+    TbsBusinessSkinForm& component = *shown.component;
+    HWND window = shown.form->Handle();
+    component.SetWindowState(cl::wsMinimized);
+    ASSERT_EQ(component.WindowState(), cl::wsMinimized);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const Placed placed = PlacedOf(window);
+    EXPECT_EQ(placed.left, work.left + kLayerBorderSize);
+    EXPECT_EQ(placed.height, 10);
+    const Placed bottom = PlacedOf(StripWindow(component, LayerWindow::Bottom));
+    EXPECT_EQ(bottom.top, placed.top) << "the lower band right below the caption band";
+    EXPECT_EQ(bottom.top + kLayerBorderSize, work.bottom) << "the frame's edge on the bottom of the work area";
+    component.SetWindowState(cl::wsNormal);
+    EXPECT_EQ(PlacedOf(window), (Placed{200, 150, 300, 200}));
+}
+
+// Placed by its outer bounds, a form whose layered border takes the mouse
+// lies inside them by the border's sizes; a border the mouse falls through
+// leaves the bounds to the form itself.
+TEST(SkinFormLayersTest, TheOuterBoundsTakeInTheLayeredBorder) {
+    using namespace testing_support;
+    for (const bool mouseBorder : {true, false}) {
+        SCOPED_TRACE(mouseBorder ? "a border that takes the mouse" : "a border the mouse falls through");
+        auto [skin, form, component] = LayerForm({.MouseBorder = mouseBorder});
+        form->Show();
+        ASSERT_TRUE(component->LayerBorder().Visible());
+        const int b = mouseBorder ? kLayerBorderSize : 0;
+        component->SetBounds(100, 120, 400, 300);
+        EXPECT_EQ(PlacedOf(form->Handle()), (Placed{100 + b, 120 + b, 400 - 2 * b, 300 - 2 * b}));
+        component->Move(50, 60);
+        EXPECT_EQ(PlacedOf(form->Handle()), (Placed{50 + b, 60 + b, 400 - 2 * b, 300 - 2 * b}));
+    }
+}
+
+// A magnetic form moved near its work area's left edge snaps with its layered
+// border: the border's edge goes to the area's edge, not the form's.
+TEST(SkinFormLayersTest, AMagneticFormSnapsWithItsLayeredBorder) {
+    using namespace testing_support;
+    auto [skin, form, component] = LayerForm();
+    form->Show();
+    ASSERT_TRUE(component->LayerBorder().Visible());
+    component->States().SetMagnetic(true);
+    HWND window = form->Handle();
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
+    // The border's edge 3 pixels in from the area's edge: within the snap.
+    RECT moving{work.left + kLayerBorderSize + 3, 300, work.left + kLayerBorderSize + 3 + 300, 500};
+    SendMessageW(window, WM_MOVING, WMSZ_LEFT, reinterpret_cast<LPARAM>(&moving));
+    SendMessageW(window, WM_EXITSIZEMOVE, 0, 0);
+    EXPECT_EQ(moving.left, work.left + kLayerBorderSize);
+    EXPECT_EQ(moving.right - moving.left, 300);
 }
 
 // --- the blur behind the strips

@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SkinFormMessageLog,
                                                   "hit client=1 kept\n"
                                                   "calcsize=0 (100,100,420,340)\n"
                                                   "minmax=0 kept\n"
-                                                  "min track=160x28\n"
+                                                  "min track=160x10\n"
                                                   "ncactivate off=1 kept\n"
                                                   "ncactivate on=1 kept\n"
                                                   "ncpaint=0 kept\n"

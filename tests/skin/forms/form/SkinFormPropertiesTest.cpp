@@ -8,6 +8,8 @@
 // form.
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -140,19 +142,19 @@ TEST(SkinFormProperties, ASwitchedOffSystemMenuNeverOpens) {
     f.component->Menus().Host().CloseMenu();
 }
 
-// AlwaysMinimizeToTray sends the main form's minimize to the tray; another
-// form, or the main form without a tray icon, minimizes as before.
-TEST(SkinFormProperties, AlwaysMinimizeToTrayTakesTheMainFormsMinimize) {
+// AlwaysMinimizeToTray sends the minimize of any form, the main one or
+// another, to the tray; without a tray icon such a minimize does nothing.
+TEST(SkinFormProperties, AlwaysMinimizeToTrayTakesEveryFormsMinimize) {
     struct Case {
         const char* what;
         bool mainForm;
         bool tray;
-        bool toTray;
     };
     const Case cases[] = {
-        {"main form with an icon", true, true, true},
-        {"main form without an icon", true, false, false},
-        {"another form", false, true, false},
+        {"main form with an icon", true, true},
+        {"main form without an icon", true, false},
+        {"another form with an icon", false, true},
+        {"another form without an icon", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,16 +164,34 @@ TEST(SkinFormProperties, AlwaysMinimizeToTrayTakesTheMainFormsMinimize) {
         if (c.mainForm) wintest::App().SetMainForm(f.form.get());
         if (c.tray) f.component->Tray().SetTrayIcon(&tray);
         f.component->Tray().SetAlwaysMinimizeToTray(true);
+        const RECT before = BoundsOf(f.window);
         SendMessageW(f.window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-        EXPECT_EQ(tray.minimizedToTray, c.toTray);
-        if (!c.toTray) {
-            EXPECT_TRUE(IsIconic(f.window) || f.component->WindowState() == cl::wsMinimized);
+        EXPECT_EQ(tray.minimizedToTray, c.tray);
+        EXPECT_EQ(f.component->WindowState(), cl::wsNormal);
+        if (!c.tray) {
+            EXPECT_FALSE(IsIconic(f.window));
+            EXPECT_TRUE(SameRect(BoundsOf(f.window), before));
         }
-        if (c.toTray) f.component->Tray().RestoreFromTray();
+        if (c.tray) f.component->Tray().RestoreFromTray();
         if (IsIconic(f.window)) ShowWindow(f.window, SW_RESTORE);
         f.component->Tray().SetTrayIcon(nullptr);
         wintest::App().SetMainForm(oldMain);
     }
+}
+
+// A press on the form, one of the messages that close its menus, takes a
+// caption button's hint away with them.
+TEST(SkinFormProperties, APressThatClosesTheMenusTakesTheObjectHintAway) {
+    SkinnedForm f;
+    auto* hint = new skincontrols::TbsSkinHint(f.form.get());
+    f.component->SetSkinHint(hint);
+    f.component->Mouse().SetShowObjectHint(true);
+    const auto shown = [&] { return hint->Window().HandleAllocated() && IsWindowVisible(hint->Window().Handle()); };
+    hint->ActivateHint2(u"Maximize");
+    ASSERT_TRUE(wintest::PumpUntil(shown, 3000));
+    SendMessageW(f.window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    SendMessageW(f.window, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+    EXPECT_FALSE(shown());
 }
 
 // OnChangeRollUpState fires after a roll-up and after a roll-down, not for a

@@ -6,7 +6,9 @@
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/image/PixelBuffer.h"
+#include "skin/controls/base/SkinControlMessages.h"
 #include "skin/controls/base/TbsGraphicSkinControl.h"
 #include "skin/controls/base/TbsSkinControl.h"
 #include "skin/core/capture/CaptureMessages.h"
@@ -22,6 +24,7 @@
 #include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -109,7 +112,7 @@ struct PaintedToDC {
     testing_support::ScreenCapture picture = testing_support::ScreenCapture::FromPixels(1, 1, {0});
 };
 
-PaintedToDC PaintToMemoryDC(HWND window) {
+PaintedToDC PaintToMemoryDC(HWND window, UINT msg = skincore::WM_PAINTSKINTODC, LPARAM lParam = 0) {
     const cl::TSize size = WindowSize(window);
     HDC screen = GetDC(nullptr);
     cl::UniqueMemoryDC dc(CreateCompatibleDC(screen));
@@ -118,7 +121,7 @@ PaintedToDC PaintToMemoryDC(HWND window) {
     cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), size.cx, size.cy, &bits);
     HGDIOBJ old = SelectObject(dc.Get(), dib.Get());
     PaintedToDC result;
-    result.answer = SendMessageW(window, skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+    result.answer = SendMessageW(window, msg, reinterpret_cast<WPARAM>(dc.Get()), lParam);
     GdiFlush();
     std::vector<uint32_t> pixels(static_cast<const uint32_t*>(bits),
                                  static_cast<const uint32_t*>(bits) + size_t(size.cx) * size.cy);
@@ -391,6 +394,81 @@ TEST_F(SkinFormTest, ACaptionChangeKeepsTheSkinnedCaption) {
         }
 }
 
+// The frame-only capture request paints the frame round a client area it
+// leaves as it was and answers its tag, painted or not; with another lParam it
+// is no request of the form's and goes on to the procedure below.
+TEST_F(SkinFormTest, TheFrameOnlyCaptureRequestAnswersItsTag) {
+    testing_support::MessageLog old(*form);
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    HWND window = form->Handle();
+    struct Case {
+        const char* what;
+        LPARAM tag;
+        bool withDC;
+        LRESULT answer;
+        bool painted;
+    };
+    const Case cases[] = {
+        {"tagged, into a DC", skincore::PaintSkinToDC2Tag, true, skincore::PaintSkinToDC2Tag, true},
+        {"tagged, no DC", skincore::PaintSkinToDC2Tag, false, skincore::PaintSkinToDC2Tag, false},
+        {"another lParam", 7, true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int seen = old.Count(skincore::WM_PAINTSKINTODC2);
+        if (!c.withDC) {
+            EXPECT_EQ(SendMessageW(window, skincore::WM_PAINTSKINTODC2, 0, c.tag), c.answer);
+            continue;
+        }
+        const PaintedToDC painted = PaintToMemoryDC(window, skincore::WM_PAINTSKINTODC2, c.tag);
+        EXPECT_EQ(painted.answer, c.answer);
+        EXPECT_EQ(old.Count(skincore::WM_PAINTSKINTODC2) > seen, c.tag != skincore::PaintSkinToDC2Tag);
+        const uint32_t band = testing_support::SyntheticFormColor(component->FormActive(), SkinPiece::Top);
+        EXPECT_EQ(painted.picture.Pixel(testing_support::kTitleRight + 4, 12) == band, c.painted);
+        EXPECT_EQ(painted.picture.Pixel(painted.picture.Width() / 2, painted.picture.Height() / 2) & 0xFFFFFF, 0u);
+    }
+}
+
+// A skinned frame has no room for the platform's menu bar: a form shown with
+// a main menu gives it up, so that no key opens that bar unseen.
+TEST_F(SkinFormTest, AFormShownSkinnedGivesUpThePlatformsMenuBar) {
+    wintest::FormPtr fresh{new cl::TForm(&wintest::App())};
+    fresh->SetBounds(60, 60, 320, 240);
+    auto* menu = new cl::TMainMenu(fresh.get());
+    wintest::AddMenuItem(menu->Items(), u"&File", 0);
+    fresh->SetMenu(menu);
+    auto* component = new TbsBusinessSkinForm(fresh.get());
+    component->SetSkinData(skin.get());
+    fresh->Show();
+    wintest::App().ProcessMessages();
+    EXPECT_EQ(fresh->Menu(), nullptr);
+    EXPECT_EQ(GetMenu(fresh->Handle()), nullptr);
+}
+
+// A background stretched over the client changes everywhere with the form's
+// size, so the controls that show it behind them hear of every resize; a
+// tiled one stays where it was and they are not told.
+TEST_F(SkinFormTest, AStretchedBackgroundTellsTheControlsOfAResize) {
+    for (const bool stretch : {true, false}) {
+        SCOPED_TRACE(stretch ? "stretched" : "tiled");
+        std::unique_ptr<TbsSkinData> data = FormSkin();
+        data->Cut.StretchEffect = stretch;
+        auto* component = new TbsBusinessSkinForm(form.get());
+        component->SetSkinData(data.get());
+        auto* panel = new wintest::ColorPanel(form.get());
+        panel->SetBounds(10, 10, 60, 40);
+        panel->SetParent(form.get());
+        wintest::App().ProcessMessages();
+        testing_support::MessageLog told(*panel);
+        form->SetBounds(40, 40, form->Width() + 30, form->Height() + 20);
+        wintest::App().ProcessMessages();
+        EXPECT_EQ(told.Count(skincontrols::WM_PARENTBACKGROUNDCHANGED) > 0, stretch);
+        delete panel;
+        delete component;
+    }
+}
+
 TEST_F(SkinFormTest, TheDefaultLookDrawsItsBevelAndAnswersPaintToDC) {
     auto* component = new TbsBusinessSkinForm(form.get());
     component->SetSkinData(nullptr);
@@ -436,6 +514,96 @@ TEST_F(SkinFormTest, TheDefaultLookMakesItsButtonsWithoutASkinEverSet) {
     // The button's face above its glyph.
     EXPECT_EQ(painted.picture.Pixel(centre.X, place.Top + 3), SystemRgb(COLOR_BTNFACE));
     painted.picture.SavePng(testing_support::ScreenshotPath("skin_forms", "default_look_without_skin_data.png"));
+}
+
+// The default look's buttons are flat: the face colour alone, a navy frame
+// round the one under the mouse on a light fill, a darker fill while it is
+// pressed with the mouse on it; the maximize button shows the restore glyph
+// on a maximized form.
+TEST_F(SkinFormTest, TheDefaultLooksButtonsAreFlatAndFollowTheMouse) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(nullptr);
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->FormActive(); }));
+    RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !component->Buttons().Empty(); }));
+    auto placeOf = [&](const char16_t* name) {
+        return component->Buttons().Objects()[static_cast<std::size_t>(component->Mouse().GetIndex(name))].ObjectRect;
+    };
+    const int close = component->Mouse().GetIndex(u"closebutton");
+    const cl::TRect place = placeOf(u"closebutton");
+    RECT r{};
+    GetWindowRect(window, &r);
+    const cl::TPoint onClose{r.left + (place.Left + place.Right) / 2, r.top + (place.Top + place.Bottom) / 2};
+    const uint32_t face = SystemRgb(COLOR_BTNFACE);
+    constexpr uint32_t kNavy = 0x000080;
+    struct Look {
+        const char* name;
+        uint32_t edge;
+        uint32_t fill;
+    };
+    auto expectLook = [&](const Look& look) {
+        SCOPED_TRACE(look.name);
+        const PaintedToDC painted = PaintToMemoryDC(window);
+        EXPECT_EQ(painted.picture.Pixel(place.Left, place.Top), look.edge);
+        EXPECT_EQ(painted.picture.Pixel(place.Right - 1, place.Bottom - 1), look.edge);
+        EXPECT_EQ(painted.picture.Pixel(place.Left + 1, place.Top + 1), look.fill);
+        painted.picture.SavePng(
+            testing_support::ScreenshotPath("skin_forms", std::string("default_look_button_") + look.name + ".png"));
+    };
+    expectLook({"normal", face, face});
+    testing_support::InjectMouse(onClose);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == close; }));
+    expectLook({"hot", kNavy, 0xB6BDD2});
+    testing_support::InjectMouse(onClose, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == close; }));
+    expectLook({"pressed", kNavy, 0x8593B5});
+    // Let go off the button: no command.
+    const cl::TPoint inClient = form->ClientToScreen({150, 100});
+    testing_support::InjectMouse(inClient);
+    testing_support::InjectMouse(inClient, MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == -1; }));
+    ASSERT_TRUE(IsWindowVisible(window));
+
+    // The maximize glyph's right edge, which the restore glyph has not.
+    auto maximizeEdge = [&] {
+        const cl::TRect m = placeOf(u"maxbutton");
+        const cl::TPoint glyph{m.Left + m.Width() / 2 - 5, m.Top + m.Height() / 2 - 4};
+        return PaintToMemoryDC(window).picture.Pixel(glyph.X + 10, glyph.Y + 5);
+    };
+    EXPECT_EQ(maximizeEdge(), SystemRgb(COLOR_BTNTEXT));
+    component->SetWindowState(cl::wsMaximized);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return IsZoomed(window) || component->WindowState() == cl::wsMaximized; }));
+    EXPECT_EQ(maximizeEdge(), face) << "the restore glyph";
+    component->SetWindowState(cl::wsNormal);
+    testing_support::ParkPointer();
+}
+
+// Every update of the caption's activation tells the application, one that
+// changes nothing too: the skin applied again, the platform's activation sent
+// again.
+TEST_F(SkinFormTest, EveryActivationUpdateFiresItsEvent) {
+    wintest::FormPtr other{wintest::MakeShownForm(120, 80)};
+    other->SetBounds(600, 500, 200, 120);
+    other->Show();
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    int activations = 0;
+    int deactivations = 0;
+    component->OnActivate = [&](cl::TObject*) { ++activations; };
+    component->OnDeActivate = [&](cl::TObject*) { ++deactivations; };
+    for (const bool active : {true, false}) {
+        SCOPED_TRACE(active ? "active" : "inactive");
+        SetForegroundWindow(active ? form->Handle() : other->Handle());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return component->FormActive() == active; }));
+        wintest::App().ProcessMessages();
+        activations = deactivations = 0;
+        component->SetSkinData(skin.get());
+        SendMessageW(form->Handle(), WM_NCACTIVATE, active ? TRUE : FALSE, 0);
+        EXPECT_EQ(activations, active ? 2 : 0);
+        EXPECT_EQ(deactivations, active ? 0 : 2);
+    }
 }
 
 // Two skinned forms brought forward in turn swap their active and inactive
@@ -1088,6 +1256,49 @@ TEST_F(SkinFormTest, TheBackgroundComesFromTheSkinOrFallsBackToTheButtonFace) {
         component->SetSkinData(nullptr);
     }
     wintest::App().OnException = nullptr;
+}
+
+// A form under a ribbon takes the skin's MDI picture for its background, as
+// the MDI client window does, when the skin has one; else the background
+// picture stays, as it does on a form without a ribbon.
+TEST_F(SkinFormTest, AFormUnderARibbonTakesTheMDIPictureForItsBackground) {
+    struct Case {
+        const char* what;
+        bool ribbon;
+        bool mdiPicture;
+        uint32_t expected;
+    };
+    constexpr uint32_t kBackground = 0x3366AA;
+    constexpr uint32_t kMdi = 0x22BB44;
+    const Case cases[] = {
+        {"under a ribbon", true, true, kMdi},
+        {"under a ribbon, no MDI picture", true, false, kBackground},
+        {"no ribbon", false, true, kBackground},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr shown{wintest::MakeShownForm(300, 200)};
+        std::unique_ptr<TbsSkinData> data = FormSkin();
+        data->FActivePictures.Clear();
+        data->BGPictureIndex = data->FActivePictures.Add(testing_support::SolidPicture(7, 5, kBackground));
+        if (c.mdiPicture)
+            data->MDIBGPictureIndex = data->FActivePictures.Add(testing_support::SolidPicture(6, 6, kMdi));
+        auto* component = new TbsBusinessSkinForm(shown.get());
+        component->SetUseRibbon(c.ribbon);
+        component->SetSkinData(data.get());
+        HDC screen = GetDC(nullptr);
+        cl::UniqueMemoryDC dc(CreateCompatibleDC(screen));
+        ReleaseDC(nullptr, screen);
+        void* bits = nullptr;
+        cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), 40, 30, &bits);
+        HGDIOBJ old = SelectObject(dc.Get(), dib.Get());
+        SendMessageW(shown->Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0);
+        GdiFlush();
+        const uint32_t pixel = static_cast<const uint32_t*>(bits)[15 * 40 + 20] & 0xFFFFFF;
+        SelectObject(dc.Get(), old);
+        EXPECT_EQ(pixel, c.expected);
+        delete component;
+    }
 }
 
 } // namespace

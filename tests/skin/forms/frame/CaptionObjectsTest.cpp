@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace skinframe;
@@ -375,11 +376,19 @@ TEST(CaptionObjects, ButtonImageByStateAndRestore) {
 
 // Each button's hint by its command, from the skin's strings when it has the
 // name, else the built-in text; a custom button keeps its own; the restore
-// hint shows on a maximize button while the form is maximized.
+// hint shows on a standard or animated button while the form is in the state
+// its click undoes, the main form minimized too.
 TEST(CaptionObjects, HintsByCommandFromTheSkinsStringsOrBuiltIn) {
     std::vector<CaptionObject> objects = SkinObjects(false);
     for (CaptionObject& o : objects)
         if (o.IDName == u"help") o.Hint = u"Help";
+    for (const auto& [command, name] :
+         {std::pair{StdCommand::Maximize, u"animatedmax"}, std::pair{StdCommand::Minimize, u"animatedmin"}}) {
+        CaptionObject animated = Button(command, name, 16, 14);
+        animated.Kind = CaptionObjectKind::Animate;
+        animated.ButtonStyle = true;
+        objects.push_back(animated);
+    }
     const std::u16string polishClose = u"Zamknij";
     const auto strings = [&](const ObjectHintText& t) {
         if (std::u16string(t.Name) == u"CLOSEBUTTON_HINT") return polishClose;
@@ -396,6 +405,11 @@ TEST(CaptionObjects, HintsByCommandFromTheSkinsStringsOrBuiltIn) {
         {u"maxbutton", {}, u"Maximize"},
         {u"maxbutton", {.Maximized = true}, u"Przywróć"},
         {u"minbutton", {}, u"Minimize"},
+        {u"minbutton", {.Minimized = true}, u"Przywróć"},
+        {u"minbutton", {.Minimized = true, .MainForm = true}, u"Przywróć"},
+        {u"animatedmax", {}, u"Maximize"},
+        {u"animatedmax", {.Maximized = true}, u"Przywróć"},
+        {u"animatedmin", {.Minimized = true, .MainForm = true}, u"Przywróć"},
         {u"rollupbutton", {}, u"Roll Up"},
         {u"rollupbutton", {.RolledUp = true}, u"Przywróć"},
         {u"sysmenubutton", {.Maximized = true}, u"System menu"},

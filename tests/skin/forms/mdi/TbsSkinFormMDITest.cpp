@@ -22,7 +22,9 @@
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "skin/forms/menus/TbsSkinPopupWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -745,4 +747,109 @@ TEST(TbsSkinFormMDI, APressOnTheActiveChildShowsItActive) {
                        MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
         EXPECT_EQ(component.FormActive(), c.shownActive);
     }
+}
+
+namespace {
+
+// A real right click on the caption of the child, which lies on top.
+void RightClickCaption(TCustomForm& child) {
+    RECT r{};
+    ::GetWindowRect(child.Handle(), &r);
+    const TPoint caption{r.left + 60, r.top + 10};
+    testing_support::InjectMouse(caption);
+    testing_support::InjectMouse(caption, MOUSEEVENTF_RIGHTDOWN);
+    testing_support::InjectMouse(caption, MOUSEEVENTF_RIGHTUP);
+}
+
+// In the menu the frame's engine shows, a real click on the line of that
+// name; false when no menu or no such line came.
+bool ClickMenuLine(SkinnedMdi& f, const std::u16string& name) {
+    TbsSkinMenu& engine = f.component->Menus().Host().Engine();
+    if (!PumpUntil([&] { return engine.LevelCount() == 1; }, 2000)) return false;
+    TbsSkinPopupWindow* window = engine.TopWindow();
+    for (int i = 0; window && i < window->Level().Count(); ++i) {
+        if (window->LineItem(i).Name() != name) continue;
+        const TPoint at = Centre(window->LineScreenRect(i));
+        testing_support::InjectMouse(at);
+        testing_support::InjectMouse(at, MOUSEEVENTF_LEFTDOWN);
+        testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
+        return PumpUntil([&] { return engine.LevelCount() == 0; }, 2000);
+    }
+    f.component->Menus().Host().CloseMenu();
+    return false;
+}
+
+} // namespace
+
+// A child's system menu, opened by real input, runs its lines through the
+// child's component as its caption buttons do: Maximize fills the frame's
+// client window and the bar's system-menu button then offers Restore, which
+// brings the child back; Roll Up rolls it up to its caption.
+TEST(TbsSkinFormMDI, AChildsSystemMenuLinesRunThroughItsComponent) {
+    SkinnedMdi f;
+    TCustomForm& child = *f.children[2];
+    TbsBusinessSkinForm& component = ComponentOf(f.children[2]);
+    const TRect before = child.BoundsRect();
+    RightClickCaption(child);
+    ASSERT_TRUE(ClickMenuLine(f, u"BSF_MAXITEM"));
+    EXPECT_TRUE(PumpUntil([&] { return component.WindowState() == wsMaximized; }, 2000));
+    const TRect area = ClientWindowArea(f);
+    EXPECT_EQ(child.BoundsRect(), Rect(0, 0, area.Width(), area.Height()));
+    EXPECT_FALSE(::IsZoomed(child.Handle()));
+    ASSERT_EQ(f.menuBar->ButtonsCount(), 4);
+    ::UpdateWindow(f.menuBar->Handle());
+    {
+        testing_support::InputDriver bar(*f.menuBar);
+        ASSERT_TRUE(bar.Click(Centre(f.menuBar->Object(0).ObjectRect)));
+    }
+    ASSERT_TRUE(ClickMenuLine(f, u"BSF_RESTORE"));
+    EXPECT_TRUE(PumpUntil([&] { return component.WindowState() == wsNormal; }, 2000));
+    EXPECT_EQ(child.BoundsRect(), before);
+    RightClickCaption(child);
+    ASSERT_TRUE(ClickMenuLine(f, u"BSF_ROLLUP"));
+    EXPECT_TRUE(PumpUntil([&] { return component.RollUpState(); }, 2000));
+    EXPECT_LT(child.Height(), before.Height());
+    testing_support::ParkPointer();
+}
+
+// The bar's system buttons go with the last maximized child, whether the
+// children close (they hide) or are freed; while one is left maximized they
+// stay, and then no child counts as maximized any more.
+TEST(TbsSkinFormMDI, TheBarsSystemButtonsGoWithTheLastMaximizedChild) {
+    for (bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "freed" : "closed");
+        SkinnedMdi f;
+        ComponentOf(f.children[0]).SetWindowState(wsMaximized);
+        App().ProcessMessages();
+        ASSERT_EQ(f.menuBar->ButtonsCount(), 4);
+        for (std::size_t i = 0; i < f.children.size(); ++i) {
+            if (freed)
+                f.children[i].reset();
+            else
+                f.children[i]->Close();
+            App().ProcessMessages();
+            const bool last = i + 1 == f.children.size();
+            EXPECT_EQ(f.menuBar->ButtonsCount(), last ? 0 : 4) << i;
+            EXPECT_EQ(AskFrame(f, WM_MDICHILDMAXIMIZEDQUERY), last ? 0 : 1) << i;
+        }
+        EXPECT_EQ(GetMaximizedMDIChildSkinForm(), nullptr);
+        EXPECT_EQ(f.mdi->GetMaximizedChild(), nullptr);
+        EXPECT_EQ(f.component->FrameCaption(), u"Survey results");
+    }
+}
+
+// With no menu of its own open, a press on the frame ends the menu its active
+// child opened through its own engine, and the child's menu mode with it.
+TEST(TbsSkinFormMDI, APressOnTheFrameEndsTheActiveChildsOwnMenu) {
+    SkinnedMdi f;
+    TbsBusinessSkinForm* child = GetActiveMDIChildSkinForm();
+    ASSERT_NE(child, nullptr);
+    TPopupMenu menu;
+    AddMenuItem(menu.Items(), u"&Copy");
+    child->Menus().DoPopupMenu(menu, 200, 200);
+    ASSERT_EQ(child->Menus().Host().Engine().LevelCount(), 1);
+    ::SendMessageW(f.frame->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::SendMessageW(f.frame->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(child->Menus().Host().Engine().LevelCount(), 0);
+    EXPECT_FALSE(child->Menus().Host().Mode().Hooked());
 }

@@ -738,6 +738,46 @@ TEST(TbsSkinMainMenuBar, AClickBesideTheOpenMenuOrItsCommandEndsMenuMode) {
     }
 }
 
+// Alt alone puts the bar in its menu mode with no menu open; a real click in
+// the form then, on the form itself or on a control of it, ends that mode as
+// it ends an open menu: the item is no longer hot, and a letter typed next is
+// the form's again, not the accelerator of the bar's Run command.
+TEST(TbsSkinMainMenuBar, AClickInTheFormEndsTheMenuModeOfAlt) {
+    struct Case {
+        const char* name;
+        bool onControl;
+    };
+    for (const Case& c : {Case{"a click on the form", false}, Case{"a click on a control of the form", true}}) {
+        SCOPED_TRACE(c.name);
+        BarForm f;
+        auto* panel = new wintest::ColorPanel(f.form.get());
+        panel->SetBounds(20, 100, 120, 80);
+        panel->SetParent(f.form.get());
+        App().ProcessMessages();
+        testing_support::InjectKey(VK_MENU);
+        ASSERT_TRUE(PumpUntil([&] { return f.bar->MenuActive(); }, 2000));
+        ASSERT_EQ(f.HotItem(), 0);
+        {
+            TWinControl& target = c.onControl ? static_cast<TWinControl&>(*panel) : *f.form;
+            testing_support::InputDriver input(target);
+            ASSERT_TRUE(input.Click(c.onControl ? TPoint{30, 30}
+                                                : TPoint{f.form->ClientWidth() - 20, f.form->ClientHeight() - 20}));
+        }
+        EXPECT_TRUE(PumpUntil([&] { return !f.bar->MenuActive(); }, 2000));
+        EXPECT_EQ(f.HotItem(), -1);
+        bool letterDone = false;
+        const TApplication::HookToken hook = App().AddMessageHook([&](MSG& msg, bool&) {
+            if (msg.message == WM_KEYUP && msg.wParam == 'R') letterDone = true;
+        });
+        testing_support::InjectKey('R');
+        EXPECT_TRUE(PumpUntil([&] { return letterDone; }, 2000));
+        App().RemoveMessageHook(hook);
+        EXPECT_TRUE(f.clicks.empty());
+        EXPECT_FALSE(f.bar->MenuActive());
+        EXPECT_EQ(f.MenuLevels(), 0);
+    }
+}
+
 // With a merged menu in the bar, the marker's list runs from the first hidden
 // item of the bar's own menu on into the merged menu's items.
 TEST(TbsSkinMainMenuBar, TheMarkersListRunsOnIntoAMergedMenu) {

@@ -17,6 +17,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MenuItems.h"
+#include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -148,6 +149,43 @@ TEST(FormMenuKeyboard, TheBarsMenuModeSeenByTheForm) {
     EXPECT_FALSE(f.component->Menus().InMainMenu());
     EXPECT_EQ(f.events.back(), u"exit");
     EXPECT_EQ(f.Count(u"enter"), 1);
+}
+
+// F10 is the keyboard's menu command: it puts the form's main-menu bar in its
+// menu mode and takes it out again; the command closes a skinned menu open
+// then first. The platform never tracks a menu of its own on the skinned
+// form. Should its modal menu loop start all the same, a guard ends it, so
+// that the test fails instead of hanging.
+TEST(FormMenuKeyboard, F10EntersAndLeavesTheBarsMenuMode) {
+    BarForm f;
+    const UINT_PTR guard = ::SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) { ::EndMenu(); });
+    testing_support::MessageLog loops(*f.form);
+    struct Step {
+        const char* what;
+        bool sysMenuOpen; // the form's skinned system menu is open, and the command sent
+        bool inMainMenu; // afterwards
+    };
+    const Step steps[] = {
+        {"F10 enters", false, true},
+        {"F10 again leaves", false, false},
+        {"the command with the system menu open", true, true},
+        {"F10 leaves once more", false, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.sysMenuOpen) {
+            ASSERT_TRUE(f.component->PopupSysMenuAtButton());
+            ASSERT_TRUE(PumpUntil([&] { return f.Engine().LevelCount() == 1; }, 2000));
+            ::SendMessageW(f.form->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        } else {
+            testing_support::InjectKey(VK_F10);
+        }
+        EXPECT_TRUE(PumpUntil([&] { return f.component->Menus().InMainMenu() == s.inMainMenu; }, 2000));
+        EXPECT_EQ(f.HotItem(), s.inMainMenu ? 0 : -1);
+        EXPECT_EQ(f.Engine().LevelCount(), 0);
+    }
+    ::KillTimer(nullptr, guard);
+    EXPECT_EQ(loops.Count(WM_ENTERMENULOOP), 0);
 }
 
 // A command chosen from the bar's menu ends menu mode, and LeaveMainMenu

@@ -2,6 +2,8 @@
 // ribbon elements: which part of the skin's picture lands where, by pixel
 // probes on off-screen renders (and the screen for the pages' scroll
 // buttons, which lie in their non-client area).
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/skin/forms/ribbon/RibbonTestForm.h"
 #include "tests/support/TestSupport.h"
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace ribbon_skin_parts_test {
 
@@ -30,6 +33,33 @@ std::unique_ptr<skincore::TbsSkinData> RibbonSkin() {
 
 std::uint32_t FramePiece(SkinPiece piece) {
     return SyntheticColor(SkinState::Focused, piece);
+}
+
+// What a capture request paints of the window into a memory DC, and its answer.
+struct PaintedToDC {
+    LRESULT answer = 0;
+    testing_support::ScreenCapture picture = testing_support::ScreenCapture::FromPixels(1, 1, {0});
+};
+
+PaintedToDC PaintToMemoryDC(HWND window, UINT msg, LPARAM lParam) {
+    RECT box{};
+    GetWindowRect(window, &box);
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    HDC screen = GetDC(nullptr);
+    cl::UniqueMemoryDC dc(CreateCompatibleDC(screen));
+    ReleaseDC(nullptr, screen);
+    void* bits = nullptr;
+    cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), width, height, &bits);
+    HGDIOBJ old = SelectObject(dc.Get(), dib.Get());
+    PaintedToDC result;
+    result.answer = SendMessageW(window, msg, reinterpret_cast<WPARAM>(dc.Get()), lParam);
+    GdiFlush();
+    const auto* first = static_cast<const uint32_t*>(bits);
+    std::vector<uint32_t> pixels(first, first + size_t(width) * height);
+    SelectObject(dc.Get(), old);
+    result.picture = testing_support::ScreenCapture::FromPixels(width, height, pixels);
+    return result;
 }
 
 } // namespace
@@ -125,6 +155,52 @@ TEST(RibbonSkinParts, TheScrollButtonsKeepTheirElementsCorners) {
         EXPECT_EQ(shot.Pixel(b.Left + 3, b.Top + 3), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
         EXPECT_EQ(shot.Pixel(b.Right - 4, b.Bottom - 4), SyntheticColor(SkinState::Normal, SkinPiece::BottomRight));
         EXPECT_EQ(shot.Pixel(b.Left + 1, b.Top + 10), SyntheticColor(SkinState::Normal, SkinPiece::Left));
+    }
+}
+
+// A capture asks the page for what lies outside its client: the scroll
+// buttons, painted into its device context; the frame-only request answers
+// its tag whether or not there was anything to paint, and with another lParam
+// it is no request of the page's.
+TEST(RibbonSkinParts, ACaptureRequestPaintsThePagesScrollButtons) {
+    auto skin = RibbonSkin();
+    ribbontest::RibbonForm f(302, 300, skin.get());
+    f.Show();
+    skinforms::TbsRibbonPage* page = f.ribbon->ActivePage();
+    auto* farChild = new wintest::ColorPanel(f.form.get());
+    farChild->SetParent(page);
+    farChild->SetBounds(400, 5, 100, 30);
+    page->UpDateSize();
+    ASSERT_TRUE(page->ButtonsVisible());
+    struct Case {
+        const char* what;
+        UINT msg;
+        LPARAM lParam;
+        bool buttons; // the page shows its scroll buttons
+        LRESULT answer;
+        bool painted;
+    };
+    const Case cases[] = {
+        {"paint to DC", skincore::WM_PAINTSKINTODC, 0, true, skincore::PaintedSkinToDCReply, true},
+        {"frame only, tagged", skincore::WM_PAINTSKINTODC2, skincore::PaintSkinToDC2Tag, true,
+         skincore::PaintSkinToDC2Tag, true},
+        {"frame only, another lParam", skincore::WM_PAINTSKINTODC2, 5, true, 0, false},
+        {"paint to DC, no buttons", skincore::WM_PAINTSKINTODC, 0, false, 0, false},
+        {"frame only, tagged, no buttons", skincore::WM_PAINTSKINTODC2, skincore::PaintSkinToDC2Tag, false,
+         skincore::PaintSkinToDC2Tag, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.buttons && page->ButtonsVisible()) {
+            farChild->SetBounds(5, 5, 100, 30);
+            page->UpDateSize();
+            ASSERT_FALSE(page->ButtonsVisible());
+        }
+        const cl::TRect b = c.buttons ? page->ButtonRect(1) : cl::TRect{0, 0, 12, 20};
+        const PaintedToDC painted = PaintToMemoryDC(page->Handle(), c.msg, c.lParam);
+        EXPECT_EQ(painted.answer, c.answer);
+        EXPECT_EQ(painted.picture.Pixel(b.Left + 3, b.Top + 3) == SyntheticColor(SkinState::Normal, SkinPiece::TopLeft),
+                  c.painted);
     }
 }
 

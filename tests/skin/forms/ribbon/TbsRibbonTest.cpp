@@ -444,6 +444,25 @@ TEST(TbsRibbonTest, ALinkedRibbonShowsTheMdiButtonsWhileAChildIsMaximized) {
     EXPECT_EQ(f.ribbon->MDIButtonCount(), 3);
 }
 
+// Linked, the ribbon's MDI buttons stay while a maximized child is left and go
+// with the last one, whether the children hide or are freed.
+TEST(TbsRibbonTest, ALinkedRibbonsMdiButtonsGoWithTheLastMaximizedChild) {
+    for (bool freed : {false, true}) {
+        SCOPED_TRACE(freed ? "freed" : "hidden");
+        RibbonMdi f(true);
+        ASSERT_EQ(f.components[0]->WindowState(), cl::wsMaximized) << "the frame maximizes them all";
+        ASSERT_EQ(f.ribbon->MDIButtonCount(), 3);
+        for (std::size_t i = 0; i < f.children.size(); ++i) {
+            if (freed)
+                f.children[i].reset();
+            else
+                f.children[i]->Hide();
+            wintest::App().ProcessMessages();
+            EXPECT_EQ(f.ribbon->MDIButtonCount(), i + 1 == f.children.size() ? 0 : 3) << i;
+        }
+    }
+}
+
 // --- application menu
 
 TEST(TbsRibbonTest, TheApplicationMenuCoversTheFormBelowTheButtonAndLaysOutItsColumn) {
