@@ -4,12 +4,13 @@
 #include "skin/adapter/shell/TbsSkinShellTreeView.h"
 
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/text/StrUtils.h"
-#include "skin/adapter/shell/FolderGlyphs.h"
 #include "skin/adapter/shell/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
+#include "skin/core/drawing/win/SkinDrawing.h"
 
 #include <commctrl.h>
 
@@ -37,6 +38,8 @@ TbsSkinShellComboBox::TbsSkinShellComboBox(cl::TComponent* owner) : skincontrols
         if (index >= 0 && index < EntryCount())
             DrawEntryIcon(index, canvas, 2 + itemsEx_[index].Indent * kIndentStep, face.Size.cy);
     };
+    OnComboBoxDrawItem = [this](cl::TObject*, cl::TCanvas& canvas, int index, int, int, const cl::TRect& room,
+                                cl::TOwnerDrawState) { DrawShownEntry(index, canvas, room); };
     OnChange = [this](cl::TObject*) { Chosen(); };
     // The box reports a pick from its open list just before the list counts
     // as closed: the choice waits for the close.
@@ -212,28 +215,22 @@ void TbsSkinShellComboBox::DrawEntryIcon(int index, cl::TCanvas& canvas, int x, 
     ::ImageList_Draw(images, icon, canvas.Handle(), x, (rowHeight - h) / 2, ILD_TRANSPARENT);
 }
 
-void TbsSkinShellComboBox::DrawDefaultImage(skincore::TbsBitmap& target) {
-    skincontrols::TbsSkinComboBox::DrawDefaultImage(target);
-    DrawShownIcon(target);
-}
-
-void TbsSkinShellComboBox::DrawSkinImage(skincore::TbsBitmap& target) {
-    skincontrols::TbsSkinComboBox::DrawSkinImage(target);
-    DrawShownIcon(target);
-}
-
-// The shown entry's picture before its text.
-void TbsSkinShellComboBox::DrawShownIcon(skincore::TbsBitmap& target) {
-    const int shown = ShownIndex();
-    if (ToolButtonStyle() || shown < 0 || shown >= EntryCount()) return;
-    const cl::TRect item = ItemRect();
-    if (item.Width() <= kIconRoom + 4 || item.Height() <= 2) return;
-    const cl::TPoint at = OpenGlyphRoom(target.Canvas(), item, kIconRoom);
-    const HDC dc = target.Canvas().Handle();
-    POINT old{};
-    ::SetViewportOrgEx(dc, at.X, at.Y, &old);
-    DrawEntryIcon(shown, target.Canvas(), 0, item.Height());
-    ::SetViewportOrgEx(dc, old.x, old.y, nullptr);
+// The shown entry in the closed box: its picture, then its caption, ended
+// whole when the box is too narrow for it.
+void TbsSkinShellComboBox::DrawShownEntry(int index, cl::TCanvas& canvas, const cl::TRect& room) const {
+    if (index < 0 || index >= EntryCount() || room.IsEmpty()) return;
+    cl::TRect text = room;
+    if (!ToolButtonStyle()) {
+        const HDC dc = canvas.Handle();
+        POINT old{};
+        ::SetViewportOrgEx(dc, room.Left + 2, room.Top, &old);
+        DrawEntryIcon(index, canvas, 0, room.Height());
+        ::SetViewportOrgEx(dc, old.x, old.y, nullptr);
+        text.Left = std::min(room.Right, room.Left + 2 + kIconRoom);
+    }
+    const cl::ustring shown = FitLookInCaption(itemsEx_[index].Caption, text.Width() - 2,
+                                               [&canvas](cl::ustring_view t) { return canvas.TextWidth(t); });
+    skincore::DrawVCenteredTextOffset(canvas, shown, text, 0);
 }
 
 void TbsSkinShellComboBox::Chosen() {

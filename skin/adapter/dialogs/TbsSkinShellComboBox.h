@@ -74,11 +74,9 @@ public:
 
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
-    void DrawDefaultImage(skincore::TbsBitmap& target) override;
-    void DrawSkinImage(skincore::TbsBitmap& target) override;
 
 private:
-    void DrawShownIcon(skincore::TbsBitmap& target);
+    void DrawShownEntry(int index, cl::TCanvas& canvas, const cl::TRect& room) const;
     void DrawEntryIcon(int index, cl::TCanvas& canvas, int x, int rowHeight) const;
     struct Entry {
         LookInEntry Look;

@@ -642,6 +642,8 @@ void TbsSkinExPanel::WndProc(cl::TMessage& m) {
     }
     TbsSkinCustomControl::WndProc(m);
     if ((m.Msg == WM_SIZE || m.Msg == WM_SIZING) && sizeable_) Realign();
+    // The caption band shows the text: a new one shows at once.
+    if (m.Msg == cl::CM_TEXTCHANGED) Invalidate();
 }
 
 // --- mouse

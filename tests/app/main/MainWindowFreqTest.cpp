@@ -3,7 +3,9 @@
 // recounts the variable on display, and the view empties with the project.
 #include "app/main/FreqView.h"
 #include "app/main/VariableTree.h"
+#include "app/main/ZyrAppForm.h"
 #include "app/settings/TZyrUser.h"
+#include "app/viewer/TZyrDianaForm.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
 #include "classlib/core/Exception.h"
@@ -33,6 +35,7 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 using namespace mainwindow;
@@ -58,7 +61,9 @@ protected:
     void FocusRow(cl::ustring_view id) {
         const PVNode node = Form().Vars().FindVarNode(&Var(id));
         ASSERT_NE(node, nullptr);
+        // Focused and picked, as a click leaves it.
         Tree().SetFocusedNode(node);
+        Select({node});
     }
     void PressSpace() {
         char16_t key = u' ';
@@ -215,13 +220,26 @@ TEST_F(MainWindowFreqTest, ThePageTextStaysBelowTheLastRowsLabel) {
     EXPECT_LE(page.Bottom, Chart().ClientHeight());
 }
 
+bool SamePixels(const testing_support::ScreenCapture& a, const testing_support::ScreenCapture& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+    return true;
+}
+
 // With more rows than the table shows, its scroll bar comes, and the header's
 // titles stay over the columns: nothing is written in the header's strip over
 // the scroll bar (a "%" once showed there a second time).
 TEST_F(MainWindowFreqTest, NoColumnTitleShowsOverTheTablesScrollBar) {
+    // First a variable whose rows fit, its header on the screen without a bar.
+    FocusRow(u"MYLABL");
+    PressSpace();
+    const HWND table = Table().Handle();
+    ASSERT_EQ(::GetWindowLongPtrW(table, GWL_STYLE) & WS_VSCROLL, 0);
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(table));
     ShowTwentyFiveValues();
     ASSERT_EQ(Table().RootNodeCount(), 25u);
-    const HWND table = Table().Handle();
     ASSERT_NE(::GetWindowLongPtrW(table, GWL_STYLE) & WS_VSCROLL, 0) << "the rows fit without a scroll bar";
     const cl::TRect header = Table().HeaderRect();
     // Dark like the titles' letters.
@@ -234,17 +252,31 @@ TEST_F(MainWindowFreqTest, NoColumnTitleShowsOverTheTablesScrollBar) {
             }
         return ink;
     };
-    Form().Repaint();
-    // The header's own letters show first, so the strip is read after a paint.
-    const testing_support::ScreenCapture shot = wintest::CaptureWhen(table, [header](const auto& s) {
-        for (int y = header.Top; y < header.Bottom; ++y)
-            for (int x = header.Left; x < header.Right; ++x)
-                if (s.Pixel(x, y) != s.Pixel(header.Left, header.Top)) return true;
-        return false;
-    });
-    ASSERT_GT(shot.Width() - header.Right, 10) << "the strip over the scroll bar";
-    EXPECT_EQ(inkOverBar(shot), 0);
-    shot.SavePng(testing_support::ScreenshotPath("app", "freq_table_scrolled.png"));
+    // The header's own letters show first, so the strip is read after a paint:
+    // the one the new rows bring, then a repaint of the whole window.
+    const struct {
+        const char* name;
+        bool repaint;
+    } cases[] = {{"as the longer list comes", false}, {"after a repaint", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.repaint) Form().Repaint();
+        // Read once the screen stays the same over a pump: the paints are done.
+        std::optional<testing_support::ScreenCapture> last;
+        const testing_support::ScreenCapture shot = wintest::CaptureWhen(table, [&](const auto& s) {
+            const bool settled = last && SamePixels(*last, s);
+            last = s;
+            if (!settled) return false;
+            for (int y = header.Top; y < header.Bottom; ++y)
+                for (int x = header.Left; x < header.Right; ++x)
+                    if (s.Pixel(x, y) != s.Pixel(header.Left, header.Top)) return true;
+            return false;
+        });
+        ASSERT_GT(shot.Width() - header.Right, 10) << "the strip over the scroll bar";
+        EXPECT_EQ(inkOverBar(shot), 0);
+        shot.SavePng(
+            testing_support::ScreenshotPath("app", c.repaint ? "freq_table_scrolled.png" : "freq_table_grown.png"));
+    }
 }
 
 // The chart sits in a panel that folds to its caption by its roll button;
@@ -365,6 +397,63 @@ TEST_F(MainWindowFreqTest, PicturesOfTheFrequencyViewInEnglishAndPolish) {
     Chart().NextPage();
     Chart().NextPage();
     KeepPicture("freq_paged_last_pl");
+}
+
+// A language switch reaches every window on show at once, the chart panel's
+// caption and the output viewer among them: the screen changes without a
+// repaint asked from outside, to what a full repaint shows.
+TEST_F(MainWindowFreqTest, ALanguageSwitchShowsAtOnceInEveryOpenWindow) {
+    FocusRow(u"MYORD");
+    PressSpace();
+    auto& panel = Part<skincontrols::TbsSkinExPanel>(u"FreqChart_Panel");
+    const struct {
+        const char* name;
+        std::function<HWND()> show;
+        std::function<RECT(HWND)> area;
+        const char16_t* flag;
+    } cases[] = {
+        {"the chart panel's caption", [&panel] { return panel.Handle(); },
+         [&panel](HWND window) {
+             RECT r{};
+             ::GetWindowRect(window, &r);
+             r.bottom = r.top + panel.DefaultCaptionHeight();
+             return r;
+         },
+         u"FlagPL_Radio"},
+        {"the output viewer",
+         [this] {
+             Form().Part<cl::TControl>(u"Output_Button").Click();
+             wintest::App().ProcessMessages();
+             return Form().OutputViewer() ? Form().OutputViewer()->Handle() : HWND{};
+         },
+         [](HWND window) {
+             RECT r{};
+             ::GetWindowRect(window, &r);
+             return r;
+         },
+         u"FlagEN_Radio"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HWND window = c.show();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(wintest::WaitUntilOnScreen(window));
+        const RECT area = c.area(window);
+        const auto before = testing_support::ScreenCapture::FromScreen(area);
+        Part<skincontrols::TbsSkinCheckRadioBox>(c.flag).Toggle();
+        auto live = before;
+        EXPECT_TRUE(wintest::PumpUntil([&] {
+            live = testing_support::ScreenCapture::FromScreen(area);
+            return !SamePixels(live, before);
+        })) << "the switch shows only after a repaint";
+        ::RedrawWindow(window, nullptr, nullptr,
+                       RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        auto repainted = live;
+        EXPECT_TRUE(wintest::PumpUntil([&] {
+            repainted = testing_support::ScreenCapture::FromScreen(area);
+            return SamePixels(repainted, live);
+        })) << "the switch shows only in part";
+    }
 }
 
 } // namespace

@@ -8,18 +8,26 @@
 #include "app/main/MainSkins.h"
 #include "app/main/ProjectCommands.h"
 #include "app/main/SkinnedDialogHost.h"
+#include "app/main/VariableTree.h"
 #include "app/progress/ProgressWindowSession.h"
 #include "app/progress/TXWProgressForm.h"
 #include "base/project/XWDialogs.h"
 #include "base/project/XWSkin.h"
+#include "base/spss/TXWSPSS.h"
+#include "base/spss/TXWSPSSVarList.h"
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/text/win/WideText.h"
+#include "questions/TZyrProject.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
 #include "skin/adapter/dialogs/TbsOpenDlgForm.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
 #include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
 #include "skin/adapter/shell/ShellFoldersSession.h"
+#include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -27,6 +35,7 @@
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
+#include "skin/forms/menus/TbsSkinPopupWindow.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -37,6 +46,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,6 +108,96 @@ void CALLBACK TakeModalPicture(HWND, UINT, UINT_PTR id, DWORD) {
     form->SetModalResult(cl::mrCancel);
 }
 
+// The top level of the open skinned menu once a picture can show it: its
+// lines are items of root, its window is visible, on top of the screen at its
+// middle and has no paint pending. nullptr until then.
+HWND ShownMenuWindow(skinforms::SkinMenuHost* host, const cl::TMenuItem& root) {
+    if (host == nullptr) return nullptr;
+    skinforms::TbsSkinPopupWindow* top = host->Engine().TopWindow();
+    if (top == nullptr || !top->HandleAllocated() || top->Level().Count() == 0) return nullptr;
+    const cl::TMenuItem* item = &top->LineItem(0);
+    while (item->Parent() != nullptr) item = item->Parent();
+    if (item != &root) return nullptr;
+    const HWND window = top->Handle();
+    RECT r{};
+    if (!::IsWindowVisible(window) || !::GetWindowRect(window, &r)) return nullptr;
+    if (::WindowFromPoint(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}) != window) return nullptr;
+    return ::GetUpdateRect(window, nullptr, FALSE) ? nullptr : window;
+}
+
+// What the window paints of its client area by itself, off the screen.
+testing_support::ScreenCapture OwnPainting(HWND window) {
+    RECT client{};
+    ::GetClientRect(window, &client);
+    const int width = client.right;
+    const int height = client.bottom;
+    const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+    void* bits = nullptr;
+    const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), width, height, &bits);
+    const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
+    ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Get()), PRF_CLIENT);
+    ::GdiFlush();
+    ::SelectObject(dc.Get(), old);
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    return testing_support::ScreenCapture::FromPixels(
+        width, height, std::vector<std::uint32_t>(pixels, pixels + std::size_t(width) * height));
+}
+
+// Whether shot, of area, shows the menu window as it paints itself: nearly
+// every pixel of its client area is on the screen as painted (its lit line
+// may change between the two).
+bool ShowsMenu(const testing_support::ScreenCapture& shot, const RECT& area, HWND menu) {
+    const testing_support::ScreenCapture own = OwnPainting(menu);
+    POINT origin{0, 0};
+    ::ClientToScreen(menu, &origin);
+    int same = 0;
+    for (int y = 0; y < own.Height(); ++y)
+        for (int x = 0; x < own.Width(); ++x) {
+            const int sx = origin.x + x - area.left;
+            const int sy = origin.y + y - area.top;
+            if (sx < 0 || sy < 0 || sx >= shot.Width() || sy >= shot.Height()) continue;
+            if ((shot.Pixel(sx, sy) & 0xFFFFFF) == (own.Pixel(x, y) & 0xFFFFFF)) ++same;
+        }
+    const int all = own.Width() * own.Height();
+    return all > 0 && same * 10 >= all * 9;
+}
+
+// Opens a menu and pictures area of the screen (screen coordinates, or the
+// window's rectangle when area is nullptr) with it: taken once the menu's
+// top level of root shows and the screen shows it as it paints itself, within a
+// deadline. A picture without its menu fails. Returns the menu window's
+// screen rectangle, empty when it never showed.
+RECT PictureMenu(const std::string& name, HWND window, skinforms::SkinMenuHost* host, const cl::TMenuItem& root,
+                 const std::function<void()>& open, const std::function<RECT(const RECT&)>& area = {}) {
+    constexpr int kDeadlineMs = 5000;
+    open();
+    HWND menu = nullptr;
+    const bool shown = wintest::PumpUntil([&] { return (menu = ShownMenuWindow(host, root)) != nullptr; }, kDeadlineMs);
+    EXPECT_TRUE(shown) << name << ": no menu showed";
+    if (!shown) return RECT{};
+    RECT menuRect{};
+    ::GetWindowRect(menu, &menuRect);
+    RECT pictured{};
+    ::GetWindowRect(window, &pictured);
+    if (area) pictured = area(menuRect);
+    auto shot = testing_support::ScreenCapture::FromScreen(pictured);
+    const bool painted = wintest::PumpUntil(
+        [&] {
+            shot = testing_support::ScreenCapture::FromScreen(pictured);
+            return ShowsMenu(shot, pictured, menu);
+        },
+        kDeadlineMs);
+    EXPECT_TRUE(painted) << name << ": the picture shows no menu";
+    EXPECT_TRUE(shot.SavePng(TourPath(name))) << name;
+    return menuRect;
+}
+
+// A drop menu shows below its anchor, from the anchor's left edge.
+void ExpectBelow(const RECT& menu, cl::TPoint corner, const std::string& name) {
+    EXPECT_EQ(menu.left, corner.X) << name;
+    EXPECT_EQ(menu.top, corner.Y) << name;
+}
+
 // Runs command, which shows a modal window that find answers, and pictures it.
 void PictureModal(const std::string& name, std::function<cl::TForm*()> find, const std::function<void()>& command) {
     ModalPicture modal{std::move(find), name};
@@ -147,14 +247,27 @@ protected:
             [&] { Form().Part<cl::TBasicAction>(action).Execute(); });
         wintest::App().ProcessMessages();
     }
-    void KeepMenu(const char16_t* menu, const std::string& name) {
+    // A menu of the main window as the user drops it: by open, under the
+    // anchor's corner (screen coordinates).
+    void KeepMenu(const char16_t* menu, const std::string& name, const std::function<void()>& open,
+                  const std::function<cl::TPoint()>& anchor) {
         auto& popup = Form().Part<skinforms::TbsSkinPopupMenu>(menu);
-        const cl::TPoint at = Form().ClientToScreen({300, 120});
-        popup.Popup(at.X, at.Y);
-        wintest::PumpUntil([] { return false; }, 60);
-        KeepMain(name);
+        ::SetForegroundWindow(Form().Handle());
+        wintest::App().ProcessMessages();
+        const RECT shown = PictureMenu(name + suffix_, Form().Handle(), popup.Host(), popup.Items(), open);
+        ExpectBelow(shown, anchor(), name + suffix_);
         if (popup.Host()) popup.Host()->CloseMenu();
         wintest::App().ProcessMessages();
+    }
+    // The menu a drop button drops.
+    void KeepDropMenu(const char16_t* menu, const char16_t* button, const std::string& name) {
+        auto& drop = Part<cl::TControl>(button);
+        ASSERT_TRUE(drop.Visible() && drop.Enabled()) << name;
+        KeepMenu(
+            menu, name, [&drop] { drop.Click(); },
+            [&drop] {
+                return drop.ClientToScreen({0, drop.ClientHeight()});
+            });
     }
     // The main window in each stored skin: panels, form and controls all take
     // the one skin, then each role gets its own back.
@@ -174,20 +287,34 @@ protected:
     // The system menu below its caption button, in the window's language.
     void KeepSystemMenu() {
         auto& skinForm = Form().Part<skinforms::TbsBusinessSkinForm>(u"bsSkinForm1");
-        ASSERT_TRUE(skinForm.PopupSysMenuAtButton());
-        wintest::PumpUntil([] { return false; }, 60);
         ::SetForegroundWindow(Form().Handle());
         wintest::App().ProcessMessages();
-        Repaint(Form().Handle());
-        wintest::PumpUntil([] { return false; }, 40);
         // The menu is a window of its own beside the frame: the screen shows both.
-        RECT frame{};
-        ::GetWindowRect(Form().Handle(), &frame);
-        const auto shot =
-            testing_support::ScreenCapture::FromScreen(RECT{frame.left, frame.top, frame.left + 320, frame.top + 160});
-        EXPECT_TRUE(shot.SavePng(TourPath("menu_system" + suffix_)));
+        const auto frameAndMenu = [this](const RECT& menu) {
+            RECT frame{};
+            ::GetWindowRect(Form().Handle(), &frame);
+            RECT area{frame.left, frame.top, frame.left + 320, frame.top + 160};
+            ::UnionRect(&area, &area, &menu);
+            return area;
+        };
+        PictureMenu(
+            "menu_system" + suffix_, Form().Handle(), &skinForm.Menus().Host(), skinForm.Menus().SysMenu().Items(),
+            [&skinForm] { EXPECT_TRUE(skinForm.PopupSysMenuAtButton()); }, frameAndMenu);
         skinForm.Menus().Host().CloseMenu();
         wintest::App().ProcessMessages();
+    }
+    // Rows picked as a click and Shift+click pick them: the first focused.
+    void ClickRows(const std::vector<tv::PVNode>& rows) {
+        Tree().SetFocusedNode(rows.front());
+        Select(rows);
+    }
+    // The frequencies of row, focused and picked, asked with Space.
+    void ShowFrequenciesOf(tv::PVNode row) {
+        ASSERT_NE(row, nullptr);
+        ClickRows({row});
+        char16_t space = u' ';
+        Tree().OnKeyPress(&Tree(), space);
+        ASSERT_EQ(Part<cl::TControl>(u"GetFreqVar_Label").Caption(), Tree().Text(row, Tree().Header().MainColumn()));
     }
     void TourOf(xw::TXWLangSet lang);
 
@@ -200,44 +327,63 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
     if (lang == xw::ls_PL) Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
     KeepMain("main_empty");
     KeepSystemMenu();
-    OpenData(CopySavFixture("sample.sav", FreshFolder(suffix_)));
+    const std::string sav = CopySavFixture("sample.sav", FreshFolder(suffix_));
+    OpenData(sav);
     KeepMain("main_data");
 
     // The frequencies of a labelled variable, table and chart.
-    Tree().SetFocusedNode(RootRows()[4]);
-    char16_t space = u' ';
-    Tree().OnKeyPress(&Tree(), space);
+    ShowFrequenciesOf(RootRows()[4]);
     KeepMain("main_frequencies");
 
-    for (const auto& [menu, name] :
-         {std::pair{u"QSNG_PopupMenu", "menu_single"}, std::pair{u"QMLT_PopupMenu", "menu_multi"},
-          std::pair{u"QALL_PopupMenu", "menu_all"}, std::pair{u"ZyrSaveAs_PopupMenu", "menu_save_as"}})
-        KeepMenu(menu, name);
+    KeepDropMenu(u"QSNG_PopupMenu", u"QSNGDrop_Button", "menu_single");
+    KeepDropMenu(u"QMLT_PopupMenu", u"QMLTDrop_Button", "menu_multi");
+    // The tree's menu from the keyboard, below the focused row's text.
+    KeepMenu(
+        u"QALL_PopupMenu", "menu_all",
+        [this] {
+            WORD key = VK_APPS;
+            Tree().OnKeyDown(&Tree(), key, {});
+        },
+        [this] {
+            const cl::TRect row = Tree().GetDisplayRect(Tree().FocusedNode(), Tree().Header().MainColumn(), true);
+            return Tree().ClientToScreen({row.Left, row.Bottom});
+        });
+    auto& save = Part<skincontrols::TbsSkinMenuSpeedButton>(u"ZyrSave_Button");
+    KeepMenu(
+        u"ZyrSaveAs_PopupMenu", "menu_save_as", [&save] { save.TrackMenu(); },
+        [&save] {
+            return save.ClientToScreen({0, save.ClientHeight()});
+        });
 
-    Select({RootRows()[1], RootRows()[2], RootRows()[3]});
+    ClickRows({RootRows()[1], RootRows()[2], RootRows()[3]});
     KeepToolDialog(u"QSCLAdd_Action", u"ZyrQScale_Form", "dialog_scale");
-    Select({RootRows()[1], RootRows()[2], RootRows()[3]});
+    ClickRows({RootRows()[1], RootRows()[2], RootRows()[3]});
     KeepToolDialog(u"QAVEAdd_Action", u"ZyrQMean_Form", "dialog_mean");
-    Select({RootRows()[1], RootRows()[2], RootRows()[3]});
+    ClickRows({RootRows()[1], RootRows()[2], RootRows()[3]});
     KeepToolDialog(u"QMLTAdd_Action", u"ZyrQMulti_Form", "dialog_multi");
     PictureModal(
         "dialog_scan" + suffix_,
         [this] { return dynamic_cast<cl::TForm*>(Form().FindComponent(u"ZyrAutoAssign_Form")); },
         [this] { Form().Part<cl::TControl>(u"AutoAssign_Button").Click(); });
 
-    Select({RootRows()[0], RootRows()[1], RootRows()[2]});
+    ClickRows({RootRows()[0], RootRows()[1], RootRows()[2]});
     Form().Part<cl::TBasicAction>(u"QMLTCVAdd_Action").Execute();
-    Select({RootRows()[1]});
+    ClickRows({RootRows()[1]});
     Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
     Tree().FullExpand();
+    // The pictures of the window with questions show the frequencies of the
+    // variable the tree has focused.
+    ShowFrequenciesOf(Form().Vars().FindVarNode(Project().SPSS()->VarList()->VarByID(u"MYLABL")));
     KeepMain("main_questions");
     KeepEachSkin();
     // The output menu takes its item texts from the kind of output it drops for.
-    Form().Commands().PopupSaveCopy(zyr::TSaveCopy_Mode::sc_VARSave, Part<cl::TControl>(u"VARSave_Button"));
-    wintest::PumpUntil([] { return false; }, 60);
-    KeepMain("menu_output");
-    Form().Part<skinforms::TbsSkinPopupMenu>(u"VARJOBSaveCopy_PopupMenu").Host()->CloseMenu();
-    wintest::App().ProcessMessages();
+    auto& output = Part<cl::TControl>(u"VARSave_Button");
+    KeepMenu(
+        u"VARJOBSaveCopy_PopupMenu", "menu_output",
+        [this, &output] { Form().Commands().PopupSaveCopy(zyr::TSaveCopy_Mode::sc_VARSave, output); },
+        [&output] {
+            return output.ClientToScreen({0, output.ClientHeight()});
+        });
 
     Form().Part<cl::TControl>(u"Output_Button").Click();
     wintest::App().ProcessMessages();
@@ -283,6 +429,10 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
         PictureModal(
             m.name + suffix_, [&dialogs] { return dialogs.message; },
             [&] { xw::SkinMessageBox(lang == xw::ls_PL ? m.polish : m.english, m.type, m.buttons); });
+    // A name outside every code page lists whole beside it, in letters.
+    const cl::ustring wide = Wide(sav);
+    const cl::ustring japanese = wide.substr(0, wide.find_last_of(u'\\') + 1) + u"\u6771\u4eac.sav";
+    ASSERT_TRUE(::CopyFileW(cl::WideChars(wide), cl::WideChars(japanese), FALSE));
     PictureModal(
         "dialog_open" + suffix_, [&dialogs] { return dialogs.file; }, [this] { Form().Commands().OpenData(); });
     dialogs.file = nullptr;

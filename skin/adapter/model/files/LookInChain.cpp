@@ -31,4 +31,31 @@ LookInList ChainLookIn(std::vector<LookInEntry> rootEntries, const std::vector<L
     return list;
 }
 
+namespace {
+
+constexpr char16_t kEllipsis = u'\u2026';
+
+// A start of a caption may end after one of these.
+bool EndsAPart(char16_t c) {
+    return c == u'\\' || c == u'/' || c == u' ' || c == u'_' || c == u'-' || c == u'.';
+}
+
+} // namespace
+
+cl::ustring FitLookInCaption(cl::ustring_view caption, int room, const std::function<int(cl::ustring_view)>& width) {
+    if (width(caption) <= room) return cl::ustring(caption);
+    const auto withEllipsis = [&caption](std::size_t length) {
+        cl::ustring text(caption.substr(0, length));
+        text += kEllipsis;
+        return text;
+    };
+    std::size_t anywhere = 0;
+    for (std::size_t length = caption.size() - 1; length > 0; --length) {
+        if (width(withEllipsis(length)) > room) continue;
+        if (EndsAPart(caption[length - 1])) return withEllipsis(length);
+        if (anywhere == 0) anywhere = length;
+    }
+    return withEllipsis(anywhere);
+}
+
 } // namespace skinadapter

@@ -7,6 +7,7 @@
 
 #include "classlib/core/Types.h"
 
+#include <functional>
 #include <vector>
 
 namespace skinadapter {
@@ -27,5 +28,12 @@ struct LookInList {
 // chain: the desktop down to the folder itself, each with its level. When no
 // element of the chain is listed, the root list stays as it is, unselected.
 LookInList ChainLookIn(std::vector<LookInEntry> rootEntries, const std::vector<LookInEntry>& chain);
+
+// What the closed box shows of caption in room pixels, width measuring a
+// text: the caption when it fits, else its longest start ending at a path
+// separator or between words that fits with an ellipsis after it, so that no
+// name shows cut in its middle; a start cut anywhere only when no such start
+// leaves room.
+cl::ustring FitLookInCaption(cl::ustring_view caption, int room, const std::function<int(cl::ustring_view)>& width);
 
 } // namespace skinadapter

@@ -463,7 +463,6 @@ TEST_F(SkinEditTest, TheProgramSkinsDrawTheirEdits) {
     }
 }
 
-} // namespace
 
 // Without an element the edit takes its default size and font: at once when
 // they are set, and again when a skin goes; with an element they wait, and the
@@ -491,3 +490,5 @@ TEST_F(SkinEditTest, TheDefaultSizeAndFontServeWithoutAnElement) {
     EXPECT_EQ(edit->Height(), 30);
     EXPECT_EQ(edit->Font().Name(), u"Tahoma");
 }
+
+} // namespace

@@ -327,7 +327,6 @@ TEST_F(SkinSpinEditTest, PaintSkinToDrawsTheGivenTextInTheEditsPlace) {
     EXPECT_EQ(spin->Edit().Text(), own);
 }
 
-} // namespace
 
 // Without an element the edit shows the default colour; with one, the skin's
 // text area through it.
@@ -347,3 +346,5 @@ TEST_F(SkinSpinEditTest, TheDefaultColourFillsTheEditWithoutAnElement) {
                                        spin->Edit().Top() + spin->Edit().Height());
     EXPECT_NE(Shown().Pixel(skinned.Right - 3, skinned.Top + skinned.Height() / 2), 0xFFFF00u);
 }
+
+} // namespace

@@ -47,3 +47,27 @@ TEST(LookInChainTest, FolderOutsideTheRootListLeavesItUnselected) {
     const std::vector<LookInEntry> elsewhere{{u"\\\\server\\share", u"share", 1}};
     EXPECT_EQ(Shown(ChainLookIn(RootList(), elsewhere)), "Desktop/0 Computer/1 C:/2 D:/2 Documents/1 ");
 }
+
+// The closed box shows a caption whole, or cut after a whole part with an
+// ellipsis; here every letter is one pixel wide.
+TEST(FitLookInCaptionTest, EndsWholeOrAfterAWholePart) {
+    const auto letters = [](cl::ustring_view text) { return static_cast<int>(text.size()); };
+    const struct {
+        const char16_t* caption;
+        int room;
+        const char16_t* shown;
+    } cases[] = {
+        {u"Documents", 9, u"Documents"},
+        {u"Documents", 20, u"Documents"},
+        {u"Tour_PicturesEveryWindow", 18, u"Tour_\u2026"},
+        {u"survey data 2024", 14, u"survey data \u2026"},
+        {u"C:\\Users\\anna\\projects", 17, u"C:\\Users\\anna\\\u2026"},
+        {u"Questionnaires", 8, u"Questio\u2026"},
+        {u"\u6771\u4eac\u30c7\u30fc\u30bf", 3, u"\u6771\u4eac\u2026"},
+        {u"Data", 0, u"\u2026"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(FitLookInCaption(cases[i].caption, cases[i].room, letters), cl::ustring(cases[i].shown));
+    }
+}
