@@ -40,8 +40,7 @@ void EditFramedFill(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor frame, c
 
 } // namespace
 
-TbsSkinEdit::TbsSkinEdit(cl::TComponent* owner)
-    : TbsCustomEdit(owner), defaultFont_(std::make_unique<cl::TFont>()) {
+TbsSkinEdit::TbsSkinEdit(cl::TComponent* owner) : TbsCustomEdit(owner), defaultFont_(std::make_unique<cl::TFont>()) {
     binding_.SetSkinDataName(u"edit");
     SetBorderStyle(cl::TBorderStyle::bsNone);
     Font().SetName(u"Arial");

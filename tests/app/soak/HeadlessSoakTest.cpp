@@ -10,6 +10,7 @@
 #include "base/TXWAppVersion.h"
 #include "base/XWLang.h"
 #include "classlib/core/ModalResult.h"
+#include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
@@ -30,6 +31,7 @@ namespace {
 using scenario::SoakCommand;
 using scenario::SoakKind;
 using scenario::SoakQuestion;
+using scenario::SoakScript;
 
 // What must come back the same after a save and a reopen.
 struct HeadlessSoakState {
@@ -38,6 +40,17 @@ struct HeadlessSoakState {
     std::string JOBText;
     bool operator==(const HeadlessSoakState&) const = default;
 };
+
+std::string Fixture(const std::string& name) {
+    return testing_support::ReadFileBytes(testing_support::SourcePath("tests/app/fixtures/" + name));
+}
+
+// Written through the wide file interface: a name may lie beyond the ANSI
+// code page.
+void Put(const std::string& folder, const std::string& name, const std::string& bytes) {
+    cl::FileStream file(cl::Utf8Decode(folder + "/" + name), cl::fmCreate);
+    file.Write(bytes.data(), bytes.size());
+}
 
 class HeadlessSoak {
 public:
@@ -81,6 +94,8 @@ public:
             return; // the window's own business
         case SoakKind::FileDialog:
             return FileDialog(c.Args[0], c.Args[1]);
+        case SoakKind::ReplaceData:
+            return ReplaceData(c.Args[0], c.Args[1]);
         }
     }
 
@@ -170,6 +185,15 @@ private:
         EXPECT_EQ(zyr::OutputViewerModel::GoToItems(list).size(), static_cast<std::size_t>(list.Count()));
         for (int i = 0; i < list.Count(); ++i)
             EXPECT_TRUE(zyr::OutputViewerModel::GoToQuestion(varText, list.QAt(i)->ID())) << Utf8(list.QAt(i)->ID());
+    }
+
+    // The open data file replaced by the edited one, then exported: the
+    // export reads the new layout, so the records are whole.
+    void ReplaceData(const std::string& open, const std::string& file) {
+        Put(folder_, open, SoakScript::EditedData(Fixture("survey.sav")));
+        host_.QueueFile(Path(file));
+        project_->DoSaveDAT();
+        EXPECT_EQ(testing_support::ReadFileBytes(folder_ + "/" + file), Fixture("survey.dat")) << open;
     }
 
     // The window's command behind the dialog: cancelled, nothing changes and
@@ -276,13 +300,11 @@ protected:
     std::string Folder(std::uint32_t seed) {
         const std::string folder = testing_support::TempDir() + "/headless-soak-" + std::to_string(seed);
         cl::ForceDirectories(cl::Utf8Decode(folder));
-        const auto put = [&](const std::string& name, const std::string& bytes) {
-            std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
-        };
-        const auto fixture = [](const std::string& name) {
-            return testing_support::ReadFileBytes(testing_support::SourcePath("tests/app/fixtures/" + name));
-        };
+        const auto put = [&](const std::string& name, const std::string& bytes) { Put(folder, name, bytes); };
+        const auto fixture = Fixture;
         put("survey.sav", fixture("survey.sav"));
+        put(SoakScript::ForeignName(), fixture("survey.sav"));
+        put("edited.sav", SoakScript::EditedData(fixture("survey.sav")));
         put("second.sav", fixture("survey.sav"));
         put("wide.sav", fixture("wide.sav"));
         put("corrupt.sav", fixture("corrupt.sav"));

@@ -7,6 +7,12 @@ namespace scenario {
 
 namespace {
 
+// The survey file under three names, one beyond the ANSI code page.
+const std::vector<std::string> kSoakSurveyFiles = {"survey.sav", "second.sav",
+                                                   // "żółć–dane.sav": no space, as the runner's file
+                                                   // command splits its arguments at spaces.
+                                                   "\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87\xE2\x80\x93"
+                                                   "dane.sav"};
 const std::vector<std::string> kSoakVariables = {"Q1", "Q2", "D1", "D2", "D3", "AGE", "T1"};
 const std::vector<std::string> kSoakSingles = {"Q1", "Q2", "D1", "D2", "D3", "AGE"};
 const std::vector<std::string> kSoakScaled = {"Q1", "Q2"};
@@ -69,35 +75,14 @@ private:
     SoakKind PickKind() {
         // Grouping and its undoing come most often; file commands less.
         static constexpr SoakKind kWeighted[] = {
-            SoakKind::OpenData,
-            SoakKind::OpenData,
-            SoakKind::OpenCorruptData,
-            SoakKind::GroupSingle,
-            SoakKind::GroupSingle,
-            SoakKind::GroupSingle,
-            SoakKind::GroupText,
-            SoakKind::GroupMultiple,
-            SoakKind::GroupMultiple,
-            SoakKind::Ungroup,
-            SoakKind::Ungroup,
-            SoakKind::Ungroup,
-            SoakKind::Rename,
-            SoakKind::Rename,
-            SoakKind::SwitchLanguage,
-            SoakKind::SwitchLanguage,
-            SoakKind::AboutBox,
-            SoakKind::ScaleDialog,
-            SoakKind::Viewer,
-            SoakKind::Viewer,
-            SoakKind::SaveAndReopen,
-            SoakKind::SaveAndReopen,
-            SoakKind::OpenCorruptProject,
-            SoakKind::OpenOtherData,
-            SoakKind::OpenOtherData,
-            SoakKind::WindowState,
-            SoakKind::WindowState,
-            SoakKind::FileDialog,
-            SoakKind::FileDialog,
+            SoakKind::OpenData,      SoakKind::OpenData,      SoakKind::OpenCorruptData, SoakKind::GroupSingle,
+            SoakKind::GroupSingle,   SoakKind::GroupSingle,   SoakKind::GroupText,       SoakKind::GroupMultiple,
+            SoakKind::GroupMultiple, SoakKind::Ungroup,       SoakKind::Ungroup,         SoakKind::Ungroup,
+            SoakKind::Rename,        SoakKind::Rename,        SoakKind::SwitchLanguage,  SoakKind::SwitchLanguage,
+            SoakKind::AboutBox,      SoakKind::ReplaceData,   SoakKind::ScaleDialog,     SoakKind::Viewer,
+            SoakKind::Viewer,        SoakKind::SaveAndReopen, SoakKind::SaveAndReopen,   SoakKind::OpenCorruptProject,
+            SoakKind::OpenOtherData, SoakKind::OpenOtherData, SoakKind::WindowState,     SoakKind::WindowState,
+            SoakKind::FileDialog,    SoakKind::FileDialog,
         };
         return kWeighted[Below(std::size(kWeighted))];
     }
@@ -137,6 +122,8 @@ private:
             return WindowState(c);
         case SoakKind::FileDialog:
             return FileDialog(c, index);
+        case SoakKind::ReplaceData:
+            return ReplaceData(c, index);
         }
         return false;
     }
@@ -154,8 +141,9 @@ private:
     }
 
     bool OpenData(SoakCommand& c) {
-        c.Args = {Below(2) == 0 ? "survey.sav" : "second.sav"};
+        c.Args = {kSoakSurveyFiles[Below(kSoakSurveyFiles.size())]};
         c.Lines = {"answer open ${DIR}\\" + c.Args[0], "click SAVOpen_Button"};
+        openFile_ = c.Args[0];
         dataOpen_ = true;
         other_ = false;
         return true;
@@ -200,6 +188,16 @@ private:
         c.Args = {dialog.use, file};
         c.Lines = {std::string("answer ") + dialog.dialog + " " + (file.empty() ? "cancel" : "${DIR}\\" + file),
                    std::string("click ") + dialog.control};
+        return true;
+    }
+    // The edited file has survey's variables, so the export reads it anew
+    // without asking and the questions stay.
+    bool ReplaceData(SoakCommand& c, int index) {
+        if (!SurveyOpen()) return false;
+        const std::string file = "replaced" + std::to_string(index) + ".dat";
+        c.Args = {openFile_, file};
+        c.Lines = {"file copy ${DIR}\\edited.sav ${DIR}\\" + openFile_, "answer save ${DIR}\\" + file,
+                   "click SAV2DAT_Button"};
         return true;
     }
     // The commands that need survey's variables.
@@ -300,6 +298,7 @@ private:
     bool dataOpen_ = false;
     bool other_ = false;
     bool polish_ = false;
+    std::string openFile_;
     std::vector<SoakQuestion> questions_;
 };
 
@@ -344,8 +343,20 @@ const char* SoakScript::KindName(SoakKind kind) {
         "open other data",
         "window state",
         "file dialog",
+        "replace data",
     };
     return kNames[static_cast<int>(kind)];
+}
+
+std::string SoakScript::EditedData(std::string surveyBytes) {
+    const std::string label("\x06\0\0\0Gender  ", 12);
+    const std::size_t at = surveyBytes.find(label);
+    if (at == std::string::npos) return {};
+    return surveyBytes.replace(at, label.size(), std::string("\x18\0\0\0Gender of the respondent", 28));
+}
+
+const char* SoakScript::ForeignName() {
+    return kSoakSurveyFiles[2].c_str();
 }
 
 } // namespace scenario

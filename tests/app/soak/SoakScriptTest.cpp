@@ -41,7 +41,7 @@ TEST(SoakScriptTest, TheScriptParsesAndCoversEveryCommand) {
         EXPECT_EQ(steps.back().Action, scenario::Verb::Close);
         std::set<SoakKind> kinds;
         for (const SoakCommand& c : commands) kinds.insert(c.Kind);
-        EXPECT_EQ(kinds.size(), static_cast<std::size_t>(SoakKind::FileDialog) + 1);
+        EXPECT_EQ(kinds.size(), static_cast<std::size_t>(SoakKind::ReplaceData) + 1);
     }
 }
 

@@ -41,6 +41,24 @@ std::wstring SoakRunnerPath() {
     return path;
 }
 
+// A file whose UTF-8 name the ANSI code page may not spell: written through
+// the wide interface.
+bool PutWide(const std::string& folder, const std::string& utf8Name, const std::string& bytes) {
+    const std::string path = folder + "\\" + utf8Name;
+    std::wstring wide(static_cast<std::size_t>(
+                          ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), nullptr, 0)),
+                      L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), wide.data(),
+                          static_cast<int>(wide.size()));
+    const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const bool ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) != FALSE &&
+                    written == bytes.size();
+    ::CloseHandle(file);
+    return ok;
+}
+
 std::string SoakFixture(const std::string& name) {
     return testing_support::ReadFileBytes(testing_support::SourcePath("tests/app/fixtures/" + name));
 }
@@ -203,6 +221,8 @@ TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
     };
     put("survey.sav", SoakFixture("survey.sav"));
     put("second.sav", SoakFixture("survey.sav"));
+    put("edited.sav", scenario::SoakScript::EditedData(SoakFixture("survey.sav")));
+    ASSERT_TRUE(PutWide(folder, scenario::SoakScript::ForeignName(), SoakFixture("survey.sav")));
     put("wide.sav", SoakFixture("wide.sav"));
     put("corrupt.sav", SoakFixture("corrupt.sav"));
     put("cut.sav", SoakFixture("survey.sav").substr(0, 40));

@@ -463,7 +463,6 @@ TEST_F(SkinEditTest, TheProgramSkinsDrawTheirEdits) {
     }
 }
 
-
 // Without an element the edit takes its default size and font: at once when
 // they are set, and again when a skin goes; with an element they wait, and the
 // skin's font holds unless UseSkinFont is off.

@@ -327,7 +327,6 @@ TEST_F(SkinSpinEditTest, PaintSkinToDrawsTheGivenTextInTheEditsPlace) {
     EXPECT_EQ(spin->Edit().Text(), own);
 }
 
-
 // Without an element the edit shows the default colour; with one, the skin's
 // text area through it.
 TEST_F(SkinSpinEditTest, TheDefaultColourFillsTheEditWithoutAnElement) {
@@ -341,9 +340,9 @@ TEST_F(SkinSpinEditTest, TheDefaultColourFillsTheEditWithoutAnElement) {
     EXPECT_EQ(plain.Pixel(inside.X, inside.Y), 0xFFFF00u);
     EXPECT_TRUE(plain.SavePng(testing_support::ScreenshotPath("skin_controls", "spin_edit_default_colour.png")));
     spin->SetSkinData(skin.get());
-    const cl::TRect skinned = cl::Rect(spin->Edit().Left(), spin->Edit().Top(),
-                                       spin->Edit().Left() + spin->Edit().Width(),
-                                       spin->Edit().Top() + spin->Edit().Height());
+    const cl::TRect skinned =
+        cl::Rect(spin->Edit().Left(), spin->Edit().Top(), spin->Edit().Left() + spin->Edit().Width(),
+                 spin->Edit().Top() + spin->Edit().Height());
     EXPECT_NE(Shown().Pixel(skinned.Right - 3, skinned.Top + skinned.Height() / 2), 0xFFFF00u);
 }
 
