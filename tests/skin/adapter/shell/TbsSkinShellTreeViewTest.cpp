@@ -38,6 +38,8 @@ cl::TTreeNode* ChildNamed(cl::TTreeNode* node, const ustring& name) {
     return nullptr;
 }
 
+} // namespace
+
 // The tree with its expansion check in reach: the platform asks it only for
 // nodes that show an expand mark, which a file node does not.
 class ShellTree : public TbsSkinShellTreeView {
@@ -46,8 +48,6 @@ public:
     using TbsSkinShellTreeView::Edit;
     using TbsSkinShellTreeView::TbsSkinShellTreeView;
 };
-
-} // namespace
 
 class ShellTreeViewTest : public ::testing::Test {
 protected:
