@@ -197,7 +197,7 @@ void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
     skinadapter::RegisterSubclassFamily();
     auto* adapter = new skinadapter::TbsaSkinAdapter(&form);
     adapter->SetName(u"bsaSkinAdapter1");
-    adapter->SetSkinData(&form.Skins().Form());
+    adapter->SetSkinData(&form.Skins().Controls());
     form.parts_.adapter = adapter;
     // The window fades in the first time it shows.
     auto* animations = new skincore::TseAnimationList(&form);

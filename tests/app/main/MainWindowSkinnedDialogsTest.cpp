@@ -3,6 +3,7 @@
 // and the default exception display show the skinned dialog through the one
 // dialog seam, whatever the answer queue of test runs holds; the program
 // installs that seam once, over its own progress window.
+#include "app/main/MainSkins.h"
 #include "app/main/ProjectCommands.h"
 #include "app/main/SkinnedDialogHost.h"
 #include "app/main/ZyrAppForm.h"
@@ -183,6 +184,8 @@ TEST_F(MainWindowSkinnedDialogsTest, BothTreesGetSkinnedBarsFromTheWindowsAdapte
     ASSERT_NE(vars, nullptr);
     ASSERT_NE(freq, nullptr);
     EXPECT_EQ(xw::SkinAdapter->ScrollSubclass().Text(), u"vars_vtree\r\nfreq_vtree\r\n");
+    // The adapter draws from the dialogs' controls skin, not the form's.
+    EXPECT_EQ(xw::SkinAdapter->SkinData(), &Form().Skins().Controls());
 
     OpenData(WriteManyVariables(FreshFolder("bars"), 300));
     wintest::PumpUntil([] { return false; }, 100);
