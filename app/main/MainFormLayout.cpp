@@ -26,6 +26,7 @@
 #include "controls/panels/TNxSplitter.h"
 #include "questions/kinds/QuestionKinds.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
+#include "skin/adapter/subclasses/base/SubclassFamily.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/panels/TbsSkinExPanel.h"
@@ -190,9 +191,13 @@ void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
     skinForm->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true});
     skinForm->SetSkinData(&form.Skins().Form());
     // The adapter's lists stay empty: the windows register their controls.
+    // Every kind of control it can skin is known to it all the same, so a
+    // control named in the list of its kind (a button, a panel, a tool bar) is
+    // drawn from the elements its settings name; registering again is harmless.
+    skinadapter::RegisterSubclassFamily();
     auto* adapter = new skinadapter::TbsaSkinAdapter(&form);
     adapter->SetName(u"bsaSkinAdapter1");
-    adapter->SetSkinData(&form.Skins().Form());
+    adapter->SetSkinData(&form.Skins().Controls());
     form.parts_.adapter = adapter;
     // The window fades in the first time it shows.
     auto* animations = new skincore::TseAnimationList(&form);

@@ -1,7 +1,9 @@
 // The window of one skinned message: a dialog-bordered form built in code
 // with its own form skinning component (no border icons: the skin's dialog
 // close button alone), a text label, an icon and, on request, a "do not show
-// again" check box. Built and freed by the message component for each call.
+// again" check box. A text too tall for the screen scrolls in a view of its
+// own, which the wheel scrolls wherever the focus is. Built and freed by the
+// message component for each call.
 #pragma once
 
 #include "classlib/gui/forms/TCustomForm.h"
@@ -17,6 +19,8 @@ class TbsBusinessSkinForm;
 
 namespace skinadapter {
 
+class MessageTextBox;
+
 // Left and top below this mean "centred on the screen".
 constexpr int kMessageCentred = -10001;
 
@@ -29,9 +33,14 @@ public:
     skinforms::TbsBusinessSkinForm* BSF = nullptr; // owned by the form
     skincontrols::TbsSkinCheckRadioBox* DisplayCheckBox = nullptr; // owned by the form; nullptr when absent
     skincontrols::TbsSkinStdLabel* Message = nullptr; // owned by the form
+    MessageTextBox* TextView = nullptr; // owned by the form; nullptr unless the text scrolls
 
     // The Help button: asks the platform's help for the window's help context.
     void HelpButtonClick(cl::TObject* sender);
+
+protected:
+    // The focus rests on a button, so the wheel reaches the window: it scrolls the text.
+    bool DoMouseWheel(cl::TShiftState shift, int wheelDelta, cl::TPoint mousePos) override;
 };
 
 } // namespace skinadapter

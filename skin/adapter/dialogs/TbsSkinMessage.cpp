@@ -2,14 +2,18 @@
 
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/extctrls/TImage.h"
+#include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TIcon.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/handles/WindowDC.h"
+#include "skin/adapter/dialogs/MessageTextBox.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/model/dialogs/MessageDialogLayout.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
@@ -24,6 +28,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace skinadapter {
 
@@ -86,12 +91,16 @@ int TitleFitWidth(const skincore::TbsSkinData* skin, const cl::ustring& title) {
     return skin->FPicture.Width() - caption->TextRct.Width() + size.cx + 2;
 }
 
-// The widest client the window may have: its monitor's work area less the frame.
-int MaxMessageClientWidth(TbsMessageForm& form) {
-    RECT work{};
-    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    const int frame = form.Width() - form.ClientWidth();
-    return std::max(200, static_cast<int>(work.right - work.left) - frame);
+// The work area of the monitor the window shows on: at the pointer when it
+// is centred, as the form centres itself, else at its place.
+cl::TRect MessageWorkArea(int x, int y) {
+    return cl::MonitorAreaAt(x < -10000 ? cl::TMouse::CursorPos() : cl::TPoint{x, y}, true);
+}
+
+// The largest client the window may have: the work area less the frame.
+cl::TSize MaxMessageClient(TbsMessageForm& form, const cl::TRect& work) {
+    return {std::max(200, work.Width() - (form.Width() - form.ClientWidth())),
+            std::max(100, work.Height() - (form.Height() - form.ClientHeight()))};
 }
 
 // The type's system icon at its place beside the text; none for mtCustom.
@@ -116,9 +125,20 @@ constexpr int kCustomIconLeft = 5;
 // no line runs past the window's edge.
 cl::TSize WrapLabel(skincontrols::TbsSkinStdLabel& label, int width) {
     const cl::ustring text = label.Caption();
-    const cl::ustring broken = BreakLongWords(text, width, [&label](cl::ustring_view piece) {
-        label.SetCaption(cl::ustring(piece));
-        return label.Width();
+    // A piece is as wide as its characters, each measured once in the label's
+    // font: measuring every word of a long message through the label took seconds.
+    std::unordered_map<char16_t, int> widths;
+    const cl::ustring broken = BreakLongWords(text, width, [&](cl::ustring_view piece) {
+        int total = 0;
+        for (const char16_t c : piece) {
+            auto it = widths.find(c);
+            if (it == widths.end()) {
+                label.SetCaption(cl::ustring(1, c));
+                it = widths.emplace(c, label.Width()).first;
+            }
+            total += it->second;
+        }
+        return total;
     });
     label.SetAutoSize(false);
     label.SetWidth(width);
@@ -289,9 +309,17 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
     label->SetAutoSize(true);
     form->Message = label;
 
-    const MessageLayout layout =
-        LayOutMessage({buttons, buttonHeight, {label->Width(), label->Height()}, MaxMessageClientWidth(*form)},
-                      [label](int width) { return WrapLabel(*label, width); });
+    const cl::TRect work = MessageWorkArea(x, y);
+    const cl::TSize maxClient = MaxMessageClient(*form, work);
+    const MessageLayout layout = LayOutMessage({buttons,
+                                                buttonHeight,
+                                                {label->Width(), label->Height()},
+                                                maxClient.cx,
+                                                maxClient.cy,
+                                                checkBox ? kCheckBoxRoom : 0,
+                                                ::GetSystemMetrics(SM_CXVSCROLL)},
+                                               [label](int width) { return WrapLabel(*label, width); });
+    if (layout.Scrolls) PutTextInView(*form, layout.TextView);
     if (placeIcon) placeIcon(*form, layout.Icon);
 
     int clientWidth = layout.Client.cx;
@@ -301,8 +329,10 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
     // Narrower than the skin's least form width the skinned frame is not drawn
     // at all, and narrower than its picture the title's room shrinks until the
     // title is cut to "..." (a short message showed no caption bar, or no
-    // caption): the window widens to show the frame and the whole title.
-    const int leastWidth = std::max(LeastSkinnedWidth(SkinData()), TitleFitWidth(SkinData(), caption));
+    // caption): the window widens to show the frame and the whole title, but
+    // never past the work area, where a title too long for it is cut after all.
+    const int leastWidth =
+        std::min(std::max(LeastSkinnedWidth(SkinData()), TitleFitWidth(SkinData(), caption)), work.Width());
     if (form->Width() < leastWidth) {
         clientWidth += leastWidth - form->Width();
         form->SetClientSize(clientWidth, clientHeight);
@@ -342,8 +372,25 @@ void TbsSkinMessage::AddButtons(TbsMessageForm& form, cl::TMsgDlgButtons buttons
     }
 }
 
+void TbsSkinMessage::PutTextInView(TbsMessageForm& form, const cl::TRect& view) {
+    auto* box = new MessageTextBox(&form);
+    box->SetName(u"MessageView");
+    box->SetParent(&form);
+    box->SetBoundsRect(view);
+    form.Message->SetParent(box);
+    form.Message->SetLeft(0);
+    form.Message->SetTop(0);
+    form.TextView = box;
+    // Its bar in the controls' skin, as the program's memos have theirs.
+    auto* adapter = new TbsaSkinAdapter(&form);
+    adapter->SetName(u"MessageSkinAdapter");
+    adapter->SetSkinData(CtrlSkinData());
+    box->HandleNeeded();
+    adapter->AddControl(box, adapter->ScrollSubclass());
+}
+
 void TbsSkinMessage::AddCheckBox(TbsMessageForm& form, int& clientWidth, int& clientHeight, int buttonHeight) {
-    clientHeight += 40;
+    clientHeight += kCheckBoxRoom;
     auto* box = new skincontrols::TbsSkinCheckRadioBox(&form);
     box->SetName(u"checkbox");
     box->SetDefaultHeight(30);

@@ -103,6 +103,10 @@ private:
     void AddButtons(TbsMessageForm& form, cl::TMsgDlgButtons buttons, const MessageLayout& layout, cl::TPoint shift,
                     int buttonHeight);
     int ButtonHeight() const;
+    // The label moves into a view of the given place, which scrolls it.
+    void PutTextInView(TbsMessageForm& form, const cl::TRect& view);
+    // The room the check box takes above the button row.
+    static constexpr int kCheckBoxRoom = 40;
     void AddCheckBox(TbsMessageForm& form, int& clientWidth, int& clientHeight, int buttonHeight);
 
     std::unique_ptr<cl::TFont> defaultFont_;

@@ -15,6 +15,11 @@ std::vector<SubclassKind>& Registry() {
     return kinds;
 }
 
+std::vector<cl::ustring>& CollectOrder() {
+    static std::vector<cl::ustring> names;
+    return names;
+}
+
 } // namespace
 
 void RegisterSubclassKind(SubclassKind kind) {
@@ -35,6 +40,19 @@ const SubclassKind* FindSubclassKind(cl::ustring_view name) {
 
 const std::vector<SubclassKind>& SubclassKinds() {
     return Registry();
+}
+
+void SetSubclassCollectOrder(std::vector<cl::ustring> names) {
+    CollectOrder() = std::move(names);
+}
+
+std::vector<const SubclassKind*> SubclassKindsInCollectOrder() {
+    std::vector<const SubclassKind*> ordered;
+    for (const cl::ustring& name : CollectOrder())
+        if (const SubclassKind* kind = FindSubclassKind(name)) ordered.push_back(kind);
+    for (const SubclassKind& kind : Registry())
+        if (std::find(ordered.begin(), ordered.end(), &kind) == ordered.end()) ordered.push_back(&kind);
+    return ordered;
 }
 
 } // namespace skinadapter

@@ -41,5 +41,10 @@ void RegisterSubclassKind(SubclassKind kind);
 // nullptr when no kind has the name.
 const SubclassKind* FindSubclassKind(cl::ustring_view name);
 const std::vector<SubclassKind>& SubclassKinds();
+// The order in which a form's controls are collected kind by kind, which is
+// not the order of look-up: the named kinds first, in the given order, then
+// the others in their order of registration.
+void SetSubclassCollectOrder(std::vector<cl::ustring> names);
+std::vector<const SubclassKind*> SubclassKindsInCollectOrder();
 
 } // namespace skinadapter

@@ -147,7 +147,7 @@ void TbsaSkinAdapter::CollectForms() {
     });
     auto* form = dynamic_cast<cl::TCustomForm*>(Owner());
     if (!form || AdapterSkipsForm(*form) || !form->HandleAllocated()) return;
-    for (const SubclassKind& kind : SubclassKinds()) CollectKind(*form, kind);
+    for (const SubclassKind* kind : SubclassKindsInCollectOrder()) CollectKind(*form, *kind);
     for (cl::TControl* label : ListedLabels()) CollectLabel(*label);
 }
 

@@ -6,6 +6,8 @@
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
 
+#include <shellapi.h>
+
 namespace skinadapter {
 
 namespace {

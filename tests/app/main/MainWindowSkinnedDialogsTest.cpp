@@ -3,6 +3,7 @@
 // and the default exception display show the skinned dialog through the one
 // dialog seam, whatever the answer queue of test runs holds; the program
 // installs that seam once, over its own progress window.
+#include "app/main/MainSkins.h"
 #include "app/main/ProjectCommands.h"
 #include "app/main/SkinnedDialogHost.h"
 #include "app/main/ZyrAppForm.h"
@@ -12,6 +13,9 @@
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/gui/buttons/TButton.h"
+#include "classlib/gui/comctrls/TToolBar.h"
+#include "classlib/gui/extctrls/TPanel.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "questions/TZyrProject.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
@@ -23,6 +27,10 @@
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaWinScroll.h"
 #include "skin/adapter/shell/ShellFoldersSession.h"
+#include "skin/adapter/subclasses/bars/TbsaToolBarSubclass.h"
+#include "skin/adapter/subclasses/base/SubclassFamily.h"
+#include "skin/adapter/subclasses/buttons/TbsaButtonSubclass.h"
+#include "skin/adapter/subclasses/buttons/TbsaPanelSubclass.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
@@ -188,6 +196,8 @@ TEST_F(MainWindowSkinnedDialogsTest, BothTreesGetSkinnedBarsFromTheWindowsAdapte
     ASSERT_NE(vars, nullptr);
     ASSERT_NE(freq, nullptr);
     EXPECT_EQ(xw::SkinAdapter->ScrollSubclass().Text(), u"vars_vtree\r\nfreq_vtree\r\n");
+    // The adapter draws from the dialogs' controls skin, not the form's.
+    EXPECT_EQ(xw::SkinAdapter->SkinData(), &Form().Skins().Controls());
 
     OpenData(WriteManyVariables(FreshFolder("bars"), 300));
     SCROLLBARINFO info{};
@@ -240,6 +250,41 @@ TEST_F(MainWindowSkinnedDialogsTest, BothTreesGetSkinnedBarsFromTheWindowsAdapte
                    RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     const auto shot = wintest::CaptureWhenStill(Form().Handle(), 100);
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_adapter", "main_trees_bars.png")));
+}
+
+// The window's adapter knows every kind of control, not the scroll kind
+// alone: a button, a panel and a tool bar named in the list of their kind are
+// hooked by the subclass of that kind, which draws them from the elements the
+// adapter's settings name.
+TEST_F(MainWindowSkinnedDialogsTest, TheWindowsAdapterHooksEachKindNamedInItsList) {
+    Open();
+    ASSERT_NE(xw::SkinAdapter, nullptr);
+    skinadapter::TbsaSkinAdapter& adapter = *xw::SkinAdapter;
+    const auto add = [&](cl::TWinControl* control, const cl::ustring& name) {
+        control->SetName(name);
+        control->SetParent(&Form());
+        control->SetBounds(10, 10, 80, 26);
+        return control;
+    };
+    struct Case {
+        cl::TWinControl* control;
+        cl::ustring_view kind;
+        bool (*isOfKind)(skinadapter::TbsaSubclass*);
+    };
+    const Case cases[]{
+        {add(new cl::TButton(&Form()), u"Probe_Button"), skinadapter::kButtonKind,
+         [](skinadapter::TbsaSubclass* s) { return dynamic_cast<skinadapter::TbsaButtonSubclass*>(s) != nullptr; }},
+        {add(new cl::TPanel(&Form()), u"Probe_Panel"), skinadapter::kPanelKind,
+         [](skinadapter::TbsaSubclass* s) { return dynamic_cast<skinadapter::TbsaPanelSubclass*>(s) != nullptr; }},
+        {add(new cl::TToolBar(&Form()), u"Probe_ToolBar"), skinadapter::kToolBarKind,
+         [](skinadapter::TbsaSubclass* s) { return dynamic_cast<skinadapter::TbsaToolBarSubclass*>(s) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind.begin(), c.kind.end()));
+        adapter.AddControl(c.control, adapter.KindList(c.kind));
+        EXPECT_TRUE(c.isOfKind(adapter.Manager().SubclassOf(c.control)));
+        adapter.RemoveControl(c.control);
+    }
 }
 
 TEST_F(MainWindowSkinnedDialogsTest, ProjectMessageBoxShowsTheSkinnedDialogThroughTheSeam) {

@@ -145,11 +145,32 @@ MessageLayout LayOutMessage(const MessageLayoutInput& input, const std::function
         layout.WrapWidth = std::max(1, input.MaxClientWidth - kSideRoom - kMessageTextLeft);
         text = measure(layout.WrapWidth);
     }
-    int clientWidth = clientWidthFor(text.cx);
+    // Below the text: the button row with its margins, and the reserved room.
+    const int below = input.ButtonHeight + 50 + input.ReservedHeight;
+    int viewHeight = text.cy;
+    if (input.MaxClientHeight > 0 && text.cy + below > input.MaxClientHeight) {
+        // A text taller than the window may grow scrolls in what is left, so
+        // the buttons stay in the window; its bar narrows a wrapped text.
+        layout.Scrolls = true;
+        viewHeight = std::max(1, input.MaxClientHeight - below);
+        const int room = input.MaxClientWidth - kSideRoom - kMessageTextLeft - input.ScrollBarWidth;
+        if (layout.WrapWidth > 0) {
+            layout.WrapWidth = std::max(1, layout.WrapWidth - input.ScrollBarWidth);
+            text = measure(layout.WrapWidth);
+        } else if (input.MaxClientWidth > 0 && text.cx > room && measure) {
+            layout.WrapWidth = std::max(1, room);
+            text = measure(layout.WrapWidth);
+        }
+    }
+    const int viewWidth = text.cx + (layout.Scrolls ? input.ScrollBarWidth : 0);
+    int clientWidth = clientWidthFor(viewWidth);
     if (input.MaxClientWidth > 0)
         clientWidth = std::min(clientWidth, std::max(layout.RowWidth + kSideRoom, input.MaxClientWidth));
-    layout.Client = {clientWidth, input.ButtonHeight + text.cy + 50};
-    const int iconTop = std::max(10, kMessageTextTop + text.cy / 2 - kMessageIconSize / 2);
+    layout.Client = {clientWidth, input.ButtonHeight + viewHeight + 50};
+    layout.TextView =
+        cl::Bounds(kMessageTextLeft, kMessageTextTop,
+                   std::min(viewWidth, std::max(1, clientWidth - kSideRoom - kMessageTextLeft)), viewHeight);
+    const int iconTop = std::max(10, kMessageTextTop + viewHeight / 2 - kMessageIconSize / 2);
     layout.Icon = cl::Bounds(5, iconTop, kMessageIconSize, kMessageIconSize);
     int x = (layout.Client.cx - layout.RowWidth) / 2;
     const int top = layout.Client.cy - input.ButtonHeight - 10;

@@ -58,6 +58,13 @@ struct MessageLayoutInput {
     // The widest client the window may have; 0: no limit. A text that would
     // make the client wider is wrapped to fit.
     int MaxClientWidth = 0;
+    // The tallest client the window may have; 0: no limit. A text that would
+    // make the client taller shows in a view of the height left, which scrolls.
+    int MaxClientHeight = 0;
+    // Room the client keeps below the text besides the button row (the check box's).
+    int ReservedHeight = 0;
+    // The width of the bar beside a view that scrolls.
+    int ScrollBarWidth = 0;
 };
 
 struct MessageLayout {
@@ -67,6 +74,10 @@ struct MessageLayout {
     int WrapWidth = 0;
     cl::TRect Icon;
     cl::TPoint Text{kMessageTextLeft, kMessageTextTop};
+    // Where the text shows: the text's own size, or, when it is too tall for
+    // the client, a view that scrolls it with its bar at the right.
+    cl::TRect TextView;
+    bool Scrolls = false;
     // One rectangle per button present, in row order.
     std::vector<std::pair<cl::TMsgDlgBtn, cl::TRect>> ButtonRects;
 };
@@ -80,7 +91,8 @@ int MessageRowWidth(cl::TMsgDlgButtons buttons) noexcept;
 cl::ustring BreakLongWords(cl::ustring_view text, int width, const std::function<int(cl::ustring_view)>& measure);
 // The layout for a text of the given size; measure(width) gives the text's
 // size when wrapped at width, asked only when the text must wrap. The client
-// never grows wider than MaxClientWidth.
+// never grows wider than MaxClientWidth nor, with the reserved room added,
+// taller than MaxClientHeight.
 MessageLayout LayOutMessage(const MessageLayoutInput& input, const std::function<cl::TSize(int width)>& measure = {});
 
 } // namespace skinadapter

@@ -85,6 +85,14 @@ void RegisterSubclassFamily() {
         {cl::ustring(kDateTimeKind), [] { return std::make_unique<TbsaDateTimeSubclass>(); }, false, true});
     RegisterSubclassKind(
         {cl::ustring(kComboListKind), [] { return std::make_unique<TbsaComboListBoxSubclass>(); }, false, false});
+    // A form's controls are collected in an order of their own: a control
+    // named in two lists is hooked by the kind collected first.
+    SetSubclassCollectOrder({cl::ustring(kScrollKind), cl::ustring(kButtonKind), cl::ustring(kSpeedButtonKind),
+                             cl::ustring(kCheckBoxKind), cl::ustring(kRadioButtonKind), cl::ustring(kUpDownKind),
+                             cl::ustring(kEditKind), cl::ustring(kDateTimeKind), cl::ustring(kComboBoxKind),
+                             cl::ustring(kListViewKind), cl::ustring(kTabKind), cl::ustring(kGroupBoxKind),
+                             cl::ustring(kPanelKind), cl::ustring(kToolBarKind), cl::ustring(kCoolBarKind),
+                             cl::ustring(kProgressBarKind), cl::ustring(kTrackBarKind), cl::ustring(kStatusBarKind)});
 }
 
 } // namespace skinadapter

@@ -8,7 +8,12 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "skin/adapter/dialogs/MessageTextBox.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
+#include "skin/adapter/hooks/TbsaScrollSubclass.h"
+#include "skin/adapter/hooks/TbsaSkinAdapter.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
+#include "skin/adapter/hooks/TbsaWinScroll.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
@@ -170,7 +175,6 @@ TEST_F(SkinMessageTest, VeryLongMessageWrapsAndNothingIsCut) {
     EXPECT_GE(ok->Top(), label.Top() + label.Height()) << "the buttons stay below the text";
 
     form->Show();
-    wintest::App().ProcessMessages();
     // The whole text, wrapped at the label's width in the label's font, fits its height.
     HDC dc = ::GetDC(form->Handle());
     label.Canvas().SetHandle(dc);
@@ -212,7 +216,8 @@ TEST_F(SkinMessageTest, AMessageWithALongPathStaysOnTheScreen) {
         EXPECT_EQ(shown, u"Error while reading file:" + name);
         if (isPath) {
             form->Show();
-            const auto shot = wintest::CaptureWhenStill(form->Handle());
+            ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+            const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
             EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", "message_long_path.png")));
             form->Hide();
         }
@@ -258,7 +263,8 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
                 auto form = message.CreateSkinMessageForm(inPolish ? kind.polish : kind.english, nullptr, kind.type,
                                                           kind.buttons, 40, 40);
                 form->Show();
-                const auto shot = wintest::CaptureAsPainted(*form);
+                ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+                const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
                 EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(
                     "skin_adapter", std::string("message_") + kind.name + (inPolish ? "_pl" : "_en") + "_skin" +
                                         std::to_string(skin) + ".png")));
@@ -321,7 +327,8 @@ TEST_F(SkinMessageTest, AShortMessageIsAsWideAsTheSkinAsksAndDrawsItsCaption) {
         const auto captionBand = [&](const cl::ustring& text) {
             auto form = message.CreateSkinMessageForm(text, nullptr, mtInformation, {mbOK}, 40, 40);
             form->Show();
-            const auto shot = wintest::CaptureAsPainted(*form);
+            EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+            const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
             EXPECT_GE(form->Width(), least);
             // The caption band as far as the picture's caption reaches: the
             // whole title on the skin's caption, as in a window wide enough.
@@ -415,5 +422,144 @@ TEST_F(SkinMessageTest, EachCallShowsItsWindowWithItsHelpPlaceAndCheckBox) {
         EXPECT_EQ(seen.checkBox, c.checkBox);
         // Unticked, the box asks for the message again; without it the value stays.
         EXPECT_EQ(message.ShowAgainFlagValue, c.checkBox);
+    }
+}
+
+namespace {
+
+// A message of the program's kind, of at least `length` characters.
+cl::ustring LongMessage(std::size_t length) {
+    cl::ustring text;
+    for (int record = 1; text.size() < length; ++record)
+        text += u"The value of variable Q" + cl::ustring(1, static_cast<char16_t>(u'0' + record % 10)) +
+                u" could not be read at record " + cl::ustring(1, static_cast<char16_t>(u'0' + record % 7)) + u". ";
+    return text;
+}
+
+cl::TRect WorkAreaOf(cl::TCustomForm& form) {
+    const HMONITOR monitor = ::MonitorFromWindow(form.Handle(), MONITOR_DEFAULTTONEAREST);
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    ::GetMonitorInfoW(monitor, &info);
+    return cl::Rect(info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom);
+}
+
+} // namespace
+
+// Neither a caption nor a text too long for the screen takes the window past
+// the work area, and every button stays inside the window: the caption is cut
+// by the frame, the text scrolls.
+TEST_F(SkinMessageTest, TheWindowStaysInTheWorkAreaWithItsButtonsInIt) {
+    const cl::ustring longCaption = u"Error while reading " + cl::ustring(2000, u'W');
+    const cl::ustring longText = LongMessage(15000);
+    struct Case {
+        const char* name;
+        const cl::ustring& caption;
+        const cl::ustring& text;
+        bool checkBox;
+    };
+    const cl::ustring caption = u"Error";
+    const cl::ustring text = u"The project file could not be read.";
+    const Case cases[]{
+        {"a caption of 2,020 characters", longCaption, text, false},
+        {"a text of 15,000 characters", caption, longText, false},
+        {"both, with the check box", longCaption, longText, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        message.ShowAgainFlag = c.checkBox;
+        auto form = message.CreateSkinMessageForm(c.text, &c.caption, mtError, {mbYes, mbNo, mbCancel},
+                                                  skinadapter::kMessageCentred, skinadapter::kMessageCentred);
+        form->Show();
+        const cl::TRect work = WorkAreaOf(*form);
+        const cl::TRect window = form->BoundsRect();
+        EXPECT_LE(window.Width(), work.Width());
+        EXPECT_LE(window.Height(), work.Height());
+        EXPECT_TRUE(work.Contains(window.TopLeft()) && window.Right <= work.Right && window.Bottom <= work.Bottom)
+            << "window " << window.Left << "," << window.Top << "-" << window.Right << "," << window.Bottom;
+        const cl::TRect client = form->ClientRect();
+        for (const std::string name : {"Yes", "No", "Cancel"}) {
+            const cl::TRect r = ButtonOf(*form, cl::ustring(name.begin(), name.end()))->BoundsRect();
+            EXPECT_TRUE(client.Contains(r.TopLeft()) && r.Right <= client.Right && r.Bottom <= client.Bottom) << name;
+        }
+        if (c.checkBox) {
+            const cl::TRect box = form->DisplayCheckBox->BoundsRect();
+            EXPECT_LE(box.Bottom, ButtonOf(*form, u"Yes")->Top());
+        }
+        form->Hide();
+    }
+    message.ShowAgainFlag = false;
+}
+
+// A text taller than the screen shows in a view with the skin's bar: the
+// wheel scrolls it from the focused button, and at the end its last line
+// stands in the view. Nothing of the text is lost.
+TEST_F(SkinMessageTest, ATextTallerThanTheScreenScrollsToItsLastLine) {
+    const cl::ustring text = LongMessage(15000);
+    auto form = message.CreateSkinMessageForm(text, nullptr, mtError, {mbOK}, skinadapter::kMessageCentred,
+                                              skinadapter::kMessageCentred);
+    form->Show();
+    ASSERT_NE(form->TextView, nullptr);
+    skinadapter::MessageTextBox& view = *form->TextView;
+    skincontrols::TbsSkinStdLabel& label = *form->Message;
+    EXPECT_EQ(label.Parent(), &view);
+    EXPECT_GT(label.Height(), view.ClientHeight());
+    cl::ustring shown = label.Caption();
+    std::erase(shown, u'\r');
+    std::erase(shown, u'\n');
+    cl::ustring flat = text;
+    std::erase(flat, u' ');
+    std::erase(shown, u' ');
+    EXPECT_EQ(shown, flat);
+
+    // The skin's bar covers the platform's.
+    auto* bar = dynamic_cast<skinadapter::TbsaScrollSubclass*>(
+        dynamic_cast<skinadapter::TbsaSkinAdapter*>(form->FindComponent(u"MessageSkinAdapter"))
+            ->Manager()
+            .SubclassOf(&view));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->VScrollWnd(), nullptr);
+    EXPECT_FALSE(bar->GetVScrollRect().IsEmpty());
+    EXPECT_TRUE(bar->VScrollWnd()->Visible());
+
+    const HWND ok = ButtonOf(*form, u"OK")->Handle();
+    ::SendMessageW(ok, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
+    EXPECT_GT(view.ScrollPosition().Y, 0) << "the wheel over the button scrolls the text";
+    EXPECT_EQ(label.Top(), -view.ScrollPosition().Y);
+    ::SendMessageW(view.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(label.Top() + label.Height(), view.ClientHeight()) << "the last line at the view's bottom";
+    form->Hide();
+}
+
+// Pictures of the two messages too long for the screen, in the four skins:
+// the caption cut by the frame, the text in its view with the skin's bar,
+// at its start and scrolled to its end.
+TEST_F(SkinMessageTest, PicturesOfMessagesTooLongForTheScreen) {
+    const cl::ustring longCaption = u"Error while reading " + cl::ustring(2000, u'W');
+    const cl::ustring longText = LongMessage(15000);
+    for (int skin = 0; skin < testing_support::kProgramSkins; ++skin) {
+        skincore::TbsSkinData& data = testing_support::ProgramSkin(skin);
+        message.SetSkinData(&data);
+        message.SetCtrlSkinData(&data);
+        const std::string suffix = "_skin" + std::to_string(skin) + ".png";
+        const auto picture = [&](TbsMessageForm& form, const std::string& name) {
+            ASSERT_TRUE(wintest::WaitUntilOnScreen(form.Handle()));
+            const auto shot = testing_support::ScreenCapture::FromWindow(form.Handle());
+            EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", name + suffix)));
+        };
+        auto captioned =
+            message.CreateSkinMessageForm(u"The project file could not be read.", &longCaption, mtError, {mbOK},
+                                          skinadapter::kMessageCentred, skinadapter::kMessageCentred);
+        captioned->Show();
+        picture(*captioned, "message_long_caption");
+        captioned->Hide();
+        auto tall = message.CreateSkinMessageForm(longText, nullptr, mtError, {mbYes, mbNo, mbCancel},
+                                                  skinadapter::kMessageCentred, skinadapter::kMessageCentred);
+        tall->Show();
+        picture(*tall, "message_long_text");
+        ASSERT_NE(tall->TextView, nullptr);
+        ::SendMessageW(tall->TextView->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+        picture(*tall, "message_long_text_end");
+        tall->Hide();
     }
 }

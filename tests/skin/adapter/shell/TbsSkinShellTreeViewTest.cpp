@@ -39,6 +39,8 @@ cl::TTreeNode* ChildNamed(cl::TTreeNode* node, const ustring& name) {
     return nullptr;
 }
 
+} // namespace
+
 // The tree with its expansion check in reach: the platform asks it only for
 // nodes that show an expand mark, which a file node does not.
 class ShellTree : public TbsSkinShellTreeView {

@@ -44,7 +44,9 @@
 #include "skin/adapter/subclasses/buttons/TbsaButtonSubclass.h"
 #include "skin/adapter/subclasses/buttons/TbsaCheckBoxSubclass.h"
 #include "skin/adapter/subclasses/buttons/TbsaPanelSubclass.h"
+#include "skin/adapter/subclasses/edits/TbsaComboBoxSubclass.h"
 #include "skin/adapter/subclasses/edits/TbsaComboListBoxSubclass.h"
+#include "skin/adapter/subclasses/edits/TbsaEditSubclass.h"
 #include "skin/adapter/subclasses/edits/TbsaListViewSubclass.h"
 #include "skin/adapter/subclasses/tabs/TbsaTabSheetSubclass.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
@@ -1016,6 +1018,32 @@ TEST_F(SubclassFormTest, KeyInSeveralListsTakesTheFirstKindInTheLookUpOrder) {
         adapter->AddControl(c.control, adapter->KindList(c.later));
         EXPECT_TRUE(c.isFirst(adapter->Manager().SubclassOf(c.control))) << Ascii(key);
         adapter->RemoveControl(c.control);
+    }
+}
+
+// Collecting the form goes kind by kind in an order of its own, not the
+// look-up order of a single control: the edit list before the panel list, the
+// combo box list before the list view list.
+TEST_F(SubclassFormTest, KeyInSeveralListsTakesTheFirstKindCollected) {
+    struct Case {
+        cl::TWinControl* control;
+        cl::ustring_view first;
+        cl::ustring_view later;
+        bool (*isFirst)(skinadapter::TbsaSubclass*);
+    };
+    const Case cases[]{
+        {edit, skinadapter::kEditKind, skinadapter::kPanelKind,
+         [](skinadapter::TbsaSubclass* s) { return dynamic_cast<skinadapter::TbsaEditSubclass*>(s) != nullptr; }},
+        {combos[0], skinadapter::kComboBoxKind, skinadapter::kListViewKind,
+         [](skinadapter::TbsaSubclass* s) { return dynamic_cast<skinadapter::TbsaComboBoxSubclass*>(s) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        adapter->ResetForms();
+        const cl::ustring key = LowerKey(c.control->Name());
+        adapter->KindList(c.later).Add(key);
+        adapter->KindList(c.first).Add(key);
+        adapter->CollectForms();
+        EXPECT_TRUE(c.isFirst(adapter->Manager().SubclassOf(c.control))) << Ascii(key);
     }
 }
 

@@ -1,10 +1,12 @@
 // The message dialog decided without a window: which button answers Enter and
 // Esc, the captions with and without UI strings, and where icon, text and the
-// button row go, including a text too wide for the window.
+// button row go, including a text too wide or too tall for the window.
 #include "skin/adapter/model/dialogs/MessageDialogLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -146,4 +148,97 @@ TEST(MessageDialogLayoutTest, TheClientNeverGrowsWiderThanItsLimit) {
     const auto measure = [](int) { return cl::TSize{1459, 14}; };
     const MessageLayout layout = LayOutMessage({Set({mbOK}), 25, {1459, 14}, 1270}, measure);
     EXPECT_EQ(layout.Client.cx, 1270);
+}
+
+// A text taller than the client may grow shows in a view of the height left
+// under the limit (less the check box's room), with the bar beside it: the
+// buttons keep their place inside the client, below the view (the window
+// moves them down by the reserved room), and a wrapped text wraps narrower
+// for the bar.
+TEST(MessageDialogLayoutTest, TextTallerThanTheWindowMayGrowScrollsInTheHeightLeft) {
+    constexpr int kBar = 17;
+    constexpr int kLine = 14;
+    // 15,000 characters of 6 pixels, wrapped at any width.
+    const auto wrapped = [](int width) { return cl::TSize{width, (15000 * 6 + width - 1) / width * kLine}; };
+    // 600 short lines: never wider than 200 pixels, unless asked to wrap narrower.
+    const auto lines = [](int width) { return cl::TSize{std::min(width, 200), 600 * kLine}; };
+    struct Case {
+        const char* name;
+        cl::TSize text;
+        std::function<cl::TSize(int)> measure;
+        int maxWidth, maxHeight, reserved;
+        bool scrolls;
+        int wrapWidth;
+        cl::TSize client;
+        cl::TRect view;
+    };
+    const Case cases[]{
+        {"one long line",
+         {15000 * 6, kLine},
+         wrapped,
+         800,
+         600,
+         0,
+         true,
+         800 - 90 - kBar,
+         {800, 600},
+         cl::Bounds(50, 15, 800 - 90, 600 - 75)},
+        {"with the check box's room",
+         {15000 * 6, kLine},
+         wrapped,
+         800,
+         600,
+         40,
+         true,
+         800 - 90 - kBar,
+         {800, 560},
+         cl::Bounds(50, 15, 800 - 90, 600 - 75 - 40)},
+        {"many short lines keep theirs",
+         {200, 600 * kLine},
+         lines,
+         800,
+         600,
+         0,
+         true,
+         0,
+         {50 + 200 + kBar + 40, 600},
+         cl::Bounds(50, 15, 200 + kBar, 600 - 75)},
+        {"short lines too wide with the bar wrap",
+         {200, 600 * kLine},
+         lines,
+         300,
+         600,
+         0,
+         true,
+         300 - 90 - kBar,
+         {300, 600},
+         cl::Bounds(50, 15, 300 - 90, 600 - 75)},
+        {"a text that fits stays whole",
+         {200, 20 * kLine},
+         lines,
+         800,
+         600,
+         0,
+         false,
+         0,
+         {290, 25 + 20 * kLine + 50},
+         cl::Bounds(50, 15, 200, 20 * kLine)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageLayoutInput input{Set({mbYes, mbNo, mbCancel}), 25, c.text, c.maxWidth};
+        input.MaxClientHeight = c.maxHeight;
+        input.ReservedHeight = c.reserved;
+        input.ScrollBarWidth = kBar;
+        const MessageLayout layout = LayOutMessage(input, c.measure);
+        EXPECT_EQ(layout.Scrolls, c.scrolls);
+        EXPECT_EQ(layout.WrapWidth, c.wrapWidth);
+        EXPECT_EQ(layout.Client, c.client);
+        EXPECT_EQ(layout.TextView, c.view);
+        EXPECT_LE(layout.Client.cy + c.reserved, c.maxHeight);
+        for (const auto& [button, rect] : layout.ButtonRects) {
+            EXPECT_GE(rect.Top, layout.TextView.Bottom);
+            EXPECT_LE(rect.Bottom, layout.Client.cy);
+        }
+    }
 }
