@@ -79,6 +79,8 @@ protected:
     std::vector<ustring> launched;
 };
 
+namespace {
+
 TEST_F(ShellTreeViewTest, PathExpandsTheChainAndSelectsTheFolder) {
     RootAtTree();
     view->SetPath(tree.Path(u"a\\b"));
@@ -230,6 +232,10 @@ TEST_F(ShellTreeViewTest, PicturesInTheProgramSkins) {
     }
 }
 
+} // namespace
+
+namespace {
+
 HWND gMenuSeen = nullptr;
 bool gRelayHeld = false;
 
@@ -242,6 +248,8 @@ void CALLBACK LookAtMenuAndClose(HWND, UINT, UINT_PTR id, DWORD) {
     gRelayHeld = ActiveContextMenu2() != nullptr;
     testing_support::InjectKey(VK_ESCAPE);
 }
+
+} // namespace
 
 TEST_F(ShellTreeViewTest, ARightClickShowsTheShellsMenuOfTheNode) {
     RootAtTree();
@@ -265,5 +273,3 @@ TEST_F(ShellTreeViewTest, ARightClickShowsTheShellsMenuOfTheNode) {
     EXPECT_TRUE(gRelayHeld);
     EXPECT_EQ(ActiveContextMenu2(), nullptr);
 }
-
-} // namespace
