@@ -14,29 +14,60 @@ else()
 endif()
 
 # Windows tests capture what they paint from the screen, so two tests must not
-# share an X display at the same time: each takes a display lane, and tests of
-# one lane take turns. scripts/test starts one Xvfb per lane and names them in
-# ZYR_DISPLAY_1, ZYR_DISPLAY_2, ...; scripts/wine-run picks the lane's display
-# and a Wine prefix of the lane's own (one wineserver serves one display).
-# Without those displays every lane uses $DISPLAY, and scripts/wine-run lets
-# one test at a time on it.
+# share an X display at the same time: each asks CTest for one of the displays
+# (the resource "displays", one slot each, listed in build/<config>/displays.json,
+# which scripts/test-wine hands to ctest) and takes whichever is free first, so
+# that the displays stay busy alike however long the tests are. scripts/test-wine
+# starts one Xvfb per display and names them in ZYR_DISPLAY_1, ZYR_DISPLAY_2, ...;
+# scripts/wine-run picks the display CTest gave the test (its lane) and a Wine
+# prefix of the lane's own (one wineserver serves one display). Without the
+# resource file every test uses $DISPLAY, and scripts/wine-run lets one test at
+# a time on it.
 set(ZYR_TEST_DISPLAYS 2 CACHE STRING "X displays the Windows tests are spread over")
-set_property(GLOBAL PROPERTY ZYR_NEXT_DISPLAY_LANE 0)
+if(ZYR_WINDOWS AND ZYR_RUNS_TESTS)
+  set(displays "")
+  foreach(display RANGE 1 ${ZYR_TEST_DISPLAYS})
+    list(APPEND displays "{\"id\": \"${display}\", \"slots\": 1}")
+  endforeach()
+  list(JOIN displays ", " displays)
+  file(WRITE "${CMAKE_BINARY_DIR}/displays.json"
+       "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"displays\": [${displays}]}]}\n")
+endif()
 
 function(zyr_windows_test_display name)
   if(NOT ZYR_WINDOWS)
     return()
   endif()
-  get_property(next GLOBAL PROPERTY ZYR_NEXT_DISPLAY_LANE)
-  math(EXPR lane "${next} % ${ZYR_TEST_DISPLAYS} + 1")
-  math(EXPR next "${next} + 1")
-  set_property(GLOBAL PROPERTY ZYR_NEXT_DISPLAY_LANE ${next})
-  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "ZYR_DISPLAY_LANE=${lane}")
-  set_tests_properties(${name} PROPERTIES RESOURCE_LOCK x-display-${lane})
+  set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS displays:1)
+endfunction()
+
+# A test program whose run would come near its time limit under load takes
+# SHARDS N: CTest then runs it as N tests, NAME.1 .. NAME.N, each running every
+# Nth of its tests (GoogleTest's sharding), so each stays well inside the limit
+# and the displays share its work, at no cost to the build.
+function(zyr_add_program_test name test)
+  cmake_parse_arguments(ARG "" "SHARDS" "ENVIRONMENT" ${ARGN})
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${test} COMMAND ${name})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 600)
+    if(ARG_ENVIRONMENT)
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    endif()
+    zyr_windows_test_display(${test})
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    math(EXPR shard "${index} + 1")
+    set(environment ${ARG_ENVIRONMENT} GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index})
+    add_test(NAME ${test}.${shard} COMMAND ${name})
+    set_tests_properties(${test}.${shard} PROPERTIES TIMEOUT 600 ENVIRONMENT "${environment}")
+    zyr_windows_test_display(${test}.${shard})
+  endforeach()
 endfunction()
 
 function(zyr_add_test name)
-  cmake_parse_arguments(ARG "LOCALE_TWICE" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "LOCALE_TWICE" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} zyr_test_support zyr_gtest_main)
   # The Windows tests run on the program's own heap, as the program does.
@@ -47,13 +78,9 @@ function(zyr_add_test name)
   if(NOT ZYR_RUNS_TESTS)
     return()
   endif()
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
-  zyr_windows_test_display(${name})
+  zyr_add_program_test(${name} ${name} SHARDS "${ARG_SHARDS}")
   if(ARG_LOCALE_TWICE AND ZYR_WINDOWS)
-    add_test(NAME ${name}.pl COMMAND ${name})
-    set_tests_properties(${name}.pl PROPERTIES TIMEOUT 600 ENVIRONMENT
+    zyr_add_program_test(${name} ${name}.pl SHARDS "${ARG_SHARDS}" ENVIRONMENT
       "LC_ALL=pl_PL.UTF-8;ZYR_WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pl")
-    zyr_windows_test_display(${name}.pl)
   endif()
 endfunction()

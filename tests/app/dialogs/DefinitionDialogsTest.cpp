@@ -91,7 +91,7 @@ void WithModal(cl::TComponent& owner, const cl::ustring& name, const std::functi
                std::function<void(zyr::ToolDialog&)> inside) {
     ModalStep step{&owner, name, std::move(inside)};
     currentStep = &step;
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 30, RunModalStep);
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, RunModalStep);
     command();
     ::KillTimer(nullptr, timer);
     currentStep = nullptr;

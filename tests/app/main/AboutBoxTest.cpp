@@ -126,7 +126,7 @@ TEST_F(AboutBoxTest, TheInfoLinkOpensItModallyInTheFirstSkin) {
     aboutBoxSeen = false;
     aboutBoxPackage = nullptr;
     aboutBoxHasBorderIcons = true;
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 200, CloseAboutBoxWhenShown);
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, CloseAboutBoxWhenShown);
     Form().InfoLabelClick();
     ::KillTimer(nullptr, timer);
     EXPECT_TRUE(aboutBoxSeen);

@@ -32,6 +32,7 @@
 #include "skin/adapter/subclasses/buttons/TbsaButtonSubclass.h"
 #include "skin/adapter/subclasses/buttons/TbsaPanelSubclass.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
+#include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -39,6 +40,7 @@
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/text/TVStringTree.h"
@@ -55,9 +57,14 @@ using namespace mainwindow;
 namespace {
 
 WORD gAnswerKey = 0;
+skinadapter::TbsMessageForm* gAnswerBox = nullptr;
 
+// Presses the answer key once the box is the active window in its own modal
+// loop, where the key goes (a tick of that loop looks).
 void CALLBACK PressAnswerKey(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!gAnswerBox || !gAnswerBox->HandleAllocated() || ::GetActiveWindow() != gAnswerBox->Handle()) return;
     ::KillTimer(nullptr, id);
+    gAnswerBox = nullptr;
     INPUT input[2]{};
     input[0].type = input[1].type = INPUT_KEYBOARD;
     input[0].ki.wVk = input[1].ki.wVk = gAnswerKey;
@@ -77,7 +84,8 @@ public:
             caption = form.Caption();
             text = form.Message->Caption();
             skinned = form.BSF->SkinData() == xw::DlgSkinData;
-            ::SetTimer(nullptr, 0, 150, PressAnswerKey);
+            gAnswerBox = &form;
+            ::SetTimer(nullptr, 0, 10, PressAnswerKey);
         };
     }
     SkinnedDialogsOn(const SkinnedDialogsOn&) = delete;
@@ -96,16 +104,20 @@ private:
 };
 
 cl::ustring gTypedName;
+skinadapter::TbsOpenDlgForm* gOpenDialog = nullptr;
 
-// Types the name and Enter into the open dialog, one after the other.
+// Types the name and Enter into the open dialog, one after the other, once
+// its name box has the focus in its own modal loop (a tick of that loop looks).
 void CALLBACK TypeTheName(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!gOpenDialog || !gOpenDialog->FileNameEdit->HandleAllocated() ||
+        ::GetFocus() != gOpenDialog->FileNameEdit->Handle())
+        return;
     ::KillTimer(nullptr, id);
     testing_support::InjectText(gTypedName);
     testing_support::InjectKey(VK_RETURN);
 }
 
 // Gives up on a dialog left open, so a failing run ends.
-skinadapter::TbsOpenDlgForm* gOpenDialog = nullptr;
 void CALLBACK CloseTheDialog(HWND, UINT, UINT_PTR id, DWORD) {
     ::KillTimer(nullptr, id);
     if (gOpenDialog && gOpenDialog->ModalResult() == cl::mrNone) gOpenDialog->SetModalResult(cl::mrCancel);
@@ -188,10 +200,15 @@ TEST_F(MainWindowSkinnedDialogsTest, BothTreesGetSkinnedBarsFromTheWindowsAdapte
     EXPECT_EQ(xw::SkinAdapter->SkinData(), &Form().Skins().Controls());
 
     OpenData(WriteManyVariables(FreshFolder("bars"), 300));
-    wintest::PumpUntil([] { return false; }, 100);
     SCROLLBARINFO info{};
     info.cbSize = sizeof(info);
-    ::GetScrollBarInfo(Tree().Handle(), OBJID_VSCROLL, &info);
+    // Until the tree shows its bar and the overlay lies over it.
+    wintest::PumpUntil([&] {
+        ::GetScrollBarInfo(Tree().Handle(), OBJID_VSCROLL, &info);
+        RECT placed{};
+        ::GetWindowRect(vars->VScrollWnd()->Handle(), &placed);
+        return (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0 && placed.top == info.rcScrollBar.top;
+    });
     ASSERT_EQ(info.rgstate[0] & STATE_SYSTEM_INVISIBLE, 0u) << "the data file fills more than the tree shows";
     RECT overlay{};
     ::GetWindowRect(vars->VScrollWnd()->Handle(), &overlay);
@@ -218,12 +235,11 @@ TEST_F(MainWindowSkinnedDialogsTest, BothTreesGetSkinnedBarsFromTheWindowsAdapte
     testing_support::InjectMouse(start, MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(wintest::PumpUntil([&] { return vars->Dragging(); }));
     for (int step = 1; step <= 4; ++step) {
-        testing_support::InjectMouse({start.X, start.Y + move * step / 4});
-        wintest::PumpUntil([] { return false; }, 30);
+        EXPECT_TRUE(testing_support::MouseTaken({start.X, start.Y + move * step / 4}));
     }
     testing_support::InjectMouse({start.X, start.Y + move}, MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !vars->Dragging(); }));
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
     EXPECT_NEAR(-Tree().OffsetY(), static_cast<double>(move) / track * (range.nMax - range.nMin), range.nMax / 50.0);
     ASSERT_FALSE(codes.empty());
     EXPECT_EQ(codes.back(), static_cast<WPARAM>(SB_ENDSCROLL));
@@ -232,8 +248,7 @@ TEST_F(MainWindowSkinnedDialogsTest, BothTreesGetSkinnedBarsFromTheWindowsAdapte
     ::SetForegroundWindow(Form().Handle());
     ::RedrawWindow(Form().Handle(), nullptr, nullptr,
                    RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    wintest::PumpUntil([] { return false; }, 100);
-    const auto shot = testing_support::ScreenCapture::FromWindow(Form().Handle());
+    const auto shot = wintest::CaptureWhenStill(Form().Handle(), 100);
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_adapter", "main_trees_bars.png")));
 }
 
@@ -340,7 +355,7 @@ TEST_F(MainWindowSkinnedDialogsTest, OpenDataTypedIntoTheSkinnedOpenDialogInTheC
             openCaption = form.OpenButton->Caption();
             skinned = form.BSF->SkinData() == xw::DlgSkinData && xw::DlgSkinData != nullptr;
             ::SetForegroundWindow(form.Handle());
-            ::SetTimer(nullptr, 0, 300, TypeTheName);
+            ::SetTimer(nullptr, 0, 10, TypeTheName);
             giveUp = ::SetTimer(nullptr, 0, 5000, CloseTheDialog);
         };
         Form().Commands().OpenData();

@@ -154,7 +154,8 @@ TEST_F(MainWindowTest, TheFirstShowFadesTheWindowInAndTheNextDoesNot) {
     EXPECT_EQ(smartShow, (std::vector<UINT>{skincore::WM_BEGINSMARTSHOW, skincore::WM_ENDSMARTSHOW}));
     form->Hide();
     form->Show();
-    wintest::PumpUntil([] { return false; }, 200);
+    // A pause the check needs: no second fade begins.
+    wintest::PumpFor(200);
     EXPECT_EQ(smartShow.size(), 2u);
     form->RemoveWindowProcHook(hook);
     cl::FreeComponent(form);

@@ -38,6 +38,7 @@
 #include "skin/forms/menus/TbsSkinPopupWindow.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/text/TVStringTree.h"
@@ -49,6 +50,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,33 +74,48 @@ void Capture(HWND window, const std::string& name) {
 }
 
 // Wine copies a window's painting to the screen only while the thread waits
-// for messages: the picture is taken after a full repaint and a short wait.
+// for messages: the picture is taken after a full repaint, once the screen
+// holds it still.
 void Picture(HWND window, const std::string& name) {
     Repaint(window);
-    wintest::PumpUntil([] { return false; }, 40);
+    wintest::WaitUntilStill(window, 100);
     Capture(window, name);
 }
 
-// A modal window to picture: found once it shows, repainted after a few ticks
-// of its own modal loop (its fade and first paints done), pictured two ticks
-// later, then cancelled.
+// A modal window to picture: found once it shows, repainted once the screen
+// has shown it the same for a few ticks of its own modal loop (its fade and
+// first paints done), pictured when it holds still again, then cancelled.
 struct ModalPicture {
     std::function<cl::TForm*()> find;
     std::string name;
-    int ticksShown = 0;
+    std::optional<testing_support::ScreenCapture> last{};
+    int stillTicks = 0;
+    bool repainted = false;
     bool taken = false;
 };
 ModalPicture* gModal = nullptr;
 
-constexpr int kTicksBeforePicture = 4;
+constexpr int kStillTicks = 3;
+
+// Whether the window showed the same picture for kStillTicks ticks in a row.
+bool HeldStill(ModalPicture& modal, HWND window) {
+    testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window);
+    modal.stillTicks = modal.last && wintest::SamePixels(*modal.last, shot) ? modal.stillTicks + 1 : 0;
+    modal.last = std::move(shot);
+    return modal.stillTicks >= kStillTicks;
+}
 
 void CALLBACK TakeModalPicture(HWND, UINT, UINT_PTR id, DWORD) {
     if (gModal == nullptr || gModal->taken) return;
     cl::TForm* form = gModal->find();
     if (form == nullptr || !form->HandleAllocated() || !::IsWindowVisible(form->Handle())) return;
-    ++gModal->ticksShown;
-    if (gModal->ticksShown == kTicksBeforePicture) Repaint(form->Handle());
-    if (gModal->ticksShown < kTicksBeforePicture + 2) return;
+    if (!HeldStill(*gModal, form->Handle())) return;
+    if (!gModal->repainted) {
+        Repaint(form->Handle());
+        gModal->repainted = true;
+        gModal->stillTicks = 0;
+        return;
+    }
     ::KillTimer(nullptr, id);
     gModal->taken = true;
     // The program's dialogs and message boxes show the skin's dialog close
@@ -202,7 +219,7 @@ void ExpectBelow(const RECT& menu, cl::TPoint corner, const std::string& name) {
 void PictureModal(const std::string& name, std::function<cl::TForm*()> find, const std::function<void()>& command) {
     ModalPicture modal{std::move(find), name};
     gModal = &modal;
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 40, TakeModalPicture);
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 30, TakeModalPicture);
     command();
     ::KillTimer(nullptr, timer);
     gModal = nullptr;
@@ -392,7 +409,7 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
     {
         zyr::TXWSplashMain_Form box(&Form(), &Form().Skins().Hints());
         box.Show();
-        wintest::PumpUntil([] { return false; }, 60);
+        wintest::CaptureClientAsPainted(box);
         Picture(box.Handle(), "about" + suffix_);
     }
     {
@@ -400,7 +417,7 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
         session.Progress().SetTxt(lang == xw::ls_PL ? u"Czytanie definicji pliku SAV..."
                                                     : u"Reading SAV file definition...");
         session.Progress().SetPos(40);
-        wintest::PumpUntil([] { return false; }, 60);
+        wintest::CaptureClientAsPainted(*session.Window());
         Picture(session.Window()->Handle(), "progress" + suffix_);
     }
 

@@ -2,6 +2,7 @@
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -75,17 +76,19 @@ TEST(ZyrProgramTest, StartsShowsTheMainWindowAndEndsCleanlyWhenItCloses) {
         ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         << ::GetLastError();
     FindResult found{process.dwProcessId, nullptr};
-    for (int i = 0; i < 300 && !found.window; ++i) {
-        ::Sleep(50);
-        ::EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&found));
-    }
+    wintest::PumpUntil(
+        [&] {
+            ::EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&found));
+            return found.window != nullptr;
+        },
+        15000);
     ASSERT_NE(found.window, nullptr);
-    ::Sleep(300); // let the first paint land
     RECT client;
     ::GetClientRect(found.window, &client);
     EXPECT_EQ(client.right, 1016);
     EXPECT_EQ(client.bottom, 704);
-    auto shot = testing_support::ScreenCapture::FromWindow(found.window);
+    // Once the window has faded in and painted.
+    const auto shot = wintest::CaptureWhenStill(found.window);
     shot.SavePng(testing_support::ScreenshotPath("zyr_main_window.png"));
 
     ::PostMessageW(found.window, WM_CLOSE, 0, 0);

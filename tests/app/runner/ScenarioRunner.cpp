@@ -15,6 +15,7 @@
 #include "classlib/gui/menus/TPopupMenu.h"
 #include "classlib/gui/stdctrls/TCustomComboBox.h"
 #include "classlib/gui/stdctrls/TCustomListBox.h"
+#include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
@@ -276,6 +277,8 @@ void ScenarioRunner::Run(const ScenarioStep& step) {
         return File(step);
     case Verb::Wait:
         return Wait(step.Number);
+    case Verb::Await:
+        return Await(step);
     case Verb::Linger:
         return zyr::ProgressWindowSession::SetLinger(static_cast<unsigned>(step.Number));
     case Verb::Dump:
@@ -471,6 +474,18 @@ void ScenarioRunner::Wait(int milliseconds) {
     for (ULONGLONG now = ::GetTickCount64(); now < end; now = ::GetTickCount64()) {
         Settle();
         ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+    }
+    Settle();
+}
+
+void ScenarioRunner::Await(const ScenarioStep& step) {
+    // As long as a slow machine may take to write a file, no longer.
+    constexpr ULONGLONG kAwaitMs = 30000;
+    const ULONGLONG end = ::GetTickCount64() + kAwaitMs;
+    while (!cl::FileExists(step.Args[0])) {
+        if (::GetTickCount64() > end) throw StepFailure(step, u"no file \"" + step.Args[0] + u"\" came");
+        Settle();
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
     Settle();
 }

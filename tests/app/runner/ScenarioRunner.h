@@ -51,6 +51,7 @@ private:
     void Answer(const ScenarioStep& step);
     void File(const ScenarioStep& step);
     void Wait(int milliseconds);
+    void Await(const ScenarioStep& step);
     void Dump();
     void Shot(const ScenarioStep& step);
     void Close();

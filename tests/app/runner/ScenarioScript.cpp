@@ -43,7 +43,7 @@ public:
 
     ScenarioStep Parse() {
         step_.Line = line_;
-        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 15> verbs{{
+        static constexpr std::array<std::pair<std::u16string_view, void (LineParser::*)()>, 16> verbs{{
             {u"click", &LineParser::Click},
             {u"key", &LineParser::Key},
             {u"select", &LineParser::Select},
@@ -55,6 +55,7 @@ public:
             {u"answer", &LineParser::Answer},
             {u"file", &LineParser::File},
             {u"wait", &LineParser::Wait},
+            {u"await", &LineParser::Await},
             {u"linger", &LineParser::Linger},
             {u"dump", &LineParser::Dump},
             {u"shot", &LineParser::Shot},
@@ -141,6 +142,11 @@ private:
     void Wait() {
         step_.Action = Verb::Wait;
         step_.Number = Count(rest_, u"wait needs milliseconds");
+    }
+    void Await() {
+        step_.Action = Verb::Await;
+        Require(u"a file path");
+        step_.Args.push_back(rest_);
     }
     void Linger() {
         step_.Action = Verb::Linger;

@@ -11,7 +11,24 @@
 
 namespace scenario {
 
-enum class Verb { Click, Key, Select, Menu, Set, Type, Size, State, Answer, File, Wait, Linger, Dump, Shot, Close };
+enum class Verb {
+    Click,
+    Key,
+    Select,
+    Menu,
+    Set,
+    Type,
+    Size,
+    State,
+    Answer,
+    File,
+    Wait,
+    Await,
+    Linger,
+    Dump,
+    Shot,
+    Close
+};
 
 struct ScenarioStep {
     Verb Action = Verb::Dump;
@@ -23,7 +40,8 @@ struct ScenarioStep {
     // key: the key; select: the row texts; set/type: the value; shot: the file;
     // state: minimize, maximize or restore;
     // answer open/save: the path (empty: cancel); file: the paths (copy: from
-    // and to; delete: a path whose name may hold "*" and "?").
+    // and to; delete: a path whose name may hold "*" and "?"); await: the
+    // file's path.
     std::vector<cl::ustring> Args;
     // answer msg: the modal result; wait, linger: the milliseconds; size: the width.
     int Number = 0;

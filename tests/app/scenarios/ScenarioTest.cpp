@@ -235,7 +235,7 @@ bool StartRunner(const std::string& folder, const std::string& script, const std
     startup.cb = sizeof(startup);
     process = PROCESS_INFORMATION{};
     // Under load Wine now and then refuses a new process with an internal error
-    // that a second try does not meet.
+    // that a second try, after a pause, does not meet; nothing shows when it may.
     bool started = false;
     DWORD error = 0;
     for (int attempt = 0; attempt < 3 && !started; ++attempt) {
@@ -257,7 +257,12 @@ ScenarioRun RunScenarioIn(const std::string& folder, const std::string& script, 
     if (!StartRunner(folder, script, "scenario.log", process)) return run;
     const ULONGLONG deadline = ::GetTickCount64() + 60000;
     while (::WaitForSingleObject(process.hProcess, 20) == WAIT_TIMEOUT) {
-        if (!watched.empty() && run.Exists(watched)) run.watchedFileSeen = true;
+        // Once the watched file is seen, NAME.seen beside it says so: a script
+        // that must keep the file until then awaits ${DIR}\NAME.seen.
+        if (!watched.empty() && !run.watchedFileSeen && run.Exists(watched)) {
+            run.watchedFileSeen = true;
+            std::ofstream(run.folder + "\\" + watched + ".seen").put('\n');
+        }
         if (::GetTickCount64() > deadline) {
             ADD_FAILURE() << script << " did not end";
             ::TerminateProcess(process.hProcess, 99);

@@ -8,8 +8,11 @@
 exe=$1
 source_dir=$2
 smoke_dir=$source_dir/tests/app/smoke
-# The display of this test's lane (scripts/test may start several), where
-# scripts/wine-run puts the program too.
+# The display of this test's lane (scripts/test may start several; CTest
+# gives the test one), where scripts/wine-run puts the program too.
+if [ -z "${ZYR_DISPLAY_LANE:-}" ] && [[ ${CTEST_RESOURCE_GROUP_0_DISPLAYS:-} =~ ^id:([0-9]+), ]]; then
+  export ZYR_DISPLAY_LANE=${BASH_REMATCH[1]}
+fi
 lane_display=ZYR_DISPLAY_${ZYR_DISPLAY_LANE:-1}
 [ -z "${!lane_display:-}" ] || export DISPLAY=${!lane_display}
 # The whole script holds the display (see scripts/wine-run), so that the
@@ -143,40 +146,36 @@ start_program() {
 }
 
 # Positions in the main window at its design size (the frame's top-left
-# corner). The pause before the press lets a skinned button see the mouse
-# come in, as a hand would.
+# corner). The press follows once the pointer is there; the program takes
+# the move and the press in that order, so a skinned button sees the mouse
+# come in first, as from a hand.
 click() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.2
+  xdotool mousemove --sync --window "$window" "$1" "$2"
   xdotool click 1
-  sleep 0.2
 }
 
 # Clicks a drop button and waits for its menu: a window with no title, the
-# only one beside the screen's own.
+# only one beside the screen's own, faded in and painted.
 open_menu() {
-  local end=$((SECONDS + 10))
+  local menu end=$((SECONDS + 10))
   click "$1" "$2"
-  until [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
+  until menu=$(find_windows '^$' | tail -1) && [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
     [ $SECONDS -lt $end ] || fail "no menu showed"
     sleep 0.1
   done
+  await_still "$menu"
 }
 
 # A click with Shift held: the tree adds the row range to its selection.
 shift_click() {
-  xdotool mousemove --window "$window" "$1" "$2"
-  sleep 0.2
+  xdotool mousemove --sync --window "$window" "$1" "$2"
   xdotool keydown shift click 1 keyup shift
-  sleep 0.2
 }
 
 # A click at a position in another window (a dialog).
 click_in() {
-  xdotool mousemove --window "$1" "$2" "$3"
-  sleep 0.2
+  xdotool mousemove --sync --window "$1" "$2" "$3"
   xdotool click 1
-  sleep 0.2
 }
 
 # Replaces the text of the edit at a position in a dialog by keys.

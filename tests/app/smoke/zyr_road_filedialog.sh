@@ -105,12 +105,11 @@ dialog=$(save_dialog_in 521 70 "$list_title" picked) # the variable list as text
 click_in "$dialog" $lookin_x $lookin_y
 list=$(await_lookin_list)
 xdotool key Prior Prior Prior Prior
-sleep 0.3
+await_still "$list"
 eval "$(xdotool getwindowgeometry --shell "$list")"
 # shellcheck disable=SC2153 # X, Y, WIDTH and HEIGHT come from xdotool
 read -r px py < <(selected_row "$X" "$Y" "$WIDTH" "$HEIGHT")
-xdotool mousemove "$px" "$py"
-sleep 0.2
+xdotool mousemove --sync "$px" "$py"
 xdotool click 1
 await_lookin_closed "$dialog"
 save_as "$dialog" "$name" "$list_title"
@@ -145,8 +144,8 @@ cp "$work/survey.sav" "$work/renaming/old.sav"
 open_title='^Open SPSS data file$'
 dialog=$(save_dialog_in 413 70 "$open_title" renaming) # open a data file
 click_in "$dialog" 60 64 # the folder's one row
+# The name box F2 opens takes the keys after it, in their order.
 xdotool key F2
-sleep 0.3
 xdotool key ctrl+a
 xdotool type --delay 20 renamed.sav
 xdotool key Return
@@ -157,15 +156,14 @@ until [ -f "$work/renaming/renamed.sav" ] && [ ! -e "$work/renaming/old.sav" ]; 
 done
 await_still "$dialog"
 picture dialog_renamed_en "$dialog"
-xdotool mousemove --window "$dialog" 60 64
-sleep 0.2
+xdotool mousemove --sync --window "$dialog" 60 64
 xdotool click 3
 end=$((SECONDS + 10))
-until [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
+until menu=$(find_windows '^$' | tail -1) && [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
   [ $SECONDS -lt $end ] || fail "no context menu showed"
   sleep 0.1
 done
-sleep 0.3
+await_still "$menu"
 picture_screen dialog_context_menu_en
 xdotool key o # Open
 end=$((SECONDS + 10))

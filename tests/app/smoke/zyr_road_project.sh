@@ -42,6 +42,7 @@ confirm_default
 # No questions are left to copy: the copy button does nothing.
 echo -n "the new project" | xclip -selection clipboard
 click 20 629
+# A pause the check needs: the click leaves the clipboard alone.
 sleep 0.5
 [ "$(xclip -selection clipboard -o)" = "the new project" ] || fail "the new project still has questions"
 

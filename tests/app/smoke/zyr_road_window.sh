@@ -116,8 +116,8 @@ echo "the chart's panel rolls up and down again"
 click 20 163
 await_still "$window"
 click 200 "$(row 1)" # the question's row
+# The name box F2 opens takes the keys after it, in their order.
 xdotool key F2
-sleep 0.3
 xdotool key ctrl+a
 xdotool type --delay 20 QNAME
 picture name_box_pl

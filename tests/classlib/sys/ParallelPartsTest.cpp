@@ -75,6 +75,8 @@ TEST(ParallelParts, AFailureInAPartReachesTheCallerAfterEveryPartEnded) {
     EXPECT_THROW(cl::RunInParts(8, 4,
                                 [&](std::size_t part, std::size_t, std::size_t) {
                                     if (part == 2) throw std::runtime_error("part 2");
+                                    // Work that takes a while, not a wait: it
+                                    // outlasts the part that fails.
                                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
                                     ++ended;
                                 }),

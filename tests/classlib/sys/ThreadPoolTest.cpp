@@ -77,6 +77,7 @@ TEST(ThreadPool, WorkRunsOnAnotherThreadAndWaitReturnsOnceItHasReturned) {
     std::atomic<bool> ran{false};
     std::thread::id where;
     auto work = cl::ThreadPool::Shared().Start([&] {
+        // Work that takes a while, not a wait: Wait has to outlast it.
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         where = std::this_thread::get_id();
         ran = true;

@@ -59,15 +59,13 @@ bool SameBitmaps(cl::TBitmap& a, cl::TBitmap& b) {
 // The real mouse moved onto the button and pressed there, the press seen.
 void PressOn(TNxButton& button) {
     const cl::TPoint inside = OnScreen(button, {30, 12});
-    stdtest::MouseAt(inside);
-    wintest::PumpUntil([] { return false; }, 50);
+    EXPECT_TRUE(testing_support::MouseTaken(inside));
     stdtest::MouseAt(inside, MOUSEEVENTF_LEFTDOWN);
     wintest::PumpUntil([&] { return button.Focused(); }, 1000);
 }
 
 void ReleaseAt(cl::TPoint screen) {
-    stdtest::MouseAt(screen, MOUSEEVENTF_LEFTUP);
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(testing_support::MouseTaken(screen, MOUSEEVENTF_LEFTUP));
 }
 
 std::unique_ptr<cl::TBitmap> RedGlyph() {
@@ -181,8 +179,7 @@ TEST(Button, ReleasedElsewhereTheButtonLetsGoWithoutAClick) {
     stdtest::MouseAt(OnScreen(*form, {180, 80}));
     ReleaseAt(OnScreen(*form, {180, 80}));
     EXPECT_EQ(::GetCapture(), nullptr);
-    stdtest::MouseAt(OnScreen(*button, {30, 12})); // back over it, no button held
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(testing_support::MouseTaken(OnScreen(*button, {30, 12}))); // back over it, no button held
     const auto released = CaptureClient(*button);
     EXPECT_EQ(released.Pixel(1, 1), SysRgb(COLOR_BTNHIGHLIGHT)); // focused, not pressed
     EXPECT_TRUE(released.SavePng(testing_support::ScreenshotPath("controls", "button_released_elsewhere.png")));

@@ -44,7 +44,8 @@ TEST_F(TGDIPSmoothProgressBarTest, WithoutAnimationThePositionChangesOnceAndAtOn
     form->Show();
     bar->SetPosition(150);
     EXPECT_EQ(values, (std::vector<double>{100}));
-    wintest::PumpUntil([] { return false; }, 100);
+    // A pause the check needs: no step of an animation follows.
+    wintest::PumpFor(100);
     EXPECT_EQ(values.size(), 1u);
     EXPECT_EQ(bar->Position(), 100);
 }
@@ -97,7 +98,8 @@ TEST_F(TGDIPSmoothProgressBarTest, TheMarqueeBandMovesWithItsTimer) {
     }
     bar->SetStyle(pbstNormal);
     const double parked = bar->GlowPos();
-    wintest::PumpUntil([] { return false; }, 100);
+    // A pause the check needs: the band's timer has stopped.
+    wintest::PumpFor(100);
     EXPECT_EQ(bar->GlowPos(), parked);
 }
 

@@ -13,7 +13,7 @@
 namespace testing_support {
 namespace {
 
-using Kind = TakenMouseInput::Kind;
+using Kind = TakenInput::Kind;
 
 Kind KindOfButtons(DWORD buttons) {
     if (buttons & MOUSEEVENTF_LEFTDOWN) return Kind::LeftDown;
@@ -32,7 +32,7 @@ void InjectStep(cl::TPoint screen, DWORD buttons) {
     InjectMouse(screen, buttons);
 }
 
-bool WaitTaken(const TakenMouseInput& taken, std::size_t mark, Kind kind, cl::TPoint screen, int timeoutMs) {
+bool WaitTaken(const TakenInput& taken, std::size_t mark, Kind kind, cl::TPoint screen, int timeoutMs) {
     const DWORD start = ::GetTickCount();
     while (!taken.TakenSince(mark, kind, screen)) {
         if (static_cast<int>(::GetTickCount() - start) > timeoutMs) return false;
@@ -76,8 +76,31 @@ void InjectText(std::u16string_view text) {
 }
 
 void ParkPointer() {
-    InjectMouse({::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
-    wintest::PumpUntil([] { return false; }, 50);
+    const cl::TPoint corner{::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2};
+    InjectMouse(corner);
+    wintest::PumpUntil([&] { return PointerAt(corner); }, 2000);
+}
+
+bool KeysTaken(std::initializer_list<WORD> chord, int timeoutMs) {
+    if (chord.size() == 0) return true;
+    std::vector<INPUT> inputs;
+    for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}})
+        for (std::size_t i = 0; i < chord.size(); ++i) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = up ? *(chord.begin() + (chord.size() - 1 - i)) : *(chord.begin() + i);
+            input.ki.dwFlags = up;
+            inputs.push_back(input);
+        }
+    const TakenInput taken;
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    return wintest::PumpUntil([&] { return taken.KeyUpTakenSince(0, *chord.begin()); }, timeoutMs);
+}
+
+bool MouseTaken(cl::TPoint screen, DWORD flags, int timeoutMs) {
+    const TakenInput taken;
+    InjectStep(screen, flags);
+    return wintest::PumpUntil([&] { return taken.TakenSince(0, KindOfButtons(flags), screen); }, timeoutMs);
 }
 
 InputDriver::InputDriver(cl::TControl& target, int timeoutMs) : target_(target), timeoutMs_(timeoutMs), log_(target) {}

@@ -11,12 +11,13 @@
 
 #include "classlib/geometry/Geometry.h"
 #include "tests/support/gui/MessageLog.h"
-#include "tests/support/gui/TakenMouseInput.h"
+#include "tests/support/gui/TakenInput.h"
 
 #include <windows.h>
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,20 @@ void InjectKey(WORD virtualKey);
 // Each character of the text typed as a key press and release.
 void InjectText(std::u16string_view text);
 // The pointer put in the screen's far corner, away from the forms later tests
-// show and read from the screen.
+// show and read from the screen; returns once the platform has it there.
 void ParkPointer();
+// The pointer moved to a screen point with the button flags given, as
+// InjectMouse does, and messages pumped until this thread has taken that input
+// from its queue, whichever loop took it; false when timeoutMs passed first.
+// The point must lie over a window of this thread, or one of them must hold
+// the mouse: input for another thread's window is never taken here.
+bool MouseTaken(cl::TPoint screen, DWORD flags = 0, int timeoutMs = 2000);
+// Keys pressed and released on the keyboard (virtual-key codes), each held
+// down until the next one is pressed (a chord, Ctrl before O) and let go in
+// the reverse order, and messages pumped until this thread has taken the last
+// release; false when timeoutMs passed first. The window with the focus must
+// be one of this thread's.
+bool KeysTaken(std::initializer_list<WORD> chord, int timeoutMs = 2000);
 
 class InputDriver {
 public:
@@ -96,7 +109,7 @@ private:
 
     cl::TControl& target_;
     int timeoutMs_;
-    TakenMouseInput taken_;
+    TakenInput taken_;
     MessageLog log_;
     bool held_ = false;
     cl::TPoint at_{};

@@ -1,4 +1,5 @@
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest-spi.h>
@@ -14,7 +15,7 @@ wintest::FormPtr ShownFormWithBox(wintest::ColorBox*& box) {
     box->SetParent(form.get());
     box->SetBounds(20, 20, 60, 40);
     form->Show();
-    wintest::PumpUntil([] { return false; }, 50);
+    EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     return form;
 }
 
@@ -66,7 +67,7 @@ TEST(InputDriver, PlaysThroughTheMoveLoopOfACaptionDrag) {
     ::SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
     wintest::FormPtr form(wintest::MakeShownForm(200, 120));
     form->Show();
-    wintest::PumpUntil([] { return false; }, 50);
+    EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     RECT frame{};
     ::GetWindowRect(form->Handle(), &frame);
     const cl::TPoint grip{frame.left + 60, frame.top + ::GetSystemMetrics(SM_CYCAPTION) / 2 + 2};

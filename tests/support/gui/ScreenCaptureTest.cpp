@@ -1,5 +1,6 @@
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +27,6 @@ LRESULT CALLBACK TwoColourProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     return 0;
 }
 
-void PumpMessages() {
-    MSG msg;
-    for (int round = 0; round < 20; ++round) {
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        Sleep(10);
-    }
-}
-
 uint32_t Rgb(COLORREF c) {
     return (uint32_t(GetRValue(c)) << 16) | (GetGValue(c) << 8) | GetBValue(c);
 }
@@ -50,9 +43,14 @@ TEST(ScreenCapture, SeesWhatAPlainWindowPaints) {
                                   nullptr, nullptr, wc.hInstance, nullptr);
     ASSERT_NE(window, nullptr);
     UpdateWindow(window);
-    PumpMessages();
 
-    auto capture = testing_support::ScreenCapture::FromWindow(window);
+    // The X server shows a new window a little later: read until both halves are there.
+    auto capture = wintest::CaptureWhen(
+        window,
+        [](const testing_support::ScreenCapture& shot) {
+            return shot.Width() == 200 && shot.Pixel(10, 50) == Rgb(kLeft) && shot.Pixel(190, 50) == Rgb(kRight);
+        },
+        3000);
     ASSERT_EQ(capture.Width(), 200);
     ASSERT_EQ(capture.Height(), 100);
     EXPECT_EQ(capture.Pixel(10, 50), Rgb(kLeft));

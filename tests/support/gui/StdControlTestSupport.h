@@ -4,6 +4,7 @@
 
 #include "classlib/text/win/WideText.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -71,20 +72,13 @@ inline void PressKey(HWND window, WORD key) {
     ::SendMessageW(window, WM_KEYUP, key, 0xC0000001);
 }
 
-// What the screen shows of the control's client area, painted first.
+// What the screen shows of the control's client area, painted first. Wine
+// paints into a window surface of its own and hands it to the X server only
+// while the thread waits for messages: the screen is read once it shows what
+// the control paints.
 inline testing_support::ScreenCapture CaptureClient(cl::TWinControl& control) {
     control.Repaint();
-    // Wine paints into a window surface of its own and hands it to the X server
-    // only while the thread waits for messages: let it do that before reading the
-    // screen.
-    wintest::App().ProcessMessages();
-    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT);
-    wintest::App().ProcessMessages();
-    POINT origin{0, 0};
-    ::ClientToScreen(control.Handle(), &origin);
-    const cl::TRect client = control.ClientRect();
-    return testing_support::ScreenCapture::FromScreen(
-        RECT{origin.x, origin.y, origin.x + client.Width(), origin.y + client.Height()});
+    return wintest::CaptureClientAsPainted(control);
 }
 
 // 0xRRGGBB of a system colour.

@@ -32,14 +32,35 @@ inline cl::TApplication& App() {
 }
 
 // Pumps messages until done() holds or timeoutMs passed; returns done().
+// Between looks it sleeps until a message arrives, or a few milliseconds for
+// what comes without one (the X server's copy of the screen, another thread).
 inline bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
-    const DWORD start = ::GetTickCount();
+    const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
     while (!done()) {
-        if (static_cast<int>(::GetTickCount() - start) > timeoutMs) return false;
+        if (::GetTickCount64() > end) return false;
         App().ProcessMessages();
-        ::Sleep(5);
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
     return true;
+}
+
+// Waits, handling no message, until one is posted to this thread's queue
+// (by another thread, say) or timeoutMs passed; returns whether one was.
+inline bool WaitUntilPosted(int timeoutMs = 3000) {
+    const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    while (!(HIWORD(::GetQueueStatus(QS_POSTMESSAGE)) & QS_POSTMESSAGE)) {
+        if (::GetTickCount64() > end) return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_POSTMESSAGE);
+    }
+    return true;
+}
+
+// Pumps messages for the whole time given. Only for a pause that the
+// behaviour under test asks for, where the check is that something does not
+// happen within a time (a timer that must not fire yet, a position that must
+// stay); whatever a test awaits, it awaits through PumpUntil and its condition.
+inline void PumpFor(int milliseconds) {
+    PumpUntil([] { return false; }, milliseconds);
 }
 
 // A windowless control that fills itself with one colour and logs messages.

@@ -3,6 +3,7 @@
 // splitter zones, width and height tracking, Escape, clicks, column drags,
 // the hover poll and fitting columns to their content.
 #include "classlib/gui/forms/TScreen.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/header/HeaderTestSupport.h"
 #include "treeview/columns/TVTreeColumns.h"
@@ -393,8 +394,7 @@ protected:
     cl::TPoint OnScreen(cl::TPoint client) { return t->ClientToScreen(client); }
     // Presses at start and waits for the header to take the mouse.
     void Press(cl::TPoint start, THeaderState pending) {
-        MouseTo(OnScreen(start));
-        wintest::PumpUntil([] { return false; }, 100);
+        ASSERT_TRUE(testing_support::MouseTaken(OnScreen(start)));
         MouseTo(OnScreen(start), MOUSEEVENTF_LEFTDOWN);
         ASSERT_TRUE(wintest::PumpUntil([&] { return t->Header().States().Contains(pending); }));
         EXPECT_EQ(::GetCapture(), Window());
@@ -421,8 +421,7 @@ TEST_F(HeaderRealInputTest, AColumnReleasedOutsideTheWindowIsDraggedOut) {
     Press(InHeader(150), hsDragPending);
     MouseTo(OnScreen(InHeader(260)));
     ASSERT_TRUE(wintest::PumpUntil([&] { return Columns().DropTarget() == 2; }));
-    MouseTo(OnScreen({260, 260}));
-    wintest::PumpUntil([] { return false; }, 100);
+    ASSERT_TRUE(testing_support::MouseTaken(OnScreen({260, 260})));
     Release({260, 260});
     EXPECT_EQ(out, std::vector<TColumnIndex>{1});
     EXPECT_EQ(Order(), (std::vector<TColumnIndex>{0, 1, 2}));

@@ -3,6 +3,7 @@
 // faded or slid in on a hand-driven clock.
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/shared/SharedTestSupport.h"
@@ -55,13 +56,6 @@ protected:
     }
 };
 
-// Lets Wine hand what was painted to the X server before the screen is read.
-void SettleScreen() {
-    wintest::App().ProcessMessages();
-    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 40, QS_ALLINPUT);
-    wintest::App().ProcessMessages();
-}
-
 class HintTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -84,7 +78,7 @@ protected:
         tree_->SetShowHint(true);
         tree_->SetHintMode(hmTooltip);
         tree_->SetHintAnimation(hatNone);
-        SettleScreen();
+        EXPECT_TRUE(wintest::WaitUntilOnScreen(form_->Handle()));
     }
     void TearDown() override {
         wintest::App().CancelHint();
@@ -265,18 +259,24 @@ TEST_F(HintTest, TheApplicationShowsTheCutTextOverTheCellAndDoesNotAskAgainInsid
     cl::TMessage inside{WM_MOUSEMOVE, 0, static_cast<LPARAM>(MAKELPARAM(InText(1, 60).X, InText(1).Y)), 0};
     ::SetCursorPos(screen.X + 54, screen.Y);
     wintest::App().HintMouseMessage(tree_.get(), inside);
-    wintest::PumpUntil([] { return false; }, 80);
+    // A pause the check needs: the move within the text asks for no new hint.
+    wintest::PumpFor(80);
     EXPECT_EQ(requests, tree_->hintRequests);
     EXPECT_EQ(hint, wintest::App().HintWindow());
 
-    SettleScreen();
     RECT area{placed.left - 20, placed.top - 20, placed.right + 10, placed.bottom + 20};
-    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(area);
-    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("treeview/hints/tooltip-over-cut-text.png")));
     const int midY = 20 + (placed.bottom - placed.top) / 2;
-    EXPECT_EQ(0x000000u, shot.Pixel(20, midY)) << "the frame";
     const auto info = static_cast<std::uint32_t>(cl::ColorToRGB(cl::clInfoBk));
     const std::uint32_t infoRgb = ((info & 0xFF) << 16) | (info & 0xFF00) | ((info >> 16) & 0xFF);
+    // Read once the screen shows the hint's frame and face: the X server gets
+    // the painting a little later.
+    testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(area);
+    wintest::PumpUntil([&] {
+        shot = testing_support::ScreenCapture::FromScreen(area);
+        return shot.Pixel(20, midY) == 0x000000u && shot.Pixel(22, 21) == infoRgb;
+    });
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("treeview/hints/tooltip-over-cut-text.png")));
+    EXPECT_EQ(0x000000u, shot.Pixel(20, midY)) << "the frame";
     EXPECT_EQ(infoRgb, shot.Pixel(22, 21)) << "the face";
     int inked = 0;
     for (int x = 22; x < 20 + (placed.right - placed.left) - 2; ++x)

@@ -5,6 +5,7 @@
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
@@ -481,8 +482,7 @@ TEST_F(MouseTest, RubberBandFollowsTheRealMouseOutsideTheWindow) {
         input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
         ::SendInput(1, &input, sizeof(input));
     };
-    moveTo(start, 0);
-    wintest::PumpUntil([] { return false; }, 100);
+    ASSERT_TRUE(testing_support::MouseTaken(start));
     moveTo(start, MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(wintest::PumpUntil([&] { return Tree().TreeStates().Contains(tsDrawSelPending); }));
     EXPECT_EQ(Window(), ::GetCapture());

@@ -110,12 +110,12 @@ TEST_F(PaintMessagesTest, BevelAndBorderWidthFrameTheWindow) {
     tree.SetBevelWidth(1);
     tree.SetBorderWidth(2);
     ::RedrawWindow(tree.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-    wintest::App().ProcessMessages();
-    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 30, QS_ALLINPUT);
-    const ScreenCapture frame = ScreenCapture::FromWindow(tree.Handle());
+    const std::uint32_t red = Rgb(0x0000FF);
+    // Once the screen shows the repainted frame.
+    const ScreenCapture frame = wintest::CaptureWhen(
+        tree.Handle(), [&](const ScreenCapture& shot) { return shot.Pixel(1, shot.Height() / 2) == red; }, 3000);
     painttest::Keep(frame, "window-bevel-border");
     // One pixel of flat bevel, then two of the border colour, then the client.
-    const std::uint32_t red = Rgb(0x0000FF);
     const int y = frame.Height() / 2;
     EXPECT_NE(red, frame.Pixel(0, y));
     EXPECT_EQ(red, frame.Pixel(1, y));

@@ -322,11 +322,7 @@ TEST_F(TreeWindowTest, ClientsOfTheAccessibleObjectHearOfToggledCheckedAndFocuse
     const std::vector<DWORD> expected{EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_LOCATIONCHANGE,
                                       EVENT_OBJECT_NAMECHANGE,  EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_STATECHANGE,
                                       EVENT_OBJECT_SELECTION,   EVENT_OBJECT_FOCUS};
-    const DWORD deadline = ::GetTickCount() + 5000;
-    while (events.size() < expected.size() && ::GetTickCount() < deadline) {
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-        wintest::App().ProcessMessages();
-    }
+    wintest::PumpUntil([&] { return events.size() >= expected.size(); }, 5000);
     ::UnhookWinEvent(hook);
     heardEvents = nullptr;
     factory.UnRegisterAccessibleProvider(provider);

@@ -15,19 +15,21 @@ using namespace xw;
 namespace {
 
 // Answers the next top-level window with this title from another thread, as a
-// user would, once it has appeared.
+// user would, once it shows and holds what the answer needs (ready), within
+// ten seconds.
 class Answerer {
 public:
-    Answerer(std::wstring title, std::function<void(HWND)> answer)
-        : thread_([this, title = std::move(title), answer = std::move(answer)] {
-              for (int i = 0; i < 200 && !done_; ++i) {
-                  if (HWND window = FindWindowW(nullptr, title.c_str()); window != nullptr && IsWindowVisible(window)) {
-                      Sleep(200);
+    Answerer(std::wstring title, std::function<void(HWND)> answer, std::function<bool(HWND)> ready = {})
+        : thread_([this, title = std::move(title), answer = std::move(answer), ready = std::move(ready)] {
+              const ULONGLONG end = GetTickCount64() + 10000;
+              while (!done_ && GetTickCount64() < end) {
+                  HWND window = FindWindowW(nullptr, title.c_str());
+                  if (window != nullptr && IsWindowVisible(window) && (!ready || ready(window))) {
                       answer(window);
                       found_ = true;
                       return;
                   }
-                  Sleep(50);
+                  Sleep(20); // between looks
               }
           }) {}
     ~Answerer() {
@@ -67,14 +69,16 @@ TEST(Win32DialogHostTest, CancellingTheOpenDialogLeavesTheName) {
     EXPECT_EQ(name, u"unchanged");
 }
 
+// The dialog's file name box: its edit box, or the combo box holding it.
+HWND NameBox(HWND dialog) {
+    for (int id : {0x480, 0x47C})
+        if (HWND box = GetDlgItem(dialog, id)) return box;
+    return nullptr;
+}
+
 // Types a name into the dialog's file name box and confirms, as a user would.
 void TypeAndConfirm(HWND dialog, const std::wstring& name) {
-    for (int id : {0x480, 0x47C}) { // the name's edit box, or the combo box holding it
-        if (HWND box = GetDlgItem(dialog, id)) {
-            SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
-            break;
-        }
-    }
+    SendMessageW(NameBox(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
     PostMessageW(dialog, WM_COMMAND, IDOK, 0);
 }
 
@@ -85,9 +89,10 @@ TEST(Win32DialogHostTest, TheSaveDialogGivesTheTypedNameWithTheDefaultExtension)
     cl::ustring name;
     bool confirmed = false;
     {
-        Answerer answer(L"Save test list", [&folder](HWND dialog) {
-            TypeAndConfirm(dialog, std::wstring(folder.begin(), folder.end()) + L"\\list");
-        });
+        Answerer answer(
+            L"Save test list",
+            [&folder](HWND dialog) { TypeAndConfirm(dialog, std::wstring(folder.begin(), folder.end()) + L"\\list"); },
+            [](HWND dialog) { return NameBox(dialog) != nullptr; });
         confirmed = host.AskSaveFile(request, name);
         EXPECT_TRUE(answer.Found());
     }

@@ -3,6 +3,7 @@
 #include "classlib/gui/chart/TBarChart.h"
 #include "classlib/text/FormatSettings.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 
 #include <gtest/gtest.h>
@@ -84,11 +85,7 @@ struct FrequencyChart {
         chart->Repaint();
     }
 
-    ScreenCapture Capture() {
-        wintest::PumpUntil([] { return false; }, 100);
-        chart->Repaint();
-        return ScreenCapture::FromWindow(chart->Handle());
-    }
+    ScreenCapture Capture() { return wintest::CaptureAsPainted(*chart); }
 };
 
 int Channel(uint32_t pixel, int shift) {

@@ -426,9 +426,8 @@ TEST(TimerTest, FiresRepeatedlyUntilDisabled) {
         if (++ticks == 3) timer.SetEnabled(false);
     });
     EXPECT_TRUE(wintest::PumpUntil([&] { return ticks >= 3; }, 3000));
-    App().ProcessMessages();
-    ::Sleep(50);
-    App().ProcessMessages();
+    // A pause the check needs: five of its intervals pass and the disabled timer fires no more.
+    wintest::PumpFor(50);
     EXPECT_EQ(ticks, 3);
 }
 

@@ -40,7 +40,7 @@ void CALLBACK PostMenuKeys(HWND, UINT, UINT_PTR timer, DWORD) {
 
 void PopupWithKeys(TPopupMenu& menu, std::vector<WORD> keys) {
     g_menuKeys = std::move(keys);
-    ::SetTimer(nullptr, 0, 50, PostMenuKeys);
+    ::SetTimer(nullptr, 0, 10, PostMenuKeys);
     menu.Popup(100, 100);
 }
 

@@ -2,6 +2,7 @@
 
 #include "classlib/gui/ole/TDragControlObject.h"
 #include "classlib/gui/ole/DragManager.h"
+#include "tests/support/gui/OnScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ struct DragScene {
         taker = Place(new DragBox(form.get(), log, "taker", true), 110);
         refuser = Place(new DragBox(form.get(), log, "refuser", false), 210);
         form->Show();
-        wintest::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     }
     DragBox* Place(DragBox* box, int left) {
         box->SetBounds(left, 10, 80, 80);

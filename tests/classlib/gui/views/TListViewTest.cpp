@@ -4,6 +4,7 @@
 #include "classlib/gui/views/TListView.h"
 #include "classlib/text/win/WideText.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/OnScreen.h"
 
 #include <commctrl.h>
 
@@ -272,16 +273,19 @@ TEST(ListViewTest, OwnerDataRowsFilledWhilePaintingDoNotAskForMorePaints) {
         {"report style", vsReport, 1000},
     };
     // Pumped one message at a time against the clock, so a window that never
-    // stops asking cannot hold the test.
-    const auto pump = [](DWORD ms) {
-        const DWORD start = ::GetTickCount();
+    // stops asking cannot hold the test: for the whole time, or until the
+    // queue is empty.
+    const auto pump = [](DWORD ms, bool untilEmpty) {
+        const ULONGLONG end = ::GetTickCount64() + ms;
         MSG msg;
-        while (::GetTickCount() - start < ms)
+        for (ULONGLONG now = ::GetTickCount64(); now < end; now = ::GetTickCount64())
             if (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 ::TranslateMessage(&msg);
                 ::DispatchMessageW(&msg);
+            } else if (untilEmpty) {
+                return;
             } else {
-                ::Sleep(5);
+                ::MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
             }
     };
     for (const Case& c : cases) {
@@ -305,10 +309,12 @@ TEST(ListViewTest, OwnerDataRowsFilledWhilePaintingDoNotAskForMorePaints) {
         ::UpdateWindow(view->Handle());
         EXPECT_GT(asked, 0);
         EXPECT_FALSE(::GetUpdateRect(view->Handle(), nullptr, FALSE));
-        // ...and once painted, the window stays quiet.
-        pump(300);
+        // ...and once painted and on the screen, the window stays quiet: a
+        // pause the check needs, with nothing to wait for.
+        EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+        pump(3000, true);
         const int settled = asked;
-        pump(300);
+        pump(300, false);
         EXPECT_EQ(asked, settled);
     }
 }

@@ -37,15 +37,13 @@ struct PressForm {
     TPoint Outside() { return stdtest::OnScreen(*form, {200, 100}); }
     bool Held() { return ::GetCapture() == target->Handle(); }
     void Press() {
-        stdtest::MouseAt(Inside());
-        wintest::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(testing_support::MouseTaken(Inside()));
         stdtest::MouseAt(Inside(), MOUSEEVENTF_LEFTDOWN);
         wintest::PumpUntil([&] { return Held(); }, 500);
     }
     void ReleaseOutside() {
         stdtest::MouseAt(Outside());
-        stdtest::MouseAt(Outside(), MOUSEEVENTF_LEFTUP);
-        wintest::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(testing_support::MouseTaken(Outside(), MOUSEEVENTF_LEFTUP));
     }
     // A release over the control that no press of it preceded, as after a
     // press elsewhere dragged onto it.
@@ -84,8 +82,7 @@ TEST(PressCaptureTest, CancelModeEndsThePressAndLetsGoOfTheMouse) {
     ASSERT_TRUE(f.Held());
     ::SendMessageW(f.target->Handle(), WM_CANCELMODE, 0, 0);
     EXPECT_EQ(::GetCapture(), nullptr);
-    stdtest::MouseAt(f.Inside(), MOUSEEVENTF_LEFTUP);
-    wintest::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(testing_support::MouseTaken(f.Inside(), MOUSEEVENTF_LEFTUP));
     EXPECT_EQ(f.target->events, std::vector<std::string>{"up"}); // no click
 }
 
@@ -200,8 +197,7 @@ TEST(PlatformMouseTest, APlatformControlLearnsTheMouseLeftAsOurEventsDo) {
     control->OnMouseEnter = [&](TObject*) { events.push_back("enter"); };
     control->OnMouseLeave = [&](TObject*) { events.push_back("leave"); };
     form->Show();
-    stdtest::MouseAt(stdtest::OnScreen(*form, {200, 100}));
-    wintest::PumpUntil([] { return false; }, 50);
+    EXPECT_TRUE(testing_support::MouseTaken(stdtest::OnScreen(*form, {200, 100})));
     stdtest::MouseAt(stdtest::OnScreen(*control, {40, 20}));
     ASSERT_TRUE(wintest::PumpUntil([&] { return control->Hot() && !events.empty(); }));
     stdtest::MouseAt(stdtest::OnScreen(*form, {200, 100}));

@@ -45,12 +45,14 @@ TEST(Synchronizer, CancelDropsWaitingCallsAndFreesTheirWorker) {
     cl::Synchronizer synchronizer;
     std::atomic<int> answer{-1};
     bool called = false;
+    wintest::App().ProcessMessages();
     std::thread worker([&] { answer = synchronizer.Synchronize([&] { called = true; }) ? 1 : 0; });
-    // No message is handled meanwhile, so the call is still waiting.
-    ::Sleep(200);
+    // Until the worker has handed its call over; no message is handled
+    // meanwhile, so the call is still waiting.
+    EXPECT_TRUE(wintest::WaitUntilPosted());
     synchronizer.Cancel();
     worker.join();
-    wintest::PumpUntil([] { return false; }, 100);
+    wintest::App().ProcessMessages();
     EXPECT_EQ(answer.load(), 0);
     EXPECT_FALSE(called);
     EXPECT_FALSE(synchronizer.Synchronize([&] { called = true; }));

@@ -24,6 +24,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/TakenInput.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/PolishUiStrings.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,12 @@ namespace {
 WORD gKeyToPress = 0;
 TbsMessageForm* gRunning = nullptr;
 UINT_PTR gPressTimer = 0;
+UINT_PTR gGiveUpTimer = 0;
 constexpr int kNoAnswer = 99;
+// The keys this thread took since the key was pressed.
+std::unique_ptr<testing_support::TakenInput> gTaken;
+// When a message that never took its key is given up.
+ULONGLONG gGiveUpAt = 0;
 
 // Presses the key once the message is the window that takes keys: a key
 // sent before the platform has activated it would go to no one.
@@ -53,6 +60,7 @@ void CALLBACK PressKey(HWND, UINT, UINT_PTR id, DWORD) {
     if (!gRunning || !gRunning->HandleAllocated() || ::GetForegroundWindow() != gRunning->Handle()) return;
     ::KillTimer(nullptr, id);
     gPressTimer = 0;
+    gTaken = std::make_unique<testing_support::TakenInput>();
     INPUT input[2]{};
     input[0].type = input[1].type = INPUT_KEYBOARD;
     input[0].ki.wVk = input[1].ki.wVk = gKeyToPress;
@@ -60,8 +68,14 @@ void CALLBACK PressKey(HWND, UINT, UINT_PTR id, DWORD) {
     ::SendInput(2, input, sizeof(INPUT));
 }
 
+// Gives up on a message still open once its modal loop has handled the key
+// (a tick comes when nothing waits in the queue), or after four seconds.
 void CALLBACK GiveUp(HWND, UINT, UINT_PTR id, DWORD) {
+    const bool keyHandled = gTaken && gTaken->KeyUpTakenSince(0, gKeyToPress);
+    if (!keyHandled && ::GetTickCount64() < gGiveUpAt) return;
     ::KillTimer(nullptr, id);
+    gGiveUpTimer = 0;
+    gTaken.reset();
     if (gPressTimer) ::KillTimer(nullptr, gPressTimer);
     gPressTimer = 0;
     if (gRunning && gRunning->ModalResult() == cl::mrNone) gRunning->SetModalResult(kNoAnswer);
@@ -106,11 +120,15 @@ TEST_F(SkinMessageTest, ModalRunsAnswerEnterAndEscWithTheirButtons) {
         gKeyToPress = c.key;
         TbsSkinMessage::OnBeforeShowModal = [](TbsMessageForm& form) {
             gRunning = &form;
-            gPressTimer = ::SetTimer(nullptr, 0, 150, PressKey);
-            ::SetTimer(nullptr, 0, 4000, GiveUp);
+            gPressTimer = ::SetTimer(nullptr, 0, 10, PressKey);
+            gGiveUpAt = ::GetTickCount64() + 4000;
+            gGiveUpTimer = ::SetTimer(nullptr, 0, 10, GiveUp);
         };
         EXPECT_EQ(message.MessageDlg(u"Close the project?", mtConfirmation, c.buttons, 0), c.expected) << c.name;
         gRunning = nullptr;
+        if (gGiveUpTimer) ::KillTimer(nullptr, gGiveUpTimer);
+        gGiveUpTimer = 0;
+        gTaken.reset();
     }
 }
 

@@ -38,6 +38,7 @@
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/PolishUiStrings.h"
@@ -69,15 +70,17 @@ namespace {
 using Step = std::function<void(TbsOpenDlgForm&)>;
 
 constexpr int kGaveUp = 99;
-constexpr UINT kStepMs = 250;
+constexpr UINT kStepMs = 20;
 
 std::vector<Step> gSteps;
 std::size_t gNext = 0;
 TbsOpenDlgForm* gForm = nullptr;
 UINT_PTR gTimer = 0;
 
-// One step a tick while the dialog runs; after the last one a dialog still
-// open is closed with kGaveUp, so a test never hangs.
+// One step a tick while the dialog runs: a thread's timer fires only when no
+// input, posted message or paint waits, so a step finds what the steps before
+// it did handled. After the last one a dialog still open is closed with
+// kGaveUp, so a test never hangs.
 void CALLBACK NextStep(HWND, UINT, UINT_PTR, DWORD) {
     if (!gForm) return;
     if (gNext < gSteps.size()) {
@@ -424,7 +427,7 @@ TEST_F(SkinOpenDialogTest, PicturesOfBothDialogsInEveryProgramSkinAndLanguage) {
                 Script script({Wait(), [name](TbsOpenDlgForm& form) {
                                    testing_support::ParkPointer();
                                    form.ShellBox->DropDown();
-                                   wintest::PumpUntil([] { return false; }, 100);
+                                   wintest::CaptureClientAsPainted(form.ShellBox->List());
                                    RECT area{}, list{};
                                    ::GetWindowRect(form.Handle(), &area);
                                    ::GetWindowRect(form.ShellBox->List().Handle(), &list);
@@ -1010,8 +1013,7 @@ TEST_F(SkinOpenDialogTest, TheDefaultFontReachesTheButtonsTheLookInBoxAndTheList
                                 form.ShellBox->DefaultFont().Name(), form.FileList->DefaultFont().Name()};
                        heights = {form.OpenButton->DefaultFont().Height(), form.FileList->DefaultFont().Height()};
                        form.Repaint();
-                       wintest::PumpUntil([] { return false; }, 100);
-                       EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(form.Handle())
+                       EXPECT_TRUE(wintest::CaptureWhenStill(form.Handle())
                                        .SavePng(testing_support::ScreenshotPath("dialogs", "open_default_font.png")));
                    },
                    Press(VK_ESCAPE)});

@@ -17,6 +17,7 @@
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -91,9 +92,8 @@ protected:
     }
     void Shoot(const char* name) {
         form->Repaint();
-        wintest::PumpUntil([] { return false; }, 100);
-        EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(form->Handle())
-                        .SavePng(testing_support::ScreenshotPath("dialogs", name)));
+        EXPECT_TRUE(
+            wintest::CaptureWhenStill(form->Handle()).SavePng(testing_support::ScreenshotPath("dialogs", name)));
     }
 
     cl::OleInitializer ole;
@@ -296,8 +296,9 @@ TEST_F(ShellListLinksTest, AWatchedShownFolderThatGoesGivesWayByItself) {
         tree.Folder(u"a\\b\\c");
         GoTo(tree.Path(u"a\\b\\c"));
         ASSERT_TRUE(cl::AnsiSameText(list->Path(), tree.Path(u"a\\b\\c"))) << c.What;
-        // Lets the watcher open its watch.
-        wintest::PumpUntil([] { return false; }, 100);
+        // Lets the watcher open its watch: a pause, since nothing outside
+        // the watcher's worker shows when it has.
+        wintest::PumpFor(100);
         c.Change(tree);
         EXPECT_TRUE(wintest::PumpUntil([&] { return cl::AnsiSameText(list->Path(), tree.Path(c.Shown)); }, 4000))
             << c.What << ": " << cl::Utf8Encode(list->Path());

@@ -151,5 +151,5 @@ TEST_F(HookCollectionTest, DestroyedRawWindowTellsItsOwnerOnce) {
     raw.reset();
     EXPECT_EQ(gone, std::vector<HWND>{handle});
     EXPECT_TRUE(hooks.RemoveWindow(handle));
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
 }

@@ -14,6 +14,7 @@
 #include "tests/skin/adapter/hooks/AdapterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 #include "treeview/columns/TVTHeader.h"
@@ -75,7 +76,7 @@ protected:
 
     TbsaScrollSubclass& Register(cl::TControl* control) {
         adapter->AddControl(control, adapter->ScrollSubclass());
-        wintest::PumpUntil([] { return false; }, 30);
+        wintest::App().ProcessMessages();
         return dynamic_cast<TbsaScrollSubclass&>(*adapter->Manager().SubclassOf(control));
     }
     // The screen point at the centre of the vertical thumb.
@@ -113,7 +114,7 @@ TEST_F(ScrollSubclassTest, OverlaysCoverThePlatformBars) {
         EXPECT_TRUE(::IsWindowVisible(overlay->Handle()));
     }
     memo->SetBounds(20, 20, 180, 120);
-    wintest::PumpUntil([] { return false; }, 30);
+    wintest::App().ProcessMessages();
     const RECT bar = PlatformBar(memo->Handle(), OBJID_VSCROLL);
     EXPECT_EQ(adaptertest::ScreenRectOf(scroll.VScrollWnd()->Handle()).bottom, bar.bottom) << "a resize moves them";
 }
@@ -137,12 +138,11 @@ TEST_F(ScrollSubclassTest, ThumbDragScrollsInProportionAndEndsWithEndScroll) {
     InjectMouse(start, MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(wintest::PumpUntil([&] { return scroll.Dragging(); }));
     for (int step = 1; step <= 4; ++step) {
-        InjectMouse({start.X, start.Y + move * step / 4});
-        wintest::PumpUntil([] { return false; }, 30);
+        EXPECT_TRUE(testing_support::MouseTaken({start.X, start.Y + move * step / 4}));
     }
     InjectMouse({start.X, start.Y + move}, MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !scroll.Dragging(); }));
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
 
     const double expected = static_cast<double>(move) / track * (info.nMax - info.nMin);
     EXPECT_NEAR(FirstVisibleLine(*memo), expected, 2.0);
@@ -163,7 +163,7 @@ TEST_F(ScrollSubclassTest, CaptureTakenMidDragEndsTheDrag) {
     EXPECT_FALSE(scroll.Props().ReadBool(u"lbtndown"));
     const int line = FirstVisibleLine(*memo);
     ::SendMessageW(memo->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(memo->Width() - 5, memo->Height() - 5));
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
     EXPECT_EQ(FirstVisibleLine(*memo), line) << "later moves do not drag";
     InjectMouse(start, MOUSEEVENTF_LEFTUP);
     ::ReleaseCapture();
@@ -194,12 +194,11 @@ TEST_F(ScrollSubclassTest, TreeThumbDragReachesPositionsBeyondSixteenBits) {
     InjectMouse(start, MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(wintest::PumpUntil([&] { return scroll.Dragging(); }));
     for (int step = 1; step <= 6; ++step) {
-        InjectMouse({start.X, start.Y + move * step / 6});
-        wintest::PumpUntil([] { return false; }, 30);
+        EXPECT_TRUE(testing_support::MouseTaken({start.X, start.Y + move * step / 6}));
     }
     InjectMouse({start.X, start.Y + move}, MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !scroll.Dragging(); }));
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
 
     const double expected = static_cast<double>(move) / track * (info.nMax - info.nMin);
     EXPECT_GT(-tree->OffsetY(), 0xFFFF);
@@ -218,8 +217,7 @@ TEST_F(ScrollSubclassTest, PicturesOfTheSkinnedBars) {
         adapter->SetSkinData(&testing_support::ProgramSkin(skin));
         adapter->ChangeSkinData();
         tree->Invalidate();
-        wintest::PumpUntil([] { return false; }, 80);
-        const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+        const auto shot = wintest::CaptureWhenStill(form->Handle());
         EXPECT_TRUE(shot.SavePng(
             testing_support::ScreenshotPath("skin/adapter", "tree_bars_skin" + std::to_string(skin) + ".png")));
     }

@@ -180,7 +180,7 @@ TEST_F(SkinAdapterTest, HotTrackingFlipsWithinTwoTicks) {
     cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
     adapter->AddControl(memo, adapter->ScrollSubclass());
     skinadapter::TbsaSubclass* subclass = manager.SubclassOf(memo);
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
 
     const cl::TPoint inside = memo->ClientToScreen({20, 20});
     ::SetCursorPos(inside.X, inside.Y);
@@ -219,7 +219,7 @@ TEST_F(SkinAdapterTest, DialogRegisteringItsMemoWithThisAdapterLeavesNothingBehi
         cl::TMemo* preview = adaptertest::AddMemo(*dialog, u"Preview_Memo", 50);
         adapter->AddControl(preview, adapter->ScrollSubclass());
         ASSERT_EQ(manager.SubclassCount(), subclasses + 1);
-        wintest::PumpUntil([] { return false; }, 10);
+        wintest::App().ProcessMessages();
         dialog->Hide();
         dialog.reset();
         ASSERT_EQ(manager.SubclassCount(), subclasses) << "round " << i;

@@ -15,6 +15,7 @@
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -197,17 +198,7 @@ TEST_F(FileListControlsTest, MultiSelectTakesSeveralFilesByKeysAndDropsOneByCtrl
     testing_support::InjectKey(VK_HOME);
     EXPECT_TRUE(wintest::PumpUntil([&] { return edit->Text() == u"hidden.dat"; }, 2000))
         << cl::Utf8Encode(edit->Text());
-    const auto withShift = [](WORD key) {
-        INPUT down{};
-        down.type = INPUT_KEYBOARD;
-        down.ki.wVk = VK_SHIFT;
-        ::SendInput(1, &down, sizeof down);
-        testing_support::InjectKey(key);
-        INPUT up = down;
-        up.ki.dwFlags = KEYEVENTF_KEYUP;
-        ::SendInput(1, &up, sizeof up);
-        wintest::PumpUntil([] { return false; }, 50);
-    };
+    const auto withShift = [](WORD key) { EXPECT_TRUE(testing_support::KeysTaken({VK_SHIFT, key})); };
     withShift(VK_END);
     EXPECT_TRUE(wintest::PumpUntil([&] { return files->SelectedFilePaths().size() == 3; }, 2000));
     EXPECT_EQ(edit->Text(), u"two.txt");
@@ -266,7 +257,7 @@ TEST_F(FileListControlsTest, EachKindOfDriveShowsItsOwnPicture) {
     ASSERT_EQ(drives->EntryDriveTypes().size(), kinds.size());
     drives->SetDrive(u'c');
     drives->DropDown();
-    wintest::PumpUntil([] { return false; }, 100);
+    wintest::CaptureClientAsPainted(drives->List().ListBox());
     const HWND list = drives->List().ListBox().Handle();
     const auto shot = testing_support::ScreenCapture::FromWindow(list);
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", "drive_kinds.png")));
@@ -295,8 +286,7 @@ TEST_F(FileListControlsTest, PicturesInTheProgramSkins) {
         files->SetSkinData(data);
         label->SetSkinData(data);
         form->Repaint();
-        wintest::PumpUntil([] { return false; }, 100);
-        const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+        const auto shot = wintest::CaptureWhenStill(form->Handle());
         EXPECT_TRUE(shot.SavePng(
             testing_support::ScreenshotPath("skin_adapter", "file_lists_skin" + std::to_string(skin) + ".png")));
     }

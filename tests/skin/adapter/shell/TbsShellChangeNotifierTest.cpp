@@ -43,8 +43,11 @@ protected:
             ++calls;
             callThread = ::GetCurrentThreadId();
         });
-        // Lets the worker open its watch before the test changes anything.
-        wintest::PumpUntil([] { return false; }, 100);
+        // Lets the worker open its watch before the test changes anything: a
+        // pause, since nothing outside the worker shows when it has, and a
+        // change in the same tick of the file system's clock as the folder's
+        // last look would not show in its time of last change.
+        wintest::PumpFor(100);
         return notifier;
     }
 
@@ -66,7 +69,8 @@ TEST_F(ShellChangeNotifierTest, SizeOnlyChangeIsNotReportedWithTheDefaultFilters
     tree.File(u"grows.txt", 10);
     const auto notifier = Watch(tree.Root());
     tree.File(u"grows.txt", 5000, true);
-    wintest::PumpUntil([] { return false; }, 500);
+    // A pause the check needs: a renewal of the watch passes with nothing reported.
+    wintest::PumpFor(500);
     EXPECT_EQ(calls, 0);
     tree.File(u"other.txt");
     EXPECT_TRUE(wintest::PumpUntil([&] { return calls > 0; }, kDeliveryBudgetMs));
@@ -93,7 +97,8 @@ TEST_F(ShellChangeNotifierTest, TheWatchedFolderRemovedOrRenamedIsReportedOnce) 
         EXPECT_EQ(callThread, ::GetCurrentThreadId()) << c.What;
         // The worker ends, as on a folder that cannot be watched.
         EXPECT_TRUE(wintest::PumpUntil([&] { return !notifier->Watching(); }, kDeliveryBudgetMs)) << c.What;
-        wintest::PumpUntil([] { return false; }, 1000);
+        // The worker has ended, its last change handed over: none can follow.
+        wintest::App().ProcessMessages();
         EXPECT_EQ(calls, 1) << c.What;
         shelltest::RemoveTree(folder + u" moved");
     }
@@ -107,8 +112,8 @@ TEST_F(ShellChangeNotifierTest, ChangesAcrossRenewalsOfTheWatchAreAllSeen) {
         const int before = calls;
         tree.File(u"file" + cl::IntToStr(i) + u".txt");
         EXPECT_TRUE(wintest::PumpUntil([&] { return calls > before; }, kDeliveryBudgetMs)) << i;
-        // Waits across a renewal before the next change.
-        wintest::PumpUntil([] { return false; }, 300);
+        // A pause the test is about: the next change comes after the watch was renewed.
+        wintest::PumpFor(300);
     }
     EXPECT_TRUE(notifier->Watching());
 }
@@ -117,7 +122,8 @@ TEST_F(ShellChangeNotifierTest, MissingRootEndsTheWorkerAndTheNotifierStillGoesQ
     auto notifier = Watch(tree.Path(u"missing"));
     EXPECT_TRUE(wintest::PumpUntil([&] { return !notifier->Watching(); }, kDeliveryBudgetMs));
     tree.File(u"new.txt");
-    wintest::PumpUntil([] { return false; }, 200);
+    // The worker has ended: nothing is on its way.
+    wintest::App().ProcessMessages();
     EXPECT_EQ(calls, 0);
     notifier.reset();
 }
@@ -128,7 +134,7 @@ TEST_F(ShellChangeNotifierTest, EndingTheNotifierEndsTheWorkerWhileNothingChange
     // The destructor joins the worker, so returning here is the proof.
     notifier.reset();
     tree.File(u"after.txt");
-    wintest::PumpUntil([] { return false; }, 300);
+    wintest::App().ProcessMessages();
     EXPECT_EQ(calls, 0);
 }
 
@@ -137,9 +143,9 @@ TEST_F(ShellChangeNotifierTest, ChangeOnItsWayIsDroppedWhenTheNotifierGoes) {
     tree.File(u"new.txt");
     // The worker hands the change over, but no message is handled before
     // the notifier goes.
-    ::Sleep(500);
+    EXPECT_TRUE(wintest::WaitUntilPosted(kDeliveryBudgetMs));
     notifier.reset();
-    wintest::PumpUntil([] { return false; }, 300);
+    wintest::App().ProcessMessages();
     EXPECT_EQ(calls, 0);
 }
 
@@ -159,12 +165,14 @@ TEST_F(ShellChangeNotifierTest, NewRootOfARunningWatcherTakesEffectWithoutAChang
     const ustring second = tree.Folder(u"second");
     const auto notifier = Watch(first);
     notifier->SetRoot(second);
-    wintest::PumpUntil([] { return false; }, 200);
+    // As in Watch: the worker takes its new watch unseen.
+    wintest::PumpFor(200);
     tree.File(u"second\\new.txt");
     EXPECT_TRUE(wintest::PumpUntil([&] { return calls > 0; }, kDeliveryBudgetMs));
     const int before = calls;
     tree.File(u"first\\new.txt");
-    wintest::PumpUntil([] { return false; }, 400);
+    // A pause the check needs: the old folder's change stays unreported.
+    wintest::PumpFor(400);
     EXPECT_EQ(calls, before);
 }
 

@@ -17,6 +17,7 @@
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -211,7 +212,9 @@ TEST_F(ShellTreeViewTest, WatcherBringsANewFolderIntoTheSelectedNode) {
     RootAtTree();
     view->SetPath(tree.Path(u"a"));
     view->SetAutoRefresh(true);
-    wintest::PumpUntil([] { return false; }, 100);
+    // Lets the watcher open its watch: a pause, since nothing outside the
+    // watcher's worker shows when it has.
+    wintest::PumpFor(100);
     tree.Folder(u"a\\arrived");
     EXPECT_TRUE(wintest::PumpUntil([&] { return ChildNamed(view->Selected(), u"arrived") != nullptr; }, 2000));
     view->SetAutoRefresh(false);
@@ -223,8 +226,7 @@ TEST_F(ShellTreeViewTest, PicturesInTheProgramSkins) {
     for (int skin = 0; skin < testing_support::kProgramSkins; ++skin) {
         view->SetSkinData(&testing_support::ProgramSkin(skin));
         form->Repaint();
-        wintest::PumpUntil([] { return false; }, 100);
-        const auto shot = testing_support::ScreenCapture::FromWindow(form->Handle());
+        const auto shot = wintest::CaptureWhenStill(form->Handle());
         EXPECT_TRUE(shot.SavePng(
             testing_support::ScreenshotPath("skin_adapter", "shell_tree_skin" + std::to_string(skin) + ".png")));
     }
@@ -262,7 +264,7 @@ TEST_F(ShellTreeViewTest, ARightClickShowsTheShellsMenuOfTheNode) {
     const cl::TPoint p = view->ClientToScreen({row.left + 4, (row.top + row.bottom) / 2});
     gMenuSeen = nullptr;
     gRelayHeld = false;
-    const UINT_PTR timer = ::SetTimer(nullptr, 0, 100, LookAtMenuAndClose);
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, LookAtMenuAndClose);
     testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTDOWN);
     testing_support::InjectMouse(p, MOUSEEVENTF_RIGHTUP);
     wintest::PumpUntil([] { return gMenuSeen != nullptr && !::IsWindowVisible(gMenuSeen); }, 5000);

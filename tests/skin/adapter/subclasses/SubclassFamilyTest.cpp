@@ -18,6 +18,7 @@
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
+#include "skin/adapter/hooks/TbsaSubclass.h"
 #include "skin/adapter/model/faces/TabPageFrame.h"
 #include "skin/core/barelements/TbsDataSkinGaugeControl.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
@@ -29,6 +30,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/MessageLog.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 #include "tests/support/gui/skin/SkinPictureOf.h"
@@ -337,13 +339,15 @@ TEST_F(SubclassFamilyTest, SpaceOnAButtonRepaintsOnceWithDrawingSwitchedOffMeanw
     RECT bounds{};
     ::GetWindowRect(button->Handle(), &bounds);
     ::SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-    wintest::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return adapter->Manager().SubclassOf(button)->IsMouseInControl(); }));
     // Paints still pending from the showing (a loaded machine may not have
     // delivered them yet) are done before the count starts.
     ::RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     testing_support::MessageLog log(*button);
     ::SendMessageW(button->Handle(), WM_KEYDOWN, VK_SPACE, 0);
-    wintest::PumpUntil([] { return false; }, 100);
+    wintest::PumpUntil([&] { return log.Count(WM_PAINT) > 0; });
+    wintest::App().ProcessMessages();
     EXPECT_EQ(log.Count(WM_PAINT), 1) << log.Listing();
     EXPECT_TRUE(log.ArrivedInOrder({WM_KEYDOWN, WM_SETREDRAW, WM_SETREDRAW, WM_PAINT}));
     ::SendMessageW(button->Handle(), WM_KEYUP, VK_SPACE, 0);

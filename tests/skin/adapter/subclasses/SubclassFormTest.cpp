@@ -65,6 +65,7 @@
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -261,7 +262,7 @@ protected:
             adapter->KindList(kind).Add(byName ? LowerKey(control->Name()) : LowerKey(control->ClassName()));
             adapter->AddControl(control, adapter->KindList(kind));
         }
-        wintest::PumpUntil([] { return false; }, 30); // the posted first message of each object
+        wintest::App().ProcessMessages(); // the posted first message of each object
     }
 
     std::vector<cl::TWinControl*> Windowed() const {
@@ -346,10 +347,14 @@ TEST_F(SubclassFormTest, EachKindIsDrawnFromTheSyntheticSkin) {
 
 TEST_F(SubclassFormTest, EditsAndDatePickerWearTheMemoBorder) {
     form->Show();
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     for (cl::TWinControl* control : std::vector<cl::TWinControl*>{edit, memo, date}) {
         ::RedrawWindow(control->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(control->Handle());
+        // Once the screen shows the repainted frame.
+        const testing_support::ScreenCapture shot =
+            wintest::CaptureWhen(control->Handle(), [](const testing_support::ScreenCapture& s) {
+                return s.Pixel(0, s.Height() / 2) == SyntheticColor(SkinState::Normal, SkinPiece::TopLeft);
+            });
         const std::string name = Ascii(control->Name());
         EXPECT_EQ(shot.Pixel(0, shot.Height() / 2), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) << name;
         EXPECT_EQ(shot.Pixel(1, shot.Height() / 2), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << name;
@@ -584,7 +589,7 @@ TEST_F(SubclassFormTest, ReportListFollowsTheDraggedThumbRowByRow) {
         item.pszText = text.data();
         ::SendMessageW(list->Handle(), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
     }
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
     auto* scroll = dynamic_cast<skinadapter::TbsaListViewSubclass*>(adapter->Manager().SubclassOf(list));
     ASSERT_NE(scroll, nullptr);
     SCROLLINFO info{};
@@ -602,12 +607,11 @@ TEST_F(SubclassFormTest, ReportListFollowsTheDraggedThumbRowByRow) {
     testing_support::InjectMouse(start, MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(wintest::PumpUntil([&] { return scroll->Dragging(); }));
     for (int step = 1; step <= 4; ++step) {
-        testing_support::InjectMouse({start.X, start.Y + move * step / 4});
-        wintest::PumpUntil([] { return false; }, 30);
+        EXPECT_TRUE(testing_support::MouseTaken({start.X, start.Y + move * step / 4}));
     }
     testing_support::InjectMouse({start.X, start.Y + move}, MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !scroll->Dragging(); }));
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
     const double expected = static_cast<double>(move) / track * (info.nMax - info.nMin);
     EXPECT_NEAR(static_cast<double>(::SendMessageW(list->Handle(), LVM_GETTOPINDEX, 0, 0)), expected, 2.0);
 
@@ -617,8 +621,7 @@ TEST_F(SubclassFormTest, ReportListFollowsTheDraggedThumbRowByRow) {
     const cl::TPoint away{from.X, ::GetSystemMetrics(SM_CYSCREEN) - 2};
     testing_support::InjectMouse(from, MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(wintest::PumpUntil([&] { return scroll->Dragging(); }));
-    testing_support::InjectMouse(away);
-    wintest::PumpUntil([] { return false; }, 30);
+    EXPECT_TRUE(testing_support::MouseTaken(away));
     testing_support::InjectMouse(away, MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !scroll->Dragging(); }));
     const int perPage = static_cast<int>(::SendMessageW(list->Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
@@ -1095,8 +1098,7 @@ TEST_F(SubclassFormTest, DropDownListWearsTheSkinsBarAndWorksItsArrowsAndWheel) 
     EXPECT_EQ(client.right, window.right - window.left - 1 - cy - 1) << "a one-pixel border each side and the bar";
     EXPECT_EQ(bar->ThumbRect().Top, bar->TrackRect().Top) << "the first item on top";
     ::RedrawWindow(listWindow, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    wintest::PumpUntil([] { return false; }, 100);
-    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(listWindow);
+    const testing_support::ScreenCapture shot = wintest::CaptureWhenStill(listWindow);
     shot.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_combo_drop_down_list.png"));
 
     const auto top = [&] { return static_cast<int>(::SendMessageW(listWindow, LB_GETTOPINDEX, 0, 0)); };
@@ -1242,7 +1244,7 @@ TEST_F(SubclassFormTest, PicturesOfEveryKindInEachSkin) {
     lines->SetScrollBars(cl::ssVertical);
     lines->SetText(u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8");
     adapter->AddControl(lines, adapter->ScrollSubclass());
-    wintest::PumpUntil([] { return false; }, 30);
+    wintest::App().ProcessMessages();
     snap("synthetic");
     for (int i = 0; i < testing_support::kProgramSkins; ++i) {
         adapter->SetSkinData(&testing_support::ProgramSkin(i));

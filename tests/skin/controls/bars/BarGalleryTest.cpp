@@ -8,6 +8,7 @@
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -52,7 +53,7 @@ void SaveBarSheet(TbsSkinData* skin, const std::string& name) {
     status->SetParent(form.get());
     status->SetSizeGrip(true);
     status->SetSkinData(skin);
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(wintest::WaitUntilStill(form->Handle()));
     RECT client{};
     GetClientRect(form->Handle(), &client);
     MapWindowPoints(form->Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);

@@ -66,7 +66,8 @@ TEST_F(SkinScrollBarTest, HeldArrowStepsAtOnceThenAfterTheLongWaitThenQuickly) {
     EXPECT_LT(changeTimes[1] - changeTimes[0], 900u);
     for (std::size_t i = 2; i < 5; ++i) EXPECT_LT(changeTimes[i] - changeTimes[i - 1], 300u) << i;
     const std::size_t afterRelease = changes.size();
-    wintest::PumpUntil([] { return false; }, 200);
+    // A pause the check needs: no repeat after the release.
+    wintest::PumpFor(200);
     EXPECT_EQ(changes.size(), afterRelease);
     EXPECT_EQ(bar->TimerMode(), 0);
 }
@@ -77,7 +78,8 @@ TEST_F(SkinScrollBarTest, HeldArrowPausesOffTheButtonAndResumesWithoutTheLongWai
     const cl::TPoint up = CentreOf(bar->Parts().Up);
     ASSERT_TRUE(input.PressAndHold(up));
     ASSERT_TRUE(input.DragOff({up.X, 60}));
-    wintest::PumpUntil([] { return false; }, 700);
+    // A pause the check needs: longer than the first repeat's wait, with no repeat.
+    wintest::PumpFor(700);
     EXPECT_EQ(changes.size(), 1u);
     const DWORD back = GetTickCount();
     ASSERT_TRUE(input.MoveBack(up));
@@ -99,7 +101,8 @@ TEST_F(SkinScrollBarTest, PageClickRepeatsUntilTheThumbPassesThePointer) {
     EXPECT_GE(stopped.Thumb.Right, target.X);
     EXPECT_LT(stopped.Thumb.Left, target.X + 1 + (parts.Offset2 - parts.Offset1) * 10 / 100 + 1);
     const std::size_t steps = changes.size();
-    wintest::PumpUntil([] { return false; }, 200);
+    // A pause the check needs: the held track steps no further.
+    wintest::PumpFor(200);
     EXPECT_EQ(changes.size(), steps);
     ASSERT_TRUE(input.Release());
     EXPECT_EQ(lastChanges, 0);

@@ -125,7 +125,8 @@ TEST_F(SkinToolBarTest, HotScrollKeepsScrollingToTheEndWhileThePointerRests) {
     SendMessageW(bar->Handle(), WM_NCMOUSEMOVE, TbsSkinToolBar::kHitRightArrow, 0);
     EXPECT_TRUE(wintest::PumpUntil([&] { return last->Left() + last->Width() <= client; }, 3000));
     const int position = bar->ScrollPosition();
-    wintest::PumpUntil([] { return false; }, 200);
+    // A pause the check needs: at the end the scrolling stops.
+    wintest::PumpFor(200);
     EXPECT_EQ(bar->ScrollPosition(), position);
     EXPECT_EQ(last->Left() + last->Width(), client);
 }

@@ -107,13 +107,14 @@ TEST_F(SkinControlBaseTest, AnUnchangedSetBoundsTellsTheChildrenButRebuildsAndRe
     child->SetParent(control);
     child->SetBounds(10, 10, 20, 20);
     child->HandleNeeded();
-    wintest::PumpUntil([] { return false; }, 100);
+    wintest::App().ProcessMessages();
 
     testing_support::MessageLog parentLog(*control);
     testing_support::MessageLog childLog(*child);
     const int paints = control->paints;
     control->SetBounds(control->Left(), control->Top(), 120, 50);
-    wintest::PumpUntil([] { return false; }, 100);
+    // A pause the check needs: nothing follows later either.
+    wintest::PumpFor(100);
     EXPECT_EQ(childLog.Count(skincontrols::WM_PARENTBACKGROUNDCHANGED), 1);
     // A new region would reach the window through a position change.
     EXPECT_TRUE(parentLog.NoneArrived({WM_WINDOWPOSCHANGING, WM_PAINT}));
@@ -121,7 +122,7 @@ TEST_F(SkinControlBaseTest, AnUnchangedSetBoundsTellsTheChildrenButRebuildsAndRe
     EXPECT_TRUE(control->HasRegion());
 
     control->SetBounds(control->Left(), control->Top(), 150, 50);
-    wintest::PumpUntil([] { return false; }, 100);
+    wintest::PumpUntil([&] { return control->paints > paints; });
     EXPECT_GT(control->paints, paints) << "a resize repaints";
     EXPECT_GE(parentLog.Count(WM_WINDOWPOSCHANGING), 2) << "a resize moves and sets a new region";
 }

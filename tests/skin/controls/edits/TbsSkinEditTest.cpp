@@ -417,9 +417,8 @@ TEST_F(SkinEditTest, TheImageButtonsAnswerTheirOwnHitCodes) {
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "edit_image_buttons.png")));
     // Under the pointer the left button shows its hot picture.
     edit->SetLeftImageHotIndex(2);
-    testing_support::InjectMouse({window.left + 10, window.top + 10});
-    wintest::PumpUntil([] { return false; }, 200);
-    EXPECT_EQ(ShownEdit().Pixel(10, 10), 0x00FF00u);
+    EXPECT_TRUE(testing_support::MouseTaken({window.left + 10, window.top + 10}));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return ShownEdit().Pixel(10, 10) == 0x00FF00u; }));
     testing_support::ParkPointer();
     edit->SetLeftImageIndex(-1);
     EXPECT_EQ(::SendMessageW(edit->Handle(), WM_NCHITTEST, 0, MAKELPARAM(window.left + 10, window.top + 10)), HTCLIENT);
@@ -445,8 +444,7 @@ TEST_F(SkinEditTest, AnImageButtonClicksOnlyAfterItsOwnPress) {
     testing_support::InjectMouse(rightImage);
     testing_support::InjectMouse(rightImage, MOUSEEVENTF_LEFTDOWN);
     testing_support::InjectMouse(leftImage);
-    testing_support::InjectMouse(leftImage, MOUSEEVENTF_LEFTUP);
-    wintest::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(testing_support::MouseTaken(leftImage, MOUSEEVENTF_LEFTUP));
     EXPECT_EQ(left, 1);
     EXPECT_EQ(right, 0);
     testing_support::ParkPointer();

@@ -93,7 +93,8 @@ TEST_F(SkinSpinEditTest, APressDraggedOffAndLetGoStepsNothing) {
     ASSERT_TRUE(input.PressAndHold(down));
     ASSERT_TRUE(input.DragOff({down.X, 70}));
     ASSERT_TRUE(input.Release());
-    wintest::PumpUntil([] { return false; }, 300);
+    // A pause the check needs: no step follows the release off the button.
+    wintest::PumpFor(300);
     EXPECT_TRUE(values.empty());
     EXPECT_EQ(spin->Value(), 0);
 }
@@ -105,7 +106,8 @@ TEST_F(SkinSpinEditTest, AHeldButtonPausesOffItAndResumesQuicklyOnReentry) {
     const cl::TPoint up = CentreOf(spin->ButtonRect(0));
     ASSERT_TRUE(input.PressAndHold(up));
     ASSERT_TRUE(input.DragOff({up.X, 70}));
-    wintest::PumpUntil([] { return false; }, 800);
+    // A pause the check needs: longer than the first repeat's wait, with no step.
+    wintest::PumpFor(800);
     EXPECT_TRUE(values.empty());
     const DWORD back = GetTickCount();
     ASSERT_TRUE(input.MoveBack(up));

@@ -71,7 +71,8 @@ TEST_F(SkinUpDownTest, APressDraggedOffAndLetGoStepsNothing) {
     ASSERT_TRUE(input.PressAndHold(down));
     ASSERT_TRUE(input.DragOff({down.X, 70}));
     ASSERT_TRUE(input.Release());
-    wintest::PumpUntil([] { return false; }, 300);
+    // A pause the check needs: no step follows the release off the button.
+    wintest::PumpFor(300);
     EXPECT_TRUE(positions.empty());
     EXPECT_EQ(upDown->Position(), 5);
 }

@@ -16,6 +16,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/FlatImages.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -59,7 +60,8 @@ protected:
 TEST_F(SkinHintTest, ATimedHintHiddenBeforeItsPauseNeverShows) {
     hint->ActivateHint2(u"Open");
     hint->HideHint();
-    wintest::PumpUntil([] { return false; }, 400);
+    // A pause the check needs: four times the hint's pause pass with no hint.
+    wintest::PumpFor(400);
     EXPECT_FALSE(Shown(hint->Window()));
 
     hint->ActivateHint2(u"Open@the project");
@@ -188,8 +190,7 @@ TEST_F(SkinHintTest, ASkinnedHintWearsTheSkinsPictureAndShape) {
         window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
         ASSERT_TRUE(Shown(window));
         EXPECT_TRUE(window.HasRegion());
-        wintest::PumpUntil([] { return false; }, 100);
-        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window.Handle());
+        const testing_support::ScreenCapture shot = wintest::CaptureAsPainted(window);
         shot.SavePng(testing_support::ScreenshotPath(
             "skin_controls", cl::ustring(title).empty() ? "hint_plain_synthetic.png" : "hint_extended_synthetic.png"));
         const int w = window.Width();
@@ -215,8 +216,7 @@ TEST_F(SkinHintTest, ASkinnedHintWearsTheSkinsPictureAndShape) {
     hint->SetSkinData(nullptr);
     window.ActivateHint(cl::Rect(50, 50, 50, 50), u"Opens a project");
     EXPECT_FALSE(window.HasRegion());
-    wintest::PumpUntil([] { return false; }, 100);
-    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window.Handle());
+    const testing_support::ScreenCapture shot = wintest::CaptureAsPainted(window);
     EXPECT_EQ(shot.Pixel(0, 0), wintest::Rgb(static_cast<cl::TColor>(GetSysColor(COLOR_BTNSHADOW))));
 }
 
@@ -236,8 +236,7 @@ TEST_F(SkinHintTest, AControlsHintImageStandsBesideTheText) {
         info.HintControl = control;
         cl::Application->OnShowHint(text, canShow, info);
         window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
-        wintest::PumpUntil([] { return false; }, 100);
-        return testing_support::ScreenCapture::FromWindow(window.Handle());
+        return wintest::CaptureAsPainted(window);
     };
     const testing_support::ScreenCapture outside = show(5);
     EXPECT_TRUE(window.ExtendedStyle());
@@ -345,8 +344,7 @@ TEST_F(SkinHintTest, TheProgramsLongestHintsShowWhole) {
             SCOPED_TRACE("skin " + std::to_string(skin) + ", text " + std::to_string(n));
             window.ActivateHint(cl::Rect(40, 40, 40, 40), text);
             ASSERT_TRUE(Shown(window));
-            wintest::PumpUntil([] { return false; }, 60);
-            const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window.Handle());
+            const testing_support::ScreenCapture shot = wintest::CaptureAsPainted(window);
             if (n == 2 || n == 5)
                 shot.SavePng(testing_support::ScreenshotPath(
                     "skin_controls", "hint_long_skin" + std::to_string(skin + 1) + "_" + std::to_string(n) + ".png"));
@@ -365,8 +363,7 @@ TEST_F(SkinHintTest, TheProgramsLongestHintsShowWhole) {
         cl::Application->OnShowHint(text, canShow, info);
         window.ActivateHint(cl::Rect(40, 40, 40, 40), text);
         ASSERT_TRUE(window.ExtendedStyle());
-        wintest::PumpUntil([] { return false; }, 60);
-        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(window.Handle());
+        const testing_support::ScreenCapture shot = wintest::CaptureAsPainted(window);
         cl::TFont bold;
         bold.Assign(&window.Font());
         bold.SetStyle(bold.Style() + cl::TFontStyles{cl::fsBold});

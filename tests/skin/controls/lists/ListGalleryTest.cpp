@@ -8,6 +8,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/FlatImages.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -56,7 +57,7 @@ void SaveListSheet(TbsSkinData* skin, const std::string& name) {
     GalleryCombo(*form, skin, 70, false);
     TbsSkinComboBox* open = GalleryCombo(*form, skin, 100, true);
     open->DropDown();
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(wintest::WaitUntilStill(form->Handle()));
     RECT client{};
     GetClientRect(form->Handle(), &client);
     MapWindowPoints(form->Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
@@ -91,7 +92,7 @@ void SaveMoreListsSheet(TbsSkinData* skin, const std::string& name) {
     TbsSkinComboBox* tall = GalleryCombo(*form, skin, 40, false);
     tall->SetUseSkinSize(false);
     tall->SetBounds(tall->Left(), tall->Top(), 150, 30);
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(wintest::WaitUntilStill(form->Handle()));
     RECT client{};
     GetClientRect(form->Handle(), &client);
     MapWindowPoints(form->Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);

@@ -16,6 +16,7 @@
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -252,7 +253,7 @@ TEST_F(SkinComboBoxTest, TheOpenListInTheDefaultLook) {
     Fill(12);
     combo->SetItemIndex(2);
     combo->DropDown();
-    wintest::PumpUntil([] { return false; }, 100);
+    wintest::CaptureClientAsPainted(combo->List());
     RECT box{}, list{};
     GetWindowRect(combo->Handle(), &box);
     GetWindowRect(combo->List().Handle(), &list);
@@ -400,9 +401,9 @@ protected:
     // character, lower case), then a pause longer than completion's 200 ms.
     void Key(WORD key) {
         wintest::RouteKey(EditWindow(), key);
-        wintest::PumpUntil([] { return false; }, 20); // the character it posted
+        wintest::App().ProcessMessages(); // the character it posted
         wintest::RouteKey(EditWindow(), key, false);
-        wintest::PumpUntil([] { return false; }, 230);
+        wintest::PumpFor(230);
     }
     cl::ustring EditText() { return stdtest::WindowCaption(EditWindow()); }
 };
@@ -456,7 +457,8 @@ TEST_F(SkinComboBoxEditTest, KeysGoingUpCompleteByTheCharacterSet) {
         combo->Edit()->SetText(u"Ba");
         combo->Edit()->SetSelStart(2);
         combo->Edit()->SetSelLength(0);
-        wintest::PumpUntil([] { return false; }, 230);
+        // A pause the check needs: longer than completion's 200 ms since the last key.
+        wintest::PumpFor(230);
         ::SendMessageW(EditWindow(), WM_KEYUP, c.key, 0);
         EXPECT_EQ(EditText(), c.selLength > 0 ? u"Banana" : u"Ba");
         EXPECT_EQ(combo->SelStart(), 2);

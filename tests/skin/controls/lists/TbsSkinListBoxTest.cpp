@@ -14,6 +14,7 @@
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -97,7 +98,8 @@ TEST_F(SkinListBoxTest, TheBarScrollsTheList) {
 // without returning to the message loop.
 TEST_F(SkinListBoxTest, LinesAddedWithRepaintAndNoMessageLoopPaintAtOnce) {
     TbsSkinListBox* list = AddList(5);
-    wintest::PumpUntil([] { return false; }, 100);
+    form->Show();
+    EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     const HWND inner = list->ListBox().Handle();
     for (int count = 1; count <= 12; ++count) {
         SCOPED_TRACE(count);
@@ -106,13 +108,24 @@ TEST_F(SkinListBoxTest, LinesAddedWithRepaintAndNoMessageLoopPaintAtOnce) {
         list->Repaint();
         EXPECT_FALSE(GetUpdateRect(inner, nullptr, FALSE));
         EXPECT_EQ(list->VScrollBar().Visible(), count > 5);
-        const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(inner);
-        // The newest row holds dark text pixels already.
+        // The newest row holds dark text pixels already. Wine hands what was
+        // painted to the X server while the thread waits: the screen is read
+        // again after each short wait that handles no message, so nothing is
+        // painted after the repaint.
         const int rowTop = (count - 1 - list->TopIndex()) * list->ItemHeight();
-        int dark = 0;
-        for (int y = rowTop; y < rowTop + list->ItemHeight() && y < shot.Height(); ++y)
-            for (int x = 0; x < shot.Width() / 2; ++x)
-                if ((shot.Pixel(x, y) & 0xFF) < 0x60) ++dark;
+        const auto darkPixels = [&] {
+            const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(inner);
+            int dark = 0;
+            for (int y = rowTop; y < rowTop + list->ItemHeight() && y < shot.Height(); ++y)
+                for (int x = 0; x < shot.Width() / 2; ++x)
+                    if ((shot.Pixel(x, y) & 0xFF) < 0x60) ++dark;
+            return dark;
+        };
+        int dark = darkPixels();
+        for (const ULONGLONG end = ::GetTickCount64() + 3000; dark <= 10 && ::GetTickCount64() < end;) {
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            dark = darkPixels();
+        }
         EXPECT_GT(dark, 10);
     }
     EXPECT_EQ(list->VScrollBar().Position(), list->TopIndex());
@@ -141,7 +154,8 @@ TEST_F(SkinListBoxTest, AHeldCaptionButtonStopsAtTheEndOfTheList) {
             testing_support::InputDriver input(*list);
             ASSERT_TRUE(input.PressAndHold({button.Left + button.Width() / 2, button.Top + button.Height() / 2}));
             EXPECT_TRUE(wintest::PumpUntil([&] { return list->ItemIndex() == c.end; }, 2000));
-            wintest::PumpUntil([] { return false; }, 300);
+            // A pause the check needs: held at the end, the row stays.
+            wintest::PumpFor(300);
             EXPECT_EQ(list->ItemIndex(), c.end);
             ASSERT_TRUE(input.Release());
         }
@@ -161,7 +175,8 @@ TEST_F(SkinListBoxTest, ACaptionButtonWithItsEventFiresItAndLeavesTheItem) {
     const cl::TRect up = list->CaptionButtonRects().Up;
     testing_support::InputDriver input(*list);
     ASSERT_TRUE(input.PressAndHold({up.Left + 3, up.Top + 3}));
-    wintest::PumpUntil([] { return false; }, 700);
+    // A pause the check needs: held past the repeat's first wait.
+    wintest::PumpFor(700);
     ASSERT_TRUE(input.Release());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(list->ItemIndex(), 4);
@@ -326,13 +341,13 @@ TEST_F(SkinListBoxTest, TheInnerListsEventsComeFromThePanel) {
         testing_support::InputDriver input(list->ListBox());
         ASSERT_TRUE(input.Click({20, list->ItemHeight() + 5}));
     }
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::PumpUntil([&] { return seen.size() >= 4; });
     EXPECT_EQ(list->ItemIndex(), 1);
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "click", "list's own click", "up"}));
     seen.clear();
     list->ListBox().SetFocus();
     wintest::RouteKey(list->ListBox().Handle(), 'A');
-    wintest::PumpUntil([] { return false; }, 30);
+    wintest::App().ProcessMessages(); // the character it posted
     wintest::RouteKey(list->ListBox().Handle(), 'A', false);
     EXPECT_EQ(seen, (std::vector<std::string>{"keydown", "keypress", "keyup"}));
 }
@@ -348,7 +363,7 @@ TEST_F(SkinListBoxTest, TheFocusedRowShowsOneFocusRectangleAfterAKey) {
     list->ListBox().SetFocus();
     ASSERT_EQ(GetFocus(), list->ListBox().Handle());
     wintest::RouteKey(list->ListBox().Handle(), VK_DOWN);
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
     ASSERT_EQ(list->ItemIndex(), 1);
     const testing_support::ScreenCapture shot = stdtest::CaptureClient(list->ListBox());
     const int top = list->ItemHeight();

@@ -18,6 +18,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/GradientPanel.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -128,7 +129,7 @@ testing_support::ScreenCapture PanelSheet(TbsSkinData* skin) {
     noBorder->SetBorderStyle(skinmodel::PanelBorder::None);
     noBorder->SetSkinData(skin);
 
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
     return testing_support::RenderControl(*sheet);
 }
 
@@ -137,15 +138,12 @@ void SaveHints(TbsSkinData* skin, const std::string& name) {
     hint.SetSkinData(skin);
     TbsSkinHintWindow& window = hint.Window();
     // The X server takes the window's new size and shape a moment later.
-    const auto settle = [] { wintest::PumpUntil([] { return false; }, 100); };
     window.ActivateHint(cl::Rect(40, 40, 40, 40), u"Opens a project@from a file");
-    settle();
-    testing_support::ScreenCapture::FromWindow(window.Handle())
-        .SavePng(testing_support::ScreenshotPath("skin_controls", "hint_plain_" + name + ".png"));
+    wintest::CaptureAsPainted(window).SavePng(
+        testing_support::ScreenshotPath("skin_controls", "hint_plain_" + name + ".png"));
     window.ActivateHintEx(cl::Rect(40, 40, 40, 40), u"Project", u"Opens a project@from a file");
-    settle();
-    testing_support::ScreenCapture::FromWindow(window.Handle())
-        .SavePng(testing_support::ScreenshotPath("skin_controls", "hint_extended_" + name + ".png"));
+    wintest::CaptureAsPainted(window).SavePng(
+        testing_support::ScreenshotPath("skin_controls", "hint_extended_" + name + ".png"));
     hint.HideHint();
     cl::Application->SetHintWindowClass(nullptr);
 }
@@ -233,7 +231,7 @@ TEST(PanelGallery, TheMainWindowsTopPanelAt1016Wide) {
     toolRow(*sps, {u"Data", u"Scan", u"Vars", u"Rows"}, false, u"No data file open\r\nsecond line of data status",
             true);
 
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
     const testing_support::ScreenCapture shot = testing_support::RenderControl(*top);
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", "top_panel_1016.png")));
     EXPECT_EQ(shot.Width(), 1016);

@@ -16,6 +16,7 @@
 #include "skin/core/listelements/TbsDataSkinListBox.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -57,9 +58,8 @@ protected:
         list->HandleNeeded();
         return list;
     }
-    static void Settle() {
-        wintest::PumpUntil([] { return false; }, 50);
-    }
+    // The form on the screen, what its showing queued handled.
+    void Settle() { EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle())); }
 
     wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
     std::unique_ptr<skincore::TbsSkinData> skin = MakeSyntheticSkin();
@@ -272,7 +272,7 @@ TEST_F(SkinListViewTest, AnOwnerDataListAsksOnlyForTheRowsItDraws) {
     bar->SetParent(form.get());
     list->SetVScrollBar(bar);
     form->Show();
-    wintest::PumpUntil([] { return false; }, 50);
+    Settle();
     list->Scroll(0, 500 * list->Items(0)->DisplayRect(cl::drBounds).Height());
     asked.clear();
     RenderControl(*list);

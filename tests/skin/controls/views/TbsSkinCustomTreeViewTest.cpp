@@ -13,6 +13,7 @@
 #include "skin/core/drawing/SkinGeometry.h"
 #include "skin/core/listelements/TbsDataSkinTreeView.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -182,12 +183,12 @@ TEST_F(SkinTreeViewTest, AnAlignedTreeGivesItsBarRoomOnlyWhenTheNodesOutgrowIt) 
     tree->SetAlign(cl::alClient);
     tree->SetVScrollBar(bar);
     form->Show();
-    wintest::PumpUntil([] { return false; }, 50);
+    EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     EXPECT_FALSE(bar->Visible());
     EXPECT_EQ(tree->Width(), form->ClientWidth());
 
     for (int i = 0; i < 40; ++i) tree->AddChild(open, u"More " + cl::IntToStr(i));
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::PumpUntil([&] { return bar->Visible(); });
     ASSERT_TRUE(bar->Visible());
     EXPECT_EQ(tree->Width(), form->ClientWidth() - bar->Width());
     EXPECT_EQ(bar->PageSize(), static_cast<int>(::SendMessageW(tree->Handle(), TVM_GETVISIBLECOUNT, 0, 0)));

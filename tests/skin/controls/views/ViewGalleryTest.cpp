@@ -10,6 +10,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/FlatImages.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -98,7 +99,7 @@ void SaveViewSheet(TbsSkinData* skin, const std::string& name) {
     GalleryList(*form, skin, cl::vsReport, images.get(), 10);
     GalleryList(*form, skin, cl::vsIcon, images.get(), 290);
     GalleryTree(*form, skin, images.get());
-    wintest::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(wintest::WaitUntilStill(form->Handle()));
     RECT client{};
     GetClientRect(form->Handle(), &client);
     MapWindowPoints(form->Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);

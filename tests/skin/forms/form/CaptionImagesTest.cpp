@@ -451,8 +451,7 @@ TEST_F(CaptionImagesTest, AButtonGlowsWhileTheMouseIsOnIt) {
     skinforms::TbsSkinMenu& engine = component->Menus().Host().Engine();
     ASSERT_TRUE(wintest::PumpUntil([&] { return engine.Visible(); }));
     testing_support::InjectMouse(Screen(Centre(RectOf(u"minbutton"))), MOUSEEVENTF_LEFTUP);
-    testing_support::InjectMouse(Screen({140, 60}));
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(testing_support::MouseTaken(Screen({140, 60})));
     EXPECT_TRUE(buttons.Glow()->Visible(true)) << "while its menu is open";
     component->Menus().Host().CloseMenu();
     EXPECT_TRUE(wintest::PumpUntil([&] { return !buttons.Glow()->Visible(true); }));

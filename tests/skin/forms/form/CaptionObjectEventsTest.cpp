@@ -113,7 +113,8 @@ TEST_F(CaptionObjectEventsTest, AButtonsHintShowsWhileThePointerIsOnIt) {
     // Off: no hint.
     testing_support::InjectMouse(Slot(0));
     ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() >= 0; }));
-    wintest::PumpUntil([] { return false; }, 1000);
+    // A pause the check needs: longer than a hint's pause, with no hint.
+    wintest::PumpFor(1000);
     EXPECT_FALSE(shown());
     testing_support::InjectMouse(InClient());
     ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == -1; }));
@@ -178,8 +179,7 @@ TEST_F(CaptionObjectEventsTest, AButtonWithALinkedMenuDropsItOnThePress) {
     testing_support::InjectMouse(Slot(1), MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(wintest::PumpUntil([&] { return engine.Visible(); }));
     EXPECT_EQ(component->Buttons().Pressed(), maximize);
-    testing_support::InjectMouse(Slot(1), MOUSEEVENTF_LEFTUP);
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(testing_support::MouseTaken(Slot(1), MOUSEEVENTF_LEFTUP));
     EXPECT_EQ(component->Buttons().Pressed(), maximize) << "down while its menu is open";
     EXPECT_EQ(component->WindowState(), cl::TWindowState::wsNormal) << "the menu, not the command";
     menu->Host()->CloseMenu();

@@ -184,7 +184,7 @@ TEST_F(CaptionQuickButtonsTest, TheMouseLightsPressesAndClicksAButton) {
     testing_support::InjectMouse(Screen(Centre(second)));
     testing_support::InjectMouse(Screen(Centre(second)), MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !Button(0).Down; }));
-    wintest::PumpUntil([] { return false; }, 100);
+    wintest::App().ProcessMessages();
     EXPECT_EQ(clicks[0] + clicks[1], 0);
 
     // Pressed and let go on the second: one click, and the form stays put.
@@ -234,7 +234,8 @@ TEST_F(CaptionQuickButtonsTest, AButtonsHintShowsWhileTheMouseIsOverIt) {
     // A button without a hint shows none.
     testing_support::InjectMouse(Screen(Centre(Button(1).ItemRect)));
     ASSERT_TRUE(wintest::PumpUntil([&] { return Button(1).Active; }));
-    wintest::PumpUntil([] { return false; }, 1000);
+    // A pause the check needs: longer than a hint's pause, with no hint.
+    wintest::PumpFor(1000);
     EXPECT_FALSE(shown());
     testing_support::ParkPointer();
 }
@@ -258,8 +259,7 @@ TEST_F(CaptionQuickButtonsTest, AButtonWithAMenuDropsItOnThePressAndStaysDownUnt
     // The menu lies under the button.
     const cl::TPoint at = menu->PopupPoint();
     EXPECT_EQ(at, Screen({second.Left, second.Top}));
-    testing_support::InjectMouse(Screen(Centre(second)), MOUSEEVENTF_LEFTUP);
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(testing_support::MouseTaken(Screen(Centre(second)), MOUSEEVENTF_LEFTUP));
     EXPECT_TRUE(Button(1).Down) << "down while its menu is open";
     EXPECT_EQ(clicks, 0);
 

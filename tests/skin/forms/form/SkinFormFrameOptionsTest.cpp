@@ -513,8 +513,7 @@ TEST(SkinFormFrameOptions, APreviewAlwaysLooksActive) {
     const POINT point{r.left + close->ObjectRect.Left + 3, r.top + close->ObjectRect.Top + 3};
     SetForegroundWindow(f.window);
     wintest::PumpUntil([&] { return GetForegroundWindow() == f.window; });
-    testing_support::InjectMouse({point.x, point.y});
-    wintest::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(testing_support::MouseTaken({point.x, point.y}));
     EXPECT_EQ(f.component->Buttons().Hot(), -1);
     f.component->Layers().SetPreviewMode(false);
     testing_support::InjectMouse({point.x + 1, point.y});

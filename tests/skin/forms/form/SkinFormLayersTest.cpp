@@ -529,9 +529,8 @@ TEST(SkinFormLayersTest, DraggingTheRightStripWidensTheForm) {
         EXPECT_TRUE(right->Dragging());
         // One move in screen coordinates: the strip moves on under the pointer.
         const RECT r = RectOf(right->Handle());
-        testing_support::InjectMouse({r.left + 44, r.top + 100});
+        EXPECT_TRUE(testing_support::MouseTaken({r.left + 44, r.top + 100}));
         EXPECT_TRUE(wintest::PumpUntil([&] { return PlacedOf(form->Handle()).width != 300; }, 1000));
-        wintest::PumpUntil([] { return false; }, 50);
         ASSERT_TRUE(input.Release());
     }
     EXPECT_EQ(PlacedOf(form->Handle()), (Placed{200, 150, 340, 200}));
@@ -1015,9 +1014,8 @@ TEST(SkinFormLayersTest, DraggingTheCaptionBandMovesTheForm) {
         EXPECT_TRUE(top->Dragging());
         EXPECT_EQ(top->HitMode(), skinframe::LayerHit::Caption);
         const RECT r = RectOf(top->Handle());
-        testing_support::InjectMouse({r.left + 90, r.top + 29});
+        EXPECT_TRUE(testing_support::MouseTaken({r.left + 90, r.top + 29}));
         EXPECT_TRUE(wintest::PumpUntil([&] { return PlacedOf(shown.form->Handle()).left != 200; }, 1000));
-        wintest::PumpUntil([] { return false; }, 50);
         ASSERT_TRUE(input.Release());
     }
     EXPECT_EQ(PlacedOf(shown.form->Handle()), (Placed{230, 170, 300, 200}));

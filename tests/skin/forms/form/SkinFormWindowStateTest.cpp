@@ -137,7 +137,7 @@ bool ChooseLine(TbsBusinessSkinForm& component, const std::u16string& name) {
     CloseMenu(component);
     if (!line) return false;
     line->Click();
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
     return true;
 }
 
@@ -558,7 +558,7 @@ private:
 
 void SysCommand(HWND window, WPARAM command) {
     SendMessageW(window, WM_SYSCOMMAND, command, 0);
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::App().ProcessMessages();
 }
 
 } // namespace
@@ -601,7 +601,7 @@ TEST(SkinFormWindowState, TheMainWindowMinimizedRestoredAndMaximizedFillsItsWork
         way.restore(f);
         EXPECT_FALSE(IsIconic(f.window));
         EXPECT_TRUE(f.Shows(cl::wsNormal)) << "restored to its old place";
-        wintest::PumpUntil([] { return false; }, 50);
+        wintest::App().ProcessMessages();
         way.maximize(f);
         EXPECT_TRUE(f.Shows(cl::wsMaximized));
         SysCommand(f.window, SC_RESTORE);

@@ -1125,13 +1125,14 @@ TEST_F(SkinFormTest, AMorphingButtonFadesInExactlyFiveTicks) {
     EXPECT_NE(between, normal);
     EXPECT_NE(between, hot);
     ASSERT_TRUE(settled(1.0));
-    wintest::PumpUntil([] { return false; }, 100);
+    // A pause the check needs: the morph, at its end, ticks no more.
+    wintest::PumpFor(100);
     EXPECT_EQ(ticks(), 5);
     EXPECT_EQ(PaintToMemoryDC(window).picture.Pixel(slot.X, slot.Y), hot);
     testing_support::ParkPointer();
     SendMessageW(window, WM_NCMOUSEMOVE, HTCLIENT, MAKELPARAM(r.left + 200, r.top + 150));
     ASSERT_TRUE(settled(0.0));
-    wintest::PumpUntil([] { return false; }, 100);
+    wintest::PumpFor(100);
     EXPECT_EQ(ticks(), 10);
     EXPECT_EQ(PaintToMemoryDC(window).picture.Pixel(slot.X, slot.Y), normal);
 }
@@ -1165,7 +1166,8 @@ TEST_F(SkinFormTest, TheCloseButtonClosesOnlyWhenReleasedOnIt) {
     ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == -1; }));
     testing_support::InjectMouse(inClient, MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Pressed() == -1; }));
-    wintest::PumpUntil([] { return false; }, 200);
+    // A pause the check needs: the release off the button closes nothing.
+    wintest::PumpFor(200);
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(look(), colour(ButtonLook::Normal));
 
@@ -1622,7 +1624,7 @@ TEST_F(SkinFormTest, ALiveDragAndResizeKeepTheFrameInStep) {
         HWND window = subject->Handle();
         SetWindowPos(window, nullptr, 100, 100, 300, 200, SWP_NOZORDER);
         SetForegroundWindow(window);
-        wintest::PumpUntil([] { return false; }, 50);
+        wintest::PumpUntil([&] { return GetForegroundWindow() == window; });
         const RECT start = BoundsOf(window);
         const cl::TPoint grip{start.left + 40, start.top + 12};
         ASSERT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(grip.X, grip.Y)), HTCAPTION);
@@ -1649,7 +1651,7 @@ TEST_F(SkinFormTest, ALiveDragAndResizeKeepTheFrameInStep) {
                                                      {"size", {grab.X + 60, grab.Y + 40}, 0},
                                                      {"release", {grab.X + 60, grab.Y + 40}, MOUSEEVENTF_LEFTUP}}));
         }
-        wintest::PumpUntil([] { return false; }, 50);
+        wintest::App().ProcessMessages();
         const RECT sized = BoundsOf(window);
         EXPECT_EQ(sized.right - sized.left, 360);
         EXPECT_EQ(sized.bottom - sized.top, 240);
@@ -1727,7 +1729,7 @@ TEST_F(SkinFormTest, ACloseInsideAPumpingHandlerWaitsForTheHandler) {
     int closesInside = -1;
     component->States().OnRestore = [&](cl::TObject*) {
         PostMessageW(window, WM_CLOSE, 0, 0);
-        wintest::PumpUntil([] { return false; }, 50);
+        wintest::App().ProcessMessages();
         closesInside = log.Count(WM_CLOSE);
     };
     SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);

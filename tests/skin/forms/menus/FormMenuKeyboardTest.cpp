@@ -39,27 +39,10 @@ using wintest::PumpUntil;
 
 namespace {
 
-// Keys held down together and let go in reverse, as the keyboard sends them.
-void InjectChord(std::initializer_list<WORD> keys) {
-    std::vector<INPUT> inputs;
-    for (WORD key : keys) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        inputs.push_back(input);
-    }
-    for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = *it;
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-    }
-    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
-void Settle() {
-    PumpUntil([] { return false; }, 60);
+// The form in the foreground, where the keyboard's keys go.
+bool InForeground(cl::TCustomForm& form) {
+    ::SetForegroundWindow(form.Handle());
+    return PumpUntil([&] { return ::GetForegroundWindow() == form.Handle(); });
 }
 
 // A skinned form with a main-menu bar of File (Open), Edit (Copy) and Help
@@ -114,10 +97,7 @@ struct BarForm {
             if (bar->Item(i)->Active || bar->Item(i)->FDown) return i;
         return -1;
     }
-    void Key(WORD key) {
-        testing_support::InjectKey(key);
-        Settle();
-    }
+    void Key(WORD key) { EXPECT_TRUE(testing_support::KeysTaken({key})); }
     int Count(const char16_t* event) const { return static_cast<int>(std::count(events.begin(), events.end(), event)); }
 };
 
@@ -225,18 +205,15 @@ TEST(FormMenuKeyboard, ShortCutsReachTheMainMenuAndTheChildsMenuOnTheBar) {
         open->SetShortCut(static_cast<cl::TShortCut>(cl::scCtrl | 'O'));
         open->OnClick = [&](cl::TObject*) { ++opened; };
         form->Show();
-        ::SetForegroundWindow(form->Handle());
-        Settle();
-        InjectChord({VK_CONTROL, 'O'});
-        Settle();
+        EXPECT_TRUE(InForeground(*form));
+        EXPECT_TRUE(testing_support::KeysTaken({VK_CONTROL, 'O'}));
         EXPECT_EQ(opened, 0) << "a menu the form was not given";
         component->Menus().SetMainMenu(menu);
-        InjectChord({VK_CONTROL, 'O'});
+        EXPECT_TRUE(testing_support::KeysTaken({VK_CONTROL, 'O'}));
         EXPECT_TRUE(PumpUntil([&] { return opened == 1; }, 1000));
         delete menu;
         EXPECT_EQ(component->Menus().MainMenu(), nullptr);
-        InjectChord({VK_CONTROL, 'O'});
-        Settle();
+        EXPECT_TRUE(testing_support::KeysTaken({VK_CONTROL, 'O'}));
     }
     {
         SCOPED_TRACE("an MDI child's menu on the bar");
@@ -251,12 +228,11 @@ TEST(FormMenuKeyboard, ShortCutsReachTheMainMenuAndTheChildsMenuOnTheBar) {
         sheet->OnClick = [&](cl::TObject*) { ++sheets; };
         child->Show();
         f.bar->UpDateItems();
-        ::SetForegroundWindow(f.form->Handle());
-        Settle();
+        EXPECT_TRUE(InForeground(*f.form));
         ASSERT_EQ(f.bar->GetChildMainMenu(), childMenu);
-        InjectChord({VK_CONTROL, 'K'});
+        EXPECT_TRUE(testing_support::KeysTaken({VK_CONTROL, 'K'}));
         EXPECT_TRUE(PumpUntil([&] { return sheets == 1; }, 1000));
-        InjectChord({VK_CONTROL, 'O'});
+        EXPECT_TRUE(testing_support::KeysTaken({VK_CONTROL, 'O'}));
         EXPECT_TRUE(PumpUntil([&] { return f.clicks.size() == 1; }, 1000));
     }
 }
@@ -284,7 +260,7 @@ TEST(FormMenuKeyboard, AnMDIChildsSystemMenuOpensThroughTheMainForm) {
         childComponent->SetSkinData(&testing_support::ProgramSkin(0));
         childComponent->SetBorderIcons({true, false, false, true, false});
         child->Show();
-        Settle();
+        EXPECT_TRUE(wintest::WaitUntilOnScreen(child->Handle()));
         childComponent->PopupSysMenu({120, 120});
         ASSERT_EQ(f.Engine().LevelCount(), 1);
         EXPECT_EQ(childComponent->Menus().Host().Engine().LevelCount(), 0);
@@ -321,7 +297,7 @@ TEST(FormMenuKeyboard, AnMDIChildWithoutASkinnedMainFormHasNoSystemMenu) {
     child->SetFormStyle(cl::fsMDIChild);
     auto* childComponent = new TbsBusinessSkinForm(child.get());
     child->Show();
-    Settle();
+    EXPECT_TRUE(wintest::WaitUntilOnScreen(child->Handle()));
     childComponent->PopupSysMenu({100, 100});
     EXPECT_EQ(childComponent->Menus().Host().Engine().LevelCount(), 0);
     EXPECT_FALSE(childComponent->Menus().InMenu());
@@ -337,7 +313,7 @@ TEST(FormMenuKeyboard, AnMDIChildPassesItsKeysToTheMainFormsOpenMenu) {
     child->SetBounds(10, 10, 240, 160);
     auto* childComponent = new TbsBusinessSkinForm(child.get());
     child->Show();
-    Settle();
+    EXPECT_TRUE(wintest::WaitUntilOnScreen(child->Handle()));
     cl::TPopupMenu mainMenu;
     for (const char16_t* caption : {u"&One", u"&Two", u"T&hree"}) AddMenuItem(mainMenu.Items(), caption);
     cl::TPopupMenu childMenu;

@@ -12,6 +12,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/menus/TPopupMenu.h"
 #include "tests/support/gui/MenuItems.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 
@@ -38,7 +39,7 @@ struct LookForm {
         component->SetSkinData(&testing_support::ProgramSkin(0));
         for (const char16_t* caption : {u"&One", u"&Two", u"T&hree", u"&Four", u"F&ive", u"&Six", u"Se&ven", u"&Eight"})
             AddMenuItem(menu.Items(), caption);
-        PumpUntil([] { return false; }, 30);
+        EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     }
     ~LookForm() { Menus().Host().CloseMenu(); }
     SkinFormMenus& Menus() { return component->Menus(); }
@@ -220,7 +221,8 @@ TEST(FormMenuLook, WaitingMessagesNeitherEndNorDoubleAFadingMenu) {
         EXPECT_TRUE(f.Menus().InMenu());
         EXPECT_TRUE(f.Menus().Host().Mode().Hooked());
         EXPECT_TRUE(::IsWindowVisible(f.Engine().TopWindow()->Handle()));
-        PumpUntil([] { return false; }, 60);
+        // A pause the check needs: the menu neither ends nor doubles while it fades in.
+        wintest::PumpFor(60);
         EXPECT_EQ(f.Engine().LevelCount(), 1);
     }
 }

@@ -65,7 +65,7 @@ struct MenuForm {
         component->SetSkinData(&testing_support::ProgramSkin(0));
         component->SetBorderIcons({true, true, true, true, false});
         ::SetForegroundWindow(form->Handle());
-        wintest::PumpUntil([] { return false; }, 30);
+        wintest::PumpUntil([this] { return ::GetForegroundWindow() == form->Handle(); });
     }
     ~MenuForm() { Menus().Host().CloseMenu(); }
 
@@ -79,10 +79,7 @@ struct MenuForm {
         testing_support::InjectMouse(at, MOUSEEVENTF_RIGHTUP);
         wintest::PumpUntil([this] { return Engine().LevelCount() == 1; }, 2000);
     }
-    void Key(WORD key) {
-        testing_support::InjectKey(key);
-        wintest::PumpUntil([] { return false; }, 40);
-    }
+    void Key(WORD key) { EXPECT_TRUE(testing_support::KeysTaken({key})); }
 };
 
 // The user's menu with two lines of its own.
@@ -118,7 +115,7 @@ TEST(FormMenuServices, TheUsersSystemMenuIsCompletedAndKeptInStep) {
 
     // Maximized, the menu offers Restore instead of Maximize.
     ::ShowWindow(f.form->Handle(), SW_MAXIMIZE);
-    wintest::PumpUntil([] { return false; }, 30);
+    wintest::App().ProcessMessages();
     f.component->PopupSysMenu({60, 60});
     EXPECT_EQ(ItemNames(user.menu->Items()), (std::vector<std::u16string>{u"BSF_MINITEM", u"BSF_RESTORE", u"BSF_ROLLUP",
                                                                           u"&Mine", u"&Yours", u"BSF_CLOSE"}));

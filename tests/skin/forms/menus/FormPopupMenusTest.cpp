@@ -48,7 +48,7 @@ protected:
         edit->SetParent(form.get());
         edit->SetBounds(20, 120, 200, 24);
         ::SetForegroundWindow(form->Handle());
-        wintest::PumpUntil([] { return false; }, 30);
+        wintest::PumpUntil([this] { return ::GetForegroundWindow() == form->Handle(); });
     }
     void TearDown() override {
         Host().CloseMenu();
@@ -111,7 +111,7 @@ TEST_F(FormPopupMenusTest, ARealClickElsewhereOnTheFormClosesTheDropMenuAndKeysR
     button->SetBounds(20, 20, 100, 30);
     button->SetTrackButtonMode(true);
     button->SetSkinPopupMenu(menu);
-    wintest::PumpUntil([] { return false; }, 30);
+    wintest::App().ProcessMessages();
 
     {
         testing_support::InputDriver press(*button);
@@ -152,7 +152,7 @@ TEST_F(FormPopupMenusTest, AMoveResizeDeactivationOrEscClosesAMenuOfTheForm) {
     };
     for (const Case& c : cases) {
         ::SetForegroundWindow(form->Handle());
-        wintest::PumpUntil([] { return false; }, 30);
+        wintest::PumpUntil([this] { return ::GetForegroundWindow() == form->Handle(); });
         TbsSkinPopupMenu* menu = MakeMenu(form.get());
         menu->Popup(form->Left() + 60, form->Top() + 60);
         ASSERT_TRUE(MenuOpen()) << c.name;

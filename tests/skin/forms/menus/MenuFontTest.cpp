@@ -12,6 +12,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -65,7 +66,8 @@ TEST_F(MenuFontTest, EachProgramSkinsMenuTakesItsFontAndLineHeight) {
             EXPECT_EQ(window.Level().LineRect(0).Height(), line.Element().SkinRect.Height());
         }
 
-        wintest::PumpUntil([] { return false; }, 100);
+        // Once the screen shows the menu as it paints (the form beside it was there before).
+        wintest::CaptureClientAsPainted(window);
         RECT r{};
         ::GetWindowRect(window.Handle(), &r);
         RECT both{};

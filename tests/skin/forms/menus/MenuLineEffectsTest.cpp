@@ -211,13 +211,13 @@ protected:
     void TearDown() override {
         host.CloseMenu();
         ParkPointer();
-        wintest::PumpUntil([] { return false; }, 30);
+        wintest::PumpUntil([this] { return host.Engine().TopWindow() == nullptr; });
     }
     skinforms::TbsSkinPopupWindow& Top() { return *host.Engine().TopWindow(); }
     void Key(WORD key) {
         ::PostMessageW(form->Handle(), WM_KEYDOWN, key, 1);
         ::PostMessageW(form->Handle(), WM_KEYUP, key, 0xC0000001);
-        wintest::PumpUntil([] { return false; }, 20);
+        wintest::App().ProcessMessages();
     }
     void Open() {
         const cl::TPoint origin = form->ClientToScreen({20, 20});
@@ -268,7 +268,8 @@ TEST_F(MenuWindowEffectsTest, ALitLinePlaysItsFramesAndALineLeftGoesBack) {
         menu->SetSkinData(skin.get());
         Open();
         if (!c.effects) {
-            wintest::PumpUntil([] { return false; }, 200);
+            // A pause the check needs: no frame of the animation comes.
+            wintest::PumpFor(200);
             EXPECT_EQ(Top().LineFrame(0), 0);
             const ScreenCapture shot = wintest::CaptureWhen(Top().Handle(), [](const ScreenCapture& s) {
                 return s.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + 1) == kMenuActiveLineColor;
@@ -298,7 +299,7 @@ TEST_F(MenuWindowEffectsTest, ALitLinePlaysItsFramesAndALineLeftGoesBack) {
         EXPECT_EQ(shot.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + 1), kMenuLineColor);
         EXPECT_EQ(shot.Pixel(kMenuFrameBorder + 1, kMenuFrameBorder + kMenuLineHeight + 1), kMenuActiveLineColor);
         host.CloseMenu();
-        wintest::PumpUntil([] { return false; }, 30);
+        wintest::PumpUntil([this] { return host.Engine().TopWindow() == nullptr; });
     }
 }
 
@@ -352,7 +353,7 @@ TEST_F(MenuWindowEffectsTest, ASeeThroughMenusWindowsTakeTheEnginesAlpha) {
             EXPECT_TRUE(flags & LWA_ALPHA);
         }
         host.CloseMenu();
-        wintest::PumpUntil([] { return false; }, 30);
+        wintest::PumpUntil([this] { return host.Engine().TopWindow() == nullptr; });
     }
     host.Engine().AlphaBlend = false;
 }

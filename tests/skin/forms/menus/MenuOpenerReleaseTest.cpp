@@ -103,7 +103,8 @@ TEST(MenuOpenerRelease, TheButtonIsLetGoHoweverItsMenuEnds) {
         testing_support::InjectMouse(f.MaximizeButton(), MOUSEEVENTF_LEFTDOWN);
         testing_support::InjectMouse(f.MaximizeButton(), MOUSEEVENTF_LEFTUP);
         ASSERT_TRUE(wintest::PumpUntil([&] { return f.Engine().Visible(); }));
-        wintest::PumpUntil([] { return false; }, 60);
+        // A pause the check needs: the button stays down while the menu stays open.
+        wintest::PumpFor(60);
         EXPECT_EQ(f.component->Buttons().Pressed(), maximize) << "down while its menu is open";
         c.end(f);
         EXPECT_TRUE(wintest::PumpUntil([&] { return f.component->Buttons().Pressed() == -1; }, 2000));

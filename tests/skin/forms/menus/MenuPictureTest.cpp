@@ -17,6 +17,7 @@
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/core/sections/TbsDataSkinPopupWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -85,7 +86,8 @@ testing_support::ScreenCapture EveryKindOfLine(skincore::TbsSkinData* skin, cons
     ::PostMessageW(form->Handle(), WM_KEYDOWN, VK_UP, 1);
     ::PostMessageW(form->Handle(), WM_KEYDOWN, VK_RIGHT, 1);
     EXPECT_TRUE(wintest::PumpUntil([&] { return host.Engine().LevelCount() == 2; }, 1000));
-    wintest::PumpUntil([] { return false; }, 100);
+    // Once the screen shows the submenu as it paints; its parent went there before it.
+    wintest::CaptureClientAsPainted(*host.Engine().TopWindow());
     const RECT top = ScreenRectOf(host.Engine().TopWindow()->Handle());
     both = ScreenRectOf(form->Handle());
     both.right = std::max(both.right, top.right);
@@ -150,11 +152,11 @@ TEST(MenuPictureTest, TheSystemMenuInEachProgramSkin) {
         auto* component = new skinforms::TbsBusinessSkinForm(form.get());
         component->SetSkinData(&skin);
         component->SetBorderIcons({true, true, true, false, false});
-        wintest::PumpUntil([] { return false; }, 30);
+        EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
         component->PopupSysMenu({60, 40});
         skinforms::TbsSkinMenu& engine = component->Menus().Host().Engine();
         ASSERT_EQ(engine.LevelCount(), 1);
-        wintest::PumpUntil([] { return false; }, 100);
+        wintest::CaptureClientAsPainted(*engine.TopWindow());
         const RECT menu = ScreenRectOf(engine.TopWindow()->Handle());
         RECT both = ScreenRectOf(form->Handle());
         both.right = std::max(both.right, menu.right);

@@ -9,6 +9,7 @@
 #include "classlib/gui/menus/ShortCut.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/menus/TPopupMenu.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 
@@ -28,7 +29,7 @@ protected:
         component = new TbsBusinessSkinForm(form.get());
         component->SetSkinData(&testing_support::ProgramSkin(0));
         component->SetBorderIcons({true, true, true, false, false}); // system, minimize, maximize
-        wintest::PumpUntil([] { return false; }, 30);
+        EXPECT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     }
     void TearDown() override { Menus().Host().CloseMenu(); }
 
@@ -82,13 +83,13 @@ TEST_F(SkinFormMenusTest, ARightClickOnTheCaptionOpensTheSystemMenuAtThePointer)
 
 TEST_F(SkinFormMenusTest, TheMaximizedFormsMenuRestoresIt) {
     ::ShowWindow(form->Handle(), SW_MAXIMIZE);
-    wintest::PumpUntil([] { return false; }, 30);
+    wintest::App().ProcessMessages();
     component->PopupSysMenu({50, 50});
     ASSERT_EQ(SystemMenuNames(), (std::vector<std::u16string>{u"BSF_MINITEM", u"BSF_RESTORE", u"-", u"BSF_CLOSE"}));
     // Down from Minimize to Restore, then Enter.
     for (WORD key : {VK_DOWN, VK_RETURN}) {
         ::PostMessageW(form->Handle(), WM_KEYDOWN, key, 1);
-        wintest::PumpUntil([] { return false; }, 20);
+        wintest::App().ProcessMessages();
     }
     EXPECT_TRUE(wintest::PumpUntil([this] { return !::IsZoomed(form->Handle()); }, 1000));
     EXPECT_EQ(Engine().LevelCount(), 0);
@@ -99,7 +100,7 @@ TEST_F(SkinFormMenusTest, TheMaximizedFormsMenuRestoresIt) {
 // through the system's own handling: the test takes the line's letter.)
 TEST_F(SkinFormMenusTest, TheMinimizedFormsMenuTakesItsKeysAsSystemKeys) {
     ::ShowWindow(form->Handle(), SW_MINIMIZE);
-    wintest::PumpUntil([] { return false; }, 30);
+    wintest::App().ProcessMessages();
     component->PopupSysMenu({50, 50});
     ASSERT_EQ(SystemMenuNames(), (std::vector<std::u16string>{u"BSF_MAXITEM", u"BSF_RESTORE", u"-", u"BSF_CLOSE"}));
     ::PostMessageW(form->Handle(), WM_SYSKEYDOWN, 'R', 1); // &Restore

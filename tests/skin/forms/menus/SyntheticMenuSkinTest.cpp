@@ -17,6 +17,7 @@
 #include "tests/skin/forms/menus/MenuPixels.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticMenuSkin.h"
@@ -174,15 +175,11 @@ protected:
     void TearDown() override {
         host.CloseMenu();
         ParkPointer();
-        wintest::PumpUntil([] { return false; }, 30);
+        wintest::PumpUntil([this] { return host.Engine().TopWindow() == nullptr; });
     }
     skinforms::TbsSkinPopupWindow& Top() { return *host.Engine().TopWindow(); }
-    ScreenCapture Shot() {
-        // The window must be on the screen before it is read from there.
-        wintest::PumpUntil([] { return false; }, 50);
-        ::RedrawWindow(Top().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        return ScreenCapture::FromWindow(Top().Handle());
-    }
+    // The window as the screen shows it, once it shows what the window paints.
+    ScreenCapture Shot() { return wintest::CaptureAsPainted(Top()); }
 
     wintest::FormPtr form{wintest::MakeShownForm(400, 300)};
     skinforms::SkinMenuHost host{form.get()};
@@ -234,14 +231,15 @@ TEST_F(MenuScrollAreasTest, TheArrowsLightWhileTheirDirectionScrolls) {
         shot = Shot();
         EXPECT_GT(CountShotColour(shot, down, c.scrolling), 0);
         ASSERT_TRUE(wintest::PumpUntil([this] { return !Top().Level().CanScrollDown(); }, 2000));
-        wintest::PumpUntil([] { return false; }, 150);
-        shot = Shot();
+        // The arrow goes out at the scroll's tick that finds the end.
+        shot = wintest::CaptureWhen(
+            Top().Handle(), [&](const ScreenCapture& s) { return CountShotColour(s, down, c.scrolling) == 0; }, 2000);
         EXPECT_EQ(CountShotColour(shot, down, c.scrolling), 0) << "stopped at the end";
         EXPECT_GT(CountShotColour(shot, down, c.rest), 0);
         EXPECT_TRUE(shot.SavePng(ScreenshotPath("skin_menus", std::string("scroll_areas_") + c.name + ".png")));
         host.CloseMenu();
         ParkPointer();
-        wintest::PumpUntil([] { return false; }, 30);
+        wintest::PumpUntil([this] { return host.Engine().TopWindow() == nullptr; });
     }
 }
 

@@ -31,7 +31,7 @@ protected:
     void TearDown() override {
         host.CloseMenu();
         testing_support::ParkPointer();
-        wintest::PumpUntil([] { return false; }, 30); // the closed windows go
+        wintest::PumpUntil([this] { return Engine().TopWindow() == nullptr; }); // the closed windows go
     }
 
     cl::TMenuItem* Add(cl::TMenuItem& parent, const char16_t* caption) {
@@ -44,7 +44,7 @@ protected:
     void Key(WORD key) {
         ::PostMessageW(form->Handle(), WM_KEYDOWN, key, 1);
         ::PostMessageW(form->Handle(), WM_KEYUP, key, 0xC0000001);
-        wintest::PumpUntil([] { return false; }, 20);
+        wintest::App().ProcessMessages();
     }
     TbsSkinMenu& Engine() { return host.Engine(); }
     TbsSkinPopupWindow& Top() { return *Engine().TopWindow(); }
@@ -195,12 +195,13 @@ TEST_F(SkinMenuTest, RestingOnAParentOpensItsSubmenuAfterTheDelayAndLeavingEarli
     Add(menu->Items(), u"&Plain");
     const cl::TPoint origin = form->ClientToScreen({20, 20});
     menu->Popup(origin.X, origin.Y);
-    testing_support::InjectMouse(LineCentre(1));
-    wintest::PumpUntil([] { return false; }, 120);
-    testing_support::InjectMouse(LineCentre(0));
-    wintest::PumpUntil([] { return false; }, 200);
-    testing_support::InjectMouse(LineCentre(1));
-    wintest::PumpUntil([] { return false; }, 700);
+    // The pauses are the rests the test is about, each from the move taken.
+    EXPECT_TRUE(testing_support::MouseTaken(LineCentre(1)));
+    wintest::PumpFor(120);
+    EXPECT_TRUE(testing_support::MouseTaken(LineCentre(0)));
+    wintest::PumpFor(200);
+    EXPECT_TRUE(testing_support::MouseTaken(LineCentre(1)));
+    wintest::PumpFor(700);
     EXPECT_EQ(Engine().LevelCount(), 1) << "left before the delay";
     testing_support::InjectMouse(LineCentre(0));
     EXPECT_FALSE(wintest::PumpUntil([this] { return Engine().LevelCount() == 2; }, 300));
@@ -211,14 +212,13 @@ TEST_F(SkinMenuTest, ARealClickRunsTheItemAndLeavesForegroundAndFocus) {
     Add(menu->Items(), u"&Open");
     Add(menu->Items(), u"&Save");
     ::SetForegroundWindow(form->Handle());
-    wintest::PumpUntil([] { return false; }, 50);
+    wintest::PumpUntil([this] { return ::GetForegroundWindow() == form->Handle(); });
     const HWND foreground = ::GetForegroundWindow();
     const HWND focus = ::GetFocus();
     const cl::TPoint origin = form->ClientToScreen({20, 20});
     menu->Popup(origin.X, origin.Y);
     const cl::TPoint at = LineCentre(1);
-    testing_support::InjectMouse(at);
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(testing_support::MouseTaken(at));
     testing_support::InjectMouse(at, MOUSEEVENTF_LEFTDOWN);
     testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
     EXPECT_TRUE(wintest::PumpUntil([this] { return !log.empty(); }, 1000));
@@ -241,7 +241,8 @@ TEST_F(SkinMenuTest, RestingOnTheLowerScrollAreaScrollsToTheEndAndStops) {
     ASSERT_TRUE(wintest::PumpUntil([this] { return Top().Level().VisibleStart() == 7; }, 2000));
     const DWORD took = ::GetTickCount() - start;
     EXPECT_GE(took, 600u) << "one line per 100 ms";
-    wintest::PumpUntil([] { return false; }, 300);
+    // A pause the check needs: at the end the scrolling stops.
+    wintest::PumpFor(300);
     EXPECT_EQ(Top().Level().VisibleStart(), 7);
     EXPECT_FALSE(Top().Level().CanScrollDown());
 }

@@ -55,7 +55,7 @@ struct TrayForm {
         oldMain = wintest::App().MainForm();
         if (mainForm) wintest::App().SetMainForm(form.get());
         tray = new TbsTrayIcon(form.get(), &area);
-        wintest::PumpUntil([] { return false; }, 30);
+        wintest::App().ProcessMessages();
     }
     ~TrayForm() {
         component->Menus().Host().CloseMenu();
@@ -71,7 +71,7 @@ struct TrayForm {
     }
     void Key(WORD key) {
         ::PostMessageW(tray->Handle(), WM_KEYDOWN, key, 1);
-        wintest::PumpUntil([] { return false; }, 40);
+        wintest::App().ProcessMessages();
     }
 };
 

@@ -8,6 +8,7 @@
 #include "tests/skin/forms/ribbon/RibbonTestForm.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 
@@ -48,7 +49,7 @@ void FillRibbon(ribbontest::RibbonForm& f, skincore::TbsSkinData* skin) {
 
 void Settle(ribbontest::RibbonForm& f) {
     RedrawWindow(f.form->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    wintest::PumpUntil([] { return false; }, 100);
+    wintest::CaptureClientAsPainted(*f.form);
 }
 
 TEST(RibbonGalleryTest, APlainRibbonAndItsApplicationMenu) {

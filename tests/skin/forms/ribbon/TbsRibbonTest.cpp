@@ -148,7 +148,7 @@ TEST(TbsRibbonTest, APageWhoseChildEndsAt500ShowsItsButtonsAndScrollsByAClientWi
     testing_support::InjectMouse({rightButton.x, rightButton.y}, MOUSEEVENTF_LEFTDOWN);
     testing_support::InjectMouse({rightButton.x, rightButton.y}, MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(wintest::PumpUntil([&] { return s.farChild->Left() != before; }));
-    wintest::PumpUntil([] { return false; }, 150);
+    wintest::PumpUntil([&] { return s.page->Position() == 224; });
     testing_support::ParkPointer();
     // One client width (276), clamped to the range's end: Max 499 - Page 276 + 1.
     EXPECT_EQ(s.page->Position(), 224);
@@ -169,10 +169,10 @@ TEST(TbsRibbonTest, WithHotScrollRestingOnAButtonScrollsAndMovingIntoTheClientSt
     const int middle = (box.top + box.bottom) / 2;
     testing_support::InjectMouse({box.right - 6, middle});
     ASSERT_TRUE(wintest::PumpUntil([&] { return s.page->Position() >= 80; }));
-    testing_support::InjectMouse({box.left + 100, middle});
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(testing_support::MouseTaken({box.left + 100, middle}));
     const int stopped = s.page->Position();
-    wintest::PumpUntil([] { return false; }, 200);
+    // A pause the check needs: off the button the scrolling stops.
+    wintest::PumpFor(200);
     testing_support::ParkPointer();
     EXPECT_EQ(s.page->Position(), stopped);
     EXPECT_LT(stopped, 224);
@@ -187,8 +187,7 @@ TEST(TbsRibbonTest, HoldingTheRightButtonRepeatsUntilTheEnd) {
     const cl::TPoint button{box.right - 6, (box.top + box.bottom) / 2};
     testing_support::InjectMouse(button, MOUSEEVENTF_LEFTDOWN);
     EXPECT_TRUE(wintest::PumpUntil([&] { return s.page->Position() == 224; }));
-    testing_support::InjectMouse(button, MOUSEEVENTF_LEFTUP);
-    wintest::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(testing_support::MouseTaken(button, MOUSEEVENTF_LEFTUP));
     testing_support::ParkPointer();
     EXPECT_EQ(s.page->Position(), 224);
     EXPECT_EQ(s.farChild->Left(), 176);
@@ -294,7 +293,8 @@ TEST(TbsRibbonTest, AButtonsHintShowsOnlyWhenAskedForAndGoesWhenThePointerLeaves
     const HWND window = f.ribbon->Handle();
     // Off: no hint.
     SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(withHint.State.Rect));
-    wintest::PumpUntil([] { return false; }, 250);
+    // A pause the check needs: longer than the hint's pause, with no hint.
+    wintest::PumpFor(250);
     EXPECT_FALSE(HintShown(*hint));
     SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(5, 60));
     f.ribbon->SetButtonsShowHint(true);
@@ -554,7 +554,7 @@ TEST(TbsRibbonTest, EscClosesTheMenuOnlyWhileItsFormIsActive) {
     SetForegroundWindow(other->Handle());
     ASSERT_TRUE(wintest::PumpUntil([&] { return !f.form->Active(); }));
     PostMessageW(f.menu->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
-    wintest::PumpUntil([] { return false; }, 100);
+    wintest::App().ProcessMessages();
     EXPECT_TRUE(f.menu->Visible());
     SetForegroundWindow(f.form->Handle());
     ASSERT_TRUE(wintest::PumpUntil([&] { return f.form->Active(); }));
