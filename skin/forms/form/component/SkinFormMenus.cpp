@@ -360,6 +360,7 @@ void SkinFormMenus::LeaveMainMenu() {
 }
 
 void SkinFormMenus::KeyMenu() {
+    if (std::exchange(altChordTaken_, false)) return;
     if (inMainMenu_) return LeaveMainMenu();
     host_->CloseMenu();
     if (mainMenuBar_) mainMenuBar_->EnterMenuMode();

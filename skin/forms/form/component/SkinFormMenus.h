@@ -145,6 +145,10 @@ public:
     // the form's main-menu bar, when it has one, goes into its menu mode; in
     // that mode already, the bar leaves it.
     void KeyMenu();
+    // On: a chord of Alt and a key was taken by the form's shortcuts since
+    // Alt went down, so the keyboard menu command of its release is no Alt
+    // alone and is ignored once.
+    void SetAltChordTaken(bool value) noexcept { altChordTaken_ = value; }
     // The form's shortcuts after the user's handler and Alt+Space: a key the
     // bar takes as an accelerator with Alt, else a shortcut of the main menu,
     // else of the MDI child's menu the bar shows. handled tells whether one ran.
@@ -186,6 +190,7 @@ private:
     bool useDefaultSysMenu_ = true;
     bool disableSystemMenu_ = false;
     bool inMainMenu_ = false;
+    bool altChordTaken_ = false;
     bool mainMenuExitPending_ = false; // the bar left while its menu was still open
 };
 

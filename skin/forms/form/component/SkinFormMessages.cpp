@@ -322,6 +322,13 @@ void SkinFormMessages::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMe
 // frame, whose bar takes it.
 void SkinFormMessages::HandleKeyMenu(cl::TWMSysCommand view, const cl::TWndMethod& oldProc) {
     if (owner_.form_->FormStyle() == cl::fsMDIChild && !owner_.menus_->MainMenuBar()) return oldProc(view.Message);
+    // Alt+Space that no shortcut took (the form without the focus, or
+    // minimized) opens the skinned system menu at its button; the platform's
+    // own only where the form has no such button.
+    if (view.Message.LParam == VK_SPACE) {
+        if (!owner_.PopupSysMenuAtButton()) oldProc(view.Message);
+        return;
+    }
     if (view.Message.LParam == 0) owner_.menus_->KeyMenu();
 }
 

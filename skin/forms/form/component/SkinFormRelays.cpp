@@ -42,13 +42,20 @@ void SkinFormRelays::AppRestored() {
 
 // The user's handler first, then Alt+Space opens the skinned system menu,
 // then the main menu's shortcuts.
+// A chord of Alt and a key taken here never reaches the platform, which then
+// takes the Alt's release for Alt pressed alone and sends the keyboard menu
+// command: the menus are told, so that the command does not close the menu
+// the chord opened.
 void SkinFormRelays::ShortCut(MSG& msg, bool& handled) {
+    const bool sysKey = msg.message == WM_SYSKEYDOWN;
+    if (sysKey && msg.wParam == VK_MENU) owner_.Menus().SetAltChordTaken(false);
     if (owner_.OnShortCut) owner_.OnShortCut(msg, handled);
-    if (handled) return;
-    const bool altOnly =
-        (msg.message == WM_SYSKEYDOWN) && ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0;
-    if (altOnly && msg.wParam == VK_SPACE) handled = owner_.PopupSysMenuAtButton();
-    if (!handled) owner_.Menus().MainMenuShortCut(msg, handled);
+    if (!handled) {
+        const bool altOnly = sysKey && ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0;
+        if (altOnly && msg.wParam == VK_SPACE) handled = owner_.PopupSysMenuAtButton();
+        if (!handled) owner_.Menus().MainMenuShortCut(msg, handled);
+    }
+    if (handled && sysKey && msg.wParam != VK_MENU) owner_.Menus().SetAltChordTaken(true);
 }
 
 } // namespace skinforms
