@@ -41,6 +41,14 @@ void TbsSkinControl::PaintOffScreen() {
         [this](skincore::TbsBitmap& picture) { DrawDefaultImage(picture); });
 }
 
+void TbsSkinControl::DrawLook(skincore::TbsBitmap& picture) {
+    picture.SetSize(Width(), Height());
+    if (FIndex() == -1)
+        DrawDefaultImage(picture);
+    else
+        DrawSkinImage(picture);
+}
+
 void TbsSkinControl::Paint() {
     PaintOffScreen();
 }

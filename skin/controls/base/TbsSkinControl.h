@@ -64,6 +64,9 @@ protected:
     virtual bool PaintsWhenErased() const { return false; }
     // The whole control off screen, then onto the canvas.
     void PaintOffScreen();
+    // The control's look at its size into picture: from its element, or the
+    // default look without one.
+    void DrawLook(skincore::TbsBitmap& picture);
     void Paint() override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 

@@ -375,11 +375,7 @@ void TbsSkinSpinEdit::PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::u
     if (Width() <= 0 || Height() <= 0) return;
     GetSkinData();
     skincore::TbsBitmap picture;
-    picture.SetSize(Width(), Height());
-    if (FIndex() == -1)
-        DrawDefaultImage(picture);
-    else
-        DrawSkinImage(picture);
+    DrawLook(picture);
     cl::TCanvas& c = picture.Canvas();
     c.SetFont(edit_->Font());
     c.Brush().SetStyle(cl::bsClear);

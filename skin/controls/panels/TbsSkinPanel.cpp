@@ -256,11 +256,7 @@ void TbsSkinPanel::PaintSkinTo(cl::TCanvas& canvas, int x, int y) {
     if (Width() <= 0 || Height() <= 0) return;
     GetSkinData();
     skincore::TbsBitmap picture;
-    picture.SetSize(Width(), Height());
-    if (FIndex() == -1)
-        DrawDefaultImage(picture);
-    else
-        DrawSkinImage(picture);
+    DrawLook(picture);
     picture.Draw(canvas.Handle(), x, y);
 }
 

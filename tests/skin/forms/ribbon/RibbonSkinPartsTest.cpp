@@ -131,17 +131,24 @@ TEST(RibbonSkinParts, TheApplicationMenuDrawsItsTopLine) {
     f.ribbon->HideAppMenu(nullptr);
 }
 
+// A child beyond the active page's right edge: the page shows its scroll buttons.
+wintest::ColorPanel* ChildBeyondThePage(ribbontest::RibbonForm& f) {
+    skinforms::TbsRibbonPage* page = f.ribbon->ActivePage();
+    auto* farChild = new wintest::ColorPanel(f.form.get());
+    farChild->SetParent(page);
+    farChild->SetBounds(400, 5, 100, 30);
+    page->UpDateSize();
+    return farChild;
+}
+
 // The page's scroll buttons are the "resizetoolbutton" element composed to
 // their size: its corners keep their 4 pixels, not squeezed into the narrow button.
 TEST(RibbonSkinParts, TheScrollButtonsKeepTheirElementsCorners) {
     auto skin = RibbonSkin();
     ribbontest::RibbonForm f(302, 300, skin.get());
     f.Show();
+    ChildBeyondThePage(f);
     skinforms::TbsRibbonPage* page = f.ribbon->ActivePage();
-    auto* farChild = new wintest::ColorPanel(f.form.get());
-    farChild->SetParent(page);
-    farChild->SetBounds(400, 5, 100, 30);
-    page->UpDateSize();
     ASSERT_TRUE(page->ButtonsVisible());
     RedrawWindow(page->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     wintest::App().ProcessMessages();
@@ -166,11 +173,8 @@ TEST(RibbonSkinParts, ACaptureRequestPaintsThePagesScrollButtons) {
     auto skin = RibbonSkin();
     ribbontest::RibbonForm f(302, 300, skin.get());
     f.Show();
+    wintest::ColorPanel* farChild = ChildBeyondThePage(f);
     skinforms::TbsRibbonPage* page = f.ribbon->ActivePage();
-    auto* farChild = new wintest::ColorPanel(f.form.get());
-    farChild->SetParent(page);
-    farChild->SetBounds(400, 5, 100, 30);
-    page->UpDateSize();
     ASSERT_TRUE(page->ButtonsVisible());
     struct Case {
         const char* what;
