@@ -16,7 +16,7 @@ endif()
 # Windows tests capture what they paint from the screen, so two tests must not
 # share an X display at the same time: each asks CTest for one of the displays
 # (the resource "displays", one slot each, listed in build/<config>/displays.json,
-# which scripts/test-wine hands to ctest) and takes whichever is free first, so
+# which the build names to CTest in its test file) and takes whichever is free first, so
 # that the displays stay busy alike however long the tests are. scripts/test-wine
 # starts one Xvfb per display and names them in ZYR_DISPLAY_1, ZYR_DISPLAY_2, ...;
 # scripts/wine-run picks the display CTest gave the test (its lane) and a Wine
@@ -32,6 +32,7 @@ if(ZYR_WINDOWS AND ZYR_RUNS_TESTS)
   list(JOIN displays ", " displays)
   file(WRITE "${CMAKE_BINARY_DIR}/displays.json"
        "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"displays\": [${displays}]}]}\n")
+  set(CTEST_RESOURCE_SPEC_FILE "${CMAKE_BINARY_DIR}/displays.json")
 endif()
 
 function(zyr_windows_test_display name)

@@ -479,9 +479,10 @@ void ScenarioRunner::Wait(int milliseconds) {
 }
 
 void ScenarioRunner::Await(const ScenarioStep& step) {
-    // As long as a slow machine may take to write a file, no longer.
+    // As long as a slow machine may take to write a file, unless the step
+    // names its own deadline.
     constexpr ULONGLONG kAwaitMs = 30000;
-    const ULONGLONG end = ::GetTickCount64() + kAwaitMs;
+    const ULONGLONG end = ::GetTickCount64() + (step.Number > 0 ? static_cast<ULONGLONG>(step.Number) : kAwaitMs);
     while (!cl::FileExists(step.Args[0])) {
         if (::GetTickCount64() > end) throw StepFailure(step, u"no file \"" + step.Args[0] + u"\" came");
         Settle();

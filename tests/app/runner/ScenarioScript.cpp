@@ -143,10 +143,17 @@ private:
         step_.Action = Verb::Wait;
         step_.Number = Count(rest_, u"wait needs milliseconds");
     }
+    // await PATH [within MS]: the deadline is 30 seconds unless given.
     void Await() {
         step_.Action = Verb::Await;
         Require(u"a file path");
-        step_.Args.push_back(rest_);
+        const std::size_t within = rest_.rfind(u" within ");
+        if (within == cl::ustring::npos) {
+            step_.Args.push_back(rest_);
+            return;
+        }
+        step_.Number = Count(rest_.substr(within + 8), u"await within needs milliseconds");
+        step_.Args.push_back(rest_.substr(0, within));
     }
     void Linger() {
         step_.Action = Verb::Linger;

@@ -2,6 +2,7 @@
 // zyr_scenario.exe on one script of this folder, in a folder of its own
 // holding copies of the fixtures, and reads the log it wrote, one JSON object
 // a line, and the files the run left.
+#include "tests/app/fixtures/EditedSurvey.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -184,11 +185,7 @@ const struct {
 // survey.sav with the first variable's label longer by two units, as an
 // edit in another program leaves it: every case moves on in the file.
 std::string EditedSurveyBytes() {
-    std::string bytes = Fixture("survey.sav");
-    const std::string label("\x06\0\0\0Gender  ", 12);
-    const std::size_t at = bytes.find(label);
-    if (at == std::string::npos) return {};
-    return bytes.replace(at, label.size(), std::string("\x18\0\0\0Gender of the respondent", 28));
+    return appfixtures::EditedSurvey(Fixture("survey.sav"));
 }
 
 // Runs the script in a fresh folder holding the data files (survey.sav, a
@@ -635,13 +632,23 @@ private:
     bool started_ = false;
 };
 
-bool WaitForFile(const std::function<bool()>& condition) {
+// Waits until what the folder holds meets the condition, looked at again at
+// each change of its files, for a minute at most. The watch starts before the
+// first look, so no change between the two is missed.
+bool WaitForFile(const std::string& folder, const std::function<bool()>& condition) {
+    const HANDLE change = ::FindFirstChangeNotificationA(
+        folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
+    if (change == INVALID_HANDLE_VALUE) return condition();
     const ULONGLONG deadline = ::GetTickCount64() + 60000;
-    while (!condition()) {
-        if (::GetTickCount64() > deadline) return false;
-        ::Sleep(20);
+    bool met = condition();
+    for (ULONGLONG now = ::GetTickCount64(); !met && now < deadline; now = ::GetTickCount64()) {
+        const bool changed = ::WaitForSingleObject(change, static_cast<DWORD>(deadline - now)) == WAIT_OBJECT_0 &&
+                             ::FindNextChangeNotification(change);
+        met = condition();
+        if (!changed) break;
     }
-    return true;
+    ::FindCloseChangeNotification(change);
+    return met;
 }
 
 // Programs killed with their copies beside the data file: the next start
@@ -655,11 +662,11 @@ TEST(ScenarioTest, AStartRemovesTheCopiesOfAKilledRunAndLeavesThoseOfARunningOne
     };
     RunningRunner killed(folder, "stay_open.txt", "killed.log");
     ASSERT_TRUE(killed.Started());
-    ASSERT_TRUE(WaitForFile([&] { return wholeCopy("survey.###"); })) << "the first run's copy";
+    ASSERT_TRUE(WaitForFile(folder, [&] { return wholeCopy("survey.###"); })) << "the first run's copy";
     RunningRunner running(folder, "stay_open.txt", "running.log");
     ASSERT_TRUE(running.Started());
     std::string tagged;
-    ASSERT_TRUE(WaitForFile([&] {
+    ASSERT_TRUE(WaitForFile(folder, [&] {
         const auto names = FilesLike(folder, "survey~*.###");
         tagged = names.empty() ? std::string() : names[0];
         return !tagged.empty() && wholeCopy(tagged);

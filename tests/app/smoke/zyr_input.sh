@@ -1,4 +1,7 @@
 # shellcheck shell=bash
+# The conditions and reasons await_true evaluates name the variables of its
+# callers, and the callers define the conditions they hand it.
+# shellcheck disable=SC2016,SC2034,SC2317
 # Sourced by the scripts that drive the real program by real input. Sourced
 # with the script's own arguments (ZYR_EXE SOURCE_DIR): it takes the lane's
 # display for the whole script, makes a work folder, and gives the steps that
@@ -103,15 +106,28 @@ picture_screen() {
 # The number of menus open: untitled windows beside the screen's own.
 menus_open() { echo $(($(find_windows '^$' | wc -l) - 1)); }
 
+# Waits until a condition holds, at most SECONDS, else fails saying why:
+# await_true SECONDS WHY CONDITION [ARGS...], WHY a shell command whose output
+# is the failure's text. Neither the X server's windows nor the clipboard nor
+# Wine's files tell anyone of a change, so the condition is looked at again
+# every tenth of a second until its deadline: the kit's one poll.
+await_true() {
+  local seconds=$1 why=$2 end
+  shift 2
+  end=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $end ] || fail "$(eval "$why")"
+    sleep 0.1
+  done
+}
+
 # Waits until a command prints the expected count:
 # await_count N WHAT COMMAND [ARGS...], WHAT naming the count in the failure.
 await_count() {
-  local expected=$1 what=$2 end=$((SECONDS + 10))
+  local expected=$1 what=$2
   shift 2
-  until [ "$("$@")" = "$expected" ]; do
-    [ $SECONDS -lt $end ] || fail "$("$@") $what, not $expected"
-    sleep 0.1
-  done
+  prints() { [ "$("$@")" = "$expected" ]; }
+  await_true 10 'echo "$("${@:2}") $what, not $expected"' prints "$@"
 }
 
 # Waits until a window has stopped painting: a look a little later sees the
@@ -237,19 +253,19 @@ await_file_text() {
   done
 }
 
-# Clicks a copy button and prints what it put on the clipboard.
-copied_by_click() {
-  local marker="nothing copied yet" text end=$((SECONDS + 10))
+# Runs a command that copies and prints what it put on the clipboard:
+# clipboard_after COMMAND [ARGS...].
+clipboard_after() {
+  local marker="nothing copied yet"
   echo -n "$marker" | xclip -selection clipboard
-  click "$1" "$2"
-  while :; do
-    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null | tr -d '\r') || true
-    [ "$text" != "$marker" ] && break
-    [ $SECONDS -lt $end ] || fail "nothing reached the clipboard"
-    sleep 0.2
-  done
-  echo "$text"
+  "$@"
+  clipboard_not() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" != "$1" ]; }
+  await_true 10 'echo "nothing reached the clipboard"' clipboard_not "$marker"
+  timeout 5 xclip -selection clipboard -o 2>/dev/null | tr -d '\r'
 }
+
+# Clicks a copy button and prints what it put on the clipboard.
+copied_by_click() { clipboard_after click "$1" "$2"; }
 
 # Waits until the program has ended.
 await_exit() {

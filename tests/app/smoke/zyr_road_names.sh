@@ -46,18 +46,10 @@ show_folder_in() {
 
 # The text of a dialog's file-name box, through the clipboard; the box keeps
 # the focus, so Enter then confirms the name.
-name_box_text() {
-  local marker="nothing copied yet" text end=$((SECONDS + 10))
-  echo -n "$marker" | xclip -selection clipboard
+name_box_text() { clipboard_after copy_name_box "$1"; }
+copy_name_box() {
   click_in "$1" 220 258
   xdotool key End shift+Home ctrl+c
-  while :; do
-    text=$(timeout 5 xclip -selection clipboard -o 2>/dev/null) || true
-    [ "$text" != "$marker" ] && break
-    [ $SECONDS -lt $end ] || fail "the file-name box copied nothing"
-    sleep 0.2
-  done
-  echo "$text"
 }
 
 # Selects the dialog's row N (from 0) by a click: the list's rows stand 17
@@ -104,9 +96,12 @@ expected=$(copied_by_click 20 629)
 # whole name into the file-name box, and Save asks first each time.
 save_title='^Save Z-Y-R project file$'
 echo "an older project" >"$work/$folder/$project"
+# What tells one write of the project from the next: the safe writer puts a
+# new file in place each time, so its inode changes, whatever the clock.
+project_stamp() { stat -c %i.%.9Y.%s "$work/$folder/$project"; }
 save_over_project() {
   local dialog before
-  before=$(stat -c %Y.%s "$work/$folder/$project")
+  before=$(project_stamp)
   dialog=$(await_window "$save_title")
   await_still "$dialog"
   select_row "$dialog" 0
@@ -118,16 +113,12 @@ save_over_project() {
   picture "${1}_question_en" "$question"
   xdotool key Return
   await_gone "$save_title"
-  end=$((SECONDS + 20))
-  until [ "$(stat -c %Y.%s "$work/$folder/$project")" != "$before" ]; do
-    [ $SECONDS -lt $end ] || fail "the project was not saved over \"$project\""
-    sleep 0.2
-  done
+  project_stamp_not() { [ "$(project_stamp)" != "$1" ]; }
+  await_true 20 'echo "the project was not saved over \"$project\""' project_stamp_not "$before"
   [ "$(find "$work/$folder" -name '*.zyr' | wc -l)" = 1 ] || fail "a second project file was written"
 }
 click 99 70
 save_over_project save_over_picked
-sleep 1 # a second write is told apart by its time
 open_menu 113 70 # the Save button's drop part: Save as
 xdotool key Down Return
 save_over_project save_as_over_itself

@@ -27,13 +27,12 @@ read -r screen_w screen_h < <(xwininfo -root | awk '/Width/ {w = $2} /Height/ {h
 # Waits until the window's rectangle satisfies a test on its x, y, width and
 # height (a shell condition over $x $y $w $h).
 await_rect() {
-  local x y w h end=$((SECONDS + 20))
-  while :; do
+  rect_fits() {
+    local x y w h
     read -r x y w h < <(rect_of_window)
-    eval "$1" && return 0
-    [ $SECONDS -lt $end ] || fail "the window is at $x $y $w $h, not where $2 puts it"
-    sleep 0.2
-  done
+    eval "$1"
+  }
+  await_true 20 'echo "the window is at $(rect_of_window), not where $2 puts it"' rect_fits "$1"
 }
 
 # Opens the system menu by Alt+Space and waits for it: an untitled window

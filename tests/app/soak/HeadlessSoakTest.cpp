@@ -15,6 +15,7 @@
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
+#include "tests/app/fixtures/EditedSurvey.h"
 #include "tests/app/soak/SoakScript.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/dialogs/ScriptedDialogHost.h"
@@ -190,7 +191,7 @@ private:
     // The open data file replaced by the edited one, then exported: the
     // export reads the new layout, so the records are whole.
     void ReplaceData(const std::string& open, const std::string& file) {
-        Put(folder_, open, SoakScript::EditedData(Fixture("survey.sav")));
+        Put(folder_, open, appfixtures::EditedSurvey(Fixture("survey.sav")));
         host_.QueueFile(Path(file));
         project_->DoSaveDAT();
         EXPECT_EQ(testing_support::ReadFileBytes(folder_ + "/" + file), Fixture("survey.dat")) << open;
@@ -304,7 +305,7 @@ protected:
         const auto fixture = Fixture;
         put("survey.sav", fixture("survey.sav"));
         put(SoakScript::ForeignName(), fixture("survey.sav"));
-        put("edited.sav", SoakScript::EditedData(fixture("survey.sav")));
+        put("edited.sav", appfixtures::EditedSurvey(fixture("survey.sav")));
         put("second.sav", fixture("survey.sav"));
         put("wide.sav", fixture("wide.sav"));
         put("corrupt.sav", fixture("corrupt.sav"));

@@ -348,13 +348,6 @@ const char* SoakScript::KindName(SoakKind kind) {
     return kNames[static_cast<int>(kind)];
 }
 
-std::string SoakScript::EditedData(std::string surveyBytes) {
-    const std::string label("\x06\0\0\0Gender  ", 12);
-    const std::size_t at = surveyBytes.find(label);
-    if (at == std::string::npos) return {};
-    return surveyBytes.replace(at, label.size(), std::string("\x18\0\0\0Gender of the respondent", 28));
-}
-
 const char* SoakScript::ForeignName() {
     return kSoakSurveyFiles[2].c_str();
 }

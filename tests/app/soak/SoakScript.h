@@ -70,9 +70,6 @@ public:
     // after a comment naming it, and the close that ends it without saving.
     static std::string Text(const std::vector<SoakCommand>& commands);
     static const char* KindName(SoakKind kind);
-    // The survey file with its Gender label grown, the data moved on by it:
-    // what replaces the open data file under the program.
-    static std::string EditedData(std::string surveyBytes);
     // The copy of the survey file under a name the ANSI code page cannot spell.
     static const char* ForeignName();
 };

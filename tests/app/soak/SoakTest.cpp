@@ -6,6 +6,7 @@
 // commands made. Over the run the runner's memory, its windows and its GUI
 // object counts are sampled: they must level off, not grow without bound.
 // --soak-commands=N and --soak-seed=S change the run.
+#include "tests/app/fixtures/EditedSurvey.h"
 #include "tests/app/soak/SoakScript.h"
 #include "tests/support/TestSupport.h"
 
@@ -221,7 +222,7 @@ TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
     };
     put("survey.sav", SoakFixture("survey.sav"));
     put("second.sav", SoakFixture("survey.sav"));
-    put("edited.sav", scenario::SoakScript::EditedData(SoakFixture("survey.sav")));
+    put("edited.sav", appfixtures::EditedSurvey(SoakFixture("survey.sav")));
     ASSERT_TRUE(PutWide(folder, scenario::SoakScript::ForeignName(), SoakFixture("survey.sav")));
     put("wide.sav", SoakFixture("wide.sav"));
     put("corrupt.sav", SoakFixture("corrupt.sav"));

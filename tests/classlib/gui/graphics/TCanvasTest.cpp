@@ -1,7 +1,7 @@
 // The canvas draws into off-screen bitmaps; every check probes pixels.
 #include "classlib/gui/graphics/TCanvas.h"
-#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/CanvasState.h"
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/support/gui/WinTestSupport.h"
 
-#include "classlib/gui/ole/TDragControlObject.h"
 #include "classlib/gui/ole/DragManager.h"
+#include "classlib/gui/ole/TDragControlObject.h"
 #include "tests/support/gui/OnScreen.h"
 
 #include <gtest/gtest.h>
