@@ -34,20 +34,11 @@ RunningLedger& Running() {
     return running;
 }
 
-bool EndsWithNoCase(ustring_view text, std::u16string_view end) {
-    if (text.size() < end.size()) return false;
-    for (std::size_t i = 0; i < end.size(); ++i) {
-        char16_t c = text[text.size() - end.size() + i];
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-        if (c != end[i]) return false;
-    }
-    return true;
-}
-
 // Only the kinds of name the program gives its temporary files: a stale
 // ledger damaged or written by something else never removes a user's file.
 bool IsTemporaryName(ustring_view path) {
-    return EndsWithNoCase(path, u".###") || EndsWithNoCase(path, u".tmp");
+    const ustring name = ExtractFileName(path);
+    return MatchesMask(name, u"*.###") || MatchesMask(name, u"*.tmp");
 }
 
 ustring LedgerName(const ustring& folder) {
@@ -99,9 +90,9 @@ int Sweep(const ustring& folder) {
     int removed = 0;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder), error)) {
-        const std::u16string name = entry.path().u16string();
-        const ustring path(name.begin(), name.end());
-        if (EndsWithNoCase(path, kLedgerExt) && entry.is_regular_file(error)) removed += SweepLedger(path);
+        const ustring path = entry.path().u16string();
+        if (MatchesMask(ExtractFileName(path), u"*" + ustring(kLedgerExt)) && entry.is_regular_file(error))
+            removed += SweepLedger(path);
     }
     return removed;
 }
@@ -128,7 +119,7 @@ int TempFileLedger::Start(const ustring& folder) {
     RunningLedger& running = Running();
     std::lock_guard hold(running.lock);
     StopLocked(running, false);
-    if (!DirectoryExists(folder) && !ForceDirectories(folder)) return 0;
+    if (!ForceDirectories(folder)) return 0;
     const int removed = Sweep(folder);
     try {
         running.path = LedgerName(folder);

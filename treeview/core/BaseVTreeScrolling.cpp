@@ -98,6 +98,11 @@ std::int32_t TBaseVTree::EffectiveOffsetFor(std::int32_t offsetX) {
     return ClampToInt(static_cast<std::int64_t>(rangeX_) + offsetX - ClientWidth());
 }
 
+std::int32_t TBaseVTree::OffsetForEffective(std::int64_t position) {
+    if (!UseRightToLeftReading()) return ClampToInt(-position);
+    return ClampToInt(static_cast<std::int64_t>(ClientWidth()) + position - rangeX_);
+}
+
 void TBaseVTree::DoScroll(int deltaX, int deltaY) {
     if (OnScroll) OnScroll(*this, deltaX, deltaY);
 }
@@ -160,9 +165,7 @@ void TBaseVTree::UpdateHorizontalScrollBar(bool doRepaint) {
             DoShowScrollbar(TVTScrollBar::sbHorizontal, false);
         }
         effectiveOffsetX_ = TreeScrollBarInfo(TVTScrollBar::sbHorizontal).Pos;
-        newOffsetX = UseRightToLeftReading()
-                         ? ClampToInt(static_cast<std::int64_t>(ClientWidth()) + effectiveOffsetX_ - rangeX_)
-                         : -effectiveOffsetX_;
+        newOffsetX = OffsetForEffective(effectiveOffsetX_);
     } else {
         DoShowScrollbar(TVTScrollBar::sbHorizontal, false);
     }
@@ -269,7 +272,7 @@ void TBaseVTree::HandleHorizontalScroll(int code) {
     case scThumbTrack: {
         DoStateChange({tsThumbTracking});
         const std::int64_t track = TreeScrollBarInfo(TVTScrollBar::sbHorizontal).TrackPos;
-        SetOffsetX(ClampToInt(rightToLeft ? ClientWidth() + track - static_cast<std::int64_t>(rangeX_) : -track));
+        SetOffsetX(OffsetForEffective(track));
         break;
     }
     case scTop:

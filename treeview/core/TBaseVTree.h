@@ -723,6 +723,8 @@ private:
     // The horizontal position as the scroll bar shows it, from an offset: in
     // right-to-left reading offset 0 shows the right end of the content.
     std::int32_t EffectiveOffsetFor(std::int32_t offsetX);
+    // The offset a position of the horizontal bar stands for: the reverse.
+    std::int32_t OffsetForEffective(std::int64_t position);
     void HandleHorizontalScroll(int code);
     std::uint32_t VisibleRowsHeightBefore(PVNode node);
     void ExpandAncestors(PVNode node);

@@ -2,18 +2,11 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/sys/SystemError.h"
+#include "classlib/text/win/WideText.h"
 
 #include <vector>
 
 namespace cl {
-
-namespace {
-
-const wchar_t* Wide(const ustring& text) {
-    return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-
-} // namespace
 
 PlatformPrinter::PlatformPrinter(ustring printerName) : printerName_(std::move(printerName)) {
     if (printerName_.empty()) printerName_ = DefaultPrinterName();
@@ -32,12 +25,16 @@ ustring PlatformPrinter::DefaultPrinterName() {
     std::vector<wchar_t> device(1024);
     const DWORD length =
         ::GetProfileStringW(L"windows", L"device", L"", device.data(), static_cast<DWORD>(device.size()));
-    ustring name(reinterpret_cast<const char16_t*>(device.data()), length);
+    ustring name = FromWide(device.data(), length);
     return name.substr(0, name.find(u','));
 }
 
 void PlatformPrinter::Fail(const char16_t* what) const {
-    const int code = LastSystemError();
+    Fail(what, LastSystemError());
+}
+
+// The code is the failed call's, read before any call that cleans up after it.
+void PlatformPrinter::Fail(const char16_t* what, int code) const {
     ustring message = what;
     message += u" \"" + printerName_ + u"\"";
     if (code != 0) message += u": " + SystemErrorMessage(code);
@@ -47,7 +44,7 @@ void PlatformPrinter::Fail(const char16_t* what) const {
 HDC PlatformPrinter::Device() const {
     if (!device_) {
         if (printerName_.empty()) throw EPrinter(u"The system has no printer to print on.");
-        device_.Reset(::CreateDCW(L"WINSPOOL", Wide(printerName_), nullptr, nullptr));
+        device_.Reset(::CreateDCW(L"WINSPOOL", WideText(printerName_), nullptr, nullptr));
         if (!device_) Fail(u"Cannot open the printer");
     }
     return device_.Get();
@@ -57,13 +54,14 @@ void PlatformPrinter::BeginDoc() {
     HDC device = Device();
     DOCINFOW document{};
     document.cbSize = sizeof document;
-    document.lpszDocName = title_.empty() ? L"Zyr" : Wide(title_);
-    document.lpszOutput = outputFile_.empty() ? nullptr : Wide(outputFile_);
+    document.lpszDocName = title_.empty() ? L"Zyr" : WideText(title_);
+    document.lpszOutput = outputFile_.empty() ? nullptr : WideText(outputFile_);
     if (::StartDocW(device, &document) <= 0) Fail(u"Cannot start a document on the printer");
     printing_ = true;
     if (::StartPage(device) <= 0) {
+        const int code = LastSystemError();
         Abort();
-        Fail(u"Cannot start a page on the printer");
+        Fail(u"Cannot start a page on the printer", code);
     }
     Canvas().SetHandle(device);
 }
@@ -73,8 +71,9 @@ void PlatformPrinter::NewPage() {
     // The canvas's selections are the page's: they go with it.
     Canvas().SetHandle(nullptr);
     if (::EndPage(device) <= 0 || ::StartPage(device) <= 0) {
+        const int code = LastSystemError();
         Abort();
-        Fail(u"Cannot start a page on the printer");
+        Fail(u"Cannot start a page on the printer", code);
     }
     Canvas().SetHandle(device);
 }
@@ -86,8 +85,9 @@ void PlatformPrinter::EndDoc() {
     const bool pageEnded = ::EndPage(device) > 0;
     printing_ = false;
     if (!pageEnded) {
+        const int code = LastSystemError();
         ::AbortDoc(device);
-        Fail(u"Cannot finish the page on the printer");
+        Fail(u"Cannot finish the page on the printer", code);
     }
     if (::EndDoc(device) <= 0) Fail(u"Cannot finish the document on the printer");
 }

@@ -48,6 +48,7 @@ public:
 private:
     HDC Device() const;
     [[noreturn]] void Fail(const char16_t* what) const;
+    [[noreturn]] void Fail(const char16_t* what, int code) const;
 
     ustring printerName_;
     ustring title_;

@@ -31,6 +31,16 @@ namespace skinadapter {
 
 namespace {
 
+// What the details view sorts an entry by, before its facts are read: the
+// kind, the name and its place in the shell's listing.
+ShellEntryKeys ListingKeys(const ShellItem& item, int shellOrder) {
+    ShellEntryKeys keys;
+    keys.IsFolder = item.IsFolder;
+    keys.Name = item.Name;
+    keys.ShellOrder = shellOrder;
+    return keys;
+}
+
 bool ShellRowPassesMask(const ShellItem& item, const cl::ustring& mask) {
     if (item.IsFolder) return true;
     if (item.Path.empty()) return NameMatchesFilter(item.Name, mask, true);
@@ -303,12 +313,7 @@ void TbsSkinShellListView::Fill() {
     std::stable_partition(entries_.begin(), entries_.end(), [](const ShellItem& item) { return item.IsFolder; });
     details_.clear();
     details_.resize(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        ShellEntryKeys& keys = details_[i].Keys;
-        keys.IsFolder = entries_[i].IsFolder;
-        keys.Name = entries_[i].Name;
-        keys.ShellOrder = static_cast<int>(i);
-    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) details_[i].Keys = ListingKeys(entries_[i], static_cast<int>(i));
     factsRead_ = typesRead_ = false;
     sort_ = {};
     BeginUpdate();
@@ -544,9 +549,7 @@ void TbsSkinShellListView::Edit(cl::TListItem* item, cl::ustring& text) {
     Details& renamed = details_[static_cast<std::size_t>(index)];
     const int shellOrder = renamed.Keys.ShellOrder;
     renamed = {};
-    renamed.Keys.IsFolder = entry.IsFolder;
-    renamed.Keys.Name = entry.Name;
-    renamed.Keys.ShellOrder = shellOrder;
+    renamed.Keys = ListingKeys(entry, shellOrder);
     factsRead_ = typesRead_ = false;
     UpdateItems(index, index);
     // Whoever shows the selected file's name shows the new one.
@@ -582,11 +585,10 @@ void TbsSkinShellListView::ExecuteCommand(const cl::ustring& verb, bool& handled
     // while the shell runs the verb; the program's comes back after it.
     if (cl::AnsiSameText(verb, u"open")) {
         const ShellItem* item = SelectedEntry();
-        const cl::ustring parsing = item ? ShellParsingName(item->Id.Get()) : cl::ustring();
-        const std::size_t end = parsing.find_last_of(u"\\:");
-        if (end == cl::ustring::npos) return;
+        const cl::ustring folder = item ? cl::ExtractFilePath(ShellParsingName(item->Id.Get())) : cl::ustring();
+        if (folder.empty()) return;
         savedCurrentFolder_ = cl::GetCurrentDir();
-        cl::SetCurrentDir(parsing.substr(0, end + 1));
+        cl::SetCurrentDir(folder);
     }
 }
 

@@ -364,13 +364,7 @@ void CaptionButtons::DrawButton(skincore::TbsBitmap& frame, const Record& r, boo
         return;
     }
     const int index = IndexOf(r);
-    skinframe::ButtonDrawState state;
-    state.FormActive = formActive;
-    state.Pressed = index == pressed_;
-    // The system-menu button shows pressed while its menu is open, wherever
-    // the mouse is.
-    state.Hot = index == hot_ || (state.Pressed && o.Command == skinframe::StdCommand::SysMenu);
-    state.RestoreState = skinframe::TraitsOf(o.Kind).Standard && skinframe::InRestoreState(o.Command, formState_);
+    const skinframe::ButtonDrawState state = StateOf(r, formActive);
     const skinframe::ButtonImageSet images = ImagesOf(e);
     const bool restore = state.RestoreState && images.Restore;
     const double weight = r.Morph.Weight();
@@ -451,16 +445,24 @@ const skincore::TbsBitmap* CaptionButtons::BandImageOf(const Record& r, skinfram
     return made->Empty() ? nullptr : made.get();
 }
 
-void CaptionButtons::DrawButtonInBand(skincore::TbsBitmap& band, const Record& r, bool formActive) const {
+// Pressed, hot and restore as the button shows them. The system-menu button
+// shows pressed while its menu is open, wherever the mouse is. Only standard
+// buttons have restore pictures; the band draws standard buttons alone.
+skinframe::ButtonDrawState CaptionButtons::StateOf(const Record& r, bool formActive) const {
     const skinframe::CaptionObject& o = r.Object;
-    if (IconMode(r)) return DrawIconAt(band, o.ObjectRect, true);
     const int index = IndexOf(r);
     skinframe::ButtonDrawState state;
     state.FormActive = formActive;
     state.Pressed = index == pressed_;
-    // The system-menu button shows pressed while its menu is open.
     state.Hot = index == hot_ || (state.Pressed && o.Command == skinframe::StdCommand::SysMenu);
-    state.RestoreState = skinframe::InRestoreState(o.Command, formState_);
+    state.RestoreState = skinframe::TraitsOf(o.Kind).Standard && skinframe::InRestoreState(o.Command, formState_);
+    return state;
+}
+
+void CaptionButtons::DrawButtonInBand(skincore::TbsBitmap& band, const Record& r, bool formActive) const {
+    const skinframe::CaptionObject& o = r.Object;
+    if (IconMode(r)) return DrawIconAt(band, o.ObjectRect, true);
+    const skinframe::ButtonDrawState state = StateOf(r, formActive);
     const skinframe::ButtonImage image = skinframe::ChooseButtonImage(ImagesOf(*r.Button), state);
     if (const skincore::TbsBitmap* picture = BandImageOf(r, image)) BlendOnto(band, *picture, o.ObjectRect);
 }

@@ -200,6 +200,7 @@ private:
 
     // --- the looks the kinds draw with
     void DrawButton(skincore::TbsBitmap& frame, const Record& record, bool formActive) const;
+    skinframe::ButtonDrawState StateOf(const Record& r, bool formActive) const;
     void DrawButtonInBand(skincore::TbsBitmap& band, const Record& record, bool formActive) const;
     void DrawAnimate(skincore::TbsBitmap& frame, const Record& record, bool formActive) const;
     void DrawUser(skincore::TbsBitmap& frame, const Record& record, bool formActive) const;

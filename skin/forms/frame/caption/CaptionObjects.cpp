@@ -73,12 +73,6 @@ CaptionObject* FirstTakingPart(CaptionObjectList objects, StdCommand command, bo
     return nullptr;
 }
 
-CaptionObject* FirstTitle(CaptionObjectList objects) noexcept {
-    for (CaptionObject* o : objects)
-        if (IsTitle(*o)) return o;
-    return nullptr;
-}
-
 // Every object of the command that takes part: the standard row commands take
 // their first object only, custom buttons all of theirs in list order.
 std::vector<CaptionObject*> RowButtons(CaptionObjectList objects) {
@@ -130,6 +124,12 @@ void LayoutRowLeft(CaptionObjectList objects, const FrameGeometry& frame, const 
 }
 
 } // namespace
+
+CaptionObject* FirstTitle(CaptionObjectList objects) noexcept {
+    for (CaptionObject* o : objects)
+        if (IsTitle(*o)) return o;
+    return nullptr;
+}
 
 std::vector<CaptionObject*> ListOf(std::vector<CaptionObject>& objects) {
     std::vector<CaptionObject*> list;

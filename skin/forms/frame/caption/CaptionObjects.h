@@ -82,6 +82,9 @@ inline bool ActsAsButton(const CaptionObject& o) noexcept {
 // owner keeps them (not owned).
 using CaptionObjectList = std::span<CaptionObject* const>;
 
+// The first title among the objects; none without one.
+CaptionObject* FirstTitle(CaptionObjectList objects) noexcept;
+
 // The list of the objects a vector holds.
 std::vector<CaptionObject*> ListOf(std::vector<CaptionObject>& objects);
 

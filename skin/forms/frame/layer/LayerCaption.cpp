@@ -16,12 +16,6 @@ CaptionObject* FirstBandButton(CaptionObjectList objects, StdCommand command, bo
     return nullptr;
 }
 
-CaptionObject* FirstBandCaption(CaptionObjectList objects) {
-    for (CaptionObject* o : objects)
-        if (IsTitle(*o)) return o;
-    return nullptr;
-}
-
 } // namespace
 
 LayerCaptionInput LayerCaptionInputOf(const LayerFrameData& data, int growth, int buttonsOffset,
@@ -58,7 +52,7 @@ void LayoutLayerCaptionObjects(CaptionObjectList objects, const LayerCaptionInpu
         button->ObjectRect = cl::Rect(x - w, y, x, y + h);
         x -= w + in.ButtonsOffset;
     }
-    CaptionObject* caption = FirstBandCaption(objects);
+    CaptionObject* caption = FirstTitle(objects);
     if (caption) caption->ObjectRect = cl::Rect(r.Left, r.Top, x - in.ButtonsOffset, r.Bottom);
     CaptionObject* sysMenu = FirstBandButton(objects, StdCommand::SysMenu, false);
     if (!sysMenu) return;
