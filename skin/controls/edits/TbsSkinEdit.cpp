@@ -2,6 +2,8 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/handles/ClientDC.h"
+#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -52,6 +54,8 @@ TbsSkinEdit::TbsSkinEdit(cl::TComponent* owner) : TbsCustomEdit(owner), defaultF
     SetEditTransparent(true);
     images_.OnChange = [this] {
         CalcImageButtons(true);
+        binding_.Lookup();
+        if (Element() == nullptr || !useSkinFont_) AdjustEditHeight();
         if (HandleAllocated()) Invalidate();
     };
 }
@@ -124,7 +128,19 @@ void TbsSkinEdit::SetDefaultWidth(int value) {
 void TbsSkinEdit::SetDefaultHeight(int value) {
     defaultHeight_ = value;
     binding_.Lookup();
-    if (Element() == nullptr && value > 0 && useSkinFont_) SetBounds(Left(), Top(), Width(), value);
+    if (Element() == nullptr && value > 0 && useSkinFont_)
+        SetBounds(Left(), Top(), Width(), value);
+    else
+        AdjustEditHeight();
+}
+
+// Unless the skin decides the font, the height follows it; without an
+// element the window is made again with it.
+void TbsSkinEdit::FontChanged() {
+    if (useSkinFont_) return;
+    AdjustEditHeight();
+    binding_.Lookup();
+    if (Element() == nullptr && HandleAllocated()) RecreateWnd();
 }
 
 // Without an element the edit writes in its default font.
@@ -168,8 +184,9 @@ void TbsSkinEdit::ChangeSkinData() {
     if (e == nullptr) {
         SetColor(defaultColor_);
         Font().Assign(*defaultFont_);
-        if (defaultWidth_ > 0) SetBounds(Left(), Top(), defaultWidth_, Height());
-        if (defaultHeight_ > 0) SetBounds(Left(), Top(), Width(), defaultHeight_);
+        const int width = defaultWidth_ > 0 ? defaultWidth_ : Width();
+        const int height = defaultHeight_ > 0 ? defaultHeight_ : Height();
+        if (width != Width() || height != Height()) SetBounds(Left(), Top(), width, height);
     } else if (useSkinFont_) {
         Font().SetName(e->FontName);
         Font().SetStyle(e->FontStyle);
@@ -180,14 +197,44 @@ void TbsSkinEdit::ChangeSkinData() {
     }
     ApplyFontColor();
     if (HandleAllocated()) RecreateWnd();
+    if (!useSkinFont_) AdjustEditHeight();
 }
 
+// The height follows the skin (its element with UseSkinFont) or the font:
+// without an element, unless aligned to a side or the whole client, it is
+// always the font's; with an element and UseSkinFont off, at each resize.
 void TbsSkinEdit::SetBounds(int left, int top, int width, int height) {
     binding_.Lookup();
     const auto* e = Element();
-    if (e != nullptr && useSkinFont_) height = e->SkinRect.Height();
+    const cl::TAlign align = Align();
+    if (e == nullptr && align != cl::alClient && align != cl::alLeft && align != cl::alRight) {
+        height = CalcEditHeight();
+    } else if (e != nullptr && (width != Width() || height != Height())) {
+        height = useSkinFont_ ? e->SkinRect.Height() : CalcEditHeight();
+    }
     TbsCustomEdit::SetBounds(left, top, width, height);
     if (HandleAllocated()) RepaintFrame();
+}
+
+// A line of the font as the screen measures it, with room for the frame: the
+// default look's two pixels each side, or the skin's picture round its client;
+// the image buttons' height where that is more.
+int TbsSkinEdit::CalcEditHeight() {
+    int line = 0;
+    if (const cl::ClientDC screen = cl::ClientDC::TryGet(); screen.Handle() != nullptr) {
+        const cl::ObjectSelection font(screen.Handle(), Font().Handle());
+        TEXTMETRICW metrics{};
+        if (::GetTextMetricsW(screen.Handle(), &metrics)) line = metrics.tmHeight;
+    }
+    const int imagesHeight = images_.Get() != nullptr ? images_.Get()->Height() : 0;
+    if (const auto* e = Element()) return std::max(line, imagesHeight) + e->SkinRect.Height() - e->Cut.ClRect.Height();
+    int height = line + 2;
+    if (imagesHeight > height) height = imagesHeight;
+    return height + 4;
+}
+
+void TbsSkinEdit::AdjustEditHeight() {
+    SetBounds(Left(), Top(), Width(), CalcEditHeight());
 }
 
 void TbsSkinEdit::CalcEditRects() {
@@ -260,6 +307,10 @@ void TbsSkinEdit::WndProc(cl::TMessage& m) {
         SetImageMouseIn(right_, false);
         ApplyFontColor();
         RepaintFrame();
+        return;
+    case cl::CM_FONTCHANGED:
+        TbsCustomEdit::WndProc(m);
+        FontChanged();
         return;
     case skincore::WM_PAINTSKINTODC:
         HandlePaintSkinToDc(m);

@@ -156,6 +156,9 @@ private:
     bool Active() const;
     void ApplyFontColor();
     void DefaultFontChanged();
+    void FontChanged();
+    int CalcEditHeight();
+    void AdjustEditHeight();
 
     SkinElementBinding binding_;
     std::unique_ptr<cl::TFont> defaultFont_;

@@ -90,13 +90,29 @@ protected:
     std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
 };
 
-TEST_F(SkinEditTest, TheHeightIsTheSkinsWhatEverTheBoundsAsk) {
+// With UseSkinFont the skin decides the height whatever the bounds ask;
+// without it, and without an element, the font does: a larger font makes a
+// taller edit, and the bounds' height is not taken.
+TEST_F(SkinEditTest, TheHeightIsTheSkinsOrTheFontsWhatEverTheBoundsAsk) {
     edit->SetSkinData(skin.get());
     edit->SetBounds(10, 10, 120, 35);
     EXPECT_EQ(edit->Height(), testing_support::kCellHeight);
-    edit->SetUseSkinFont(false);
-    edit->SetBounds(10, 10, 120, 35);
-    EXPECT_EQ(edit->Height(), 35);
+    for (const bool skinned : {true, false}) {
+        SCOPED_TRACE(skinned ? "element, UseSkinFont off" : "no element");
+        edit->SetSkinData(skinned ? skin.get() : nullptr);
+        edit->SetUseSkinFont(!skinned);
+        edit->DefaultFont().SetHeight(14);
+        edit->Font().SetHeight(14);
+        edit->SetBounds(10, 10, 120, 60);
+        const int small = edit->Height();
+        EXPECT_LT(small, 60);
+        edit->DefaultFont().SetHeight(30);
+        edit->Font().SetHeight(30);
+        EXPECT_GT(edit->Height(), small) << "the font grew";
+        edit->SetBounds(10, 10, 120, small);
+        EXPECT_GT(edit->Height(), small) << "the bounds' height is not taken";
+    }
+    edit->SetUseSkinFont(true);
 }
 
 TEST_F(SkinEditTest, ControlCaptureGetsTheFrameOnlyWithADc) {
@@ -464,11 +480,13 @@ TEST_F(SkinEditTest, TheProgramSkinsDrawTheirEdits) {
 // Without an element the edit takes its default size and font: at once when
 // they are set, and again when a skin goes; with an element they wait, and the
 // skin's font holds unless UseSkinFont is off.
+// (Without an element the font decides the height, the default height not.)
 TEST_F(SkinEditTest, TheDefaultSizeAndFontServeWithoutAnElement) {
+    const int fontHeight = edit->Height();
     edit->SetDefaultWidth(200);
-    edit->SetDefaultHeight(30);
+    edit->SetDefaultHeight(40);
     EXPECT_EQ(edit->Width(), 200);
-    EXPECT_EQ(edit->Height(), 30);
+    EXPECT_EQ(edit->Height(), fontHeight);
     edit->DefaultFont().SetName(u"Courier New");
     EXPECT_EQ(edit->Font().Name(), u"Courier New");
 
@@ -484,7 +502,7 @@ TEST_F(SkinEditTest, TheDefaultSizeAndFontServeWithoutAnElement) {
     edit->SetUseSkinFont(true);
     edit->SetSkinData(nullptr);
     EXPECT_EQ(edit->Width(), 150);
-    EXPECT_EQ(edit->Height(), 30);
+    EXPECT_NE(edit->Height(), 40);
     EXPECT_EQ(edit->Font().Name(), u"Tahoma");
 }
 
