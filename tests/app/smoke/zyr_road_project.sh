@@ -5,7 +5,8 @@
 # the same questions (their VAR text copied to the clipboard); opens a
 # broken data file and an empty one mid-session and still has the data file
 # and the questions; turns down another data file that lacks the questions'
-# variables and still has both; opens the project handed on to another folder with its
+# variables and still has both; exports the data file after it was replaced
+# on disk by one with a longer dictionary; opens the project handed on to another folder with its
 # data file beside it; then closes with unsaved changes, keeps the window on
 # Escape and leaves on No, the saved project untouched.
 # Usage: zyr_road_project.sh ZYR_EXE SOURCE_DIR
@@ -91,6 +92,29 @@ await_progress
 cmp "$work/kept.dat" "$source_dir/tests/app/fixtures/survey.dat" || fail "turning the other data file down changed the data file"
 picture other_data_turned_down_en
 echo "another data file turned down changes nothing"
+
+# The open data file replaced on disk by one whose dictionary is longer (a
+# label edited moves the data on): the export reads it anew, so its records
+# are still whole, and the questions stay.
+python3 - "$work/survey.sav" <<'PY'
+import sys
+path = sys.argv[1]
+data = open(path, "rb").read()
+label = b"\x06\0\0\0Gender  "
+assert label in data
+open(path, "wb").write(data.replace(label, b"\x18\0\0\0Gender of the respondent", 1))
+PY
+click 449 70 # the fixed-ASCII export
+answer_file_dialog '^Save ASCII data file$' replaced.dat
+await_progress
+cmp "$work/replaced.dat" "$source_dir/tests/app/fixtures/survey.dat" || fail "the data file replaced on disk was exported in its old layout"
+copied=$(copied_by_click 20 629)
+# The same questions, Q1 now with the label as edited.
+[ "$copied" = "$(tr -d '\r' <"$expected" | sed 's/^\*Q1 1 : Gender$/*Q1 1 : Gender of the respondent/')" ] ||
+  fail "reading the replaced data file anew cost the questions"
+picture data_file_replaced_en
+echo "a data file replaced on disk is read anew for its export"
+cp "$source_dir/tests/app/fixtures/survey.sav" "$work/survey.sav" # as it was, for the roads after
 
 # The project handed on: in another folder with its data file beside it,
 # where the path it stores leads nowhere.
