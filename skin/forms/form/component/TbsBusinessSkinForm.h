@@ -227,7 +227,6 @@ private:
     friend class SkinFormMessages; // the window procedure
     friend class SkinFormPainter;
     friend class SkinFormRelays;
-    friend class SkinFormTray;
     friend class SkinFormWindowState;
 
     SystemMenuState SystemMenuStateNow() const;

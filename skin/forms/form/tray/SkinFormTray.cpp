@@ -1,6 +1,7 @@
 #include "skin/forms/form/tray/SkinFormTray.h"
 
 #include "classlib/gui/forms/TApplication.h"
+#include "skin/forms/form/border/SkinFormLayers.h"
 #include "skin/forms/form/component/RemovalWatch.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -60,7 +61,7 @@ void SkinFormTray::RestoreFromTray() {
     if (cl::Application) cl::Application->Restore();
     if (!alwaysShowInTray_) trayIcon_->SetIconVisible(false);
     if (OnRestoreFromTray) OnRestoreFromTray(&owner_);
-    owner_.layers_->CheckAppLayeredBorders();
+    owner_.Layers().CheckAppLayeredBorders();
 }
 
 } // namespace skinforms
