@@ -10,7 +10,7 @@ namespace skinforms {
 
 SkinFormRelays::~SkinFormRelays() {
     // A handler assigned after ours stays.
-    if (cl::TCustomForm* form = owner_.form_) {
+    if (cl::TCustomForm* form = form_.Form()) {
         const auto* relay = form->OnShortCut.target<ShortCutRelay>();
         if (relay && relay->owner == this) form->OnShortCut = std::move(formShortCut_);
     }
@@ -21,23 +21,23 @@ SkinFormRelays::~SkinFormRelays() {
 }
 
 void SkinFormRelays::TakeFormShortCut() {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     formShortCut_ = std::move(form.OnShortCut);
     form.OnShortCut = ShortCutRelay{this};
 }
 
 void SkinFormRelays::TakeAppRestore() {
-    if (cl::Application && cl::Application->MainForm() == owner_.form_ && !cl::Application->OnRestore)
+    if (cl::Application && cl::Application->MainForm() == form_.Form() && !cl::Application->OnRestore)
         cl::Application->OnRestore = AppRestoreRelay{this};
 }
 
 // The application restored from the task bar: the frame shows again as the
 // form left it.
 void SkinFormRelays::AppRestored() {
-    cl::TCustomForm* form = owner_.form_;
+    cl::TCustomForm* form = form_.Form();
     if (!form || !form->HandleAllocated()) return;
-    if (owner_.HasFrame()) owner_.RepaintFrame();
-    owner_.layers_->CheckAppLayeredBorders();
+    form_.RepaintFrame();
+    owner_.Layers().CheckAppLayeredBorders();
 }
 
 // The user's handler first, then Alt+Space opens the skinned system menu,

@@ -7,16 +7,28 @@
 #include "classlib/core/TPersistent.h"
 
 #include <functional>
+#include <utility>
 
 #include <windows.h>
+
+namespace cl {
+class TCustomForm;
+} // namespace cl
 
 namespace skinforms {
 
 class TbsBusinessSkinForm;
 
+// What the relays need of the form beyond its public face: the form itself,
+// gone (nullptr) once it is being freed, and its own frame drawn again.
+struct RelaysForm {
+    std::function<cl::TCustomForm*()> Form;
+    std::function<void()> RepaintFrame;
+};
+
 class SkinFormRelays {
 public:
-    explicit SkinFormRelays(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+    SkinFormRelays(TbsBusinessSkinForm& owner, RelaysForm form) noexcept : owner_(owner), form_(std::move(form)) {}
     SkinFormRelays(const SkinFormRelays&) = delete;
     SkinFormRelays& operator=(const SkinFormRelays&) = delete;
     ~SkinFormRelays();
@@ -38,6 +50,7 @@ private:
     void AppRestored();
 
     TbsBusinessSkinForm& owner_;
+    RelaysForm form_;
     std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
 };
 

@@ -109,7 +109,11 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
       state_(std::make_unique<SkinFormWindowState>(*this)), fade_(std::make_unique<SkinFormFade>(*this)),
       tray_(std::make_unique<SkinFormTray>(*this)), inActiveClient_(std::make_unique<SkinFormInActiveClient>(*form_)),
       painter_(std::make_unique<SkinFormPainter>(*this)), layers_(std::make_unique<SkinFormLayers>(*this)),
-      mouse_(std::make_unique<SkinFormCaptionMouse>(*this)), relays_(std::make_unique<SkinFormRelays>(*this)),
+      mouse_(std::make_unique<SkinFormCaptionMouse>(*this)), relays_(std::make_unique<SkinFormRelays>(
+          *this, RelaysForm{[this] { return form_; },
+                            [this] {
+                                if (HasFrame()) RepaintFrame();
+                            }})),
       messages_(std::make_unique<SkinFormMessages>(*this)) {
     menus_->Host().ServeForm(*form_, [this] { return MenuSkin(); });
     quickButtons_ = std::make_unique<TbsQuickButtonItems>(this, [this] { RepaintFrame(); });

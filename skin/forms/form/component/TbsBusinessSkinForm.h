@@ -226,7 +226,6 @@ private:
     friend class SkinFormLayers;
     friend class SkinFormMessages; // the window procedure
     friend class SkinFormPainter;
-    friend class SkinFormRelays;
     friend class SkinFormWindowState;
 
     SystemMenuState SystemMenuStateNow() const;
