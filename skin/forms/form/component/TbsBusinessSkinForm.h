@@ -222,7 +222,6 @@ private:
     // own (the form, the skin, the frame, the buttons, the layered border).
     friend class FullBorderCaption; // the caption band of a full layered border
     friend class SkinFormCaptionMouse;
-    friend class SkinFormFade;
     friend class SkinFormLayers;
     friend class SkinFormMessages; // the window procedure
     friend class SkinFormPainter;

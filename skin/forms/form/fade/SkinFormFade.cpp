@@ -44,7 +44,7 @@ void ProcessPendingMessages() {
 } // namespace
 
 SkinFormFade::~SkinFormFade() {
-    cl::TCustomForm* form = owner_.form_;
+    cl::TCustomForm* form = form_.Form();
     if (pending_ && form && form->HandleAllocated()) ::KillTimer(form->Handle(), kFadeTimerId);
 }
 
@@ -64,7 +64,7 @@ void SkinFormFade::SetAlphaBlendValue(int value) {
 // Nothing to show before the form is on the screen, nor while a fade is on
 // its way: the fade reads the settings when it runs.
 void SkinFormFade::ApplyLive() {
-    cl::TCustomForm* form = owner_.form_;
+    cl::TCustomForm* form = form_.Form();
     if (!form || !form->HandleAllocated() || pending_ || !LayeredWindowsAvailable()) return;
     HWND window = form->Handle();
     if (!::IsWindowVisible(window)) return;
@@ -76,7 +76,7 @@ void SkinFormFade::ApplyLive() {
         SetFormLayeredStyle(window, false);
         ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
-    TbsFormLayerBorder& border = *owner_.layerBorder_;
+    TbsFormLayerBorder& border = owner_.LayerBorder();
     if (owner_.LayerBorderInUse() && border.Visible()) border.CheckFormAlpha(alpha, true);
 }
 
@@ -84,20 +84,20 @@ skinframe::FadeSettings SkinFormFade::Settings() const noexcept {
     skinframe::FadeSettings settings;
     settings.AlphaBlend = alphaBlend_;
     settings.Animation = alphaBlendAnimation_;
-    settings.AnimationForAllWindows = owner_.skinData_ && owner_.skinData_->AnimationForAllWindows;
+    settings.AnimationForAllWindows = owner_.SkinData() && owner_.SkinData()->AnimationForAllWindows;
     settings.AlphaBlendValue = alphaBlendValue_;
     return settings;
 }
 
 void SkinFormFade::DisableTransitions() {
     if (!skincore::IsWindowsVistaOrLater() || transitionsOff_) return;
-    skincore::EnableWindowTransitions(owner_.form_->Handle(), false);
+    skincore::EnableWindowTransitions(form_.Form()->Handle(), false);
     transitionsOff_ = true;
 }
 
 void SkinFormFade::EnableTransitions() {
     if (!skincore::IsWindowsVistaOrLater() || !transitionsOff_) return;
-    skincore::EnableWindowTransitions(owner_.form_->Handle(), true);
+    skincore::EnableWindowTransitions(form_.Form()->Handle(), true);
     transitionsOff_ = false;
 }
 
@@ -110,7 +110,7 @@ bool SkinFormFade::NeedsLayeredShow() const {
 void SkinFormFade::PrepareAtShow() {
     alphaBlendValue_ = skinframe::AlphaValueAtShow(Settings());
     if (!LayeredWindowsAvailable()) return;
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     HWND window = form.Handle();
     if (!skinframe::FadesAtShow(Settings()) && !NeedsLayeredShow()) {
         // Layered only for its last hiding: it shows opaque.
@@ -120,7 +120,7 @@ void SkinFormFade::PrepareAtShow() {
     DisableTransitions();
     SetFormLayeredStyle(window, true);
     skincore::SetLayeredAlpha(window, 0);
-    TbsFormLayerBorder& border = *owner_.layerBorder_;
+    TbsFormLayerBorder& border = owner_.LayerBorder();
     if (owner_.LayerBorderInUse() && (::IsWindowVisible(window) || form.Tag() == kRestoredFromTrayTag)) {
         border.CheckFormAlpha(0, false);
         border.ShowWithForm();
@@ -130,7 +130,7 @@ void SkinFormFade::PrepareAtShow() {
 }
 
 void SkinFormFade::Tick() {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     HWND window = form.Handle();
     ::KillTimer(window, kFadeTimerId);
     const bool pending = pending_;
@@ -139,7 +139,7 @@ void SkinFormFade::Tick() {
     if (!pending && !FormIsLayered(window)) return;
     if (!LayeredWindowsAvailable() || !skinframe::FadesAtShow(settings)) {
         SetFormLayeredStyle(window, false);
-        TbsFormLayerBorder& border = *owner_.layerBorder_;
+        TbsFormLayerBorder& border = owner_.LayerBorder();
         if (owner_.LayerBorderInUse() && border.Visible()) {
             border.SetActiveFlag(form.Active());
             border.CheckFormAlpha(255, true);
@@ -150,9 +150,9 @@ void SkinFormFade::Tick() {
 }
 
 void SkinFormFade::Run(const skinframe::FadeSettings& settings) {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     HWND window = form.Handle();
-    TbsFormLayerBorder& layer = *owner_.layerBorder_;
+    TbsFormLayerBorder& layer = owner_.LayerBorder();
     const bool border = owner_.LayerBorderInUse() && layer.Visible();
     if (border) layer.SetActiveFlag(form.Active());
     const bool animated = settings.Animation || settings.AnimationForAllWindows;
@@ -179,19 +179,19 @@ void SkinFormFade::Run(const skinframe::FadeSettings& settings) {
 void SkinFormFade::ShownWithoutShowMessage(bool& fadeRan) {
     fadeRan = pending_;
     if (pending_) {
-        owner_.layerBorder_->ShowForFade();
+        owner_.LayerBorder().ShowForFade();
         Tick();
         return;
     }
     // Shown without its show message: the style it took for its last hiding
     // goes here.
-    if (!alphaBlend_) SetFormLayeredStyle(owner_.form_->Handle(), false);
+    if (!alphaBlend_) SetFormLayeredStyle(form_.Form()->Handle(), false);
 }
 
 void SkinFormFade::RepaintAfterResize() {
     if (!alphaBlend_ || alphaBlendValue_ >= 255 || !LayeredWindowsAvailable()) return;
-    ::SendMessageW(owner_.form_->Handle(), WM_NCPAINT, 1, 0);
-    owner_.form_->Repaint();
+    ::SendMessageW(form_.Form()->Handle(), WM_NCPAINT, 1, 0);
+    form_.Form()->Repaint();
 }
 
 } // namespace skinforms

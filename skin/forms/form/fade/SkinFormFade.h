@@ -7,17 +7,28 @@
 #include "skin/forms/frame/layer/FormFade.h"
 
 #include <functional>
+#include <utility>
+
+namespace cl {
+class TCustomForm;
+} // namespace cl
 
 namespace skinforms {
 
 class TbsBusinessSkinForm;
+
+// What the fade needs of the form beyond its public face: the form itself,
+// gone (nullptr) once it is being freed.
+struct FadeForm {
+    std::function<cl::TCustomForm*()> Form;
+};
 
 // The form's own timer that brings a form shown layered in.
 constexpr unsigned kFadeTimerId = 1;
 
 class SkinFormFade {
 public:
-    explicit SkinFormFade(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+    SkinFormFade(TbsBusinessSkinForm& owner, FadeForm form) noexcept : owner_(owner), form_(std::move(form)) {}
     SkinFormFade(const SkinFormFade&) = delete;
     SkinFormFade& operator=(const SkinFormFade&) = delete;
     ~SkinFormFade();
@@ -58,6 +69,7 @@ private:
     void ApplyLive();
 
     TbsBusinessSkinForm& owner_;
+    FadeForm form_;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 255;
     bool alphaBlendAnimation_ = false;
