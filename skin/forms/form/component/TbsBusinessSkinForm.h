@@ -220,7 +220,6 @@ protected:
 private:
     // The parts of the component: each owns its state and reads the form's
     // own (the form, the skin, the frame, the buttons, the layered border).
-    friend class FullBorderCaption; // the caption band of a full layered border
     friend class SkinFormCaptionMouse;
     friend class SkinFormLayers;
     friend class SkinFormMessages; // the window procedure

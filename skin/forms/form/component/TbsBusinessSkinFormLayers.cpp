@@ -13,6 +13,7 @@
 #include "skin/core/drawing/win/SkinPlatform.h"
 #include "skin/core/monitors/win/MonitorRoutines.h"
 #include "skin/core/platform/SkinUtilsPlatform.h"
+#include "skin/forms/form/caption/CaptionQuickButtons.h"
 #include "skin/forms/form/layer/FullBorderCaption.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 #include "skin/forms/form/tray/FormTrayIcon.h"
@@ -73,7 +74,8 @@ bool TbsBusinessSkinForm::CollapsedToCaption() const {
 }
 
 void TbsBusinessSkinForm::ConnectLayerBorder() {
-    fullBorderCaption_ = std::make_unique<FullBorderCaption>(*this);
+    fullBorderCaption_ = std::make_unique<FullBorderCaption>(
+        *this, FullBorderCaptionForm{[this]() -> CaptionQuickButtons& { return *quickCaption_; }});
     layerBorder_->CaptionBand = fullBorderCaption_.get();
     layerBorder_->FormAlphaBlend = [this] { return fade_->AlphaBlend(); };
     layerBorder_->CanSize = [this] {

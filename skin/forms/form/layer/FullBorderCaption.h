@@ -7,13 +7,24 @@
 
 #include "skin/forms/form/layer/LayerCaptionBand.h"
 
+#include <functional>
+#include <utility>
+
 namespace skinforms {
 
+class CaptionQuickButtons;
 class TbsBusinessSkinForm;
+
+// What the band needs of the form beyond its public face: its quick buttons,
+// which the band lays out, lights and presses.
+struct FullBorderCaptionForm {
+    std::function<CaptionQuickButtons&()> QuickButtons;
+};
 
 class FullBorderCaption final : public LayerCaptionBand {
 public:
-    explicit FullBorderCaption(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+    FullBorderCaption(TbsBusinessSkinForm& owner, FullBorderCaptionForm form) noexcept
+        : owner_(owner), form_(std::move(form)) {}
 
     void PaintBand(skincore::TbsBitmap& top, int growth) override;
     skinframe::LayerHit TrackBand(cl::TPoint stripPoint) override;
@@ -31,6 +42,7 @@ private:
     void Redraw();
 
     TbsBusinessSkinForm& owner_;
+    FullBorderCaptionForm form_;
     bool quickHeld_ = false; // a quick button is pressed in the band
 };
 
