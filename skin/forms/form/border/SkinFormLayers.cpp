@@ -34,7 +34,7 @@ void ProcessLayerPendingMessages() {
 bool SkinFormLayers::HandleMessage(cl::TMessage& message) {
     switch (message.Msg) {
     case skincore::WM_QUERYSKINNABLEFORM: {
-        const bool skinnable = owner_.skinnableForm_;
+        const bool skinnable = owner_.SkinnableForm();
         message.Result =
             !skinnable && skincore::IsWindowsVistaOrLater() ? skincore::FadePathReply : skincore::GrabPathReply;
         return true;
@@ -52,7 +52,7 @@ bool SkinFormLayers::HandleMessage(cl::TMessage& message) {
         ChangeLayeredBorders();
         return false;
     case skincore::WM_CHANGEAEROBLUR:
-        owner_.layerBorder_->RenewBlur();
+        owner_.LayerBorder().RenewBlur();
         return false;
     default:
         return false;
@@ -61,43 +61,43 @@ bool SkinFormLayers::HandleMessage(cl::TMessage& message) {
 
 // The skin switched its layered borders on or off.
 void SkinFormLayers::ChangeLayeredBorders() {
-    const bool visible = owner_.form_->HandleAllocated() && ::IsWindowVisible(owner_.form_->Handle());
+    const bool visible = form_.Form()->HandleAllocated() && ::IsWindowVisible(form_.Form()->Handle());
     SaveOldBounds();
     if (owner_.LayerBorderInUse()) {
-        if (!visible || owner_.layerBorder_->Visible()) return;
-        owner_.fade_->DisableTransitions();
-        owner_.layerBorder_->SetActiveFlag(owner_.formActive_);
-        owner_.layerBorder_->ShowWithForm();
+        if (!visible || owner_.LayerBorder().Visible()) return;
+        owner_.Fade().DisableTransitions();
+        owner_.LayerBorder().SetActiveFlag(owner_.FormActive());
+        owner_.LayerBorder().ShowWithForm();
         RestoreOldBounds();
         return;
     }
-    if (owner_.layerBorder_->Visible()) owner_.layerBorder_->Hide();
+    if (owner_.LayerBorder().Visible()) owner_.LayerBorder().Hide();
     RestoreOldBounds();
-    owner_.fade_->EnableTransitions();
+    owner_.Fade().EnableTransitions();
 }
 
 void SkinFormLayers::SaveOldBounds() {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     if (!form.HandleAllocated()) return;
-    const TbsFormLayerBorder& border = *owner_.layerBorder_;
+    const TbsFormLayerBorder& border = owner_.LayerBorder();
     const cl::TRect bounds = cl::Bounds(form.Left(), form.Top(), form.Width(), form.Height());
     oldFormBounds_.Save(bounds, border.Visible() && border.FullBorder(), border.Sizes().Border);
 }
 
 void SkinFormLayers::RestoreOldBounds() {
-    const TbsFormLayerBorder& border = *owner_.layerBorder_;
-    const SkinFormWindowState& state = *owner_.state_;
+    const TbsFormLayerBorder& border = owner_.LayerBorder();
+    const SkinFormWindowState& state = owner_.States();
     const std::optional<cl::TRect> bounds =
         oldFormBounds_.Restore(border.Visible() && border.FullBorder(), border.Sizes().Border, state.RolledUp(),
                                state.SizeLimitsNow().GetMinHeight());
     if (!bounds || state.StateNow() != skinframe::WindowState::Normal) return;
-    owner_.form_->SetBounds(bounds->Left, bounds->Top, bounds->Width(), bounds->Height());
+    form_.Form()->SetBounds(bounds->Left, bounds->Top, bounds->Width(), bounds->Height());
 }
 
 // The tray icon showed this main form again: it and the forms that stay on
 // top come above the border's windows.
 void SkinFormLayers::ShowAfterTray() {
-    if (owner_.form_->Tag() != kRestoredFromTrayTag) return;
+    if (form_.Form()->Tag() != kRestoredFromTrayTag) return;
     if (owner_.LayerBorderInUse() && cl::Application && cl::Application->MainForm()) {
         ::SetForegroundWindow(cl::Application->MainForm()->Handle());
         for (int i = 0; cl::Screen && i < cl::Screen->FormCount(); ++i) {
@@ -106,37 +106,37 @@ void SkinFormLayers::ShowAfterTray() {
                 ::SetForegroundWindow(other->Handle());
         }
     }
-    owner_.form_->SetTag(0);
+    form_.Form()->SetTag(0);
 }
 
 void SkinFormLayers::EndSmartShow() {
     if (!smartShow_) return;
     smartShow_ = false;
-    const bool shown = ::IsWindowVisible(owner_.form_->Handle()) || owner_.form_->Tag() == kRestoredFromTrayTag;
+    const bool shown = ::IsWindowVisible(form_.Form()->Handle()) || form_.Form()->Tag() == kRestoredFromTrayTag;
     if (!shown || !owner_.LayerBorderInUse()) return;
     ProcessLayerPendingMessages();
-    owner_.layerBorder_->SetActiveFlag(true);
-    owner_.layerBorder_->ShowWithFormAnimation();
+    owner_.LayerBorder().SetActiveFlag(true);
+    owner_.LayerBorder().ShowWithFormAnimation();
 }
 
 // A visible plain form (not the main one, not staying on top) of the
 // application.
 bool SkinFormLayers::IsOtherPlainForm(cl::TCustomForm& other) const {
-    return &other != owner_.form_ && other.HandleAllocated() && ::IsWindowVisible(other.Handle()) &&
+    return &other != form_.Form() && other.HandleAllocated() && ::IsWindowVisible(other.Handle()) &&
            other.FormStyle() != cl::fsStayOnTop && other.FormStyle() != cl::fsMDIChild;
 }
 
 // The main form's layered border came up again: the other forms the user
 // sees are shown again, so they stay above its strips, then the main form.
 void SkinFormLayers::CheckAppLayeredBorders() {
-    if (!cl::Application || cl::Application->MainForm() != owner_.form_ || !cl::Screen || !owner_.LayerBorderInUse())
+    if (!cl::Application || cl::Application->MainForm() != form_.Form() || !cl::Screen || !owner_.LayerBorderInUse())
         return;
     std::vector<cl::TCustomForm*> others;
     for (int i = 0; i < cl::Screen->FormCount(); ++i)
         if (IsOtherPlainForm(*cl::Screen->Forms(i))) others.push_back(cl::Screen->Forms(i));
     if (others.empty()) return;
     for (cl::TCustomForm* other : others) other->Show();
-    if (::IsWindowVisible(owner_.form_->Handle())) owner_.form_->Show();
+    if (::IsWindowVisible(form_.Form()->Handle())) form_.Form()->Show();
 }
 
 // --- following the form's window
@@ -146,18 +146,18 @@ void SkinFormLayers::WindowPosChanged(const WINDOWPOS& pos) {
         // Within the show itself: a form whose thread pumps no messages (a
         // progress window) is brought in all the same.
         bool fadeRan = false;
-        owner_.fade_->ShownWithoutShowMessage(fadeRan);
-        if (!fadeRan) owner_.layerBorder_->ShowAfterFormShow();
+        owner_.Fade().ShownWithoutShowMessage(fadeRan);
+        if (!fadeRan) owner_.LayerBorder().ShowAfterFormShow();
     } else if ((pos.flags & SWP_HIDEWINDOW) != 0) {
-        owner_.layerBorder_->Hide();
+        owner_.LayerBorder().Hide();
     } else {
-        owner_.layerBorder_->FollowForm(pos);
+        owner_.LayerBorder().FollowForm(pos);
     }
 }
 
 void SkinFormLayers::ActivationChanged(bool active) {
-    owner_.inActiveClient_->ActivationChanged(active);
-    owner_.layerBorder_->FormActivation(active);
+    owner_.InActiveClient().ActivationChanged(active);
+    owner_.LayerBorder().FormActivation(active);
 }
 
 } // namespace skinforms

@@ -11,6 +11,9 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <utility>
+
 namespace cl {
 class TCustomForm;
 } // namespace cl
@@ -19,9 +22,15 @@ namespace skinforms {
 
 class TbsBusinessSkinForm;
 
+// What the layers need of the form beyond its public face: the form itself,
+// gone (nullptr) once it is being freed.
+struct LayersForm {
+    std::function<cl::TCustomForm*()> Form;
+};
+
 class SkinFormLayers {
 public:
-    explicit SkinFormLayers(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+    SkinFormLayers(TbsBusinessSkinForm& owner, LayersForm form) noexcept : owner_(owner), form_(std::move(form)) {}
 
     // No layered border for this form, whatever the skin says.
     bool AlwaysDisableLayeredFrames() const noexcept { return alwaysDisable_; }
@@ -54,6 +63,7 @@ private:
     bool IsOtherPlainForm(cl::TCustomForm& other) const;
 
     TbsBusinessSkinForm& owner_;
+    LayersForm form_;
     bool alwaysDisable_ = false;
     bool previewMode_ = false;
     bool smartShow_ = false;

@@ -108,7 +108,7 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)), menus_(std::make_unique<SkinFormMenus>(*form_)),
       state_(std::make_unique<SkinFormWindowState>(*this)), fade_(std::make_unique<SkinFormFade>(*this, FadeForm{[this] { return form_; }})),
       tray_(std::make_unique<SkinFormTray>(*this)), inActiveClient_(std::make_unique<SkinFormInActiveClient>(*form_)),
-      painter_(std::make_unique<SkinFormPainter>(*this)), layers_(std::make_unique<SkinFormLayers>(*this)),
+      painter_(std::make_unique<SkinFormPainter>(*this)), layers_(std::make_unique<SkinFormLayers>(*this, LayersForm{[this] { return form_; }})),
       mouse_(std::make_unique<SkinFormCaptionMouse>(*this)), relays_(std::make_unique<SkinFormRelays>(
           *this, RelaysForm{[this] { return form_; },
                             [this] {

@@ -221,7 +221,6 @@ private:
     // The parts of the component: each owns its state and reads the form's
     // own (the form, the skin, the frame, the buttons, the layered border).
     friend class SkinFormCaptionMouse;
-    friend class SkinFormLayers;
     friend class SkinFormMessages; // the window procedure
     friend class SkinFormPainter;
     friend class SkinFormWindowState;
