@@ -106,7 +106,7 @@ cl::TSize WindowSizeOf(HWND window) noexcept {
 
 TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)), menus_(std::make_unique<SkinFormMenus>(*form_)),
-      state_(std::make_unique<SkinFormWindowState>(*this)), fade_(std::make_unique<SkinFormFade>(*this, FadeForm{[this] { return form_; }})),
+      state_(std::make_unique<SkinFormWindowState>(*this, StateWiring())), fade_(std::make_unique<SkinFormFade>(*this, FadeForm{[this] { return form_; }})),
       tray_(std::make_unique<SkinFormTray>(*this)), inActiveClient_(std::make_unique<SkinFormInActiveClient>(*form_)),
       painter_(std::make_unique<SkinFormPainter>(*this)), layers_(std::make_unique<SkinFormLayers>(*this, LayersForm{[this] { return form_; }})),
       mouse_(std::make_unique<SkinFormCaptionMouse>(*this)), relays_(std::make_unique<SkinFormRelays>(
@@ -257,7 +257,7 @@ skinframe::FrameInput TbsBusinessSkinForm::FrameInputNow(cl::TSize window) const
     skinframe::FrameInput input;
     input.Window = window;
     input.Border = HasFrame() ? BorderOfStyle(form_->BorderStyle()) : skinframe::FormBorder::None;
-    input.Skin = skinSupport_ ? &skinFrame_ : nullptr;
+    input.Skin = SkinFrameInUse();
     input.MaximizedChild = IsMaximizedMDIChild();
     return input;
 }
@@ -396,6 +396,17 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     // Every update tells the application, one that changes nothing too.
     if (active && OnActivate) OnActivate(this);
     if (!active && OnDeActivate) OnDeActivate(this);
+}
+
+WindowStateForm TbsBusinessSkinForm::StateWiring() {
+    WindowStateForm wiring;
+    wiring.Form = [this] { return form_; };
+    wiring.IsMainForm = [this] { return IsMainForm(); };
+    wiring.IsMDIChild = [this] { return IsMDIChild(); };
+    wiring.HasFrame = [this] { return HasFrame(); };
+    wiring.RepaintFrame = [this] { RepaintFrame(); };
+    wiring.SkinFrame = [this] { return SkinFrameInUse(); };
+    return wiring;
 }
 
 bool TbsBusinessSkinForm::IsMainForm() const noexcept {

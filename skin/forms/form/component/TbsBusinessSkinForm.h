@@ -223,7 +223,9 @@ private:
     friend class SkinFormCaptionMouse;
     friend class SkinFormMessages; // the window procedure
     friend class SkinFormPainter;
-    friend class SkinFormWindowState;
+
+    // What each part takes of the form beyond its public face.
+    WindowStateForm StateWiring();
 
     SystemMenuState SystemMenuStateNow() const;
     bool IsMainForm() const noexcept;
@@ -234,6 +236,8 @@ private:
     void MakeDefaultObjects();
     void LayoutQuickButtons();
 
+    // The applied skin's frame values; nullptr without a skin.
+    const skinframe::FormSkinFrame* SkinFrameInUse() const noexcept { return skinSupport_ ? &skinFrame_ : nullptr; }
     skinframe::FrameInput FrameInputNow(cl::TSize window) const;
     void PaintFrameNow() { painter_->PaintFrameNow(); }
     void RepaintFrame();

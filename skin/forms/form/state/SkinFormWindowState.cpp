@@ -17,7 +17,7 @@
 namespace skinforms {
 
 skinframe::WindowState SkinFormWindowState::StateNow() const {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     if (state_ == cl::wsMinimized || (form.HandleAllocated() && ::IsIconic(form.Handle())))
         return skinframe::WindowState::Minimized;
     if (state_ == cl::wsMaximized) return skinframe::WindowState::Maximized;
@@ -30,12 +30,12 @@ skinframe::RestoreStateInput SkinFormWindowState::RestoreStateNow() const {
     input.Maximized = state == skinframe::WindowState::Maximized;
     input.Minimized = state == skinframe::WindowState::Minimized;
     input.RolledUp = rollUp_.RolledUp();
-    input.MainForm = owner_.IsMainForm();
+    input.MainForm = form_.IsMainForm();
     return input;
 }
 
 skinframe::SizeLimits SkinFormWindowState::SizeLimitsNow() const {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     const cl::TSizeConstraints& own = form.Constraints();
     skinframe::SizeLimits limits;
     limits.MinWidth = own.MinWidth();
@@ -43,7 +43,7 @@ skinframe::SizeLimits SkinFormWindowState::SizeLimitsNow() const {
     limits.MaxWidth = own.MaxWidth();
     limits.MaxHeight = own.MaxHeight();
     limits.Border = BorderOfStyle(form.BorderStyle());
-    limits.Skin = owner_.skinSupport_ ? &owner_.skinFrame_ : nullptr;
+    limits.Skin = form_.SkinFrame();
     limits.Minimized = state_ == cl::wsMinimized || (form.HandleAllocated() && ::IsIconic(form.Handle()));
     // Rolled up and then maximized, the form shows whole.
     limits.RolledUp = rollUp_.RolledUp() && (state_ != cl::wsMaximized || rollUp_.RolledUpWhileMaximized());
@@ -58,8 +58,8 @@ skinframe::SizeLimits SkinFormWindowState::SizeLimitsNow() const {
 // An MDI child takes the commands too: the platform would maximize it behind
 // its component's back, and knows nothing of rolling up.
 bool SkinFormWindowState::RunCommand(UINT command) {
-    if (!owner_.HasFrame() && !owner_.IsMaximizedMDIChild()) return false;
-    HWND window = owner_.form_->Handle();
+    if (!form_.HasFrame() && !owner_.IsMaximizedMDIChild()) return false;
+    HWND window = form_.Form()->Handle();
     switch (command) {
     case SC_MINIMIZE:
         if (owner_.Tray().TakesMinimize()) {
@@ -79,7 +79,7 @@ bool SkinFormWindowState::RunCommand(UINT command) {
             SetRollUp(false);
             return true;
         }
-        if (::IsIconic(window) && owner_.IsMainForm()) {
+        if (::IsIconic(window) && form_.IsMainForm()) {
             Unminimize();
             return true;
         }
@@ -98,7 +98,7 @@ bool SkinFormWindowState::RunCommand(UINT command) {
 }
 
 void SkinFormWindowState::SetState(cl::TWindowState value) {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     if (form.HandleAllocated() && ::IsWindowVisible(form.Handle())) shown_ = true;
     if (!shown_) {
         // Applied when the form first shows.
@@ -106,7 +106,7 @@ void SkinFormWindowState::SetState(cl::TWindowState value) {
         return;
     }
     // The standard frame keeps the platform's states.
-    if (!owner_.SkinnableForm() || (!owner_.skinSupport_ && form.BorderStyle() == cl::bsNone)) {
+    if (!owner_.SkinnableForm() || (!owner_.SkinSupport() && form.BorderStyle() == cl::bsNone)) {
         form.SetWindowState(value);
         return;
     }
@@ -115,7 +115,7 @@ void SkinFormWindowState::SetState(cl::TWindowState value) {
     if (value != cl::wsMinimized && MinimizedByApplication()) {
         cl::Application->Restore();
         if (value == state_) {
-            owner_.RepaintFrame();
+            form_.RepaintFrame();
             if (OnRestore) OnRestore(&owner_);
             return;
         }
@@ -124,7 +124,7 @@ void SkinFormWindowState::SetState(cl::TWindowState value) {
     const cl::TWindowState previous = state_;
     // The application (or, with MinimizeDefault, the platform) minimizes the
     // form; its state here stays.
-    if (value != cl::wsMinimized || (!owner_.IsMainForm() && !minimizeDefault_)) state_ = value;
+    if (value != cl::wsMinimized || (!form_.IsMainForm() && !minimizeDefault_)) state_ = value;
     switch (value) {
     case cl::wsNormal:
         if (previous == cl::wsMaximized && rollUp_.RolledUp() && !rollUpBeforeMaximize_) SetRollUp(false);
@@ -142,8 +142,8 @@ void SkinFormWindowState::SetState(cl::TWindowState value) {
 }
 
 bool SkinFormWindowState::MinimizedByApplication() const {
-    cl::TCustomForm& form = *owner_.form_;
-    return owner_.IsMainForm() && form.HandleAllocated() && ::IsIconic(form.Handle());
+    cl::TCustomForm& form = *form_.Form();
+    return form_.IsMainForm() && form.HandleAllocated() && ::IsIconic(form.Handle());
 }
 
 // The main form goes back to the state it had before the application
@@ -153,8 +153,8 @@ void SkinFormWindowState::Unminimize() {
 }
 
 void SkinFormWindowState::DoMinimize() {
-    cl::TCustomForm& form = *owner_.form_;
-    if (owner_.IsMainForm()) {
+    cl::TCustomForm& form = *form_.Form();
+    if (form_.IsMainForm()) {
         cl::Application->Minimize();
     } else if (minimizeDefault_) {
         ::ShowWindow(form.Handle(), SW_MINIMIZE);
@@ -164,19 +164,19 @@ void SkinFormWindowState::DoMinimize() {
         cl::TPoint at = MinimizedPosition();
         // A full layered border collapses round the caption outside the window:
         // the caption band and the frame below it sit on the bottom row.
-        const TbsFormLayerBorder& border = *owner_.layerBorder_;
+        const TbsFormLayerBorder& border = owner_.LayerBorder();
         if (border.Visible() && border.FullBorder())
             at = {at.X + border.Sizes().Border.Left,
                   at.Y - border.Sizes().Border.Bottom - border.Data().RollUpFormHeight + limits.GetMinHeight()};
         form.SetBounds(at.X, at.Y, limits.GetMinWidth(), limits.GetMinHeight());
-        if (owner_.IsMDIChild()) MDIChildMinimized();
+        if (form_.IsMDIChild()) MDIChildMinimized();
     }
     if (OnMinimize) OnMinimize(&owner_);
 }
 
 cl::TPoint SkinFormWindowState::MinimizedPosition() const {
-    if (owner_.IsMDIChild()) return MDIChildMinimizedPosition();
-    cl::TCustomForm* form = owner_.form_;
+    if (form_.IsMDIChild()) return MDIChildMinimizedPosition();
+    cl::TCustomForm* form = form_.Form();
     const skinframe::SizeLimits limits = SizeLimitsNow();
     const cl::TRect work = cl::MonitorAreaOf(form->Handle(), true);
     std::vector<cl::TPoint> taken;
@@ -190,38 +190,38 @@ cl::TPoint SkinFormWindowState::MinimizedPosition() const {
 }
 
 void SkinFormWindowState::DoMaximize() {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     if (!oldBounds_) oldBounds_ = form.BoundsRect();
-    if (owner_.IsMDIChild()) {
+    if (form_.IsMDIChild()) {
         DoMaximizeMDIChild();
         return;
     }
     const cl::TRect area = MaximizedArea();
     form.SetBounds(area.Left, area.Top, area.Width(), area.Height());
-    owner_.RepaintFrame();
+    form_.RepaintFrame();
     if (statusBar_ && statusBar_->SizeGrip()) statusBar_->SetShowGrip(false);
     if (OnMaximize) OnMaximize(&owner_);
 }
 
 void SkinFormWindowState::TakeOverPlatformMaximize() {
-    cl::TCustomForm& form = *owner_.form_;
-    if (!owner_.HasFrame() || owner_.IsMDIChild() || !::IsZoomed(form.Handle())) return;
+    cl::TCustomForm& form = *form_.Form();
+    if (!form_.HasFrame() || form_.IsMDIChild() || !::IsZoomed(form.Handle())) return;
     ::ShowWindow(form.Handle(), SW_RESTORE);
     state_ = cl::wsNormal;
     SetState(cl::wsMaximized);
 }
 
 void SkinFormWindowState::DoRestore() {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     rollUp_.ClearMaximized();
-    if (owner_.IsMainForm() && ::IsIconic(form.Handle())) cl::Application->Restore();
+    if (form_.IsMainForm() && ::IsIconic(form.Handle())) cl::Application->Restore();
     if (oldBounds_) {
         const cl::TRect r = *oldBounds_;
         oldBounds_.reset();
         form.SetBounds(r.Left, r.Top, r.Width(), r.Height());
     }
-    owner_.RepaintFrame();
-    if (owner_.IsMDIChild()) MDIChildRestored();
+    form_.RepaintFrame();
+    if (form_.IsMDIChild()) MDIChildRestored();
     if (statusBar_) statusBar_->SetShowGrip(true);
     if (OnRestore) OnRestore(&owner_);
 }
@@ -232,7 +232,7 @@ void SkinFormWindowState::CaptionDoubleClick() {
     s.State = StateNow();
     s.RolledUp = rollUp_.RolledUp();
     s.RolledUpWhileMaximized = rollUp_.RolledUpWhileMaximized();
-    s.MaximizeIcon = owner_.borderIcons_.Maximize;
+    s.MaximizeIcon = owner_.BorderIcons().Maximize;
     switch (skinframe::CaptionDoubleClick(s)) {
     case skinframe::DoubleClickAction::Restore:
         if (s.State == skinframe::WindowState::Minimized)
@@ -250,13 +250,13 @@ void SkinFormWindowState::CaptionDoubleClick() {
 }
 
 void SkinFormWindowState::SetRollUp(bool value) {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     if (!form.HandleAllocated() || value == rollUp_.RolledUp()) return;
     skinframe::RollUpContext context;
-    context.RollUpIcon = owner_.borderIcons_.RollUp;
+    context.RollUpIcon = owner_.BorderIcons().RollUp;
     context.State = StateNow();
     context.Height = form.Height();
-    context.LayeredFullBorderShown = owner_.FullBorderInUse() && owner_.layerBorder_->Visible();
+    context.LayeredFullBorderShown = owner_.FullBorderInUse() && owner_.LayerBorder().Visible();
     skinframe::SizeLimits limits = SizeLimitsNow();
     limits.RolledUp = true;
     context.MinHeight = limits.GetMinHeight();
@@ -270,14 +270,14 @@ void SkinFormWindowState::SetRollUp(bool value) {
         else
             form.SetHeight(step.Value);
     }
-    owner_.RepaintFrame();
+    form_.RepaintFrame();
     if (OnChangeRollUpState) OnChangeRollUpState(&owner_);
 }
 
 // The work area of the form's monitor, or the whole monitor with
 // MaximizeOnFullScreen.
 cl::TRect SkinFormWindowState::MaximizedArea() const {
-    HWND window = owner_.form_->Handle();
+    HWND window = form_.Form()->Handle();
     MONITORINFO primary{};
     primary.cbSize = sizeof(primary);
     ::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
@@ -288,16 +288,16 @@ cl::TRect SkinFormWindowState::MaximizedArea() const {
     // A full layered border lies outside the window and carries its caption:
     // the window leaves it room on the screen.
     if (!owner_.FullBorderInUse()) return area;
-    const skinframe::BorderSizes& border = owner_.layerBorder_->Sizes().Border;
+    const skinframe::BorderSizes& border = owner_.LayerBorder().Sizes().Border;
     return {area.Left + border.Left, area.Top + border.Top, area.Right - border.Right, area.Bottom - border.Bottom};
 }
 
 int SkinFormWindowState::RealHeight() const {
-    return rollUp_.RolledUp() ? rollUp_.OldHeight() : owner_.form_->Height();
+    return rollUp_.RolledUp() ? rollUp_.OldHeight() : form_.Form()->Height();
 }
 
 bool SkinFormWindowState::Sizeable() const {
-    return skinframe::IsSizeable(BorderOfStyle(owner_.form_->BorderStyle()), alwaysResize_);
+    return skinframe::IsSizeable(BorderOfStyle(form_.Form()->BorderStyle()), alwaysResize_);
 }
 
 void SkinFormWindowState::SetStatusBar(skincontrols::TbsSkinStatusBar* value) {
@@ -317,7 +317,7 @@ bool SkinFormWindowState::OnStatusBarGrip(cl::TPoint screenPoint) const {
 void SkinFormWindowState::FirstShow() {
     if (shown_) return;
     shown_ = true;
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     if (positionInMonitor_ != TbsPositionInMonitor::bspDefault && form.Parent() == nullptr) {
         const cl::TRect area =
             cl::MonitorAreaOf(form.Handle(), positionInMonitor_ == TbsPositionInMonitor::bspDesktopCenter);
@@ -332,14 +332,14 @@ void SkinFormWindowState::FirstShow() {
 }
 
 void SkinFormWindowState::DisplayChanged() {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     if (form.BorderStyle() == cl::bsNone || !form.HandleAllocated()) return;
     const skinframe::SizeLimits limits = SizeLimitsNow();
     if (form.Width() > limits.GetMaxWidth() || form.Height() > limits.GetMaxHeight()) NudgeWidth();
 }
 
 void SkinFormWindowState::NudgeWidth() {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     const int width = form.Width();
     const int step = width - 1 < SizeLimitsNow().GetMinWidth() ? 1 : -1;
     form.SetWidth(width + step);
@@ -347,14 +347,14 @@ void SkinFormWindowState::NudgeWidth() {
 }
 
 void SkinFormWindowState::RestoreClientSize() {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     if (rollUp_.RolledUp() || !form.HandleAllocated()) return;
     if (clientWidth_ > 0) form.SetClientWidth(clientWidth_);
     if (clientHeight_ > 0) form.SetClientHeight(clientHeight_);
 }
 
 void SkinFormWindowState::KeepWithinSizeLimits() {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     const skinframe::SizeLimits limits = SizeLimitsNow();
     const bool minimized = StateNow() == skinframe::WindowState::Minimized;
     const bool collapsed = minimized || rollUp_.RolledUp();
@@ -367,7 +367,7 @@ void SkinFormWindowState::KeepWithinSizeLimits() {
 }
 
 void SkinFormWindowState::MoveWithinLimits(RECT& dragRect) {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     HWND window = form.Handle();
     RECT bounds{};
     ::GetWindowRect(window, &bounds);
@@ -385,7 +385,7 @@ void SkinFormWindowState::MoveWithinLimits(RECT& dragRect) {
     int x = dragRect.left;
     int y = dragRect.top;
     // A layered border that takes the mouse snaps with the form.
-    const TbsFormLayerBorder& border = *owner_.layerBorder_;
+    const TbsFormLayerBorder& border = owner_.LayerBorder();
     const bool bordered = owner_.LayerBorderInUse() && border.Visible() && !border.Data().BorderRect.IsEmpty();
     snap_.Position(x, y, w, h, work, {cursor.x, cursor.y}, bordered ? &border.Sizes().Border : nullptr);
     dragRect = {x, y, x + w, y + h};

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include <windows.h>
 
@@ -28,6 +29,20 @@ namespace skinforms {
 
 class TbsBusinessSkinForm;
 
+// What the window state needs of the form beyond its public face: the form
+// itself (nullptr once it is being freed), whether it is the application's
+// main form or an MDI child, whether it draws a frame of its own and that
+// frame drawn again, and the applied skin's frame values (nullptr without a
+// skin).
+struct WindowStateForm {
+    std::function<cl::TCustomForm*()> Form;
+    std::function<bool()> IsMainForm;
+    std::function<bool()> IsMDIChild;
+    std::function<bool()> HasFrame;
+    std::function<void()> RepaintFrame;
+    std::function<const skinframe::FormSkinFrame*()> SkinFrame;
+};
+
 // Where a form comes up the first time it shows.
 enum class TbsPositionInMonitor { bspDefault, bspScreenCenter, bspDesktopCenter };
 
@@ -35,7 +50,8 @@ class SkinFormWindowState {
 public:
     using TNotifyEvent = std::function<void(cl::TObject* sender)>;
 
-    explicit SkinFormWindowState(TbsBusinessSkinForm& owner) noexcept : owner_(owner) {}
+    SkinFormWindowState(TbsBusinessSkinForm& owner, WindowStateForm form) noexcept
+        : owner_(owner), form_(std::move(form)) {}
 
     // The state the component gave the form; the main form's minimized state
     // is the application's and stays out of it. A state asked for before the
@@ -146,6 +162,7 @@ private:
     cl::TPoint MDIChildMinimizedPosition() const;
 
     TbsBusinessSkinForm& owner_;
+    WindowStateForm form_;
     cl::TWindowState state_ = cl::TWindowState::wsNormal;
     std::optional<cl::TRect> oldBounds_; // between a minimize or maximize and the next restore
     bool rollUpBeforeMaximize_ = false;

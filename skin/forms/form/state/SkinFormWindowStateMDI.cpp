@@ -24,13 +24,13 @@ LRESULT TellMDIMainForm(unsigned message, WPARAM wParam) {
 } // namespace
 
 bool SkinFormWindowState::IsMaximizedMDIChild() const noexcept {
-    return owner_.IsMDIChild() && state_ == cl::wsMaximized;
+    return form_.IsMDIChild() && state_ == cl::wsMaximized;
 }
 
 // The child fills its parent's client window and loses its frame there; its
 // caption goes to the parent's title and its buttons to the parent's bar.
 void SkinFormWindowState::DoMaximizeMDIChild() {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     RECT area{};
     if (HWND client = ::GetParent(form.Handle())) ::GetClientRect(client, &area);
     form.SetBounds(0, 0, area.right, area.bottom);
@@ -42,7 +42,7 @@ void SkinFormWindowState::DoMaximizeMDIChild() {
 void SkinFormWindowState::MDIChildMinimized() {
     MDIChildFrameChanged();
     TellMDIMainForm(WM_MDICHILDRESTORED, 0);
-    TellMDIMainForm(WM_MDIRESTOREALLEXCEPT, reinterpret_cast<WPARAM>(owner_.form_->Handle()));
+    TellMDIMainForm(WM_MDIRESTOREALLEXCEPT, reinterpret_cast<WPARAM>(form_.Form()->Handle()));
 }
 
 void SkinFormWindowState::MDIChildRestored() {
@@ -52,7 +52,7 @@ void SkinFormWindowState::MDIChildRestored() {
 }
 
 cl::TPoint SkinFormWindowState::MDIChildMinimizedPosition() const {
-    cl::TCustomForm* form = owner_.form_;
+    cl::TCustomForm* form = form_.Form();
     RECT area{};
     if (HWND client = ::GetParent(form->Handle())) ::GetClientRect(client, &area);
     std::vector<cl::TPoint> taken;
@@ -68,20 +68,20 @@ cl::TPoint SkinFormWindowState::MDIChildMinimizedPosition() const {
 }
 
 void SkinFormWindowState::ArrangeMinimizedMDIChild() {
-    cl::TCustomForm& form = *owner_.form_;
-    if (!owner_.IsMDIChild() || state_ != cl::wsMinimized || !form.HandleAllocated()) return;
+    cl::TCustomForm& form = *form_.Form();
+    if (!form_.IsMDIChild() || state_ != cl::wsMinimized || !form.HandleAllocated()) return;
     const cl::TPoint at = MDIChildMinimizedPosition();
     form.SetBounds(at.X, at.Y, form.Width(), form.Height());
 }
 
 // The client area grows over the frame or gives it back.
 void SkinFormWindowState::MDIChildFrameChanged() {
-    cl::TCustomForm& form = *owner_.form_;
+    cl::TCustomForm& form = *form_.Form();
     if (!form.HandleAllocated()) return;
     ::SetWindowPos(form.Handle(), nullptr, 0, 0, 0, 0,
                    SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     owner_.Painter().UpdateRegion();
-    owner_.RepaintFrame();
+    form_.RepaintFrame();
 }
 
 } // namespace skinforms
