@@ -108,7 +108,7 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)), menus_(std::make_unique<SkinFormMenus>(*form_)),
       state_(std::make_unique<SkinFormWindowState>(*this, StateWiring())), fade_(std::make_unique<SkinFormFade>(*this, FadeForm{[this] { return form_; }})),
       tray_(std::make_unique<SkinFormTray>(*this)), inActiveClient_(std::make_unique<SkinFormInActiveClient>(*form_)),
-      painter_(std::make_unique<SkinFormPainter>(*this)), layers_(std::make_unique<SkinFormLayers>(*this, LayersForm{[this] { return form_; }})),
+      painter_(std::make_unique<SkinFormPainter>(*this, PainterWiring())), layers_(std::make_unique<SkinFormLayers>(*this, LayersForm{[this] { return form_; }})),
       mouse_(std::make_unique<SkinFormCaptionMouse>(*this)), relays_(std::make_unique<SkinFormRelays>(
           *this, RelaysForm{[this] { return form_; },
                             [this] {
@@ -406,6 +406,18 @@ WindowStateForm TbsBusinessSkinForm::StateWiring() {
     wiring.HasFrame = [this] { return HasFrame(); };
     wiring.RepaintFrame = [this] { RepaintFrame(); };
     wiring.SkinFrame = [this] { return SkinFrameInUse(); };
+    return wiring;
+}
+
+PainterForm TbsBusinessSkinForm::PainterWiring() {
+    PainterForm wiring;
+    wiring.Form = [this] { return form_; };
+    wiring.HasFrame = [this] { return HasFrame(); };
+    wiring.RepaintFrame = [this] { RepaintFrame(); };
+    wiring.StopPainting = [this] { return stopPainting_; };
+    wiring.SkinFrame = [this] { return SkinFrameInUse(); };
+    wiring.LayoutQuickButtons = [this] { LayoutQuickButtons(); };
+    wiring.MakeDefaultObjects = [this] { MakeDefaultObjects(); };
     return wiring;
 }
 

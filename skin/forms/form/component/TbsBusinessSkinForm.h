@@ -222,10 +222,10 @@ private:
     // own (the form, the skin, the frame, the buttons, the layered border).
     friend class SkinFormCaptionMouse;
     friend class SkinFormMessages; // the window procedure
-    friend class SkinFormPainter;
 
     // What each part takes of the form beyond its public face.
     WindowStateForm StateWiring();
+    PainterForm PainterWiring();
 
     SystemMenuState SystemMenuStateNow() const;
     bool IsMainForm() const noexcept;

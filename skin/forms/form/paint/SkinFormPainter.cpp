@@ -141,10 +141,10 @@ int CollapsedFormHeight(const TbsFormLayerBorder& border) {
 
 } // namespace
 
-SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner)
-    : owner_(owner), defCaptionFont_(DefaultCaptionFont(cl::clBtnText)),
+SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner, PainterForm form)
+    : owner_(owner), form_(std::move(form)), defCaptionFont_(DefaultCaptionFont(cl::clBtnText)),
       defInActiveCaptionFont_(DefaultCaptionFont(cl::clBtnShadow)) {
-    owner_.buttons_.Title().OnCaptionPaint = [this](void* dc, const cl::TRect& rect, bool active) {
+    owner_.Buttons().Title().OnCaptionPaint = [this](void* dc, const cl::TRect& rect, bool active) {
         if (!OnCaptionPaint) return false;
         OnCaptionPaint(static_cast<HDC>(dc), rect, active);
         return true;
@@ -153,7 +153,7 @@ SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner)
 
 SkinFormPainter::~SkinFormPainter() {
     if (icon_) ::DestroyIcon(icon_);
-    cl::TCustomForm* form = owner_.form_;
+    cl::TCustomForm* form = form_.Form();
     if (!form || !form->HandleAllocated()) return;
     if (morphTimer_) ::KillTimer(form->Handle(), kMorphTimerId);
     if (animateTimer_) ::KillTimer(form->Handle(), kAnimateTimerId);
@@ -166,8 +166,8 @@ void SkinFormPainter::ForgetSkin() noexcept {
 }
 
 const skinframe::MaskStrips* SkinFormPainter::MaskStripsAt(const skinframe::FrameGeometry& frame) {
-    const skincore::TbsSkinData* skin = owner_.skinData_;
-    if (!owner_.skinSupport_ || skin->FMask.Empty()) return nullptr;
+    const skincore::TbsSkinData* skin = owner_.SkinData();
+    if (!owner_.SkinSupport() || skin->FMask.Empty()) return nullptr;
     if (maskStripsSize_ == frame.Window) return &maskStrips_;
     skincore::TbsBitmap mask;
     skin->FMask.AssignTo(mask);
@@ -182,11 +182,11 @@ const skinframe::MaskStrips* SkinFormPainter::MaskStripsAt(const skinframe::Fram
 
 void SkinFormPainter::UpdateRegion() {
     const skinframe::FrameGeometry frame = owner_.Frame();
-    HWND window = owner_.form_->Handle();
+    HWND window = form_.Form()->Handle();
     if (owner_.FullBorderInUse()) {
         // The whole window is client area, its frame lies around it; collapsed
         // to the caption, the form keeps only the height the frame gives it.
-        const int height = owner_.CollapsedToCaption() ? CollapsedFormHeight(*owner_.layerBorder_) : frame.Window.cy;
+        const int height = owner_.CollapsedToCaption() ? CollapsedFormHeight(owner_.LayerBorder()) : frame.Window.cy;
         ::SetWindowRgn(window, ::CreateRectRgn(0, 0, frame.Window.cx, height), TRUE);
         return;
     }
@@ -196,7 +196,7 @@ void SkinFormPainter::UpdateRegion() {
     }
     // The window owns the region from here on.
     const cl::TRect& r = frame.RegionRect;
-    HRGN region = frame.Region == skinframe::RegionKind::Mask ? MaskRegion(*owner_.skinData_, frame)
+    HRGN region = frame.Region == skinframe::RegionKind::Mask ? MaskRegion(*owner_.SkinData(), frame)
                                                               : ::CreateRectRgn(r.Left, r.Top, r.Right, r.Bottom);
     ::SetWindowRgn(window, region, TRUE);
 }
@@ -206,11 +206,11 @@ void SkinFormPainter::UpdateRegion() {
 // takes the MDI picture too.
 void SkinFormPainter::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClient) const {
     if (!dc) return;
-    const bool skinned = owner_.skinSupport_;
-    const skincore::TbsSkinData* skin = owner_.skinData_;
+    const bool skinned = owner_.SkinSupport();
+    const skincore::TbsSkinData* skin = owner_.SkinData();
     skincore::TbsBitmap picture;
     bool stretch = skinned && skin->Cut.StretchEffect;
-    const int mdiIndex = skinned && (mdiClient || owner_.useRibbon_) ? skin->MDIBGPictureIndex : -1;
+    const int mdiIndex = skinned && (mdiClient || owner_.UseRibbon()) ? skin->MDIBGPictureIndex : -1;
     if (mdiIndex >= 0 && mdiIndex < skin->FActivePictures.Count() && !skin->FActivePictures[mdiIndex]->Empty()) {
         skin->FActivePictures[mdiIndex]->AssignTo(picture);
         stretch = skin->MDIBGStretchEffect;
@@ -231,8 +231,8 @@ void SkinFormPainter::PaintClientBackground(HDC dc, cl::TSize size, bool mdiClie
 // A stretched background changes everywhere when the size does: the client
 // is painted again at once, and the controls that show it behind them hear of it.
 void SkinFormPainter::StretchedBackgroundResized() const {
-    cl::TCustomForm& form = *owner_.form_;
-    if (!owner_.skinSupport_ || !owner_.skinData_->Cut.StretchEffect || !form.HandleAllocated()) return;
+    cl::TCustomForm& form = *form_.Form();
+    if (!owner_.SkinSupport() || !owner_.SkinData()->Cut.StretchEffect || !form.HandleAllocated()) return;
     form.Repaint();
     for (int i = 0; i < form.ControlCount(); ++i) {
         cl::TControl* control = form.Controls(i);
@@ -245,32 +245,32 @@ void SkinFormPainter::StretchedBackgroundResized() const {
 
 void SkinFormPainter::SetDefCaptionFont(const cl::TFont& value) {
     defCaptionFont_->Assign(&value);
-    if (!owner_.skinSupport_) owner_.RepaintFrame();
+    if (!owner_.SkinSupport()) form_.RepaintFrame();
 }
 
 void SkinFormPainter::SetDefInActiveCaptionFont(const cl::TFont& value) {
     defInActiveCaptionFont_->Assign(&value);
-    if (!owner_.skinSupport_) owner_.RepaintFrame();
+    if (!owner_.SkinSupport()) form_.RepaintFrame();
 }
 
 void SkinFormPainter::SetUseSkinFontInCaption(bool value) {
     useSkinFontInCaption_ = value;
     ApplyCaptionOptions();
-    owner_.RepaintFrame();
+    form_.RepaintFrame();
 }
 
 bool SkinFormPainter::ShowIcon() const noexcept {
-    return owner_.buttons_.ShowIcon();
+    return owner_.Buttons().ShowIcon();
 }
 
 void SkinFormPainter::SetShowIcon(bool value) {
-    owner_.buttons_.SetShowIcon(value);
+    owner_.Buttons().SetShowIcon(value);
     owner_.UpdateFormNC();
 }
 
 // The caption buttons lay out and draw by these options.
 void SkinFormPainter::ApplyCaptionOptions() {
-    owner_.buttons_.Title().Font = useSkinFontInCaption_ ? nullptr : defCaptionFont_.get();
+    owner_.Buttons().Title().Font = useSkinFontInCaption_ ? nullptr : defCaptionFont_.get();
 }
 
 cl::TSize SkinFormPainter::IconSize() noexcept {
@@ -283,7 +283,7 @@ cl::TSize SkinFormPainter::IconSize() noexcept {
 
 HICON SkinFormPainter::FormIcon() {
     if (icon_) return icon_;
-    HICON source = owner_.form_->Icon();
+    HICON source = form_.Form()->Icon();
     if (!source && cl::Application) source = cl::Application->Icon();
     HICON system = source ? nullptr : ::LoadIconW(nullptr, IDI_APPLICATION);
     const cl::TSize size = IconSize();
@@ -316,8 +316,8 @@ void SkinFormPainter::DrawLogo(HDC dc, cl::TSize client) const {
 void SkinFormPainter::EnableShadow(bool showShadow, bool hideFormBefore) {
     if (showShadow == showShadow_) return;
     showShadow_ = showShadow;
-    if (!owner_.form_->HandleAllocated()) return;
-    HWND window = owner_.form_->Handle();
+    if (!form_.Form()->HandleAllocated()) return;
+    HWND window = form_.Form()->Handle();
     const bool hide = hideFormBefore && ::IsWindowVisible(window);
     if (hide) ::ShowWindow(window, SW_HIDE);
     SetDropShadow(window, showShadow);
@@ -325,51 +325,50 @@ void SkinFormPainter::EnableShadow(bool showShadow, bool hideFormBefore) {
 }
 
 void SkinFormPainter::StartAnimateTimer() {
-    cl::TCustomForm* form = owner_.form_;
+    cl::TCustomForm* form = form_.Form();
     if (!animateTimer_ && form->HandleAllocated())
         animateTimer_ = ::SetTimer(form->Handle(), kAnimateTimerId, kAnimateIntervalMs, nullptr) != 0;
 }
 
 void SkinFormPainter::StartMorphTimer() {
-    if (!morphTimer_) morphTimer_ = ::SetTimer(owner_.form_->Handle(), kMorphTimerId, kMorphIntervalMs, nullptr) != 0;
+    if (!morphTimer_) morphTimer_ = ::SetTimer(form_.Form()->Handle(), kMorphTimerId, kMorphIntervalMs, nullptr) != 0;
 }
 
 void SkinFormPainter::MorphTick() {
-    const bool running = owner_.buttons_.TickMorph();
-    if (owner_.HasFrame()) PaintFrameNow();
+    const bool running = owner_.Buttons().TickMorph();
+    if (form_.HasFrame()) PaintFrameNow();
     if (running) return;
-    ::KillTimer(owner_.form_->Handle(), kMorphTimerId);
+    ::KillTimer(form_.Form()->Handle(), kMorphTimerId);
     morphTimer_ = false;
 }
 
 void SkinFormPainter::AnimateTick() {
     bool repaint = false;
-    const bool running = owner_.buttons_.TickAnimation(repaint);
-    if (repaint && owner_.HasFrame()) PaintFrameNow();
+    const bool running = owner_.Buttons().TickAnimation(repaint);
+    if (repaint && form_.HasFrame()) PaintFrameNow();
     if (running) return;
-    ::KillTimer(owner_.form_->Handle(), kAnimateTimerId);
+    ::KillTimer(form_.Form()->Handle(), kAnimateTimerId);
     animateTimer_ = false;
 }
 
 void SkinFormPainter::PaintFrameNow() {
-    if (owner_.stopPainting_ && !owner_.skinSupport_) return;
+    if (form_.StopPainting() && !owner_.SkinSupport()) return;
     if (owner_.FullBorderInUse()) {
         // The caption shows in the layered border's top strip.
-        owner_.layerBorder_->UpdateBorder();
+        owner_.LayerBorder().UpdateBorder();
         return;
     }
-    cl::WindowDC own(owner_.form_->Handle());
+    cl::WindowDC own(form_.Form()->Handle());
     PaintFrame(own.Handle());
 }
 
 void SkinFormPainter::PaintFrame(HDC dc) {
-    if (owner_.stopPainting_ && !owner_.skinSupport_) return;
+    if (form_.StopPainting() && !owner_.SkinSupport()) return;
     if (owner_.FullBorderInUse()) return;
     const skinframe::FrameGeometry frame = owner_.Frame();
     if (frame.Look == skinframe::FrameLook::None) return;
-    const skinframe::FormSkinFrame& skinFrame = owner_.skinFrame_;
-    if (owner_.skinSupport_ && (frame.Window.cx < skinFrame.FormMinWidth || frame.Window.cy < skinFrame.FormMinHeight))
-        return;
+    const skinframe::FormSkinFrame* skinFrame = form_.SkinFrame();
+    if (skinFrame && (frame.Window.cx < skinFrame->FormMinWidth || frame.Window.cy < skinFrame->FormMinHeight)) return;
     cl::SavedDC saved(dc);
     if (!frame.Client.IsEmpty())
         ::ExcludeClipRect(dc, frame.Client.Left, frame.Client.Top, frame.Client.Right, frame.Client.Bottom);
@@ -380,8 +379,8 @@ void SkinFormPainter::PaintFrame(HDC dc) {
 }
 
 void SkinFormPainter::PaintSkinnedFrame(HDC dc, const skinframe::FrameGeometry& frame) {
-    const skincore::TbsSkinData& skin = *owner_.skinData_;
-    const bool inactivePicture = !owner_.formActive_ && !skin.FInActivePicture.Empty();
+    const skincore::TbsSkinData& skin = *owner_.SkinData();
+    const bool inactivePicture = !owner_.FormActive() && !skin.FInActivePicture.Empty();
     std::unique_ptr<skincore::TbsBitmap>& made = inactivePicture ? inactiveBitmap_ : activeBitmap_;
     // Made once per skin.
     if (!made) {
@@ -394,16 +393,16 @@ void SkinFormPainter::PaintSkinnedFrame(HDC dc, const skinframe::FrameGeometry& 
     skincore::TbsBitmap left, top, right, bottom;
     skincore::CreateSkinBorderImages(skin.Cut, fresh, left, top, right, bottom, skincore::ViewOf(picture),
                                      {0, 0, picture.Width(), picture.Height()}, frame.Window.cx, frame.Window.cy);
-    owner_.buttons_.Layout(owner_.skinFrame_, frame);
-    owner_.LayoutQuickButtons();
+    owner_.Buttons().Layout(*form_.SkinFrame(), frame);
+    form_.LayoutQuickButtons();
     if (!top.Empty()) {
-        owner_.buttons_.Draw(top, owner_.formActive_, owner_.state_->RestoreStateNow());
-        owner_.quickCaption_->Draw(top, &skin);
-        owner_.buttons_.Title().Draw(top, owner_.FrameCaption(), owner_.formActive_,
-                                     owner_.quickCaption_->InUse() ? owner_.quickCaption_->Count() : 0,
-                                     owner_.quickCaption_->InUse() ? owner_.quickCaption_->Images()->Width() : 0);
+        owner_.Buttons().Draw(top, owner_.FormActive(), owner_.States().RestoreStateNow());
+        const CaptionQuickButtons& quick = owner_.QuickButtonsInCaption();
+        quick.Draw(top, &skin);
+        owner_.Buttons().Title().Draw(top, owner_.FrameCaption(), owner_.FormActive(),
+                                      quick.InUse() ? quick.Count() : 0, quick.InUse() ? quick.Images()->Width() : 0);
     }
-    const bool render = !owner_.formActive_ && !inactivePicture && skin.AutoRenderingInActiveImage;
+    const bool render = !owner_.FormActive() && !inactivePicture && skin.AutoRenderingInActiveImage;
     const int topHeight = top.Empty() ? 0 : top.Height();
     const std::pair<skincore::TbsBitmap*, cl::TPoint> strips[] = {
         {&top, {0, 0}},
@@ -425,18 +424,18 @@ void SkinFormPainter::PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& 
     const int b = skinframe::kDefaultBorder;
     const cl::TRect bar{b, b, w - b, b + frame.CaptionHeight};
     FillRect(dc, bar, COLOR_BTNFACE);
-    owner_.MakeDefaultObjects();
-    const cl::TRect left = owner_.buttons_.LayoutDefault(frame);
+    form_.MakeDefaultObjects();
+    const cl::TRect left = owner_.Buttons().LayoutDefault(frame);
     const cl::TRect caption{std::max(bar.Left, left.Left), bar.Top, std::min(bar.Right, left.Right), bar.Bottom};
     // Stripes alternate light and shadow behind the caption text.
     for (int i = 0; i < frame.CaptionHeight - 4; ++i)
         FillRect(dc, {caption.Left + 2, caption.Top + 2 + i, caption.Right - 2, caption.Top + 3 + i},
                  i % 2 == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
     if (OnCaptionPaint)
-        OnCaptionPaint(dc, caption, owner_.formActive_);
+        OnCaptionPaint(dc, caption, owner_.FormActive());
     else
         DrawCaptionText(dc, caption);
-    owner_.buttons_.DrawDefault(dc, owner_.state_->RestoreStateNow());
+    owner_.Buttons().DrawDefault(dc, owner_.States().RestoreStateNow());
     DrawBevel(dc, {0, 0, w, h}, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
     DrawBevel(dc, {1, 1, w - 1, h - 1}, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
     DrawBevel(dc, {2, 2, w - 2, h - 2}, COLOR_BTNFACE, COLOR_BTNFACE);
@@ -448,8 +447,8 @@ void SkinFormPainter::DrawCaptionText(HDC dc, const cl::TRect& caption) {
     const cl::ustring text = owner_.FrameCaption();
     if (text.empty()) return;
     cl::TFont font;
-    font.Assign(owner_.formActive_ ? defCaptionFont_.get() : defInActiveCaptionFont_.get());
-    const skincore::TbsSkinData* skin = owner_.skinData_;
+    font.Assign(owner_.FormActive() ? defCaptionFont_.get() : defInActiveCaptionFont_.get());
+    const skincore::TbsSkinData* skin = owner_.SkinData();
     if (skin && skin->ResourceStrData()) font.SetCharset(skin->ResourceStrData()->CharSet());
     const cl::ObjectSelection selection(dc, font.Handle());
     SIZE extent{};

@@ -15,6 +15,7 @@
 #include <windows.h>
 
 namespace cl {
+class TCustomForm;
 class TBitmap;
 class TFont;
 } // namespace cl
@@ -27,6 +28,21 @@ namespace skinforms {
 
 class TbsBusinessSkinForm;
 
+// What the painter needs of the form beyond its public face: the form itself
+// (nullptr once it is being freed), whether it draws a frame of its own and
+// that frame drawn again, whether its painting stops for a skin change under
+// way, the applied skin's frame values (nullptr without a skin), and the
+// quick buttons and the default look's buttons made ready for a paint.
+struct PainterForm {
+    std::function<cl::TCustomForm*()> Form;
+    std::function<bool()> HasFrame;
+    std::function<void()> RepaintFrame;
+    std::function<bool()> StopPainting;
+    std::function<const skinframe::FormSkinFrame*()> SkinFrame;
+    std::function<void()> LayoutQuickButtons;
+    std::function<void()> MakeDefaultObjects;
+};
+
 // The form's own timer that steps the caption buttons' fades.
 constexpr unsigned kMorphTimerId = 3;
 // The form's own timer that steps the caption title's activation animation.
@@ -34,7 +50,7 @@ constexpr unsigned kAnimateTimerId = 4;
 
 class SkinFormPainter {
 public:
-    explicit SkinFormPainter(TbsBusinessSkinForm& owner);
+    SkinFormPainter(TbsBusinessSkinForm& owner, PainterForm form);
     SkinFormPainter(const SkinFormPainter&) = delete;
     SkinFormPainter& operator=(const SkinFormPainter&) = delete;
     ~SkinFormPainter();
@@ -106,6 +122,7 @@ private:
     void ApplyCaptionOptions();
 
     TbsBusinessSkinForm& owner_;
+    PainterForm form_;
     // The skin's frame pictures as skin bitmaps, made once per skin.
     std::unique_ptr<skincore::TbsBitmap> activeBitmap_;
     std::unique_ptr<skincore::TbsBitmap> inactiveBitmap_;
