@@ -109,7 +109,7 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
       state_(std::make_unique<SkinFormWindowState>(*this, StateWiring())), fade_(std::make_unique<SkinFormFade>(*this, FadeForm{[this] { return form_; }})),
       tray_(std::make_unique<SkinFormTray>(*this)), inActiveClient_(std::make_unique<SkinFormInActiveClient>(*form_)),
       painter_(std::make_unique<SkinFormPainter>(*this, PainterWiring())), layers_(std::make_unique<SkinFormLayers>(*this, LayersForm{[this] { return form_; }})),
-      mouse_(std::make_unique<SkinFormCaptionMouse>(*this)), relays_(std::make_unique<SkinFormRelays>(
+      mouse_(std::make_unique<SkinFormCaptionMouse>(*this, MouseWiring())), relays_(std::make_unique<SkinFormRelays>(
           *this, RelaysForm{[this] { return form_; },
                             [this] {
                                 if (HasFrame()) RepaintFrame();
@@ -418,6 +418,23 @@ PainterForm TbsBusinessSkinForm::PainterWiring() {
     wiring.SkinFrame = [this] { return SkinFrameInUse(); };
     wiring.LayoutQuickButtons = [this] { LayoutQuickButtons(); };
     wiring.MakeDefaultObjects = [this] { MakeDefaultObjects(); };
+    return wiring;
+}
+
+CaptionMouseForm TbsBusinessSkinForm::MouseWiring() {
+    CaptionMouseForm wiring;
+    wiring.Form = [this] { return form_; };
+    wiring.HasFrame = [this] { return HasFrame(); };
+    wiring.RepaintFrame = [this] { RepaintFrame(); };
+    wiring.UpdateButtonStates = [this] { UpdateButtonStates(); };
+    wiring.QuickButtons = [this]() -> CaptionQuickButtons& { return *quickCaption_; };
+    wiring.PassOn = [this](cl::TMessage& message, const cl::TWndMethod& oldProc) {
+        return messages_->PassOn(message, oldProc);
+    };
+    wiring.Alive = alive_;
+    wiring.SystemMenuStateNow = [this] { return SystemMenuStateNow(); };
+    wiring.Band = [this] { return fullBorderCaption_.get(); };
+    wiring.SkinFrame = [this]() -> const skinframe::FormSkinFrame& { return skinFrame_; };
     return wiring;
 }
 

@@ -220,12 +220,12 @@ protected:
 private:
     // The parts of the component: each owns its state and reads the form's
     // own (the form, the skin, the frame, the buttons, the layered border).
-    friend class SkinFormCaptionMouse;
     friend class SkinFormMessages; // the window procedure
 
     // What each part takes of the form beyond its public face.
     WindowStateForm StateWiring();
     PainterForm PainterWiring();
+    CaptionMouseForm MouseWiring();
 
     SystemMenuState SystemMenuStateNow() const;
     bool IsMainForm() const noexcept;

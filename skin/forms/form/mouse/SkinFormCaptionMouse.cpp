@@ -8,7 +8,6 @@
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
-#include "skin/forms/form/component/SkinFormMessages.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/layer/FullBorderCaption.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
@@ -23,60 +22,61 @@
 
 namespace skinforms {
 
-SkinFormCaptionMouse::SkinFormCaptionMouse(TbsBusinessSkinForm& owner) : owner_(owner) {
-    owner_.buttons_.OnObjectHint = [this](const std::u16string& hint) { ShowObjectHintText(hint); };
+SkinFormCaptionMouse::SkinFormCaptionMouse(TbsBusinessSkinForm& owner, CaptionMouseForm form)
+    : owner_(owner), form_(std::move(form)) {
+    owner_.Buttons().OnObjectHint = [this](const std::u16string& hint) { ShowObjectHintText(hint); };
 }
 
 // The caption's parts first, then the layered border, then the frame.
 void SkinFormCaptionMouse::SetHideCaptionButtons(bool value) {
     if (value == hideCaptionButtons_) return;
     hideCaptionButtons_ = value;
-    owner_.UpdateButtonStates();
-    if (owner_.form_ && owner_.form_->HandleAllocated()) owner_.RepaintFrame();
+    form_.UpdateButtonStates();
+    if (form_.Form() && form_.Form()->HandleAllocated()) form_.RepaintFrame();
 }
 
 void SkinFormCaptionMouse::HitTest(cl::TWMNCHitTest view) {
     const cl::TPoint at = WindowPointOf(view.Pos());
     LRESULT& result = view.Message.Result;
-    if (owner_.HasFrame() && owner_.state_->OnStatusBarGrip(view.Pos()))
+    if (form_.HasFrame() && owner_.States().OnStatusBarGrip(view.Pos()))
         result = HTBOTTOMRIGHT; // the status bar's grip sizes the form
-    else if (QuickButtonsShow() && owner_.quickCaption_->OnButton(at))
+    else if (QuickButtonsShow() && form_.QuickButtons().OnButton(at))
         result = HTOBJECT;
-    else if (CaptionPartsShow() && owner_.buttons_.ObjectAt(at) >= 0)
+    else if (CaptionPartsShow() && owner_.Buttons().ObjectAt(at) >= 0)
         result = HTOBJECT;
-    else if (owner_.layerBorder_->Visible() && owner_.layerBorder_->FullBorder())
+    else if (owner_.LayerBorder().Visible() && owner_.LayerBorder().FullBorder())
         result = HTCLIENT; // the border sizes and moves the form
     else
-        result = owner_.HasFrame() ? HitTestAt(view.Pos()) : HTCLIENT; // nothing of a frameless form is frame
+        result = form_.HasFrame() ? HitTestAt(view.Pos()) : HTCLIENT; // nothing of a frameless form is frame
 }
 
 // The caption's buttons answer the mouse where the form draws its own frame;
 // a full layered border carries them in its top strip instead.
 bool SkinFormCaptionMouse::CaptionPartsShow() const {
-    return owner_.HasFrame() && !(owner_.layerBorder_->Visible() && owner_.layerBorder_->FullBorder());
+    return form_.HasFrame() && !(owner_.LayerBorder().Visible() && owner_.LayerBorder().FullBorder());
 }
 
 // --- the mouse on the frame
 
 void SkinFormCaptionMouse::NCMouseMove(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
-    if (QuickButtonsShow()) owner_.quickCaption_->MouseMove(WindowPointOf(view.Pos()));
-    if (owner_.HasFrame()) TrackHot(view.Pos());
-    if (owner_.buttons_.Hot() >= 0 || owner_.quickCaption_->Hot() >= 0) TrackNCMouseLeave();
-    if (owner_.buttons_.Hot() >= 0) Relay(OnMouseMoveEvent, owner_.buttons_.Hot(), WindowPointOf(view.Pos()));
+    if (QuickButtonsShow()) form_.QuickButtons().MouseMove(WindowPointOf(view.Pos()));
+    if (form_.HasFrame()) TrackHot(view.Pos());
+    if (owner_.Buttons().Hot() >= 0 || form_.QuickButtons().Hot() >= 0) TrackNCMouseLeave();
+    if (owner_.Buttons().Hot() >= 0) Relay(OnMouseMoveEvent, owner_.Buttons().Hot(), WindowPointOf(view.Pos()));
     oldProc(view.Message);
 }
 
 // The platform tells when the pointer leaves the frame: a lit button would
 // otherwise stay lit when the pointer leaves the window straight from it.
 void SkinFormCaptionMouse::TrackNCMouseLeave() {
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE | TME_NONCLIENT, owner_.form_->Handle(), 0};
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_LEAVE | TME_NONCLIENT, form_.Form()->Handle(), 0};
     ::TrackMouseEvent(&track);
 }
 
 void SkinFormCaptionMouse::NCMouseLeave(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     constexpr cl::TPoint kNowhere{-32000, -32000};
-    if (QuickButtonsShow()) owner_.quickCaption_->MouseMove({-1, -1});
-    if (owner_.HasFrame() && owner_.buttons_.Pressed() < 0) TrackHot(kNowhere);
+    if (QuickButtonsShow()) form_.QuickButtons().MouseMove({-1, -1});
+    if (form_.HasFrame() && owner_.Buttons().Pressed() < 0) TrackHot(kNowhere);
     oldProc(message);
 }
 
@@ -84,54 +84,54 @@ void SkinFormCaptionMouse::NCMouseLeave(cl::TMessage& message, const cl::TWndMet
 // ends a move or size loop, and a double click on the caption changes the
 // form's state.
 void SkinFormCaptionMouse::NCLeftButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
-    if (view.HitTest() == HTOBJECT && owner_.HasFrame()) {
-        if (QuickButtonsShow() && owner_.quickCaption_->OnButton(WindowPointOf(view.Pos())))
-            return owner_.quickCaption_->PressAt(WindowPointOf(view.Pos()));
+    if (view.HitTest() == HTOBJECT && form_.HasFrame()) {
+        if (QuickButtonsShow() && form_.QuickButtons().OnButton(WindowPointOf(view.Pos())))
+            return form_.QuickButtons().PressAt(WindowPointOf(view.Pos()));
         // A second quick press is a press too, but on the system-menu button
         // it closes the form.
-        const int over = owner_.buttons_.ObjectAt(WindowPointOf(view.Pos()));
+        const int over = owner_.Buttons().ObjectAt(WindowPointOf(view.Pos()));
         if (view.Message.Msg == WM_NCLBUTTONDBLCLK && ClosesOnDoubleClick(over)) return CloseOnDoubleClick();
         return PressCaptionButton(view.Pos());
     }
-    const bool wasMinimized = owner_.state_->StateNow() == skinframe::WindowState::Minimized;
-    if (!owner_.messages_->PassOn(view.Message, oldProc)) return;
-    if (view.Message.Msg == WM_NCLBUTTONDOWN) owner_.state_->SetSizeMove(false);
-    if (view.Message.Msg != WM_NCLBUTTONDBLCLK || view.HitTest() != HTCAPTION || !owner_.HasFrame()) return;
+    const bool wasMinimized = owner_.States().StateNow() == skinframe::WindowState::Minimized;
+    if (!form_.PassOn(view.Message, oldProc)) return;
+    if (view.Message.Msg == WM_NCLBUTTONDOWN) owner_.States().SetSizeMove(false);
+    if (view.Message.Msg != WM_NCLBUTTONDBLCLK || view.HitTest() != HTCAPTION || !form_.HasFrame()) return;
     // The platform's own double click on a minimized window restored it:
     // that was the whole of this double click.
-    if (wasMinimized && owner_.state_->StateNow() != skinframe::WindowState::Minimized) return;
-    owner_.state_->CaptionDoubleClick();
+    if (wasMinimized && owner_.States().StateNow() != skinframe::WindowState::Minimized) return;
+    owner_.States().CaptionDoubleClick();
 }
 
 // A right click on the caption opens the system menu; the platform's own
 // handling of the press would track its system menu.
 void SkinFormCaptionMouse::NCRightButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
-    if (view.HitTest() != HTCAPTION || !owner_.HasFrame()) return oldProc(view.Message);
-    if (view.Message.Msg == WM_NCRBUTTONUP && !owner_.menus_->DisableSystemMenu()) owner_.PopupSysMenu(view.Pos());
+    if (view.HitTest() != HTCAPTION || !form_.HasFrame()) return oldProc(view.Message);
+    if (view.Message.Msg == WM_NCRBUTTONUP && !owner_.Menus().DisableSystemMenu()) owner_.PopupSysMenu(view.Pos());
 }
 
 // The client's mouse while a quick button or a caption button is held: the
 // form sees the message first, the press ends after it.
 void SkinFormCaptionMouse::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc) {
-    if (QuickButtonsShow() && owner_.quickCaption_->ClientMouse(view, oldProc)) return;
-    if (!owner_.HasFrame() || owner_.buttons_.Pressed() < 0) return oldProc(view.Message);
-    if (!owner_.messages_->PassOn(view.Message, oldProc)) return;
+    if (QuickButtonsShow() && form_.QuickButtons().ClientMouse(view, oldProc)) return;
+    if (!form_.HasFrame() || owner_.Buttons().Pressed() < 0) return oldProc(view.Message);
+    if (!form_.PassOn(view.Message, oldProc)) return;
     POINT p{view.XPos(), view.YPos()};
-    ::ClientToScreen(owner_.form_->Handle(), &p);
+    ::ClientToScreen(form_.Form()->Handle(), &p);
     TrackHot({p.x, p.y});
     if (view.Message.Msg == WM_LBUTTONUP) ReleaseCaptionButton();
 }
 
 void SkinFormCaptionMouse::PressCaptionButton(cl::TPoint screenPoint) {
     TrackHot(screenPoint);
-    owner_.buttons_.SetPressed(owner_.buttons_.Hot());
-    const std::shared_ptr<bool> alive = owner_.alive_;
-    Relay(OnMouseDownEvent, owner_.buttons_.Pressed(), WindowPointOf(screenPoint));
+    owner_.Buttons().SetPressed(owner_.Buttons().Hot());
+    const std::shared_ptr<bool> alive = form_.Alive;
+    Relay(OnMouseDownEvent, owner_.Buttons().Pressed(), WindowPointOf(screenPoint));
     RECT window{};
-    ::GetWindowRect(owner_.form_->Handle(), &window);
-    if (!*alive || DropMenu(owner_.buttons_.Pressed(), {window.left, window.top})) return;
-    ::SetCapture(owner_.form_->Handle());
-    owner_.PaintFrameNow();
+    ::GetWindowRect(form_.Form()->Handle(), &window);
+    if (!*alive || DropMenu(owner_.Buttons().Pressed(), {window.left, window.top})) return;
+    ::SetCapture(form_.Form()->Handle());
+    owner_.Painter().PaintFrameNow();
 }
 
 namespace {
@@ -151,7 +151,7 @@ bool SkinFormCaptionMouse::DropMenu(int index, cl::TPoint origin) {
 
 bool SkinFormCaptionMouse::DropsMenu(int index) const noexcept {
     const skinframe::CaptionObject* o = ObjectOf(index);
-    return o && (owner_.buttons_.LinkedMenuOf(index).Menu || IsSystemMenuButton(*o));
+    return o && (owner_.Buttons().LinkedMenuOf(index).Menu || IsSystemMenuButton(*o));
 }
 
 bool SkinFormCaptionMouse::ClosesOnDoubleClick(int index) const noexcept {
@@ -162,18 +162,18 @@ bool SkinFormCaptionMouse::ClosesOnDoubleClick(int index) const noexcept {
 // The first press of the double click dropped the system menu: it goes with
 // the form.
 void SkinFormCaptionMouse::CloseOnDoubleClick() {
-    owner_.menus_->CloseOpenMenu();
-    ::PostMessageW(owner_.form_->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    owner_.Menus().CloseOpenMenu();
+    ::PostMessageW(form_.Form()->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 // The pressed object's linked menu drops beside it.
 bool SkinFormCaptionMouse::PopupLinkedMenu(int index, cl::TPoint origin) {
-    const CaptionButtons::LinkedMenu link = owner_.buttons_.LinkedMenuOf(index);
+    const CaptionButtons::LinkedMenu link = owner_.Buttons().LinkedMenuOf(index);
     if (!link.Menu) return false;
-    owner_.PaintFrameNow();
+    owner_.Painter().PaintFrameNow();
     TbsSkinPopupMenu& menu = *link.Menu;
-    if (!menu.Host()) menu.SetHost(&owner_.menus_->Host());
-    const cl::TRect& r = owner_.buttons_.Objects()[static_cast<std::size_t>(index)].ObjectRect;
+    if (!menu.Host()) menu.SetHost(&owner_.Menus().Host());
+    const cl::TRect& r = owner_.Buttons().Objects()[static_cast<std::size_t>(index)].ObjectRect;
     menu.PopupFromRect(cl::OffsetRect(r, origin.X, origin.Y), link.PopupUp);
     HoldUntilClosed(&menu.Host()->Engine());
     return true;
@@ -183,24 +183,23 @@ bool SkinFormCaptionMouse::PopupLinkedMenu(int index, cl::TPoint origin) {
 bool SkinFormCaptionMouse::PopupSystemMenu(int index, cl::TPoint origin) {
     const skinframe::CaptionObject* o = ObjectOf(index);
     if (!o || !IsSystemMenuButton(*o)) return false;
-    owner_.PaintFrameNow();
+    owner_.Painter().PaintFrameNow();
     SkinMenuHost* host =
-        owner_.menus_->PopupSysMenuRect(cl::OffsetRect(o->ObjectRect, origin.X, origin.Y), owner_.SystemMenuStateNow(),
-                                        owner_.skinData_, owner_.MenuSkin());
+        owner_.Menus().PopupSysMenuRect(cl::OffsetRect(o->ObjectRect, origin.X, origin.Y), form_.SystemMenuStateNow(),
+                                        owner_.SkinData(), owner_.MenuSkin());
     HoldUntilClosed(host ? &host->Engine() : nullptr);
     return true;
 }
 
 // The pressed object shows down until its menu closes.
 void SkinFormCaptionMouse::HoldUntilClosed(TbsSkinMenu* engine) {
-    TbsBusinessSkinForm& form = owner_;
-    auto released = [&form] {
-        form.buttons_.SetPressed(-1);
-        form.buttons_.SetHot(-1);
-        if (form.HasFrame() || form.FullBorderInUse()) form.PaintFrameNow();
+    auto released = [this] {
+        owner_.Buttons().SetPressed(-1);
+        owner_.Buttons().SetHot(-1);
+        if (form_.HasFrame() || owner_.FullBorderInUse()) owner_.Painter().PaintFrameNow();
     };
     if (!engine || !engine->Visible()) return released();
-    engine->OnMenuClose = [alive = owner_.alive_, released,
+    engine->OnMenuClose = [alive = form_.Alive, released,
                            previous = std::move(engine->OnMenuClose)](cl::TObject* sender) {
         if (previous) previous(sender);
         if (*alive) released();
@@ -209,28 +208,28 @@ void SkinFormCaptionMouse::HoldUntilClosed(TbsSkinMenu* engine) {
 
 void SkinFormCaptionMouse::LinkMenu(const std::u16string& idName, TbsSkinPopupMenu* menu, bool popupUp) {
     if (menu) menu->FreeNotification(&owner_);
-    owner_.buttons_.LinkMenu(idName, menu, popupUp);
+    owner_.Buttons().LinkMenu(idName, menu, popupUp);
 }
 
 cl::TPoint SkinFormCaptionMouse::ObjectsOrigin() const {
-    if (owner_.FullBorderInUse() && owner_.fullBorderCaption_) return owner_.fullBorderCaption_->BandOrigin();
+    if (FullBorderCaption* band = form_.Band(); owner_.FullBorderInUse() && band) return band->BandOrigin();
     RECT r{};
-    ::GetWindowRect(owner_.form_->Handle(), &r);
+    ::GetWindowRect(form_.Form()->Handle(), &r);
     return {r.left, r.top};
 }
 
 void SkinFormCaptionMouse::UserObjectDraw(const std::u16string& idName) {
-    if (!owner_.HasFrame() || !owner_.form_->HandleAllocated()) return;
-    const cl::WindowDC dc(owner_.form_->Handle());
-    owner_.buttons_.DrawUserObject(idName, dc.Handle());
+    if (!form_.HasFrame() || !form_.Form()->HandleAllocated()) return;
+    const cl::WindowDC dc(form_.Form()->Handle());
+    owner_.Buttons().DrawUserObject(idName, dc.Handle());
 }
 
 int SkinFormCaptionMouse::GetIndex(const std::u16string& idName) const noexcept {
-    return owner_.buttons_.GetIndex(idName);
+    return owner_.Buttons().GetIndex(idName);
 }
 
 void SkinFormCaptionMouse::SetEnabled(const std::u16string& idName, bool value) noexcept {
-    owner_.buttons_.SetEnabled(idName, value);
+    owner_.Buttons().SetEnabled(idName, value);
 }
 
 void SkinFormCaptionMouse::SetUseDefaultObjectHint(bool value) {
@@ -239,9 +238,9 @@ void SkinFormCaptionMouse::SetUseDefaultObjectHint(bool value) {
 }
 
 void SkinFormCaptionMouse::UpdateHints() {
-    if (!useDefaultObjectHint_ || !owner_.skinData_) return;
-    const skincore::TbsResourceStrData* strings = owner_.skinData_->ResourceStrData();
-    owner_.buttons_.UpdateHints([strings](const skinframe::ObjectHintText& text) {
+    if (!useDefaultObjectHint_ || !owner_.SkinData()) return;
+    const skincore::TbsResourceStrData* strings = owner_.SkinData()->ResourceStrData();
+    owner_.Buttons().UpdateHints([strings](const skinframe::ObjectHintText& text) {
         return strings ? strings->GetResStr(text.Name) : cl::ustring(text.Text);
     });
 }
@@ -256,11 +255,11 @@ void SkinFormCaptionMouse::ShowObjectHintText(const std::u16string& hint) {
 }
 
 void SkinFormCaptionMouse::ReleaseCaptionButton() {
-    const int pressed = owner_.buttons_.Pressed();
-    const bool released = owner_.buttons_.Hot() == pressed;
-    owner_.buttons_.SetPressed(-1);
+    const int pressed = owner_.Buttons().Pressed();
+    const bool released = owner_.Buttons().Hot() == pressed;
+    owner_.Buttons().SetPressed(-1);
     ::ReleaseCapture();
-    owner_.PaintFrameNow();
+    owner_.Painter().PaintFrameNow();
     POINT cursor{};
     ::GetCursorPos(&cursor);
     Relay(OnMouseUpEvent, pressed, WindowPointOf({cursor.x, cursor.y}));
@@ -269,46 +268,46 @@ void SkinFormCaptionMouse::ReleaseCaptionButton() {
 
 cl::TPoint SkinFormCaptionMouse::WindowPointOf(cl::TPoint screenPoint) const {
     RECT r{};
-    ::GetWindowRect(owner_.form_->Handle(), &r);
+    ::GetWindowRect(form_.Form()->Handle(), &r);
     return {screenPoint.X - r.left, screenPoint.Y - r.top};
 }
 
 void SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
-    const bool lights = owner_.formActive_ && !owner_.layers_->PreviewMode();
-    int over = lights ? owner_.buttons_.ObjectAt(WindowPointOf(screenPoint)) : -1;
+    const bool lights = owner_.FormActive() && !owner_.Layers().PreviewMode();
+    int over = lights ? owner_.Buttons().ObjectAt(WindowPointOf(screenPoint)) : -1;
     // While a button is held only that one lights up.
-    if (owner_.buttons_.Pressed() >= 0 && over != owner_.buttons_.Pressed()) over = -1;
-    const int was = owner_.buttons_.Hot();
-    if (!owner_.buttons_.SetHot(over)) return;
-    const auto& objects = owner_.buttons_.Objects();
+    if (owner_.Buttons().Pressed() >= 0 && over != owner_.Buttons().Pressed()) over = -1;
+    const int was = owner_.Buttons().Hot();
+    if (!owner_.Buttons().SetHot(over)) return;
+    const auto& objects = owner_.Buttons().Objects();
     if (was >= 0 && OnMouseLeaveEvent) OnMouseLeaveEvent(objects[static_cast<std::size_t>(was)].IDName);
     if (over >= 0 && OnMouseEnterEvent) OnMouseEnterEvent(objects[static_cast<std::size_t>(over)].IDName);
-    owner_.PaintFrameNow();
-    if (owner_.buttons_.Morphing()) owner_.painter_->StartMorphTimer();
-    if (owner_.buttons_.ObjectsAnimating()) owner_.painter_->StartAnimateTimer();
+    owner_.Painter().PaintFrameNow();
+    if (owner_.Buttons().Morphing()) owner_.Painter().StartMorphTimer();
+    if (owner_.Buttons().ObjectsAnimating()) owner_.Painter().StartAnimateTimer();
 }
 
 void SkinFormCaptionMouse::FormDeactivated() {
-    if (owner_.buttons_.Hot() < 0 || !owner_.form_ || !owner_.form_->HandleAllocated()) return;
+    if (owner_.Buttons().Hot() < 0 || !form_.Form() || !form_.Form()->HandleAllocated()) return;
     TrackHot({-32000, -32000});
 }
 
 // A button only asks for its command: the form is never closed or freed
 // inside its own window procedure.
 void SkinFormCaptionMouse::RunButton(int index) {
-    owner_.buttons_.HideGlows();
-    HWND window = owner_.form_->Handle();
-    switch (owner_.buttons_.Objects()[static_cast<std::size_t>(index)].Command) {
+    owner_.Buttons().HideGlows();
+    HWND window = form_.Form()->Handle();
+    switch (owner_.Buttons().Objects()[static_cast<std::size_t>(index)].Command) {
     case skinframe::StdCommand::Close:
         ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
         break;
     case skinframe::StdCommand::Minimize:
-        if (!owner_.state_->RunCommand(SC_MINIMIZE)) owner_.SetWindowState(cl::wsMinimized);
+        if (!owner_.States().RunCommand(SC_MINIMIZE)) owner_.SetWindowState(cl::wsMinimized);
         break;
     case skinframe::StdCommand::Maximize:
         // On a minimized form the button shows the restore picture.
-        if (owner_.state_->StateNow() == skinframe::WindowState::Minimized)
-            owner_.state_->Unminimize();
+        if (owner_.States().StateNow() == skinframe::WindowState::Minimized)
+            owner_.States().Unminimize();
         else
             owner_.SetWindowState(owner_.WindowState() == cl::wsMaximized ? cl::wsNormal : cl::wsMaximized);
         break;
@@ -316,7 +315,7 @@ void SkinFormCaptionMouse::RunButton(int index) {
         owner_.SetRollUpState(!owner_.RollUpState());
         break;
     case skinframe::StdCommand::MinimizeToTray:
-        owner_.tray_->MinimizeToTray();
+        owner_.Tray().MinimizeToTray();
         break;
     default: // the system menu dropped on the press
         break;
@@ -325,44 +324,44 @@ void SkinFormCaptionMouse::RunButton(int index) {
 
 // The quick buttons take the mouse where the form draws its own caption.
 bool SkinFormCaptionMouse::QuickButtonsShow() const {
-    return CaptionPartsShow() && owner_.skinSupport_ && owner_.quickCaption_->InUse();
+    return CaptionPartsShow() && owner_.SkinSupport() && form_.QuickButtons().InUse();
 }
 
 int SkinFormCaptionMouse::HitTestAt(cl::TPoint screenPoint) {
     const skinframe::FrameGeometry frame = owner_.Frame();
     RECT r{};
-    ::GetWindowRect(owner_.form_->Handle(), &r);
+    ::GetWindowRect(form_.Form()->Handle(), &r);
     const skinframe::HitContext context = HitContextOf(frame);
     return static_cast<int>(skinframe::FrameHitTest(frame, context, screenPoint, cl::FromRECT(r)));
 }
 
 skinframe::HitContext SkinFormCaptionMouse::HitContextOf(const skinframe::FrameGeometry& frame) {
-    HWND window = owner_.form_->Handle();
+    HWND window = form_.Form()->Handle();
     skinframe::HitContext context;
     skinframe::HitState& state = context.State;
     state.Maximized = owner_.WindowState() == cl::wsMaximized;
     state.Minimized = ::IsIconic(window) != FALSE || owner_.WindowState() == cl::wsMinimized;
-    state.Sizeable = owner_.state_->Sizeable();
-    state.RolledUp = owner_.state_->RolledUp();
-    state.ObjectActive = owner_.buttons_.Hot() >= 0;
-    state.SizeMove = owner_.state_->SizeMove();
+    state.Sizeable = owner_.States().Sizeable();
+    state.RolledUp = owner_.States().RolledUp();
+    state.ObjectActive = owner_.Buttons().Hot() >= 0;
+    state.SizeMove = owner_.States().SizeMove();
     if (frame.Look == skinframe::FrameLook::Default) {
-        context.DefaultCaption = owner_.buttons_.LayoutDefault(frame);
+        context.DefaultCaption = owner_.Buttons().LayoutDefault(frame);
         return context;
     }
-    owner_.buttons_.Layout(owner_.skinFrame_, frame);
-    for (const skinframe::CaptionObject& o : owner_.buttons_.Objects())
+    owner_.Buttons().Layout(form_.SkinFrame(), frame);
+    for (const skinframe::CaptionObject& o : owner_.Buttons().Objects())
         if (!skinframe::IsTitle(o) && o.Visible) context.ObjectRects.push_back(o.ObjectRect);
-    if (const skinframe::CaptionObject* title = owner_.buttons_.Title().Object())
+    if (const skinframe::CaptionObject* title = owner_.Buttons().Title().Object())
         context.CaptionObjectRect = title->ObjectRect;
-    context.BorderW = owner_.skinFrame_.BorderW;
-    context.QuickButtonsWidth = owner_.quickCaption_->Width();
-    context.Mask = owner_.painter_->MaskStripsAt(frame);
+    context.BorderW = form_.SkinFrame().BorderW;
+    context.QuickButtonsWidth = form_.QuickButtons().Width();
+    context.Mask = owner_.Painter().MaskStripsAt(frame);
     return context;
 }
 
 const skinframe::CaptionObject* SkinFormCaptionMouse::ObjectOf(int index) const noexcept {
-    const auto& objects = owner_.buttons_.Objects();
+    const auto& objects = owner_.Buttons().Objects();
     if (index < 0 || index >= static_cast<int>(objects.size())) return nullptr;
     return &objects[static_cast<std::size_t>(index)];
 }
@@ -384,7 +383,7 @@ void SkinFormCaptionMouse::Relay(const TObjectButtonEvent& event, int index, cl:
 void SkinFormCaptionMouse::SetCursor(cl::TWMSetCursor view, const cl::TWndMethod& oldProc) {
     const int code = view.HitTest();
     const bool sizing = code >= HTLEFT && code <= HTBOTTOMRIGHT;
-    if (useFormCursor_ && owner_.HasFrame() && view.CursorWindow() == owner_.form_->Handle() && code != HTCLIENT &&
+    if (useFormCursor_ && form_.HasFrame() && view.CursorWindow() == form_.Form()->Handle() && code != HTCLIENT &&
         !sizing && code > 0)
         view.SetHitTest(HTCLIENT);
     oldProc(view.Message);

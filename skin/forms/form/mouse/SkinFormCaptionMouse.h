@@ -14,13 +14,46 @@
 #include "skin/forms/frame/geometry/HitTest.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+
+namespace cl {
+class TCustomForm;
+} // namespace cl
+
+namespace skinframe {
+struct FormSkinFrame;
+} // namespace skinframe
 
 namespace skinforms {
 
+class CaptionQuickButtons;
+class FullBorderCaption;
 class TbsBusinessSkinForm;
 class TbsSkinMenu;
 class TbsSkinPopupMenu;
+struct SystemMenuState;
+
+// What the mouse needs of the form beyond its public face: the form itself
+// (nullptr once it is being freed), whether it draws a frame of its own and
+// that frame drawn again, the caption buttons' states set again, its quick
+// buttons, the window procedure below it, the flag that turns false once the
+// component is gone, the system menu's lines as the form stands, the full
+// border's band (nullptr without one), and the frame values of the skin
+// applied last.
+struct CaptionMouseForm {
+    std::function<cl::TCustomForm*()> Form;
+    std::function<bool()> HasFrame;
+    std::function<void()> RepaintFrame;
+    std::function<void()> UpdateButtonStates;
+    std::function<CaptionQuickButtons&()> QuickButtons;
+    std::function<bool(cl::TMessage& message, const cl::TWndMethod& oldProc)> PassOn;
+    std::shared_ptr<bool> Alive;
+    std::function<SystemMenuState()> SystemMenuStateNow;
+    std::function<FullBorderCaption*()> Band;
+    std::function<const skinframe::FormSkinFrame&()> SkinFrame;
+};
 
 class SkinFormCaptionMouse {
 public:
@@ -29,7 +62,7 @@ public:
     using TObjectButtonEvent =
         std::function<void(const std::u16string& idName, int x, int y, const cl::TRect& rect, cl::TMouseButton button)>;
 
-    explicit SkinFormCaptionMouse(TbsBusinessSkinForm& owner);
+    SkinFormCaptionMouse(TbsBusinessSkinForm& owner, CaptionMouseForm form);
 
     // The form's own cursor shows over the caption and its objects; the
     // sizing cursors stay on the edges.
@@ -121,6 +154,7 @@ private:
     void ShowObjectHintText(const std::u16string& hint);
 
     TbsBusinessSkinForm& owner_;
+    CaptionMouseForm form_;
     bool useFormCursor_ = false;
     bool showObjectHint_ = false;
     bool useDefaultObjectHint_ = true;
