@@ -32,7 +32,7 @@ void SkinFormMessages::SkinFormWindowProc(cl::TMessage& message, const cl::TWndM
         return;
     }
     const std::shared_ptr<bool> alive = owner_.alive_;
-    HWND window = owner_.form_->Handle();
+    HWND window = owner_.Form().Handle();
     const bool outer = inCloseCommand_;
     inCloseCommand_ = message.Msg == WM_SYSCOMMAND && (message.WParam & 0xFFF0) == SC_CLOSE;
     ++procDepth_;
@@ -86,7 +86,7 @@ bool SkinFormMessages::PassOn(cl::TMessage& message, const cl::TWndMethod& oldPr
 
 void SkinFormMessages::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     CloseSkinMenusOn(message);
-    if (!owner_.skinnableForm_ && PlatformFrameMessage(message.Msg)) return oldProc(message);
+    if (!owner_.SkinnableForm() && PlatformFrameMessage(message.Msg)) return oldProc(message);
     if (DispatchFrameMessage(message, oldProc)) return;
     switch (message.Msg) {
     case WM_SYSCOMMAND:
@@ -95,7 +95,7 @@ void SkinFormMessages::DispatchSkinMessage(cl::TMessage& message, const cl::TWnd
         return HandleMouseActivate(message, oldProc);
     case WM_DISPLAYCHANGE:
         if (!PassOn(message, oldProc)) return;
-        return owner_.state_->DisplayChanged();
+        return owner_.States().DisplayChanged();
     case WM_SHOWWINDOW:
         return HandleShowWindow(cl::TWMShowWindow{message}, oldProc);
     case WM_WINDOWPOSCHANGED:
@@ -126,7 +126,7 @@ void SkinFormMessages::DispatchSkinMessage(cl::TMessage& message, const cl::TWnd
         owner_.UpdateButtonStates();
         return oldProc(message);
     default:
-        if (!owner_.layers_->HandleMessage(message)) oldProc(message);
+        if (!owner_.Layers().HandleMessage(message)) oldProc(message);
         return;
     }
 }
@@ -165,8 +165,8 @@ bool SkinFormMessages::PlatformFrameMessage(unsigned msg) noexcept {
 // The skin switched its forms' frame; a form with a ribbon keeps the
 // platform's, and an MDI child keeps its own setting.
 void SkinFormMessages::HandleChangeSkinnableForm(const cl::TMessage& message) {
-    skincore::TbsSkinData* skin = owner_.skinData_;
-    if (owner_.useRibbon_ || !skin || message.WParam != reinterpret_cast<WPARAM>(skin) || owner_.IsMDIChild()) return;
+    skincore::TbsSkinData* skin = owner_.SkinData();
+    if (owner_.UseRibbon() || !skin || message.WParam != reinterpret_cast<WPARAM>(skin) || owner_.IsMDIChild()) return;
     owner_.SetSkinnableForm(skin->SkinnableForm());
 }
 
@@ -181,28 +181,28 @@ bool SkinFormMessages::DispatchFrameMessage(cl::TMessage& message, const cl::TWn
         HandleNCPaint(message, oldProc);
         return true;
     case WM_NCHITTEST:
-        owner_.mouse_->HitTest(cl::TWMNCHitTest{message});
+        owner_.Mouse().HitTest(cl::TWMNCHitTest{message});
         return true;
     case WM_NCACTIVATE:
         HandleNCActivate(cl::TWMNCActivate{message});
         return true;
     case WM_NCMOUSEMOVE:
-        owner_.mouse_->NCMouseMove(cl::TWMNCMouse{message}, oldProc);
+        owner_.Mouse().NCMouseMove(cl::TWMNCMouse{message}, oldProc);
         return true;
     case WM_NCMOUSELEAVE:
-        owner_.mouse_->NCMouseLeave(message, oldProc);
+        owner_.Mouse().NCMouseLeave(message, oldProc);
         return true;
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
-        owner_.mouse_->NCLeftButton(cl::TWMNCMouse{message}, oldProc);
+        owner_.Mouse().NCLeftButton(cl::TWMNCMouse{message}, oldProc);
         return true;
     case WM_NCRBUTTONDOWN:
     case WM_NCRBUTTONUP:
-        owner_.mouse_->NCRightButton(cl::TWMNCMouse{message}, oldProc);
+        owner_.Mouse().NCRightButton(cl::TWMNCMouse{message}, oldProc);
         return true;
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
-        owner_.mouse_->ClientMouse(cl::TWMMouse{message}, oldProc);
+        owner_.Mouse().ClientMouse(cl::TWMMouse{message}, oldProc);
         return true;
     case WM_SETTEXT:
         HandleSetText(message, oldProc);
@@ -211,7 +211,7 @@ bool SkinFormMessages::DispatchFrameMessage(cl::TMessage& message, const cl::TWn
         HandleEraseBackground(cl::TWMEraseBkgnd{message});
         return true;
     case WM_SETCURSOR:
-        owner_.mouse_->SetCursor(cl::TWMSetCursor{message}, oldProc);
+        owner_.Mouse().SetCursor(cl::TWMSetCursor{message}, oldProc);
         return true;
     case WM_SYNCPAINT:
         HandleSyncPaint(message, oldProc);
@@ -243,23 +243,23 @@ void SkinFormMessages::HandleNCPaint(cl::TMessage& message, const cl::TWndMethod
         message.Result = 0;
         return;
     }
-    if (owner_.HasFrame()) owner_.PaintFrameNow();
+    if (owner_.HasFrame()) owner_.Painter().PaintFrameNow();
     // A frameless form keeps the platform from drawing a frame it has not got.
-    if (!owner_.HasFrame() && owner_.form_->BorderStyle() != cl::bsNone) oldProc(message);
+    if (!owner_.HasFrame() && owner_.Form().BorderStyle() != cl::bsNone) oldProc(message);
 }
 
 void SkinFormMessages::HandleNCActivate(cl::TWMNCActivate view) {
     owner_.UpdateCaptionActive(view.Active());
-    if (owner_.HasFrame()) owner_.PaintFrameNow();
+    if (owner_.HasFrame()) owner_.Painter().PaintFrameNow();
     // The platform draws no frame of its own.
     view.Message.Result = 1;
-    owner_.layers_->ActivationChanged(view.Active());
+    owner_.Layers().ActivationChanged(view.Active());
 }
 
 void SkinFormMessages::HandleSetText(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     // The platform draws its own caption here: put the skinned one back.
     if (!PassOn(message, oldProc)) return;
-    if (owner_.HasFrame()) owner_.PaintFrameNow();
+    if (owner_.HasFrame()) owner_.Painter().PaintFrameNow();
 }
 
 // The second form of the request answers its tag whether or not the frame was
@@ -272,46 +272,46 @@ void SkinFormMessages::HandlePaintSkinToDC(cl::TMessage& message, const cl::TWnd
         message.Result = skincore::PaintSkinToDC2Tag;
         return;
     }
-    owner_.painter_->PaintFrame(reinterpret_cast<HDC>(message.WParam));
+    owner_.Painter().PaintFrame(reinterpret_cast<HDC>(message.WParam));
     message.Result = second ? skincore::PaintSkinToDC2Tag : skincore::PaintedSkinToDCReply;
 }
 
 // A rolled-up form gets its frame painted on the platform's synchronising
 // paint: nothing below would paint the caption it is reduced to.
 void SkinFormMessages::HandleSyncPaint(cl::TMessage& message, const cl::TWndMethod& oldProc) {
-    if (!owner_.HasFrame() || !owner_.state_->RolledUp()) return oldProc(message);
-    owner_.PaintFrameNow();
+    if (!owner_.HasFrame() || !owner_.States().RolledUp()) return oldProc(message);
+    owner_.Painter().PaintFrameNow();
     message.Result = 0;
 }
 
 // An MDI child activated by the mouse shows its caption active at once.
 void SkinFormMessages::HandleMouseActivate(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     if (!PassOn(message, oldProc)) return;
-    if (!owner_.IsMDIChild() || !owner_.HasFrame() || owner_.formActive_) return;
+    if (!owner_.IsMDIChild() || !owner_.HasFrame() || owner_.FormActive()) return;
     cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
     if (!main || main->ActiveMDIChild() != owner_.form_) return;
     owner_.UpdateCaptionActive(!owner_.IsMaximizedMDIChild());
-    owner_.PaintFrameNow();
+    owner_.Painter().PaintFrameNow();
 }
 
 void SkinFormMessages::HandleEraseBackground(cl::TWMEraseBkgnd view) {
     HDC dc = view.DC();
     if (!dc) return;
     RECT client{};
-    ::GetClientRect(owner_.form_->Handle(), &client);
-    owner_.painter_->PaintClientBackground(dc, {client.right, client.bottom}, false);
+    ::GetClientRect(owner_.Form().Handle(), &client);
+    owner_.Painter().PaintClientBackground(dc, {client.right, client.bottom}, false);
 }
 
 // --- commands, showing, sizing and moving
 
 void SkinFormMessages::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc) {
     // The keyboard menu command goes to a linked ribbon instead of the platform.
-    if (owner_.skinRibbon_ && view.CmdType() == SC_KEYMENU) return owner_.skinRibbon_->KeyMenu();
+    if (owner_.SkinRibbon() && view.CmdType() == SC_KEYMENU) return owner_.SkinRibbon()->KeyMenu();
     if (view.CmdType() == SC_KEYMENU) return HandleKeyMenu(view, oldProc);
-    if (owner_.state_->RunCommand(view.CmdType())) return;
-    if (view.CmdType() == SC_RESTORE && owner_.state_->OnRestore) owner_.state_->OnRestore(&owner_);
+    if (owner_.States().RunCommand(view.CmdType())) return;
+    if (view.CmdType() == SC_RESTORE && owner_.States().OnRestore) owner_.States().OnRestore(&owner_);
     if (!PassOn(view.Message, oldProc)) return;
-    owner_.layerBorder_->ShowAfterRestoreCommand(
+    owner_.LayerBorder().ShowAfterRestoreCommand(
         view.CmdType(), cl::Application && cl::Application->MainFormOnTaskBar() && owner_.IsMainForm());
 }
 
@@ -321,7 +321,7 @@ void SkinFormMessages::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMe
 // Only an MDI child without a bar lets the platform hand the command on to its
 // frame, whose bar takes it.
 void SkinFormMessages::HandleKeyMenu(cl::TWMSysCommand view, const cl::TWndMethod& oldProc) {
-    if (owner_.form_->FormStyle() == cl::fsMDIChild && !owner_.menus_->MainMenuBar()) return oldProc(view.Message);
+    if (owner_.Form().FormStyle() == cl::fsMDIChild && !owner_.Menus().MainMenuBar()) return oldProc(view.Message);
     // Alt+Space that no shortcut took (the form without the focus, or
     // minimized) opens the skinned system menu at its button; the platform's
     // own only where the form has no such button.
@@ -329,34 +329,34 @@ void SkinFormMessages::HandleKeyMenu(cl::TWMSysCommand view, const cl::TWndMetho
         if (!owner_.PopupSysMenuAtButton()) oldProc(view.Message);
         return;
     }
-    if (view.Message.LParam == 0) owner_.menus_->KeyMenu();
+    if (view.Message.LParam == 0) owner_.Menus().KeyMenu();
 }
 
 void SkinFormMessages::HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc) {
     // A skinned frame has no room for the platform's menu bar, whose keyboard
     // would still open it unseen: the form shows its menu through a bar.
-    if (view.Show() && owner_.HasFrame() && owner_.form_->Menu()) owner_.form_->SetMenu(nullptr);
+    if (view.Show() && owner_.HasFrame() && owner_.Form().Menu()) owner_.Form().SetMenu(nullptr);
     if (view.Show())
-        owner_.fade_->PrepareAtShow();
+        owner_.Fade().PrepareAtShow();
     else
-        owner_.layerBorder_->LayeredWhileFormHides();
+        owner_.LayerBorder().LayeredWhileFormHides();
     if (view.Show()) owner_.relays_->TakeAppRestore();
     if (!PassOn(view.Message, oldProc)) return;
-    if (!view.Show()) owner_.layerBorder_->Hide();
-    if (view.Show()) owner_.state_->FirstShow();
+    if (!view.Show()) owner_.LayerBorder().Hide();
+    if (view.Show()) owner_.States().FirstShow();
 }
 
 void SkinFormMessages::HandleWindowPosChanged(cl::TWMWindowPosMsg view, const cl::TWndMethod& oldProc) {
-    if ((view.WindowPos()->flags & SWP_HIDEWINDOW) != 0) owner_.layerBorder_->LayeredWhileFormHides();
+    if ((view.WindowPos()->flags & SWP_HIDEWINDOW) != 0) owner_.LayerBorder().LayeredWhileFormHides();
     if (!PassOn(view.Message, oldProc)) return;
-    owner_.layers_->WindowPosChanged(*view.WindowPos());
+    owner_.Layers().WindowPosChanged(*view.WindowPos());
 }
 
 void SkinFormMessages::HandleDestroy(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     // The strips are owned by the form's window: they go first and come back
     // with the window's next show.
-    owner_.layerBorder_->Hide();
-    owner_.inActiveClient_->Hide();
+    owner_.LayerBorder().Hide();
+    owner_.InActiveClient().Hide();
     oldProc(message);
 }
 
@@ -364,11 +364,11 @@ void SkinFormMessages::HandleDestroy(cl::TMessage& message, const cl::TWndMethod
 void SkinFormMessages::HandleTimer(cl::TWMTimer view, const cl::TWndMethod& oldProc) {
     switch (view.TimerID()) {
     case kAnimateTimerId:
-        return owner_.painter_->AnimateTick();
+        return owner_.Painter().AnimateTick();
     case kMorphTimerId:
-        return owner_.painter_->MorphTick();
+        return owner_.Painter().MorphTick();
     case kFadeTimerId:
-        owner_.fade_->Tick();
+        owner_.Fade().Tick();
         [[fallthrough]];
     default:
         oldProc(view.Message);
@@ -378,51 +378,51 @@ void SkinFormMessages::HandleTimer(cl::TWMTimer view, const cl::TWndMethod& oldP
 // The form sees its new size first; the frame follows.
 void SkinFormMessages::HandleSize(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     if (!PassOn(message, oldProc)) return;
-    if (cl::TWMSize{message}.SizeType() == SIZE_MAXIMIZED) return owner_.state_->TakeOverPlatformMaximize();
-    owner_.state_->Snap().Release();
-    if (owner_.form_->HandleAllocated()) owner_.painter_->UpdateRegion();
-    owner_.painter_->StretchedBackgroundResized();
-    owner_.fade_->RepaintAfterResize();
+    if (cl::TWMSize{message}.SizeType() == SIZE_MAXIMIZED) return owner_.States().TakeOverPlatformMaximize();
+    owner_.States().Snap().Release();
+    if (owner_.Form().HandleAllocated()) owner_.Painter().UpdateRegion();
+    owner_.Painter().StretchedBackgroundResized();
+    owner_.Fade().RepaintAfterResize();
     // The logo stays centred on the client (an MDI parent's client window paints its own).
-    if (owner_.painter_->HasLogo() && owner_.form_->FormStyle() != cl::fsMDIForm) owner_.form_->Repaint();
+    if (owner_.Painter().HasLogo() && owner_.Form().FormStyle() != cl::fsMDIForm) owner_.Form().Repaint();
 }
 
 void SkinFormMessages::HandleSizeMove(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     if (message.Msg == WM_ENTERSIZEMOVE) {
-        owner_.state_->SetSizeMove(true);
+        owner_.States().SetSizeMove(true);
         POINT cursor{};
         ::GetCursorPos(&cursor);
-        owner_.state_->Snap().BeginMove({cursor.x, cursor.y});
+        owner_.States().Snap().BeginMove({cursor.x, cursor.y});
         return oldProc(message);
     }
-    owner_.state_->SetSizeMove(false);
+    owner_.States().SetSizeMove(false);
     if (owner_.HasFrame()) owner_.RepaintFrame();
     if (!PassOn(message, oldProc)) return;
-    owner_.layerBorder_->EndSizing();
-    if (owner_.LayerBorderInUse()) owner_.layerBorder_->SetBoundsWithForm();
+    owner_.LayerBorder().EndSizing();
+    if (owner_.LayerBorderInUse()) owner_.LayerBorder().SetBoundsWithForm();
 }
 
 // Sizing releases the snap; a moving form keeps out of a maximized place and
 // snaps to its work area's edges.
 void SkinFormMessages::HandleMoving(cl::TWMMoving view, const cl::TWndMethod& oldProc) {
     if (view.Message.Msg == WM_SIZING)
-        owner_.state_->Snap().Release();
+        owner_.States().Snap().Release();
     else
-        owner_.state_->MoveWithinLimits(*view.DragRect());
+        owner_.States().MoveWithinLimits(*view.DragRect());
     oldProc(view.Message);
 }
 
 // --- the skin-change messages and the frame's size limits
 void SkinFormMessages::HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo view) {
     MINMAXINFO* info = view.MinMaxInfo();
-    const skinframe::SizeLimits limits = owner_.state_->SizeLimitsNow();
+    const skinframe::SizeLimits limits = owner_.States().SizeLimitsNow();
     info->ptMinTrackSize = {limits.GetMinWidth(), limits.GetMinHeight()};
     info->ptMaxTrackSize = {limits.GetMaxWidth(), limits.GetMaxHeight()};
     // A maximized form covers the work area of its monitor, no more.
     info->ptMaxSize = {limits.MonitorArea.cx, limits.MonitorArea.cy};
-    if (owner_.form_->Parent() == nullptr) {
-        const cl::TRect monitor = cl::MonitorAreaOf(owner_.form_->Handle(), false);
-        const cl::TRect work = cl::MonitorAreaOf(owner_.form_->Handle(), !owner_.state_->MaximizeOnFullScreen());
+    if (owner_.Form().Parent() == nullptr) {
+        const cl::TRect monitor = cl::MonitorAreaOf(owner_.Form().Handle(), false);
+        const cl::TRect work = cl::MonitorAreaOf(owner_.Form().Handle(), !owner_.States().MaximizeOnFullScreen());
         info->ptMaxPosition = {work.Left - monitor.Left, work.Top - monitor.Top};
     }
     view.Message.Result = 0;
@@ -444,24 +444,24 @@ void SkinFormMessages::HandleSkinMessage(cl::TMessage& message) {
 }
 
 void SkinFormMessages::OnBeforeChange(skincore::TbsSkinData* skin) {
-    if (skin != owner_.skinData_ || !skin) return;
-    owner_.layers_->SaveOldBounds();
+    if (skin != owner_.SkinData() || !skin) return;
+    owner_.Layers().SaveOldBounds();
     owner_.stopPainting_ = true;
     owner_.skinSupport_ = false;
-    owner_.layerBorder_->Hide();
-    owner_.buttons_.Clear();
-    owner_.painter_->ForgetSkin();
+    owner_.LayerBorder().Hide();
+    owner_.Buttons().Clear();
+    owner_.Painter().ForgetSkin();
     BeforeChangeControlsSkinData(skin, owner_.form_);
-    BeforeChangeSkinComponents(*owner_.form_);
+    BeforeChangeSkinComponents(owner_.Form());
     if (owner_.OnBeforeChangeSkinData) owner_.OnBeforeChangeSkinData(&owner_);
 }
 
 void SkinFormMessages::OnChange(skincore::TbsSkinData* skin) {
     owner_.stopPainting_ = false;
-    if (skin && skin == owner_.skinData_) owner_.ChangeSkinData();
+    if (skin && skin == owner_.SkinData()) owner_.ChangeSkinData();
     // Controls of this form that use the changed skin, whichever skin the form uses.
     ChangeControlsSkinData(skin, owner_.form_);
-    ChangeSkinComponents(*owner_.form_);
+    ChangeSkinComponents(owner_.Form());
 }
 
 } // namespace skinforms

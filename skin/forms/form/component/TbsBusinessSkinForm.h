@@ -218,11 +218,14 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
-    // The parts of the component: each owns its state and reads the form's
-    // own (the form, the skin, the frame, the buttons, the layered border).
-    friend class SkinFormMessages; // the window procedure
+    // The window procedure is the form's own message switch: it carries the
+    // form through a skin change (painting stopped, the skin dropped) and
+    // runs the form's own steps. Every other part owns its state and takes
+    // the form through its public members and a small struct of what they do
+    // not give, made by the wiring functions below.
+    friend class SkinFormMessages;
 
-    // What each part takes of the form beyond its public face.
+    // What a part takes of the form beyond its public face.
     WindowStateForm StateWiring();
     PainterForm PainterWiring();
     CaptionMouseForm MouseWiring();
