@@ -36,7 +36,7 @@ void SkinFormRelays::TakeAppRestore() {
 void SkinFormRelays::AppRestored() {
     cl::TCustomForm* form = form_.Form();
     if (!form || !form->HandleAllocated()) return;
-    form_.RepaintFrame();
+    if (form_.HasFrame()) form_.RepaintFrame();
     owner_.Layers().CheckAppLayeredBorders();
 }
 

@@ -20,9 +20,11 @@ namespace skinforms {
 class TbsBusinessSkinForm;
 
 // What the relays need of the form beyond its public face: the form itself,
-// gone (nullptr) once it is being freed, and its own frame drawn again.
+// gone (nullptr) once it is being freed, whether it draws a frame of its own
+// and that frame drawn again.
 struct RelaysForm {
     std::function<cl::TCustomForm*()> Form;
+    std::function<bool()> HasFrame;
     std::function<void()> RepaintFrame;
 };
 

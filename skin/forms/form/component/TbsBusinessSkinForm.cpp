@@ -106,14 +106,13 @@ cl::TSize WindowSizeOf(HWND window) noexcept {
 
 TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     : cl::TComponent(owner), form_(&cl::RequireFormOwner(owner)), menus_(std::make_unique<SkinFormMenus>(*form_)),
-      state_(std::make_unique<SkinFormWindowState>(*this, StateWiring())), fade_(std::make_unique<SkinFormFade>(*this, FadeForm{[this] { return form_; }})),
+      state_(std::make_unique<SkinFormWindowState>(*this, StateWiring())),
+      fade_(std::make_unique<SkinFormFade>(*this, FadeForm{[this] { return form_; }})),
       tray_(std::make_unique<SkinFormTray>(*this)), inActiveClient_(std::make_unique<SkinFormInActiveClient>(*form_)),
-      painter_(std::make_unique<SkinFormPainter>(*this, PainterWiring())), layers_(std::make_unique<SkinFormLayers>(*this, LayersForm{[this] { return form_; }})),
-      mouse_(std::make_unique<SkinFormCaptionMouse>(*this, MouseWiring())), relays_(std::make_unique<SkinFormRelays>(
-          *this, RelaysForm{[this] { return form_; },
-                            [this] {
-                                if (HasFrame()) RepaintFrame();
-                            }})),
+      painter_(std::make_unique<SkinFormPainter>(*this, PainterWiring())),
+      layers_(std::make_unique<SkinFormLayers>(*this, LayersForm{[this] { return form_; }})),
+      mouse_(std::make_unique<SkinFormCaptionMouse>(*this, MouseWiring())),
+      relays_(std::make_unique<SkinFormRelays>(*this, FrameWiring<RelaysForm>())),
       messages_(std::make_unique<SkinFormMessages>(*this)) {
     menus_->Host().ServeForm(*form_, [this] { return MenuSkin(); });
     quickButtons_ = std::make_unique<TbsQuickButtonItems>(this, [this] { RepaintFrame(); });
@@ -399,21 +398,15 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
 }
 
 WindowStateForm TbsBusinessSkinForm::StateWiring() {
-    WindowStateForm wiring;
-    wiring.Form = [this] { return form_; };
+    auto wiring = FrameWiring<WindowStateForm>();
     wiring.IsMainForm = [this] { return IsMainForm(); };
     wiring.IsMDIChild = [this] { return IsMDIChild(); };
-    wiring.HasFrame = [this] { return HasFrame(); };
-    wiring.RepaintFrame = [this] { RepaintFrame(); };
     wiring.SkinFrame = [this] { return SkinFrameInUse(); };
     return wiring;
 }
 
 PainterForm TbsBusinessSkinForm::PainterWiring() {
-    PainterForm wiring;
-    wiring.Form = [this] { return form_; };
-    wiring.HasFrame = [this] { return HasFrame(); };
-    wiring.RepaintFrame = [this] { RepaintFrame(); };
+    auto wiring = FrameWiring<PainterForm>();
     wiring.StopPainting = [this] { return stopPainting_; };
     wiring.SkinFrame = [this] { return SkinFrameInUse(); };
     wiring.LayoutQuickButtons = [this] { LayoutQuickButtons(); };
@@ -422,10 +415,7 @@ PainterForm TbsBusinessSkinForm::PainterWiring() {
 }
 
 CaptionMouseForm TbsBusinessSkinForm::MouseWiring() {
-    CaptionMouseForm wiring;
-    wiring.Form = [this] { return form_; };
-    wiring.HasFrame = [this] { return HasFrame(); };
-    wiring.RepaintFrame = [this] { RepaintFrame(); };
+    auto wiring = FrameWiring<CaptionMouseForm>();
     wiring.UpdateButtonStates = [this] { UpdateButtonStates(); };
     wiring.QuickButtons = [this]() -> CaptionQuickButtons& { return *quickCaption_; };
     wiring.PassOn = [this](cl::TMessage& message, const cl::TWndMethod& oldProc) {

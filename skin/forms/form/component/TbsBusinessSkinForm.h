@@ -226,6 +226,16 @@ private:
     friend class SkinFormMessages;
 
     // What a part takes of the form beyond its public face.
+    // The form while it lives, whether it draws a frame of its own and that
+    // frame drawn again: what most parts take.
+    template <class Wiring>
+    Wiring FrameWiring() {
+        Wiring wiring;
+        wiring.Form = [this] { return form_; };
+        wiring.HasFrame = [this] { return HasFrame(); };
+        wiring.RepaintFrame = [this] { RepaintFrame(); };
+        return wiring;
+    }
     WindowStateForm StateWiring();
     PainterForm PainterWiring();
     CaptionMouseForm MouseWiring();

@@ -134,7 +134,7 @@ std::optional<cl::TPoint> FullBorderCaption::SnapBandMove(cl::TPoint formTopLeft
     int y = formTopLeft.Y;
     const cl::TRect work = cl::MonitorAreaOf(window, true);
     o.States().Snap().Position(x, y, bounds.right - bounds.left, bounds.bottom - bounds.top, work, cursor,
-                              &o.LayerBorder().Sizes().Border);
+                               &o.LayerBorder().Sizes().Border);
     return cl::TPoint{x, y};
 }
 
