@@ -181,6 +181,12 @@ void TbsaSkinAdapter::ChangeSkinData() {
     if (OnChangeSkinData) OnChangeSkinData(this);
 }
 
+void TbsaSkinAdapter::Loaded() {
+    skinforms::TbsSkinComponent::Loaded();
+    CollectForms();
+    ChangeSkinData();
+}
+
 bool TbsaSkinAdapter::IsHandleListEmpty() const {
     return !manager_ || manager_->IsHandleListEmpty();
 }

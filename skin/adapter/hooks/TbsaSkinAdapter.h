@@ -93,6 +93,9 @@ public:
     void ResetForms();
     void BeforeChangeSkinData() override {}
     void ChangeSkinData() override;
+    // Once its owner has been read: collects the form and applies the skin
+    // (which collects again; a control hooked already is passed over).
+    void Loaded() override;
     bool IsHandleListEmpty() const;
     // Valid until the adapter's teardown.
     TbsaSkinManager& Manager() const noexcept { return *manager_; }

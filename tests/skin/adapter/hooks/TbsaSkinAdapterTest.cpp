@@ -1,9 +1,12 @@
 // The skin adapter and its manager in windows under Wine: registering
-// controls by name (once, by substring), the kinds' registry, messages with
-// and without a skin, hot tracking, and the hooks and objects of controls on
-// other forms going with them.
+// controls by name (once, by substring), collecting a form (when it is read,
+// and not for the forms it passes over), the kinds' registry, messages with
+// and without a skin, hot tracking (a window over the control counts as
+// outside it), and the hooks and objects of controls on other forms going
+// with them.
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 
+#include "classlib/core/Exception.h"
 #include "classlib/gui/window/TGraphicControl.h"
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaScrollSubclass.h"
@@ -16,6 +19,8 @@
 #include "tests/support/gui/skin/ProgramSkin.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using skinadapter::TbsaSkinAdapter;
 using skinadapter::TbsaSkinManager;
@@ -92,6 +97,102 @@ TEST_F(SkinAdapterTest, NamedControlsAreCollectedFromTheForm) {
     EXPECT_EQ(collected, 2);
     EXPECT_EQ(manager.HookCount(), 1);
     EXPECT_NE(manager.SubclassOf(memo), nullptr);
+}
+
+TEST_F(SkinAdapterTest, LoadedCollectsTheFormAndAppliesTheSkin) {
+    adapter->BeginLoading();
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"VAR_Memo");
+    adapter->ScrollSubclass().Add(u"var_memo");
+    int collected = 0;
+    int changed = 0;
+    adapter->OnCollectForm = [&](cl::TObject*) { ++collected; };
+    adapter->OnChangeSkinData = [&](cl::TObject*) { ++changed; };
+    adapter->Loaded();
+    EXPECT_FALSE(adapter->IsLoading());
+    EXPECT_NE(dynamic_cast<skinadapter::TbsaScrollSubclass*>(manager.SubclassOf(memo)), nullptr);
+    EXPECT_EQ(manager.HookCount(), 1) << "the second collection passes the hooked memo over";
+    EXPECT_EQ(collected, 2);
+    EXPECT_EQ(changed, 1);
+}
+
+// Forms the adapter is told never to collect, and one whose window is not
+// made yet: nothing is hooked, and the collection is told all the same.
+TEST(SkinAdapterFormsTest, FormsThatAreNotCollectedStillTellTheirCollection) {
+    struct Case {
+        const char* What;
+        std::function<void(cl::TForm&)> Mark;
+        bool Hooked;
+    };
+    const Case cases[] = {
+        {"an ordinary form", [](cl::TForm& f) { f.HandleNeeded(); }, true},
+        {"the click handler's form",
+         [](cl::TForm& f) {
+             f.SetName(u"ClickHandle_567823434");
+             f.HandleNeeded();
+         },
+         false},
+        {"a form tagged 99",
+         [](cl::TForm& f) {
+             f.SetTag(99);
+             f.HandleNeeded();
+         },
+         false},
+        {"a form without its window", [](cl::TForm&) {}, false},
+    };
+    for (const Case& c : cases) {
+        wintest::FormPtr owner{wintest::MakeShownForm()};
+        auto* adapter = new TbsaSkinAdapter(owner.get());
+        auto* memo = new cl::TMemo(owner.get());
+        memo->SetName(u"Memo");
+        memo->SetParent(owner.get());
+        c.Mark(static_cast<cl::TForm&>(*owner));
+        adapter->ScrollSubclass().Add(u"memo");
+        int collected = 0;
+        adapter->OnCollectForm = [&](cl::TObject*) { ++collected; };
+        adapter->CollectForms();
+        EXPECT_EQ(collected, 1) << c.What;
+        EXPECT_EQ(adapter->Manager().SubclassOf(memo) != nullptr, c.Hooked) << c.What;
+    }
+}
+
+TEST_F(SkinAdapterTest, ACollectionThatThrowsIsToldAndTheNextOneRuns) {
+    static bool refuse = true;
+    skinadapter::RegisterSubclassKind({u"test-refusing",
+                                       []() -> std::unique_ptr<skinadapter::TbsaSubclass> {
+                                           if (refuse) throw cl::Exception(u"refused");
+                                           return std::make_unique<CountedSubclass>();
+                                       },
+                                       false, false});
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    adapter->KindList(u"test-refusing").Add(u"memo");
+    int collected = 0;
+    adapter->OnCollectForm = [&](cl::TObject*) { ++collected; };
+    EXPECT_THROW(adapter->CollectForms(), cl::Exception);
+    EXPECT_EQ(collected, 1);
+    refuse = false;
+    adapter->CollectForms();
+    EXPECT_EQ(collected, 2);
+    EXPECT_NE(manager.SubclassOf(memo), nullptr);
+}
+
+TEST_F(SkinAdapterTest, KindListsAreKeptInLowerCaseAndANewTypeEmptiesAllButTheLabels) {
+    cl::StringList lines;
+    lines.Add(u"VAR_Memo");
+    lines.Add(u"Łódź_Tree");
+    adapter->SetKindList(skinadapter::kScrollKind, lines);
+    // Letters beyond A to Z stay as they are, in the list and in a control's key alike.
+    EXPECT_EQ(adapter->ScrollSubclass().Text(), u"var_memo\r\nŁódź_tree\r\n");
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Łódź_Tree");
+    adapter->AddControl(memo, adapter->ScrollSubclass());
+    EXPECT_EQ(ScrollLines(), 2);
+    EXPECT_NE(manager.SubclassOf(memo), nullptr);
+    adapter->KindList(skinadapter::kLabelKind).Add(u"caption");
+    adapter->SetAdapterType(skinadapter::bsaUseClasses);
+    EXPECT_EQ(adapter->ScrollSubclass().Count(), 0);
+    EXPECT_EQ(adapter->KindList(skinadapter::kLabelKind).Text(), u"caption\r\n");
+    adapter->ScrollSubclass().Add(u"tmemo");
+    adapter->SetAdapterType(skinadapter::bsaUseClasses);
+    EXPECT_EQ(adapter->ScrollSubclass().Count(), 1) << "the same type changes nothing";
 }
 
 TEST_F(SkinAdapterTest, ManagerKnowsItsAdapterBeforeAnyCollection) {
@@ -195,6 +296,30 @@ TEST_F(SkinAdapterTest, HotTrackingFlipsWithinTwoTicks) {
     const cl::TPoint below = memo->ClientToScreen({20, memo->Height() + 20});
     ::SetCursorPos(below.X, below.Y);
     manager.HotTrackTick();
+    manager.HotTrackTick();
+    EXPECT_FALSE(subclass->IsMouseInControl());
+}
+
+TEST_F(SkinAdapterTest, ACursorOverAWindowThatCoversTheControlIsOutsideIt) {
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    adapter->AddControl(memo, adapter->ScrollSubclass());
+    skinadapter::TbsaSubclass* subclass = manager.SubclassOf(memo);
+    const cl::TPoint open = memo->ClientToScreen({150, 100});
+    const cl::TPoint covered = memo->ClientToScreen({20, 20});
+    wintest::FormPtr cover{wintest::MakeShownForm(60, 60)};
+    cover->SetBounds(covered.X - 20, covered.Y - 20, 60, 60);
+    cover->Show();
+    ::SetWindowPos(cover->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_TRUE(wintest::PumpUntil(
+        [&] {
+            return ::GetAncestor(::WindowFromPoint({covered.X, covered.Y}), GA_ROOT) == cover->Handle();
+        },
+        2000));
+
+    ::SetCursorPos(open.X, open.Y);
+    manager.HotTrackTick();
+    EXPECT_TRUE(subclass->IsMouseInControl());
+    ::SetCursorPos(covered.X, covered.Y);
     manager.HotTrackTick();
     EXPECT_FALSE(subclass->IsMouseInControl());
 }
