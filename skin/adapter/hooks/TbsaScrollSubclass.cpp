@@ -484,9 +484,21 @@ void TbsaScrollSubclass::Dispatch(cl::TMessage& message) {
     case skincore::WM_PAINTSKINTODC:
         PaintSkinToDC(message);
         break;
+    case skincore::WM_PAINTSKINTODC2:
+        PaintFrameToDC(message);
+        break;
     default:
         TbsaSubclass::Dispatch(message);
     }
+}
+
+// The frame-only capture: answered only when it carries its tag; another
+// sender's message of the same number goes on to the window.
+void TbsaScrollSubclass::PaintFrameToDC(cl::TMessage& message) {
+    if (message.LParam != skincore::PaintSkinToDC2Tag) return;
+    message.Result = skincore::PaintSkinToDC2Tag;
+    Handled = true;
+    if (const HDC dc = reinterpret_cast<HDC>(message.WParam)) PaintNCArea(dc);
 }
 
 void TbsaScrollSubclass::PaintSkinToDC(cl::TMessage& message) {

@@ -86,6 +86,7 @@ private:
     void DragStep(bool vertical, int screenCoordinate);
     void PassOn(cl::TMessage& message);
     void PaintSkinToDC(cl::TMessage& message);
+    void PaintFrameToDC(cl::TMessage& message);
 
     TbsaWinScroll* vScroll_ = nullptr; // owned while alive; its parent may free it first
     TbsaWinScroll* hScroll_ = nullptr;

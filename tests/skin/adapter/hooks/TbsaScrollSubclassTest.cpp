@@ -2,21 +2,29 @@
 // lines and on a variable tree: the overlays cover the platform's bars, a
 // real thumb drag scrolls in proportion and ends with the end-scroll message,
 // a capture taken away mid-drag ends the drag, hiding the control hides its
-// overlays, positions beyond 16 bits reach the control; and pictures of the
-// skinned bars in the program's skins.
+// overlays, positions beyond 16 bits reach the control, a bar whose content
+// fits has no thumb and a control without bars gets overlays of no size; the
+// capture messages draw the frame and bars or the frame alone, the frame and
+// bars plain without their elements and the border from the "panel" and
+// "memo" elements; and pictures of the skinned bars in the program's skins.
 #include "skin/adapter/hooks/TbsaScrollSubclass.h"
 
 #include "classlib/gui/window/WindowProcLink.h"
+#include "classlib/text/StrUtils.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaWinScroll.h"
+#include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinPanelControl.h"
+#include "skin/core/listelements/TbsDataSkinMemoControl.h"
 #include "tests/skin/adapter/hooks/AdapterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
 #include "treeview/text/TVStringTree.h"
@@ -24,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +72,70 @@ tv::TVStringTree* AddVariableTree(cl::TCustomForm& form, std::uint32_t rows) {
     tree->HandleNeeded();
     tree->SetRootNodeCount(rows);
     return tree;
+}
+
+// What a capture message sent to the control drew into a bitmap of the
+// control's window size, first filled with kBackdrop, and its answer.
+constexpr std::uint32_t kBackdrop = 0xFF00FF;
+struct Drawn {
+    LRESULT answer = 0;
+    int width = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(cl::TPoint p) const { return pixels[static_cast<std::size_t>(p.Y) * width + p.X] & 0xFFFFFF; }
+};
+
+Drawn DrawnByCapture(cl::TWinControl& control, UINT msg, LPARAM tag) {
+    const int w = control.Width();
+    const int h = control.Height();
+    const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+    void* bits = nullptr;
+    const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
+    const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
+    const RECT all{0, 0, w, h};
+    const cl::UniqueBrush backdrop{::CreateSolidBrush(RGB(0xFF, 0x00, 0xFF))};
+    ::FillRect(dc.Get(), &all, backdrop.Get());
+    Drawn drawn;
+    drawn.answer = ::SendMessageW(control.Handle(), msg, reinterpret_cast<WPARAM>(dc.Get()), tag);
+    ::GdiFlush();
+    drawn.width = w;
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    drawn.pixels.assign(first, first + static_cast<std::size_t>(w) * h);
+    ::SelectObject(dc.Get(), old);
+    return drawn;
+}
+
+std::uint32_t SystemRgb(cl::TColor color) {
+    return wintest::Rgb(cl::ColorToRGB(color));
+}
+
+// The synthetic skin (no scroll-bar, "panel" or "memo" element) with a
+// "panel" and a "memo" element cut from its Normal cell when asked.
+std::unique_ptr<skincore::TbsSkinData> BorderSkin(bool panel, bool memo) {
+    using testing_support::kCellHeight;
+    using testing_support::kCellWidth;
+    using testing_support::kCorner;
+    auto skin = testing_support::MakeSyntheticSkin();
+    skincore::TbsNinePieceCut cut;
+    cut.LTPoint = {kCorner, kCorner};
+    cut.RTPoint = {kCellWidth - kCorner, kCorner};
+    cut.LBPoint = {kCorner, kCellHeight - kCorner};
+    cut.RBPoint = {kCellWidth - kCorner, kCellHeight - kCorner};
+    cut.ClRect = cl::Rect(kCorner, kCorner, kCellWidth - kCorner, kCellHeight - kCorner);
+    if (panel) {
+        auto e = std::make_unique<skincore::TbsDataSkinPanelControl>(u"panel");
+        e->PictureIndex = 0;
+        e->Cut = cut;
+        e->SkinRect = cl::Rect(0, 0, kCellWidth, kCellHeight);
+        skin->CtrlList.Add(std::move(e));
+    }
+    if (memo) {
+        auto e = std::make_unique<skincore::TbsDataSkinMemoControl>(u"memo");
+        e->PictureIndex = 0;
+        e->Cut = cut;
+        e->SkinRect = cl::Rect(0, 0, kCellWidth, kCellHeight);
+        skin->CtrlList.Add(std::move(e));
+    }
+    return skin;
 }
 
 } // namespace
@@ -220,5 +294,108 @@ TEST_F(ScrollSubclassTest, PicturesOfTheSkinnedBars) {
         const auto shot = wintest::CaptureWhenStill(form->Handle());
         EXPECT_TRUE(shot.SavePng(
             testing_support::ScreenshotPath("skin/adapter", "tree_bars_skin" + std::to_string(skin) + ".png")));
+    }
+}
+
+TEST_F(ScrollSubclassTest, CaptureMessagesDrawTheFrameAndTheBarsOrTheFrameAlone) {
+    const auto skin = BorderSkin(false, false);
+    adapter->SetSkinData(skin.get());
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    TbsaScrollSubclass& scroll = Register(memo);
+    const cl::TRect bar = scroll.GetVScrollRect();
+    ASSERT_FALSE(bar.IsEmpty());
+    // Without a scroll-bar element the bar is plain: a near button framed in
+    // the shadow colour on the face colour; without a "panel" element the
+    // frame is a line of the shadow colour.
+    const cl::TPoint frame{0, memo->Height() / 2};
+    const cl::TPoint buttonEdge{bar.Left, bar.Top};
+    const cl::TPoint buttonFace{bar.Left + 2, bar.Top + 2};
+    struct Case {
+        const char* name;
+        UINT msg;
+        LPARAM tag;
+        LRESULT answer;
+        std::uint32_t frame;
+        std::uint32_t buttonEdge;
+        std::uint32_t buttonFace;
+    };
+    const std::uint32_t shadow = SystemRgb(cl::clBtnShadow);
+    const std::uint32_t face = SystemRgb(cl::clBtnFace);
+    const Case cases[]{
+        {"the whole look", skincore::WM_PAINTSKINTODC, 0, skincore::PaintedSkinToDCReply, shadow, shadow, face},
+        {"the frame alone", skincore::WM_PAINTSKINTODC2, skincore::PaintSkinToDC2Tag, skincore::PaintSkinToDC2Tag,
+         shadow, kBackdrop, kBackdrop},
+        {"another sender's message of that number", skincore::WM_PAINTSKINTODC2, 1, 0, kBackdrop, kBackdrop, kBackdrop},
+    };
+    for (const Case& c : cases) {
+        const Drawn drawn = DrawnByCapture(*memo, c.msg, c.tag);
+        EXPECT_EQ(drawn.answer, c.answer) << c.name;
+        EXPECT_EQ(drawn.At(frame), c.frame) << c.name;
+        EXPECT_EQ(drawn.At(buttonEdge), c.buttonEdge) << c.name;
+        EXPECT_EQ(drawn.At(buttonFace), c.buttonFace) << c.name;
+    }
+}
+
+// The border comes from the "panel" element (the corner between the bars in
+// its client colour) and the "memo" element (the four border strips).
+TEST_F(ScrollSubclassTest, BorderFollowsThePanelAndMemoElements) {
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    using testing_support::SyntheticColor;
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    TbsaScrollSubclass& scroll = Register(memo);
+    struct Case {
+        const char* name;
+        bool panel;
+        bool memo;
+        std::uint32_t topLeft;
+        std::uint32_t corner;
+    };
+    const Case cases[]{
+        {"neither", false, false, SystemRgb(cl::clBtnShadow), SystemRgb(cl::clBtnFace)},
+        {"a panel alone", true, false, kBackdrop, SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+        {"a panel and a memo", true, true, SyntheticColor(SkinState::Normal, SkinPiece::TopLeft),
+         SyntheticColor(SkinState::Normal, SkinPiece::Client)},
+    };
+    for (const Case& c : cases) {
+        const auto skin = BorderSkin(c.panel, c.memo);
+        adapter->SetSkinData(skin.get());
+        const cl::TPoint corner{scroll.GetVScrollRect().Left + 2, scroll.GetHScrollRect().Top + 2};
+        const Drawn drawn = DrawnByCapture(*memo, skincore::WM_PAINTSKINTODC2, skincore::PaintSkinToDC2Tag);
+        EXPECT_EQ(drawn.At({0, 0}), c.topLeft) << c.name;
+        EXPECT_EQ(drawn.At(corner), c.corner) << c.name;
+        adapter->SetSkinData(nullptr);
+    }
+}
+
+// Between its buttons, a bar whose content fits shows only the bar's own
+// colour: the platform keeps the bar but disables it, and no thumb is drawn.
+TEST_F(ScrollSubclassTest, BarWhoseContentFitsHasNoThumb) {
+    const auto skin = BorderSkin(false, false);
+    adapter->SetSkinData(skin.get());
+    const std::uint32_t track = wintest::Rgb(cl::ColorToRGB(skin->SkinColors().FcBtnFace));
+    for (const int lines : {200, 2}) {
+        cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo" + cl::IntToStr(lines), lines);
+        memo->SetScrollBars(cl::ssVertical);
+        TbsaScrollSubclass& scroll = Register(memo);
+        const cl::TRect bar = scroll.GetVScrollRect();
+        ASSERT_FALSE(bar.IsEmpty()) << lines;
+        const Drawn drawn = DrawnByCapture(*memo, skincore::WM_PAINTSKINTODC, 0);
+        int marked = 0;
+        for (int y = bar.Top + bar.Width() + 1; y < bar.Bottom - bar.Width() - 1; ++y)
+            for (int x = bar.Left; x < bar.Right; ++x) marked += drawn.At({x, y}) != track ? 1 : 0;
+        EXPECT_EQ(marked > 0, lines == 200) << lines << " lines";
+        memo->Hide();
+    }
+}
+
+TEST_F(ScrollSubclassTest, ControlWithoutBarsGetsOverlaysOfNoSize) {
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    memo->SetScrollBars(cl::ssNone);
+    TbsaScrollSubclass& scroll = Register(memo);
+    for (skinadapter::TbsaWinScroll* overlay : {scroll.VScrollWnd(), scroll.HScrollWnd()}) {
+        ASSERT_NE(overlay, nullptr);
+        const RECT r = adaptertest::ScreenRectOf(overlay->Handle());
+        EXPECT_EQ((r.right - r.left) * (r.bottom - r.top), 0);
     }
 }
