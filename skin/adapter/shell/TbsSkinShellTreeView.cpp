@@ -418,10 +418,25 @@ void TbsSkinShellTreeView::ExecuteCommand(const cl::ustring& verb, bool& handled
     if (verb == u"rename" && Selected()) {
         ::SendMessageW(Handle(), TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(Selected()->ItemId()));
         handled = true;
+        return;
+    }
+    // The item opens in the folder it lies in, as the current folder of the
+    // process while the shell runs the verb; the program's comes back after it.
+    if (verb == u"open" && SelectedFolder()) {
+        const cl::ustring folder = cl::ExtractFilePath(ShellParsingName(SelectedFolder()->Id.Get()));
+        if (folder.empty()) return;
+        savedCurrentFolder_ = cl::GetCurrentDir();
+        cl::SetCurrentDir(folder);
     }
 }
 
 void TbsSkinShellTreeView::CommandCompleted(const cl::ustring& verb, bool succeeded) {
+    // Back whether or not the verb succeeded: a failed open must not leave
+    // the program in the item's folder.
+    if (verb == u"open" && savedCurrentFolder_) {
+        cl::SetCurrentDir(*savedCurrentFolder_);
+        savedCurrentFolder_.reset();
+    }
     if (!succeeded || !Selected()) return;
     if (verb == u"delete") {
         // Gone is gone, file or folder: a folder is never "an existing file".

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace skinadapter {
 
@@ -75,10 +76,11 @@ public:
     void Refresh(cl::TTreeNode* node);
     void ExpandMyComputer();
     void SelectItemIdList(PCIDLIST_ABSOLUTE id);
-    // The shell's command hook: "rename" edits the selected node.
+    // The shell's command hook: "rename" edits the selected node; "open"
+    // runs in the selected item's folder as the current one.
     void ExecuteCommand(const cl::ustring& verb, bool& handled) override;
-    // After a command: "delete" drops a node whose item is gone, "paste"
-    // refreshes the selected node.
+    // After a command: "open" gives the current folder back, "delete" drops
+    // a node whose item is gone, "paste" refreshes the selected node.
     void CommandCompleted(const cl::ustring& verb, bool succeeded) override;
     // The shell's menu of the selected node at a client point, with the
     // tree's own Rename entry; nothing without a selection.
@@ -122,6 +124,7 @@ private:
     TbsSkinShellComboBox* comboBox_ = nullptr; // not owned
     bool imageListChanging_ = false;
     std::unique_ptr<TbsShellChangeNotifier> notifier_;
+    std::optional<cl::ustring> savedCurrentFolder_; // while the "open" verb runs
     cl::TImageList systemImages_; // shares the system's small icons
 };
 

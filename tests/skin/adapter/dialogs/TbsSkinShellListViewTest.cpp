@@ -1,8 +1,9 @@
 // The file list with its linked look-in box and tree, in temporary folders
 // under Wine: the list's Root, links made both ways and cleared when a side
 // goes, each control moving the others, the look-in box's entries with their
-// folder objects, the list read again by its watcher, and a shown folder
-// deleted or renamed under the list.
+// folder objects, "open" run in the item's folder with the current folder
+// given back, the list read again by its watcher, and a shown folder deleted
+// or renamed under the list.
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
 
 #include "classlib/core/Exception.h"
@@ -121,6 +122,32 @@ TEST_F(ShellListLinksTest, RootShowsItsFolderAndATextThatNamesNoneKeepsTheOld) {
     EXPECT_EQ(view->Root(), tree.Path(u"a"));
     ASSERT_NE(view->GetFirstNode(), nullptr);
     EXPECT_TRUE(cl::AnsiSameText(view->GetFirstNode()->Text(), u"a"));
+}
+
+// The shell runs "open" with the selected item's folder current; the
+// program's folder comes back after it, also when the verb failed.
+TEST_F(ShellListLinksTest, OpenRunsInTheItemsFolderAndGivesTheCurrentFolderBack) {
+    GoTo(tree.Path(u"a\\b"));
+    const auto& entries = list->Entries();
+    const auto file = std::find_if(entries.begin(), entries.end(),
+                                   [](const skinadapter::ShellItem& item) { return item.Name == u"one.sav"; });
+    ASSERT_NE(file, entries.end());
+    LVITEMW state{};
+    state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    state.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ::SendMessageW(list->Handle(), LVM_SETITEMSTATE, static_cast<WPARAM>(file - entries.begin()),
+                   reinterpret_cast<LPARAM>(&state));
+    ASSERT_NE(list->SelectedEntry(), nullptr);
+    const ustring before = cl::GetCurrentDir();
+    for (const bool succeeded : {true, false}) {
+        bool handled = false;
+        list->ExecuteCommand(u"open", handled);
+        EXPECT_FALSE(handled) << "the shell runs the verb";
+        EXPECT_TRUE(cl::AnsiSameText(cl::ExcludeTrailingPathDelimiter(cl::GetCurrentDir()), tree.Path(u"a\\b")))
+            << succeeded;
+        list->CommandCompleted(u"open", succeeded);
+        EXPECT_EQ(cl::GetCurrentDir(), before) << succeeded;
+    }
 }
 
 TEST_F(ShellListLinksTest, EachLinkedControlMovesTheOthers) {

@@ -2,7 +2,8 @@
 // temporary folders: a root and nested folders with their rows and paths,
 // files with "[name]" folder entries, typed text that sets the mask or
 // switches it to a hidden file, the chain drive box -> folder list -> file
-// list -> edit box and label, and pictures in the program's four skins.
+// list -> edit box and label, names beyond the code page (Polish, Greek,
+// Japanese) whole along it, and pictures in the program's four skins.
 #include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
 #include "skin/adapter/shell/TbsSkinDriveComboBox.h"
 #include "skin/adapter/shell/TbsSkinFileListBox.h"
@@ -184,6 +185,39 @@ TEST_F(FileListControlsTest, ChainCarriesAFolderFromListToFilesEditAndLabel) {
     EXPECT_TRUE(cl::AnsiSameText(folders->Directory(), tree.Path(u"data")));
     delete files;
     EXPECT_EQ(folders->FileList(), nullptr);
+}
+
+// Names the system's code page cannot spell travel whole through the chain:
+// listed, entered, typed and returned.
+TEST_F(FileListControlsTest, NamesBeyondTheCodePageAreListedEnteredAndReturnedWhole) {
+    const ustring polish = u"Łódź żółw";
+    const ustring greek = u"Αθήνα";
+    const ustring japanese = u"東京";
+    for (const ustring& name : {polish, greek, japanese}) tree.Folder(u"world\\" + name);
+    tree.File(u"world\\" + japanese + u"\\データ.sav");
+    tree.File(u"world\\" + japanese + u"\\ankieta ęą.sav");
+    folders->SetFileList(files);
+    folders->SetDirLabel(label);
+    files->SetFileEdit(edit);
+    folders->SetDirectory(tree.Path(u"world"));
+    const std::vector<ustring> rows = ItemsOf(folders->Items());
+    const int current = folders->CurrentIndex();
+    const std::set<ustring> subFolders(rows.begin() + current + 1, rows.end());
+    EXPECT_EQ(subFolders, (std::set<ustring>{polish, greek, japanese}));
+    for (int i = current + 1; i < static_cast<int>(rows.size()); ++i)
+        EXPECT_EQ(folders->GetItemPath(i), folders->Directory() + u"\\" + rows[i]) << cl::Utf8Encode(rows[i]);
+
+    folders->SetDirectory(japanese);
+    EXPECT_TRUE(cl::AnsiSameText(folders->Directory(), tree.Path(u"world\\" + japanese)));
+    EXPECT_EQ(folders->Items().Get(folders->CurrentIndex()), japanese);
+    EXPECT_TRUE(cl::AnsiSameText(files->Directory(), folders->Directory()));
+    EXPECT_EQ(ItemsOf(files->Items()), (std::vector<ustring>{u"ankieta ęą.sav", u"データ.sav"}));
+    EXPECT_NE(label->Caption().find(japanese), ustring::npos) << cl::Utf8Encode(label->Caption());
+    files->ApplyFilePath(u"データ.sav");
+    EXPECT_EQ(edit->Text(), u"データ.sav");
+    EXPECT_EQ(files->FileName(), folders->Directory() + u"\\データ.sav");
+    files->ApplyFilePath(tree.Path(u"world\\" + greek));
+    EXPECT_TRUE(cl::AnsiSameText(folders->Directory(), tree.Path(u"world\\" + greek)));
 }
 
 // Several files chosen by the keyboard alone, then one dropped again with a

@@ -2,7 +2,10 @@
 // selects the folder (under the desktop too), an empty folder loses its
 // expand mark, a selected file node moves a linked list to its folder and an
 // expanded one goes to the launcher, a deleted item's node goes while an
-// existing folder's stays, a refused root keeps the old one, the watcher
+// existing folder's stays, "open" runs in the item's folder and gives the
+// current folder back, a folder OnAddFolder refuses gets no node, Refresh
+// keeps what was expanded and selected, names beyond the code page are
+// shown and found whole, a refused root keeps the old one, the watcher
 // brings a new folder in, and pictures in the program's four skins.
 #include "skin/adapter/shell/TbsSkinShellTreeView.h"
 
@@ -10,6 +13,7 @@
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
 #include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
@@ -198,6 +202,62 @@ TEST_F(ShellTreeViewTest, RenamingInPlaceRenamesTheFolderAndReadsTheParentAgain)
     ustring back = rootName;
     view->Edit(view->GetFirstNode(), back);
     EXPECT_TRUE(cl::DirectoryExists(tree.Root()));
+}
+
+// The shell runs "open" with the item's folder current; the program's folder
+// comes back after it, also when the verb failed.
+TEST_F(ShellTreeViewTest, OpenRunsInTheItemsFolderAndGivesTheCurrentFolderBack) {
+    RootAtTree();
+    view->SetPath(tree.Path(u"a\\b"));
+    const ustring before = cl::GetCurrentDir();
+    for (const bool succeeded : {true, false}) {
+        bool handled = false;
+        view->ExecuteCommand(u"open", handled);
+        EXPECT_FALSE(handled) << "the shell runs the verb";
+        EXPECT_TRUE(cl::AnsiSameText(cl::ExcludeTrailingPathDelimiter(cl::GetCurrentDir()), tree.Path(u"a")))
+            << succeeded;
+        view->CommandCompleted(u"open", succeeded);
+        EXPECT_EQ(cl::GetCurrentDir(), before) << succeeded;
+    }
+}
+
+TEST_F(ShellTreeViewTest, FolderRefusedByOnAddFolderGetsNoNode) {
+    view->OnAddFolder = [](cl::TObject*, const ShellNode& folder, bool& canAdd) {
+        canAdd = !cl::AnsiSameText(cl::ExtractFileName(folder.Path), u"empty");
+    };
+    RootAtTree();
+    EXPECT_EQ(ChildNamed(view->GetFirstNode(), u"empty"), nullptr);
+    EXPECT_NE(ChildNamed(view->GetFirstNode(), u"a"), nullptr);
+}
+
+TEST_F(ShellTreeViewTest, RefreshReadsTheChildrenAgainKeepingWhatWasExpandedAndSelected) {
+    RootAtTree();
+    view->SetPath(tree.Path(u"a\\b\\c"));
+    tree.Folder(u"a\\arrived");
+    ASSERT_TRUE(cl::RemoveDir(tree.Path(u"empty")));
+    view->Refresh(view->GetFirstNode());
+    cl::TTreeNode* root = view->GetFirstNode();
+    EXPECT_EQ(ChildNamed(root, u"empty"), nullptr);
+    cl::TTreeNode* a = ChildNamed(root, u"a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->Expanded());
+    EXPECT_NE(ChildNamed(a, u"arrived"), nullptr);
+    ASSERT_NE(ChildNamed(a, u"b"), nullptr);
+    EXPECT_TRUE(ChildNamed(a, u"b")->Expanded());
+    EXPECT_TRUE(cl::AnsiSameText(view->Path(), tree.Path(u"a\\b\\c")));
+}
+
+TEST_F(ShellTreeViewTest, NamesBeyondTheCodePageAreShownAndFoundWhole) {
+    const ustring names[] = {u"Łódź żółw", u"Αθήνα", u"東京"};
+    for (const ustring& name : names) tree.Folder(u"a\\" + name + u"\\inner");
+    RootAtTree();
+    for (const ustring& name : names) {
+        view->SetPath(tree.Path(u"a\\" + name));
+        ASSERT_NE(view->Selected(), nullptr) << cl::Utf8Encode(name);
+        EXPECT_EQ(view->Selected()->Text(), name);
+        EXPECT_TRUE(cl::AnsiSameText(view->Path(), tree.Path(u"a\\" + name))) << cl::Utf8Encode(view->Path());
+        EXPECT_NE(ChildNamed(view->Selected(), u"inner"), nullptr) << cl::Utf8Encode(name);
+    }
 }
 
 TEST_F(ShellTreeViewTest, RefusedRootKeepsTheOldRootAndItsNodes) {
