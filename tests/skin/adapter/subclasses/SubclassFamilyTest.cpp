@@ -3,8 +3,9 @@
 // class, each drawn from its element; a skin without the element shows the
 // parent's background; removing the skin or the control gives back the
 // platform's look. The progress bar's middles repeat or stretch as the skin
-// asks, the track bar's thumb lets its channel show, and a tab control whose
-// skin has a page picture fills with it.
+// asks, the track bar's thumb lets its channel show and its ticks follow its
+// state and style, a tab control without tabs draws its strip and page frame
+// only, and a tab control whose skin has a page picture fills with it.
 #include "skin/adapter/subclasses/base/SubclassFamily.h"
 
 #include "classlib/core/ScopeGuard.h"
@@ -207,9 +208,30 @@ TEST_F(SubclassFamilyTest, TrackBarDrawsItsTicksInTheSkinsTextColour) {
     // The long tick of the thumb's last position (the thumb rests at the
     // first), 4 pixels below the channel.
     const int x = channel.right - 1 - (thumb.right - thumb.left) / 2;
-    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*track);
-    EXPECT_EQ(drawn.Pixel(x, channel.bottom - 1 + 4), wintest::Rgb(cl::ColorToRGB(skin->SkinColors().FcBtnText)));
-    EXPECT_NE(drawn.Pixel(x - 1, channel.bottom - 1 + 4), wintest::Rgb(cl::ColorToRGB(skin->SkinColors().FcBtnText)));
+    const std::uint32_t text = wintest::Rgb(cl::ColorToRGB(skin->SkinColors().FcBtnText));
+    const std::uint32_t light = wintest::Rgb(cl::ColorToRGB(skin->SkinColors().FcBtnHighLight));
+    // A parent of neither colour, which shows wherever no tick is drawn.
+    form->SetColor(cl::MakeColor(0x60, 0x70, 0x80));
+    const std::uint32_t parent = 0x607080;
+    struct Case {
+        const char* name;
+        bool enabled;
+        LONG_PTR extra;
+        std::uint32_t tick;
+    };
+    const Case cases[]{
+        {"enabled", true, 0, text},
+        {"disabled", false, 0, light},
+        {"without ticks", true, TBS_NOTICKS, parent},
+    };
+    const LONG_PTR style = ::GetWindowLongPtrW(track->Handle(), GWL_STYLE);
+    for (const Case& c : cases) {
+        track->SetEnabled(c.enabled);
+        ::SetWindowLongPtrW(track->Handle(), GWL_STYLE, style | c.extra);
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*track);
+        EXPECT_EQ(drawn.Pixel(x, channel.bottom - 1 + 4), c.tick) << c.name;
+        EXPECT_EQ(drawn.Pixel(x - 1, channel.bottom - 1 + 4), parent) << c.name << ": beside the tick";
+    }
 }
 
 TEST_F(SubclassFamilyTest, DropDownListDragSelectsUntilTheCaptureIsLost) {
@@ -330,6 +352,31 @@ TEST_F(SubclassFamilyTest, TabControlFramesThePageOnEachTabSide) {
             << tab;
         drawn.SavePng(testing_support::ScreenshotPath("skin/adapter", "subclass_tab_" + std::to_string(tab) + ".png"));
     }
+}
+
+TEST_F(SubclassFamilyTest, TabControlWithoutTabsDrawsOnlyItsStripAndThePageFrame) {
+    AddFamilyTab(*skin);
+    auto* tabs = new cl::TTabControl(form.get());
+    tabs->SetName(u"Tabs");
+    tabs->SetParent(form.get());
+    tabs->SetBounds(10, 10, 200, 150);
+    adapter->AddControl(tabs, adapter->KindList(skinadapter::kTabKind));
+    const cl::TRect frame = skinadapter::TabPageFrameRect(skinadapter::TabSide::Top, tabs->DisplayRect(), {200, 150});
+    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*tabs);
+    EXPECT_EQ(drawn.Pixel(frame.Right - 2, frame.Bottom - 2),
+              SyntheticColor(SkinState::Normal, SkinPiece::BottomRight));
+    EXPECT_EQ(drawn.Pixel(frame.Left + frame.Width() / 2, frame.Top + frame.Height() / 2),
+              SyntheticColor(SkinState::Normal, SkinPiece::Client));
+    EXPECT_EQ(drawn.Pixel(frame.Left + 1, frame.Top + 1), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft));
+    // Above the frame (no rows at all where the platform keeps no tab row
+    // without tabs) only the strip's tile, the Disabled cell repeated from
+    // the corner: no tab.
+    for (int y = 0; y < frame.Top; ++y)
+        EXPECT_EQ(drawn.Pixel(20, y),
+                  SyntheticColor(SkinState::Disabled,
+                                 testing_support::PieceAt({testing_support::kCellWidth, testing_support::kCellHeight},
+                                                          {20, y % testing_support::kCellHeight})))
+            << y;
 }
 
 TEST_F(SubclassFamilyTest, SpaceOnAButtonRepaintsOnceWithDrawingSwitchedOffMeanwhile) {

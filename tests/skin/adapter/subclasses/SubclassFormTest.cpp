@@ -2,8 +2,10 @@
 // with one adapter (some by name, some by class), in the synthetic skin with
 // the container and bar elements it lacks added here: each control is drawn
 // from its element, the list view's header is hooked late and shows its
-// pressed section, cut captions end in "...", removing the skin gives back
-// the platform look and unregistering gives back every window procedure.
+// pressed section (none for a press on a divider), cut captions end in "...",
+// a flat speed button shows a face only when hot or down, removing the skin
+// gives back the platform look and unregistering gives back every window
+// procedure.
 #include "skin/adapter/subclasses/base/SubclassFamily.h"
 
 #include "classlib/core/ScopeGuard.h"
@@ -420,6 +422,13 @@ TEST_F(SubclassFormTest, ListViewHeaderIsHookedAtTheFirstNotificationAndShowsThe
     EXPECT_EQ(pressed.Pixel(1, y), SyntheticColor(SkinState::Normal, SkinPiece::Left)) << "the other section";
     const testing_support::ScreenCapture released = testing_support::RenderControl(*list);
     EXPECT_EQ(released.Pixel(second.left + 1, y), SyntheticColor(SkinState::Normal, SkinPiece::Left)) << "released";
+    // A press on the divider between two sections presses neither.
+    ::SendMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(second.left, 5));
+    const testing_support::ScreenCapture onDivider = testing_support::RenderControl(*list);
+    ::SendMessageW(header, WM_LBUTTONUP, 0, MAKELPARAM(second.left, 5));
+    ::ReleaseCapture();
+    EXPECT_EQ(onDivider.Pixel(second.left + 1, y), SyntheticColor(SkinState::Normal, SkinPiece::Left)) << "divider";
+    EXPECT_EQ(onDivider.Pixel(1, y), SyntheticColor(SkinState::Normal, SkinPiece::Left)) << "divider";
     // The second caption is cut: whatever the font, the last ink of the
     // caption is a dot, no more than 3 pixels tall, where a letter would be taller.
     const std::uint32_t face = SyntheticColor(SkinState::Normal, SkinPiece::Client);
@@ -531,6 +540,29 @@ TEST_F(SubclassFormTest, RawComboWindowKeepsItsKindWithTheAddedStyleBit) {
         EXPECT_EQ(adapter->Manager().SubclassOfWindow(raw), nullptr) << "a window destroyed while hooked is let go";
         destroy.Dismiss();
     }
+}
+
+TEST_F(SubclassFormTest, FlatSpeedButtonShowsAFaceOnlyWhenHotOrDown) {
+    speed->SetFlat(true);
+    skinadapter::TbsaSubclass* subclass = adapter->Manager().SubclassOf(speed);
+    ASSERT_NE(subclass, nullptr);
+    struct Case {
+        const char* name;
+        bool down, hot;
+        std::uint32_t face; // 0: no face, the parent's background shows
+    };
+    const Case cases[]{
+        {"normal", false, false, 0},
+        {"hot", false, true, SyntheticColor(SkinState::Hot, SkinPiece::Client)},
+        {"down", true, false, SyntheticColor(SkinState::Down, SkinPiece::Client)},
+    };
+    for (const Case& c : cases) {
+        speed->SetDown(c.down);
+        subclass->Props().WriteBool(u"mouseincontrol", c.hot);
+        const std::uint32_t at = testing_support::RenderControl(*speed).Pixel(6, 13);
+        EXPECT_EQ(at, c.face ? c.face : wintest::Rgb(cl::ColorToRGB(form->Color()))) << c.name;
+    }
+    speed->SetDown(false);
 }
 
 TEST_F(SubclassFormTest, SpeedButtonShowsTheFrameOfItsStateFromItsGlyphStrip) {
