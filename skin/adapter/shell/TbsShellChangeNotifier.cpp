@@ -66,6 +66,10 @@ bool TbsShellChangeNotifier::Watching() const noexcept {
     return thread_ && !thread_->Finished();
 }
 
+cl::ustring TbsShellChangeNotifier::WatchedFolder() const {
+    return thread_ ? thread_->WatchedFolder() : cl::ustring();
+}
+
 void TbsShellChangeNotifier::StartWatcher() {
     if (!onChange_) return;
     thread_ = std::make_unique<TbsShellChangeThread>(onChange_);

@@ -49,6 +49,9 @@ public:
 
     // Whether a worker is watching (false once it ended on a bad root).
     bool Watching() const noexcept;
+    // The folder the worker has its watch on now: a change there from then
+    // on is reported. Empty until the worker took its first watch.
+    cl::ustring WatchedFolder() const;
 
 private:
     void StartWatcher();

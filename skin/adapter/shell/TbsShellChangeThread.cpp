@@ -1,5 +1,6 @@
 #include "skin/adapter/shell/TbsShellChangeThread.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/sys/SystemError.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/shell/ShellFolders.h"
@@ -55,6 +56,11 @@ void TbsShellChangeThread::Stop() noexcept {
     ::SetEvent(wake_.Get());
 }
 
+cl::ustring TbsShellChangeThread::WatchedFolder() const {
+    cl::CriticalSection::Lock lock(ShellWatcherLock());
+    return watched_;
+}
+
 // A change made since the folder was last seen, before the watch stands,
 // shows in the folder's time of last change: true then.
 bool TbsShellChangeThread::OpenWatch() {
@@ -64,6 +70,7 @@ bool TbsShellChangeThread::OpenWatch() {
     const HANDLE handle =
         ::FindFirstChangeNotificationW(cl::WideText(directory_), watchSubTree_ ? TRUE : FALSE, notifyOptionFlags_);
     if (handle != INVALID_HANDLE_VALUE) waitHandle_.Reset(handle);
+    watched_ = waitHandle_ ? directory_ : cl::ustring();
     const std::int64_t now = FolderWriteTime(directory_);
     const bool changed = waitHandle_ && now != seenTime_;
     seenTime_ = now;
@@ -102,6 +109,10 @@ void TbsShellChangeThread::RenewWatch() {
 void TbsShellChangeThread::Execute() {
     // How often the watch is let go and taken again.
     constexpr DWORD kRenewMs = 500;
+    const cl::ScopeGuard ended([this] {
+        cl::CriticalSection::Lock lock(ShellWatcherLock());
+        watched_.clear();
+    });
     if (OpenWatch()) DeliverChange();
     // A folder that cannot be watched at first, or under new options, ends
     // the worker with nothing reported.

@@ -44,6 +44,9 @@ public:
     void SetChangeEvent(TThreadMethod changeEvent);
     // Asks the worker to end and wakes it; drops a change not yet delivered.
     void Stop() noexcept;
+    // The folder the worker watches now; empty before its first watch and
+    // once it ended. Any thread.
+    cl::ustring WatchedFolder() const;
 
 protected:
     void Execute() override;
@@ -64,6 +67,7 @@ private:
     bool watchSubTree_ = true;
     DWORD notifyOptionFlags_ = 0;
     bool waitChanged_ = false;
+    cl::ustring watched_;
     std::int64_t seenTime_ = -1; // the folder's time of last change when last seen
 };
 

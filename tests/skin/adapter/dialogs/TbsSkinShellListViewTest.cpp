@@ -323,9 +323,10 @@ TEST_F(ShellListLinksTest, AWatchedShownFolderThatGoesGivesWayByItself) {
         tree.Folder(u"a\\b\\c");
         GoTo(tree.Path(u"a\\b\\c"));
         ASSERT_TRUE(cl::AnsiSameText(list->Path(), tree.Path(u"a\\b\\c"))) << c.What;
-        // Lets the watcher open its watch: a pause, since nothing outside
-        // the watcher's worker shows when it has.
-        wintest::PumpFor(100);
+        ASSERT_NE(list->Notifier(), nullptr) << c.What;
+        ASSERT_TRUE(wintest::PumpUntil(
+            [&] { return cl::AnsiSameText(list->Notifier()->WatchedFolder(), tree.Path(u"a\\b\\c")); }, 2000))
+            << c.What;
         c.Change(tree);
         EXPECT_TRUE(wintest::PumpUntil([&] { return cl::AnsiSameText(list->Path(), tree.Path(c.Shown)); }, 4000))
             << c.What << ": " << cl::Utf8Encode(list->Path());

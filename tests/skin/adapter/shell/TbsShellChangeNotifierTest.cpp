@@ -43,11 +43,11 @@ protected:
             ++calls;
             callThread = ::GetCurrentThreadId();
         });
-        // Lets the worker open its watch before the test changes anything: a
-        // pause, since nothing outside the worker shows when it has, and a
-        // change in the same tick of the file system's clock as the folder's
-        // last look would not show in its time of last change.
-        wintest::PumpFor(100);
+        // The worker takes its watch on its own thread: a change made before
+        // that could fall in the same tick of the file system's clock as the
+        // folder's last look, and then would not show in its time of last change.
+        EXPECT_TRUE(wintest::PumpUntil([&] { return notifier->WatchedFolder() == folder || !notifier->Watching(); },
+                                       kDeliveryBudgetMs));
         return notifier;
     }
 
@@ -165,8 +165,7 @@ TEST_F(ShellChangeNotifierTest, NewRootOfARunningWatcherTakesEffectWithoutAChang
     const ustring second = tree.Folder(u"second");
     const auto notifier = Watch(first);
     notifier->SetRoot(second);
-    // As in Watch: the worker takes its new watch unseen.
-    wintest::PumpFor(200);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return notifier->WatchedFolder() == second; }, kDeliveryBudgetMs));
     tree.File(u"second\\new.txt");
     EXPECT_TRUE(wintest::PumpUntil([&] { return calls > 0; }, kDeliveryBudgetMs));
     const int before = calls;

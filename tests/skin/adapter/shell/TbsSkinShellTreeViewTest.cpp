@@ -18,6 +18,7 @@
 #include "skin/adapter/dialogs/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellFolders.h"
+#include "skin/adapter/shell/TbsShellChangeNotifier.h"
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
@@ -272,9 +273,9 @@ TEST_F(ShellTreeViewTest, WatcherBringsANewFolderIntoTheSelectedNode) {
     RootAtTree();
     view->SetPath(tree.Path(u"a"));
     view->SetAutoRefresh(true);
-    // Lets the watcher open its watch: a pause, since nothing outside the
-    // watcher's worker shows when it has.
-    wintest::PumpFor(100);
+    ASSERT_NE(view->Notifier(), nullptr);
+    ASSERT_TRUE(
+        wintest::PumpUntil([&] { return cl::AnsiSameText(view->Notifier()->WatchedFolder(), tree.Path(u"a")); }, 2000));
     tree.Folder(u"a\\arrived");
     EXPECT_TRUE(wintest::PumpUntil([&] { return ChildNamed(view->Selected(), u"arrived") != nullptr; }, 2000));
     view->SetAutoRefresh(false);
