@@ -449,6 +449,13 @@ void TbsaScrollSubclass::Dispatch(cl::TMessage& message) {
     case WM_KEYDOWN:
         InvalidateScrollWindows();
         break;
+    case WM_ERASEBKGND:
+        // The rich-view controls erase under the overlays too; they erase on
+        // their own all the same.
+        if (Control() && (Control()->ClassName() == u"TRichView" || Control()->ClassName() == u"TRichViewEdit"))
+            InvalidateScrollWindows();
+        TbsaSubclass::Dispatch(message);
+        break;
     case WM_WINDOWPOSCHANGED:
         PassOn(message);
         UpdateScrollWindows();

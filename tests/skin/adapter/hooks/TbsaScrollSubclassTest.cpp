@@ -6,7 +6,8 @@
 // fits has no thumb and a control without bars gets overlays of no size; the
 // capture messages draw the frame and bars or the frame alone, the frame and
 // bars plain without their elements and the border from the "panel" and
-// "memo" elements; and pictures of the skinned bars in the program's skins.
+// "memo" elements, a rich view's erasing repaints the overlays; and pictures
+// of the skinned bars in the program's skins.
 #include "skin/adapter/hooks/TbsaScrollSubclass.h"
 
 #include "classlib/gui/window/WindowProcLink.h"
@@ -137,6 +138,13 @@ std::unique_ptr<skincore::TbsSkinData> BorderSkin(bool panel, bool memo) {
     }
     return skin;
 }
+
+// A control of the rich-view class, which erases under the overlays.
+class TRichView : public cl::TMemo {
+    CL_CLASS(TRichView, cl::TMemo)
+public:
+    using cl::TMemo::TMemo;
+};
 
 } // namespace
 
@@ -397,5 +405,32 @@ TEST_F(ScrollSubclassTest, ControlWithoutBarsGetsOverlaysOfNoSize) {
         ASSERT_NE(overlay, nullptr);
         const RECT r = adaptertest::ScreenRectOf(overlay->Handle());
         EXPECT_EQ((r.right - r.left) * (r.bottom - r.top), 0);
+    }
+}
+
+TEST_F(ScrollSubclassTest, ARichViewsErasingRepaintsTheOverlays) {
+    struct Case {
+        const char* name;
+        cl::TMemo* control;
+        bool repainted;
+    };
+    auto* rich = new TRichView(form.get());
+    rich->SetName(u"Rich");
+    rich->SetParent(form.get());
+    rich->SetBounds(10, 10, 220, 150);
+    rich->SetScrollBars(cl::ssBoth);
+    cl::ustring text;
+    for (int i = 0; i < 200; ++i) text += u"a line of the rich view\r\n";
+    rich->SetText(text);
+    const Case cases[]{{"a memo", adaptertest::AddMemo(*form, u"Memo"), false}, {"a rich view", rich, true}};
+    for (const Case& c : cases) {
+        TbsaScrollSubclass& scroll = Register(c.control);
+        const HWND overlay = scroll.VScrollWnd()->Handle();
+        ::ValidateRect(overlay, nullptr);
+        const HDC dc = ::GetDC(c.control->Handle());
+        ::SendMessageW(c.control->Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        ::ReleaseDC(c.control->Handle(), dc);
+        EXPECT_EQ(::GetUpdateRect(overlay, nullptr, FALSE) != FALSE, c.repainted) << c.name;
+        c.control->Hide();
     }
 }
