@@ -3,7 +3,8 @@
 // the container and bar elements it lacks added here: each control is drawn
 // from its element, the list view's header is hooked late and shows its
 // pressed section (none for a press on a divider), cut captions end in "...",
-// a flat speed button shows a face only when hot or down, removing the skin
+// a flat speed button shows a face only when hot or down, a time picker keeps
+// its own arrows, removing the skin
 // gives back the platform look and unregistering gives back every window
 // procedure.
 #include "skin/adapter/subclasses/base/SubclassFamily.h"
@@ -362,6 +363,18 @@ TEST_F(SubclassFormTest, EditsAndDatePickerWearTheMemoBorder) {
         EXPECT_EQ(shot.Pixel(1, shot.Height() / 2), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << name;
         EXPECT_EQ(shot.Pixel(shot.Width() - 2, 1), SyntheticColor(SkinState::Normal, SkinPiece::Client)) << name;
     }
+}
+
+// A time picker's up-down arrows are the platform's own: the skin draws no
+// drop-down button over them, as it does on a date picker.
+TEST_F(SubclassFormTest, TimePickerKeepsItsOwnArrows) {
+    const int x = ClientRectOf(date->Handle()).Right - ::GetSystemMetrics(SM_CXVSCROLL) + 5;
+    const std::uint32_t skinButton = SyntheticColor(SkinState::Normal, SkinPiece::Client);
+    date->SetKind(cl::dtkTime);
+    ASSERT_NE(adapter->Manager().SubclassOf(date), nullptr);
+    EXPECT_NE(testing_support::RenderControl(*date).Pixel(x, testing_support::kCorner), skinButton);
+    date->SetKind(cl::dtkDate);
+    EXPECT_EQ(testing_support::RenderControl(*date).Pixel(x, testing_support::kCorner), skinButton);
 }
 
 // The frame-only capture request of an edit, a memo and a date picker: the
