@@ -1,9 +1,9 @@
 // The skin adapter and its manager in windows under Wine: registering
-// controls by name (once, by substring), collecting a form (when it is read,
-// and not for the forms it passes over), the kinds' registry, messages with
-// and without a skin, hot tracking (a window over the control counts as
-// outside it), and the hooks and objects of controls on other forms going
-// with them.
+// controls by name (once, by substring; not one of the wrong sort for its
+// kind), collecting a form (when it is read, and not for the forms it passes
+// over), the kinds' registry, messages with and without a skin, hot tracking
+// (a window over the control counts as outside it), and the hooks and
+// objects of controls on other forms going with them.
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 
 #include "classlib/core/Exception.h"
@@ -77,6 +77,32 @@ TEST_F(SkinAdapterTest, KeyFoundAsASubstringHooksWithoutASecondLine) {
     EXPECT_EQ(ScrollLines(), 1);
     EXPECT_NE(dynamic_cast<skinadapter::TbsaScrollSubclass*>(manager.SubclassOf(memo)), nullptr);
     EXPECT_EQ(manager.HookCount(), 2);
+}
+
+// Every kind but the windowless ones needs a window, and the windowless ones
+// take none: a control of the other sort is listed but not hooked.
+TEST_F(SkinAdapterTest, ControlOfTheWrongSortForItsKindIsNotHooked) {
+    skinadapter::RegisterSubclassKind(
+        {u"test-windowless", [] { return std::make_unique<CountedSubclass>(); }, true, false});
+    auto* box = new wintest::ColorBox(form.get());
+    box->SetName(u"Box");
+    box->SetParent(form.get());
+    cl::TMemo* memo = adaptertest::AddMemo(*form, u"Memo");
+    struct Case {
+        const char* name;
+        cl::TControl* control;
+        cl::ustring_view kind;
+    };
+    const Case cases[]{
+        {"a windowless control of the scroll kind", box, skinadapter::kScrollKind},
+        {"a window of a windowless kind", memo, u"test-windowless"},
+    };
+    for (const Case& c : cases) {
+        adapter->AddControl(c.control, adapter->KindList(c.kind));
+        EXPECT_EQ(manager.SubclassOf(c.control), nullptr) << c.name;
+    }
+    EXPECT_EQ(manager.HookCount(), 0);
+    EXPECT_EQ(ScrollLines(), 1) << "the key is listed all the same";
 }
 
 TEST_F(SkinAdapterTest, EmptyListsHookNothing) {
