@@ -3,6 +3,7 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/ParentBackground.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/bitmaps/BsColor.h"
@@ -15,6 +16,7 @@
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 #include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -84,6 +86,7 @@ void TbsSkinMDITabsBar::CheckListButtons() {
     if (!tabs_.empty() && !listButton_) {
         listButton_ = new skincontrols::TbsSkinMenuSpeedButton(this);
         listButton_->SetSkinDataName(u"resizetoolbutton");
+        listButton_->SetSkinData(SkinData());
         listButton_->SetSkinPopupMenu(listMenu_.get());
         listButton_->DrawStandardArrow = true;
         listButton_->ArrowType = skincore::ArrowDirection::Down;
@@ -97,6 +100,7 @@ void TbsSkinMDITabsBar::CheckListButtons() {
     if (someHidden && !hideListButton_) {
         hideListButton_ = new skincontrols::TbsSkinMenuSpeedButton(this);
         hideListButton_->SetSkinDataName(u"resizetoolbutton");
+        hideListButton_->SetSkinData(SkinData());
         hideListButton_->SetSkinPopupMenu(hideListMenu_.get());
         hideListButton_->DrawStandardArrow = true;
         hideListButton_->ArrowType = skincore::ArrowDirection::Right;
@@ -192,6 +196,7 @@ void TbsSkinMDITabsBar::DrawTab(skincore::TbsBitmap& target, TbsMDITab& tab) {
         DrawCloseButton(c, tab, cl::Rect(textRect.Right, 0, w, h));
     }
     c.Font().Assign(defaultFont_);
+    ApplySkinCharset(c.Font());
     tab.TextFontColor = defaultFont_.Color();
     DrawTabText(c, tab, textRect);
     image.Draw(target, r.Left, r.Top);
@@ -226,13 +231,21 @@ int TbsSkinMDITabsBar::BottomOffset() const {
     return element && TabKind == TbsSkinMDITabKind::bstkTab ? element->Cut.ClRect.Top : 0;
 }
 
+void TbsSkinMDITabsBar::AdjustClientRect(cl::TRect& rect) {
+    skincontrols::TbsSkinControl::AdjustClientRect(rect);
+    rect.Bottom -= BottomOffset();
+}
+
 void TbsSkinMDITabsBar::ChangeSkinData() {
     skincontrols::TbsSkinControl::ChangeSkinData();
     const skincore::TbsDataSkinTabControl* element = TabElement();
     if (element && UseSkinSize)
         SetHeight(element->TabRect.Height() + BottomOffset());
-    else if (!element)
-        SetHeight(21);
+    else if (DefaultHeight > 0)
+        SetHeight(DefaultHeight);
+    for (skincontrols::TbsSkinMenuSpeedButton* button : {listButton_, hideListButton_})
+        if (button) button->SetSkinData(SkinData());
+    Realign();
     Invalidate();
 }
 
@@ -251,7 +264,9 @@ void TbsSkinMDITabsBar::DrawSkinLook(skincore::TbsBitmap& target) {
     canvas.Brush().SetColor(cl::clBtnFace);
     canvas.FillRect(cl::Rect(0, 0, Width(), Height()));
     const int bottom = BottomOffset();
-    if (!element->TabsBGRect.IsEmpty()) {
+    if (Transparent()) {
+        cl::PaintParentBackground(*this, canvas);
+    } else if (!element->TabsBGRect.IsEmpty()) {
         // The background piece tiled across the bar.
         skincore::TbsBitmap background;
         skincore::CreateHSkinImage(0, 0, background, pixels, element->TabsBGRect, Width(), Height() - bottom, false);
@@ -296,9 +311,12 @@ void TbsSkinMDITabsBar::DrawSkinTab(skincore::TbsBitmap& target, TbsMDITab& tab)
         textRect = cl::Rect(element->TabLeftOffset, 1, w - element->TabRightOffset, image.Height());
     } else {
         // Stretched to the bar's height, the ends and a quarter at the top
-        // and bottom kept.
+        // and bottom kept; the active tab as much taller as its picture is.
         const int a = element->TabRect.Height() / 4;
-        image.SetSize(w, r.Height());
+        const int taller = tab.Active && !element->ActiveTabRect.IsEmpty()
+                               ? std::max(0, element->ActiveTabRect.Height() - element->TabRect.Height())
+                               : 0;
+        image.SetSize(w, r.Height() + taller);
         skincore::CreateStretchImage(
             image, skincore::ViewOf(picture->Pixels()), state,
             cl::Rect(element->TabLeftOffset, a, state.Width() - element->TabRightOffset, state.Height() - a), true);
@@ -318,9 +336,7 @@ void TbsSkinMDITabsBar::DrawSkinTab(skincore::TbsBitmap& target, TbsMDITab& tab)
             skincore::DrawCloseGlyphCentered(
                 c, button, tab.ButtonMouseIn || tab.ButtonMouseDown ? cl::clWhite : tab.TextFontColor);
     }
-    c.Font().SetName(element->FontName);
-    c.Font().SetHeight(element->FontHeight);
-    c.Font().SetStyle(element->FontStyle);
+    SetTabFont(c, element->FontName, element->FontHeight, element->FontStyle);
     DrawTabText(c, tab, textRect);
     image.Draw(target, r.Left, r.Top);
 }
@@ -354,12 +370,38 @@ bool TbsSkinMDITabsBar::DrawButtonTab(skincore::TbsBitmap& target, TbsMDITab& ta
     tab.TextFontColor = tab.Active    ? element->DownFontColor
                         : tab.MouseIn ? element->ActiveFontColor
                                       : element->FontColor;
-    c.Font().SetName(element->FontName);
-    c.Font().SetHeight(element->FontHeight);
-    c.Font().SetStyle(element->FontStyle);
+    SetTabFont(c, element->FontName, element->FontHeight, element->FontStyle);
     DrawTabText(c, tab, textRect);
     image.Draw(target, r.Left, r.Top);
     return true;
+}
+
+// The skin's font, or DefaultFont without UseSkinFont, in the character set
+// of the skin's strings where there are any.
+void TbsSkinMDITabsBar::SetTabFont(cl::TCanvas& canvas, const cl::ustring& name, int height,
+                                   cl::TFontStyles style) const {
+    if (UseSkinFont) {
+        canvas.Font().SetName(name);
+        canvas.Font().SetHeight(height);
+        canvas.Font().SetStyle(style);
+    } else {
+        canvas.Font().Assign(defaultFont_);
+    }
+    ApplySkinCharset(canvas.Font());
+}
+
+void TbsSkinMDITabsBar::ApplySkinCharset(cl::TFont& font) const {
+    skincore::TbsSkinData* skin = SkinData();
+    if (skin && skin->ResourceStrData()) font.SetCharset(skin->ResourceStrData()->CharSet());
+}
+
+bool TbsSkinMDITabsBar::Transparent() const {
+    skincore::TbsSkinData* skin = SkinData();
+    return TabElement() && skin->MDITabsTransparent;
+}
+
+void TbsSkinMDITabsBar::CheckParentBackground() {
+    if (Transparent()) Invalidate();
 }
 
 int TbsSkinMDITabsBar::GetCloseSize() const {
@@ -432,9 +474,21 @@ bool TbsSkinMDITabsBar::InCloseButton(const TbsMDITab& tab, int x, int y) const 
     return cl::OffsetRect(tab.ButtonRect, tab.ObjectRect.Left, tab.ObjectRect.Top).Contains({x, y});
 }
 
+cl::TWindowState TbsSkinMDITabsBar::ChildState(cl::TCustomForm* child) {
+    const TbsBusinessSkinForm* component = GetSkinFormComponent(child);
+    return component ? component->WindowState() : child->WindowState();
+}
+
+// A child its component minimized is restored by that component: the form
+// itself does not know it is minimized.
 void TbsSkinMDITabsBar::ActivateChild(cl::TCustomForm* child) {
     if (!child) return;
-    if (child->WindowState() == cl::wsMinimized) child->SetWindowState(cl::wsNormal);
+    if (ChildState(child) == cl::wsMinimized) {
+        if (TbsBusinessSkinForm* component = GetSkinFormComponent(child))
+            component->SetWindowState(cl::wsNormal);
+        else
+            child->SetWindowState(cl::wsNormal);
+    }
     child->Show();
     UpdateActiveTab();
 }
@@ -451,8 +505,7 @@ void TbsSkinMDITabsBar::MouseDown(cl::TMouseButton button, cl::TShiftState shift
         if (MoveTabs) dragIndex_ = index;
         dx_ = x;
         tabDx_ = 0;
-        if (shift.Contains(cl::ssDouble) && DblClickChildMove && tab->Child &&
-            tab->Child->WindowState() == cl::wsNormal)
+        if (shift.Contains(cl::ssDouble) && DblClickChildMove && tab->Child && ChildState(tab->Child) == cl::wsNormal)
             tab->Child->SetBounds(0, 0, tab->Child->Width(), tab->Child->Height());
         if (ShowCloseButtons) {
             const bool inButton = InCloseButton(*tab, x, y);
@@ -563,6 +616,8 @@ void TbsSkinMDITabsBar::MouseLeave() {
 void TbsSkinMDITabsBar::WndProc(cl::TMessage& message) {
     skincontrols::TbsSkinControl::WndProc(message);
     if (message.Msg == WM_SIZE) CheckListButtons();
+    // A bar that is not aligned shows another piece of its parent when moved.
+    if (message.Msg == WM_MOVE && Align() == cl::alNone) CheckParentBackground();
 }
 
 // --- tab menus

@@ -51,7 +51,11 @@ public:
     // The bar takes the tab element's height and the tabs their picture's
     // height; off, the tab pictures stretch to the bar's height.
     bool UseSkinSize = true;
+    // The tabs' text in the skin's font; off, in DefaultFont.
+    bool UseSkinFont = true;
     bool MoveTabs = true;
+    // The bar's height where the skin does not give it; 0 keeps the height.
+    int DefaultHeight = 21;
     int DefaultTabWidth = 100;
     int MinTabWidth = 0;
     cl::TFont& DefaultFont() noexcept { return defaultFont_; }
@@ -94,6 +98,10 @@ protected:
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseLeave() override;
+    // The list buttons stand on the tabs' row, above the skin's bottom strip.
+    void AdjustClientRect(cl::TRect& rect) override;
+    // A see-through bar shows what lies behind it anew.
+    void CheckParentBackground() override;
 
 private:
     void CalcTabRects();
@@ -120,6 +128,14 @@ private:
     void TestActive(int x, int y);
     bool InCloseButton(const TbsMDITab& tab, int x, int y) const;
     void ActivateChild(cl::TCustomForm* child);
+    // The child's window state as its skinning component keeps it, else the
+    // form's own.
+    static cl::TWindowState ChildState(cl::TCustomForm* child);
+    // The skin asks for the parent's background behind the tabs.
+    bool Transparent() const;
+    void SetTabFont(cl::TCanvas& canvas, const cl::ustring& name, int height, cl::TFontStyles style) const;
+    // The character set of the skin's strings, where the skin has any.
+    void ApplySkinCharset(cl::TFont& font) const;
     void ChildItemClick(cl::TMenuItem* item);
     void CheckListButtons();
 

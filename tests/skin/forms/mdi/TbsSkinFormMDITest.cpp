@@ -4,6 +4,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/menus/TPopupMenu.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
+#include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/data/SkinElementLookup.h"
@@ -24,6 +25,7 @@
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "skin/forms/menus/TbsSkinPopupWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -34,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,6 +155,33 @@ TEST(TbsSkinFormMDI, SkinnedChildrenGetATabAndAWindowMenuItemEach) {
     // A caption change reaches the window menu.
     f.children[1]->SetCaption(u"Two (edited)");
     EXPECT_EQ(f.windowMenu->Items(3)->Caption(), u"Two (edited)");
+}
+
+// A child may turn its tab down: it is listed in the window menu all the
+// same, and the others keep their tabs.
+TEST(TbsSkinFormMDI, AChildThatTurnsItsTabDownGetsOnlyTheWindowMenuItem) {
+    SkinnedMdi f;
+    int asked = 0;
+    FormPtr child(new TForm(&App()));
+    child->SetName(u"Four");
+    child->SetFormStyle(fsMDIChild);
+    child->SetCaption(u"Four");
+    new TbsBusinessSkinForm(child.get());
+    auto* mdi = new TbsSkinFormMDI(child.get());
+    mdi->OnAcceptToMDITabsBar = [&](bool& accept) {
+        ++asked;
+        EXPECT_TRUE(accept);
+        accept = false;
+    };
+    child->Show();
+    App().ProcessMessages();
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(f.tabs->TabCount(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_NE(f.tabs->Tab(i)->Child, child.get()) << i;
+    EXPECT_EQ(f.WindowMenuNames().back(), u"Four_BSFCHILDITEM");
+    child.reset();
+    App().ProcessMessages();
+    EXPECT_EQ(f.tabs->TabCount(), 3);
 }
 
 // A child renamed while listed leaves its item behind when it goes; once the
@@ -409,6 +439,75 @@ TEST(TbsSkinFormMDI, MinimizedChildrenKeepToTheBottomRowWithoutScrollBars) {
     }
 }
 
+// A child its skinning component minimized comes back through that component
+// when its tab or its line in the tabs' list menu picks it: the form itself
+// never knew it was minimized.
+TEST(TbsSkinFormMDI, PickingAMinimizedChildFromTheTabsRestoresItThroughItsComponent) {
+    struct Case {
+        const char* name;
+        std::function<void(SkinnedMdi&)> pick;
+    };
+    const Case cases[] = {
+        {"its tab", [](SkinnedMdi& f) { f.Click(*f.tabs, f.TabCentre(0)); }},
+        {"the list menu",
+         [](SkinnedMdi& f) {
+             f.tabs->RebuildListMenu(false);
+             f.tabs->ListMenu().Items()[0]->Click();
+             App().ProcessMessages();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkinnedMdi f;
+        ComponentOf(f.children[0]).SetWindowState(wsMinimized);
+        App().ProcessMessages();
+        ASSERT_EQ(ComponentOf(f.children[0]).WindowState(), wsMinimized);
+        ::UpdateWindow(f.tabs->Handle());
+        c.pick(f);
+        EXPECT_EQ(ComponentOf(f.children[0]).WindowState(), wsNormal);
+        EXPECT_EQ(f.children[0]->Height(), 180);
+        EXPECT_EQ(f.frame->ActiveMDIChild(), f.children[0].get());
+    }
+}
+
+// With DblClickChildMove a double click on a tab moves its child to the
+// corner of the client window, keeping its size; a child its component
+// maximized stays as it is.
+TEST(TbsSkinFormMDI, ADoubleClickOnATabMovesANormalChildToTheCorner) {
+    struct Case {
+        const char* name;
+        bool option;
+        TWindowState state;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"normal", true, wsNormal, true},
+        {"option off", false, wsNormal, false},
+        {"maximized by its component", true, wsMaximized, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkinnedMdi f;
+        f.tabs->DblClickChildMove = c.option;
+        f.children[0]->SetBounds(40, 30, 260, 180);
+        if (c.state != wsNormal) ComponentOf(f.children[0]).SetWindowState(c.state);
+        App().ProcessMessages();
+        const TRect before = f.children[0]->BoundsRect();
+        ::UpdateWindow(f.tabs->Handle());
+        const TPoint at = f.TabCentre(0);
+        f.Click(*f.tabs, at);
+        ::SendMessageW(f.tabs->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.X, at.Y));
+        ::SendMessageW(f.tabs->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(at.X, at.Y));
+        App().ProcessMessages();
+        const TRect after = f.children[0]->BoundsRect();
+        if (c.moves) {
+            EXPECT_EQ(after, Bounds(0, 0, 260, 180));
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    }
+}
+
 // The frame's client window paints its background itself: the skin's MDI
 // picture, else the form's background from the skin, else the work-space
 // colour.
@@ -510,7 +609,7 @@ constexpr int kCloseButton = 14, kCloseKeyCorner = 4, kTabPictureHeight = 20;
 
 // A "tab" element on the synthetic skin: a flat tab piece 30 x 20, then a
 // normal and a hot close button, each with a corner in the transparent colour.
-void AddSyntheticTabElement(skincore::TbsSkinData& skin) {
+skincore::TbsDataSkinTabControl& AddSyntheticTabElement(skincore::TbsSkinData& skin) {
     cl::PixelBuffer pixels(30 + 2 * kCloseButton, kTabPictureHeight, 0xFF000000u | kTabColor);
     for (int piece = 0; piece < 2; ++piece)
         for (int y = 0; y < kCloseButton; ++y)
@@ -529,10 +628,128 @@ void AddSyntheticTabElement(skincore::TbsSkinData& skin) {
     tab->CloseButtonActiveRect = Bounds(30 + kCloseButton, 0, kCloseButton, kCloseButton);
     tab->ButtonTransparent = true;
     tab->ButtonTransparentColor = static_cast<TColor>(RGB(0xFF, 0x00, 0xFF));
+    tab->FontName = u"Courier New";
+    tab->FontHeight = 17;
+    skincore::TbsDataSkinTabControl& element = *tab;
     skin.CtrlList.Add(std::move(tab));
+    return element;
 }
 
 } // namespace
+
+// The tabs' text takes the skin's font, or the bar's DefaultFont without
+// UseSkinFont; the application sees it before the text is drawn and may change
+// it there.
+TEST(TbsSkinFormMDI, TheTabsTextTakesTheSkinsFontOrTheDefaultFont) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    AddSyntheticTabElement(*skin);
+    struct Case {
+        const char* what;
+        bool useSkinFont;
+        std::u16string name;
+        int height;
+    };
+    const Case cases[] = {
+        {"skin font", true, u"Courier New", 17},
+        {"default font", false, u"Arial", 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SkinnedMdi f(skin.get());
+        f.tabs->UseSkinFont = c.useSkinFont;
+        std::vector<std::pair<std::u16string, int>> seen;
+        f.tabs->OnTabGetDrawParamsEvent = [&](TbsMDITab*, TCanvas& canvas) {
+            seen.emplace_back(canvas.Font().Name(), canvas.Font().Height());
+            canvas.Font().SetColor(clRed);
+        };
+        ::RedrawWindow(f.tabs->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        ASSERT_EQ(seen.size(), 3u);
+        for (const auto& [name, height] : seen) {
+            EXPECT_EQ(name, c.name);
+            EXPECT_EQ(height, c.height);
+        }
+        // The colour given in the event is the text's.
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.tabs);
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(
+            "skin_forms", std::string("mdi_tabs_") + (c.useSkinFont ? "skin" : "default") + "_font.png")));
+        const TRect tab = f.tabs->Tab(0)->ObjectRect;
+        bool red = false;
+        for (int y = tab.Top; y < tab.Bottom; ++y)
+            for (int x = tab.Left; x < tab.Right; ++x) red = red || shot.Pixel(x, y) == 0xFF0000;
+        EXPECT_TRUE(red);
+    }
+}
+
+// The skin's strip under the tabs belongs to the bar alone: the list button
+// stands on the tabs' row above it, in the bar's skin.
+TEST(TbsSkinFormMDI, TheListButtonStandsAboveTheSkinsStripUnderTheTabs) {
+    constexpr int kStrip = 4;
+    auto skin = testing_support::MakeSyntheticSkin();
+    skincore::TbsDataSkinTabControl& element = AddSyntheticTabElement(*skin);
+    element.SkinRect = Rect(0, 0, 30, kTabPictureHeight);
+    element.Cut.ClRect = Rect(2, kStrip, 28, kTabPictureHeight - 2);
+    SkinnedMdi f(skin.get());
+    ASSERT_EQ(f.tabs->Height(), kTabPictureHeight + kStrip);
+    ASSERT_NE(f.tabs->ListButton(), nullptr);
+    EXPECT_EQ(f.tabs->ListButton()->Top(), 0);
+    EXPECT_EQ(f.tabs->ListButton()->Height(), kTabPictureHeight);
+    EXPECT_EQ(f.tabs->ListButton()->SkinData(), skin.get());
+    // Without the skin the bar is the default height and the button fills it.
+    f.tabs->SetSkinData(nullptr);
+    f.tabs->ChangeSkinData();
+    EXPECT_EQ(f.tabs->Height(), 21);
+    EXPECT_EQ(f.tabs->ListButton()->Height(), 21);
+}
+
+// Stretched to the bar's own height, the active tab stands as much taller
+// than the others as its picture is, over the strip under the tabs.
+TEST(TbsSkinFormMDI, AStretchedActiveTabReachesOverTheStripByItsPicturesExtraHeight) {
+    constexpr uint32_t kTab = 0x405060, kActive = 0x60A040;
+    constexpr int kStrip = 4, kExtra = 4;
+    auto skin = testing_support::MakeSyntheticSkin();
+    cl::PixelBuffer pixels(60, 20 + kExtra, 0xFF000000u | kTab);
+    for (int y = 0; y < 20 + kExtra; ++y)
+        for (int x = 30; x < 60; ++x) pixels.SetPixel(x, y, 0xFF000000u | kActive);
+    auto element = std::make_unique<skincore::TbsDataSkinTabControl>(u"tab");
+    element->PictureIndex = skin->FActivePictures.Add(testing_support::SkinPictureOf(pixels));
+    element->TabRect = Rect(0, 0, 30, 20);
+    element->ActiveTabRect = Rect(30, 0, 60, 20 + kExtra);
+    element->Cut.ClRect = Rect(0, kStrip, 30, 20);
+    skin->CtrlList.Add(std::move(element));
+    SkinnedMdi f(skin.get());
+    f.tabs->UseSkinSize = false;
+    f.tabs->DefaultHeight = 30;
+    f.tabs->ChangeSkinData();
+    ASSERT_EQ(f.tabs->Height(), 30);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.tabs);
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_forms", "mdi_tabs_stretched_active.png")));
+    ASSERT_TRUE(f.tabs->Tab(2)->Active);
+    const int strip = 30 - kStrip / 2; // a row of the strip under the tabs
+    // Probes beside the captions, near each tab's left edge.
+    EXPECT_EQ(shot.Pixel(f.tabs->Tab(2)->ObjectRect.Left + 3, strip), kActive);
+    EXPECT_NE(shot.Pixel(f.tabs->Tab(0)->ObjectRect.Left + 3, strip), kTab);
+    EXPECT_EQ(shot.Pixel(f.tabs->Tab(0)->ObjectRect.Left + 3, 5), kTab);
+}
+
+// A skin that asks for see-through MDI tabs shows the frame's background
+// beside the tabs instead of the bar's own.
+TEST(TbsSkinFormMDI, SeeThroughTabsShowTheFramesBackground) {
+    constexpr uint32_t kMdiPicture = 0x22AA44;
+    for (bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "see-through" : "opaque");
+        auto skin = testing_support::MakeSyntheticSkin();
+        testing_support::AddSyntheticFormFrame(*skin);
+        AddSyntheticTabElement(*skin);
+        skin->MDIBGPictureIndex = skin->FActivePictures.Add(testing_support::SolidPicture(6, 6, kMdiPicture));
+        skin->MDITabsTransparent = transparent;
+        SkinnedMdi f(skin.get());
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.tabs);
+        const int beside = (f.tabs->Tab(2)->ObjectRect.Right + shot.Width()) / 2;
+        EXPECT_EQ(shot.Pixel(beside, shot.Height() / 2) == kMdiPicture, transparent);
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(
+            "skin_forms", std::string("mdi_tabs_") + (transparent ? "see_through" : "opaque") + ".png")));
+    }
+}
 
 // A skin whose tab element has close-button pictures draws the tabs' close
 // buttons from them at their own size instead of a drawn cross: the normal

@@ -211,3 +211,48 @@ TEST(TbsSkinMDITabsBar, TabsThatDoNotFitGoToTheHiddenList) {
     const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(f.frame->Handle());
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_forms", "mdi_tabs_hidden_default.png")));
 }
+
+// The mouse lights one tab at a time: leaving a tab is told before entering
+// the next, leaving the bar lets the last one go, and a lit tab whose child
+// goes is let go first.
+TEST(TbsSkinMDITabsBar, TheTabUnderTheMouseIsToldAsItComesAndGoes) {
+    TabsFrame f;
+    std::vector<std::u16string> log;
+    f.bar->OnTabMouseEnter = [&](skinforms::TbsMDITab* tab) { log.push_back(u"enter " + tab->Child->Name()); };
+    f.bar->OnTabMouseLeave = [&](skinforms::TbsMDITab* tab) { log.push_back(u"leave " + tab->Child->Name()); };
+    ::UpdateWindow(f.bar->Handle());
+    f.Mouse(WM_MOUSEMOVE, 60, 10);
+    f.Mouse(WM_MOUSEMOVE, 70, 10); // the same tab: nothing new
+    f.Mouse(WM_MOUSEMOVE, 160, 10);
+    EXPECT_TRUE(f.bar->Tab(1)->MouseIn);
+    EXPECT_FALSE(f.bar->Tab(0)->MouseIn);
+    f.Mouse(WM_MOUSELEAVE, 0, 0);
+    EXPECT_FALSE(f.bar->Tab(1)->MouseIn);
+    f.Mouse(WM_MOUSEMOVE, 260, 10);
+    f.bar->DeleteTab(f.children[2].get());
+    EXPECT_EQ(log, (std::vector<std::u16string>{u"enter One", u"leave One", u"enter Two", u"leave Two", u"enter Three",
+                                                u"leave Three"}));
+    // The next tab under the mouse is new again.
+    f.Mouse(WM_MOUSEMOVE, 160, 10);
+    EXPECT_EQ(log.back(), u"enter Two");
+}
+
+// Presses and releases on a tab are told with the tab; a release after a
+// drag is not, and a press beside the tabs tells nothing.
+TEST(TbsSkinMDITabsBar, PressesAndReleasesOnATabAreToldWithIt) {
+    TabsFrame f;
+    std::vector<std::u16string> log;
+    f.bar->OnTabMouseDown = [&](TMouseButton, TShiftState, skinforms::TbsMDITab* tab) {
+        log.push_back(u"down " + tab->Child->Name());
+    };
+    f.bar->OnTabMouseUp = [&](TMouseButton, TShiftState, skinforms::TbsMDITab* tab) {
+        log.push_back(u"up " + tab->Child->Name());
+    };
+    ::UpdateWindow(f.bar->Handle());
+    f.Click(160, 10);
+    f.Click(400, 10);
+    f.Mouse(WM_LBUTTONDOWN, 60, 10, MK_LBUTTON);
+    f.Mouse(WM_MOUSEMOVE, 90, 10, MK_LBUTTON);
+    f.Mouse(WM_LBUTTONUP, 90, 10);
+    EXPECT_EQ(log, (std::vector<std::u16string>{u"down Two", u"up Two", u"down One"}));
+}
