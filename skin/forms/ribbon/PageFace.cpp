@@ -8,28 +8,34 @@
 
 namespace skinforms {
 
-namespace {
-
 // The piece once, then laid over the whole face: one copy out of the skin's
 // picture however many tiles the page needs.
-void LayPiece(skincore::TbsBitmap& face, const skincore::TbsSkinPicture& picture, const cl::TRect& source,
-              bool stretch) {
+void LayPageFace(skincore::TbsBitmap& face, const skincore::TbsSkinPicture& picture, const cl::TRect& source,
+                 bool stretch, skincore::TbsStretchType type) {
     skincore::TbsBitmap part;
     part.SetSize(source.Width(), source.Height());
     skincore::CopyPixels(skincore::ViewOf(part), cl::Rect(0, 0, part.Width(), part.Height()),
                          skincore::ViewOf(picture.Pixels()), source);
-    if (stretch) {
+    if (stretch && type == skincore::bsstFull) {
         part.Draw(face, cl::Rect(0, 0, face.Width(), face.Height()));
         return;
     }
-    for (int y = 0; y < face.Height(); y += part.Height())
-        for (int x = 0; x < face.Width(); x += part.Width()) part.Draw(face, x, y);
+    // Stretched by a side: one column (or row) stretched along the face, then
+    // repeated across it.
+    skincore::TbsBitmap strip;
+    skincore::TbsBitmap* tile = &part;
+    if (stretch) {
+        const bool across = type == skincore::bsstHorz;
+        strip.SetSize(across ? part.Width() : face.Width(), across ? face.Height() : part.Height());
+        part.Draw(strip, cl::Rect(0, 0, strip.Width(), strip.Height()));
+        tile = &strip;
+    }
+    for (int y = 0; y < face.Height(); y += tile->Height())
+        for (int x = 0; x < face.Width(); x += tile->Width()) tile->Draw(face, x, y);
 }
 
-} // namespace
-
 void PaintPageFace(HDC dc, const cl::TRect& client, const skincore::TbsSkinPicture* picture, const cl::TRect& source,
-                   bool stretch, cl::TColor fallback) {
+                   bool stretch, skincore::TbsStretchType type, cl::TColor fallback) {
     if (client.IsEmpty()) return;
     skincore::TbsBitmap face;
     face.SetSize(client.Width(), client.Height());
@@ -37,7 +43,7 @@ void PaintPageFace(HDC dc, const cl::TRect& client, const skincore::TbsSkinPictu
         face.Canvas().Brush().SetColor(fallback);
         face.Canvas().FillRect(cl::Rect(0, 0, face.Width(), face.Height()));
     } else {
-        LayPiece(face, *picture, source, stretch);
+        LayPageFace(face, *picture, source, stretch, type);
     }
     face.Draw(dc, 0, 0);
 }

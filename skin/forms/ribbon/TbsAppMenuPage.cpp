@@ -58,7 +58,8 @@ void TbsAppMenuPage::EraseBackground(HDC dc) {
     const skincore::TbsSkinPicture* picture =
         e ? skincore::SkinActivePicture(AppMenu->SkinData(), e->PictureIndex) : nullptr;
     const cl::TRect source = e ? cl::OffsetRect(e->Cut.ClRect, e->SkinRect.Left, e->SkinRect.Top) : cl::TRect{};
-    PaintPageFace(dc, ClientRect(), picture, source, e && e->Cut.StretchEffect, cl::clWindow);
+    PaintPageFace(dc, ClientRect(), picture, source, e && e->Cut.StretchEffect,
+                  e ? e->Cut.StretchType : skincore::bsstFull, cl::clWindow);
 }
 
 } // namespace skinforms

@@ -13,11 +13,13 @@
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/texteffects/win/TextEffects.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/mdi/MDISkinFormLookup.h"
+#include "skin/forms/ribbon/PageFace.h"
 #include "skin/forms/ribbon/SkinPartCopy.h"
 #include "skin/forms/ribbon/TbsAppButton.h"
 #include "skin/forms/ribbon/TbsAppMenu.h"
@@ -453,25 +455,22 @@ void TbsRibbon::PaintSkinned(skincore::TbsBitmap& target) {
     if (FirstVisibleTab(tabs_->VisibleFlags()) < 0) DrawPageArea(target, page);
 }
 
+// The skin's page picture, else the element's client part, over the page
+// area: the same face a page shows.
 void TbsRibbon::DrawPageArea(skincore::TbsBitmap& target, const cl::TRect& r) {
     if (r.IsEmpty()) return;
     const skincore::TbsDataSkinTabControl& e = *data_;
-    const cl::TRect source = cl::OffsetRect(e.Cut.ClRect, e.SkinRect.Left, e.SkinRect.Top);
-    if (source.IsEmpty()) return;
-    skincore::TbsBitmap client;
-    client.SetSize(source.Width(), source.Height());
-    skincore::CopyPixels(skincore::ViewOf(client), cl::Rect(0, 0, client.Width(), client.Height()),
-                         skincore::ViewOf(DataPicture()->Pixels()), source);
-    if (e.Cut.StretchEffect) {
-        client.Draw(target, r);
-        return;
+    const skincore::TbsSkinPicture* picture = DataPicture();
+    cl::TRect source = cl::OffsetRect(e.Cut.ClRect, e.SkinRect.Left, e.SkinRect.Top);
+    if (e.BGPictureIndex != -1) {
+        picture = skincore::SkinActivePicture(SkinData(), e.BGPictureIndex);
+        source = picture ? cl::Rect(0, 0, picture->Width(), picture->Height()) : cl::TRect{};
     }
-    for (int y = r.Top; y < r.Bottom; y += client.Height())
-        for (int x = r.Left; x < r.Right; x += client.Width()) {
-            const int w = std::min(client.Width(), r.Right - x);
-            const int h = std::min(client.Height(), r.Bottom - y);
-            client.Draw(target, x, y, cl::Rect(0, 0, w, h));
-        }
+    if (!picture || source.IsEmpty()) return;
+    skincore::TbsBitmap face;
+    face.SetSize(r.Width(), r.Height());
+    LayPageFace(face, *picture, source, e.Cut.StretchEffect, e.Cut.StretchType);
+    face.Draw(target, r.Left, r.Top);
 }
 
 void TbsRibbon::CalcItemRects(cl::TCanvas& canvas) {

@@ -66,7 +66,8 @@ void TbsRibbonPage::EraseBackground(HDC dc) {
             source = cl::OffsetRect(e->Cut.ClRect, e->SkinRect.Left, e->SkinRect.Top);
         }
     }
-    PaintPageFace(dc, client, picture, source, e && e->Cut.StretchEffect, cl::clBtnFace);
+    PaintPageFace(dc, client, picture, source, e && e->Cut.StretchEffect, e ? e->Cut.StretchType : skincore::bsstFull,
+                  cl::clBtnFace);
 }
 
 } // namespace skinforms

@@ -3,18 +3,22 @@
 // probes on off-screen renders (and the screen for the pages' scroll
 // buttons, which lie in their non-client area).
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/capture/CaptureMessages.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/skin/forms/ribbon/RibbonTestForm.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/skin/SkinPictureOf.h"
 #include "tests/support/gui/skin/SyntheticRibbonSkin.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ribbon_skin_parts_test {
@@ -94,6 +98,96 @@ TEST(RibbonSkinParts, TheFrameRoundThePageIsTheElementsBorderParts) {
     for (const auto& p : probes) {
         SCOPED_TRACE(p.where);
         EXPECT_EQ(shot.Pixel(p.x, p.y), p.colour);
+    }
+}
+
+namespace {
+
+constexpr std::uint32_t kTopLeft = 0xD02020, kTopRight = 0x20D020, kBottomLeft = 0x2020D0, kBottomRight = 0xD0D020;
+
+// A 10 x 10 page picture in four coloured quarters.
+std::unique_ptr<skincore::TbsSkinPicture> QuarteredPicture() {
+    cl::PixelBuffer pixels(10, 10, 0);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            pixels.SetPixel(
+                x, y, 0xFF000000u | (y < 5 ? (x < 5 ? kTopLeft : kTopRight) : (x < 5 ? kBottomLeft : kBottomRight)));
+    return testing_support::SkinPictureOf(pixels);
+}
+
+} // namespace
+
+// The skin's page picture fills the page area of a ribbon without a visible
+// tab and the background of a page alike: stretched over it, stretched along
+// one side and repeated across the other, or tiled.
+TEST(RibbonSkinParts, ThePagePictureIsStretchedByTheSkinsStretchType) {
+    // A probe at a quarter of the face's width and height plus a few pixels.
+    struct Probe {
+        int quarterX, x, quarterY, y;
+        std::uint32_t colour;
+    };
+    struct Case {
+        const char* what;
+        bool stretch;
+        skincore::TbsStretchType type;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {"whole",
+         true,
+         skincore::bsstFull,
+         {{1, 0, 1, 0, kTopLeft}, {3, 0, 1, 0, kTopRight}, {1, 0, 3, 0, kBottomLeft}}},
+        {"along the height, repeated across",
+         true,
+         skincore::bsstHorz,
+         {{0, 2, 1, 0, kTopLeft}, {0, 7, 1, 0, kTopRight}, {0, 12, 1, 0, kTopLeft}, {0, 2, 3, 0, kBottomLeft}}},
+        {"along the width, repeated down",
+         true,
+         skincore::bsstVert,
+         {{1, 0, 0, 2, kTopLeft}, {1, 0, 0, 7, kBottomLeft}, {1, 0, 0, 12, kTopLeft}, {3, 0, 0, 2, kTopRight}}},
+        {"tiled",
+         false,
+         skincore::bsstHorz,
+         {{0, 2, 0, 2, kTopLeft},
+          {0, 7, 0, 2, kTopRight},
+          {0, 12, 0, 2, kTopLeft},
+          {0, 2, 0, 7, kBottomLeft},
+          {0, 17, 0, 17, kBottomRight}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto skin = RibbonSkin();
+        auto& element = const_cast<skincore::TbsDataSkinTabControl&>(
+            *skincore::SkinControlNamed<skincore::TbsDataSkinTabControl>(skin.get(), u"officetab"));
+        element.BGPictureIndex = skin->FActivePictures.Add(QuarteredPicture());
+        element.Cut.StretchEffect = c.stretch;
+        element.Cut.StretchType = c.type;
+        ribbontest::RibbonForm f(400, 300, skin.get());
+        f.Show();
+        const auto check = [&](const testing_support::ScreenCapture& shot, const cl::TRect& face) {
+            for (const Probe& p : c.probes)
+                EXPECT_EQ(shot.Pixel(face.Left + p.quarterX * face.Width() / 4 + p.x,
+                                     face.Top + p.quarterY * face.Height() / 4 + p.y),
+                          p.colour)
+                    << p.quarterX << "/4 + " << p.x << ", " << p.quarterY << "/4 + " << p.y;
+        };
+        {
+            SCOPED_TRACE("a page");
+            const HWND page = f.ribbon->ActivePage()->Handle();
+            const PaintedToDC painted = PaintToMemoryDC(page, WM_ERASEBKGND, 0);
+            RECT client{};
+            ::GetClientRect(page, &client);
+            check(painted.picture, cl::Rect(0, 0, client.right, client.bottom));
+        }
+        {
+            SCOPED_TRACE("the page area without a visible tab");
+            for (int i = 0; i < f.ribbon->Tabs().Count(); ++i) f.ribbon->Tabs().Items(i).SetVisible(false);
+            const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.ribbon);
+            shot.SavePng(testing_support::ScreenshotPath(
+                "skin_ribbon", std::string("ribbon_page_picture_") + (c.stretch ? "stretched_" : "tiled_") +
+                                   std::to_string(static_cast<int>(c.type)) + ".png"));
+            check(shot, f.ribbon->GetPageRect());
+        }
     }
 }
 
