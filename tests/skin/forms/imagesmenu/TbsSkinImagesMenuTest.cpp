@@ -184,6 +184,40 @@ TEST(TbsSkinImagesMenu, ArrowKeysMoveAndEnterSelects) {
     EXPECT_EQ(f.events, (std::vector<std::string>{"close", "click", "change"}));
 }
 
+// Enter or Space with no item chosen closes the popup as a selection of what
+// was selected before: its item and the menu hear the click, but nothing
+// changed; with nothing selected before, no click is heard either.
+TEST(TbsSkinImagesMenu, EnterWithNothingChosenRepeatsTheSelectionWithoutAChange) {
+    struct Case {
+        const char* what;
+        int selected;
+        WORD key;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"Enter, an item selected", 2, VK_RETURN, {"close", "item 2", "click"}},
+        {"Space, an item selected", 2, VK_SPACE, {"close", "item 2", "click"}},
+        {"Enter, nothing selected", -1, VK_RETURN, {"close"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImagesMenuFixture f;
+        for (int i = 0; i < 7; ++i)
+            f.menu->ImagesItems().Item(i)->OnClick = [&f, i](TObject*) {
+                f.events.push_back("item " + std::to_string(i));
+            };
+        f.menu->SetItemIndex(c.selected);
+        ::SetCursorPos(5, 5); // the mouse chooses nothing
+        f.menu->Popup(200, 200);
+        ASSERT_NE(f.PopupHandle(), nullptr);
+        ASSERT_EQ(f.menu->PopupWindow()->MouseInItem(), -1);
+        f.Post(WM_KEYDOWN, c.key);
+        EXPECT_EQ(f.PopupHandle(), nullptr);
+        EXPECT_EQ(f.menu->ItemIndex(), c.selected);
+        EXPECT_EQ(f.events, c.events);
+    }
+}
+
 TEST(TbsSkinImagesMenu, OpeningAndClosingFiftyTimesInARow) {
     ImagesMenuFixture f;
     int closes = 0;
