@@ -804,3 +804,39 @@ TEST(TbsSkinMainMenuBar, TheMarkersListRunsOnIntoAMergedMenu) {
     EXPECT_EQ(lines, expected);
     f.component->Menus().Host().CloseMenu();
 }
+
+// The mouse along the bar tells each item it enters and leaves, with its
+// menu item, one at a time; leaving the bar lets the last one go.
+TEST(TbsSkinMainMenuBar, ItemsAreToldAsTheMouseEntersAndLeavesThem) {
+    BarForm f;
+    std::vector<std::u16string> log;
+    f.bar->OnItemMouseEnter = [&](TMenuItem* item) { log.push_back(u"enter " + item->Caption()); };
+    f.bar->OnItemMouseLeave = [&](TMenuItem* item) { log.push_back(u"leave " + item->Caption()); };
+    const auto centre = [](const TRect& r) { return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; };
+    f.Mouse(WM_MOUSEMOVE, centre(f.bar->Item(0)->ObjectRect));
+    f.Mouse(WM_MOUSEMOVE, centre(f.bar->Item(1)->ObjectRect));
+    f.Mouse(WM_MOUSELEAVE, {0, 0});
+    EXPECT_EQ(log, (std::vector<std::u16string>{u"enter &File", u"leave &File", u"enter &Edit", u"leave &Edit"}));
+}
+
+// PopupToUp opens the items' menus above the bar instead of below it.
+TEST(TbsSkinMainMenuBar, PopupToUpOpensTheMenusAboveTheBar) {
+    for (bool up : {false, true}) {
+        SCOPED_TRACE(up ? "up" : "down");
+        BarForm f;
+        f.form->SetTop(320); // room above and below
+        App().ProcessMessages();
+        f.bar->PopupToUp = up;
+        f.Click(f.bar->Item(0)->ObjectRect);
+        ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+        skinforms::TbsSkinPopupWindow* window = f.component->Menus().Host().Engine().TopWindow();
+        ASSERT_NE(window, nullptr);
+        RECT menu{}, bar{};
+        ::GetWindowRect(window->Handle(), &menu);
+        ::GetWindowRect(f.bar->Handle(), &bar);
+        if (up)
+            EXPECT_LE(menu.bottom, bar.top + f.bar->Item(0)->ObjectRect.Top);
+        else
+            EXPECT_GE(menu.top, bar.top + f.bar->Item(0)->ObjectRect.Bottom);
+    }
+}
