@@ -923,7 +923,8 @@ TEST(SkinFormLayersTest, AFullBorderCarriesTheCaptionAndTheFormKeepsNoFrame) {
 
 // The caption band's buttons light up under the mouse and run their command
 // when released where they were pressed; a double click on the title
-// maximizes the sizeable form. The border stays with the maximized form.
+// maximizes the sizeable form and the next one restores it. The border stays
+// with the maximized form.
 TEST(SkinFormLayersTest, TheCaptionBandsButtonsAnswerTheMouse) {
     using namespace testing_support;
     ShownLayerForm shown({.FullBorder = true});
@@ -950,6 +951,9 @@ TEST(SkinFormLayersTest, TheCaptionBandsButtonsAnswerTheMouse) {
     ASSERT_EQ(component.WindowState(), cl::wsNormal);
     shown.MouseAt({40, 8}, WM_LBUTTONDBLCLK, MK_LBUTTON);
     EXPECT_EQ(component.WindowState(), cl::wsMaximized);
+    // Maximized, the next double click on the band's title restores it.
+    shown.MouseAt({40, 8}, WM_LBUTTONDBLCLK, MK_LBUTTON);
+    EXPECT_EQ(component.WindowState(), cl::wsNormal);
     // The mouse leaving the strip puts the lit button out.
     component.SetWindowState(cl::wsNormal);
     shown.MouseAt(CentreOf(shown.ObjectRect(maximize)));

@@ -1188,6 +1188,17 @@ TEST_F(SkinFormTest, TheFormsLookupFindsItsFirstSkinningComponent) {
     EXPECT_EQ(skinforms::GetSkinFormComponent(form.get()), first);
 }
 
+// A skin freed beside a skin component on the same form is forgotten by it:
+// the component hears the form's removal notice for its sibling.
+TEST_F(SkinFormTest, ASkinComponentForgetsASkinFreedBesideItOnItsForm) {
+    auto* skin = new TbsSkinData(form.get());
+    auto* component = new skinforms::TbsSkinComponent(form.get());
+    component->SetSkinData(skin);
+    ASSERT_EQ(component->SkinData(), skin);
+    delete skin;
+    EXPECT_EQ(component->SkinData(), nullptr);
+}
+
 // Freeing the component gives the form its shortcut handler back, unless
 // someone replaced the component's handler in the meantime.
 TEST_F(SkinFormTest, FreeingTheComponentGivesBackTheFormsShortCutHandlerOnlyWhileItHoldsIt) {
