@@ -191,6 +191,30 @@ TEST(RibbonSkinParts, ThePagePictureIsStretchedByTheSkinsStretchType) {
     }
 }
 
+// The tabs are measured and written in the skin element's font, or in the
+// ribbon's own font without UseSkinFont.
+TEST(RibbonSkinParts, TheTabsTakeTheSkinsFontOrTheRibbonsOwn) {
+    auto skin = RibbonSkin();
+    auto& element = const_cast<skincore::TbsDataSkinTabControl&>(
+        *skincore::SkinControlNamed<skincore::TbsDataSkinTabControl>(skin.get(), u"officetab"));
+    element.FontName = u"Arial";
+    element.FontHeight = 30;
+    ribbontest::RibbonForm f(600, 300, skin.get());
+    f.ribbon->Font().SetName(u"Arial");
+    f.ribbon->Font().SetHeight(11);
+    const auto tabWidth = [&](const char* name) {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.ribbon); // lays the tabs out
+        shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", std::string("ribbon_") + name + "_font.png"));
+        return f.ribbon->Tabs().Items(1).Width;
+    };
+    const int skinFont = tabWidth("skin");
+    f.ribbon->SetUseSkinFont(false);
+    const int ownFont = tabWidth("own");
+    // "Insert" plus the 30 pixels round every caption, in each font.
+    EXPECT_GT(skinFont, ownFont + 20);
+    EXPECT_GT(ownFont, 30);
+}
+
 // Squeezed tabs are divided by the skin's divider picture, its transparent
 // colour left out: what lies below shows there instead.
 TEST(RibbonSkinParts, TheTabDividerLeavesOutTheSkinsTransparentColour) {
