@@ -200,7 +200,9 @@ TbsRibbonButtonItem& TbsRibbon::AddButton() {
 }
 
 void TbsRibbon::SetButtonsImageList(cl::TCustomImageList* value) {
+    if (buttonsImageList_) buttonsImageList_->RemoveFreeNotification(this);
     buttonsImageList_ = value;
+    if (buttonsImageList_) buttonsImageList_->FreeNotification(this);
     Invalidate();
 }
 
@@ -257,7 +259,9 @@ void TbsRibbon::SetAppButtonPopupMenu(skincontrols::SkinMenuPopup* value) {
 }
 
 void TbsRibbon::SetAppMenu(TbsAppMenu* value) {
+    if (appMenu_) appMenu_->RemoveFreeNotification(this);
     appMenu_ = value;
+    if (appMenu_) appMenu_->FreeNotification(this);
     if (appMenu_) {
         appMenu_->Ribbon = this;
         appMenu_->Hide();
@@ -351,6 +355,10 @@ void TbsRibbon::Notification(cl::TComponent* component, cl::TOperation operation
     TbsSkinControl::Notification(component, operation);
     if (operation != cl::opRemove) return;
     if (component == appMenu_) appMenu_ = nullptr;
+    if (component == buttonsImageList_) {
+        buttonsImageList_ = nullptr;
+        Invalidate();
+    }
     if (component == appButton_) appButton_ = nullptr;
     if (component == skinHint_) skinHint_ = nullptr;
     if (component == BSF) BSF = nullptr;

@@ -73,6 +73,8 @@ public:
     int MDIButtonCount() const noexcept { return static_cast<int>(mdiButtons_.size()); }
     TbsRibbonButtonItem& MDIButtons(int index) const { return *mdiButtons_.at(static_cast<std::size_t>(index)); }
     // Not owned.
+    // Not owned; forgotten when freed.
+    cl::TCustomImageList* ButtonsImageList() const noexcept { return buttonsImageList_; }
     void SetButtonsImageList(cl::TCustomImageList* value);
     // Hints of the image buttons through a skinned hint component (not owned).
     bool ButtonsShowHint() const noexcept { return buttonsShowHint_; }

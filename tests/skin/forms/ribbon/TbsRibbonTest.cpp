@@ -10,11 +10,15 @@
 #include "skin/forms/mdi/TbsSkinFormMDI.h"
 #include "skin/forms/ribbon/TbsAppButton.h"
 #include "tests/skin/forms/ribbon/RibbonTestForm.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ScreenCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace skinforms;
@@ -236,6 +240,28 @@ TEST(TbsRibbonTest, TheFocusedChildKeepsTheFocusWhenThePagesWindowIsMadeAgain) {
     page->UpDateSize(); // and go
     ASSERT_FALSE(page->ButtonsVisible());
     EXPECT_TRUE(edit->Focused());
+}
+
+// An image list freed under the ribbon's buttons is forgotten, whoever owned
+// it: the ribbon paints on without it, its buttons taking no room.
+TEST(TbsRibbonTest, AButtonsImageListFreedIsForgotten) {
+    for (bool ownedByTheForm : {true, false}) {
+        SCOPED_TRACE(ownedByTheForm ? "owned by the form" : "owned by no one");
+        RibbonForm f;
+        auto* images = new cl::TImageList(ownedByTheForm ? f.form.get() : nullptr, 16, 16);
+        f.ribbon->SetButtonsImageList(images);
+        f.ribbon->AddButton();
+        f.ribbon->AddButton();
+        testing_support::RenderControl(*f.ribbon);
+        ASSERT_FALSE(f.ribbon->Buttons(0).State.Rect.IsEmpty());
+        const cl::TRect before = f.ribbon->Tabs().Items(0).ItemRect;
+        delete images;
+        EXPECT_EQ(f.ribbon->ButtonsImageList(), nullptr);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.ribbon);
+        shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", std::string("ribbon_images_freed_") +
+                                                                        (ownedByTheForm ? "form" : "none") + ".png"));
+        EXPECT_EQ(f.ribbon->Tabs().Items(0).ItemRect, before);
+    }
 }
 
 TEST(TbsRibbonTest, APopupButtonStaysDownUntilItsMenuCloses) {
