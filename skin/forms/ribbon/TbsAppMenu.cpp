@@ -2,6 +2,7 @@
 
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/core/barelements/TbsDataSkinAppMenu.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -19,6 +20,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace skinforms {
 
@@ -456,6 +458,49 @@ void TbsAppMenu::DrawGripper(skincore::TbsBitmap& target) {
                  true, e->GripperTransparentColor);
 }
 
+void TbsAppMenu::SetUseSkinFont(bool value) {
+    useSkinFont_ = value;
+    Invalidate();
+}
+
+void TbsAppMenu::WatchImages(cl::TCustomImageList*& field, cl::TCustomImageList* value) {
+    cl::TCustomImageList* old = std::exchange(field, value);
+    // A list the other field still names stays watched.
+    if (old && old != itemImages_ && old != itemPageImages_) old->RemoveFreeNotification(this);
+    if (value) value->FreeNotification(this);
+    Invalidate();
+}
+
+void TbsAppMenu::SetItemImageList(cl::TCustomImageList* value) {
+    WatchImages(itemImages_, value);
+}
+
+void TbsAppMenu::SetItemPageImageList(cl::TCustomImageList* value) {
+    WatchImages(itemPageImages_, value);
+}
+
+void TbsAppMenu::Notification(cl::TComponent* component, cl::TOperation operation) {
+    skincontrols::TbsSkinControl::Notification(component, operation);
+    if (operation != cl::opRemove) return;
+    if (component == itemImages_) itemImages_ = nullptr;
+    if (component == itemPageImages_) itemPageImages_ = nullptr;
+    if (component == activePage_) activePage_ = nullptr;
+}
+
+void TbsAppMenu::DrawItemContent(cl::TCanvas& canvas, const TbsAppMenuItem& item, const cl::TRect& r) {
+    cl::TCustomImageList* images = item.Page ? itemPageImages_ : itemImages_;
+    if (images && item.ImageIndex >= 0 && item.ImageIndex < images->Count()) {
+        skincore::TbsButtonFace face;
+        face.Bounds = r;
+        face.Margin = 0;
+        face.Spacing = 5;
+        face.Caption = item.Caption;
+        skincore::DrawImageAndText(canvas, face, images, item.ImageIndex, item.Enabled);
+        return;
+    }
+    skincore::DrawCaptionLeft(canvas, item.Caption, r);
+}
+
 void TbsAppMenu::DrawItem(cl::TCanvas& canvas, int index, bool skinned) {
     const TbsAppMenuItem& item = Items(index);
     const cl::TRect r = item.ItemRect;
@@ -463,7 +508,7 @@ void TbsAppMenu::DrawItem(cl::TCanvas& canvas, int index, bool skinned) {
     const bool lit = item.Active || (isPage && item.Page == activePage_) || index == itemIndex_;
     const int textLeft = isPage ? 20 : 10;
     const skincore::TbsDataSkinAppMenu* e = skinned ? Data() : nullptr;
-    if (e) {
+    if (e && useSkinFont_) {
         canvas.Font().SetName(e->FontName.empty() ? Font().Name() : e->FontName);
         canvas.Font().SetStyle(e->FontStyle);
     } else {
@@ -477,7 +522,7 @@ void TbsAppMenu::DrawItem(cl::TCanvas& canvas, int index, bool skinned) {
             canvas.Font().SetHeight(isPage ? e->FontPageHeight : e->FontHeight);
         }
         canvas.Font().SetColor(color);
-        skincore::DrawCaptionLeft(canvas, item.Caption, cl::Rect(r.Left + textLeft, r.Top, r.Right, r.Bottom));
+        DrawItemContent(canvas, item, cl::Rect(r.Left + textLeft, r.Top, r.Right, r.Bottom));
         return;
     }
     skincore::TbsBitmap face;
@@ -491,7 +536,7 @@ void TbsAppMenu::DrawItem(cl::TCanvas& canvas, int index, bool skinned) {
             canvas.Brush().SetStyle(cl::bsClear);
             canvas.Font().SetColor(isPage ? e->ActiveFontPageColor : e->ActiveFontColor);
             canvas.Font().SetHeight(isPage ? e->FontPageHeight : e->FontHeight);
-            skincore::DrawCaptionLeft(canvas, item.Caption, cl::Rect(r.Left + textLeft, r.Top, r.Right, r.Bottom));
+            DrawItemContent(canvas, item, cl::Rect(r.Left + textLeft, r.Top, r.Right, r.Bottom));
             return;
         }
         const int lo = isPage ? e->PageItemOffset1 : e->ItemOffset1;
@@ -515,8 +560,7 @@ void TbsAppMenu::DrawItem(cl::TCanvas& canvas, int index, bool skinned) {
                                    cl::clWindow, skincore::ArrowDirection::Left);
     }
     face.Canvas().Brush().SetStyle(cl::bsClear);
-    skincore::DrawCaptionLeft(face.Canvas(), item.Caption,
-                              cl::Rect(textLeft, 0, face.Width(), isPage ? r.Height() : face.Height()));
+    DrawItemContent(face.Canvas(), item, cl::Rect(textLeft, 0, face.Width(), isPage ? r.Height() : face.Height()));
     face.Draw(canvas, r.Left, r.Top);
 }
 

@@ -16,6 +16,7 @@
 
 namespace cl {
 class TCanvas;
+class TCustomImageList;
 } // namespace cl
 
 namespace skincontrols {
@@ -64,6 +65,17 @@ public:
     // linked to a form skinning component whose form can be sized.
     bool ShowGripper() const;
 
+    // The items' text in the skin element's font name and style; off, in the
+    // menu's Font (colour and height come from the element either way).
+    bool UseSkinFont() const noexcept { return useSkinFont_; }
+    void SetUseSkinFont(bool value);
+    // Images beside the command items' and the page items' captions, by each
+    // item's ImageIndex; not owned, forgotten when freed.
+    cl::TCustomImageList* ItemImageList() const noexcept { return itemImages_; }
+    void SetItemImageList(cl::TCustomImageList* value);
+    cl::TCustomImageList* ItemPageImageList() const noexcept { return itemPageImages_; }
+    void SetItemPageImageList(cl::TCustomImageList* value);
+
     TbsRibbon* Ribbon = nullptr; // not owned
     cl::TNotifyEvent OnChangePage;
     cl::TNotifyEvent OnShowMenu;
@@ -73,6 +85,7 @@ public:
 
 protected:
     void Paint() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void KeyDown(WORD& key, cl::TShiftState shift) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
@@ -95,6 +108,9 @@ private:
     void HideScrollBar();
     void PaintMenu(skincore::TbsBitmap& target);
     void DrawItem(cl::TCanvas& canvas, int index, bool skinned);
+    // The caption, after the item's image when its list has one, in r.
+    void DrawItemContent(cl::TCanvas& canvas, const TbsAppMenuItem& item, const cl::TRect& r);
+    void WatchImages(cl::TCustomImageList*& field, cl::TCustomImageList* value);
 
     std::vector<std::unique_ptr<TbsAppMenuItem>> items_;
     int itemIndex_ = -1;
@@ -104,6 +120,9 @@ private:
     int scrollOffset_ = 0;
     int oldHeight_ = -1;
     skincontrols::TbsSkinScrollBar* scrollBar_ = nullptr; // owned through the component tree
+    bool useSkinFont_ = true;
+    cl::TCustomImageList* itemImages_ = nullptr; // not owned
+    cl::TCustomImageList* itemPageImages_ = nullptr; // not owned
 };
 
 } // namespace skinforms

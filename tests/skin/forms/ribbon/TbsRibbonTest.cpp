@@ -1,6 +1,7 @@
 // The ribbon, its pages and buttons and the application menu in windows: keys,
 // the wheel, the pages' scroll buttons, the focus across a page's window
 // re-creation, a button's popup menu and the application menu's commands.
+#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "skin/controls/base/SkinControlMessages.h"
@@ -17,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -490,6 +493,59 @@ TEST(TbsRibbonTest, ALinkedRibbonsMdiButtonsGoWithTheLastMaximizedChild) {
 }
 
 // --- application menu
+
+namespace {
+
+// A list of one 16 x 16 image in a single colour (RGB).
+std::unique_ptr<cl::TImageList> SolidImages(cl::TComponent* owner, cl::TColor colour) {
+    auto images = std::make_unique<cl::TImageList>(owner, 16, 16);
+    cl::TBitmap picture;
+    picture.SetSize(16, 16);
+    picture.Canvas().Brush().SetColor(colour);
+    picture.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
+    images->Add(picture, nullptr);
+    return images;
+}
+
+bool HasColour(const testing_support::ScreenCapture& shot, const cl::TRect& r, std::uint32_t rgb) {
+    for (int y = std::max(r.Top, 0); y < std::min(r.Bottom, shot.Height()); ++y)
+        for (int x = std::max(r.Left, 0); x < std::min(r.Right, shot.Width()); ++x)
+            if (shot.Pixel(x, y) == rgb) return true;
+    return false;
+}
+
+} // namespace
+
+// The application menu shows an image before a command's caption from its
+// ItemImageList and before a page item's from its ItemPageImageList, each by
+// the item's ImageIndex; a list freed is forgotten and its images go.
+TEST(TbsRibbonTest, TheApplicationMenusItemsShowTheirImages) {
+    constexpr std::uint32_t kCommand = 0x12AB34, kPage = 0xC04080;
+    RibbonForm f(500, 400);
+    f.Show();
+    std::unique_ptr<cl::TImageList> commands = SolidImages(nullptr, static_cast<cl::TColor>(RGB(0x12, 0xAB, 0x34)));
+    std::unique_ptr<cl::TImageList> pages = SolidImages(nullptr, static_cast<cl::TColor>(RGB(0xC0, 0x40, 0x80)));
+    f.menu->SetItemImageList(commands.get());
+    f.menu->SetItemPageImageList(pages.get());
+    f.menu->Items(1).ImageIndex = 0; // Open
+    f.menu->Items(2).ImageIndex = 0; // Recent
+    f.menu->Items(3).ImageIndex = 5; // Options: no such image
+    f.ribbon->ShowAppMenu();
+    ASSERT_TRUE(f.menu->Visible());
+    f.menu->CalcItemRects();
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*f.menu);
+    shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", "appmenu_item_images.png"));
+    EXPECT_FALSE(HasColour(shot, f.menu->Items(0).ItemRect, kCommand));
+    EXPECT_TRUE(HasColour(shot, f.menu->Items(1).ItemRect, kCommand));
+    EXPECT_TRUE(HasColour(shot, f.menu->Items(2).ItemRect, kPage));
+    EXPECT_FALSE(HasColour(shot, f.menu->Items(3).ItemRect, kPage));
+    commands.reset();
+    EXPECT_EQ(f.menu->ItemImageList(), nullptr);
+    shot = testing_support::RenderControl(*f.menu);
+    EXPECT_FALSE(HasColour(shot, f.menu->Items(1).ItemRect, kCommand));
+    EXPECT_TRUE(HasColour(shot, f.menu->Items(2).ItemRect, kPage));
+    f.ribbon->HideAppMenu(nullptr);
+}
 
 TEST(TbsRibbonTest, TheApplicationMenuCoversTheFormBelowTheButtonAndLaysOutItsColumn) {
     RibbonForm f(500, 427);
