@@ -505,9 +505,13 @@ void TbsAppMenu::DrawItem(cl::TCanvas& canvas, int index, bool skinned) {
     const TbsAppMenuItem& item = Items(index);
     const cl::TRect r = item.ItemRect;
     const bool isPage = item.Page != nullptr;
-    const bool lit = item.Active || (isPage && item.Page == activePage_) || index == itemIndex_;
+    // A disabled item shows no selection.
+    bool lit = item.Active || (isPage && item.Page == activePage_) || (index == itemIndex_ && item.Enabled);
     const int textLeft = isPage ? 20 : 10;
     const skincore::TbsDataSkinAppMenu* e = skinned ? Data() : nullptr;
+    // The skin's page-item picture shows only below the column's top band and
+    // above the lowest rows of the page beside it.
+    if (e && isPage && (r.Top < 30 || (activePage_ && r.Bottom > activePage_->BoundsRect().Bottom - 5))) lit = false;
     if (e && useSkinFont_) {
         canvas.Font().SetName(e->FontName.empty() ? Font().Name() : e->FontName);
         canvas.Font().SetStyle(e->FontStyle);

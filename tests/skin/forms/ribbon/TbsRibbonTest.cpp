@@ -4,10 +4,12 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/stdctrls/TEdit.h"
+#include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/controls/base/SkinMenuPopup.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
+#include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/mdi/TbsSkinFormMDI.h"
 #include "skin/forms/ribbon/TbsAppButton.h"
 #include "tests/skin/forms/ribbon/RibbonTestForm.h"
@@ -15,6 +17,8 @@
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/skin/SyntheticRibbonSkin.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -545,6 +549,59 @@ TEST(TbsRibbonTest, TheApplicationMenusItemsShowTheirImages) {
     EXPECT_FALSE(HasColour(shot, f.menu->Items(1).ItemRect, kCommand));
     EXPECT_TRUE(HasColour(shot, f.menu->Items(2).ItemRect, kPage));
     f.ribbon->HideAppMenu(nullptr);
+}
+
+// The selected command is framed, unless it is disabled: a disabled item
+// shows no selection.
+TEST(TbsRibbonTest, ADisabledSelectedCommandShowsNoSelection) {
+    for (bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        RibbonForm f(500, 400);
+        f.Show();
+        f.ribbon->ShowAppMenu();
+        f.menu->Items(1).Enabled = enabled;
+        f.menu->SetItemIndex(1);
+        f.menu->CalcItemRects();
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.menu);
+        shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", std::string("appmenu_selected_") +
+                                                                        (enabled ? "enabled" : "disabled") + ".png"));
+        const cl::TRect r = f.menu->Items(1).ItemRect;
+        const COLORREF frame = GetSysColor(COLOR_3DDKSHADOW);
+        const std::uint32_t frameRgb = static_cast<std::uint32_t>(GetRValue(frame)) << 16 |
+                                       static_cast<std::uint32_t>(GetGValue(frame)) << 8 | GetBValue(frame);
+        EXPECT_EQ(shot.Pixel(r.Left, r.Top + r.Height() / 2) == frameRgb, enabled);
+        f.ribbon->HideAppMenu(nullptr);
+    }
+}
+
+// In the skin's look the active page's item shows its picture only where it
+// ends at least 5 pixels above the page's bottom: lower, it is written plain
+// until the column is scrolled up.
+TEST(TbsRibbonTest, ASkinnedPageItemBelowItsPagesBottomShowsNoPicture) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticRibbon(*skin);
+    for (bool scrolled : {false, true}) {
+        SCOPED_TRACE(scrolled ? "scrolled up" : "not scrolled");
+        RibbonForm f(500, 400, skin.get());
+        f.Show();
+        for (const char16_t* caption : {u"Print", u"Share", u"Export", u"Close"})
+            f.menu->AddItem(caption).Page = &f.menu->CreatePage();
+        f.ribbon->ShowAppMenu();
+        f.menu->SetBounds(0, 25, 500, 200);
+        f.menu->SetItemIndex(6); // Export, a page item low in the column
+        ASSERT_NE(f.menu->ScrollBar(), nullptr);
+        f.menu->ScrollBar()->SetPosition(scrolled ? 100 : 0); // clamped to the end
+        f.menu->CalcItemRects();
+        const cl::TRect r = f.menu->Items(6).ItemRect;
+        const int pageBottom = f.menu->Items(6).Page->BoundsRect().Bottom;
+        ASSERT_EQ(r.Bottom > pageBottom - 5, !scrolled);
+        ASSERT_GE(r.Top, 30);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.menu);
+        shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", std::string("appmenu_page_item_") +
+                                                                        (scrolled ? "scrolled" : "low") + ".png"));
+        EXPECT_EQ(shot.Pixel(r.Left + 2, r.Top + 5) == testing_support::kRibbonBandColor, scrolled);
+        f.ribbon->HideAppMenu(nullptr);
+    }
 }
 
 TEST(TbsRibbonTest, TheApplicationMenuCoversTheFormBelowTheButtonAndLaysOutItsColumn) {
