@@ -604,6 +604,35 @@ TEST(TbsRibbonTest, ASkinnedPageItemBelowItsPagesBottomShowsNoPicture) {
     }
 }
 
+// The items are written in the skin element's font name, or in the menu's
+// own font without UseSkinFont: the same caption comes out otherwise.
+TEST(TbsRibbonTest, TheApplicationMenusItemsTakeTheSkinsFontOrTheMenusOwn) {
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticRibbon(*skin);
+    RibbonForm f(500, 400, skin.get());
+    f.Show();
+    f.menu->Font().SetName(u"Courier New");
+    f.ribbon->ShowAppMenu();
+    f.menu->SetItemIndex(2);
+    f.menu->CalcItemRects();
+    const cl::TRect r = f.menu->Items(1).ItemRect; // "Open", written plain
+    const auto caption = [&](const char* name) {
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.menu);
+        shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", std::string("appmenu_") + name + "_font.png"));
+        std::vector<std::uint32_t> pixels;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) pixels.push_back(shot.Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<std::uint32_t> skinFont = caption("skin");
+    f.menu->SetUseSkinFont(false);
+    const std::vector<std::uint32_t> ownFont = caption("own");
+    EXPECT_NE(skinFont, ownFont);
+    f.menu->SetUseSkinFont(true);
+    EXPECT_EQ(caption("skin_again"), skinFont);
+    f.ribbon->HideAppMenu(nullptr);
+}
+
 TEST(TbsRibbonTest, TheApplicationMenuCoversTheFormBelowTheButtonAndLaysOutItsColumn) {
     RibbonForm f(500, 427);
     f.Show();
