@@ -731,6 +731,25 @@ TEST(TbsSkinFormMDI, AStretchedActiveTabReachesOverTheStripByItsPicturesExtraHei
     EXPECT_EQ(shot.Pixel(f.tabs->Tab(0)->ObjectRect.Left + 3, 5), kTab);
 }
 
+// A see-through bar that is not aligned paints again when moved: it shows
+// another piece of what lies behind it. An opaque one is merely moved.
+TEST(TbsSkinFormMDI, AMovedSeeThroughTabsBarPaintsAgain) {
+    for (bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "see-through" : "opaque");
+        auto skin = testing_support::MakeSyntheticSkin();
+        AddSyntheticTabElement(*skin);
+        skin->MDITabsTransparent = transparent;
+        SkinnedMdi f(skin.get());
+        f.tabs->SetAlign(alNone);
+        f.tabs->SetBounds(10, 40, 400, f.tabs->Height());
+        App().ProcessMessages();
+        ::UpdateWindow(f.tabs->Handle());
+        ASSERT_FALSE(::GetUpdateRect(f.tabs->Handle(), nullptr, FALSE));
+        f.tabs->SetBounds(30, 40, 400, f.tabs->Height());
+        EXPECT_EQ(::GetUpdateRect(f.tabs->Handle(), nullptr, FALSE) != FALSE, transparent);
+    }
+}
+
 // A skin that asks for see-through MDI tabs shows the frame's background
 // beside the tabs instead of the bar's own.
 TEST(TbsSkinFormMDI, SeeThroughTabsShowTheFramesBackground) {
