@@ -35,6 +35,22 @@ if(ZYR_WINDOWS AND ZYR_RUNS_TESTS)
   set(CTEST_RESOURCE_SPEC_FILE "${CMAKE_BINARY_DIR}/displays.json")
 endif()
 
+# CTest starts the tests it knows to be long first, so that no long test is left
+# to run alone at the end while the other display idles; it learns their times
+# from each run (Testing/Temporary/CTestCostData.txt in the build). A fresh build
+# has no such times yet and would start the tests in the order they are declared,
+# the longest programs last: cmake/test-costs.txt seeds them, one run each, so the
+# first real run's times soon outweigh them.
+if(ZYR_WINDOWS AND ZYR_RUNS_TESTS)
+  set(cost_data "${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt")
+  if(NOT EXISTS "${cost_data}")
+    file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/test-costs.txt" costs REGEX "^[^#]")
+    list(TRANSFORM costs REPLACE "^([^ ]+) ([0-9.]+)$" "\\1 1 \\2")
+    list(JOIN costs "\n" costs)
+    file(WRITE "${cost_data}" "${costs}\n---\n")
+  endif()
+endif()
+
 function(zyr_windows_test_display name)
   if(NOT ZYR_WINDOWS)
     return()
