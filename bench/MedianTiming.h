@@ -24,6 +24,13 @@ double MedianPerOperation(int runs, int perRun, Body body) {
     return times[times.size() / 2];
 }
 
+// The median of the times taken (sorted in place); 0 for none.
+inline double Median(std::vector<double>& times) {
+    if (times.empty()) return 0;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 // Two bodies timed in turn, runs times each, so that the machine's drift over
 // the runs touches both alike; the median of each.
 template <class Unit, class First, class Second>
@@ -34,11 +41,7 @@ std::pair<double, double> MediansInTurn(int runs, First first, Second second) {
         firstTimes.push_back(MedianPerOperation<Unit>(1, 1, first));
         secondTimes.push_back(MedianPerOperation<Unit>(1, 1, second));
     }
-    const auto median = [](std::vector<double>& times) {
-        std::sort(times.begin(), times.end());
-        return times[times.size() / 2];
-    };
-    return {median(firstTimes), median(secondTimes)};
+    return {Median(firstTimes), Median(secondTimes)};
 }
 
 } // namespace bench

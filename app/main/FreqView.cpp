@@ -150,6 +150,10 @@ int FreqView::Records() const {
 
 void FreqView::ShowFreq(xw::TXWSPSSVar& var) {
     if (xw::TXWSPSS* spss = project_().SPSS()) spss->GetVarFreq(&var, caseSens_(), true);
+    ShowCounted(var);
+}
+
+void FreqView::ShowCounted(const xw::TXWSPSSVar& var) {
     model_.Fill(var.FFreqList.get(), Records());
     FillTable(var);
     FillChart();

@@ -42,6 +42,8 @@ public:
 
     // Counts the variable's values in the data file's copy and shows them.
     void ShowFreq(xw::TXWSPSSVar& var);
+    // Shows the rows the variable holds, as last counted.
+    void ShowCounted(const xw::TXWSPSSVar& var);
     // The variable on display counted again (the case option changed); nothing
     // when none is on display.
     void Recount();

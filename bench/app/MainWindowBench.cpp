@@ -1,10 +1,12 @@
 // The main window's costs, median of several runs:
 //  - from making the window to its first paint done;
 //  - opening a data file through the window's open-data command (dictionary,
-//    temporary copy, the tree rebuilt) against the project alone, in turn;
+//    temporary copy, the tree rebuilt) against the project alone, in turn,
+//    and the window's open in its two steps;
 //  - the frequencies of the data file's first variable and of its first
 //    numeric one, from the request (Space or the button) to the chart painted,
-//    and the counting of the first variable's values alone;
+//    the session's first request in its steps, and the counting of the first
+//    variable's values alone;
 //  - the variable scan over all of the data file's variables with the
 //    default options, as the scan dialog's Run does it;
 //  - a full repaint of the main window with the data file open;
@@ -18,6 +20,7 @@
 //   wine app_main_window_bench.exe [DATA_FILE] [runs]
 // Without a data file the figures of the file are skipped; bench/make-big-sav.sps
 // makes the 200,000-case file.
+#include "app/main/FreqView.h"
 #include "app/main/ProjectCommands.h"
 #include "app/main/SkinnedDialogHost.h"
 #include "app/main/VariableTree.h"
@@ -113,6 +116,37 @@ void TimeOpenThroughTheWindowAgainstHeadless(zyr::TZyrApp_Form& form, const char
     const auto [windowTime, aloneTime] = bench::MediansInTurn<std::milli>(runs, throughTheWindow, headless);
     std::printf("open %s through the window: %.1f ms (the first time %.1f ms); headless: %.1f ms; ratio %.2f\n",
                 dataFile, windowTime, first, aloneTime, windowTime / aloneTime);
+    // The window's open in its two steps, as the command takes them: the
+    // project's (the dictionary, the copy, the switch that clears the views
+    // and deletes the copy before) and the views shown again.
+    std::vector<double> projectTimes;
+    std::vector<double> viewTimes;
+    for (int run = 0; run < runs; ++run) {
+        projectTimes.push_back(bench::MedianPerOperation<std::milli>(1, 1, [&] { form.Project().DoLoadSAV(true); }));
+        viewTimes.push_back(bench::MedianPerOperation<std::milli>(1, 1, [&] {
+            form.ShowInfo();
+            form.ShowVars();
+            form.UpdateActions();
+        }));
+    }
+    std::printf("  of which the project's open: %.1f ms; the views shown: %.1f ms\n", bench::Median(projectTimes),
+                bench::Median(viewTimes));
+}
+
+// The first frequencies of the session in the steps the window takes them,
+// each timed: the count, the table and the chart filled, the chart painted.
+// Together they are the first request.
+double TimeFirstFrequenciesInSteps(zyr::TZyrApp_Form& form, cl::TControl& chart) {
+    xw::TXWSPSSVar* var = form.Vars().VarOf(form.Vars().Tree().FocusedNode());
+    if (var == nullptr) return 0;
+    const bool caseSens = zyr::UserSettings().FFreqCaseSens;
+    const double count =
+        bench::MedianPerOperation<std::milli>(1, 1, [&] { form.Project().SPSS()->GetVarFreq(var, caseSens, true); });
+    const double shown = bench::MedianPerOperation<std::milli>(1, 1, [&] { form.Freq().ShowCounted(*var); });
+    const double painted = bench::MedianPerOperation<std::milli>(1, 1, [&] { chart.Repaint(); });
+    std::printf("  the first time: counting %.1f ms, table and chart filled %.1f ms, chart painted %.1f ms\n", count,
+                shown, painted);
+    return count + shown + painted;
 }
 
 // The open dialog on a folder of 5,000 data files: from the call until the
@@ -211,16 +245,18 @@ int main(int argc, char** argv) {
         auto& chart = form.Part<cl::TControl>(u"Freq_Chart");
         // The first count of a session takes its memory fresh from the system,
         // the later ones mostly from what the earlier ones gave back: both told.
-        const auto timeFrequencies = [&](const char* what) {
+        // The session's very first is told in its steps.
+        const auto timeFrequencies = [&](const char* what, bool inSteps) {
             const auto show = [&] {
                 form.ShowFocusedFreq();
                 chart.Repaint();
             };
-            const double first = bench::MedianPerOperation<std::milli>(1, 1, show);
+            const double first =
+                inSteps ? TimeFirstFrequenciesInSteps(form, chart) : bench::MedianPerOperation<std::milli>(1, 1, show);
             std::printf("frequencies of %s to the chart painted: %.1f ms; the first time %.1f ms\n", what,
                         bench::MedianPerOperation<std::milli>(runs, 1, show), first);
         };
-        timeFrequencies("the first variable");
+        timeFrequencies("the first variable", true);
         // Its counting alone (the data file's copy read, the rows sorted), the
         // rest being the table and the chart. The counting renews the rows the
         // table points at, so the window shows them again after it.
@@ -233,7 +269,7 @@ int main(int argc, char** argv) {
         // A coded variable of a few values, the usual case, when the file has one.
         if (tv::PVNode coded = CodedVariableRow(form)) {
             form.Vars().Tree().SetFocusedNode(coded);
-            timeFrequencies("the first numeric variable");
+            timeFrequencies("the first numeric variable", false);
         }
         xw::TXWSPSS& data = *form.Project().SPSS();
         std::printf("scan of all %d variables: %.1f ms\n", data.VarList()->Count(),
