@@ -216,20 +216,32 @@ int FrequencyCounter::CountOf(size_t index) const {
 // own and without a memory allocation for each value (the platform's heap
 // takes a lock for each, which threads then queue for); the sorted shares are
 // merged in pairs, the pairs of one round at once. The rows are given straight
-// from the sorted order, each run of equal texts once.
+// from the sorted order, each run of equal texts once, after the keys are
+// gone: the rows of a first count of many values then take the keys' memory,
+// which the process has used already, rather than memory fresh from the
+// system, whose every page costs a fault on first touch.
 void FrequencyCounter::ForEachRun(bool caseSens, const RunSink& sink) const {
     const size_t count = FieldCount();
     std::vector<cl::ustring_view> texts(count);
-    std::vector<std::string_view> keys(count);
     std::vector<size_t> order(count);
     std::iota(order.begin(), order.end(), size_t{0});
+    const size_t parts = cl::PartsFor(count, kLeastValuesPerPart);
+    std::vector<TextChunks<char16_t>> textBuffers(parts);
+    SortByCollation(texts, textBuffers, order);
+    GiveRuns(order, texts, caseSens, sink);
+}
+
+void FrequencyCounter::SortByCollation(std::vector<cl::ustring_view>& texts,
+                                       std::vector<TextChunks<char16_t>>& textBuffers,
+                                       std::vector<size_t>& order) const {
+    const size_t count = order.size();
+    const size_t parts = textBuffers.size();
+    std::vector<std::string_view> keys(count);
     const auto before = [&](size_t a, size_t b) {
         if (const int byKey = CompareCollationKeys(keys[a], keys[b]); byKey != 0) return byKey < 0;
         const int byText = cl::CollateFrequencyText(texts[a], texts[b]);
         return byText != 0 ? byText < 0 : CountOf(a) < CountOf(b);
     };
-    const size_t parts = cl::PartsFor(count, kLeastValuesPerPart);
-    std::vector<TextChunks<char16_t>> textBuffers(parts);
     std::vector<TextChunks<char>> keyBuffers(parts);
     const cl::CodePage& codePage = cl::CodePage::System();
     cl::RunInParts(count, parts, [&](size_t part, size_t begin, size_t end) {
@@ -248,7 +260,6 @@ void FrequencyCounter::ForEachRun(bool caseSens, const RunSink& sink) const {
             std::inplace_merge(at(first), at(first + width), at(first + 2 * width), before);
         });
     }
-    GiveRuns(order, texts, caseSens, sink);
 }
 
 void FrequencyCounter::GiveRuns(const std::vector<size_t>& order, const std::vector<cl::ustring_view>& texts,

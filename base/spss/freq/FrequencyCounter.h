@@ -62,6 +62,11 @@ private:
     std::string_view Field(size_t index) const;
     int CountOf(size_t index) const;
 
+    // The fields' texts made into textBuffers (one for each part of the
+    // work), texts[i] each one's, and order sorted by their collation; the
+    // keys it sorts by live only as long as the sort.
+    void SortByCollation(std::vector<cl::ustring_view>& texts, std::vector<TextChunks<char16_t>>& textBuffers,
+                         std::vector<size_t>& order) const;
     // Each run of equal texts in order to sink, with the sum of its counts.
     void GiveRuns(const std::vector<size_t>& order, const std::vector<cl::ustring_view>& texts, bool caseSens,
                   const RunSink& sink) const;
