@@ -257,11 +257,21 @@ void TBaseVTree::Loaded() {
 }
 
 void TBaseVTree::RecalcHeaderRect() {
-    // The header sits in the non-client area, right above the client.
+    // The header sits in the non-client area, right above the client, and
+    // spans the window inside its border, over the vertical scroll bar too:
+    // the strip above the bar is the header's to paint, and left to no one it
+    // keeps what showed there before the bar came, such as a column's title.
+    // Client and bar together are as wide as the client without the bar, so
+    // the rectangle holds whether the bar came or went since it was made.
     const int height = TreeHeaderHeight();
     const cl::TPoint client = TreeClientOffset();
     const int top = std::max(client.Y - height, 0);
     headerRect_ = {client.X, top, client.X + ClientWidth(), top + height};
+    const cl::TRect bar = TreeVerticalScrollBarRect();
+    if (!bar.IsEmpty()) {
+        headerRect_.Left = std::min(headerRect_.Left, bar.Left);
+        headerRect_.Right = std::max(headerRect_.Right, bar.Right);
+    }
     if (headerRect_.IsEmpty()) headerRect_ = {};
 }
 

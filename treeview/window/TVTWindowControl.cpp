@@ -405,4 +405,15 @@ cl::TPoint TVTWindowControl::TreeClientOffset() {
     return HandleAllocated() ? cl::ClientOffsetInWindow(*this) : cl::TPoint{};
 }
 
+cl::TRect TVTWindowControl::TreeVerticalScrollBarRect() {
+    if (!HandleAllocated()) return {};
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    if (!::GetScrollBarInfo(Handle(), OBJID_VSCROLL, &info) || (info.rgstate[0] & STATE_SYSTEM_INVISIBLE) != 0)
+        return {};
+    RECT window{};
+    ::GetWindowRect(Handle(), &window);
+    return cl::OffsetRect(cl::FromRECT(info.rcScrollBar), -window.left, -window.top);
+}
+
 } // namespace tv

@@ -48,6 +48,9 @@ public:
     void TreeFrameChanged();
     // Left and top: where the client area starts inside the window.
     cl::TPoint TreeClientOffset();
+    // Where the vertical scroll bar shows, in window coordinates; empty when
+    // it does not.
+    cl::TRect TreeVerticalScrollBarRect();
     // Drawing is suspended while the tree updates; resuming only follows a
     // suspension, so that a hidden window is never shown by it.
     void SuspendTreeDrawing();

@@ -220,62 +220,99 @@ TEST_F(MainWindowFreqTest, ThePageTextStaysBelowTheLastRowsLabel) {
     EXPECT_LE(page.Bottom, Chart().ClientHeight());
 }
 
-bool SamePixels(const testing_support::ScreenCapture& a, const testing_support::ScreenCapture& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-    return true;
+// The table as the screen shows it once it holds still over a pump (the
+// paints are done) and its header shows its titles.
+testing_support::ScreenCapture SettledTable(tv::TVStringTree& table) {
+    const cl::TRect header = table.HeaderRect();
+    std::optional<testing_support::ScreenCapture> last;
+    return wintest::CaptureWhen(
+        table.Handle(),
+        [&](const testing_support::ScreenCapture& shot) {
+            const bool settled = last && wintest::SamePixels(*last, shot);
+            last = shot;
+            if (!settled) return false;
+            for (int y = header.Top; y < header.Bottom; ++y)
+                for (int x = header.Left; x < header.Right; ++x)
+                    if (shot.Pixel(x, y) != shot.Pixel(header.Left, header.Top)) return true;
+            return false;
+        },
+        5000);
+}
+
+// The pixels as dark as the titles' letters in the header's band right of
+// the client area, over the vertical scroll bar.
+int InkOverTheBar(tv::TVStringTree& table, const testing_support::ScreenCapture& shot) {
+    const cl::TRect header = table.HeaderRect();
+    POINT client{0, 0};
+    ::ClientToScreen(table.Handle(), &client);
+    RECT frame{};
+    ::GetWindowRect(table.Handle(), &frame);
+    const int clientRight = client.x - frame.left + table.ClientWidth();
+    int ink = 0;
+    for (int y = header.Top; y < header.Bottom && y < shot.Height(); ++y)
+        for (int x = clientRight; x < shot.Width(); ++x) {
+            const std::uint32_t p = shot.Pixel(x, y);
+            if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 96) ++ink;
+        }
+    return ink;
 }
 
 // With more rows than the table shows, its scroll bar comes, and the header's
 // titles stay over the columns: nothing is written in the header's strip over
-// the scroll bar (a "%" once showed there a second time).
+// the scroll bar. The strip belongs to the header, which paints it: left to no
+// one, it kept the "%" title a shorter list had shown at the right end, a
+// second "%" over the bar.
 TEST_F(MainWindowFreqTest, NoColumnTitleShowsOverTheTablesScrollBar) {
-    // First a variable whose rows fit, its header on the screen without a bar.
-    FocusRow(u"MYLABL");
-    PressSpace();
     const HWND table = Table().Handle();
-    ASSERT_EQ(::GetWindowLongPtrW(table, GWL_STYLE) & WS_VSCROLL, 0);
-    ASSERT_TRUE(wintest::WaitUntilOnScreen(table));
-    ShowTwentyFiveValues();
-    ASSERT_EQ(Table().RootNodeCount(), 25u);
-    ASSERT_NE(::GetWindowLongPtrW(table, GWL_STYLE) & WS_VSCROLL, 0) << "the rows fit without a scroll bar";
-    const cl::TRect header = Table().HeaderRect();
-    // Dark like the titles' letters.
-    const auto inkOverBar = [header](const testing_support::ScreenCapture& shot) {
-        int ink = 0;
-        for (int y = header.Top; y < header.Bottom && y < shot.Height(); ++y)
-            for (int x = header.Right; x < shot.Width(); ++x) {
-                const std::uint32_t p = shot.Pixel(x, y);
-                if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 3 * 96) ++ink;
-            }
-        return ink;
+    auto& panel = Part<skincontrols::TbsSkinExPanel>(u"FreqChart_Panel");
+    const auto showFew = [this] {
+        FocusRow(u"MYLABL");
+        PressSpace();
     };
-    // The header's own letters show first, so the strip is read after a paint:
-    // the one the new rows bring, then a repaint of the whole window.
+    const auto showMany = [this] { ShowTwentyFiveValues(); };
+    const auto bar = [table] { return (::GetWindowLongPtrW(table, GWL_STYLE) & WS_VSCROLL) != 0; };
     const struct {
         const char* name;
-        bool repaint;
-    } cases[] = {{"as the longer list comes", false}, {"after a repaint", true}};
+        const char* picture;
+        std::function<void()> bringTheBar;
+    } cases[] = {
+        {"a longer list", "freq_table_bar_longer", showMany},
+        {"a longer list after a shorter one took the bar away", "freq_table_bar_again",
+         [&] {
+             showMany();
+             showFew();
+             SettledTable(Table());
+             showMany();
+         }},
+        {"the chart panel rolled up and down", "freq_table_bar_unrolled",
+         [&] {
+             showMany();
+             panel.SetRollState(true);
+             wintest::App().ProcessMessages();
+             ASSERT_FALSE(bar()) << "the rows fit the taller table";
+             SettledTable(Table());
+             panel.SetRollState(false);
+         }},
+        {"a repaint of the whole window", "freq_table_bar_repainted",
+         [&] {
+             showMany();
+             Form().Repaint();
+         }},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.repaint) Form().Repaint();
-        // Read once the screen stays the same over a pump: the paints are done.
-        std::optional<testing_support::ScreenCapture> last;
-        const testing_support::ScreenCapture shot = wintest::CaptureWhen(table, [&](const auto& s) {
-            const bool settled = last && SamePixels(*last, s);
-            last = s;
-            if (!settled) return false;
-            for (int y = header.Top; y < header.Bottom; ++y)
-                for (int x = header.Left; x < header.Right; ++x)
-                    if (s.Pixel(x, y) != s.Pixel(header.Left, header.Top)) return true;
-            return false;
-        });
-        ASSERT_GT(shot.Width() - header.Right, 10) << "the strip over the scroll bar";
-        EXPECT_EQ(inkOverBar(shot), 0);
-        shot.SavePng(
-            testing_support::ScreenshotPath("app", c.repaint ? "freq_table_scrolled.png" : "freq_table_grown.png"));
+        // First the rows fit: the header's titles reach the right end, where
+        // the bar comes.
+        showFew();
+        ASSERT_FALSE(bar());
+        ASSERT_TRUE(wintest::WaitUntilOnScreen(table));
+        SettledTable(Table());
+        c.bringTheBar();
+        ASSERT_TRUE(bar()) << "the rows fit without a scroll bar";
+        ASSERT_EQ(Table().RootNodeCount(), 25u);
+        const testing_support::ScreenCapture shot = SettledTable(Table());
+        EXPECT_EQ(InkOverTheBar(Table(), shot), 0);
+        shot.SavePng(testing_support::ScreenshotPath("app", std::string(c.picture) + ".png"));
     }
 }
 
@@ -444,14 +481,14 @@ TEST_F(MainWindowFreqTest, ALanguageSwitchShowsAtOnceInEveryOpenWindow) {
         auto live = before;
         EXPECT_TRUE(wintest::PumpUntil([&] {
             live = testing_support::ScreenCapture::FromScreen(area);
-            return !SamePixels(live, before);
+            return !wintest::SamePixels(live, before);
         })) << "the switch shows only after a repaint";
         ::RedrawWindow(window, nullptr, nullptr,
                        RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         auto repainted = live;
         EXPECT_TRUE(wintest::PumpUntil([&] {
             repainted = testing_support::ScreenCapture::FromScreen(area);
-            return SamePixels(repainted, live);
+            return wintest::SamePixels(repainted, live);
         })) << "the switch shows only in part";
     }
 }

@@ -14,6 +14,7 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -205,6 +206,26 @@ TEST_F(TreeWindowTest, HeaderRectFollowsTheWindowsWidth) {
         ::GetClientRect(tree.Handle(), &client);
         EXPECT_EQ(tree.HeaderRect().Width(), client.right) << width;
         EXPECT_EQ(tree.HeaderRect().Height(), 24) << width;
+    }
+}
+
+// Over a vertical scroll bar the header spans the bar too, whether the bar
+// came with the rows or went with them: the strip above the bar is the
+// header's to paint, never left with what showed there before the bar came.
+TEST_F(TreeWindowTest, HeaderSpansTheVerticalScrollBarAsItComesAndGoes) {
+    TBaseVTree& tree = MakeTree();
+    tree.Header().SetHeight(24);
+    tree.Header().SetOptions(tree.Header().Options() + TVTHeaderOptions{hoVisible});
+    RECT client{};
+    ::GetClientRect(tree.Handle(), &client);
+    const cl::TRect without = tree.HeaderRect();
+    ASSERT_EQ(without.Width(), client.right);
+    for (const std::uint32_t rows : {100u, 0u, 100u}) {
+        tree.SetRootNodeCount(rows);
+        ::GetClientRect(tree.Handle(), &client);
+        SCOPED_TRACE(rows);
+        ASSERT_EQ(client.right<without.Width(), rows> 0) << "the bar comes with the rows and goes with them";
+        EXPECT_EQ(tree.HeaderRect(), without);
     }
 }
 

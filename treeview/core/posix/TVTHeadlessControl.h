@@ -55,6 +55,8 @@ public:
     void RedrawTreeFrame() {}
     void TreeFrameChanged() {}
     cl::TPoint TreeClientOffset() const { return {}; }
+    // The stand-in's scroll bars take no room.
+    cl::TRect TreeVerticalScrollBarRect() const { return {}; }
     int Invalidations() const noexcept { return invalidations_; }
     void SuspendTreeDrawing() { drawingSuspended_ = true; }
     void ResumeTreeDrawing() { drawingSuspended_ = false; }
