@@ -16,6 +16,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/forms/TApplication.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/stdctrls/TItemStrings.h"
@@ -32,6 +33,8 @@
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/component/SkinFormLookup.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/app/model/DialogTestVars.h"
 #include "tests/base/spss/SavBuilder.h"
@@ -488,6 +491,92 @@ TEST_F(DefinitionDialogsTest, TheCommandsAddTheQuestionsOnAcceptAndNothingOnCanc
         Form().Grouping().UngroupSelected();
         ASSERT_EQ(Project().QList()->Count(), 0);
     }
+}
+
+// Each tool dialog the main window opens closes as its Cancel would, by a
+// real click on its caption's close button and by a real Esc from the
+// control the focus starts on: no question made, no Min and Max columns.
+TEST_F(DefinitionDialogsTest, EachDialogClosesAsCancelByItsCloseButtonAndByEscFromItsFirstFocus) {
+    OpenData(CopySavFixture("sample.sav", folder_));
+    std::vector<tv::PVNode> numeric;
+    for (tv::PVNode row : RootRows())
+        if (const xw::TXWSPSSVar* var = Form().Vars().VarOf(row); var && var->Kind() != xw::vkString)
+            numeric.push_back(row);
+    ASSERT_GE(numeric.size(), 2u);
+    testing_support::ParkPointer();
+    const auto closeButton = [](zyr::ToolDialog& dialog) {
+        const skinforms::TbsBusinessSkinForm* skin = skinforms::GetSkinFormComponent(&dialog);
+        const int index = skin->Buttons().GetIndex(u"dialogclosebutton");
+        const cl::TRect place = skin->Buttons().Objects()[static_cast<std::size_t>(index)].ObjectRect;
+        RECT window{};
+        ::GetWindowRect(dialog.Handle(), &window);
+        return cl::TPoint{window.left + (place.Left + place.Right) / 2, window.top + (place.Top + place.Bottom) / 2};
+    };
+    const struct {
+        const char* how;
+        std::function<void(zyr::ToolDialog&)> close;
+    } ways[] = {
+        {"the caption's close button",
+         [&](zyr::ToolDialog& dialog) {
+             // A dialog painted before the screen mapped it shows once painted again.
+             ASSERT_TRUE(wintest::PumpUntil(
+                 [&] {
+                     ::RedrawWindow(dialog.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+                     return ShowsDialogCloseButton(testing_support::ScreenCapture::FromWindow(dialog.Handle()), dialog);
+                 },
+                 10000))
+                 << "the screen never showed the close button";
+             const cl::TPoint at = closeButton(dialog);
+             testing_support::InjectMouse(at);
+             testing_support::InjectMouse(at, MOUSEEVENTF_LEFTDOWN);
+             testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
+         }},
+        {"Esc",
+         [](zyr::ToolDialog& dialog) {
+             ::SetForegroundWindow(dialog.Handle());
+             ASSERT_TRUE(wintest::PumpUntil([&] {
+                 const HWND focus = ::GetFocus();
+                 return focus != nullptr && (focus == dialog.Handle() || ::IsChild(dialog.Handle(), focus));
+             })) << "the focus never came to the dialog";
+             testing_support::InjectKey(VK_ESCAPE);
+         }},
+    };
+    const struct {
+        const char16_t* dialog;
+        std::function<void()> open;
+    } dialogs[] = {
+        {u"ZyrQScale_Form", [this] { Form().Part<cl::TBasicAction>(u"QSCLAdd_Action").Execute(); }},
+        {u"ZyrQMean_Form", [this] { Form().Part<cl::TBasicAction>(u"QAVEAdd_Action").Execute(); }},
+        {u"ZyrQMulti_Form", [this] { Form().Part<cl::TBasicAction>(u"QMLTAdd_Action").Execute(); }},
+        {u"ZyrAutoAssign_Form", [this] { Form().Part<cl::TControl>(u"AutoAssign_Button").Click(); }},
+    };
+    auto& header = Tree().Header();
+    for (const auto& d : dialogs)
+        for (const auto& w : ways) {
+            SCOPED_TRACE(testing::Message() << cl::Utf8Encode(d.dialog) << " by " << w.how);
+            Select({numeric[0], numeric[1]});
+            int result = -1;
+            UINT_PTR deadline = 0;
+            WithModal(Form(), d.dialog, d.open, [&](zyr::ToolDialog& dialog) {
+                const auto closing = dialog.OnClose;
+                dialog.OnClose = [&result, &dialog, closing](cl::TObject* sender, cl::TCloseAction& action) {
+                    result = dialog.ModalResult();
+                    if (closing) closing(sender, action);
+                };
+                // A way that does not close the dialog ends in a failure, not a hang.
+                deadline = ::SetTimer(nullptr, 0, 15000, [](HWND, UINT, UINT_PTR id, DWORD) {
+                    ::KillTimer(nullptr, id);
+                    if (cl::TCustomForm* open = cl::Screen->ActiveForm(); open && open->IsModal())
+                        open->SetModalResult(cl::mrAbort);
+                });
+                w.close(dialog);
+            });
+            ::KillTimer(nullptr, deadline);
+            testing_support::ParkPointer();
+            EXPECT_EQ(result, cl::mrCancel);
+            EXPECT_EQ(Project().QList()->Count(), 0);
+            EXPECT_FALSE(header.Columns()[0].Options().Contains(tv::coVisible));
+        }
 }
 
 // The tool dialogs show over the middle of the main window wherever it
