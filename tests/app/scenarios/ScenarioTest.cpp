@@ -835,6 +835,47 @@ TEST(ScenarioTest, AProjectIsSavedStartedAnewAndOpened) {
     }
 }
 
+// The bytes of a file of the run's folder whose name is UTF-8 and beyond the
+// ANSI code page, read through the wide calls; empty when there is none.
+std::string FileNamedBeyondTheCodePage(const ScenarioRun& run, const std::string& name) {
+    const std::string utf8 = run.folder + "\\" + name;
+    std::wstring path(utf8.size(), L'\0');
+    path.resize(static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                               path.data(), static_cast<int>(path.size()))));
+    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    std::string bytes;
+    char buffer[4096];
+    DWORD read = 0;
+    while (::ReadFile(file, buffer, sizeof(buffer), &read, nullptr) && read > 0) bytes.append(buffer, read);
+    ::CloseHandle(file);
+    return bytes;
+}
+
+TEST(ScenarioTest, NamesBeyondTheCodePageServeEveryFileDialog) {
+    const ScenarioRun run = RunScenario("names_every_dialog.txt");
+    ASSERT_TRUE(run.EndedWithDumps(3));
+    const auto file = [&run](const std::string& name) { return FileNamedBeyondTheCodePage(run, name); };
+    EXPECT_EQ(file("żółć.dat"), Fixture("survey.dat"));
+    EXPECT_EQ(file("żółć.txt"), Fixture("survey_vars.txt"));
+    EXPECT_EQ(file("żółć.xls").substr(0, 8), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    const auto dumps = run.Dumps();
+    // The texts saved are the ones the copy buttons put on the clipboard.
+    const std::string var = file("Αθήνα.var");
+    ASSERT_FALSE(var.empty());
+    EXPECT_EQ(var, Text(dumps[0], "clipboard"));
+    const std::string job = file("東京.job");
+    ASSERT_FALSE(job.empty());
+    EXPECT_EQ(job, Text(dumps[1], "clipboard"));
+    EXPECT_EQ(file("ankieta–Łódź.zyr").substr(0, 13), "UVRO Zyr 1.55");
+    // Opened again: the data file under its own name, and the questions.
+    EXPECT_EQ(Text(Component(dumps[2], "Zyr_Group"), "text"), "Project [*.zyr]: ankieta–Łódź.zyr");
+    EXPECT_EQ(Text(Component(dumps[2], "SPS_Group"), "text"), "SPSS - data [*.sav]: Łódź–Αθήνα–東京.sav");
+    EXPECT_EQ(Outline(Rows(dumps[2], "Vars_VTree")),
+              (std::vector<std::string>{"0 Q1", "1 Q1", "0 Q2", "0 D1", "0 D2", "0 D3", "0 AGE", "0 T1", "1 T1"}));
+    EXPECT_TRUE(run.Dialogs("exception").empty()) << run.Log();
+}
+
 TEST(ScenarioTest, ClosingWithUnsavedChangesFollowsTheAnswer) {
     const struct {
         const char* script;
