@@ -9,6 +9,7 @@
 
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "classlib/gui/window/services/TTimer.h"
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/capture/CaptureMessages.h"
@@ -21,6 +22,7 @@
 #include "skin/forms/form/caption/CaptionGlow.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/mouse/SkinFormCaptionMouse.h"
+#include "skin/forms/form/paint/SkinFormPainter.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
@@ -41,6 +43,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -172,24 +175,38 @@ protected:
 // picture's caption; on a change of activation it fades from one to the
 // other a fifth at a time, so a frame painted half-way shows neither.
 TEST_F(CaptionImagesTest, TheTitleFadesBetweenItsImagesWhenTheActivationChanges) {
+    constexpr int kDeadlineMs = 15000; // for a busy machine
     GiveTitleItsImages(true);
     Apply();
     const skinforms::CaptionButtons& buttons = component->Buttons();
     EXPECT_FALSE(buttons.Morphing()) << "a new skin shows its look at once";
     Activate(true);
-    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Title().MorphWeight() == 1.0; }));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Title().MorphWeight() == 1.0; }, kDeadlineMs));
     const cl::TPoint at = PastTheText();
     const std::uint32_t framePicture = testing_support::SyntheticFormColor(true, testing_support::SkinPiece::Top);
     const ScreenCapture active = PaintFrame(form->Handle());
     EXPECT_EQ(Rgb(active.Pixel(at.X, at.Y)), kActiveCaption);
 
+    // The weight and the frame right after the fade's first tick, taken as it
+    // ends: a busy machine may hand over the rest of the fade before the pump
+    // looks again.
+    double halfwayWeight = -1;
+    std::optional<ScreenCapture> halfwayShot;
+    cl::WindowProcLink firstTick(nullptr, form.get(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        next(m);
+        if (m.Msg != WM_TIMER || m.WParam != skinforms::kMorphTimerId || halfwayShot) return;
+        halfwayWeight = buttons.Title().MorphWeight();
+        halfwayShot = PaintFrame(form->Handle());
+    });
     Activate(false);
-    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Title().MorphWeight() < 1.0; }));
-    ASSERT_GT(buttons.Title().MorphWeight(), 0.0);
-    const ScreenCapture halfway = PaintFrame(form->Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return halfwayShot.has_value(); }, kDeadlineMs));
+    firstTick.Reset();
+    EXPECT_LT(halfwayWeight, 1.0);
+    ASSERT_GT(halfwayWeight, 0.0);
+    const ScreenCapture& halfway = *halfwayShot;
     EXPECT_TRUE(Between(Rgb(halfway.Pixel(at.X, at.Y)), kActiveCaption, framePicture))
         << std::hex << halfway.Pixel(at.X, at.Y);
-    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Title().MorphWeight() == 0.0; }));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return buttons.Title().MorphWeight() == 0.0; }, kDeadlineMs));
     const ScreenCapture inactive = PaintFrame(form->Handle());
     EXPECT_EQ(Rgb(inactive.Pixel(at.X, at.Y)), framePicture);
     // The title's letters are on both images.

@@ -1095,11 +1095,14 @@ TEST_F(SkinFormTest, AMaskedButtonIsHitOnlyInsideItsMask) {
 // Hovering a morphing button fades it to its hot look one fifth per tick,
 // drawn blended on the way, and back when the mouse leaves.
 TEST_F(SkinFormTest, AMorphingButtonFadesInExactlyFiveTicks) {
+    // A busy machine hands the form its activation, the pointer and the
+    // fade's ticks late, and several ticks between two looks of the pump.
+    constexpr int kDeadlineMs = 15000;
     auto* component = new TbsBusinessSkinForm(form.get());
     component->SetSkinData(skin.get());
     HWND window = form->Handle();
     SetForegroundWindow(window);
-    wintest::PumpUntil([&] { return component->FormActive(); });
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->FormActive(); }, kDeadlineMs));
     RECT r{};
     GetWindowRect(window, &r);
     const cl::TPoint slot = ButtonSlot(r.right - r.left, 1);
@@ -1112,16 +1115,25 @@ TEST_F(SkinFormTest, AMorphingButtonFadesInExactlyFiveTicks) {
         for (const auto& e : log.Entries()) count += e.msg == WM_TIMER && e.wParam == skinforms::kMorphTimerId;
         return count;
     };
+    // The weight and the look right after the first tick, taken as it ends.
+    double firstWeight = -1;
+    uint32_t between = 0;
+    cl::WindowProcLink firstTick(nullptr, form.get(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        next(m);
+        if (m.Msg != WM_TIMER || m.WParam != skinforms::kMorphTimerId || firstWeight >= 0) return;
+        firstWeight = component->Buttons().MorphWeight(maximize);
+        between = PaintToMemoryDC(window).picture.Pixel(slot.X, slot.Y);
+    });
     auto settled = [&](double end) {
         return wintest::PumpUntil(
-            [&] { return component->Buttons().MorphWeight(maximize) == end && !component->Buttons().Morphing(); });
+            [&] { return component->Buttons().MorphWeight(maximize) == end && !component->Buttons().Morphing(); },
+            kDeadlineMs);
     };
-    testing_support::InjectMouse({r.left + slot.X, r.top + slot.Y});
-    ASSERT_TRUE(wintest::PumpUntil([&] { return ticks() == 1; }));
-    EXPECT_DOUBLE_EQ(component->Buttons().MorphWeight(maximize), 0.2);
+    ASSERT_TRUE(testing_support::MouseTaken({r.left + slot.X, r.top + slot.Y}, 0, kDeadlineMs));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ticks() >= 1; }, kDeadlineMs));
+    EXPECT_DOUBLE_EQ(firstWeight, 0.2);
     const uint32_t normal = testing_support::SyntheticCaptionButtonColor(CaptionButton::Maximize, ButtonLook::Normal);
     const uint32_t hot = testing_support::SyntheticCaptionButtonColor(CaptionButton::Maximize, ButtonLook::Hot);
-    const uint32_t between = PaintToMemoryDC(window).picture.Pixel(slot.X, slot.Y);
     EXPECT_NE(between, normal);
     EXPECT_NE(between, hot);
     ASSERT_TRUE(settled(1.0));
