@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/RepeatRecord.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -43,21 +44,29 @@ protected:
 };
 
 TEST_F(SkinUpDownTest, AHeldButtonWaitsThenRepeatsAndStepsOnceMoreOnRelease) {
-    testing_support::InputDriver input(*upDown);
+    // A busy machine hands the input over late.
+    constexpr int kDeadlineMs = 15000;
+    // The wait within 900 ms of the press, a repeat within 300 ms of the tick before.
+    const testing_support::RepeatRecord record(
+        *upDown, [this] { return upDown->Position(); }, 900, 300);
+    testing_support::InputDriver input(*upDown, kDeadlineMs);
     const DWORD pressed = GetTickCount();
     ASSERT_TRUE(input.PressAndHold(CentreOf(upDown->Buttons().Up)));
-    ASSERT_TRUE(wintest::PumpUntil([this] { return positions.size() >= 4; }, 3000));
+    ASSERT_TRUE(wintest::PumpUntil([this] { return positions.size() >= 4; }, kDeadlineMs));
     ASSERT_TRUE(input.Release());
     ASSERT_GE(positions.size(), 5u);
     EXPECT_EQ(positions[0], 1);
-    // Nothing for the first 600 ms (500 ms wait, then the first 100 ms step),
-    // then a step every 100 ms; the timers tick in steps of some 16 ms.
-    EXPECT_GE(times[0] - pressed, 550u);
-    EXPECT_LT(times[0] - pressed, 1000u);
-    for (std::size_t i = 1; i < 4; ++i) {
-        EXPECT_GE(times[i] - times[i - 1], 60u) << i;
-        EXPECT_LT(times[i] - times[i - 1], 300u) << i;
+    // The repeat's own record: its first tick ends the wait and steps
+    // nothing, every tick after it steps once, and none fell behind its watch.
+    ASSERT_GE(record.Ticks().size(), positions.size() - 1);
+    for (std::size_t i = 0; i < record.Ticks().size(); ++i) {
+        EXPECT_FALSE(record.Ticks()[i].watch) << "the watch ran out before tick " << i;
+        EXPECT_EQ(record.Ticks()[i].steps, i == 0 ? 0 : 1) << i;
     }
+    // A timer never comes early: nothing for the first 600 ms (500 ms wait,
+    // then the first 100 ms step), and the k-th step no sooner than 100 ms
+    // after the one before was due; the clock ticks in steps of some 16 ms.
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_GE(times[i] - pressed, 550u + 100u * i) << i;
     // The release steps once more.
     EXPECT_EQ(positions.back(), upDown->Position());
     EXPECT_EQ(positions[positions.size() - 1], positions[positions.size() - 2] + 1);
