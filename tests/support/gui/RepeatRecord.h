@@ -31,7 +31,8 @@ public:
     static constexpr UINT_PTR kWatchTimer = 0x7E57;
 
     // value reads the control's value; the watch allows firstWatchMs from the
-    // press to the first tick and repeatWatchMs from one tick to the next.
+    // press to the first tick (0: no watch from the press) and repeatWatchMs
+    // from one tick to the next.
     RepeatRecord(cl::TWinControl& control, std::function<double()> value, UINT firstWatchMs, UINT repeatWatchMs)
         : control_(control), value_(std::move(value)), firstWatchMs_(firstWatchMs), repeatWatchMs_(repeatWatchMs),
           link_(nullptr, &control, [this](cl::TMessage& m, const cl::TWndMethod& next) { Hear(m, next); }) {}
@@ -40,6 +41,11 @@ public:
     ~RepeatRecord() { StopWatch(); }
 
     const std::vector<Tick>& Ticks() const noexcept { return ticks_; }
+    // Watches from now: the next tick must come within ms.
+    void Watch(UINT ms) {
+        watching_ = true;
+        ::SetTimer(control_.Handle(), kWatchTimer, ms, nullptr);
+    }
 
 private:
     void Hear(cl::TMessage& m, const cl::TWndMethod& next) {
@@ -47,7 +53,8 @@ private:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             next(m);
-            return Watch(firstWatchMs_);
+            if (firstWatchMs_ != 0) Watch(firstWatchMs_);
+            return;
         case WM_LBUTTONUP:
             StopWatch();
             return next(m);
@@ -66,10 +73,6 @@ private:
     void WatchRanOut() {
         if (watching_) ticks_.push_back({0, true});
         StopWatch();
-    }
-    void Watch(UINT ms) {
-        watching_ = true;
-        ::SetTimer(control_.Handle(), kWatchTimer, ms, nullptr);
     }
     void StopWatch() {
         watching_ = false;

@@ -112,20 +112,30 @@ TEST_F(SkinSpinEditTest, APressDraggedOffAndLetGoStepsNothing) {
 // Off the held button the repeat pauses; back on it, it resumes without the
 // first wait and at the quicker pace.
 TEST_F(SkinSpinEditTest, AHeldButtonPausesOffItAndResumesQuicklyOnReentry) {
-    testing_support::InputDriver input(*spin);
+    // A busy machine hands the input over late.
+    constexpr int kDeadlineMs = 15000;
+    // Back on the button, each tick within 75 ms of the one before: some 50 ms
+    // a step, against 100 ms for a button held from the start.
+    testing_support::RepeatRecord record(
+        *spin, [this] { return spin->Value(); }, 0, 75);
+    testing_support::InputDriver input(*spin, kDeadlineMs);
     const cl::TPoint up = CentreOf(spin->ButtonRect(0));
     ASSERT_TRUE(input.PressAndHold(up));
     ASSERT_TRUE(input.DragOff({up.X, 70}));
     // A pause the check needs: longer than the first repeat's wait, with no step.
     wintest::PumpFor(800);
     EXPECT_TRUE(values.empty());
-    const DWORD back = GetTickCount();
+    EXPECT_TRUE(record.Ticks().empty());
     ASSERT_TRUE(input.MoveBack(up));
-    ASSERT_TRUE(wintest::PumpUntil([this] { return values.size() >= 5; }, 2000));
+    // Without the first wait: the first step within 300 ms of the return.
+    record.Watch(300);
+    ASSERT_TRUE(wintest::PumpUntil([this] { return values.size() >= 5; }, kDeadlineMs));
     ASSERT_TRUE(input.Release());
-    EXPECT_LT(times[0] - back, 300u);
-    // Some 50 ms a step, against 100 ms for a button held from the start.
-    EXPECT_LT((times[4] - times[0]) / 4, 90u);
+    ASSERT_GE(record.Ticks().size(), 4u);
+    for (std::size_t i = 0; i < record.Ticks().size(); ++i) {
+        EXPECT_FALSE(record.Ticks()[i].watch) << "the watch ran out before tick " << i;
+        EXPECT_EQ(record.Ticks()[i].steps, 1) << i;
+    }
 }
 
 TEST_F(SkinSpinEditTest, TypedTextIsRewrittenOnlyWhenTypingCannotBringItIntoRange) {
