@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/RepeatRecord.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 
@@ -50,21 +51,30 @@ protected:
 };
 
 TEST_F(SkinScrollBarTest, HeldArrowStepsAtOnceThenAfterTheLongWaitThenQuickly) {
+    // A busy machine hands the input over late.
+    constexpr int kDeadlineMs = 15000;
     TbsSkinScrollBar* bar = AddBar();
-    testing_support::InputDriver input(*bar);
-    const DWORD pressed = GetTickCount();
+    // The long wait within 900 ms of the press, a repeat within 300 ms of the tick before.
+    const testing_support::RepeatRecord record(
+        *bar, [bar] { return bar->Position(); }, 900, 300);
+    testing_support::InputDriver input(*bar, kDeadlineMs);
     ASSERT_TRUE(input.PressAndHold(CentreOf(bar->Parts().Up)));
-    ASSERT_TRUE(wintest::PumpUntil([this] { return changes.size() >= 5; }, 3000));
+    ASSERT_TRUE(wintest::PumpUntil([this] { return changes.size() >= 5; }, kDeadlineMs));
     ASSERT_TRUE(input.Release());
     ASSERT_GE(changes.size(), 5u);
     EXPECT_EQ(changes[0], 1);
     EXPECT_EQ(changes[1], 2);
-    EXPECT_LT(changeTimes[0] - pressed, 400u);
-    // The first repeat waits 500 ms; the later ones come every 50 ms (the
-    // platform's timers tick in steps of some 16 ms, the machine is shared).
+    // The repeat's own record: the press stepped before any tick, the first
+    // tick ends the long wait and steps nothing, every tick after it steps
+    // once, and none fell behind its watch.
+    ASSERT_EQ(record.Ticks().size(), changes.size());
+    for (std::size_t i = 0; i < record.Ticks().size(); ++i) {
+        EXPECT_FALSE(record.Ticks()[i].watch) << "the watch ran out before tick " << i;
+        EXPECT_EQ(record.Ticks()[i].steps, i == 0 ? 0 : 1) << i;
+    }
+    // A timer never comes early: the first repeat waits 500 ms (the
+    // platform's timers tick in steps of some 16 ms).
     EXPECT_GE(changeTimes[1] - changeTimes[0], 450u);
-    EXPECT_LT(changeTimes[1] - changeTimes[0], 900u);
-    for (std::size_t i = 2; i < 5; ++i) EXPECT_LT(changeTimes[i] - changeTimes[i - 1], 300u) << i;
     const std::size_t afterRelease = changes.size();
     // A pause the check needs: no repeat after the release.
     wintest::PumpFor(200);
@@ -73,18 +83,25 @@ TEST_F(SkinScrollBarTest, HeldArrowStepsAtOnceThenAfterTheLongWaitThenQuickly) {
 }
 
 TEST_F(SkinScrollBarTest, HeldArrowPausesOffTheButtonAndResumesWithoutTheLongWait) {
+    constexpr int kDeadlineMs = 15000;
     TbsSkinScrollBar* bar = AddBar();
-    testing_support::InputDriver input(*bar);
+    // Back on the button, each tick within 300 ms of the one before.
+    testing_support::RepeatRecord record(
+        *bar, [bar] { return bar->Position(); }, 0, 300);
+    testing_support::InputDriver input(*bar, kDeadlineMs);
     const cl::TPoint up = CentreOf(bar->Parts().Up);
     ASSERT_TRUE(input.PressAndHold(up));
     ASSERT_TRUE(input.DragOff({up.X, 60}));
     // A pause the check needs: longer than the first repeat's wait, with no repeat.
     wintest::PumpFor(700);
     EXPECT_EQ(changes.size(), 1u);
-    const DWORD back = GetTickCount();
     ASSERT_TRUE(input.MoveBack(up));
-    ASSERT_TRUE(wintest::PumpUntil([this] { return changes.size() >= 2; }, 2000));
-    EXPECT_LT(changeTimes[1] - back, 300u);
+    // Without the long wait: the next step within 300 ms of the return.
+    record.Watch(300);
+    ASSERT_TRUE(wintest::PumpUntil([this] { return changes.size() >= 2; }, kDeadlineMs));
+    ASSERT_FALSE(record.Ticks().empty());
+    EXPECT_FALSE(record.Ticks()[0].watch) << "the watch ran out before the first step";
+    EXPECT_EQ(record.Ticks()[0].steps, 1);
 }
 
 TEST_F(SkinScrollBarTest, PageClickRepeatsUntilTheThumbPassesThePointer) {
