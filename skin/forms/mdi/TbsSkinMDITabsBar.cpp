@@ -39,6 +39,13 @@ cl::TCustomForm* MdiMainForm() {
     return main && main->FormStyle() == cl::fsMDIForm ? main : nullptr;
 }
 
+// The child's window state as its skinning component keeps it, else the
+// form's own.
+cl::TWindowState ChildState(cl::TCustomForm* child) {
+    const TbsBusinessSkinForm* component = GetSkinFormComponent(child);
+    return component ? component->WindowState() : child->WindowState();
+}
+
 } // namespace
 
 TbsSkinMDITabsBar::TbsSkinMDITabsBar(cl::TComponent* owner)
@@ -483,11 +490,6 @@ void TbsSkinMDITabsBar::DrawDropIndicator(cl::TCanvas& canvas, int target) {
 bool TbsSkinMDITabsBar::InCloseButton(const TbsMDITab& tab, int x, int y) const {
     if (!ShowCloseButtons || tab.ButtonRect.IsEmpty()) return false;
     return cl::OffsetRect(tab.ButtonRect, tab.ObjectRect.Left, tab.ObjectRect.Top).Contains({x, y});
-}
-
-cl::TWindowState TbsSkinMDITabsBar::ChildState(cl::TCustomForm* child) {
-    const TbsBusinessSkinForm* component = GetSkinFormComponent(child);
-    return component ? component->WindowState() : child->WindowState();
 }
 
 // A child its component minimized is restored by that component: the form

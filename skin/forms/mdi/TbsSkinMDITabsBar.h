@@ -133,9 +133,6 @@ private:
     void TestActive(int x, int y);
     bool InCloseButton(const TbsMDITab& tab, int x, int y) const;
     void ActivateChild(cl::TCustomForm* child);
-    // The child's window state as its skinning component keeps it, else the
-    // form's own.
-    static cl::TWindowState ChildState(cl::TCustomForm* child);
     // The skin asks for the parent's background behind the tabs.
     bool Transparent() const;
     void SetTabFont(cl::TCanvas& canvas, const cl::ustring& name, int height, cl::TFontStyles style) const;
