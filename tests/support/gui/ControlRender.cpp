@@ -5,6 +5,7 @@
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/window/TWinControl.h"
 
+#include <functional>
 #include <vector>
 
 namespace testing_support {
@@ -56,12 +57,9 @@ void PaintInto(cl::TControl& control, HDC dc) {
     control.Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
 }
 
-} // namespace
-
-ScreenCapture RenderControl(cl::TControl& control, uint32_t backdrop) {
-    if (auto* windowed = dynamic_cast<cl::TWinControl*>(&control)) windowed->HandleNeeded();
-    const int width = control.ClientWidth();
-    const int height = control.ClientHeight();
+// What draw leaves in a 32-bit context of the size, first filled with the
+// backdrop.
+ScreenCapture DrawnInto(int width, int height, uint32_t backdrop, const std::function<void(HDC)>& draw) {
     if (width <= 0 || height <= 0) return ScreenCapture::FromPixels(0, 0, {});
     const cl::UniqueMemoryDC memory(::CreateCompatibleDC(nullptr));
     void* bits = nullptr;
@@ -69,11 +67,26 @@ ScreenCapture RenderControl(cl::TControl& control, uint32_t backdrop) {
     {
         const cl::ObjectSelection selected(memory.Get(), dib.Get());
         FillWithRgb(memory.Get(), width, height, backdrop);
-        PaintInto(control, memory.Get());
+        draw(memory.Get());
         ::GdiFlush();
     }
     const auto* first = static_cast<const uint32_t*>(bits);
     return ScreenCapture::FromPixels(width, height, std::vector<uint32_t>(first, first + size_t(width) * height));
+}
+
+} // namespace
+
+ScreenCapture RenderControl(cl::TControl& control, uint32_t backdrop) {
+    if (auto* windowed = dynamic_cast<cl::TWinControl*>(&control)) windowed->HandleNeeded();
+    return DrawnInto(control.ClientWidth(), control.ClientHeight(), backdrop, [&](HDC dc) { PaintInto(control, dc); });
+}
+
+ScreenCapture DrawnByMessage(HWND window, int width, int height, UINT message, LPARAM lParam, LRESULT* answer,
+                             uint32_t backdrop) {
+    return DrawnInto(width, height, backdrop, [&](HDC dc) {
+        const LRESULT result = ::SendMessageW(window, message, reinterpret_cast<WPARAM>(dc), lParam);
+        if (answer != nullptr) *answer = result;
+    });
 }
 
 } // namespace testing_support

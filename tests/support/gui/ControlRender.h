@@ -23,4 +23,10 @@ constexpr uint32_t kUnpaintedBackdrop = 0xFF00FF;
 // not drawn. The windowed control's handle is made when it has none.
 ScreenCapture RenderControl(cl::TControl& control, uint32_t backdrop = kUnpaintedBackdrop);
 
+// What a window draws when sent message with a memory context of width x
+// height, first filled with the backdrop, as its wParam: a capture request or
+// an erase. answer, when given, takes the window's answer.
+ScreenCapture DrawnByMessage(HWND window, int width, int height, UINT message, LPARAM lParam = 0,
+                             LRESULT* answer = nullptr, uint32_t backdrop = kUnpaintedBackdrop);
+
 } // namespace testing_support

@@ -21,6 +21,7 @@
 #include "skin/core/listelements/TbsDataSkinMemoControl.h"
 #include "tests/skin/adapter/hooks/AdapterTestSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -36,6 +37,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using skinadapter::TbsaScrollSubclass;
@@ -77,32 +79,17 @@ tv::TVStringTree* AddVariableTree(cl::TCustomForm& form, std::uint32_t rows) {
 
 // What a capture message sent to the control drew into a bitmap of the
 // control's window size, first filled with kBackdrop, and its answer.
-constexpr std::uint32_t kBackdrop = 0xFF00FF;
+constexpr std::uint32_t kBackdrop = testing_support::kUnpaintedBackdrop;
 struct Drawn {
     LRESULT answer = 0;
-    int width = 0;
-    std::vector<std::uint32_t> pixels;
-    std::uint32_t At(cl::TPoint p) const { return pixels[static_cast<std::size_t>(p.Y) * width + p.X] & 0xFFFFFF; }
+    testing_support::ScreenCapture shot;
+    std::uint32_t At(cl::TPoint p) const { return shot.Pixel(p.X, p.Y); }
 };
 
 Drawn DrawnByCapture(cl::TWinControl& control, UINT msg, LPARAM tag) {
-    const int w = control.Width();
-    const int h = control.Height();
-    const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
-    void* bits = nullptr;
-    const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
-    const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
-    const RECT all{0, 0, w, h};
-    const cl::UniqueBrush backdrop{::CreateSolidBrush(RGB(0xFF, 0x00, 0xFF))};
-    ::FillRect(dc.Get(), &all, backdrop.Get());
-    Drawn drawn;
-    drawn.answer = ::SendMessageW(control.Handle(), msg, reinterpret_cast<WPARAM>(dc.Get()), tag);
-    ::GdiFlush();
-    drawn.width = w;
-    const auto* first = static_cast<const std::uint32_t*>(bits);
-    drawn.pixels.assign(first, first + static_cast<std::size_t>(w) * h);
-    ::SelectObject(dc.Get(), old);
-    return drawn;
+    LRESULT answer = 0;
+    auto shot = testing_support::DrawnByMessage(control.Handle(), control.Width(), control.Height(), msg, tag, &answer);
+    return {answer, std::move(shot)};
 }
 
 std::uint32_t SystemRgb(cl::TColor color) {

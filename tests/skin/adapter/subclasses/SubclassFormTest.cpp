@@ -386,18 +386,10 @@ TEST_F(SubclassFormTest, EditsAnswerTheFrameOnlyCaptureRequest) {
         for (const LPARAM tag : {LPARAM{skincore::PaintSkinToDC2Tag}, LPARAM{1}}) {
             const int w = control->Width();
             const int h = control->Height();
-            const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
-            void* bits = nullptr;
-            const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
-            const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
-            const RECT all{0, 0, w, h};
-            const cl::UniqueBrush backdrop{::CreateSolidBrush(RGB(0xFF, 0x00, 0xFF))};
-            ::FillRect(dc.Get(), &all, backdrop.Get());
-            const LRESULT answer =
-                ::SendMessageW(control->Handle(), skincore::WM_PAINTSKINTODC2, reinterpret_cast<WPARAM>(dc.Get()), tag);
-            ::GdiFlush();
-            const auto* pixels = static_cast<const std::uint32_t*>(bits);
-            const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; };
+            LRESULT answer = 0;
+            const auto shot =
+                testing_support::DrawnByMessage(control->Handle(), w, h, skincore::WM_PAINTSKINTODC2, tag, &answer);
+            const auto at = [&](int x, int y) { return shot.Pixel(x, y); };
             if (tag == skincore::PaintSkinToDC2Tag) {
                 EXPECT_EQ(answer, skincore::PaintSkinToDC2Tag) << name;
                 EXPECT_EQ(at(0, h / 2), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) << name;
@@ -406,7 +398,6 @@ TEST_F(SubclassFormTest, EditsAnswerTheFrameOnlyCaptureRequest) {
                 EXPECT_NE(answer, skincore::PaintSkinToDC2Tag) << name << ", another tag";
                 EXPECT_EQ(at(0, h / 2), 0xFF00FFu) << name << ", another tag";
             }
-            ::SelectObject(dc.Get(), old);
         }
     }
 }
@@ -472,22 +463,12 @@ TEST_F(SubclassFormTest, ListViewCaptureShowsItsHeaderWhenItEnds) {
     const cl::TRect client = ClientRectOf(list->Handle());
     const int w = client.Width();
     const int h = client.Height();
-    const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
-    void* bits = nullptr;
-    const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
-    const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
-    const RECT all{0, 0, w, h};
-    const cl::UniqueBrush backdrop{::CreateSolidBrush(RGB(0xFF, 0x00, 0xFF))};
-    ::FillRect(dc.Get(), &all, backdrop.Get());
-    ::SendMessageW(list->Handle(), skincore::WM_ENDPAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
-    ::GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; };
+    const auto shot = testing_support::DrawnByMessage(list->Handle(), w, h, skincore::WM_ENDPAINTSKINTODC);
+    const auto at = [&](int x, int y) { return shot.Pixel(x, y); };
     const int y = headerRect.bottom / 2;
     EXPECT_EQ(at(1, y), SyntheticColor(SkinState::Normal, SkinPiece::Left)) << "the first section";
     EXPECT_EQ(at(w - 2, y), SyntheticColor(SkinState::Normal, SkinPiece::Right)) << "the empty rest";
     EXPECT_EQ(at(w / 2, headerRect.bottom + 4), 0xFF00FFu) << "the list's own part is the capture's";
-    ::SelectObject(dc.Get(), old);
 }
 
 TEST_F(SubclassFormTest, OwnerDrawnComboItemsComeFromTheListItems) {
@@ -812,22 +793,16 @@ TEST_F(SubclassFormTest, ComboBoxCaptureShowsItsPrintedImageUnderTheSkinnedFrame
     for (cl::TComboBox* combo : {combos[0], combos[2]}) {
         const int w = combo->Width();
         const int h = combo->Height();
-        const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
-        void* bits = nullptr;
-        const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
-        const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
-        const LRESULT answer =
-            ::SendMessageW(combo->Handle(), skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
-        ::GdiFlush();
-        const auto* pixels = static_cast<const std::uint32_t*>(bits);
-        const auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; };
+        LRESULT answer = 0;
+        const auto shot =
+            testing_support::DrawnByMessage(combo->Handle(), w, h, skincore::WM_PAINTSKINTODC, 0, &answer);
+        const auto at = [&](int x, int y) { return shot.Pixel(x, y); };
         const std::string name = Ascii(combo->Name());
         EXPECT_EQ(answer, skincore::PaintedSkinToDCReply) << name;
         EXPECT_EQ(at(0, h / 2), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) << name;
         EXPECT_EQ(at(w - 2 - ::GetSystemMetrics(SM_CXVSCROLL) + 5, 2 + testing_support::kCorner),
                   SyntheticColor(SkinState::Normal, SkinPiece::Client))
             << name;
-        ::SelectObject(dc.Get(), old);
     }
 }
 

@@ -30,19 +30,7 @@ using namespace skincontrols;
 // What the control leaves in a context of its size, filled with the render
 // backdrop, when it is asked to erase into it.
 testing_support::ScreenCapture ErasedInto(cl::TWinControl& control) {
-    const int w = control.Width();
-    const int h = control.Height();
-    const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
-    void* bits = nullptr;
-    const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
-    const HGDIOBJ old = ::SelectObject(dc.Get(), dib.Get());
-    std::vector<uint32_t> pixels(static_cast<std::size_t>(w) * h, testing_support::kUnpaintedBackdrop);
-    std::copy(pixels.begin(), pixels.end(), static_cast<uint32_t*>(bits));
-    ::SendMessageW(control.Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Get()), 0);
-    ::GdiFlush();
-    std::copy_n(static_cast<const uint32_t*>(bits), pixels.size(), pixels.begin());
-    ::SelectObject(dc.Get(), old);
-    return testing_support::ScreenCapture::FromPixels(w, h, pixels);
+    return testing_support::DrawnByMessage(control.Handle(), control.Width(), control.Height(), WM_ERASEBKGND);
 }
 
 template <class Control>

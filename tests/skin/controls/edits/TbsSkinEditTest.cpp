@@ -49,18 +49,7 @@ protected:
     // What the edit draws when control capture hands it a DC.
     testing_support::ScreenCapture CaptureFrame(LRESULT* answer = nullptr, UINT request = skincore::WM_PAINTSKINTODC,
                                                 LPARAM tag = 0) {
-        const int w = edit->Width(), h = edit->Height();
-        const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
-        void* bits = nullptr;
-        const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
-        const cl::ObjectSelection selected(dc.Get(), dib.Get());
-        std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, testing_support::kUnpaintedBackdrop);
-        std::copy(pixels.begin(), pixels.end(), static_cast<uint32_t*>(bits));
-        const LRESULT r = ::SendMessageW(edit->Handle(), request, reinterpret_cast<WPARAM>(dc.Get()), tag);
-        if (answer != nullptr) *answer = r;
-        ::GdiFlush();
-        std::copy_n(static_cast<const uint32_t*>(bits), pixels.size(), pixels.begin());
-        return testing_support::ScreenCapture::FromPixels(w, h, pixels);
+        return testing_support::DrawnByMessage(edit->Handle(), edit->Width(), edit->Height(), request, tag, answer);
     }
 
     // What the screen shows of the edit once it has painted all it had to.
