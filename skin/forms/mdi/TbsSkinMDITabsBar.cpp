@@ -63,6 +63,17 @@ TbsSkinMDITabsBar::~TbsSkinMDITabsBar() {
     BeforeDestruction();
 }
 
+void TbsSkinMDITabsBar::SetSkinForm(TbsBusinessSkinForm* value) {
+    if (skinForm_) skinForm_->RemoveFreeNotification(this);
+    skinForm_ = value;
+    if (skinForm_) skinForm_->FreeNotification(this);
+}
+
+void TbsSkinMDITabsBar::Notification(cl::TComponent* component, cl::TOperation operation) {
+    skincontrols::TbsSkinControl::Notification(component, operation);
+    if (operation == cl::opRemove && component == skinForm_) skinForm_ = nullptr;
+}
+
 void TbsSkinMDITabsBar::AddTab(cl::TCustomForm* child) {
     if (!child) return;
     tabs_.push_back(std::make_unique<TbsMDITab>(*this, child));

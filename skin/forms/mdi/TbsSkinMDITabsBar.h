@@ -30,6 +30,7 @@ class TbsDataSkinTabControl;
 
 namespace skinforms {
 
+class TbsBusinessSkinForm;
 class TbsSkinPopupMenu;
 
 enum class TbsSkinMDITabKind { bstkTab, bstkButton };
@@ -59,6 +60,9 @@ public:
     int DefaultTabWidth = 100;
     int MinTabWidth = 0;
     cl::TFont& DefaultFont() noexcept { return defaultFont_; }
+    // The main form's skinning component (not owned; forgotten when freed).
+    TbsBusinessSkinForm* SkinForm() const noexcept { return skinForm_; }
+    void SetSkinForm(TbsBusinessSkinForm* value);
 
     void AddTab(cl::TCustomForm* child);
     void DeleteTab(cl::TCustomForm* child);
@@ -98,6 +102,7 @@ protected:
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseLeave() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     // The list buttons stand on the tabs' row, above the skin's bottom strip.
     void AdjustClientRect(cl::TRect& rect) override;
     // A see-through bar shows what lies behind it anew.
@@ -138,6 +143,7 @@ private:
 
     std::vector<std::unique_ptr<TbsMDITab>> tabs_;
     cl::TFont defaultFont_;
+    TbsBusinessSkinForm* skinForm_ = nullptr;
     std::unique_ptr<TbsSkinPopupMenu> listMenu_;
     std::unique_ptr<TbsSkinPopupMenu> hideListMenu_;
     skincontrols::TbsSkinMenuSpeedButton* listButton_ = nullptr; // owned as a component

@@ -3,6 +3,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/mdi/TbsSkinMDITabsBar.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/support/TestSupport.h"
@@ -255,4 +256,16 @@ TEST(TbsSkinMDITabsBar, PressesAndReleasesOnATabAreToldWithIt) {
     f.Mouse(WM_MOUSEMOVE, 90, 10, MK_LBUTTON);
     f.Mouse(WM_LBUTTONUP, 90, 10);
     EXPECT_EQ(log, (std::vector<std::u16string>{u"down Two", u"up Two", u"down One"}));
+}
+
+// The bar names the main form's skinning component and forgets it when it
+// is freed, so no stale component is reached through it.
+TEST(TbsSkinMDITabsBar, TheMainFormsSkinningComponentIsForgottenWhenFreed) {
+    TabsFrame f;
+    EXPECT_EQ(f.bar->SkinForm(), nullptr);
+    auto* component = new skinforms::TbsBusinessSkinForm(f.frame.get());
+    f.bar->SetSkinForm(component);
+    EXPECT_EQ(f.bar->SkinForm(), component);
+    delete component;
+    EXPECT_EQ(f.bar->SkinForm(), nullptr);
 }
