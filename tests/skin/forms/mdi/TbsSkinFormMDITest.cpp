@@ -655,9 +655,10 @@ TEST(TbsSkinFormMDI, TheTabsTextTakesTheSkinsFontOrTheDefaultFont) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Declared before the frame: its tabs paint again as the frame goes.
+        std::vector<std::pair<std::u16string, int>> seen;
         SkinnedMdi f(skin.get());
         f.tabs->UseSkinFont = c.useSkinFont;
-        std::vector<std::pair<std::u16string, int>> seen;
         f.tabs->OnTabGetDrawParamsEvent = [&](TbsMDITab*, TCanvas& canvas) {
             seen.emplace_back(canvas.Font().Name(), canvas.Font().Height());
             canvas.Font().SetColor(clRed);

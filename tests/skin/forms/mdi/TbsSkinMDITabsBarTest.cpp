@@ -217,8 +217,9 @@ TEST(TbsSkinMDITabsBar, TabsThatDoNotFitGoToTheHiddenList) {
 // the next, leaving the bar lets the last one go, and a lit tab whose child
 // goes is let go first.
 TEST(TbsSkinMDITabsBar, TheTabUnderTheMouseIsToldAsItComesAndGoes) {
-    TabsFrame f;
+    // Declared before the frame: its tabs still tell as the frame goes.
     std::vector<std::u16string> log;
+    TabsFrame f;
     f.bar->OnTabMouseEnter = [&](skinforms::TbsMDITab* tab) { log.push_back(u"enter " + tab->Child->Name()); };
     f.bar->OnTabMouseLeave = [&](skinforms::TbsMDITab* tab) { log.push_back(u"leave " + tab->Child->Name()); };
     ::UpdateWindow(f.bar->Handle());
@@ -241,8 +242,9 @@ TEST(TbsSkinMDITabsBar, TheTabUnderTheMouseIsToldAsItComesAndGoes) {
 // Presses and releases on a tab are told with the tab; a release after a
 // drag is not, and a press beside the tabs tells nothing.
 TEST(TbsSkinMDITabsBar, PressesAndReleasesOnATabAreToldWithIt) {
-    TabsFrame f;
+    // Declared before the frame: its tabs still tell as the frame goes.
     std::vector<std::u16string> log;
+    TabsFrame f;
     f.bar->OnTabMouseDown = [&](TMouseButton, TShiftState, skinforms::TbsMDITab* tab) {
         log.push_back(u"down " + tab->Child->Name());
     };
