@@ -1090,3 +1090,88 @@ TEST(TbsSkinFormMDI, APressOnTheFrameEndsTheActiveChildsOwnMenu) {
     EXPECT_EQ(child->Menus().Host().Engine().LevelCount(), 0);
     EXPECT_FALSE(child->Menus().Host().Mode().Hooked());
 }
+
+// The frame's all-children commands go through each skinned child's
+// component, as its own caption buttons would: a child without the maximize
+// icon stays as it is on Maximize all, and a child rolled up comes back down
+// on Restore all. A child without a skinning component follows through the
+// platform's own state, so "all" means every child. Close all closes them
+// from the last to the first.
+TEST(TbsSkinFormMDI, TheAllChildrenCommandsReachEveryChild) {
+    std::vector<std::u16string> closed;
+    SkinnedMdi f;
+    FormPtr plain(new TForm(&App()));
+    plain->SetName(u"Plain");
+    plain->SetFormStyle(fsMDIChild);
+    plain->SetBounds(40, 40, 200, 120);
+    plain->Show();
+    App().ProcessMessages();
+    TbsBusinessSkinForm& noMaximize = ComponentOf(f.children[1]);
+    skinframe::BorderIcons icons = noMaximize.BorderIcons();
+    icons.Maximize = false;
+    noMaximize.SetBorderIcons(icons);
+    TbsBusinessSkinForm& rolled = ComponentOf(f.children[0]);
+    rolled.SetRollUpState(true);
+    ASSERT_TRUE(rolled.RollUpState());
+
+    f.mdi->MinimizeAll();
+    App().ProcessMessages();
+    for (std::size_t i = 0; i < f.children.size(); ++i)
+        EXPECT_EQ(ComponentOf(f.children[i]).WindowState(), wsMinimized) << i;
+    EXPECT_EQ(plain->WindowState(), wsMinimized);
+
+    f.mdi->RestoreAll();
+    App().ProcessMessages();
+    for (std::size_t i = 0; i < f.children.size(); ++i)
+        EXPECT_EQ(ComponentOf(f.children[i]).WindowState(), wsNormal) << i;
+    EXPECT_EQ(plain->WindowState(), wsNormal);
+    EXPECT_FALSE(rolled.RollUpState()) << "a rolled-up child comes down with the others";
+
+    rolled.SetRollUpState(true);
+    f.mdi->MaximizeAll();
+    App().ProcessMessages();
+    EXPECT_EQ(rolled.WindowState(), wsMaximized);
+    EXPECT_EQ(ComponentOf(f.children[2]).WindowState(), wsMaximized);
+    EXPECT_EQ(noMaximize.WindowState(), wsNormal) << "no maximize icon, no maximize";
+    EXPECT_TRUE(f.mdi->MDIChildMaximized());
+
+    f.mdi->RestoreAll();
+    App().ProcessMessages();
+    EXPECT_EQ(rolled.WindowState(), wsNormal);
+    EXPECT_FALSE(rolled.RollUpState());
+    EXPECT_EQ(ComponentOf(f.children[2]).WindowState(), wsNormal);
+
+    for (TCustomForm* child :
+         {static_cast<TCustomForm*>(plain.get()), f.children[0].get(), f.children[1].get(), f.children[2].get()})
+        child->OnClose = [&closed, child](TObject*, TCloseAction&) { closed.push_back(child->Name()); };
+    std::vector<std::u16string> order;
+    for (int i = f.frame->MDIChildCount() - 1; i >= 0; --i) order.push_back(f.frame->MDIChildren(i)->Name());
+    f.mdi->CloseAll();
+    App().ProcessMessages();
+    EXPECT_EQ(closed, order);
+    for (std::size_t i = 0; i < f.children.size(); ++i) EXPECT_FALSE(f.children[i]->Visible()) << i;
+}
+
+// A line of the window menu brings its child back through its component when
+// the component minimized it; a line whose child is gone does nothing.
+TEST(TbsSkinFormMDI, AWindowMenuLineRestoresItsMinimizedChild) {
+    SkinnedMdi f;
+    TbsBusinessSkinForm& one = ComponentOf(f.children[0]);
+    const TRect before = f.children[0]->BoundsRect();
+    one.SetWindowState(wsMinimized);
+    App().ProcessMessages();
+    ASSERT_EQ(one.WindowState(), wsMinimized);
+    f.windowMenu->Items(2)->Click();
+    App().ProcessMessages();
+    EXPECT_EQ(one.WindowState(), wsNormal);
+    EXPECT_EQ(f.children[0]->BoundsRect(), before);
+
+    f.children[1]->SetName(u"Renamed");
+    TMenuItem* stale = f.windowMenu->Items(3);
+    ASSERT_EQ(stale->Name(), u"Two_BSFCHILDITEM");
+    TCustomForm* active = f.frame->ActiveMDIChild();
+    stale->Click();
+    App().ProcessMessages();
+    EXPECT_EQ(f.frame->ActiveMDIChild(), active);
+    EXPECT_EQ(f.frame->MDIChildCount(), 3);
+}
