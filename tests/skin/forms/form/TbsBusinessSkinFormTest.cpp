@@ -1191,6 +1191,43 @@ TEST_F(SkinFormTest, TheCloseButtonClosesOnlyWhenReleasedOnIt) {
     testing_support::ParkPointer();
 }
 
+// While one caption button is held, another under the pointer does not light
+// up; once the button is let go off it, the other lights up as usual and the
+// held one ran nothing.
+TEST_F(SkinFormTest, AHeldButtonKeepsTheOthersDarkUntilItIsLetGo) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    component->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true});
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->FormActive(); }));
+    RECT r{};
+    GetWindowRect(window, &r);
+    auto screen = [&](int k) {
+        const cl::TPoint slot = ButtonSlot(r.right - r.left, k);
+        return MAKELPARAM(r.left + slot.X, r.top + slot.Y);
+    };
+    auto client = [&](int k) {
+        POINT p{GET_X_LPARAM(screen(k)), GET_Y_LPARAM(screen(k))};
+        ScreenToClient(window, &p);
+        return MAKELPARAM(p.x, p.y);
+    };
+    const int close = component->Mouse().GetIndex(u"closebutton");
+    const int maximize = component->Mouse().GetIndex(u"maxbutton");
+    SendMessageW(window, WM_NCMOUSEMOVE, HTOBJECT, screen(0));
+    SendMessageW(window, WM_NCLBUTTONDOWN, HTOBJECT, screen(0));
+    ASSERT_EQ(component->Buttons().Pressed(), close);
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, client(1));
+    EXPECT_EQ(component->Buttons().Hot(), -1) << "the maximize button lit while the close button is held";
+    SendMessageW(window, WM_LBUTTONUP, 0, client(1));
+    EXPECT_EQ(component->Buttons().Pressed(), -1);
+    EXPECT_EQ(component->WindowState(), cl::wsNormal);
+    SendMessageW(window, WM_NCMOUSEMOVE, HTOBJECT, screen(1));
+    EXPECT_EQ(component->Buttons().Hot(), maximize);
+    wintest::App().ProcessMessages();
+    EXPECT_TRUE(IsWindowVisible(window));
+}
+
 TEST_F(SkinFormTest, TheFormsLookupFindsItsFirstSkinningComponent) {
     EXPECT_EQ(skinforms::GetSkinFormComponent(nullptr), nullptr);
     EXPECT_EQ(skinforms::GetSkinFormComponent(form.get()), nullptr);
