@@ -532,6 +532,44 @@ TEST(SkinFormWindowState, ASkinChangeBringsTheFormUpToTheSkinsMinimumSize) {
     EXPECT_EQ(r.bottom - r.top, 150);
 }
 
+// A form rolled up or minimized to its caption keeps to the caption of a new
+// skin: its height, and minimized its width too, become the new skin's least,
+// smaller here than the old one's; rolled down or restored it comes back to
+// where it was.
+TEST(SkinFormWindowState, ACollapsedFormTakesTheNewSkinsLeastSize) {
+    auto large = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticFormFrame(*large);
+    large->FormMinWidth = 260;
+    large->FormMinHeight = 60;
+    const int captionOnly = testing_support::kFormCaptionHeight + testing_support::kFormBorder;
+    {
+        SCOPED_TRACE("rolled up");
+        StateForm f;
+        f.component->SetSkinData(large.get());
+        f.component->SetRollUpState(true);
+        ASSERT_EQ(BoundsOf(f.window).bottom - BoundsOf(f.window).top, 60);
+        f.component->SetSkinData(f.skin.get());
+        const RECT r = BoundsOf(f.window);
+        EXPECT_EQ(r.bottom - r.top, captionOnly);
+        EXPECT_EQ(r.right - r.left, 320);
+        f.component->SetRollUpState(false);
+        EXPECT_TRUE(f.Shows(cl::wsNormal));
+    }
+    {
+        SCOPED_TRACE("minimized");
+        StateForm f;
+        f.component->SetSkinData(large.get());
+        f.component->SetWindowState(cl::wsMinimized);
+        ASSERT_EQ(BoundsOf(f.window).right - BoundsOf(f.window).left, 260);
+        f.component->SetSkinData(f.skin.get());
+        const RECT r = BoundsOf(f.window);
+        EXPECT_EQ(r.bottom - r.top, captionOnly);
+        EXPECT_LT(r.right - r.left, 260);
+        f.component->SetWindowState(cl::wsNormal);
+        EXPECT_TRUE(f.Shows(cl::wsNormal));
+    }
+}
+
 } // namespace skin_form_window_state_test
 
 namespace skin_form_window_state_test {
