@@ -109,9 +109,14 @@ using tray_stub::TrayStub;
 
 } // namespace
 
-// The alpha settings changed on a form already shown take effect at once.
+// The alpha settings changed on a form already shown take effect at once;
+// switched on alone, the alpha is the default value, 200.
 TEST(SkinFormProperties, TheAlphaChangesOnAShownForm) {
     SkinnedForm f;
+    ASSERT_FALSE(Layered(f.window));
+    f.component->Fade().SetAlphaBlend(true);
+    EXPECT_EQ(LayeredAlphaOf(f.window), 200);
+    f.component->Fade().SetAlphaBlend(false);
     ASSERT_FALSE(Layered(f.window));
     f.component->Fade().SetAlphaBlendValue(150);
     EXPECT_FALSE(Layered(f.window)) << "the value alone leaves an opaque form opaque";
