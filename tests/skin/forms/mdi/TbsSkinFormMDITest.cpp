@@ -262,6 +262,15 @@ TEST(TbsSkinFormMDI, AChildPastTheRightEdgeGivesOnlyTheHorizontalBar) {
     EXPECT_EQ(f.children[0]->Left(), 10 - 40);
     EXPECT_EQ(f.children[1]->Left(), client.right - 50 - 40);
     h->SetPosition(0);
+    // A click on an arrow scrolls the children ten pixels that way.
+    const skinmodel::ScrollBarParts parts = h->Parts();
+    auto centre = [](const TRect& r) { return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; };
+    f.Click(*h, centre(parts.Up));
+    EXPECT_EQ(h->Position(), 10);
+    EXPECT_EQ(f.children[0]->Left(), 10 - 10);
+    f.Click(*h, centre(parts.Down));
+    EXPECT_EQ(h->Position(), 0);
+    EXPECT_EQ(f.children[0]->Left(), 10);
     // Hiding the child that reaches past the edge takes the bar away.
     f.children[1]->Hide();
     App().ProcessMessages();
