@@ -1184,3 +1184,24 @@ TEST(TbsSkinFormMDI, AWindowMenuLineRestoresItsMinimizedChild) {
     EXPECT_EQ(f.frame->ActiveMDIChild(), active);
     EXPECT_EQ(f.frame->MDIChildCount(), 3);
 }
+
+// A magnetic child snaps to the edges of the frame's client window, where it
+// moves, not to the screen's work area.
+TEST(TbsSkinFormMDI, AMagneticChildSnapsToTheClientWindowsEdges) {
+    SkinnedMdi f;
+    TCustomForm& child = *f.children[1];
+    TbsBusinessSkinForm& component = ComponentOf(f.children[1]);
+    component.States().SetMagnetic(true);
+    RECT client{};
+    ::GetClientRect(f.frame->ClientHandle(), &client);
+    ::MapWindowPoints(f.frame->ClientHandle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const TRect area = FromRECT(client);
+    const int w = child.Width();
+    const int h = child.Height();
+    RECT moving{area.Right - w - 3, area.Bottom - h - 2, area.Right - 3, area.Bottom - 2};
+    ::SendMessageW(child.Handle(), WM_MOVING, 0, reinterpret_cast<LPARAM>(&moving));
+    EXPECT_EQ(moving.right, area.Right);
+    EXPECT_EQ(moving.bottom, area.Bottom);
+    EXPECT_EQ(moving.right - moving.left, w);
+    EXPECT_EQ(moving.bottom - moving.top, h);
+}
