@@ -139,8 +139,10 @@ protected:
         wintest::WaitUntilOnScreen(form->Handle());
     }
 
-    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    // The skin outlives the form: freeing a skin re-skins the forms that use
+    // it, and their handlers may write to what a test has already let go.
     std::unique_ptr<TbsSkinData> skin = FormSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
 };
 
 namespace {
