@@ -401,8 +401,9 @@ TEST_F(SkinFormTest, ACaptionChangeKeepsTheSkinnedCaption) {
 }
 
 // The frame-only capture request paints the frame round a client area it
-// leaves as it was and answers its tag, painted or not; with another lParam it
-// is no request of the form's and goes on to the procedure below.
+// leaves as it was and answers its tag, painted or not; with another lParam,
+// or on a form on the platform's frame, it is no request of the form's and
+// goes on to the procedure below.
 TEST_F(SkinFormTest, TheFrameOnlyCaptureRequestAnswersItsTag) {
     testing_support::MessageLog old(*form);
     auto* component = new TbsBusinessSkinForm(form.get());
@@ -434,6 +435,12 @@ TEST_F(SkinFormTest, TheFrameOnlyCaptureRequestAnswersItsTag) {
         EXPECT_EQ(painted.picture.Pixel(testing_support::kTitleRight + 4, 12) == band, c.painted);
         EXPECT_EQ(painted.picture.Pixel(painted.picture.Width() / 2, painted.picture.Height() / 2) & 0xFFFFFF, 0u);
     }
+    // On the platform's frame the form leaves the request to the procedure below.
+    component->SetSkinnableForm(false);
+    window = form->Handle();
+    const int seen = old.Count(skincore::WM_PAINTSKINTODC2);
+    EXPECT_EQ(SendMessageW(window, skincore::WM_PAINTSKINTODC2, 0, skincore::PaintSkinToDC2Tag), 0);
+    EXPECT_EQ(old.Count(skincore::WM_PAINTSKINTODC2), seen + 1);
 }
 
 // A skinned frame has no room for the platform's menu bar: a form shown with
