@@ -197,7 +197,7 @@ TEST_F(SkinFormTest, TheComponentKeepsItsFrameMessagesFromTheOldProcedure) {
         {"frame paint", WM_NCPAINT, false, false, -1},
         {"erase", WM_ERASEBKGND, false, false, 0},
         {"hit test, borderless", WM_NCHITTEST, true, false, HTCLIENT},
-        {"paint to no DC", skincore::WM_PAINTSKINTODC, false, true, 0},
+        {"paint to no DC", skincore::WM_PAINTSKINTODC, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
