@@ -514,13 +514,14 @@ CaptionButtons::Record* CaptionButtons::RecordAt(int index) noexcept {
 bool CaptionButtons::PointInShape(const Record& r, cl::TPoint windowPoint) const noexcept {
     const skinframe::CaptionObject& o = r.Object;
     if (!o.ObjectRect.Contains(windowPoint)) return false;
-    const int maskIndex = r.Button && !IconMode(r) ? r.Button->ActiveMaskPictureIndex : -1;
+    const int maskIndex = r.Element && !IconMode(r) ? r.Element->ActiveMaskPictureIndex : -1;
     if (maskIndex < 0 || maskIndex >= skin_->FActivePictures.Count()) return true;
-    // The mask lies like the normal image; black is inside.
+    // The mask starts at the object's top-left corner; black is inside, and
+    // so is nothing past the mask's edges.
     const cl::PixelBuffer& mask = skin_->FActivePictures[maskIndex]->Pixels();
-    const int x = o.SkinRect.Left + windowPoint.X - o.ObjectRect.Left;
-    const int y = o.SkinRect.Top + windowPoint.Y - o.ObjectRect.Top;
-    if (x < 0 || y < 0 || x >= mask.Width() || y >= mask.Height()) return true;
+    const int x = windowPoint.X - o.ObjectRect.Left;
+    const int y = windowPoint.Y - o.ObjectRect.Top;
+    if (x >= mask.Width() || y >= mask.Height()) return false;
     return (mask.Pixel(x, y) & 0xFFFFFFu) == 0;
 }
 
