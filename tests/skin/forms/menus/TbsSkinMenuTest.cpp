@@ -208,6 +208,38 @@ TEST_F(SkinMenuTest, RestingOnAParentOpensItsSubmenuAfterTheDelayAndLeavingEarli
     EXPECT_TRUE(wintest::PumpUntil([this] { return Engine().LevelCount() == 2; }, 1000));
 }
 
+// Two submenus open; the pointer leaves the first level's open parent for a
+// separator and comes back: only the deepest level closes, and the line that
+// opened it no longer shows pressed.
+TEST_F(SkinMenuTest, ThePointerBackOnAnOpenParentClosesOnlyTheDeeperLevels) {
+    cl::TMenuItem* more = Add(menu->Items(), u"&More");
+    cl::TMenuItem* deeper = Add(*more, u"&Deeper");
+    Add(*deeper, u"&One");
+    Add(*more, u"&Two");
+    Add(menu->Items(), u"-");
+    Add(menu->Items(), u"&Plain");
+    const cl::TPoint origin = form->ClientToScreen({20, 20});
+    menu->Popup(origin.X, origin.Y);
+    TbsSkinPopupWindow& first = Top();
+    Key(VK_RIGHT);
+    TbsSkinPopupWindow& second = Top();
+    Key(VK_RIGHT);
+    ASSERT_EQ(Engine().LevelCount(), 3);
+    ASSERT_TRUE(first.LineDown(0));
+    ASSERT_TRUE(second.LineDown(0));
+
+    const auto centre = [](const cl::TRect& r) { return cl::TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; };
+    testing_support::InjectMouse(centre(first.LineScreenRect(1)));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return first.Level().Active() == 1; }, 2000));
+    EXPECT_EQ(Engine().LevelCount(), 3) << "a separator closes nothing";
+    testing_support::InjectMouse(centre(first.LineScreenRect(0)));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return first.Level().Active() == 0; }, 2000));
+    EXPECT_EQ(Engine().LevelCount(), 2);
+    EXPECT_EQ(Engine().TopWindow(), &second);
+    EXPECT_TRUE(first.LineDown(0)) << "its own submenu stays open";
+    EXPECT_FALSE(second.LineDown(0));
+}
+
 TEST_F(SkinMenuTest, ARealClickRunsTheItemAndLeavesForegroundAndFocus) {
     Add(menu->Items(), u"&Open");
     Add(menu->Items(), u"&Save");
