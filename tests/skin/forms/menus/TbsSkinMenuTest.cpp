@@ -10,6 +10,7 @@
 
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/stdctrls/TEdit.h"
+#include "skin/core/drawing/PlatformVersion.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -75,6 +76,13 @@ TEST_F(SkinMenuTest, PopupOpensOneWindowAtThePointThatNeverActivates) {
     EXPECT_EQ(::GetForegroundWindow(), foreground);
     EXPECT_EQ(menu->PopupPoint(), origin);
     EXPECT_TRUE(host.Mode().Hooked());
+    // A plain tool popup that keeps the screen under it and casts a shadow.
+    EXPECT_EQ(::GetWindowLongW(Top().Handle(), GWL_STYLE) & ~(WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN),
+              static_cast<LONG>(WS_POPUP));
+    EXPECT_NE(::GetWindowLongW(Top().Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    const ULONG_PTR classStyle = ::GetClassLongPtrW(Top().Handle(), GCL_STYLE);
+    EXPECT_NE(classStyle & CS_SAVEBITS, 0u);
+    EXPECT_EQ((classStyle & CS_DROPSHADOW) != 0, skincore::IsWindowsXPOrLater());
 }
 
 TEST_F(SkinMenuTest, DownAndEnterCloseTheMenuThenRunTheCommandThenTellTheOpener) {
