@@ -102,6 +102,21 @@ TEST_F(FormPopupMenusTest, AMenuWithoutSkinTakesTheFormsMenuSkinAndKeepsIt) {
     component->SetMenusSkinData(nullptr);
 }
 
+// A skin of its own that is freed is forgotten: the next popup draws with
+// the form's and does not touch the freed one.
+TEST_F(FormPopupMenusTest, AMenusOwnSkinFreedIsForgotten) {
+    std::unique_ptr<skincore::TbsSkinData> own = testing_support::MakeSyntheticSkin();
+    TbsSkinPopupMenu* menu = MakeMenu(form.get());
+    menu->SetSkinData(own.get());
+    own.reset();
+    EXPECT_EQ(menu->SkinData(), nullptr);
+    menu->Popup(60, 60);
+    EXPECT_TRUE(MenuOpen());
+    EXPECT_EQ(menu->SkinData(), &testing_support::ProgramSkin(0));
+    EXPECT_EQ(Host().Engine().SkinData(), &testing_support::ProgramSkin(0));
+    Host().CloseMenu();
+}
+
 // With no skin on the menu or its form, a menu at a point shows in the plain
 // look, but a control's own menu (Popup2) stays shut; both ran OnPopup.
 TEST_F(FormPopupMenusTest, WithoutAnySkinOnlyAControlsOwnMenuStaysShut) {
