@@ -28,6 +28,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <utility>
+
 using namespace mainwindow;
 
 namespace {
@@ -192,6 +195,53 @@ TEST_F(OutputViewerTest, EscHidesItAndANewClickOrANewProjectFreesIt) {
     Form().Commands().New();
     EXPECT_EQ(Form().OutputViewer(), nullptr);
     PressEsc(); // nothing left to hide
+}
+
+// The viewer's buttons write all the questions with the header, also when
+// only some were marked for the main window's commands of the selected ones
+// before the viewer opened and one question row is selected in the tree.
+TEST_F(OutputViewerTest, ItsButtonsWriteAllQuestionsWithTheHeaderWhateverWasSelected) {
+    qs::TZyrQList& questions = *Project().QList();
+    questions.QAt(0)->SetSelected(false);
+    questions.QAt(1)->SetSelected(true);
+    Select({RootRows()[1]});
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    const auto button = [&viewer](const char16_t* name) -> cl::TControl& {
+        return dynamic_cast<cl::TControl&>(*viewer.FindComponent(name));
+    };
+    for (int i = 0; i < questions.Count(); ++i) EXPECT_TRUE(questions.QAt(i)->Selected()) << i;
+    const cl::ustring var = questions.GetVARText(true);
+    const cl::ustring job = questions.GetJOBText(true);
+    ASSERT_NE(var.find(u"*Q10 "), cl::ustring::npos);
+    ASSERT_NE(var.find(u"*Q1 "), cl::ustring::npos);
+
+    for (const auto& [name, expected] : {std::pair{u"VARCopy_Button", var}, std::pair{u"JOBCopy_Button", job}}) {
+        SCOPED_TRACE(cl::Utf8Encode(name));
+        PutClipboardText(L"before");
+        button(name).Click();
+        EXPECT_EQ(ClipboardText(), expected);
+    }
+    for (const auto& [name, file] :
+         {std::pair{u"VARSave_Button", std::string("all.var")}, std::pair{u"JOBSave_Button", std::string("all.job")}}) {
+        SCOPED_TRACE(cl::Utf8Encode(name));
+        const std::string path = folder_ + "\\" + file;
+        host_->QueueFile(Wide(path));
+        button(name).Click();
+        EXPECT_NE(::GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+    EXPECT_TRUE(host_->AllAnswersUsed());
+}
+
+// Its way back hides the viewer and keeps it, as Esc does; nothing else of
+// the main window changes.
+TEST_F(OutputViewerTest, TheWayBackHidesItAndKeepsIt) {
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    dynamic_cast<cl::TControl&>(*viewer.FindComponent(u"Editor_Button")).Click();
+    wintest::App().ProcessMessages();
+    EXPECT_FALSE(viewer.Visible());
+    EXPECT_EQ(Form().OutputViewer(), &viewer);
+    EXPECT_TRUE(Part<cl::TControl>(u"QV_Panel").Visible());
+    EXPECT_EQ(Project().QList()->Count(), 2);
 }
 
 // The viewer's memos take the skinned scroll bars from the main window's
