@@ -10,6 +10,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/image/Color.h"
+#include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
 #include "tests/app/main/MainWindowSupport.h"
@@ -24,6 +25,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace mainwindow;
 using tv::PVNode;
@@ -338,6 +340,115 @@ TEST_F(MainWindowTreeTest, ASecondDataFileUnderExistingQuestionsBindsThemAgain) 
     EXPECT_EQ(Vars().QuestionOf(row), question);
     EXPECT_EQ(row->ChildCount, 2u);
     ::RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// A question's row reads its ID and its kind, and while folded the label of
+// its first variable too; the tool column folds and unfolds every question.
+// Its variables' cells paint grey but for the scan's columns, and bounds that
+// came from the data paint maroon; only question rows may be edited.
+TEST_F(MainWindowTreeTest, AQuestionRowReadsItsKindAndFirstLabelWhileFoldedAndItsVariablesPaintGrey) {
+    std::vector<PVNode> numeric;
+    for (PVNode row : RootRows())
+        if (Vars().VarOf(row)->Kind() != xw::vkString) numeric.push_back(row);
+    ASSERT_GE(numeric.size(), 3u) << "the fixture has numeric variables";
+    xw::TXWSPSSVar* first = Vars().VarOf(numeric[0]);
+    xw::TXWSPSSVar* outside = Vars().VarOf(numeric[2]);
+    Select({numeric[0], numeric[1]});
+    Form().Part<cl::TBasicAction>(u"QMLTCLAdd_Action").Execute();
+    ASSERT_EQ(Questions().Count(), 1);
+    PVNode questionRow = nullptr;
+    for (PVNode row : RootRows())
+        if (Vars().QuestionOf(row) != nullptr) questionRow = row;
+    ASSERT_NE(questionRow, nullptr);
+    const cl::ustring id = Questions().QAt(0)->ID();
+
+    struct Fold {
+        const char16_t* button;
+        bool expanded;
+        cl::ustring description;
+    };
+    for (const Fold& fold : {Fold{u"AllCollapse_Button", false, u"MultiCode: ..." + first->Desc()},
+                             Fold{u"AllExpand_Button", true, u"MultiCode"}}) {
+        SCOPED_TRACE(cl::Utf8Encode(fold.button));
+        Part<cl::TControl>(fold.button).Click();
+        EXPECT_EQ(Tree().Expanded(questionRow), fold.expanded);
+        EXPECT_EQ(Tree().Text(questionRow, 4), fold.description);
+        EXPECT_EQ(Tree().Text(questionRow, 3), id);
+        for (int column : {0, 1, 2}) EXPECT_EQ(Tree().Text(questionRow, column), u"") << column;
+    }
+
+    outside->FMinFromData = true;
+    first->FMaxFromData = true;
+    const PVNode inside = questionRow->FirstChild;
+    const PVNode root = Form().Vars().FindVarNode(outside);
+    ASSERT_NE(root, nullptr);
+    struct Look {
+        const char* what;
+        PVNode row;
+        int column;
+        cl::TColor color;
+    };
+    const Look looks[] = {
+        {"inside, its minimum", inside, 0, cl::clNavy},
+        {"inside, its maximum from the data", inside, 1, cl::clMaroon},
+        {"inside, its format", inside, 2, cl::clGray},
+        {"inside, its name", inside, 3, cl::clGray},
+        {"inside, its label", inside, 4, cl::clGray},
+        {"at the root, its minimum from the data", root, 0, cl::clMaroon},
+        {"at the root, its maximum", root, 1, cl::clNavy},
+        {"at the root, its format", root, 2, cl::clNavy},
+        {"at the root, its name", root, 3, cl::clNavy},
+        {"at the root, its label", root, 4, cl::clNavy},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.what);
+        const PaintedFont font = Painted(look.row, look.column);
+        EXPECT_EQ(font.color, look.color);
+        EXPECT_FALSE(font.bold);
+    }
+
+    for (const auto& [row, editable] :
+         {std::pair{questionRow, true}, std::pair{inside, false}, std::pair{root, false}}) {
+        bool allowed = !editable;
+        Tree().OnEditing(Tree(), row, 3, allowed);
+        EXPECT_EQ(allowed, editable);
+    }
+}
+
+// The check commands of the tool column, hidden as in the form, work on the
+// question rows alone: all checked, each turned over, all cleared.
+TEST_F(MainWindowTreeTest, TheHiddenCheckCommandsCheckInvertAndClearTheQuestionRows) {
+    Select({Row(0), Row(1)});
+    Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
+    ASSERT_EQ(Questions().Count(), 2);
+    const PVNode q1 = RootRows()[0];
+    const PVNode q2 = RootRows()[1];
+    const PVNode variable = RootRows()[2];
+    ASSERT_NE(Vars().VarOf(variable), nullptr);
+    for (const char16_t* name : {u"NxLabel3", u"SelNon_Button", u"SelInv_Button", u"SelAll_Button"})
+        EXPECT_FALSE(Part<cl::TControl>(name).Visible()) << cl::Utf8Encode(name);
+
+    using tv::csCheckedNormal;
+    using tv::csUncheckedNormal;
+    struct Step {
+        const char16_t* button;
+        std::function<void()> before;
+        tv::TCheckState first;
+        tv::TCheckState second;
+    };
+    const Step steps[] = {
+        {u"SelAll_Button", [] {}, csCheckedNormal, csCheckedNormal},
+        {u"SelInv_Button", [&] { Tree().SetCheckState(q1, csUncheckedNormal); }, csCheckedNormal, csUncheckedNormal},
+        {u"SelNon_Button", [] {}, csUncheckedNormal, csUncheckedNormal},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(cl::Utf8Encode(step.button));
+        step.before();
+        Part<cl::TControl>(step.button).Click();
+        EXPECT_EQ(Tree().CheckState(q1), step.first);
+        EXPECT_EQ(Tree().CheckState(q2), step.second);
+        EXPECT_EQ(variable->CheckType, tv::ctNone) << "a variable's row has no check";
+    }
 }
 
 // A data file without variables gives an empty tree with nothing focused.
