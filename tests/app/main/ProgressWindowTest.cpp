@@ -65,6 +65,25 @@ TEST(ProgressWindow, ReportsAddLinesAndMoveTheBarAndAnEmptyTextOnlyMovesTheBar) 
     EXPECT_EQ(session.Window(), nullptr);
 }
 
+// While the window shows, the pointer is the hourglass; once it goes, the
+// pointer is the one from before.
+TEST(ProgressWindow, ThePointerIsTheHourglassWhileTheWindowShows) {
+    wintest::App();
+    const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+    const HCURSOR hourglass = ::LoadCursorW(nullptr, IDC_WAIT);
+    ::SetCursor(arrow);
+    {
+        zyr::ProgressWindowSession session(u"", nullptr);
+        EXPECT_EQ(::GetCursor(), hourglass);
+        session.Progress().SetTxt(u"Reading the dictionary...");
+        EXPECT_EQ(::GetCursor(), hourglass);
+        zyr::ProgressWindowSession::SetLinger(0);
+        session.Close();
+        zyr::ProgressWindowSession::SetLinger(zyr::ProgressWindowSession::kLingerMilliseconds);
+    }
+    EXPECT_EQ(::GetCursor(), arrow);
+}
+
 TEST(ProgressWindow, AGivenCaptionStaysAndPolishGetsItsDefault) {
     wintest::App();
     xw::CurrentLang = xw::ls_PL;
