@@ -26,6 +26,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 
 using namespace mainwindow;
 using tv::PVNode;
@@ -449,6 +451,66 @@ TEST_F(MainWindowTreeTest, TheHiddenCheckCommandsCheckInvertAndClearTheQuestionR
         EXPECT_EQ(Tree().CheckState(q2), step.second);
         EXPECT_EQ(variable->CheckType, tv::ctNone) << "a variable's row has no check";
     }
+}
+
+// The tree rebuilt from a project's questions: each question's row stands at
+// its first variable still at the root, in the question's own order; a
+// variable another question took first stays with that one, a question left
+// with none gets no row, and a variable of no open file is passed by.
+TEST_F(MainWindowTreeTest, TheRebuiltTreePutsEachQuestionAtItsFirstVariableStillAtTheRoot) {
+    xw::TXWSPSSVar foreign; // of no open data file
+    foreign.SetIDAsRead(u"ELSEWHERE");
+    const auto question = [&](std::vector<xw::TXWSPSSVar*> vars) {
+        auto q = std::make_unique<qs::TZyrQMultiCode>();
+        for (xw::TXWSPSSVar* var : vars) q->AddVar(var);
+        return q;
+    };
+    // The root rows: a variable's index, or a question's variables' indices.
+    const auto outline = [&](size_t count) {
+        std::vector<std::string> rows;
+        const auto index = [&](PVNode node) {
+            return std::to_string(Project().SPSS()->VarList()->IndexOf(Vars().VarOf(node)));
+        };
+        for (PVNode row : RootRows()) {
+            if (rows.size() == count) break;
+            if (Vars().QuestionOf(row) == nullptr) {
+                rows.push_back(index(row));
+                continue;
+            }
+            std::string text = "Q";
+            for (PVNode child = row->FirstChild; child != nullptr; child = child->NextSibling)
+                text += " " + index(child);
+            rows.push_back(text);
+        }
+        return rows;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::vector<xw::TXWSPSSVar*>> questions;
+        std::vector<std::string> rows; // the first of them
+    } cases[] = {
+        {"one question in place of its first variable", {{Var(1), Var(2)}}, {"0", "Q 1 2", "3"}},
+        {"its own order, at its first listed variable", {{Var(2), Var(0)}}, {"1", "Q 2 0", "3"}},
+        {"a shared variable stays with the first question",
+         {{Var(0), Var(1)}, {Var(1), Var(2)}},
+         {"Q 0 1", "Q 2", "3"}},
+        {"a question whose variables were all taken gets no row", {{Var(0), Var(1)}, {Var(1)}}, {"Q 0 1", "2", "3"}},
+        {"a variable of no open file is passed by", {{&foreign, Var(2)}}, {"0", "1", "Q 2", "3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Questions().Clear();
+        for (const auto& vars : c.questions) Questions().AddQ(question(vars), true);
+        Form().ShowVars();
+        EXPECT_EQ(outline(c.rows.size()), c.rows);
+        for (PVNode row : RootRows()) {
+            if (Vars().QuestionOf(row) != nullptr) {
+                EXPECT_FALSE(Tree().Expanded(row)) << "questions show folded";
+            }
+        }
+    }
+    Questions().Clear();
+    Form().ShowVars();
 }
 
 // A data file without variables gives an empty tree with nothing focused.
