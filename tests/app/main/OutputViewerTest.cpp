@@ -90,6 +90,29 @@ TEST_F(OutputViewerTest, TheGoToListSelectsQ1AndNotTheLineOfQ10) {
     EXPECT_EQ(viewer.VarMemo().SelLength(), 3);
 }
 
+// Names beyond the code page are found too, and the texts take no typing.
+TEST_F(OutputViewerTest, TheGoToListFindsNamesBeyondTheCodePageAndTheTextsTakeNoTyping) {
+    const cl::ustring names[] = {u"Żółw", u"Ωμέγα", u"質問"};
+    for (const cl::ustring& name : names) {
+        SCOPED_TRACE(cl::Utf8Encode(name));
+        Project().QList()->QAt(0)->SetID(name);
+        zyr::TZyrDiana_Form& viewer = ClickOutput();
+        EXPECT_EQ(viewer.GoToCombo().Items()[0].substr(0, name.size() + 5), name + u": ...");
+        viewer.GoToCombo().SetItemIndex(0);
+        const cl::ustring text = viewer.VarMemo().Text();
+        const int start = viewer.VarMemo().SelStart();
+        ASSERT_GE(start, 0);
+        EXPECT_EQ(text.substr(static_cast<size_t>(start), name.size() + 2), u"*" + name + u" ");
+        EXPECT_EQ(viewer.VarMemo().SelLength(), static_cast<int>(name.size()) + 1);
+        for (cl::TMemo* memo : {&viewer.VarMemo(), &viewer.JobMemo()}) {
+            const cl::ustring before = memo->Text();
+            ::SendMessageW(memo->Handle(), WM_CHAR, L'x', 1);
+            ::SendMessageW(memo->Handle(), WM_CHAR, VK_BACK, 1);
+            EXPECT_EQ(memo->Text(), before) << cl::Utf8Encode(memo->Name());
+        }
+    }
+}
+
 TEST_F(OutputViewerTest, TheLanguageSwitchChangesItsTexts) {
     zyr::TZyrDiana_Form& viewer = ClickOutput();
     auto& label = dynamic_cast<cl::TControl&>(*viewer.FindComponent(u"GoToQ_Label"));
