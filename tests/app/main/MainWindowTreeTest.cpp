@@ -18,6 +18,9 @@
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumn.h"
+#include "treeview/columns/TVTreeColumns.h"
 #include "treeview/text/TVStringTree.h"
 
 #include <gtest/gtest.h>
@@ -511,6 +514,49 @@ TEST_F(MainWindowTreeTest, TheRebuiltTreePutsEachQuestionAtItsFirstVariableStill
     }
     Questions().Clear();
     Form().ShowVars();
+}
+
+// The columns as the window shows them: the scan's two hidden until a scan,
+// the format and the description fixed, the description filling the rest of
+// the width however the window is sized.
+TEST_F(MainWindowTreeTest, TheColumnsKeepTheirLookAndTheDescriptionFillsTheWidth) {
+    const auto& columns = Tree().Header().Columns();
+    ASSERT_EQ(columns.Count(), 5);
+    const cl::TColor treeColor = Tree().Color();
+    const struct {
+        cl::ustring title;
+        cl::TAlignment alignment;
+        cl::TColor color;
+        bool visible;
+        bool resizable;
+        int width; // 0: not fixed here
+    } looks[] = {
+        {u"Min", cl::taCenter, 15461355, false, true, 0},
+        {u"Max", cl::taCenter, 15461355, false, true, 0},
+        {u"Format", cl::taCenter, 15461355, true, false, 100},
+        {u"ID", cl::taLeftJustify, treeColor, true, true, 150},
+        {u"Description", cl::taLeftJustify, treeColor, true, false, 0},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const tv::TVTreeColumn& column = columns[i];
+        EXPECT_EQ(column.Text(), looks[i].title);
+        EXPECT_EQ(column.Alignment(), looks[i].alignment);
+        EXPECT_EQ(column.Color(), looks[i].color);
+        EXPECT_EQ(column.Options().Contains(tv::coVisible), looks[i].visible);
+        EXPECT_EQ(column.Options().Contains(tv::coResizable), looks[i].resizable);
+        if (looks[i].width > 0) {
+            EXPECT_EQ(column.Width(), looks[i].width);
+        }
+    }
+    EXPECT_EQ(Tree().Header().MainColumn(), 3);
+    for (int wider : {200, 0}) {
+        SCOPED_TRACE(wider);
+        Form().SetBounds(Form().Left(), Form().Top(), Form().Constraints().MinWidth() + wider, Form().Height());
+        wintest::App().ProcessMessages();
+        const tv::TVTreeColumn& description = columns[4];
+        EXPECT_EQ(description.Left() + description.Width(), Tree().ClientWidth());
+    }
 }
 
 // A data file without variables gives an empty tree with nothing focused.
