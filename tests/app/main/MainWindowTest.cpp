@@ -209,6 +209,23 @@ TEST_F(MainWindowTest, TheFlagRadiosSwitchEveryTextAndTheSkinsStrings) {
             << W(name);
 }
 
+// The flags take no focus: a click on one switches the language and leaves
+// the keyboard where it was.
+TEST_F(MainWindowTest, AFlagsClickLeavesTheFocusInTheTree) {
+    Open();
+    OpenData(CopySavFixture("sample.sav", folder_));
+    ::SetForegroundWindow(Form().Handle());
+    Tree().SetFocus();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == Tree().Handle(); }));
+    for (const auto& [flag, lang] : {std::pair{u"FlagPL_Radio", xw::ls_PL}, std::pair{u"FlagEN_Radio", xw::ls_EN}}) {
+        SCOPED_TRACE(W(flag));
+        testing_support::InputDriver input(Part<TbsSkinCheckRadioBox>(flag));
+        ASSERT_TRUE(input.Click());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return xw::CurrentLang == lang; }));
+        EXPECT_EQ(::GetFocus(), Tree().Handle());
+    }
+}
+
 TEST_F(MainWindowTest, OpeningADataFileShowsOneRootRowPerVariableInFileOrder) {
     Open();
     const std::string sav = CopySavFixture("sample.sav", folder_);
