@@ -333,6 +333,7 @@ void TZyrApp_Form::OutputButtonClick() {
     // One viewer at a time: a new click shows fresh texts in a new one.
     FreeOutputViewer();
     FZyrDianaForm = std::make_unique<TZyrDiana_Form>(*this, *skins_, *FZyrProject);
+    FZyrDianaForm->OnBack = [this] { FocusEditor(); };
     FZyrDianaForm->ShowViewer();
 }
 
@@ -342,8 +343,14 @@ void TZyrApp_Form::FreeOutputViewer() {
 
 void TZyrApp_Form::FormKeyPress(char16_t& key) {
     if (key != u'\x1b' || !FZyrDianaForm) return;
-    FZyrDianaForm->Hide();
+    FZyrDianaForm->Back();
     key = 0;
+}
+
+void TZyrApp_Form::FocusEditor() {
+    // The keyboard was in the viewer; without this it stays in a hidden window
+    // and no key reaches the editor until a click.
+    if (varsTree_->CanFocus()) varsTree_->SetFocus();
 }
 
 // --- frequencies

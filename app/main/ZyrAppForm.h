@@ -99,6 +99,7 @@ private:
     void TextCaseSensClick();
     void FormKeyPress(char16_t& key);
     void FreeOutputViewer();
+    void FocusEditor();
 
     SettingsFolders folders_;
     // From before the first project to after the last: the ledger of the

@@ -23,11 +23,13 @@
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "treeview/text/TVStringTree.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -253,6 +255,42 @@ TEST_F(OutputViewerTest, ItsButtonsWriteAllQuestionsWithTheHeaderWhateverWasSele
         EXPECT_NE(::GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
     }
     EXPECT_TRUE(host_->AllAnswersUsed());
+}
+
+// From the go-to list's question in the VAR text, Esc or a click on the way
+// back returns to the editor with the keyboard in the variable tree again,
+// where the arrows move on.
+TEST_F(OutputViewerTest, BackFromTheTextsTheKeyboardIsInTheTreeAgain) {
+    ::SetForegroundWindow(Form().Handle());
+    const struct {
+        const char* what;
+        std::function<void(zyr::TZyrDiana_Form&)> back;
+    } ways[] = {
+        {"Esc",
+         [](zyr::TZyrDiana_Form&) {
+             ::keybd_event(VK_ESCAPE, 0, 0, 0);
+             ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+         }},
+        {"a click on the way back",
+         [](zyr::TZyrDiana_Form& viewer) {
+             testing_support::InputDriver input(dynamic_cast<cl::TControl&>(*viewer.FindComponent(u"Editor_Button")));
+             EXPECT_TRUE(input.Click());
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        zyr::TZyrDiana_Form& viewer = ClickOutput();
+        viewer.GoToCombo().SetItemIndex(1);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == viewer.VarMemo().Handle(); }));
+        way.back(viewer);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return !viewer.Visible(); }));
+        EXPECT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == Tree().Handle(); }))
+            << "the keyboard is in window " << ::GetFocus();
+        const tv::PVNode before = Tree().FocusedNode();
+        ::keybd_event(VK_DOWN, 0, 0, 0);
+        ::keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+        EXPECT_TRUE(wintest::PumpUntil([&] { return Tree().FocusedNode() != before; }));
+    }
 }
 
 // Its way back hides the viewer and keeps it, as Esc does; nothing else of
