@@ -157,6 +157,9 @@ void TZyrDiana_Form::ShowViewer() {
     FillTexts();
     Show();
     BringToFront();
+    // The keyboard follows to what is shown: left in the tree behind, its keys
+    // would group and show frequencies out of sight.
+    if (goToCombo_->CanFocus()) goToCombo_->SetFocus();
 }
 
 void TZyrDiana_Form::Back() {

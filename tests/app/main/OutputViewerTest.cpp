@@ -257,6 +257,26 @@ TEST_F(OutputViewerTest, ItsButtonsWriteAllQuestionsWithTheHeaderWhateverWasSele
     EXPECT_TRUE(host_->AllAnswersUsed());
 }
 
+// Shown by a click on the Output button, the viewer takes the keyboard: the
+// keys act on what is shown, not on the tree hidden behind it.
+TEST_F(OutputViewerTest, ShownItTakesTheKeyboardFromTheTreeBehindIt) {
+    ::SetForegroundWindow(Form().Handle());
+    Tree().SetFocus();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == Tree().Handle(); }));
+    testing_support::InputDriver input(Part<cl::TControl>(u"Output_Button"));
+    ASSERT_TRUE(input.Click());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return Form().OutputViewer() && Form().OutputViewer()->Visible(); }));
+    zyr::TZyrDiana_Form& viewer = *Form().OutputViewer();
+    EXPECT_TRUE(wintest::PumpUntil([&] { return ::IsChild(viewer.Handle(), ::GetFocus()); }))
+        << "the keyboard is in window " << ::GetFocus();
+    // Down picks the go-to list's first question and shows its definition.
+    const tv::PVNode before = Tree().FocusedNode();
+    ::keybd_event(VK_DOWN, 0, 0, 0);
+    ::keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return viewer.GoToCombo().ItemIndex() == 0; }));
+    EXPECT_EQ(Tree().FocusedNode(), before) << "the tree behind the viewer moved";
+}
+
 // From the go-to list's question in the VAR text, Esc or a click on the way
 // back returns to the editor with the keyboard in the variable tree again,
 // where the arrows move on.
