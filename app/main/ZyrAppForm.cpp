@@ -342,7 +342,8 @@ void TZyrApp_Form::FreeOutputViewer() {
 }
 
 void TZyrApp_Form::FormKeyPress(char16_t& key) {
-    if (key != u'\x1b' || !FZyrDianaForm) return;
+    // A viewer already hidden leaves Esc to the control it was meant for.
+    if (key != u'\x1b' || !FZyrDianaForm || !FZyrDianaForm->Visible()) return;
     FZyrDianaForm->Back();
     key = 0;
 }

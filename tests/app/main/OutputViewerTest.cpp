@@ -311,6 +311,21 @@ TEST_F(OutputViewerTest, BackFromTheTextsTheKeyboardIsInTheTreeAgain) {
         ::keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
         EXPECT_TRUE(wintest::PumpUntil([&] { return Tree().FocusedNode() != before; }));
     }
+    // With the viewer hidden, Esc is the focused control's: the keyboard stays
+    // in the frequency table, where a Down behind the Esc moves on.
+    Tree().SetFocusedNode(RootRows()[0]);
+    Form().ShowFocusedFreq();
+    auto& freq = Part<tv::TVStringTree>(u"Freq_VTree");
+    ASSERT_GE(freq.RootNodeCount(), 2u);
+    freq.SetFocus();
+    freq.SetFocusedNode(freq.GetFirst());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == freq.Handle(); }));
+    for (WORD key : {VK_ESCAPE, VK_DOWN}) {
+        ::keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+        ::keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+    }
+    EXPECT_TRUE(wintest::PumpUntil([&] { return freq.FocusedNode() != freq.GetFirst(); }));
+    EXPECT_EQ(::GetFocus(), freq.Handle());
 }
 
 // Its way back hides the viewer and keeps it, as Esc does; nothing else of
