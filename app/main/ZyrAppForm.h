@@ -97,6 +97,7 @@ private:
     void ApplyLanguageTexts(xw::TXWLangSet lang);
     void QuestionRenamed();
     void TextCaseSensClick();
+    void FormKeyDown(unsigned key);
     void FormKeyPress(char16_t& key);
     void FreeOutputViewer();
     void FocusEditor();
@@ -109,6 +110,8 @@ private:
     double FQVPanelProportion = 0.0;
     int languageSwitches_ = 0;
     bool settingsSaved_ = false;
+    // The Esc key now down closes the output viewer's go-to list.
+    bool escapeClosesList_ = false;
     std::unique_ptr<MainSkins> skins_;
     std::unique_ptr<VariableTree> vars_;
     std::unique_ptr<QuestionGrouping> grouping_;

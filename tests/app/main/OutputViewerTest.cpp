@@ -277,6 +277,31 @@ TEST_F(OutputViewerTest, ShownItTakesTheKeyboardFromTheTreeBehindIt) {
     EXPECT_EQ(Tree().FocusedNode(), before) << "the tree behind the viewer moved";
 }
 
+// With its go-to list dropped by Alt+Down, the first Esc closes the list alone; the next
+// one goes back to the editor.
+TEST_F(OutputViewerTest, EscClosesTheDroppedGoToListBeforeTheViewer) {
+    ::SetForegroundWindow(Form().Handle());
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    skincontrols::TbsSkinComboBox& list = viewer.GoToCombo();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == list.Handle(); }));
+    ::keybd_event(VK_MENU, 0, 0, 0);
+    ::keybd_event(VK_DOWN, 0, 0, 0);
+    ::keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+    ::keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return list.DroppedDown(); }));
+    ::keybd_event(VK_ESCAPE, 0, 0, 0);
+    ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !list.DroppedDown(); }));
+    // A Down behind the Esc picks the first question in the list still shown.
+    ::keybd_event(VK_DOWN, 0, 0, 0);
+    ::keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return list.ItemIndex() == 0; }));
+    EXPECT_TRUE(viewer.Visible()) << "the Esc that closed the list hid the viewer";
+    ::keybd_event(VK_ESCAPE, 0, 0, 0);
+    ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !viewer.Visible(); }));
+}
+
 // From the go-to list's question in the VAR text, Esc or a click on the way
 // back returns to the editor with the keyboard in the variable tree again,
 // where the arrows move on.
