@@ -51,11 +51,14 @@ if(ZYR_WINDOWS AND ZYR_RUNS_TESTS)
   endif()
 endif()
 
+# A Windows test fails, whatever its own verdict, when Wine says it dropped an
+# exception that left a window procedure or callback (scripts/wine-run).
 function(zyr_windows_test_display name)
   if(NOT ZYR_WINDOWS)
     return()
   endif()
-  set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS displays:1)
+  set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS displays:1 FAIL_REGULAR_EXPRESSION
+                                          "KiUserCallbackDispatcher ignoring exception")
 endfunction()
 
 # A test program whose run would come near its time limit under load takes

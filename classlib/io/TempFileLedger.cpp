@@ -89,10 +89,10 @@ int SweepLedger(const ustring& path) {
 int Sweep(const ustring& folder) {
     int removed = 0;
     std::error_code error;
+    const ustring mask = u"*" + ustring(kLedgerExt);
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder), error)) {
         const ustring path = entry.path().u16string();
-        if (MatchesMask(ExtractFileName(path), u"*" + ustring(kLedgerExt)) && entry.is_regular_file(error))
-            removed += SweepLedger(path);
+        if (MatchesMask(ExtractFileName(path), mask) && entry.is_regular_file(error)) removed += SweepLedger(path);
     }
     return removed;
 }

@@ -138,6 +138,9 @@ void TVTWindowTree::EndWheelPanning() {
     StopTreeTimer(ScrollTimer);
     DoStateChange({}, {tsWheelPanning, tsWheelScrolling});
     if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
+    // The indicator's window still gets messages as it goes, while the member
+    // already names none: they go to its own default handling.
+    if (panningIndicator_) panningIndicator_->SetHandler(nullptr);
     panningIndicator_.reset();
     panningCursor_ = nullptr;
     if (cl::Screen != nullptr) ::SetCursor(cl::Screen->Cursors(Cursor()));

@@ -63,6 +63,10 @@ UINT NextChildWindowId() noexcept {
 
 TWinControl* FindControl(HWND window) noexcept {
     if (!window) return nullptr;
+    // A window of another process may carry the property too (another copy
+    // of the program): its value is an address there, not here.
+    DWORD process = 0;
+    if (::GetWindowThreadProcessId(window, &process) == 0 || process != ::GetCurrentProcessId()) return nullptr;
     return static_cast<TWinControl*>(::GetPropW(window, BindingProperty()));
 }
 

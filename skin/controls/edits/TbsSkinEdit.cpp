@@ -2,10 +2,9 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
-#include "classlib/gui/handles/ClientDC.h"
-#include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WindowDC.h"
+#include "skin/controls/base/ScreenLineHeight.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/PixelCopy.h"
@@ -220,12 +219,9 @@ void TbsSkinEdit::SetBounds(int left, int top, int width, int height) {
 // default look's two pixels each side, or the skin's picture round its client;
 // the image buttons' height where that is more.
 int TbsSkinEdit::CalcEditHeight() {
-    int line = 0;
-    if (const cl::ClientDC screen = cl::ClientDC::TryGet(); screen.Handle() != nullptr) {
-        const cl::ObjectSelection font(screen.Handle(), Font().Handle());
-        TEXTMETRICW metrics{};
-        if (::GetTextMetricsW(screen.Handle(), &metrics)) line = metrics.tmHeight;
-    }
+    // Measured once for each font: the height is asked at every resize.
+    if (!lineHeight_) lineHeight_ = ScreenLineHeight(Font(), 0);
+    const int line = *lineHeight_;
     const int imagesHeight = images_.Get() != nullptr ? images_.Get()->Height() : 0;
     if (const auto* e = Element()) return std::max(line, imagesHeight) + e->SkinRect.Height() - e->Cut.ClRect.Height();
     int height = line + 2;
@@ -310,6 +306,7 @@ void TbsSkinEdit::WndProc(cl::TMessage& m) {
         return;
     case cl::CM_FONTCHANGED:
         TbsCustomEdit::WndProc(m);
+        lineHeight_.reset();
         FontChanged();
         return;
     case skincore::WM_PAINTSKINTODC:

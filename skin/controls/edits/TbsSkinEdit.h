@@ -12,6 +12,7 @@
 #include "skin/controls/edits/TbsCustomEdit.h"
 
 #include <memory>
+#include <optional>
 
 namespace cl {
 class TCanvas;
@@ -164,6 +165,8 @@ private:
     std::unique_ptr<cl::TFont> defaultFont_;
     int defaultWidth_ = 0;
     int defaultHeight_ = 0;
+    // The font's line on the screen, measured at the first need after a change.
+    std::optional<int> lineHeight_;
     bool buttonMode_ = false;
     cl::TAlignment alignment_ = cl::taLeftJustify;
     bool useSkinFont_ = true;

@@ -3,8 +3,7 @@
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TCanvas.h"
-#include "classlib/gui/handles/ClientDC.h"
-#include "classlib/gui/handles/ObjectSelection.h"
+#include "skin/controls/base/ScreenLineHeight.h"
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/model/lists/ComboKeys.h"
 #include "skin/controls/model/lists/DropDownPlacement.h"
@@ -602,12 +601,7 @@ void TbsSkinComboBox::ApplyEditColor() {
 void TbsSkinComboBox::PlaceEdit() {
     if (edit_ == nullptr) return;
     const cl::TRect area = ItemRect();
-    int lineHeight = area.Height();
-    if (const cl::ClientDC screen = cl::ClientDC::TryGet(); screen.Handle() != nullptr) {
-        const cl::ObjectSelection font(screen.Handle(), edit_->Font().Handle());
-        TEXTMETRICW metrics{};
-        if (GetTextMetricsW(screen.Handle(), &metrics)) lineHeight = metrics.tmHeight;
-    }
+    const int lineHeight = ScreenLineHeight(edit_->Font(), area.Height());
     const int top = area.Top + area.Height() / 2 - lineHeight / 2;
     edit_->SetBounds(area.Left, top, area.Width(), lineHeight);
 }

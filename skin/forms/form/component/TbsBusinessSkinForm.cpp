@@ -225,6 +225,18 @@ void TbsBusinessSkinForm::SetSkinData(skincore::TbsSkinData* value) {
     ChangeSkinData();
 }
 
+// The form takes the default look at once: its frame and caption objects were
+// drawn from the skin. A form that is going itself only lets go of the skin.
+void TbsBusinessSkinForm::SkinFreed() {
+    if (form_ && !form_->IsDestroying() && !IsDestroying()) {
+        ChangeSkinData();
+        return;
+    }
+    skinSupport_ = false;
+    painter_->ForgetSkin();
+    buttons_.Clear();
+}
+
 void TbsBusinessSkinForm::SetMenusSkinData(skincore::TbsSkinData* value) {
     skincore::TbsSkinData* old = menusSkinData_;
     menusSkinData_ = value;
@@ -236,7 +248,10 @@ void TbsBusinessSkinForm::Notification(cl::TComponent* component, cl::TOperation
     cl::TComponent::Notification(component, operation);
     if (operation != cl::opRemove) return;
     // A skin may be named by both fields (the message box does so): clear each.
-    if (component == skinData_) skinData_ = nullptr;
+    if (component == skinData_) {
+        skinData_ = nullptr;
+        SkinFreed();
+    }
     if (component == menusSkinData_) menusSkinData_ = nullptr;
     if (quickCaption_ && component == quickCaption_->Images()) quickCaption_->SetImages(nullptr);
     if (quickCaption_ && component == quickCaption_->Hint()) quickCaption_->SetHint(nullptr);

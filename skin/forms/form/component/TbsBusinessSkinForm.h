@@ -264,6 +264,7 @@ private:
     void SyncFormBorderIcons();
 
     void Watch(skincore::TbsSkinData* value);
+    void SkinFreed();
     void Unwatch(skincore::TbsSkinData* value);
 
     cl::TCustomForm* form_ = nullptr; // not owned: the owner

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 using namespace cl;
@@ -141,6 +142,21 @@ TEST(WindowProcTest, BindingDoesNotDependOnTheWindowProcedure) {
     EXPECT_EQ(seen, 1);
     EXPECT_GT(foreignCalls, 0);
     ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
+}
+
+// Another copy of the program binds its windows by the same property, with
+// addresses of its own: a window of another process (here the desktop's) is
+// never taken for one of our controls, however it is found.
+TEST(WindowProcTest, AWindowOfAnotherProcessIsNoControlOfOurs) {
+    const HWND foreign = ::GetDesktopWindow();
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(foreign, &process);
+    ASSERT_NE(process, ::GetCurrentProcessId());
+    constexpr const wchar_t* kBinding = L"ZyrControlObject";
+    ASSERT_TRUE(::SetPropW(foreign, kBinding, reinterpret_cast<HANDLE>(std::uintptr_t{0x1230})));
+    EXPECT_EQ(FindControl(foreign), nullptr);
+    EXPECT_EQ(FindOwnControl(foreign), nullptr);
+    ::RemovePropW(foreign, kBinding);
 }
 
 TEST(PaintTest, PaintWithDcInWParamPaintsWindowlessChildrenInZOrderIntoThatDc) {

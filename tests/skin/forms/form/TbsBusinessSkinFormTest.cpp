@@ -289,7 +289,11 @@ TEST_F(SkinFormTest, AFreedSkinLeavesNoFieldNamingIt) {
         delete doomed;
         EXPECT_EQ(component->SkinData(), nullptr);
         EXPECT_EQ(component->MenusSkinData(), nullptr);
-        // The next change paints the default look instead of reading freed memory.
+        // The form takes the default look at once and paints it, instead of
+        // reading freed memory.
+        EXPECT_FALSE(component->SkinSupport());
+        EXPECT_NE(component->Frame().Look, skinframe::FrameLook::Skinned);
+        EXPECT_NE(PaintToMemoryDC(form->Handle()).picture.Pixel(100, 2), 0u);
         component->ChangeSkinData();
         EXPECT_FALSE(component->SkinSupport());
         component.reset();
