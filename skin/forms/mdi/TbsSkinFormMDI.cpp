@@ -456,6 +456,8 @@ void TbsSkinFormMDI::CreateMDIScrollBars() {
     for (skincontrols::TbsSkinScrollBar* bar : {hBar_, vBar_}) {
         bar->SetVisible(false);
         bar->SetBounds(0, 0, 17, 17);
+        // An arrow moves the children ten pixels, not one.
+        bar->SetSmallChange(10);
         if (component) bar->SetSkinData(component->SkinData());
         bar->SetParent(form_);
     }

@@ -127,7 +127,8 @@ bool SkinFormLayers::IsOtherPlainForm(cl::TCustomForm& other) const {
 }
 
 // The main form's layered border came up again: the other forms the user
-// sees are shown again, so they stay above its strips, then the main form.
+// sees are shown again and raised, so they stay above its strips, then the
+// main form. Showing alone does not raise a form that is active already.
 void SkinFormLayers::CheckAppLayeredBorders() {
     if (!cl::Application || cl::Application->MainForm() != form_.Form() || !cl::Screen || !owner_.LayerBorderInUse())
         return;
@@ -135,7 +136,10 @@ void SkinFormLayers::CheckAppLayeredBorders() {
     for (int i = 0; i < cl::Screen->FormCount(); ++i)
         if (IsOtherPlainForm(*cl::Screen->Forms(i))) others.push_back(cl::Screen->Forms(i));
     if (others.empty()) return;
-    for (cl::TCustomForm* other : others) other->Show();
+    for (cl::TCustomForm* other : others) {
+        other->Show();
+        ::SetWindowPos(other->Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     if (::IsWindowVisible(form_.Form()->Handle())) form_.Form()->Show();
 }
 

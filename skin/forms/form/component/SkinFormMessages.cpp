@@ -266,14 +266,13 @@ void SkinFormMessages::HandleSetText(cl::TMessage& message, const cl::TWndMethod
 // painted; with another lParam it is no request of ours.
 void SkinFormMessages::HandlePaintSkinToDC(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     const bool second = message.Msg == skincore::WM_PAINTSKINTODC2;
-    if (second && message.LParam != skincore::PaintSkinToDC2Tag) return oldProc(message);
-    if (message.WParam == 0 || !owner_.HasFrame()) {
-        if (!second) return oldProc(message);
-        message.Result = skincore::PaintSkinToDC2Tag;
-        return;
-    }
-    owner_.Painter().PaintFrame(reinterpret_cast<HDC>(message.WParam));
-    message.Result = second ? skincore::PaintSkinToDC2Tag : skincore::PaintedSkinToDCReply;
+    // A form on the platform's frame leaves both requests to the procedure below.
+    if (!owner_.SkinnableForm() || (second && message.LParam != skincore::PaintSkinToDC2Tag)) return oldProc(message);
+    // Without a device context or a frame nothing is painted: the first form
+    // answers 0, so that the capturing side takes the window its own way.
+    const bool paint = message.WParam != 0 && owner_.HasFrame();
+    if (paint) owner_.Painter().PaintFrame(reinterpret_cast<HDC>(message.WParam));
+    message.Result = second ? skincore::PaintSkinToDC2Tag : (paint ? skincore::PaintedSkinToDCReply : 0);
 }
 
 // A rolled-up form gets its frame painted on the platform's synchronising

@@ -229,7 +229,7 @@ void TbsBusinessSkinForm::SetSkinData(skincore::TbsSkinData* value) {
 // drawn from the skin. A form that is going itself only lets go of the skin.
 void TbsBusinessSkinForm::SkinFreed() {
     if (form_ && !form_->IsDestroying() && !IsDestroying()) {
-        ChangeSkinData();
+        ApplySkinData(false);
         return;
     }
     skinSupport_ = false;
@@ -281,6 +281,12 @@ skinframe::FrameGeometry TbsBusinessSkinForm::Frame() const {
 }
 
 void TbsBusinessSkinForm::ChangeSkinData() {
+    ApplySkinData(true);
+}
+
+// told: the application hears of the change (OnChangeSkinData); a skin that
+// went away under the form is no change the application asked for.
+void TbsBusinessSkinForm::ApplySkinData(bool told) {
     if (useRibbon_) skinnableForm_ = false;
     skinSupport_ = IsUsableSkin(skinData_);
     painter_->ForgetSkin();
@@ -301,7 +307,7 @@ void TbsBusinessSkinForm::ChangeSkinData() {
     form_->Invalidate();
     RepaintFrame();
     UpdateCaptionActive(::GetActiveWindow() == form_->Handle());
-    if (OnChangeSkinData) OnChangeSkinData(this);
+    if (told && OnChangeSkinData) OnChangeSkinData(this);
     state_->RestoreClientSize();
 }
 

@@ -265,6 +265,7 @@ private:
 
     void Watch(skincore::TbsSkinData* value);
     void SkinFreed();
+    void ApplySkinData(bool told);
     void Unwatch(skincore::TbsSkinData* value);
 
     cl::TCustomForm* form_ = nullptr; // not owned: the owner

@@ -71,7 +71,7 @@ private:
     TbsBusinessSkinForm& owner_;
     FadeForm form_;
     bool alphaBlend_ = false;
-    int alphaBlendValue_ = 255;
+    int alphaBlendValue_ = 200;
     bool alphaBlendAnimation_ = false;
     bool pending_ = false; // shown layered at 0, waiting for its first tick
     bool transitionsOff_ = false;

@@ -379,7 +379,16 @@ void SkinFormWindowState::MoveWithinLimits(RECT& dragRect) {
     if (!magnetic_) return;
     const int w = bounds.right - bounds.left;
     const int h = bounds.bottom - bounds.top;
-    const cl::TRect work = cl::MonitorAreaOf(window, true);
+    // An MDI child snaps to the edges of the frame's client window, any other
+    // form to its work area; the rectangle moved is on the screen.
+    cl::TRect work = cl::MonitorAreaOf(window, true);
+    if (form.FormStyle() == cl::fsMDIChild) {
+        RECT client{};
+        HWND parent = ::GetParent(window);
+        ::GetClientRect(parent, &client);
+        ::MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        work = cl::Rect(client.left, client.top, client.right, client.bottom);
+    }
     POINT cursor{};
     ::GetCursorPos(&cursor);
     int x = dragRect.left;

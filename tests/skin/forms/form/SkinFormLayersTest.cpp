@@ -630,6 +630,45 @@ TEST(SkinFormLayersTest, MinimizingToTheTrayGoesThroughTheTrayIconAndDoesNothing
     EXPECT_EQ(events, (std::vector<std::string>{"minimized", "restored"}));
 }
 
+namespace {
+
+// True when window a lies above window b in the screen's order.
+bool Above(HWND a, HWND b) {
+    for (HWND w = GetWindow(a, GW_HWNDNEXT); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (w == b) return true;
+    return false;
+}
+
+} // namespace
+
+// Back from the tray, the main form's other visible plain forms are shown
+// again, so that they stand above the strips of its layered border.
+TEST(SkinFormLayersTest, BackFromTheTrayTheOtherFormsStandAboveTheMainFormsBorder) {
+    cl::TApplication& app = wintest::App();
+    cl::TCustomForm* oldMain = app.MainForm();
+    TrayRecorder tray;
+    auto [skin, form, component] = LayerForm();
+    form->Show();
+    app.SetMainForm(form.get());
+    // Made after the main form, as the program's forms are: owned by it.
+    wintest::FormPtr other{wintest::MakeShownForm(200, 120)};
+    other->SetBounds(150, 110, 200, 120);
+    other->Show();
+    ASSERT_TRUE(component->LayerBorder().Visible());
+    // The strips come up over the other form while the main form is active.
+    const LayerWindow strips[] = {LayerWindow::Top, LayerWindow::Bottom, LayerWindow::Left, LayerWindow::Right};
+    for (LayerWindow strip : strips)
+        SetWindowPos(StripWindow(*component, strip), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    ASSERT_TRUE(Above(StripWindow(*component, LayerWindow::Top), other->Handle()));
+    component->Tray().SetTrayIcon(&tray);
+    component->Tray().RestoreFromTray();
+    for (LayerWindow strip : strips) EXPECT_TRUE(Above(other->Handle(), StripWindow(*component, strip)));
+    EXPECT_TRUE(IsWindowVisible(other->Handle()));
+    component->Tray().SetTrayIcon(nullptr);
+    other.reset();
+    app.SetMainForm(oldMain);
+}
+
 // --- the inactive client
 
 TEST(SkinFormLayersTest, ASnapshotOfAnEmptyClientStaysHidden) {

@@ -6,6 +6,7 @@
 // minimize, the client size kept across a skin change and a roll-down, the
 // form's cursor over the caption, and the synchronising paint of a rolled-up
 // form.
+#include "classlib/core/Exception.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/controls/hints/TbsSkinHint.h"
@@ -108,9 +109,14 @@ using tray_stub::TrayStub;
 
 } // namespace
 
-// The alpha settings changed on a form already shown take effect at once.
+// The alpha settings changed on a form already shown take effect at once;
+// switched on alone, the alpha is the default value, 200.
 TEST(SkinFormProperties, TheAlphaChangesOnAShownForm) {
     SkinnedForm f;
+    ASSERT_FALSE(Layered(f.window));
+    f.component->Fade().SetAlphaBlend(true);
+    EXPECT_EQ(LayeredAlphaOf(f.window), 200);
+    f.component->Fade().SetAlphaBlend(false);
     ASSERT_FALSE(Layered(f.window));
     f.component->Fade().SetAlphaBlendValue(150);
     EXPECT_FALSE(Layered(f.window)) << "the value alone leaves an opaque form opaque";
@@ -342,6 +348,40 @@ TEST(SkinFormProperties, ARolledUpFormPaintsItsFrameOnTheSynchronisingPaint) {
     f.below->Clear();
     EXPECT_EQ(SendMessageW(f.window, WM_SYNCPAINT, 0, 0), 0);
     EXPECT_EQ(f.below->Count(WM_SYNCPAINT), 0);
+}
+
+// While a skinned menu of the form is open, the keys and the mouse wheel are
+// the menu's alone: the form sees neither, and a key no line takes leaves the
+// menu open. Once the menu has closed they reach the form again.
+TEST(SkinFormProperties, AnOpenMenuTakesTheKeysAndTheWheel) {
+    SkinnedForm f;
+    skinforms::SkinMenuHost& host = f.component->Menus().Host();
+    auto post = [&] {
+        f.below->Clear();
+        PostMessageW(f.window, WM_KEYDOWN, 'Q', 1);
+        PostMessageW(f.window, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(200, 200));
+        wintest::App().ProcessMessages();
+    };
+    f.component->PopupSysMenu({200, 200});
+    ASSERT_EQ(host.Engine().LevelCount(), 1);
+    post();
+    EXPECT_EQ(f.below->Count(WM_KEYDOWN), 0);
+    EXPECT_EQ(f.below->Count(WM_MOUSEWHEEL), 0);
+    EXPECT_EQ(host.Engine().LevelCount(), 1);
+    host.CloseMenu();
+    ASSERT_FALSE(host.Mode().Hooked());
+    post();
+    EXPECT_EQ(f.below->Count(WM_KEYDOWN), 1);
+    EXPECT_EQ(f.below->Count(WM_MOUSEWHEEL), 1);
+}
+
+// A component whose owner is no form does not come into being: construction
+// fails with the invalid-cast error and leaves nothing on the owner.
+TEST(SkinFormProperties, AnOwnerThatIsNoFormIsRefused) {
+    wintest::App();
+    cl::ComponentPtr<cl::TComponent> owner(new cl::TComponent);
+    EXPECT_THROW(new TbsBusinessSkinForm(owner.get()), cl::EInvalidCast);
+    EXPECT_EQ(owner->ComponentCount(), 0);
 }
 
 } // namespace skin_form_properties_test

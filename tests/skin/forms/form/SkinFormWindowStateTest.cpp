@@ -455,6 +455,49 @@ TEST(SkinFormWindowState, TheRollUpAndTrayCommandsRun) {
     }
 }
 
+// A roll-up and a maximize undo each other in turn: a form rolled up while
+// maximized comes back whole when restored; one rolled up before the maximize
+// shows whole while maximized, refuses a roll-down there and goes back to its
+// caption when restored; the system menu's Restore on a form rolled up while
+// maximized rolls it down and leaves it maximized.
+TEST(SkinFormWindowState, RollUpAndMaximizeUndoEachOtherInTurn) {
+    {
+        SCOPED_TRACE("rolled up while maximized");
+        StateForm f;
+        f.component->SetWindowState(cl::wsMaximized);
+        f.component->SetRollUpState(true);
+        ASSERT_TRUE(f.component->RollUpState());
+        EXPECT_LT(BoundsOf(f.window).bottom - BoundsOf(f.window).top, 100);
+        f.component->SetWindowState(cl::wsNormal);
+        EXPECT_FALSE(f.component->RollUpState());
+        EXPECT_TRUE(f.Shows(cl::wsNormal));
+    }
+    {
+        SCOPED_TRACE("rolled up before the maximize");
+        StateForm f;
+        f.component->SetRollUpState(true);
+        const RECT rolled = BoundsOf(f.window);
+        f.component->SetWindowState(cl::wsMaximized);
+        EXPECT_TRUE(f.Shows(cl::wsMaximized));
+        f.component->SetRollUpState(false);
+        EXPECT_TRUE(f.component->RollUpState()) << "no roll-down while it shows whole";
+        f.component->SetWindowState(cl::wsNormal);
+        EXPECT_TRUE(f.component->RollUpState());
+        EXPECT_TRUE(SameRect(BoundsOf(f.window), rolled)) << RectText(BoundsOf(f.window));
+        f.component->SetRollUpState(false);
+        EXPECT_TRUE(f.Shows(cl::wsNormal));
+    }
+    {
+        SCOPED_TRACE("the system menu's Restore");
+        StateForm f;
+        f.component->SetWindowState(cl::wsMaximized);
+        f.component->SetRollUpState(true);
+        ASSERT_TRUE(ChooseLine(*f.component, u"BSF_RESTORE"));
+        EXPECT_FALSE(f.component->RollUpState());
+        EXPECT_TRUE(f.Shows(cl::wsMaximized));
+    }
+}
+
 // A caption button lit by the pointer goes dark when the pointer leaves the
 // window straight from it, by real input.
 TEST(SkinFormWindowState, ACaptionButtonGoesDarkWhenThePointerLeavesTheWindowFromIt) {
@@ -487,6 +530,44 @@ TEST(SkinFormWindowState, ASkinChangeBringsTheFormUpToTheSkinsMinimumSize) {
     const RECT r = BoundsOf(form->Handle());
     EXPECT_EQ(r.right - r.left, 420);
     EXPECT_EQ(r.bottom - r.top, 150);
+}
+
+// A form rolled up or minimized to its caption keeps to the caption of a new
+// skin: its height, and minimized its width too, become the new skin's least,
+// smaller here than the old one's; rolled down or restored it comes back to
+// where it was.
+TEST(SkinFormWindowState, ACollapsedFormTakesTheNewSkinsLeastSize) {
+    auto large = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticFormFrame(*large);
+    large->FormMinWidth = 260;
+    large->FormMinHeight = 60;
+    const int captionOnly = testing_support::kFormCaptionHeight + testing_support::kFormBorder;
+    {
+        SCOPED_TRACE("rolled up");
+        StateForm f;
+        f.component->SetSkinData(large.get());
+        f.component->SetRollUpState(true);
+        ASSERT_EQ(BoundsOf(f.window).bottom - BoundsOf(f.window).top, 60);
+        f.component->SetSkinData(f.skin.get());
+        const RECT r = BoundsOf(f.window);
+        EXPECT_EQ(r.bottom - r.top, captionOnly);
+        EXPECT_EQ(r.right - r.left, 320);
+        f.component->SetRollUpState(false);
+        EXPECT_TRUE(f.Shows(cl::wsNormal));
+    }
+    {
+        SCOPED_TRACE("minimized");
+        StateForm f;
+        f.component->SetSkinData(large.get());
+        f.component->SetWindowState(cl::wsMinimized);
+        ASSERT_EQ(BoundsOf(f.window).right - BoundsOf(f.window).left, 260);
+        f.component->SetSkinData(f.skin.get());
+        const RECT r = BoundsOf(f.window);
+        EXPECT_EQ(r.bottom - r.top, captionOnly);
+        EXPECT_LT(r.right - r.left, 260);
+        f.component->SetWindowState(cl::wsNormal);
+        EXPECT_TRUE(f.Shows(cl::wsNormal));
+    }
 }
 
 } // namespace skin_form_window_state_test

@@ -139,8 +139,10 @@ protected:
         wintest::WaitUntilOnScreen(form->Handle());
     }
 
-    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    // The skin outlives the form: freeing a skin re-skins the forms that use
+    // it, and their handlers may write to what a test has already let go.
     std::unique_ptr<TbsSkinData> skin = FormSkin();
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
 };
 
 namespace {
@@ -195,7 +197,7 @@ TEST_F(SkinFormTest, TheComponentKeepsItsFrameMessagesFromTheOldProcedure) {
         {"frame paint", WM_NCPAINT, false, false, -1},
         {"erase", WM_ERASEBKGND, false, false, 0},
         {"hit test, borderless", WM_NCHITTEST, true, false, HTCLIENT},
-        {"paint to no DC", skincore::WM_PAINTSKINTODC, false, true, 0},
+        {"paint to no DC", skincore::WM_PAINTSKINTODC, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -399,8 +401,9 @@ TEST_F(SkinFormTest, ACaptionChangeKeepsTheSkinnedCaption) {
 }
 
 // The frame-only capture request paints the frame round a client area it
-// leaves as it was and answers its tag, painted or not; with another lParam it
-// is no request of the form's and goes on to the procedure below.
+// leaves as it was and answers its tag, painted or not; with another lParam,
+// or on a form on the platform's frame, it is no request of the form's and
+// goes on to the procedure below.
 TEST_F(SkinFormTest, TheFrameOnlyCaptureRequestAnswersItsTag) {
     testing_support::MessageLog old(*form);
     auto* component = new TbsBusinessSkinForm(form.get());
@@ -432,6 +435,12 @@ TEST_F(SkinFormTest, TheFrameOnlyCaptureRequestAnswersItsTag) {
         EXPECT_EQ(painted.picture.Pixel(testing_support::kTitleRight + 4, 12) == band, c.painted);
         EXPECT_EQ(painted.picture.Pixel(painted.picture.Width() / 2, painted.picture.Height() / 2) & 0xFFFFFF, 0u);
     }
+    // On the platform's frame the form leaves the request to the procedure below.
+    component->SetSkinnableForm(false);
+    window = form->Handle();
+    const int seen = old.Count(skincore::WM_PAINTSKINTODC2);
+    EXPECT_EQ(SendMessageW(window, skincore::WM_PAINTSKINTODC2, 0, skincore::PaintSkinToDC2Tag), 0);
+    EXPECT_EQ(old.Count(skincore::WM_PAINTSKINTODC2), seen + 1);
 }
 
 // A skinned frame has no room for the platform's menu bar: a form shown with
@@ -1193,6 +1202,43 @@ TEST_F(SkinFormTest, TheCloseButtonClosesOnlyWhenReleasedOnIt) {
     testing_support::InjectMouse(onClose, MOUSEEVENTF_LEFTUP);
     EXPECT_TRUE(wintest::PumpUntil([&] { return !IsWindowVisible(window); }));
     testing_support::ParkPointer();
+}
+
+// While one caption button is held, another under the pointer does not light
+// up; once the button is let go off it, the other lights up as usual and the
+// held one ran nothing.
+TEST_F(SkinFormTest, AHeldButtonKeepsTheOthersDarkUntilItIsLetGo) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    component->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true});
+    HWND window = form->Handle();
+    SetForegroundWindow(window);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->FormActive(); }));
+    RECT r{};
+    GetWindowRect(window, &r);
+    auto screen = [&](int k) {
+        const cl::TPoint slot = ButtonSlot(r.right - r.left, k);
+        return MAKELPARAM(r.left + slot.X, r.top + slot.Y);
+    };
+    auto client = [&](int k) {
+        POINT p{GET_X_LPARAM(screen(k)), GET_Y_LPARAM(screen(k))};
+        ScreenToClient(window, &p);
+        return MAKELPARAM(p.x, p.y);
+    };
+    const int close = component->Mouse().GetIndex(u"closebutton");
+    const int maximize = component->Mouse().GetIndex(u"maxbutton");
+    SendMessageW(window, WM_NCMOUSEMOVE, HTOBJECT, screen(0));
+    SendMessageW(window, WM_NCLBUTTONDOWN, HTOBJECT, screen(0));
+    ASSERT_EQ(component->Buttons().Pressed(), close);
+    SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, client(1));
+    EXPECT_EQ(component->Buttons().Hot(), -1) << "the maximize button lit while the close button is held";
+    SendMessageW(window, WM_LBUTTONUP, 0, client(1));
+    EXPECT_EQ(component->Buttons().Pressed(), -1);
+    EXPECT_EQ(component->WindowState(), cl::wsNormal);
+    SendMessageW(window, WM_NCMOUSEMOVE, HTOBJECT, screen(1));
+    EXPECT_EQ(component->Buttons().Hot(), maximize);
+    wintest::App().ProcessMessages();
+    EXPECT_TRUE(IsWindowVisible(window));
 }
 
 TEST_F(SkinFormTest, TheFormsLookupFindsItsFirstSkinningComponent) {

@@ -262,6 +262,15 @@ TEST(TbsSkinFormMDI, AChildPastTheRightEdgeGivesOnlyTheHorizontalBar) {
     EXPECT_EQ(f.children[0]->Left(), 10 - 40);
     EXPECT_EQ(f.children[1]->Left(), client.right - 50 - 40);
     h->SetPosition(0);
+    // A click on an arrow scrolls the children ten pixels that way.
+    const skinmodel::ScrollBarParts parts = h->Parts();
+    auto centre = [](const TRect& r) { return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; };
+    f.Click(*h, centre(parts.Up));
+    EXPECT_EQ(h->Position(), 10);
+    EXPECT_EQ(f.children[0]->Left(), 10 - 10);
+    f.Click(*h, centre(parts.Down));
+    EXPECT_EQ(h->Position(), 0);
+    EXPECT_EQ(f.children[0]->Left(), 10);
     // Hiding the child that reaches past the edge takes the bar away.
     f.children[1]->Hide();
     App().ProcessMessages();
@@ -1089,4 +1098,110 @@ TEST(TbsSkinFormMDI, APressOnTheFrameEndsTheActiveChildsOwnMenu) {
     ::SendMessageW(f.frame->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(child->Menus().Host().Engine().LevelCount(), 0);
     EXPECT_FALSE(child->Menus().Host().Mode().Hooked());
+}
+
+// The frame's all-children commands go through each skinned child's
+// component, as its own caption buttons would: a child without the maximize
+// icon stays as it is on Maximize all, and a child rolled up comes back down
+// on Restore all. A child without a skinning component follows through the
+// platform's own state, so "all" means every child. Close all closes them
+// from the last to the first.
+TEST(TbsSkinFormMDI, TheAllChildrenCommandsReachEveryChild) {
+    std::vector<std::u16string> closed;
+    SkinnedMdi f;
+    FormPtr plain(new TForm(&App()));
+    plain->SetName(u"Plain");
+    plain->SetFormStyle(fsMDIChild);
+    plain->SetBounds(40, 40, 200, 120);
+    plain->Show();
+    App().ProcessMessages();
+    TbsBusinessSkinForm& noMaximize = ComponentOf(f.children[1]);
+    skinframe::BorderIcons icons = noMaximize.BorderIcons();
+    icons.Maximize = false;
+    noMaximize.SetBorderIcons(icons);
+    TbsBusinessSkinForm& rolled = ComponentOf(f.children[0]);
+    rolled.SetRollUpState(true);
+    ASSERT_TRUE(rolled.RollUpState());
+
+    f.mdi->MinimizeAll();
+    App().ProcessMessages();
+    for (std::size_t i = 0; i < f.children.size(); ++i)
+        EXPECT_EQ(ComponentOf(f.children[i]).WindowState(), wsMinimized) << i;
+    EXPECT_EQ(plain->WindowState(), wsMinimized);
+
+    f.mdi->RestoreAll();
+    App().ProcessMessages();
+    for (std::size_t i = 0; i < f.children.size(); ++i)
+        EXPECT_EQ(ComponentOf(f.children[i]).WindowState(), wsNormal) << i;
+    EXPECT_EQ(plain->WindowState(), wsNormal);
+    EXPECT_FALSE(rolled.RollUpState()) << "a rolled-up child comes down with the others";
+
+    rolled.SetRollUpState(true);
+    f.mdi->MaximizeAll();
+    App().ProcessMessages();
+    EXPECT_EQ(rolled.WindowState(), wsMaximized);
+    EXPECT_EQ(ComponentOf(f.children[2]).WindowState(), wsMaximized);
+    EXPECT_EQ(noMaximize.WindowState(), wsNormal) << "no maximize icon, no maximize";
+    EXPECT_TRUE(f.mdi->MDIChildMaximized());
+
+    f.mdi->RestoreAll();
+    App().ProcessMessages();
+    EXPECT_EQ(rolled.WindowState(), wsNormal);
+    EXPECT_FALSE(rolled.RollUpState());
+    EXPECT_EQ(ComponentOf(f.children[2]).WindowState(), wsNormal);
+
+    for (TCustomForm* child :
+         {static_cast<TCustomForm*>(plain.get()), f.children[0].get(), f.children[1].get(), f.children[2].get()})
+        child->OnClose = [&closed, child](TObject*, TCloseAction&) { closed.push_back(child->Name()); };
+    std::vector<std::u16string> order;
+    for (int i = f.frame->MDIChildCount() - 1; i >= 0; --i) order.push_back(f.frame->MDIChildren(i)->Name());
+    f.mdi->CloseAll();
+    App().ProcessMessages();
+    EXPECT_EQ(closed, order);
+    for (std::size_t i = 0; i < f.children.size(); ++i) EXPECT_FALSE(f.children[i]->Visible()) << i;
+}
+
+// A line of the window menu brings its child back through its component when
+// the component minimized it; a line whose child is gone does nothing.
+TEST(TbsSkinFormMDI, AWindowMenuLineRestoresItsMinimizedChild) {
+    SkinnedMdi f;
+    TbsBusinessSkinForm& one = ComponentOf(f.children[0]);
+    const TRect before = f.children[0]->BoundsRect();
+    one.SetWindowState(wsMinimized);
+    App().ProcessMessages();
+    ASSERT_EQ(one.WindowState(), wsMinimized);
+    f.windowMenu->Items(2)->Click();
+    App().ProcessMessages();
+    EXPECT_EQ(one.WindowState(), wsNormal);
+    EXPECT_EQ(f.children[0]->BoundsRect(), before);
+
+    f.children[1]->SetName(u"Renamed");
+    TMenuItem* stale = f.windowMenu->Items(3);
+    ASSERT_EQ(stale->Name(), u"Two_BSFCHILDITEM");
+    TCustomForm* active = f.frame->ActiveMDIChild();
+    stale->Click();
+    App().ProcessMessages();
+    EXPECT_EQ(f.frame->ActiveMDIChild(), active);
+    EXPECT_EQ(f.frame->MDIChildCount(), 3);
+}
+
+// A magnetic child snaps to the edges of the frame's client window, where it
+// moves, not to the screen's work area.
+TEST(TbsSkinFormMDI, AMagneticChildSnapsToTheClientWindowsEdges) {
+    SkinnedMdi f;
+    TCustomForm& child = *f.children[1];
+    TbsBusinessSkinForm& component = ComponentOf(f.children[1]);
+    component.States().SetMagnetic(true);
+    RECT client{};
+    ::GetClientRect(f.frame->ClientHandle(), &client);
+    ::MapWindowPoints(f.frame->ClientHandle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const TRect area = FromRECT(client);
+    const int w = child.Width();
+    const int h = child.Height();
+    RECT moving{area.Right - w - 3, area.Bottom - h - 2, area.Right - 3, area.Bottom - 2};
+    ::SendMessageW(child.Handle(), WM_MOVING, 0, reinterpret_cast<LPARAM>(&moving));
+    EXPECT_EQ(moving.right, area.Right);
+    EXPECT_EQ(moving.bottom, area.Bottom);
+    EXPECT_EQ(moving.right - moving.left, w);
+    EXPECT_EQ(moving.bottom - moving.top, h);
 }

@@ -111,6 +111,9 @@ struct Fixture {
 
     Play Seen(const TseAnimation& item) {
         Play play;
+        // A form freed while shown plays its hide animation as it goes, when
+        // the pointer to it already names none.
+        if (!form) return play;
         TseLockControl* popup = FreezeWindowOf(*form);
         play.frozen = popup && ::IsWindowVisible(popup->Handle());
         play.topmost = popup && (::GetWindowLongPtrW(popup->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
