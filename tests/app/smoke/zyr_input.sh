@@ -206,10 +206,11 @@ paints_in() { # line x y width height
 }
 
 # Waits until a window has stopped painting: nothing painted on it for a
-# fifth of a second after the last paint. Stillness has no event of its own,
-# so it is a quiet interval by nature; the paints that end it are events.
+# while after the last paint (MILLISECONDS, 300 by default): await_still ID
+# [MILLISECONDS]. Stillness has no event of its own, so it is a quiet
+# interval by nature; the paints that end it are events.
 await_still() {
-  local id=$1 x y w h quiet=200000 last end now left change
+  local id=$1 x y w h quiet=$((${2:-300} * 1000)) last end now left change
   read -r x y w h < <(window_rect "$id")
   drain_changes
   now_us last
@@ -233,7 +234,10 @@ start_program() {
   "$source_dir/scripts/wine-run" "$exe" >"$work/wine.log" 2>&1 {changes}<&- &
   pid=$!
   window=$(await_window '^Z-Y-R v1\.55\.0711$' 60)
-  await_still "$window"
+  # The first showing reads the skin, copies the screen and fades in; on a
+  # busy machine its steps stand apart longer than a dialog's, and input
+  # before the fade has ended is lost.
+  await_still "$window" 1000
   # The language of an earlier run is remembered; the titles waited on here
   # are the English ones.
   click 979 47
