@@ -41,6 +41,9 @@ watcher=
 input_cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   stop_watcher "$watcher" "$changes"
+  # An exception that left one of the program's window procedures, which Wine
+  # dropped there, fails the road as it fails any test (cmake/ZyrTesting.cmake).
+  [ ! -s "$work/wine.log" ] || grep 'KiUserCallbackDispatcher ignoring exception' "$work/wine.log" >&2 || true
   rm -rf "$work"
 }
 trap input_cleanup EXIT
