@@ -31,11 +31,14 @@
 #include "questions/TZyrProject.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "skin/controls/lists/TbsSkinComboBox.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
 #include "treeview/text/TVStringTree.h"
+
+#include <windows.h>
 
 #include <array>
 #include <utility>
@@ -97,6 +100,7 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner, SettingsFolders folders) : TForm(o
     OnResize = [this](TObject*) { FormResize(); };
     OnClose = [this](TObject*, TCloseAction&) { SaveSettingsOnExit(); };
     OnDestroy = [this](TObject*) { FormDestroy(); };
+    OnKeyDown = [this](TObject*, WORD& key, TShiftState) { FormKeyDown(key); };
     OnKeyPress = [this](TObject*, char16_t& key) { FormKeyPress(key); };
     Loaded();
     FormCreate();
@@ -333,6 +337,7 @@ void TZyrApp_Form::OutputButtonClick() {
     // One viewer at a time: a new click shows fresh texts in a new one.
     FreeOutputViewer();
     FZyrDianaForm = std::make_unique<TZyrDiana_Form>(*this, *skins_, *FZyrProject);
+    FZyrDianaForm->OnBack = [this] { FocusEditor(); };
     FZyrDianaForm->ShowViewer();
 }
 
@@ -340,10 +345,24 @@ void TZyrApp_Form::FreeOutputViewer() {
     FZyrDianaForm.reset();
 }
 
+void TZyrApp_Form::FormKeyDown(unsigned key) {
+    // The Esc that closes the viewer's dropped go-to list closes the list alone.
+    escapeClosesList_ =
+        key == VK_ESCAPE && FZyrDianaForm && FZyrDianaForm->Visible() && FZyrDianaForm->GoToCombo().DroppedDown();
+}
+
 void TZyrApp_Form::FormKeyPress(char16_t& key) {
-    if (key != u'\x1b' || !FZyrDianaForm) return;
-    FZyrDianaForm->Hide();
+    if (key != u'\x1b' || std::exchange(escapeClosesList_, false)) return;
+    // A viewer already hidden leaves Esc to the control it was meant for.
+    if (!FZyrDianaForm || !FZyrDianaForm->Visible()) return;
+    FZyrDianaForm->Back();
     key = 0;
+}
+
+void TZyrApp_Form::FocusEditor() {
+    // The keyboard was in the viewer; without this it stays in a hidden window
+    // and no key reaches the editor until a click.
+    if (varsTree_->CanFocus()) varsTree_->SetFocus();
 }
 
 // --- frequencies

@@ -97,8 +97,10 @@ private:
     void ApplyLanguageTexts(xw::TXWLangSet lang);
     void QuestionRenamed();
     void TextCaseSensClick();
+    void FormKeyDown(unsigned key);
     void FormKeyPress(char16_t& key);
     void FreeOutputViewer();
+    void FocusEditor();
 
     SettingsFolders folders_;
     // From before the first project to after the last: the ledger of the
@@ -108,6 +110,8 @@ private:
     double FQVPanelProportion = 0.0;
     int languageSwitches_ = 0;
     bool settingsSaved_ = false;
+    // The Esc key now down closes the output viewer's go-to list.
+    bool escapeClosesList_ = false;
     std::unique_ptr<MainSkins> skins_;
     std::unique_ptr<VariableTree> vars_;
     std::unique_ptr<QuestionGrouping> grouping_;

@@ -89,7 +89,7 @@ void TZyrDiana_Form::BuildCommandColumn(MainSkins& skins) {
     // keeps it there as it is sized.
     auto& back = MakeColumnButton(
         inColumn,
-        {.name = u"Editor_Button", .box = {1, 566, 40, 30}, .caption = u"Esc", .onClick = [this] { Hide(); }});
+        {.name = u"Editor_Button", .box = {1, 566, 40, 30}, .caption = u"Esc", .onClick = [this] { Back(); }});
     column.OnResize = [&column, &back](cl::TObject*) {
         back.SetTop(std::max(0, column.ClientHeight() - back.Height() - 4));
     };
@@ -157,6 +157,14 @@ void TZyrDiana_Form::ShowViewer() {
     FillTexts();
     Show();
     BringToFront();
+    // The keyboard follows to what is shown: left in the tree behind, its keys
+    // would group and show frequencies out of sight.
+    if (goToCombo_->CanFocus()) goToCombo_->SetFocus();
+}
+
+void TZyrDiana_Form::Back() {
+    Hide();
+    if (OnBack) OnBack();
 }
 
 void TZyrDiana_Form::FillTexts() {

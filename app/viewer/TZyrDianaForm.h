@@ -9,6 +9,8 @@
 #include "base/XWLang.h"
 #include "classlib/gui/forms/TCustomForm.h"
 
+#include <functional>
+
 namespace cl {
 class TMemo;
 }
@@ -30,6 +32,9 @@ public:
 
     // Fills the texts and the go-to list and shows the viewer.
     void ShowViewer();
+    // Back to the questions editor: hides the viewer, which stays alive, and
+    // tells OnBack, where the editor takes the keyboard back.
+    void Back();
     // The texts of the viewer's label and hints in the language.
     void SetLangSet(xw::TXWLangSet lang);
     // Selects the asterisk and the ID of the chosen question's line in the VAR
@@ -39,6 +44,9 @@ public:
     cl::TMemo& VarMemo() const { return *varMemo_; }
     cl::TMemo& JobMemo() const { return *jobMemo_; }
     skincontrols::TbsSkinComboBox& GoToCombo() const { return *goToCombo_; }
+
+    // After Back: the keyboard was in the viewer, hidden now with it.
+    std::function<void()> OnBack;
 
 private:
     void BuildCommandColumn(MainSkins& skins);

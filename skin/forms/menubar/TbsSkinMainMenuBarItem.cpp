@@ -232,11 +232,12 @@ void TbsSkinMainMenuBarItem::SetItemDown(bool value) {
     }
 }
 
+// Every other item, by identity: items of menu items without a name share
+// the empty name, and one lit by the keyboard must still go dark.
 void TbsSkinMainMenuBarItem::LeaveOtherItems() {
     for (int i = 0; i < Parent.ObjectCount(); ++i) {
         TbsMenuBarObject& other = Parent.Object(i);
-        if (&other != this && other.IDName != IDName && other.Active && dynamic_cast<TbsSkinMainMenuBarItem*>(&other))
-            other.MouseLeave();
+        if (&other != this && other.Active && dynamic_cast<TbsSkinMainMenuBarItem*>(&other)) other.MouseLeave();
     }
 }
 

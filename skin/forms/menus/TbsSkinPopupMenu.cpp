@@ -31,8 +31,10 @@ void TbsSkinPopupMenu::Popup(int x, int y) {
     Open(nullptr, cl::TRect{x, y, x, y}, false);
 }
 
+// A control's own menu shows only in a skin: with none found on the menu or
+// its form, it stays shut (OnPopup has run).
 void TbsSkinPopupMenu::Popup2(cl::TControl& control, int x, int y) {
-    Open(&control, cl::TRect{x, y, x, y}, false);
+    Open(&control, cl::TRect{x, y, x, y}, false, true);
 }
 
 void TbsSkinPopupMenu::PopupFromRect(const cl::TRect& r, bool popupUp) {
@@ -70,11 +72,12 @@ void TbsSkinPopupMenu::SetItems(cl::TControl& control, std::vector<skincontrols:
 // A menu without skin data takes its form's at the first popup and keeps it.
 // OnMenuClose goes to the engine after it opened, so that a menu the popup
 // closed first fires its own handler, not this one.
-void TbsSkinPopupMenu::Open(cl::TControl* control, const cl::TRect& r, bool popupUp) {
+void TbsSkinPopupMenu::Open(cl::TControl* control, const cl::TRect& r, bool popupUp, bool onlySkinned) {
     DoPopup();
     SkinMenuHost* host = Host();
     if (!host) return;
     if (!skinData_) SetSkinData(host->FormSkin());
+    if (onlySkinned && !skinData_) return;
     popupPoint_ = cl::TPoint{r.Left, r.Top};
     if (!host->Show(control, skinData_, r, Items(), popupUp)) return;
     if (OnMenuClose) host->Engine().OnMenuClose = OnMenuClose;

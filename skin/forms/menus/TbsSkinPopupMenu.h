@@ -40,6 +40,7 @@ public:
     cl::TPoint PopupPoint() const noexcept { return popupPoint_; }
 
     void Popup(int x, int y) override;
+    // As Popup for control; nothing shows without a skin.
     void Popup2(cl::TControl& control, int x, int y);
     void PopupFromRect(const cl::TRect& r, bool popupUp);
     void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) override;
@@ -56,7 +57,7 @@ protected:
 
 private:
     void SetItems(cl::TControl& control, std::vector<skincontrols::SkinMenuItem> items);
-    void Open(cl::TControl* control, const cl::TRect& r, bool popupUp);
+    void Open(cl::TControl* control, const cl::TRect& r, bool popupUp, bool onlySkinned = false);
 
     SkinMenuHost* host_ = nullptr;
     cl::TCustomForm* componentForm_ = nullptr; // not owned

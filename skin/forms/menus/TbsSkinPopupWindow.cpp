@@ -8,6 +8,7 @@
 #include "classlib/gui/window/services/TTimer.h"
 #include "skin/controls/base/ButtonMorph.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/drawing/PlatformVersion.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 #include "skin/core/drawing/win/SkinPlatform.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
@@ -243,6 +244,14 @@ void TbsSkinPopupWindow::ReleaseActiveLine() {
     for (int i = 0; i < level_->Count(); ++i) {
         if (LineDown(i)) SetLineDown(i, false);
     }
+}
+
+// The screen under a menu is kept while it is open, and the menu casts the
+// platform's shadow where the platform has one.
+void TbsSkinPopupWindow::CreateParams(cl::TCreateParams& params) {
+    cl::TPopupWindow::CreateParams(params);
+    params.ClassStyle |= CS_SAVEBITS;
+    if (skincore::IsWindowsXPOrLater()) params.ClassStyle |= CS_DROPSHADOW;
 }
 
 void TbsSkinPopupWindow::WndProc(cl::TMessage& m) {

@@ -60,6 +60,7 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    void CreateParams(cl::TCreateParams& params) override;
     void Paint() override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
 

@@ -29,6 +29,9 @@ namespace mainwindow {
 
 // A fresh folder below the test's temporary folder, in the test's own name.
 std::string FreshFolder(const std::string& name);
+// The clipboard's text, empty when it holds none; and a text put on it.
+cl::ustring ClipboardText();
+void PutClipboardText(const wchar_t* text);
 // Copies a data file of the fixtures into folder; answers the copy's path.
 std::string CopySavFixture(const std::string& name, const std::string& folder);
 cl::ustring Wide(const std::string& text);

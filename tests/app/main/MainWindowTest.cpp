@@ -7,6 +7,7 @@
 #include "app/settings/TZyrUser.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/extctrls/TSplitter.h"
@@ -18,6 +19,8 @@
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
+#include "skin/controls/hints/TbsSkinHint.h"
+#include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
@@ -115,6 +118,7 @@ TEST_F(MainWindowTest, StartsWithoutSettingsInEnglishWithExportsOffAndWritesTheS
     EXPECT_EQ(Caption(u"SPS_Group"), u"SPSS - data [*.sav]: ");
     EXPECT_EQ(Caption(u"SAVInfo_Label"), u"No data file opened...");
     EXPECT_EQ(Caption(u"N_Label"), u" N= ");
+    EXPECT_TRUE(Project().FProjNeedSave) << "a new project counts as changed";
     for (const char16_t* name : {u"SAV2DAT_Button", u"SAV2XLS_Button", u"SAV2TXT_Button"})
         EXPECT_FALSE(Enabled(name)) << W(name);
     EXPECT_TRUE(Enabled(u"SAVOpen_Button"));
@@ -166,8 +170,8 @@ TEST_F(MainWindowTest, TheStoredLanguageCodeChoosesTheLanguageAndItsFlag) {
         const wchar_t* code;
         xw::TXWLangSet lang;
     };
-    for (const Case& c :
-         {Case{L"PL", xw::ls_PL}, Case{L"EN", xw::ls_EN}, Case{L"pl", xw::ls_EN}, Case{L"QQ", xw::ls_EN}}) {
+    for (const Case& c : {Case{L"PL", xw::ls_PL}, Case{L"EN", xw::ls_EN}, Case{L"XX", xw::ls_XX},
+                          Case{L"pl", xw::ls_EN}, Case{L"QQ", xw::ls_EN}}) {
         SCOPED_TRACE(W(cl::ustring(c.code, c.code + wcslen(c.code))));
         WriteLang(userDir_, c.code);
         Open();
@@ -203,6 +207,23 @@ TEST_F(MainWindowTest, TheFlagRadiosSwitchEveryTextAndTheSkinsStrings) {
         EXPECT_EQ(Part<skincore::TbsSkinData>(name).ResourceStrData(),
                   &Part<skincore::TbsResourceStrData>(u"ResourceEN"))
             << W(name);
+}
+
+// The flags take no focus: a click on one switches the language and leaves
+// the keyboard where it was.
+TEST_F(MainWindowTest, AFlagsClickLeavesTheFocusInTheTree) {
+    Open();
+    OpenData(CopySavFixture("sample.sav", folder_));
+    ::SetForegroundWindow(Form().Handle());
+    Tree().SetFocus();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == Tree().Handle(); }));
+    for (const auto& [flag, lang] : {std::pair{u"FlagPL_Radio", xw::ls_PL}, std::pair{u"FlagEN_Radio", xw::ls_EN}}) {
+        SCOPED_TRACE(W(flag));
+        testing_support::InputDriver input(Part<TbsSkinCheckRadioBox>(flag));
+        ASSERT_TRUE(input.Click());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return xw::CurrentLang == lang; }));
+        EXPECT_EQ(::GetFocus(), Tree().Handle());
+    }
 }
 
 TEST_F(MainWindowTest, OpeningADataFileShowsOneRootRowPerVariableInFileOrder) {
@@ -354,6 +375,55 @@ TEST_F(MainWindowTest, ResizingKeepsTheShareOfTheVariablesSideAndTheProjectGroup
     EXPECT_EQ(splitter.Top(), splitterTop);
 }
 
+// Closing asks nothing of a project without files; with a data file open and
+// nothing unsaved the user confirms, and No keeps the window and the project.
+TEST_F(MainWindowTest, ClosingAsksOnlyOnceAFileIsOpenAndNoKeepsTheWindow) {
+    Open();
+    EXPECT_TRUE(Form().CloseQuery());
+    EXPECT_TRUE(host_->Messages.empty()) << "nothing to lose, nothing asked";
+
+    OpenData(CopySavFixture("sample.sav", folder_));
+    Project().FProjNeedSave = false;
+    struct Case {
+        const char* what;
+        int answer;
+        bool closes;
+    };
+    for (const Case& c : {Case{"no", cl::mrNo, false}, Case{"yes", cl::mrYes, true}}) {
+        SCOPED_TRACE(c.what);
+        const size_t asked = host_->Messages.size();
+        host_->QueueButton(c.answer);
+        EXPECT_EQ(Form().CloseQuery(), c.closes);
+        ASSERT_EQ(host_->Messages.size(), asked + 1);
+        EXPECT_EQ(host_->Messages.back().Text, u"Current project will be closed.\r\n\r\nDo you wish to continue?");
+        EXPECT_TRUE(Project().FSAVLoaded) << "the project stays until the window goes";
+    }
+}
+
+// The window does not shrink below its design size, and the drop buttons of
+// the output commands and the check commands stay hidden whatever is selected.
+TEST_F(MainWindowTest, TheWindowKeepsItsDesignSizeAndItsHiddenControlsStayHidden) {
+    Open();
+    Form().SetBounds(Form().Left(), Form().Top(), 600, 400);
+    wintest::App().ProcessMessages();
+    RECT client{};
+    ::GetClientRect(Form().Handle(), &client);
+    EXPECT_EQ(client.right, 1016);
+    EXPECT_EQ(client.bottom, 704);
+
+    OpenData(CopySavFixture("sample.sav", folder_));
+    Select({RootRows()[0]});
+    Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
+    Select({RootRows()[0]});
+    ASSERT_TRUE(Enabled(u"QToVar_Button"));
+    for (const char16_t* name :
+         {u"VARSaveDrop_Button", u"VARCopyDrop_Button", u"JOBSaveDrop_Button", u"JOBCopyDrop_Button", u"NxLabel3",
+          u"SelNon_Button", u"SelInv_Button", u"SelAll_Button"}) {
+        EXPECT_FALSE(Part<cl::TControl>(name).Visible()) << W(name);
+    }
+    EXPECT_TRUE(Enabled(u"VARSaveDrop_Button")) << "enabled by a selected question, though not shown";
+}
+
 } // namespace
 
 namespace {
@@ -420,6 +490,40 @@ TEST_F(MainWindowTest, TheGroupingActionsAndTheirMenuLinesCarryTheirPictures) {
               8);
 }
 
+// The drop menus and the tree's menu offer the grouping actions in the order
+// of the kinds, a line between the groups of them.
+TEST_F(MainWindowTest, TheGroupingMenusOfferTheirActionsInGroups) {
+    Open();
+    const struct {
+        const char16_t* menu;
+        std::vector<cl::ustring> lines; // "|": a separator
+    } cases[] = {
+        {u"QSNG_PopupMenu", {u"QSNGAdd_Action", u"|", u"QSCLAdd_Action", u"QAVEAdd_Action"}},
+        {u"QMLT_PopupMenu",
+         {u"QMLTAdd_Action", u"|", u"QMLTDLAdd_Action", u"QMLTDVAdd_Action", u"|", u"QMLTCLAdd_Action",
+          u"QMLTCVAdd_Action"}},
+        {u"QALL_PopupMenu",
+         {u"QSNGAdd_Action", u"|", u"QSCLAdd_Action", u"QAVEAdd_Action", u"|", u"QMLTAdd_Action", u"|",
+          u"QMLTDLAdd_Action", u"QMLTDVAdd_Action", u"|", u"QMLTCLAdd_Action", u"QMLTCVAdd_Action", u"|",
+          u"QTXTAdd_Action"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(cl::Utf8Encode(c.menu));
+        auto& menu = Part<skinforms::TbsSkinPopupMenu>(c.menu);
+        std::vector<cl::ustring> lines;
+        for (int i = 0; i < menu.Items().Count(); ++i) {
+            const cl::TMenuItem& line = *menu.Items()[i];
+            if (line.Caption() == u"-")
+                lines.push_back(u"|");
+            else if (line.Action() != nullptr)
+                lines.push_back(line.Action()->Name());
+            else
+                lines.push_back(u"(a line without an action)");
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 // The lines of the output menu and of the Save button's menu carry their
 // pictures too, from the image list of their menu.
 TEST_F(MainWindowTest, TheOutputAndSaveAsMenuLinesCarryTheirPictures) {
@@ -445,6 +549,29 @@ TEST_F(MainWindowTest, TheOutputAndSaveAsMenuLinesCarryTheirPictures) {
     EXPECT_GT(BlueInDroppedMenu(Form(), Part<skinforms::TbsSkinPopupMenu>(u"ZyrSaveAs_PopupMenu"), {160, 40},
                                 "menu_save_as_picture.png"),
               8);
+}
+
+// The window's hints are the skin's: the skinned hint component governs them
+// in the hint skin, its lines broken at "@", and a tool button's hint shows in
+// a skinned hint window.
+TEST_F(MainWindowTest, HintsShowInTheSkinnedHintOfTheHintSkin) {
+    Open();
+    auto& skinHint = Part<skincontrols::TbsSkinHint>(u"bsSkinHint1");
+    EXPECT_EQ(skincontrols::TbsSkinHint::Governing(), &skinHint);
+    EXPECT_EQ(skinHint.SkinData(), &Part<skincore::TbsSkinData>(u"bsSkinData2"));
+    EXPECT_EQ(skinHint.LineSeparator(), u"@");
+
+    auto& button = Part<cl::TControl>(u"SAVOpen_Button");
+    cl::TApplication& app = wintest::App();
+    const cl::TPoint centre{button.Width() / 2, button.Height() / 2};
+    app.HintMouseMessage(&button, cl::TMessage{WM_MOUSEMOVE, 0, MAKELPARAM(centre.X, centre.Y)});
+    app.ActivateHint(button.ClientToScreen(centre));
+    cl::THintWindow* hint = app.HintWindow();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->HandleAllocated() && ::IsWindowVisible(hint->Handle()));
+    EXPECT_NE(dynamic_cast<skincontrols::TbsSkinHintWindow*>(hint), nullptr) << "not the skin's hint window";
+    EXPECT_EQ(hint->Caption(), u"Open data file [*.sav]");
+    app.CancelHint();
 }
 
 // A drop button's hint goes when its menu opens and does not come back over

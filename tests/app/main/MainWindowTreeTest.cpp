@@ -10,6 +10,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/image/Color.h"
+#include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
 #include "tests/app/main/MainWindowSupport.h"
@@ -17,6 +18,9 @@
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumn.h"
+#include "treeview/columns/TVTreeColumns.h"
 #include "treeview/text/TVStringTree.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +28,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
 
 using namespace mainwindow;
 using tv::PVNode;
@@ -338,6 +345,218 @@ TEST_F(MainWindowTreeTest, ASecondDataFileUnderExistingQuestionsBindsThemAgain) 
     EXPECT_EQ(Vars().QuestionOf(row), question);
     EXPECT_EQ(row->ChildCount, 2u);
     ::RedrawWindow(Form().Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// A question's row reads its ID and its kind, and while folded the label of
+// its first variable too; the tool column folds and unfolds every question.
+// Its variables' cells paint grey but for the scan's columns, and bounds that
+// came from the data paint maroon; only question rows may be edited.
+TEST_F(MainWindowTreeTest, AQuestionRowReadsItsKindAndFirstLabelWhileFoldedAndItsVariablesPaintGrey) {
+    std::vector<PVNode> numeric;
+    for (PVNode row : RootRows())
+        if (Vars().VarOf(row)->Kind() != xw::vkString) numeric.push_back(row);
+    ASSERT_GE(numeric.size(), 3u) << "the fixture has numeric variables";
+    xw::TXWSPSSVar* first = Vars().VarOf(numeric[0]);
+    xw::TXWSPSSVar* outside = Vars().VarOf(numeric[2]);
+    Select({numeric[0], numeric[1]});
+    Form().Part<cl::TBasicAction>(u"QMLTCLAdd_Action").Execute();
+    ASSERT_EQ(Questions().Count(), 1);
+    PVNode questionRow = nullptr;
+    for (PVNode row : RootRows())
+        if (Vars().QuestionOf(row) != nullptr) questionRow = row;
+    ASSERT_NE(questionRow, nullptr);
+    const cl::ustring id = Questions().QAt(0)->ID();
+
+    struct Fold {
+        const char16_t* button;
+        bool expanded;
+        cl::ustring description;
+    };
+    for (const Fold& fold : {Fold{u"AllCollapse_Button", false, u"MultiCode: ..." + first->Desc()},
+                             Fold{u"AllExpand_Button", true, u"MultiCode"}}) {
+        SCOPED_TRACE(cl::Utf8Encode(fold.button));
+        Part<cl::TControl>(fold.button).Click();
+        EXPECT_EQ(Tree().Expanded(questionRow), fold.expanded);
+        EXPECT_EQ(Tree().Text(questionRow, 4), fold.description);
+        EXPECT_EQ(Tree().Text(questionRow, 3), id);
+        for (int column : {0, 1, 2}) EXPECT_EQ(Tree().Text(questionRow, column), u"") << column;
+    }
+
+    outside->FMinFromData = true;
+    first->FMaxFromData = true;
+    const PVNode inside = questionRow->FirstChild;
+    const PVNode root = Form().Vars().FindVarNode(outside);
+    ASSERT_NE(root, nullptr);
+    struct Look {
+        const char* what;
+        PVNode row;
+        int column;
+        cl::TColor color;
+    };
+    const Look looks[] = {
+        {"inside, its minimum", inside, 0, cl::clNavy},
+        {"inside, its maximum from the data", inside, 1, cl::clMaroon},
+        {"inside, its format", inside, 2, cl::clGray},
+        {"inside, its name", inside, 3, cl::clGray},
+        {"inside, its label", inside, 4, cl::clGray},
+        {"at the root, its minimum from the data", root, 0, cl::clMaroon},
+        {"at the root, its maximum", root, 1, cl::clNavy},
+        {"at the root, its format", root, 2, cl::clNavy},
+        {"at the root, its name", root, 3, cl::clNavy},
+        {"at the root, its label", root, 4, cl::clNavy},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.what);
+        const PaintedFont font = Painted(look.row, look.column);
+        EXPECT_EQ(font.color, look.color);
+        EXPECT_FALSE(font.bold);
+    }
+
+    for (const auto& [row, editable] :
+         {std::pair{questionRow, true}, std::pair{inside, false}, std::pair{root, false}}) {
+        bool allowed = !editable;
+        Tree().OnEditing(Tree(), row, 3, allowed);
+        EXPECT_EQ(allowed, editable);
+    }
+}
+
+// The check commands of the tool column, hidden as in the form, work on the
+// question rows alone: all checked, each turned over, all cleared.
+TEST_F(MainWindowTreeTest, TheHiddenCheckCommandsCheckInvertAndClearTheQuestionRows) {
+    Select({Row(0), Row(1)});
+    Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
+    ASSERT_EQ(Questions().Count(), 2);
+    const PVNode q1 = RootRows()[0];
+    const PVNode q2 = RootRows()[1];
+    const PVNode variable = RootRows()[2];
+    ASSERT_NE(Vars().VarOf(variable), nullptr);
+    for (const char16_t* name : {u"NxLabel3", u"SelNon_Button", u"SelInv_Button", u"SelAll_Button"})
+        EXPECT_FALSE(Part<cl::TControl>(name).Visible()) << cl::Utf8Encode(name);
+
+    using tv::csCheckedNormal;
+    using tv::csUncheckedNormal;
+    struct Step {
+        const char16_t* button;
+        std::function<void()> before;
+        tv::TCheckState first;
+        tv::TCheckState second;
+    };
+    const Step steps[] = {
+        {u"SelAll_Button", [] {}, csCheckedNormal, csCheckedNormal},
+        {u"SelInv_Button", [&] { Tree().SetCheckState(q1, csUncheckedNormal); }, csCheckedNormal, csUncheckedNormal},
+        {u"SelNon_Button", [] {}, csUncheckedNormal, csUncheckedNormal},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(cl::Utf8Encode(step.button));
+        step.before();
+        Part<cl::TControl>(step.button).Click();
+        EXPECT_EQ(Tree().CheckState(q1), step.first);
+        EXPECT_EQ(Tree().CheckState(q2), step.second);
+        EXPECT_EQ(variable->CheckType, tv::ctNone) << "a variable's row has no check";
+    }
+}
+
+// The tree rebuilt from a project's questions: each question's row stands at
+// its first variable still at the root, in the question's own order; a
+// variable another question took first stays with that one, a question left
+// with none gets no row, and a variable of no open file is passed by.
+TEST_F(MainWindowTreeTest, TheRebuiltTreePutsEachQuestionAtItsFirstVariableStillAtTheRoot) {
+    xw::TXWSPSSVar foreign; // of no open data file
+    foreign.SetIDAsRead(u"ELSEWHERE");
+    const auto question = [&](std::vector<xw::TXWSPSSVar*> vars) {
+        auto q = std::make_unique<qs::TZyrQMultiCode>();
+        for (xw::TXWSPSSVar* var : vars) q->AddVar(var);
+        return q;
+    };
+    // The root rows: a variable's index, or a question's variables' indices.
+    const auto outline = [&](size_t count) {
+        std::vector<std::string> rows;
+        const auto index = [&](PVNode node) {
+            return std::to_string(Project().SPSS()->VarList()->IndexOf(Vars().VarOf(node)));
+        };
+        for (PVNode row : RootRows()) {
+            if (rows.size() == count) break;
+            if (Vars().QuestionOf(row) == nullptr) {
+                rows.push_back(index(row));
+                continue;
+            }
+            std::string text = "Q";
+            for (PVNode child = row->FirstChild; child != nullptr; child = child->NextSibling)
+                text += " " + index(child);
+            rows.push_back(text);
+        }
+        return rows;
+    };
+    const struct {
+        const char* what;
+        std::vector<std::vector<xw::TXWSPSSVar*>> questions;
+        std::vector<std::string> rows; // the first of them
+    } cases[] = {
+        {"one question in place of its first variable", {{Var(1), Var(2)}}, {"0", "Q 1 2", "3"}},
+        {"its own order, at its first listed variable", {{Var(2), Var(0)}}, {"1", "Q 2 0", "3"}},
+        {"a shared variable stays with the first question",
+         {{Var(0), Var(1)}, {Var(1), Var(2)}},
+         {"Q 0 1", "Q 2", "3"}},
+        {"a question whose variables were all taken gets no row", {{Var(0), Var(1)}, {Var(1)}}, {"Q 0 1", "2", "3"}},
+        {"a variable of no open file is passed by", {{&foreign, Var(2)}}, {"0", "1", "Q 2", "3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Questions().Clear();
+        for (const auto& vars : c.questions) Questions().AddQ(question(vars), true);
+        Form().ShowVars();
+        EXPECT_EQ(outline(c.rows.size()), c.rows);
+        for (PVNode row : RootRows()) {
+            if (Vars().QuestionOf(row) != nullptr) {
+                EXPECT_FALSE(Tree().Expanded(row)) << "questions show folded";
+            }
+        }
+    }
+    Questions().Clear();
+    Form().ShowVars();
+}
+
+// The columns as the window shows them: the scan's two hidden until a scan,
+// the format and the description fixed, the description filling the rest of
+// the width however the window is sized.
+TEST_F(MainWindowTreeTest, TheColumnsKeepTheirLookAndTheDescriptionFillsTheWidth) {
+    const auto& columns = Tree().Header().Columns();
+    ASSERT_EQ(columns.Count(), 5);
+    const cl::TColor treeColor = Tree().Color();
+    const struct {
+        cl::ustring title;
+        cl::TAlignment alignment;
+        cl::TColor color;
+        bool visible;
+        bool resizable;
+        int width; // 0: not fixed here
+    } looks[] = {
+        {u"Min", cl::taCenter, 15461355, false, true, 0},
+        {u"Max", cl::taCenter, 15461355, false, true, 0},
+        {u"Format", cl::taCenter, 15461355, true, false, 100},
+        {u"ID", cl::taLeftJustify, treeColor, true, true, 150},
+        {u"Description", cl::taLeftJustify, treeColor, true, false, 0},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const tv::TVTreeColumn& column = columns[i];
+        EXPECT_EQ(column.Text(), looks[i].title);
+        EXPECT_EQ(column.Alignment(), looks[i].alignment);
+        EXPECT_EQ(column.Color(), looks[i].color);
+        EXPECT_EQ(column.Options().Contains(tv::coVisible), looks[i].visible);
+        EXPECT_EQ(column.Options().Contains(tv::coResizable), looks[i].resizable);
+        if (looks[i].width > 0) {
+            EXPECT_EQ(column.Width(), looks[i].width);
+        }
+    }
+    EXPECT_EQ(Tree().Header().MainColumn(), 3);
+    for (int wider : {200, 0}) {
+        SCOPED_TRACE(wider);
+        Form().SetBounds(Form().Left(), Form().Top(), Form().Constraints().MinWidth() + wider, Form().Height());
+        wintest::App().ProcessMessages();
+        const tv::TVTreeColumn& description = columns[4];
+        EXPECT_EQ(description.Left() + description.Width(), Tree().ClientWidth());
+    }
 }
 
 // A data file without variables gives an empty tree with nothing focused.

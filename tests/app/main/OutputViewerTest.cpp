@@ -23,10 +23,15 @@
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "treeview/text/TVStringTree.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <functional>
+#include <string>
+#include <utility>
 
 using namespace mainwindow;
 
@@ -85,6 +90,29 @@ TEST_F(OutputViewerTest, TheGoToListSelectsQ1AndNotTheLineOfQ10) {
 
     EXPECT_EQ(text.substr(static_cast<size_t>(start), 4), u"*Q1 ");
     EXPECT_EQ(viewer.VarMemo().SelLength(), 3);
+}
+
+// Names beyond the code page are found too, and the texts take no typing.
+TEST_F(OutputViewerTest, TheGoToListFindsNamesBeyondTheCodePageAndTheTextsTakeNoTyping) {
+    const cl::ustring names[] = {u"Żółw", u"Ωμέγα", u"質問"};
+    for (const cl::ustring& name : names) {
+        SCOPED_TRACE(cl::Utf8Encode(name));
+        Project().QList()->QAt(0)->SetID(name);
+        zyr::TZyrDiana_Form& viewer = ClickOutput();
+        EXPECT_EQ(viewer.GoToCombo().Items()[0].substr(0, name.size() + 5), name + u": ...");
+        viewer.GoToCombo().SetItemIndex(0);
+        const cl::ustring text = viewer.VarMemo().Text();
+        const int start = viewer.VarMemo().SelStart();
+        ASSERT_GE(start, 0);
+        EXPECT_EQ(text.substr(static_cast<size_t>(start), name.size() + 2), u"*" + name + u" ");
+        EXPECT_EQ(viewer.VarMemo().SelLength(), static_cast<int>(name.size()) + 1);
+        for (cl::TMemo* memo : {&viewer.VarMemo(), &viewer.JobMemo()}) {
+            const cl::ustring before = memo->Text();
+            ::SendMessageW(memo->Handle(), WM_CHAR, L'x', 1);
+            ::SendMessageW(memo->Handle(), WM_CHAR, VK_BACK, 1);
+            EXPECT_EQ(memo->Text(), before) << cl::Utf8Encode(memo->Name());
+        }
+    }
 }
 
 TEST_F(OutputViewerTest, TheLanguageSwitchChangesItsTexts) {
@@ -192,6 +220,149 @@ TEST_F(OutputViewerTest, EscHidesItAndANewClickOrANewProjectFreesIt) {
     Form().Commands().New();
     EXPECT_EQ(Form().OutputViewer(), nullptr);
     PressEsc(); // nothing left to hide
+}
+
+// The viewer's buttons write all the questions with the header, also when
+// only some were marked for the main window's commands of the selected ones
+// before the viewer opened and one question row is selected in the tree.
+TEST_F(OutputViewerTest, ItsButtonsWriteAllQuestionsWithTheHeaderWhateverWasSelected) {
+    qs::TZyrQList& questions = *Project().QList();
+    questions.QAt(0)->SetSelected(false);
+    questions.QAt(1)->SetSelected(true);
+    Select({RootRows()[1]});
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    const auto button = [&viewer](const char16_t* name) -> cl::TControl& {
+        return dynamic_cast<cl::TControl&>(*viewer.FindComponent(name));
+    };
+    for (int i = 0; i < questions.Count(); ++i) EXPECT_TRUE(questions.QAt(i)->Selected()) << i;
+    const cl::ustring var = questions.GetVARText(true);
+    const cl::ustring job = questions.GetJOBText(true);
+    ASSERT_NE(var.find(u"*Q10 "), cl::ustring::npos);
+    ASSERT_NE(var.find(u"*Q1 "), cl::ustring::npos);
+
+    for (const auto& [name, expected] : {std::pair{u"VARCopy_Button", var}, std::pair{u"JOBCopy_Button", job}}) {
+        SCOPED_TRACE(cl::Utf8Encode(name));
+        PutClipboardText(L"before");
+        button(name).Click();
+        EXPECT_EQ(ClipboardText(), expected);
+    }
+    for (const auto& [name, file] :
+         {std::pair{u"VARSave_Button", std::string("all.var")}, std::pair{u"JOBSave_Button", std::string("all.job")}}) {
+        SCOPED_TRACE(cl::Utf8Encode(name));
+        const std::string path = folder_ + "\\" + file;
+        host_->QueueFile(Wide(path));
+        button(name).Click();
+        EXPECT_NE(::GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
+    }
+    EXPECT_TRUE(host_->AllAnswersUsed());
+}
+
+// Shown by a click on the Output button, the viewer takes the keyboard: the
+// keys act on what is shown, not on the tree hidden behind it.
+TEST_F(OutputViewerTest, ShownItTakesTheKeyboardFromTheTreeBehindIt) {
+    ::SetForegroundWindow(Form().Handle());
+    Tree().SetFocus();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == Tree().Handle(); }));
+    testing_support::InputDriver input(Part<cl::TControl>(u"Output_Button"));
+    ASSERT_TRUE(input.Click());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return Form().OutputViewer() && Form().OutputViewer()->Visible(); }));
+    zyr::TZyrDiana_Form& viewer = *Form().OutputViewer();
+    EXPECT_TRUE(wintest::PumpUntil([&] { return ::IsChild(viewer.Handle(), ::GetFocus()); }))
+        << "the keyboard is in window " << ::GetFocus();
+    // Down picks the go-to list's first question and shows its definition.
+    const tv::PVNode before = Tree().FocusedNode();
+    ::keybd_event(VK_DOWN, 0, 0, 0);
+    ::keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return viewer.GoToCombo().ItemIndex() == 0; }));
+    EXPECT_EQ(Tree().FocusedNode(), before) << "the tree behind the viewer moved";
+}
+
+// With its go-to list dropped by Alt+Down, the first Esc closes the list alone; the next
+// one goes back to the editor.
+TEST_F(OutputViewerTest, EscClosesTheDroppedGoToListBeforeTheViewer) {
+    ::SetForegroundWindow(Form().Handle());
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    skincontrols::TbsSkinComboBox& list = viewer.GoToCombo();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == list.Handle(); }));
+    ::keybd_event(VK_MENU, 0, 0, 0);
+    ::keybd_event(VK_DOWN, 0, 0, 0);
+    ::keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+    ::keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return list.DroppedDown(); }));
+    ::keybd_event(VK_ESCAPE, 0, 0, 0);
+    ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !list.DroppedDown(); }));
+    // A Down behind the Esc picks the first question in the list still shown.
+    ::keybd_event(VK_DOWN, 0, 0, 0);
+    ::keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return list.ItemIndex() == 0; }));
+    EXPECT_TRUE(viewer.Visible()) << "the Esc that closed the list hid the viewer";
+    ::keybd_event(VK_ESCAPE, 0, 0, 0);
+    ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !viewer.Visible(); }));
+}
+
+// From the go-to list's question in the VAR text, Esc or a click on the way
+// back returns to the editor with the keyboard in the variable tree again,
+// where the arrows move on.
+TEST_F(OutputViewerTest, BackFromTheTextsTheKeyboardIsInTheTreeAgain) {
+    ::SetForegroundWindow(Form().Handle());
+    const struct {
+        const char* what;
+        std::function<void(zyr::TZyrDiana_Form&)> back;
+    } ways[] = {
+        {"Esc",
+         [](zyr::TZyrDiana_Form&) {
+             ::keybd_event(VK_ESCAPE, 0, 0, 0);
+             ::keybd_event(VK_ESCAPE, 0, KEYEVENTF_KEYUP, 0);
+         }},
+        {"a click on the way back",
+         [](zyr::TZyrDiana_Form& viewer) {
+             testing_support::InputDriver input(dynamic_cast<cl::TControl&>(*viewer.FindComponent(u"Editor_Button")));
+             EXPECT_TRUE(input.Click());
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        zyr::TZyrDiana_Form& viewer = ClickOutput();
+        viewer.GoToCombo().SetItemIndex(1);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == viewer.VarMemo().Handle(); }));
+        way.back(viewer);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return !viewer.Visible(); }));
+        EXPECT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == Tree().Handle(); }))
+            << "the keyboard is in window " << ::GetFocus();
+        const tv::PVNode before = Tree().FocusedNode();
+        ::keybd_event(VK_DOWN, 0, 0, 0);
+        ::keybd_event(VK_DOWN, 0, KEYEVENTF_KEYUP, 0);
+        EXPECT_TRUE(wintest::PumpUntil([&] { return Tree().FocusedNode() != before; }));
+    }
+    // With the viewer hidden, Esc is the focused control's: the keyboard stays
+    // in the frequency table, where a Down behind the Esc moves on.
+    Tree().SetFocusedNode(RootRows()[0]);
+    Form().ShowFocusedFreq();
+    auto& freq = Part<tv::TVStringTree>(u"Freq_VTree");
+    ASSERT_GE(freq.RootNodeCount(), 2u);
+    freq.SetFocus();
+    freq.SetFocusedNode(freq.GetFirst());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == freq.Handle(); }));
+    for (WORD key : {VK_ESCAPE, VK_DOWN}) {
+        ::keybd_event(static_cast<BYTE>(key), 0, 0, 0);
+        ::keybd_event(static_cast<BYTE>(key), 0, KEYEVENTF_KEYUP, 0);
+    }
+    EXPECT_TRUE(wintest::PumpUntil([&] { return freq.FocusedNode() != freq.GetFirst(); }));
+    EXPECT_EQ(::GetFocus(), freq.Handle());
+}
+
+// Its way back hides the viewer and keeps it, as Esc does; nothing else of
+// the main window changes.
+TEST_F(OutputViewerTest, TheWayBackHidesItAndKeepsIt) {
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    dynamic_cast<cl::TControl&>(*viewer.FindComponent(u"Editor_Button")).Click();
+    wintest::App().ProcessMessages();
+    EXPECT_FALSE(viewer.Visible());
+    EXPECT_EQ(Form().OutputViewer(), &viewer);
+    EXPECT_TRUE(Part<cl::TControl>(u"QV_Panel").Visible());
+    EXPECT_EQ(Project().QList()->Count(), 2);
 }
 
 // The viewer's memos take the skinned scroll bars from the main window's

@@ -65,6 +65,25 @@ TEST(ProgressWindow, ReportsAddLinesAndMoveTheBarAndAnEmptyTextOnlyMovesTheBar) 
     EXPECT_EQ(session.Window(), nullptr);
 }
 
+// While the window shows, the pointer is the hourglass; once it goes, the
+// pointer is the one from before.
+TEST(ProgressWindow, ThePointerIsTheHourglassWhileTheWindowShows) {
+    wintest::App();
+    const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+    const HCURSOR hourglass = ::LoadCursorW(nullptr, IDC_WAIT);
+    ::SetCursor(arrow);
+    {
+        zyr::ProgressWindowSession session(u"", nullptr);
+        EXPECT_EQ(::GetCursor(), hourglass);
+        session.Progress().SetTxt(u"Reading the dictionary...");
+        EXPECT_EQ(::GetCursor(), hourglass);
+        zyr::ProgressWindowSession::SetLinger(0);
+        session.Close();
+        zyr::ProgressWindowSession::SetLinger(zyr::ProgressWindowSession::kLingerMilliseconds);
+    }
+    EXPECT_EQ(::GetCursor(), arrow);
+}
+
 TEST(ProgressWindow, AGivenCaptionStaysAndPolishGetsItsDefault) {
     wintest::App();
     xw::CurrentLang = xw::ls_PL;
@@ -117,6 +136,47 @@ TEST_F(ProgressWindowUseTest, OpeningADataFileAndAnExportReportInTheProgressWind
     ASSERT_EQ(host.shown.size(), 2u);
     EXPECT_FALSE(host.shown[1].lines.empty());
     EXPECT_DOUBLE_EQ(host.shown[1].bar, 100);
+    xw::InstallDialogHost(std::move(previous));
+}
+
+// A data file that fails half-way through its reading takes the window and
+// the hourglass away before the error is told, and the next opening reports
+// in a window of its own again.
+TEST_F(ProgressWindowUseTest, AFailedReadingClosesTheWindowBeforeTheErrorShows) {
+    Open();
+    auto owned = std::make_unique<ProgressShowingHost>();
+    ProgressShowingHost& host = *owned;
+    auto previous = xw::InstallDialogHost(std::move(owned));
+    const std::string corrupt = folder_ + "\\corrupt.sav";
+    {
+        const HANDLE file = ::CreateFileA(corrupt.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        const char bytes[] = "$FL2@(#) a dictionary cut short";
+        DWORD written = 0;
+        ::WriteFile(file, bytes, sizeof bytes - 1, &written, nullptr);
+        ::CloseHandle(file);
+    }
+    const HCURSOR arrow = ::LoadCursorW(nullptr, IDC_ARROW);
+    ::SetCursor(arrow);
+    bool windowWhileTold = true;
+    HCURSOR pointerWhileTold = nullptr;
+    host.WhileMessageShows = [&] {
+        windowWhileTold = ::FindWindowW(nullptr, L"File processing progress...") != nullptr;
+        pointerWhileTold = ::GetCursor();
+    };
+    host.QueueFile(Wide(corrupt));
+    host.QueueButton(cl::mrOk);
+    Form().Commands().OpenData();
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_FALSE(windowWhileTold) << "the progress window was still there";
+    EXPECT_EQ(pointerWhileTold, arrow);
+    EXPECT_TRUE(host.shown.empty()) << "the failed reading did not end as a finished one";
+
+    host.WhileMessageShows = nullptr;
+    host.QueueFile(Wide(CopySavFixture("sample.sav", folder_)));
+    Form().Commands().OpenData();
+    ASSERT_EQ(host.shown.size(), 1u);
+    EXPECT_DOUBLE_EQ(host.shown[0].bar, 100);
+    EXPECT_EQ(::GetCursor(), arrow);
     xw::InstallDialogHost(std::move(previous));
 }
 

@@ -27,9 +27,9 @@ using Entries = std::vector<std::pair<cl::ustring, cl::ustring>>;
 
 // A user folder and a program folder of their own for each test, both existing
 // and empty.
-SettingsFolders FreshFolders() {
+SettingsFolders FreshFolders(const cl::ustring& name = u"settings") {
     static int serial = 0;
-    const cl::ustring root = cl::Utf8Decode(testing_support::TempDir()) + cl::PathDelim + u"settings" +
+    const cl::ustring root = cl::Utf8Decode(testing_support::TempDir()) + cl::PathDelim + name +
                              cl::Utf8Decode(std::to_string(++serial)) + cl::PathDelim;
     SettingsFolders folders{root + u"user", root + u"program"};
     cl::ForceDirectories(folders.userDir);
@@ -132,6 +132,32 @@ TEST(TZyrUser, RoundTripKeepsEveryOption) {
     EXPECT_TRUE(loaded.FSkipValList);
     EXPECT_FALSE(loaded.FCustomMiss);
     EXPECT_EQ(loaded.FCustomMissArr, saved.FCustomMissArr);
+}
+
+// A user whose folders carry letters beyond the code page keeps the settings
+// all the same, in the user's folder and in the program's.
+TEST(TZyrUser, FoldersNamedBeyondTheCodePageKeepTheSettings) {
+    for (const cl::ustring name : {u"Użytkownik żółw ", u"Χρήστης ", u"ユーザー "}) {
+        SCOPED_TRACE(cl::Utf8Encode(name));
+        const SettingsFolders folders = FreshFolders(name);
+        // Wine spells names on the disk in the locale it runs under; without
+        // that locale installed it spells ASCII only.
+        if (!cl::DirectoryExists(folders.userDir)) GTEST_SKIP() << "this system makes no file names beyond ASCII";
+        WriteIni(IniIn(folders.programDir), {{u"Lang", u"PL"}, {u"SkipValList", u"1"}});
+        TZyrUser fromProgram;
+        fromProgram.LoadUserINI(folders);
+        EXPECT_EQ(fromProgram.FLangSet, ls_PL);
+        EXPECT_TRUE(fromProgram.FSkipValList);
+
+        fromProgram.FFreqCaseSens = true;
+        fromProgram.SaveUserINI(folders);
+        TZyrUser fromUser;
+        fromUser.LoadUserINI(folders);
+        EXPECT_EQ(fromUser.FLangSet, ls_PL);
+        EXPECT_TRUE(fromUser.FSkipValList);
+        EXPECT_TRUE(fromUser.FFreqCaseSens);
+        EXPECT_EQ(fromUser.UserINIPath(folders), IniIn(folders.userDir));
+    }
 }
 
 // The profile readers trim blanks around a value and drop enclosing quotes,

@@ -7,6 +7,9 @@
 # display for the whole script, makes a work folder, and gives the steps that
 # start the program, press on it, type into it and wait on what it leaves
 # behind. Every wait is bounded; a failed wait ends the script with a message.
+# The waits wait on events, not on the clock: one watcher (changes.py) tells
+# of each change of the display's windows, the clipboard, what is painted and
+# the work folder's files, and a wait looks at its condition again on each.
 
 exe=$1
 source_dir=$2
@@ -33,8 +36,14 @@ road_shots=$build_dir/screenshots/app/roads
 mkdir -p "$road_shots"
 pid=
 window=
+changes=
+watcher=
 input_cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  stop_watcher "$watcher" "$changes"
+  # An exception that left one of the program's window procedures, which Wine
+  # dropped there, fails the road as it fails any test (cmake/ZyrTesting.cmake).
+  [ ! -s "$work/wine.log" ] || grep 'KiUserCallbackDispatcher ignoring exception' "$work/wine.log" >&2 || true
   rm -rf "$work"
 }
 trap input_cleanup EXIT
@@ -46,6 +55,59 @@ fail() {
   # What Wine said, when the program fails rather than the script.
   [ ! -s "$work/wine.log" ] || grep -v 'Read access denied' "$work/wine.log" | tail -20 >&2
   exit 1
+}
+
+# Starts the watcher over the work folder and the folders named, on a
+# descriptor of its own ($changes), and waits until it listens; a watcher
+# started before replaces it. Whatever changes once it listens is a line on
+# the descriptor, read by the next wait.
+# shellcheck disable=SC2120 # the folders beyond the work folder are a road's own
+watch_folders() {
+  local old_watcher=$watcher old_changes=$changes line=
+  exec {changes}< <(exec python3 "$smoke_dir/changes.py" "$work" "$@")
+  watcher=$!
+  read -r -t 30 -u "$changes" line || true
+  [ "$line" = ready ] || fail "the change watcher did not start"
+  stop_watcher "$old_watcher" "$old_changes"
+}
+
+stop_watcher() { # pid descriptor
+  [ -z "$1" ] || kill "$1" 2>/dev/null || true
+  [ -z "$2" ] || eval "exec $2<&-"
+}
+
+# The time now in microseconds, into the variable named.
+now_us() { printf -v "$1" '%s' "${EPOCHREALTIME//[!0-9]/}"; }
+
+# What the watcher told of that a wait may need later: the files closed after
+# writing (or moved into place) since the wait on them.
+declare -A written=()
+take_change() {
+  case $1 in
+    "file close_write "* | "file moved_to "*) written[${1#file * }]=1 ;;
+    "file create "* | "file moved_from "* | "file delete "*) unset "written[${1#file * }]" ;;
+  esac
+}
+
+# Takes the lines the watcher has queued: the changes up to now.
+drain_changes() {
+  local line
+  while read -r -t 0 -u "$changes"; do
+    read -r -u "$changes" line || fail "the change watcher ended"
+    take_change "$line"
+  done
+}
+
+# Waits for the watcher's next line at most MICROSECONDS; the line read goes
+# into $change (empty when none came).
+next_change() {
+  local status=0 seconds
+  change=
+  printf -v seconds '%d.%06d' $(($1 / 1000000)) $(($1 % 1000000))
+  read -r -t "$seconds" -u "$changes" change || status=$?
+  [ $status -le 128 ] || return 0
+  [ $status = 0 ] || fail "the change watcher ended"
+  take_change "$change"
 }
 
 # The Windows name of a file in the work folder.
@@ -60,25 +122,26 @@ find_windows() {
   xdotool search --onlyvisible --name "$1" 2>/dev/null
 }
 
-# Waits until a window whose title matches shows; prints its id.
-await_window() {
-  local id end=$((SECONDS + ${2:-30}))
-  until id=$(find_windows "$1" | head -1) && [ -n "$id" ]; do
-    [ $SECONDS -lt $end ] || fail "no window \"$1\" showed"
-    sleep 0.1
-  done
-  echo "$id"
+# Whether a window whose title matches shows; its id goes into $found.
+window_shows() {
+  found=$(find_windows "$1" | head -1)
+  [ -n "$found" ]
 }
 
-# Waits until no window whose title matches shows any more: two looks in a
-# row find none.
+# Whether no window whose title matches shows: two looks in a row find none.
+window_hidden() { [ -z "$(find_windows "$1")" ] && [ -z "$(find_windows "$1")" ]; }
+
+# Waits until a window whose title matches shows; prints its id.
+await_window() {
+  local title=$1 found
+  await_true "${2:-30}" 'echo "no window \"$title\" showed"' window_shows "$title"
+  echo "$found"
+}
+
+# Waits until no window whose title matches shows any more.
 await_gone() {
-  local misses=0 end=$((SECONDS + ${2:-30}))
-  while [ $misses -lt 2 ]; do
-    if [ -n "$(find_windows "$1")" ]; then misses=0; else misses=$((misses + 1)); fi
-    [ $SECONDS -lt $end ] || fail "the window \"$1\" stayed"
-    sleep 0.1
-  done
+  local title=$1
+  await_true "${2:-30}" 'echo "the window \"$title\" stayed"' window_hidden "$title"
 }
 
 # The rectangle of a window on the screen: x y width height.
@@ -108,16 +171,21 @@ menus_open() { echo $(($(find_windows '^$' | wc -l) - 1)); }
 
 # Waits until a condition holds, at most SECONDS, else fails saying why:
 # await_true SECONDS WHY CONDITION [ARGS...], WHY a shell command whose output
-# is the failure's text. Neither the X server's windows nor the clipboard nor
-# Wine's files tell anyone of a change, so the condition is looked at again
-# every tenth of a second until its deadline: the kit's one poll.
+# is the failure's text. The kit's one wait: the condition is looked at once
+# the changes queued so far are taken, then again after each change the
+# watcher tells of, until the deadline. A change after a look is a line
+# still queued, so the next look cannot miss it.
 await_true() {
-  local seconds=$1 why=$2 end
+  local seconds=$1 why=$2 end now change
   shift 2
-  end=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $end ] || fail "$(eval "$why")"
-    sleep 0.1
+  now_us end
+  end=$((end + seconds * 1000000))
+  while :; do
+    drain_changes
+    "$@" && return 0
+    now_us now
+    [ "$now" -lt "$end" ] || fail "$(eval "$why")"
+    next_change $((end - now))
   done
 }
 
@@ -130,32 +198,49 @@ await_count() {
   await_true 10 'echo "$("${@:2}") $what, not $expected"' prints "$@"
 }
 
-# Waits until a window has stopped painting: a look a little later sees the
-# pixels of one of the two looks before (a caret blinks between two).
+# Whether a line of the watcher tells of paint in a rectangle (x y width
+# height) that is more than a caret's blink: a line one or two pixels thin.
+paints_in() { # line x y width height
+  local px py pw ph
+  [[ $1 == "paint "* ]] || return 1
+  read -r px py pw ph <<<"${1#paint }"
+  [ "$pw" -gt 2 ] && [ "$ph" -gt 2 ] && [ "$px" -lt $(($2 + $4)) ] && [ $((px + pw)) -gt "$2" ] &&
+    [ "$py" -lt $(($3 + $5)) ] && [ $((py + ph)) -gt "$3" ]
+}
+
+# Waits until a window has stopped painting: nothing painted on it for a
+# while after the last paint (MILLISECONDS, 300 by default): await_still ID
+# [MILLISECONDS]. Stillness has no event of its own, so it is a quiet
+# interval by nature; the paints that end it are events.
 await_still() {
-  local id=$1 geometry older='' before after end=$((SECONDS + 45))
-  geometry=$(window_rect "$id")
-  # shellcheck disable=SC2086 # the four numbers of the rectangle
-  before=$(python3 "$smoke_dir/screen_probe.py" digest $geometry)
+  local id=$1 x y w h quiet=$((${2:-300} * 1000)) last end now left change
+  read -r x y w h < <(window_rect "$id")
+  drain_changes
+  now_us last
+  end=$((last + 45000000))
   while :; do
-    sleep 0.2
-    # shellcheck disable=SC2086
-    after=$(python3 "$smoke_dir/screen_probe.py" digest $geometry)
-    [ "$after" = "$before" ] || [ "$after" = "$older" ] && return 0
-    [ $SECONDS -lt $end ] || fail "the window $id kept changing"
-    older=$before
-    before=$after
+    now_us now
+    [ $((now - last)) -lt $quiet ] || return 0
+    [ "$now" -lt "$end" ] || fail "the window $id kept changing"
+    left=$((last + quiet - now))
+    [ $left -lt $((end - now)) ] || left=$((end - now))
+    next_change $left
+    if paints_in "$change" "$x" "$y" "$w" "$h"; then now_us last; fi
   done
 }
 
 # Starts the program and waits for its main window, faded in and painted.
 start_program() {
   # Wine's own services outlive the program: they get the log too, not the
-  # output of whoever runs the script.
-  "$source_dir/scripts/wine-run" "$exe" >"$work/wine.log" 2>&1 &
+  # output of whoever runs the script, nor the watcher's descriptor, which
+  # they would hold open.
+  "$source_dir/scripts/wine-run" "$exe" >"$work/wine.log" 2>&1 {changes}<&- &
   pid=$!
   window=$(await_window '^Z-Y-R v1\.55\.0711$' 60)
-  await_still "$window"
+  # The first showing reads the skin, copies the screen and fades in; on a
+  # busy machine its steps stand apart longer than a dialog's, and input
+  # before the fade has ended is lost.
+  await_still "$window" 1000
   # The language of an earlier run is remembered; the titles waited on here
   # are the English ones.
   click 979 47
@@ -170,16 +255,28 @@ click() {
   xdotool click 1
 }
 
-# Clicks a drop button and waits for its menu: a window with no title, the
-# only one beside the screen's own, faded in and painted.
+# Whether a menu is open (a window with no title beside the screen's own);
+# the last one's id goes into $found.
+menu_shows() {
+  local untitled
+  untitled=$(find_windows '^$')
+  found=$(echo "$untitled" | tail -1)
+  [ "$(echo "$untitled" | wc -l)" -ge 2 ]
+}
+
+# Waits until a menu shows, faded in and painted, and prints its id:
+# await_menu WHY, WHY the failure's text.
+await_menu() {
+  local failure=$1 found
+  await_true 10 'echo "$failure"' menu_shows
+  await_still "$found"
+  echo "$found"
+}
+
+# Clicks a drop button and waits for its menu.
 open_menu() {
-  local menu end=$((SECONDS + 10))
   click "$1" "$2"
-  until menu=$(find_windows '^$' | tail -1) && [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
-    [ $SECONDS -lt $end ] || fail "no menu showed"
-    sleep 0.1
-  done
-  await_still "$menu"
+  await_menu "no menu showed" >/dev/null
 }
 
 # A click with Shift held: the tree adds the row range to its selection.
@@ -230,34 +327,43 @@ open_data_file() {
 # then one every 18 pixels.
 row() { echo $((120 + 18 * ($1 - 1))); }
 
-# Waits until a file is written: there, and the same size a moment later.
-await_file() {
-  local file=$work/$1 size=-1 end=$((SECONDS + 20))
-  until [ -s "$file" ] && [ "$(stat -c %s "$file")" = "$size" ]; do
-    [ $SECONDS -lt $end ] || fail "$1 was not written"
-    [ -s "$file" ] && size=$(stat -c %s "$file")
-    sleep 0.2
-  done
+# Whether a file is written: there and not empty, and closed after writing
+# (or moved into place) since the last wait on it as the watcher told, or, for
+# a close told to a wait in a subshell, open for writing nowhere.
+file_written() {
+  [ -s "$1" ] || return 1
+  [ -n "${written[$1]:-}" ] || python3 "$smoke_dir/changes.py" closed "$1"
 }
 
-# Waits until a file holds the expected text (line ends aside).
+# Waits until a file of the work folder is written.
+await_file() {
+  local name=$1
+  await_true 20 'echo "$name was not written"' file_written "$work/$name"
+  unset "written[$work/$name]"
+}
+
+# Whether a file holds the expected text (line ends aside).
+holds_text() { [ -f "$1" ] && diff -q <(tr -d '\r' <"$1") <(tr -d '\r' <"$2") >/dev/null; }
+
+# Waits until a file holds the expected text; else shows how it differs.
 await_file_text() {
-  local file=$work/$1 expected=$2 end=$((SECONDS + 20))
-  until [ -f "$file" ] && diff -q <(tr -d '\r' <"$file") <(tr -d '\r' <"$expected") >/dev/null; do
-    if [ $SECONDS -ge $end ]; then
-      [ -f "$file" ] || fail "$1 was not written"
-      diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$file") >&2 || true
-      fail "$1 is not the expected text (above: expected <, written >)"
-    fi
-    sleep 0.2
-  done
+  local name=$1 file=$work/$1 expected=$2
+  text_differs() {
+    [ -f "$file" ] || {
+      echo "$name was not written"
+      return
+    }
+    diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$file") >&2 || true
+    echo "$name is not the expected text (above: expected <, written >)"
+  }
+  await_true 20 text_differs holds_text "$file" "$expected"
 }
 
 # Runs a command that copies and prints what it put on the clipboard:
 # clipboard_after COMMAND [ARGS...].
 clipboard_after() {
   local marker="nothing copied yet"
-  echo -n "$marker" | xclip -selection clipboard
+  echo -n "$marker" | xclip -selection clipboard {changes}<&-
   "$@"
   clipboard_not() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" != "$1" ]; }
   await_true 10 'echo "nothing reached the clipboard"' clipboard_not "$marker"
@@ -267,13 +373,9 @@ clipboard_after() {
 # Clicks a copy button and prints what it put on the clipboard.
 copied_by_click() { clipboard_after click "$1" "$2"; }
 
-# Waits until the program has ended.
+# Waits until the program has ended: the system tells of its end.
 await_exit() {
-  local end=$((SECONDS + 30))
-  while kill -0 "$pid" 2>/dev/null; do
-    [ $SECONDS -lt $end ] || fail "the program did not end"
-    sleep 0.2
-  done
+  python3 "$smoke_dir/changes.py" ended "$pid" 30 || fail "the program did not end"
   pid=
 }
 
@@ -285,3 +387,6 @@ confirm_default() {
   xdotool key Return
   await_gone '^Confirm$'
 }
+
+# shellcheck disable=SC2119 # the work folder alone
+watch_folders

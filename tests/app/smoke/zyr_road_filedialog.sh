@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# The conditions and reasons await_true evaluates name the variables set here.
+# shellcheck disable=SC2016,SC2034
 # The skinned file dialogs' look-in box by real input against the real
 # program: in the project's save dialog, a folder picked by the keys in the
 # look-in box's open list takes the saved project; in the variable list's save
@@ -20,15 +22,9 @@ open_data_file survey.sav
 lookin_x=200
 lookin_y=38
 
-# The open list of the look-in box: the one untitled window beside the screen's.
-await_lookin_list() {
-  local id end=$((SECONDS + 10))
-  until id=$(find_windows '^$' | tail -1) && [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
-    [ $SECONDS -lt $end ] || fail "the look-in box's list did not open"
-    sleep 0.1
-  done
-  echo "$id"
-}
+# The open list of the look-in box: the one untitled window beside the
+# screen's, as a menu; prints its id.
+await_lookin_list() { await_menu "the look-in box's list did not open"; }
 
 # Clicks a save button (x y) and waits for its dialog (title), then shows a
 # folder in the dialog's list by typing the folder's path (Enter on a typed
@@ -48,7 +44,7 @@ save_dialog_in() {
 # colour, right of the texts and left of the scroll bar, differs from the
 # colour most rows have.
 selected_row() {
-  python3 - "$smoke_dir" "$@" <<'PY'
+  python3 -B - "$smoke_dir" "$@" <<'PY'
 import collections, sys
 sys.path.insert(0, sys.argv[1])
 import screen_probe
@@ -64,15 +60,15 @@ print(x + w // 2, y + (band[0] + band[-1]) // 2)
 PY
 }
 
-# Waits until the look-in box's list has closed and the dialog is still.
-await_lookin_closed() {
-  local end=$((SECONDS + 10))
-  while [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
-    [ $SECONDS -lt $end ] || fail "the look-in box's list stayed open"
-    sleep 0.1
-  done
+# Waits until the list or menu open in a dialog has closed and the dialog is
+# still: await_closed DIALOG WHAT, WHAT naming it in the failure.
+await_closed() {
+  local what=$2
+  menu_closed() { ! menu_shows; }
+  await_true 10 'echo "$what stayed open"' menu_closed
   await_still "$1"
 }
+await_lookin_closed() { await_closed "$1" "the look-in box's list"; }
 
 # Types a name into the dialog's file-name box and saves.
 save_as() {
@@ -101,6 +97,14 @@ echo "the project went into the folder picked in the look-in box"
 # the desktop, and a click on it takes it; a typed name is then a file in the
 # desktop's folder.
 name="zyr desktop $$"
+prefix=${ZYR_WINEPREFIX:-}
+if [ -z "$prefix" ]; then
+  prefix=$(cd "$(dirname "$exe")" && pwd)
+  while [ "$prefix" != / ] && [ ! -f "$prefix/CMakeCache.txt" ]; do prefix=$(dirname "$prefix"); done
+  prefix=$prefix/wineprefix
+  [ "${ZYR_DISPLAY_LANE:-1}" = 1 ] || prefix=$prefix-lane$ZYR_DISPLAY_LANE
+fi
+watch_folders "$prefix"/drive_c/users/*/Desktop
 dialog=$(save_dialog_in 521 70 "$list_title" picked) # the variable list as text
 click_in "$dialog" $lookin_x $lookin_y
 list=$(await_lookin_list)
@@ -113,24 +117,17 @@ xdotool mousemove --sync "$px" "$py"
 xdotool click 1
 await_lookin_closed "$dialog"
 save_as "$dialog" "$name" "$list_title"
-prefix=${ZYR_WINEPREFIX:-}
-if [ -z "$prefix" ]; then
-  prefix=$(cd "$(dirname "$exe")" && pwd)
-  while [ "$prefix" != / ] && [ ! -f "$prefix/CMakeCache.txt" ]; do prefix=$(dirname "$prefix"); done
-  prefix=$prefix/wineprefix
-  [ "${ZYR_DISPLAY_LANE:-1}" = 1 ] || prefix=$prefix-lane$ZYR_DISPLAY_LANE
-fi
 # The desktop's folder of the program's Wine prefix (Wine links it where the
-# user's desktop is).
-end=$((SECONDS + 20))
-saved=
-until [ -n "$saved" ]; do
+# user's desktop is), watched from before the save.
+saved_on_desktop() {
+  local candidate
   for candidate in "$prefix"/drive_c/users/*/Desktop/"$name.txt"; do
     [ -e "$candidate" ] && saved=$candidate
   done
-  [ -n "$saved" ] || [ $SECONDS -lt $end ] || fail "no variable list was saved on the desktop"
-  sleep 0.2
-done
+  [ -n "$saved" ]
+}
+saved=
+await_true 20 'echo "no variable list was saved on the desktop"' saved_on_desktop
 rm -f "$saved"
 [ -z "$(find "$work" -name "$name.txt")" ] || fail "the name typed on the desktop was taken relative"
 echo "a name typed on the desktop is a file of the desktop's folder"
@@ -149,29 +146,16 @@ xdotool key F2
 xdotool key ctrl+a
 xdotool type --delay 20 renamed.sav
 xdotool key Return
-end=$((SECONDS + 20))
-until [ -f "$work/renaming/renamed.sav" ] && [ ! -e "$work/renaming/old.sav" ]; do
-  [ $SECONDS -lt $end ] || fail "F2 in the open dialog did not rename old.sav"
-  sleep 0.2
-done
+renamed() { [ -f "$work/renaming/renamed.sav" ] && [ ! -e "$work/renaming/old.sav" ]; }
+await_true 20 'echo "F2 in the open dialog did not rename old.sav"' renamed
 await_still "$dialog"
 picture dialog_renamed_en "$dialog"
 xdotool mousemove --sync --window "$dialog" 60 64
 xdotool click 3
-end=$((SECONDS + 10))
-until menu=$(find_windows '^$' | tail -1) && [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
-  [ $SECONDS -lt $end ] || fail "no context menu showed"
-  sleep 0.1
-done
-await_still "$menu"
+await_menu "no context menu showed" >/dev/null
 picture_screen dialog_context_menu_en
 xdotool key o # Open
-end=$((SECONDS + 10))
-while [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
-  [ $SECONDS -lt $end ] || fail "the context menu stayed open"
-  sleep 0.1
-done
-await_still "$dialog"
+await_closed "$dialog" "the context menu"
 xdotool key Return
 await_gone "$open_title"
 await_progress

@@ -40,14 +40,15 @@ cp "$work/survey.zyr" "$work/saved.zyr"
 
 click 31 70 # a new project: the question whether to close this one, Yes
 confirm_default
-# No questions are left to copy: the copy button does nothing.
+# No questions are left to copy: the copy button does nothing. The program
+# takes the clicks in their order, so once the open dialog of the click after
+# it shows, the copy button's click has been taken: the clipboard is looked
+# at then.
 echo -n "the new project" | xclip -selection clipboard
 click 20 629
-# A pause the check needs: the click leaves the clipboard alone.
-sleep 0.5
-[ "$(xclip -selection clipboard -o)" = "the new project" ] || fail "the new project still has questions"
-
 click 67 70 # open the saved project
+await_window '^Open Z-Y-R project file$' >/dev/null
+[ "$(xclip -selection clipboard -o)" = "the new project" ] || fail "the new project still has questions"
 answer_file_dialog '^Open Z-Y-R project file$' survey.zyr
 await_progress
 copied=$(copied_by_click 20 629)

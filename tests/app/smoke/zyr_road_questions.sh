@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# The reason await_true evaluates names a variable set here.
+# shellcheck disable=SC2016
 # The main road of a data file by real input against the real program: opens
 # survey.sav through the skinned open dialog, shows a variable's frequencies
 # by Space, groups a single-choice question by the tool column, a
@@ -20,12 +22,13 @@ open_data_file survey.sav
 click 200 "$(row 1)"
 xdotool key space
 read -r left top < <(xdotool getwindowgeometry "$window" | awk -F'[ ,]+' '/Position/ {print $3, $4}')
-end=$((SECONDS + 10))
-until bars=$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
-  [ "$(echo "$bars" | wc -w)" = 2 ]; do
-  [ $SECONDS -lt $end ] || fail "the chart does not show two bars: $bars"
-  sleep 0.2
-done
+# Whether the chart shows two bars; their widths go into $bars.
+two_bars() {
+  bars=$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
+    [ "$(echo "$bars" | wc -w)" = 2 ]
+}
+bars=
+await_true 10 'echo "the chart does not show two bars: $bars"' two_bars
 male=$(echo "$bars" | sed -n 1p)
 female=$(echo "$bars" | sed -n 2p)
 [ $((male - 2 * female)) -ge -3 ] && [ $((male - 2 * female)) -le 3 ] ||

@@ -35,17 +35,10 @@ await_rect() {
   await_true 20 'echo "the window is at $(rect_of_window), not where $2 puts it"' rect_fits "$1"
 }
 
-# Opens the system menu by Alt+Space and waits for it: an untitled window
-# beside the screen's own.
+# Opens the system menu by Alt+Space and waits for it; prints its id.
 open_system_menu() {
-  local menu end=$((SECONDS + 10))
   xdotool key alt+space
-  until menu=$(find_windows '^$' | tail -1) && [ "$(find_windows '^$' | wc -l)" -ge 2 ]; do
-    [ $SECONDS -lt $end ] || fail "Alt+Space showed no system menu"
-    sleep 0.1
-  done
-  await_still "$menu"
-  echo "$menu"
+  await_menu "Alt+Space showed no system menu"
 }
 
 # Waits until no menu is open any more.
@@ -88,18 +81,13 @@ click 200 "$(row 1)"
 await_menus_closed
 xdotool key space
 read -r left top _ < <(rect_of_window)
-end=$((SECONDS + 10))
-until bars=$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
-  [ "$(echo "$bars" | wc -w)" = 2 ]; do
-  [ $SECONDS -lt $end ] || fail "after the drop menu closed, Space showed no chart of two bars: $bars"
-  sleep 0.2
-done
+chart_bars() { python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300 | wc -w; }
+await_count 2 "bars in the chart after the drop menu closed and Space" chart_bars
 picture key_after_drop_menu_pl
 echo "a click beside the drop menu closes it and the next key reaches the tree"
 
 # The chart's panel rolled up by its caption button: the bars go; rolled
 # down again, they are back.
-chart_bars() { python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300 | wc -w; }
 await_bars() { await_count "$1" "bars in the chart" chart_bars; }
 click 1005 347 # the roll-up button of the chart's caption
 await_bars 0

@@ -239,7 +239,7 @@ void CaptionButtons::Clear() noexcept {
     records_.clear();
     pictures_.Clear();
     skin_ = nullptr;
-    hot_ = pressed_ = -1;
+    hot_ = pressed_ = menuOpen_ = -1;
 }
 
 std::vector<skinframe::CaptionObject*> CaptionButtons::List() {
@@ -393,7 +393,8 @@ void CaptionButtons::DrawMorph(skincore::TbsBitmap& frame, const Record& r, bool
     normal.Draw(frame, o.ObjectRect.Left, o.ObjectRect.Top);
 }
 
-// The animated object's image: the inactive one on an inactive form, the
+// The animated object's image: while its menu is open the pressed one (else
+// the last frame); the inactive one on an inactive form, the
 // pressed one while pressed with the mouse on it, else its current frame of
 // the strip, from the restore images while it stands for restoring (the main
 // form's minimize button too).
@@ -409,13 +410,19 @@ void CaptionButtons::DrawAnimate(skincore::TbsBitmap& frame, const Record& r, bo
     const cl::TRect& down = restore ? e.RestoreDownRect : e.DownSkinRect;
     const cl::TRect& inactive = restore ? e.RestoreInActiveRect : e.InActiveSkinRect;
     const int i = IndexOf(r);
+    const cl::TSize frameSize{normal.Width(), normal.Height()};
     cl::TRect source = normal;
-    if (!formActive && !inactive.IsEmpty())
+    if (i == menuOpen_)
+        source = !down.IsEmpty() ? down
+                 : !strip.IsEmpty()
+                     ? skinframe::AnimateObjectFrames::FrameRect(strip, frameSize, r.Frames->CountFrames())
+                     : normal;
+    else if (!formActive && !inactive.IsEmpty())
         source = inactive;
     else if (i == pressed_ && i == hot_ && !down.IsEmpty())
         source = down;
     else if (!strip.IsEmpty())
-        source = skinframe::AnimateObjectFrames::FrameRect(strip, {normal.Width(), normal.Height()}, r.Frames->Frame());
+        source = skinframe::AnimateObjectFrames::FrameRect(strip, frameSize, r.Frames->Frame());
     skincore::TbsBitmap& picture = pictures_.Of(*skin_->FActivePictures[pictureIndex]);
     if (!picture.Empty()) picture.Draw(frame, r.Object.ObjectRect, source);
 }
@@ -514,13 +521,14 @@ CaptionButtons::Record* CaptionButtons::RecordAt(int index) noexcept {
 bool CaptionButtons::PointInShape(const Record& r, cl::TPoint windowPoint) const noexcept {
     const skinframe::CaptionObject& o = r.Object;
     if (!o.ObjectRect.Contains(windowPoint)) return false;
-    const int maskIndex = r.Button && !IconMode(r) ? r.Button->ActiveMaskPictureIndex : -1;
+    const int maskIndex = r.Element && !IconMode(r) ? r.Element->ActiveMaskPictureIndex : -1;
     if (maskIndex < 0 || maskIndex >= skin_->FActivePictures.Count()) return true;
-    // The mask lies like the normal image; black is inside.
+    // The mask starts at the object's top-left corner; black is inside, and
+    // so is nothing past the mask's edges.
     const cl::PixelBuffer& mask = skin_->FActivePictures[maskIndex]->Pixels();
-    const int x = o.SkinRect.Left + windowPoint.X - o.ObjectRect.Left;
-    const int y = o.SkinRect.Top + windowPoint.Y - o.ObjectRect.Top;
-    if (x < 0 || y < 0 || x >= mask.Width() || y >= mask.Height()) return true;
+    const int x = windowPoint.X - o.ObjectRect.Left;
+    const int y = windowPoint.Y - o.ObjectRect.Top;
+    if (x >= mask.Width() || y >= mask.Height()) return false;
     return (mask.Pixel(x, y) & 0xFFFFFFu) == 0;
 }
 
@@ -537,9 +545,10 @@ bool CaptionButtons::SetHot(int index) {
     const int left = hot_;
     StartMorph(hot_);
     StartMorph(index);
-    // An animated object in button style plays forwards while the mouse is on it.
-    if (Record* r = RecordAt(hot_); r && r->Frames && r->Object.ButtonStyle) r->Frames->Leave();
-    if (Record* r = RecordAt(index); r && r->Frames && r->Object.ButtonStyle) r->Frames->Enter();
+    // An animated object in button style plays forwards while the mouse is on
+    // it, unless its menu is open.
+    if (Record* r = RecordAt(hot_); r && r->Frames && r->Object.ButtonStyle && hot_ != menuOpen_) r->Frames->Leave();
+    if (Record* r = RecordAt(index); r && r->Frames && r->Object.ButtonStyle && index != menuOpen_) r->Frames->Enter();
     // The glow of a button whose menu is open stays until the menu closes.
     if (left != pressed_ || !LinkedMenuOf(left).Menu) HideGlow(left);
     hot_ = index;
@@ -554,6 +563,11 @@ bool CaptionButtons::SetHot(int index) {
         if (o.Enabled && o.Visible && OnObjectHint && !hint.empty()) OnObjectHint(hint);
     }
     return true;
+}
+
+void CaptionButtons::MenuClosed() noexcept {
+    if (Record* r = RecordAt(menuOpen_); r && r->Frames) r->Frames->PlayBackFromLast();
+    menuOpen_ = -1;
 }
 
 bool CaptionButtons::SetPressed(int index) noexcept {

@@ -111,6 +111,13 @@ public:
     // the object left and of the one entered go and come.
     bool SetHot(int index);
     bool SetPressed(int index) noexcept;
+    // The object whose dropped menu is open (-1: none). An animated one shows
+    // its pressed image (else its last frame) and keeps its frames while the
+    // mouse comes and goes; when the menu closes it plays them back down from
+    // the last.
+    int MenuOpen() const noexcept { return menuOpen_; }
+    void SetMenuOpen(int index) noexcept { menuOpen_ = index; }
+    void MenuClosed() noexcept;
 
     // The hint of the object the mouse entered; an empty one when it left an
     // object that had a hint.
@@ -234,6 +241,7 @@ private:
     bool showIcon_ = false;
     int hot_ = -1;
     int pressed_ = -1;
+    int menuOpen_ = -1;
     // The form's state at the last drawing: the hints of buttons that stand
     // for restoring follow it.
     mutable skinframe::RestoreStateInput formState_;

@@ -175,7 +175,7 @@ bool SkinFormCaptionMouse::PopupLinkedMenu(int index, cl::TPoint origin) {
     if (!menu.Host()) menu.SetHost(&owner_.Menus().Host());
     const cl::TRect& r = owner_.Buttons().Objects()[static_cast<std::size_t>(index)].ObjectRect;
     menu.PopupFromRect(cl::OffsetRect(r, origin.X, origin.Y), link.PopupUp);
-    HoldUntilClosed(&menu.Host()->Engine());
+    HoldUntilClosed(index, &menu.Host()->Engine());
     return true;
 }
 
@@ -187,18 +187,22 @@ bool SkinFormCaptionMouse::PopupSystemMenu(int index, cl::TPoint origin) {
     SkinMenuHost* host =
         owner_.Menus().PopupSysMenuRect(cl::OffsetRect(o->ObjectRect, origin.X, origin.Y), form_.SystemMenuStateNow(),
                                         owner_.SkinData(), owner_.MenuSkin());
-    HoldUntilClosed(host ? &host->Engine() : nullptr);
+    HoldUntilClosed(index, host ? &host->Engine() : nullptr);
     return true;
 }
 
-// The pressed object shows down until its menu closes.
-void SkinFormCaptionMouse::HoldUntilClosed(TbsSkinMenu* engine) {
+// The pressed object shows down until its menu closes; an animated one then
+// plays back down.
+void SkinFormCaptionMouse::HoldUntilClosed(int index, TbsSkinMenu* engine) {
     auto released = [this] {
+        owner_.Buttons().MenuClosed();
         owner_.Buttons().SetPressed(-1);
         owner_.Buttons().SetHot(-1);
+        if (owner_.Buttons().ObjectsAnimating()) owner_.Painter().StartAnimateTimer();
         if (form_.HasFrame() || owner_.FullBorderInUse()) owner_.Painter().PaintFrameNow();
     };
     if (!engine || !engine->Visible()) return released();
+    owner_.Buttons().SetMenuOpen(index);
     engine->OnMenuClose = [alive = form_.Alive, released,
                            previous = std::move(engine->OnMenuClose)](cl::TObject* sender) {
         if (previous) previous(sender);

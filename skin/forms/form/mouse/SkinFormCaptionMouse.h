@@ -145,7 +145,7 @@ private:
     void ReleaseCaptionButton();
     bool PopupLinkedMenu(int index, cl::TPoint origin);
     bool PopupSystemMenu(int index, cl::TPoint origin);
-    void HoldUntilClosed(TbsSkinMenu* engine);
+    void HoldUntilClosed(int index, TbsSkinMenu* engine);
     void TrackNCMouseLeave();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
     const skinframe::CaptionObject* ObjectOf(int index) const noexcept;

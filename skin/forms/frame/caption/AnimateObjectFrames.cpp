@@ -30,6 +30,13 @@ void AnimateObjectFrames::Leave() noexcept {
     increment_ = false;
 }
 
+void AnimateObjectFrames::PlayBackFromLast() noexcept {
+    frame_ = countFrames_;
+    elapsed_ = kTick;
+    active_ = true;
+    increment_ = false;
+}
+
 // Past either end an incrementing animation starts again at 1, a
 // decrementing one at the last frame.
 void AnimateObjectFrames::GoToFrame(int value) noexcept {

@@ -26,6 +26,9 @@ public:
     // The mouse came onto a button-style object (forwards) or left it (back).
     void Enter() noexcept;
     void Leave() noexcept;
+    // Its dropped menu closed: from the last frame back down to frame 1.
+    void PlayBackFromLast() noexcept;
+    int CountFrames() const noexcept { return countFrames_; }
     // One timer tick; true when the frame changed and is to be shown.
     bool Tick() noexcept;
 

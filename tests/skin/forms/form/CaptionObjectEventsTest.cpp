@@ -7,10 +7,15 @@
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/image/Bmp.h"
+#include "classlib/image/PixelBuffer.h"
+#include "classlib/io/MemoryStream.h"
 #include "classlib/text/StringList.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/data/TbsSkinPicture.h"
+#include "skin/core/objects/TbsDataSkinButton.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/menus/SkinMenuHost.h"
@@ -188,4 +193,47 @@ TEST_F(CaptionObjectEventsTest, AButtonWithALinkedMenuDropsItOnThePress) {
 
     delete menu;
     EXPECT_EQ(component->Buttons().LinkedMenuOf(maximize).Menu, nullptr);
+}
+
+// A button's mask lies at the button's own top-left corner: black is the
+// button, white is not, and past the mask's right or bottom edge is not the
+// button either.
+TEST_F(CaptionObjectEventsTest, AButtonIsHitOnlyOnTheBlackOfItsMask) {
+    constexpr int kCut = 3;
+    constexpr int kMaskWidth = testing_support::kCaptionButtonWidth / 2;
+    cl::PixelBuffer pixels(kMaskWidth, testing_support::kCaptionButtonHeight, 0xFF000000u);
+    for (int y = 0; y < kCut; ++y)
+        for (int x = 0; x < kCut; ++x) pixels.SetPixel(x, y, 0xFFFFFFFFu);
+    cl::MemoryStream stream;
+    cl::Bmp(pixels).SaveToStream(stream);
+    stream.SetPosition(0);
+    auto mask = std::make_unique<skincore::TbsSkinPicture>();
+    mask->LoadFromStream(stream);
+    const int maskIndex = skin->FActivePictures.Add(std::move(mask));
+    for (int i = 0; i < skin->ObjectList.Count(); ++i)
+        if (auto* button = dynamic_cast<skincore::TbsDataSkinButton*>(skin->ObjectList[i]);
+            button && button->IDName == u"maxbutton")
+            button->ActiveMaskPictureIndex = maskIndex;
+    component->SetSkinData(nullptr);
+    component->SetSkinData(skin.get());
+    const int maximize = component->Mouse().GetIndex(u"maxbutton");
+    ASSERT_GE(maximize, 0);
+
+    RECT window{};
+    ::GetWindowRect(form->Handle(), &window);
+    const cl::TPoint centre{Slot(1).X - window.left, Slot(1).Y - window.top};
+    const cl::TPoint corner{centre.X - testing_support::kCaptionButtonWidth / 2,
+                            centre.Y - testing_support::kCaptionButtonHeight / 2};
+    struct Case {
+        const char* what;
+        cl::TPoint at;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"on the black", {corner.X + kMaskWidth / 2, centre.Y}, true},
+        {"on the white corner", {corner.X + 1, corner.Y + 1}, false},
+        {"just past the white", {corner.X + kCut, corner.Y}, true},
+        {"right of the mask", {corner.X + kMaskWidth + 2, centre.Y}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(component->Buttons().ObjectAt(c.at) == maximize, c.hit) << c.what;
 }

@@ -7,6 +7,7 @@
 
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataSkinAnimate.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -181,6 +182,55 @@ TEST_F(SkinFormCaptionMouseTest, TheSystemMenuButtonDropsTheSystemMenuOnThePress
     EXPECT_FALSE(Engine().Visible());
     EXPECT_EQ(LookOf(u"sysmenubutton"), kSysMenuNormal);
     EXPECT_TRUE(::IsWindowVisible(form->Handle()));
+}
+
+// An animated system-menu object in button style: the system menu drops on
+// the press and the object shows its pressed image while the menu is open,
+// the pointer elsewhere too; when the menu closes it plays its frames back
+// down from the last one.
+TEST_F(SkinFormCaptionMouseTest, AnAnimatedSystemMenuObjectShowsPressedWhileItsMenuIsOpen) {
+    constexpr int w = testing_support::kCaptionButtonWidth;
+    constexpr int h = testing_support::kCaptionButtonHeight;
+    const std::uint32_t looks[] = {0x102030, 0x304050, 0x506070, 0xC08010}; // three frames, then pressed
+    cl::PixelBuffer pixels(4 * w, h);
+    for (int look = 0; look < 4; ++look)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) pixels.SetPixel(look * w + x, y, 0xFF000000u | looks[look]);
+    for (int i = 0; i < skin->ObjectList.Count(); ++i)
+        if (skin->ObjectList[i]->IDName == u"sysmenubutton")
+            dynamic_cast<skincore::TbsDataSkinStdButton*>(skin->ObjectList[i])->Command = skincore::cmDefault;
+    auto animate = std::make_unique<skincore::TbsDataSkinAnimate>(u"sysanimation");
+    animate->Command = skincore::cmSysMenu;
+    animate->ButtonStyle = true;
+    animate->SkinRectInAPicture = true;
+    animate->ActivePictureIndex = skin->FActivePictures.Add(testing_support::SkinPictureOf(pixels));
+    animate->SkinRect = cl::Rect(0, 0, w, h);
+    animate->ActiveSkinRect = cl::Rect(0, 0, 3 * w, h);
+    animate->DownSkinRect = cl::Rect(3 * w, 0, 4 * w, h);
+    animate->CountFrames = 3;
+    animate->TimerInterval = 25;
+    skin->ObjectList.Add(std::move(animate));
+    component->SetSkinData(nullptr);
+    component->SetSkinData(skin.get());
+    const int object = Index(u"sysanimation");
+    ASSERT_GE(object, 0);
+    const cl::TPoint at = OnScreen(u"sysanimation");
+
+    testing_support::InjectMouse(at);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return LookOf(u"sysanimation") == looks[2]; })) << "played forwards";
+    testing_support::InjectMouse(at, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return Engine().Visible(); })) << "opened on the press";
+    testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
+    testing_support::MessageLog log(*form);
+    testing_support::InjectMouse(InClient());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return log.Count(WM_MOUSEMOVE) > 0; }));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == -1; }));
+    EXPECT_EQ(LookOf(u"sysanimation"), looks[3]) << "pressed while its menu is open";
+
+    testing_support::InjectKey(VK_ESCAPE);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !Engine().Visible(); }));
+    EXPECT_EQ(LookOf(u"sysanimation"), looks[2]) << "from the last frame";
+    EXPECT_TRUE(wintest::PumpUntil([&] { return LookOf(u"sysanimation") == looks[0]; })) << "back down to the first";
 }
 
 // The second press of a double click closes the form and the menu the first

@@ -671,17 +671,33 @@ TEST(SkinFormLayersTest, BackFromTheTrayTheOtherFormsStandAboveTheMainFormsBorde
 
 // --- the inactive client
 
-TEST(SkinFormLayersTest, ASnapshotOfAnEmptyClientStaysHidden) {
-    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
-    form->Show();
-    form->SetClientSize(0, 0);
-    skinforms::TbsClientInActivePanel panel;
-    panel.ShowPanel(form.get(), skinforms::TbsClientInActiveEffect::bsieSemiTransparent);
-    EXPECT_FALSE(panel.Visible());
-    EXPECT_EQ(panel.Buffer(), nullptr);
-    panel.HidePanel();
-    panel.HidePanel();
-    EXPECT_EQ(panel.Buffer(), nullptr);
+// No form, a hidden form or one without a client area: no snapshot, and the
+// panel stays hidden; hiding it twice is harmless.
+TEST(SkinFormLayersTest, ASnapshotOfNoFormAHiddenFormOrAnEmptyClientStaysHidden) {
+    struct Case {
+        const char* what;
+        bool form;
+        bool shown;
+        bool emptyClient;
+    };
+    for (const Case& c : {Case{"no form", false, false, false}, Case{"hidden form", true, false, false},
+                          Case{"empty client", true, true, true}}) {
+        SCOPED_TRACE(c.what);
+        wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+        ASSERT_NE(form->Handle(), nullptr) << "a window, shown or not";
+        if (c.shown) form->Show();
+        if (c.emptyClient) form->SetClientSize(0, 0);
+        for (const auto effect :
+             {skinforms::TbsClientInActiveEffect::bsieSemiTransparent, skinforms::TbsClientInActiveEffect::bsieBlur}) {
+            skinforms::TbsClientInActivePanel panel;
+            panel.ShowPanel(c.form ? form.get() : nullptr, effect);
+            EXPECT_FALSE(panel.Visible());
+            EXPECT_EQ(panel.Buffer(), nullptr);
+            panel.HidePanel();
+            panel.HidePanel();
+            EXPECT_EQ(panel.Buffer(), nullptr);
+        }
+    }
 }
 
 // Taking the snapshot leaves the form's pending repaint in place.

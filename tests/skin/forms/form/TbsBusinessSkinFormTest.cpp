@@ -34,6 +34,8 @@
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <windowsx.h>
 
 #include <memory>
 #include <string>

@@ -35,6 +35,9 @@ TEST(AnimateObjectFrames, FramesPerTickByIntervalDirectionAndCycle) {
         {"enter, below one tick", 10, false, &AnimateObjectFrames::Enter, 0, {2, 3}},
         {"leave after the forward run", 50, false, &AnimateObjectFrames::Leave, 4, {3, 2, 2, 1}},
         {"start after the forward run", 25, false, &AnimateObjectFrames::Start, 2, {2, 3}},
+        // Its menu closed: from the last frame down, wherever it stood.
+        {"menu closed, standing on frame 1", 25, false, &AnimateObjectFrames::PlayBackFromLast, 0, {2, 1}},
+        {"menu closed after the forward run", 50, false, &AnimateObjectFrames::PlayBackFromLast, 4, {3, 2, 2, 1}},
     };
     for (const Case& c : cases) {
         AnimateObjectFrames frames(3, c.interval, c.cycle);

@@ -225,6 +225,27 @@ TEST(TbsSkinMainMenuBar, KeyboardMenuMode) {
     EXPECT_EQ(f.HotItem(), -1);
 }
 
+// In menu mode the first item is lit; another item's letter opens that one
+// and the first goes dark, also when neither menu item has a name of its own.
+TEST(TbsSkinMainMenuBar, AnItemsLetterTakesTheHotLookFromTheLitItem) {
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named" : "unnamed");
+        BarForm f;
+        if (named)
+            for (int i = 0; i < f.bar->ItemCount(); ++i)
+                f.bar->Item(i)->IDName = u"item" + std::u16string(1, static_cast<char16_t>(u'0' + i));
+        f.Key(WM_SYSKEYDOWN, VK_MENU);
+        f.Key(WM_SYSKEYUP, VK_MENU);
+        ASSERT_EQ(f.HotItem(), 0);
+        f.Key(WM_KEYDOWN, 'E');
+        ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+        std::vector<int> lit;
+        for (int i = 0; i < f.bar->ItemCount(); ++i)
+            if (f.bar->Item(i)->Active || f.bar->Item(i)->FDown) lit.push_back(i);
+        EXPECT_EQ(lit, std::vector<int>{1});
+    }
+}
+
 TEST(TbsSkinMainMenuBar, MovingAlongTheBarWithAMenuOpenOpensTheNextOne) {
     BarForm f;
     f.Click(f.bar->Item(0)->ObjectRect);

@@ -102,6 +102,52 @@ TEST_F(FormPopupMenusTest, AMenuWithoutSkinTakesTheFormsMenuSkinAndKeepsIt) {
     component->SetMenusSkinData(nullptr);
 }
 
+// A skin of its own that is freed is forgotten: the next popup draws with
+// the form's and does not touch the freed one.
+TEST_F(FormPopupMenusTest, AMenusOwnSkinFreedIsForgotten) {
+    std::unique_ptr<skincore::TbsSkinData> own = testing_support::MakeSyntheticSkin();
+    TbsSkinPopupMenu* menu = MakeMenu(form.get());
+    menu->SetSkinData(own.get());
+    own.reset();
+    EXPECT_EQ(menu->SkinData(), nullptr);
+    menu->Popup(60, 60);
+    EXPECT_TRUE(MenuOpen());
+    EXPECT_EQ(menu->SkinData(), &testing_support::ProgramSkin(0));
+    EXPECT_EQ(Host().Engine().SkinData(), &testing_support::ProgramSkin(0));
+    Host().CloseMenu();
+}
+
+// With no skin on the menu or its form, a menu at a point shows in the plain
+// look, but a control's own menu (Popup2) stays shut; both ran OnPopup.
+TEST_F(FormPopupMenusTest, WithoutAnySkinOnlyAControlsOwnMenuStaysShut) {
+    component->SetSkinData(nullptr);
+    struct Case {
+        const char* name;
+        std::function<void(TbsSkinPopupMenu&)> open;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"at a point", [](TbsSkinPopupMenu& menu) { menu.Popup(60, 60); }, true},
+        {"beside a rectangle",
+         [](TbsSkinPopupMenu& menu) {
+             menu.PopupFromRect(cl::TRect{60, 60, 90, 80}, false);
+         },
+         true},
+        {"for a control", [this](TbsSkinPopupMenu& menu) { menu.Popup2(*edit, 60, 60); }, false},
+    };
+    for (const Case& c : cases) {
+        TbsSkinPopupMenu* menu = MakeMenu(form.get());
+        bool popped = false;
+        menu->OnPopup = [&](cl::TObject*) { popped = true; };
+        c.open(*menu);
+        EXPECT_TRUE(popped) << c.name;
+        EXPECT_EQ(menu->SkinData(), nullptr) << c.name;
+        EXPECT_EQ(MenuOpen(), c.opens) << c.name;
+        EXPECT_EQ(Host().Mode().Hooked(), c.opens) << c.name;
+        Host().CloseMenu();
+    }
+}
+
 // The drop menu of a real button press, then a real click on the edit: the
 // menu and menu mode end, and a key typed then reaches the edit.
 TEST_F(FormPopupMenusTest, ARealClickElsewhereOnTheFormClosesTheDropMenuAndKeysReachTheFormAgain) {

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 using menu_test::CountColour;
@@ -138,6 +139,50 @@ TEST(MenuLineSkinTest, EveryMarkInEveryLookAndStateInTheStatesFontColour) {
                 EXPECT_EQ(arrow > 0, kind == MarkKind::Arrow) << arrow;
             }
         }
+    }
+}
+
+// In the plain look a disabled line whose caption is a word between hyphens
+// is a header: the whole line in the shadow colour and the word centred in
+// the highlight colour. Enabled, or without the hyphens, it is a plain line
+// with its glyph column.
+TEST(MenuLineSkinTest, APlainHeaderLineOnlyForADisabledWordBetweenHyphens) {
+    struct Case {
+        const char* name;
+        const char16_t* caption;
+        bool enabled;
+        bool header;
+    };
+    const skinforms::MenuLineSkin plain;
+    const std::uint32_t shadow = RgbOf(cl::ColorToRGB(cl::clBtnShadow));
+    const std::uint32_t highlight = RgbOf(cl::ColorToRGB(cl::clBtnHighlight));
+    const std::uint32_t face = RgbOf(cl::ColorToRGB(cl::clBtnFace));
+    for (const Case& c :
+         {Case{"disabled word between hyphens", u"-Header-", false, true},
+          Case{"enabled word between hyphens", u"-Header-", true, false},
+          Case{"disabled word", u"Header", false, false}, Case{"disabled separator", u"-", false, false}}) {
+        SCOPED_TRACE(c.name);
+        cl::TMenuItem item;
+        item.SetCaption(c.caption);
+        item.SetEnabled(c.enabled);
+        cl::TBitmap canvas;
+        canvas.SetSize(140, 40);
+        const cl::TRect line = cl::Rect(10, 5, 130, 5 + kLineHeight);
+        skinforms::DrawSkinMenuLine(canvas.Canvas(), skinforms::MenuLinePaint{&item, line, 19, false}, plain, true);
+        EXPECT_EQ(RgbAt(canvas, line.Left + 1, line.Top + 1) == shadow, c.header);
+        EXPECT_EQ(RgbAt(canvas, line.Right - 2, line.Bottom - 2) == shadow, c.header);
+        EXPECT_EQ(RgbAt(canvas, line.Left + 2, line.Top + 2) == face, !c.header) << "the glyph column";
+        if (!c.header) continue;
+        int left = line.Right;
+        int right = line.Left;
+        for (int y = line.Top; y < line.Bottom; ++y)
+            for (int x = line.Left; x < line.Right; ++x)
+                if (RgbAt(canvas, x, y) == highlight) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_LT(left, right) << "the word is written";
+        EXPECT_LE(std::abs((left + right + 1) / 2 - (line.Left + line.Right) / 2), 2) << "centred on the line";
     }
 }
 

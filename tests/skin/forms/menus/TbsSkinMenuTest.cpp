@@ -10,6 +10,7 @@
 
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/stdctrls/TEdit.h"
+#include "skin/core/drawing/PlatformVersion.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -75,6 +76,13 @@ TEST_F(SkinMenuTest, PopupOpensOneWindowAtThePointThatNeverActivates) {
     EXPECT_EQ(::GetForegroundWindow(), foreground);
     EXPECT_EQ(menu->PopupPoint(), origin);
     EXPECT_TRUE(host.Mode().Hooked());
+    // A plain tool popup that keeps the screen under it and casts a shadow.
+    EXPECT_EQ(::GetWindowLongW(Top().Handle(), GWL_STYLE) & ~(WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN),
+              static_cast<LONG>(WS_POPUP));
+    EXPECT_NE(::GetWindowLongW(Top().Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW, 0);
+    const ULONG_PTR classStyle = ::GetClassLongPtrW(Top().Handle(), GCL_STYLE);
+    EXPECT_NE(classStyle & CS_SAVEBITS, 0u);
+    EXPECT_EQ((classStyle & CS_DROPSHADOW) != 0, skincore::IsWindowsXPOrLater());
 }
 
 TEST_F(SkinMenuTest, DownAndEnterCloseTheMenuThenRunTheCommandThenTellTheOpener) {
@@ -206,6 +214,38 @@ TEST_F(SkinMenuTest, RestingOnAParentOpensItsSubmenuAfterTheDelayAndLeavingEarli
     testing_support::InjectMouse(LineCentre(0));
     EXPECT_FALSE(wintest::PumpUntil([this] { return Engine().LevelCount() == 2; }, 300));
     EXPECT_TRUE(wintest::PumpUntil([this] { return Engine().LevelCount() == 2; }, 1000));
+}
+
+// Two submenus open; the pointer leaves the first level's open parent for a
+// separator and comes back: only the deepest level closes, and the line that
+// opened it no longer shows pressed.
+TEST_F(SkinMenuTest, ThePointerBackOnAnOpenParentClosesOnlyTheDeeperLevels) {
+    cl::TMenuItem* more = Add(menu->Items(), u"&More");
+    cl::TMenuItem* deeper = Add(*more, u"&Deeper");
+    Add(*deeper, u"&One");
+    Add(*more, u"&Two");
+    Add(menu->Items(), u"-");
+    Add(menu->Items(), u"&Plain");
+    const cl::TPoint origin = form->ClientToScreen({20, 20});
+    menu->Popup(origin.X, origin.Y);
+    TbsSkinPopupWindow& first = Top();
+    Key(VK_RIGHT);
+    TbsSkinPopupWindow& second = Top();
+    Key(VK_RIGHT);
+    ASSERT_EQ(Engine().LevelCount(), 3);
+    ASSERT_TRUE(first.LineDown(0));
+    ASSERT_TRUE(second.LineDown(0));
+
+    const auto centre = [](const cl::TRect& r) { return cl::TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; };
+    testing_support::InjectMouse(centre(first.LineScreenRect(1)));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return first.Level().Active() == 1; }, 2000));
+    EXPECT_EQ(Engine().LevelCount(), 3) << "a separator closes nothing";
+    testing_support::InjectMouse(centre(first.LineScreenRect(0)));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return first.Level().Active() == 0; }, 2000));
+    EXPECT_EQ(Engine().LevelCount(), 2);
+    EXPECT_EQ(Engine().TopWindow(), &second);
+    EXPECT_TRUE(first.LineDown(0)) << "its own submenu stays open";
+    EXPECT_FALSE(second.LineDown(0));
 }
 
 TEST_F(SkinMenuTest, ARealClickRunsTheItemAndLeavesForegroundAndFocus) {
