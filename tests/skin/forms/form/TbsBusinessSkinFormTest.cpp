@@ -33,8 +33,8 @@
 #include "tests/support/gui/skin/SyntheticFormSkin.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 #include <windowsx.h>
 
 #include <memory>
