@@ -109,7 +109,12 @@ void TVTreeColumns::Update(TVTreeColumn* column) {
     if (Count() > 0 && header_.mainColumn_ < 0) header_.mainColumn_ = 0;
     if (tree.Loading() || header_.States().Contains(hsLoading)) return;
     if (header_.Options().Contains(hoAutoResize)) AdjustAutoSize(InvalidColumn);
-    if (column == nullptr) tree.ColumnsChanged();
+    if (column != nullptr) {
+        tree.InvalidateHeaderColumn(column->Index());
+        return;
+    }
+    tree.ColumnsChanged();
+    tree.InvalidateHeaderColumn(NoColumn);
 }
 
 void TVTreeColumns::UpdatePositions(bool force) {

@@ -533,6 +533,9 @@ public:
     TColumnIndex MainColumnOrNone() const;
     // A column's visibility or the columns as a whole changed.
     virtual void ColumnsChanged();
+    // A column's header cell shows something new (its text, say), or with
+    // NoColumn the whole header: the window paints it again.
+    virtual void InvalidateHeaderColumn(TColumnIndex) {}
     // The editor belongs to the old main column's layout and does not survive it.
     virtual void MainColumnSwitched() { CancelEditNode(); }
     // Animation hooks of the window: a toggle before the node changes (delta

@@ -47,6 +47,10 @@ void TVTWindowTree::DoColumnResize(TColumnIndex column) {
     TBaseVTree::DoColumnResize(column);
 }
 
+void TVTWindowTree::InvalidateHeaderColumn(TColumnIndex column) {
+    headerInput_.Invalidate(column, false);
+}
+
 void TVTWindowTree::DoHeaderDraw(cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& r, bool hover,
                                  bool pressed, TVTDropMarkMode dropMark) {
     if (OnHeaderDraw) OnHeaderDraw(Header(), canvas, column, r, hover, pressed, dropMark);

@@ -371,6 +371,7 @@ public:
     // A column's width changed: the horizontal range, the cells from the
     // column on and its caption follow.
     void DoColumnResize(TColumnIndex column) override;
+    void InvalidateHeaderColumn(TColumnIndex column) override;
 
     TVTHeaderPaintEvent OnHeaderDraw;
     TVTHeaderPaintQueryElementsEvent OnHeaderDrawQueryElements;

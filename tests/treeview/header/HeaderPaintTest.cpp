@@ -2,6 +2,7 @@
 // colours of the XP style and the plain styles, the themed path, caption
 // placement, shortening and wrapping, clipping, owner drawing and drop marks.
 #include "classlib/gui/graphics/TCanvas.h"
+#include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/header/HeaderTestSupport.h"
 #include "treeview/columns/TVTreeColumns.h"
 #include "treeview/header/TVTHeaderPainter.h"
@@ -394,6 +395,34 @@ TEST(HeaderPaintTest, PictureOfEveryStyle) {
         }
     }
     headertest::SaveStacked(shots, "header_styles.png");
+}
+
+// A column's new text shows on the screen at once, with nothing else to have
+// the window painted again (a language switch changes only the texts); the
+// column beside it keeps its caption.
+TEST(HeaderPaintTest, AColumnsNewTextShowsOnTheScreenAtOnce) {
+    HeaderTree t(hsPlates);
+    const HWND window = t->Handle();
+    const int height = t->HeaderRect().Height();
+    // The header's cells as the screen shows them: its top strip of the
+    // window, inside the border.
+    const auto shownCell = [&](int column) {
+        POINT client{0, 0};
+        ::ClientToScreen(window, &client);
+        const int left = client.x + t.Column(column).Left();
+        const RECT cell{left, client.y - height, left + t.Column(column).Width(), client.y};
+        return ScreenCapture::FromScreen(cell);
+    };
+    const auto textWidth = [&](int column) {
+        const ScreenCapture shot = shownCell(column);
+        return DarkBounds(shot, {0, 0, shot.Width(), shot.Height()}).Width();
+    };
+    int beta = 0;
+    ASSERT_TRUE(wintest::PumpUntil([&] { return (beta = textWidth(1)) > 0; })) << "no caption shown";
+    const int gamma = textWidth(2);
+    t.Column(1).SetText(u"Beta, the longer caption");
+    EXPECT_TRUE(wintest::PumpUntil([&] { return textWidth(1) > beta + 20; })) << "the old caption stays";
+    EXPECT_EQ(textWidth(2), gamma);
 }
 
 } // namespace
