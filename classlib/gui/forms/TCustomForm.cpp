@@ -394,8 +394,10 @@ void TCustomForm::FocusControl(TWinControl* control) {
 }
 
 void TCustomForm::ForgetControl(TWinControl* control) noexcept {
-    if (activeControl_ == control) activeControl_ = nullptr;
-    if (focusedControl_ == control) focusedControl_ = nullptr;
+    // The control and whatever lies inside it: a form shown inside this one
+    // takes its focused control along when it goes.
+    if (control->ContainsControl(activeControl_)) activeControl_ = nullptr;
+    if (control->ContainsControl(focusedControl_)) focusedControl_ = nullptr;
 }
 
 bool TCustomForm::IsShortCut(MSG& msg) {

@@ -118,7 +118,8 @@ public:
     bool SetFocusedControl(TWinControl* control);
     // Moves the focus to control (through the window when shown).
     void FocusControl(TWinControl* control);
-    // Drops every pointer the form keeps to control (it is going away).
+    // Drops every pointer the form keeps to control or to a control inside it
+    // (they are going away, or leaving the form).
     void ForgetControl(TWinControl* control) noexcept;
     // OnShortCut and the form's own shortcuts; true when used.
     virtual bool IsShortCut(MSG& msg);

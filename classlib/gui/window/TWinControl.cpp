@@ -326,6 +326,8 @@ void TWinControl::RemoveControl(TControl* control) {
     if (!control || control->parent_ != this) return;
     ControlGone(control);
     if (auto* win = dynamic_cast<TWinControl*>(control)) {
+        // The form keeps no focus in what leaves it.
+        if (TCustomForm* form = GetParentForm(); form && form != win) form->ForgetControl(win);
         EraseValue(winControls_, win);
         EraseValue(tabList_, win);
         if (win->handle_) win->DestroyHandle();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace cl;
 using wintest::App;
@@ -164,6 +165,37 @@ TEST(KeyboardTest, FocusChangesSendEnterExitAndFocusChanged) {
     EXPECT_EQ(log, (std::vector<std::string>{"exit first", "enter last"}));
     EXPECT_EQ(focusChanged, 2);
     EXPECT_EQ(Screen->ActiveControl(), k.last);
+}
+
+// A form shown inside another takes its focused control along when it is
+// freed or moved out: the outer form keeps no pointer to it, so the next
+// focus change tells only controls that are still there.
+TEST(KeyboardTest, AnInnerFormGoingTakesItsFocusedControlFromTheOuterForm) {
+    KeyForm k;
+    for (const bool freed : {true, false}) {
+        SCOPED_TRACE(freed ? "freed" : "moved out");
+        auto* inner = new TForm(k.form.get());
+        inner->SetParent(k.form.get());
+        inner->SetBounds(150, 10, 120, 80);
+        inner->Show();
+        auto* target = new KeyTarget(inner);
+        target->SetParent(inner);
+        target->SetBounds(5, 5, 50, 20);
+        target->SetFocus();
+        ASSERT_EQ(k.form->ActiveControl(), target);
+        if (freed)
+            delete inner;
+        else
+            inner->SetParent(nullptr);
+        ASSERT_EQ(k.form->ActiveControl(), nullptr);
+        bool entered = false;
+        k.first->OnEnter = [&](TObject*) { entered = true; };
+        k.first->SetFocus();
+        EXPECT_TRUE(entered);
+        EXPECT_EQ(k.form->ActiveControl(), k.first);
+        k.first->OnEnter = {};
+        if (!freed) delete inner;
+    }
 }
 
 TEST(FrameTest, TheComputedFrameIsTheOneThePlatformGives) {
