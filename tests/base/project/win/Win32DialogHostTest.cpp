@@ -25,8 +25,10 @@ public:
               while (!done_ && GetTickCount64() < end) {
                   HWND window = FindWindowW(nullptr, title.c_str());
                   if (window != nullptr && IsWindowVisible(window) && (!ready || ready(window))) {
-                      answer(window);
+                      // Told before the answer: once answered, the dialog may
+                      // return and the test ask before this thread goes on.
                       found_ = true;
+                      answer(window);
                       return;
                   }
                   Sleep(20); // between looks
