@@ -7,6 +7,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -31,6 +32,9 @@ void InjectStep(cl::TPoint screen, DWORD buttons) {
     if (buttons == 0 && PointerAt(screen)) InjectMouse({screen.X + 1, screen.Y});
     InjectMouse(screen, buttons);
 }
+
+// How long a move waits to be seen before it is made again.
+constexpr ULONGLONG kMoveAgainMs = 500;
 
 bool WaitTaken(const TakenInput& taken, std::size_t mark, Kind kind, cl::TPoint screen, int timeoutMs) {
     const DWORD start = ::GetTickCount();
@@ -189,8 +193,21 @@ bool InputDriver::PlayThroughModalLoop(const std::vector<ScreenStep>& steps) {
 bool InputDriver::Step(const char* name, cl::TPoint screen, DWORD buttons, const std::function<bool()>& seen) {
     const std::size_t mark = taken_.Count();
     const Kind kind = KindOfButtons(buttons);
-    std::thread injector([screen, buttons] { InjectStep(screen, buttons); });
+    std::atomic<bool> over{false};
+    // A move that the window system dropped (a pointer warp of an earlier
+    // test reaching the display late can swallow it) is made again after a
+    // while; a press or release is made once, as a second would be a click
+    // of its own.
+    std::thread injector([screen, buttons, &over, timeout = timeoutMs_] {
+        const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(timeout);
+        do {
+            InjectStep(screen, buttons);
+            const ULONGLONG again = ::GetTickCount64() + kMoveAgainMs;
+            while (!over && ::GetTickCount64() < std::min(again, end)) ::Sleep(5);
+        } while (buttons == 0 && !over && ::GetTickCount64() < end);
+    });
     const bool ok = wintest::PumpUntil([&] { return taken_.TakenSince(mark, kind, screen) && seen(); }, timeoutMs_);
+    over = true;
     injector.join();
     if (!ok) ADD_FAILURE() << "step \"" << name << "\" not seen within " << timeoutMs_ << " ms; " << log_.Listing();
     return ok;
