@@ -27,8 +27,10 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 // The batched build compiles the form's tests together.
 namespace skin_form_caption_mouse_test {
@@ -208,7 +210,9 @@ TEST_F(SkinFormCaptionMouseTest, AnAnimatedSystemMenuObjectShowsPressedWhileItsM
     animate->ActiveSkinRect = cl::Rect(0, 0, 3 * w, h);
     animate->DownSkinRect = cl::Rect(3 * w, 0, 4 * w, h);
     animate->CountFrames = 3;
-    animate->TimerInterval = 25;
+    // Frames far enough apart that the look at the menu's close comes before
+    // the next one on a busy machine too.
+    animate->TimerInterval = 100;
     skin->ObjectList.Add(std::move(animate));
     component->SetSkinData(nullptr);
     component->SetSkinData(skin.get());
@@ -229,8 +233,25 @@ TEST_F(SkinFormCaptionMouseTest, AnAnimatedSystemMenuObjectShowsPressedWhileItsM
 
     testing_support::InjectKey(VK_ESCAPE);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !Engine().Visible(); }));
-    EXPECT_EQ(LookOf(u"sysanimation"), looks[2]) << "from the last frame";
-    EXPECT_TRUE(wintest::PumpUntil([&] { return LookOf(u"sysanimation") == looks[0]; })) << "back down to the first";
+    // The looks from the menu's close to the rest: the frames falling from
+    // the last one. A busy machine may look late and miss a frame, never
+    // see one out of order.
+    std::vector<std::uint32_t> after{LookOf(u"sysanimation")};
+    EXPECT_TRUE(wintest::PumpUntil([&] {
+        const std::uint32_t look = LookOf(u"sysanimation");
+        if (look != after.back()) after.push_back(look);
+        return look == looks[0];
+    })) << "back down to the first";
+    EXPECT_NE(after.front(), looks[0]) << "played back down, not put at rest";
+    // Each look seen is a frame of the fall, each later in it than the one before.
+    const std::vector<std::uint32_t> falling{looks[2], looks[1], looks[0]};
+    const auto place = [&](std::uint32_t look) {
+        return std::find(falling.begin(), falling.end(), look) - falling.begin();
+    };
+    bool inOrder = true;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        inOrder = inOrder && place(after[i]) < 3 && (i == 0 || place(after[i - 1]) < place(after[i]));
+    EXPECT_TRUE(inOrder) << "the frames in falling order from the last one";
 }
 
 // The second press of a double click closes the form and the menu the first

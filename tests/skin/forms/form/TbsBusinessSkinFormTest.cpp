@@ -1159,6 +1159,7 @@ TEST_F(SkinFormTest, AMorphingButtonFadesInExactlyFiveTicks) {
     testing_support::ParkPointer();
     SendMessageW(window, WM_NCMOUSEMOVE, HTCLIENT, MAKELPARAM(r.left + 200, r.top + 150));
     ASSERT_TRUE(settled(0.0));
+    // The same pause: the morph back, at its end, ticks no more either.
     wintest::PumpFor(100);
     EXPECT_EQ(ticks(), 10);
     EXPECT_EQ(PaintToMemoryDC(window).picture.Pixel(slot.X, slot.Y), normal);
