@@ -323,6 +323,24 @@ open_data_file() {
   await_progress
 }
 
+# The main window's top-left corner on the screen, into $left and $top.
+window_origin() {
+  read -r left top < <(xdotool getwindowgeometry "$window" | awk -F'[ ,]+' '/Position/ {print $3, $4}')
+}
+
+# Edits the survey's data file as another program would: the label of Gender
+# grown, so that the data begin further on.
+grow_gender_label() { # file
+  python3 - "$1" <<'PY'
+import sys
+path = sys.argv[1]
+data = open(path, "rb").read()
+label = b"\x06\0\0\0Gender  "
+assert label in data
+open(path, "wb").write(data.replace(label, b"\x18\0\0\0Gender of the respondent", 1))
+PY
+}
+
 # The y of a row of the variables tree at the design size: the first row,
 # then one every 18 pixels.
 row() { echo $((120 + 18 * ($1 - 1))); }

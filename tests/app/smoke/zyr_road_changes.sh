@@ -16,7 +16,7 @@ source "$(dirname "$0")/zyr_input.sh"
 cp "$source_dir/tests/app/fixtures/survey.sav" "$work/survey.sav"
 start_program
 open_data_file survey.sav
-read -r left top < <(xdotool getwindowgeometry "$window" | awk -F'[ ,]+' '/Position/ {print $3, $4}')
+window_origin
 
 # How many bars the chart shows: into $bars, their widths.
 bars=
@@ -63,14 +63,7 @@ shown=$bars
 # The data file replaced by another program: a label edited, so the data
 # begin further on. Q2's frequencies are refused in words that name the file;
 # Q1's chart stays as it was.
-python3 - "$work/survey.sav" <<'PY'
-import sys
-path = sys.argv[1]
-data = open(path, "rb").read()
-label = b"\x06\0\0\0Gender  "
-assert label in data
-open(path, "wb").write(data.replace(label, b"\x18\0\0\0Gender of the respondent", 1))
-PY
+grow_gender_label "$work/survey.sav"
 click 200 "$(row 2)"
 xdotool key space
 answer_box "$error_title" changed_data_frequencies_en

@@ -17,7 +17,7 @@ source "$(dirname "$0")/zyr_input.sh"
 cp "$source_dir/tests/app/fixtures/survey.sav" "$work/survey.sav"
 start_program
 open_data_file survey.sav
-read -r left top < <(xdotool getwindowgeometry "$window" | awk -F'[ ,]+' '/Position/ {print $3, $4}')
+window_origin
 
 # Q1 single choice: the questions every closed dialog must leave as they are.
 click 200 "$(row 1)"

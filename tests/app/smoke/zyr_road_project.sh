@@ -97,14 +97,7 @@ echo "another data file turned down changes nothing"
 # The open data file replaced on disk by one whose dictionary is longer (a
 # label edited moves the data on): the export reads it anew, so its records
 # are still whole, and the questions stay.
-python3 - "$work/survey.sav" <<'PY'
-import sys
-path = sys.argv[1]
-data = open(path, "rb").read()
-label = b"\x06\0\0\0Gender  "
-assert label in data
-open(path, "wb").write(data.replace(label, b"\x18\0\0\0Gender of the respondent", 1))
-PY
+grow_gender_label "$work/survey.sav"
 click 449 70 # the fixed-ASCII export
 answer_file_dialog '^Save ASCII data file$' replaced.dat
 await_progress

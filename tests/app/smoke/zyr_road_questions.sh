@@ -21,7 +21,7 @@ open_data_file survey.sav
 # the chart a bar for each value, the first twice as long as the second.
 click 200 "$(row 1)"
 xdotool key space
-read -r left top < <(xdotool getwindowgeometry "$window" | awk -F'[ ,]+' '/Position/ {print $3, $4}')
+window_origin
 # Whether the chart shows two bars; their widths go into $bars.
 two_bars() {
   bars=$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
