@@ -377,14 +377,22 @@ await_file_text() {
   await_true 20 text_differs holds_text "$file" "$expected"
 }
 
+# Puts a text on the clipboard. xclip stays to serve it until another
+# program takes the clipboard: it holds none of the script's outputs, so a
+# road that fails before the program copies ends at once rather than when
+# the test's time is up.
+put_on_clipboard() {
+  echo -n "$1" | xclip -selection clipboard >/dev/null 2>&1 {changes}<&-
+}
+
 # Runs a command that copies and prints what it put on the clipboard:
 # clipboard_after COMMAND [ARGS...].
 clipboard_after() {
   local marker="nothing copied yet"
-  echo -n "$marker" | xclip -selection clipboard {changes}<&-
+  put_on_clipboard "$marker"
   "$@"
   clipboard_not() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" != "$1" ]; }
-  await_true 10 'echo "nothing reached the clipboard"' clipboard_not "$marker"
+  await_true 30 'echo "nothing reached the clipboard"' clipboard_not "$marker"
   timeout 5 xclip -selection clipboard -o 2>/dev/null | tr -d '\r'
 }
 

@@ -44,7 +44,7 @@ confirm_default
 # takes the clicks in their order, so once the open dialog of the click after
 # it shows, the copy button's click has been taken: the clipboard is looked
 # at then.
-echo -n "the new project" | xclip -selection clipboard
+put_on_clipboard "the new project"
 click 20 629
 click 67 70 # open the saved project
 await_window '^Open Z-Y-R project file$' >/dev/null
