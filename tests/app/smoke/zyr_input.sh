@@ -328,6 +328,15 @@ window_origin() {
   read -r left top < <(xdotool getwindowgeometry "$window" | awk -F'[ ,]+' '/Position/ {print $3, $4}')
 }
 
+# Starts the program on a copy of the survey's data file, opened through the
+# open dialog, and takes the main window's corner.
+start_on_survey() {
+  cp "$source_dir/tests/app/fixtures/survey.sav" "$work/survey.sav"
+  start_program
+  open_data_file survey.sav
+  window_origin
+}
+
 # Edits the survey's data file as another program would: the label of Gender
 # grown, so that the data begin further on.
 grow_gender_label() { # file

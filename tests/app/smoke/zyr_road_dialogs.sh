@@ -14,10 +14,7 @@ set -euo pipefail
 # shellcheck source=tests/app/smoke/zyr_input.sh
 source "$(dirname "$0")/zyr_input.sh"
 
-cp "$source_dir/tests/app/fixtures/survey.sav" "$work/survey.sav"
-start_program
-open_data_file survey.sav
-window_origin
+start_on_survey
 
 # Q1 single choice: the questions every closed dialog must leave as they are.
 click 200 "$(row 1)"

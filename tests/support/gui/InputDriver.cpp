@@ -1,5 +1,6 @@
 #include "tests/support/gui/InputDriver.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -193,21 +194,25 @@ bool InputDriver::PlayThroughModalLoop(const std::vector<ScreenStep>& steps) {
 bool InputDriver::Step(const char* name, cl::TPoint screen, DWORD buttons, const std::function<bool()>& seen) {
     const std::size_t mark = taken_.Count();
     const Kind kind = KindOfButtons(buttons);
-    std::atomic<bool> over{false};
+    // Set once the step is seen or given up: the injector waits on it.
+    const HANDLE over = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const auto closeOver = cl::MakeScopeGuard([over] { ::CloseHandle(over); });
     // A move that the window system dropped (a pointer warp of an earlier
     // test reaching the display late can swallow it) is made again after a
     // while; a press or release is made once, as a second would be a click
     // of its own.
-    std::thread injector([screen, buttons, &over, timeout = timeoutMs_] {
+    std::thread injector([screen, buttons, over, timeout = timeoutMs_] {
         const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(timeout);
-        do {
+        for (ULONGLONG now = ::GetTickCount64();; now = ::GetTickCount64()) {
             InjectStep(screen, buttons);
-            const ULONGLONG again = ::GetTickCount64() + kMoveAgainMs;
-            while (!over && ::GetTickCount64() < std::min(again, end)) ::Sleep(5);
-        } while (buttons == 0 && !over && ::GetTickCount64() < end);
+            const ULONGLONG left = end > now ? end - now : 0;
+            if (::WaitForSingleObject(over, static_cast<DWORD>(std::min(left, kMoveAgainMs))) == WAIT_OBJECT_0 ||
+                buttons != 0 || ::GetTickCount64() >= end)
+                return;
+        }
     });
     const bool ok = wintest::PumpUntil([&] { return taken_.TakenSince(mark, kind, screen) && seen(); }, timeoutMs_);
-    over = true;
+    ::SetEvent(over);
     injector.join();
     if (!ok) ADD_FAILURE() << "step \"" << name << "\" not seen within " << timeoutMs_ << " ms; " << log_.Listing();
     return ok;
