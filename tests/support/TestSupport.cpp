@@ -61,6 +61,13 @@ std::string ScreenshotPath(const std::string& name) {
     return path;
 }
 
+std::string KeptPath(const std::string& name) {
+    const std::string path = PlatformPath(PlatformPath(ZYR_BINARY_DIR, "kept"), name);
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    return path;
+}
+
 std::string ScreenshotPath(const std::string& area, const std::string& name) {
     return ScreenshotPath(area + "/" + name);
 }

@@ -27,6 +27,10 @@ std::string ScreenshotPath(const std::string& name);
 // The same for a picture of one area's tests: <build folder>/screenshots/<area>/<name>.
 std::string ScreenshotPath(const std::string& area, const std::string& name);
 
+// Where a failing test keeps what a person needs to find the cause (a log
+// the temporary folder would take with it): <build folder>/kept/<name>.
+std::string KeptPath(const std::string& name);
+
 // Reads a whole file into bytes; an empty string when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 

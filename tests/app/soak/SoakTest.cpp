@@ -209,6 +209,28 @@ std::string LeadingTo(const std::string& script, int line) {
     return script.substr(from, start - from);
 }
 
+// The runner's log and the script outlive the temporary folder of a failed
+// run, whichever check fails: what the window held before the failing
+// command is in the log's dumps.
+class KeepOnFailure {
+public:
+    KeepOnFailure(std::string folder, std::uint32_t seed) : folder_(std::move(folder)), seed_(seed) {}
+    KeepOnFailure(const KeepOnFailure&) = delete;
+    KeepOnFailure& operator=(const KeepOnFailure&) = delete;
+    ~KeepOnFailure() {
+        if (!::testing::Test::HasFailure()) return;
+        for (const char* name : {"soak.log", "soak.txt"}) {
+            const std::string kept = testing_support::KeptPath("soak-" + std::to_string(seed_) + "-" + name);
+            ::CopyFileA((folder_ + "\\" + name).c_str(), kept.c_str(), FALSE);
+            std::printf("kept %s\n", kept.c_str());
+        }
+    }
+
+private:
+    std::string folder_;
+    std::uint32_t seed_;
+};
+
 TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
     const int count = SoakArgument("commands", 500);
     const auto seed = static_cast<std::uint32_t>(SoakArgument("seed", 47));
@@ -217,6 +239,7 @@ TEST(SoakTest, RandomCommandsLeaveTheWindowAliveAndProjectsReopenTheSame) {
 
     const std::string folder = testing_support::TempDir() + "\\soak";
     ::CreateDirectoryA(folder.c_str(), nullptr);
+    const KeepOnFailure keep(folder, seed);
     const auto put = [&](const std::string& name, const std::string& bytes) {
         std::ofstream(folder + "\\" + name, std::ios::binary) << bytes;
     };
