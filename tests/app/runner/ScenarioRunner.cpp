@@ -93,6 +93,24 @@ UINT VirtualKey(const cl::ustring& name, bool& shift) {
     return 0;
 }
 
+// The caption of the foreground window when another process holds it. A
+// window server has one foreground window for all the programs it serves
+// (under Wine: one per prefix, whatever the display), and keys go where it
+// is: another program shown on the same server takes the keys from under a
+// script.
+std::optional<cl::ustring> ForeignForegroundCaption() {
+    const HWND foreground = ::GetForegroundWindow();
+    DWORD process = 0;
+    // The desktop, which another process may own, holds it when no window does.
+    if (!foreground || foreground == ::GetDesktopWindow() || !::IsWindowVisible(foreground) ||
+        !::GetWindowThreadProcessId(foreground, &process) || process == ::GetCurrentProcessId())
+        return std::nullopt;
+    std::array<wchar_t, 256> caption{};
+    const int length = ::GetWindowTextW(foreground, caption.data(), static_cast<int>(caption.size()));
+    return cl::ustring(reinterpret_cast<const char16_t*>(caption.data()),
+                       static_cast<std::size_t>(std::max(length, 0)));
+}
+
 bool ParseFlag(const cl::ustring& text, bool& value) {
     static constexpr std::array<std::pair<std::u16string_view, bool>, 8> words{{
         {u"1", true},
@@ -365,6 +383,13 @@ void ScenarioRunner::Key(const ScenarioStep& step) {
     ::PostMessageW(target, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | 0xC0000000u));
     Settle();
     ::SetKeyboardState(saved.data());
+    // A window of another program that took the foreground meanwhile took
+    // the keyboard too, and what the keys were to do may be half done (an
+    // editor the first key opened closed again): the run ends here, naming
+    // the window, rather than a step later, where only the effect is missed.
+    if (const auto caption = ForeignForegroundCaption())
+        throw StepFailure(step, u"another program's window \"" + *caption +
+                                    u"\" took the foreground while the key was typed");
 }
 
 void ScenarioRunner::Select(const ScenarioStep& step) {

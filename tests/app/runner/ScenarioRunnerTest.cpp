@@ -187,6 +187,65 @@ TEST(ScenarioRunnerTest, KeysGoToTheNamedControl) {
     EXPECT_EQ(w.editText, u"aB");
 }
 
+// Another program's window, started without taking the foreground, found
+// once its process waits for input; closed with the test.
+class ForeignWindow {
+public:
+    ForeignWindow() {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_SHOWNOACTIVATE;
+        std::wstring commandLine = L"notepad.exe";
+        if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                              &process_))
+            return;
+        ::WaitForInputIdle(process_.hProcess, 30000);
+        ::EnumWindows(
+            [](HWND window, LPARAM self) {
+                auto& foreign = *reinterpret_cast<ForeignWindow*>(self);
+                DWORD process = 0;
+                ::GetWindowThreadProcessId(window, &process);
+                if (process != foreign.process_.dwProcessId || !::IsWindowVisible(window)) return TRUE;
+                foreign.window_ = window;
+                return FALSE;
+            },
+            reinterpret_cast<LPARAM>(this));
+    }
+    ~ForeignWindow() {
+        if (!process_.hProcess) return;
+        ::TerminateProcess(process_.hProcess, 0);
+        ::WaitForSingleObject(process_.hProcess, 30000);
+        ::CloseHandle(process_.hThread);
+        ::CloseHandle(process_.hProcess);
+    }
+    ForeignWindow(const ForeignWindow&) = delete;
+    ForeignWindow& operator=(const ForeignWindow&) = delete;
+
+    HWND Window() const { return window_; }
+
+private:
+    PROCESS_INFORMATION process_{};
+    HWND window_ = nullptr;
+};
+
+// Another program that takes the foreground while a key is typed (as a
+// second program on the same window server does) takes the keyboard: the
+// run ends at that key, naming the window, and plays nothing after it.
+TEST(ScenarioRunnerTest, AKeyEndsTheRunWhenAnotherProgramTakesTheForeground) {
+    TestWindow w;
+    const ForeignWindow other;
+    ASSERT_NE(other.Window(), nullptr);
+    w.edit->OnKeyDown = [&](cl::TObject*, WORD& key, cl::TShiftState) {
+        if (key == VK_F5) ::SetForegroundWindow(other.Window());
+    };
+    const Played run = Play("key edTitle a\nkey edTitle F5\nkey edTitle b\n");
+    EXPECT_EQ(run.outcome, ScenarioRunner::StepFailed) << run.log;
+    EXPECT_TRUE(Contains(run.log, "line 2: another program's window \\\"")) << run.log;
+    EXPECT_TRUE(Contains(run.log, "\\\" took the foreground while the key was typed")) << run.log;
+    EXPECT_EQ(w.editText, u"a");
+}
+
 TEST(ScenarioRunnerTest, MenuPicksAnItemOfTheMenuThatOpensNextByItsOwnOrItsActionsName) {
     TestWindow w;
     const Played run = Play("menu miSecond\n"
