@@ -104,18 +104,19 @@ zyr::TZyrApp_Form& ShownWindow(cl::TApplication& app) {
 // The data file opened through the window's command and by a project alone,
 // in turn, after a first time of each (the first open of a session takes
 // its memory fresh from the system, the later ones mostly what the earlier
-// ones gave back): the window's own share is the ratio.
+// ones gave back): the window's own share is the ratio. Both replace a file
+// they hold, as a user's second open does: the copy before is deleted and
+// a new one written, whose pages the system writes back meanwhile.
 void TimeOpenThroughTheWindowAgainstHeadless(zyr::TZyrApp_Form& form, const char* dataFile, int runs) {
     const auto throughTheWindow = [&] { form.Commands().OpenData(); };
-    const auto headless = [] {
-        auto project = qs::TZyrProject::New<qs::TZyrProject>();
-        project->DoLoadSAV(true);
-    };
+    auto alone = qs::TZyrProject::New<qs::TZyrProject>();
+    const auto headless = [&] { alone->DoLoadSAV(true); };
     const double first = bench::MedianPerOperation<std::milli>(1, 1, throughTheWindow);
     headless();
     const auto [windowTime, aloneTime] = bench::MediansInTurn<std::milli>(runs, throughTheWindow, headless);
     std::printf("open %s through the window: %.1f ms (the first time %.1f ms); headless: %.1f ms; ratio %.2f\n",
                 dataFile, windowTime, first, aloneTime, windowTime / aloneTime);
+    alone.reset();
     // The window's open in its two steps, as the command takes them: the
     // project's (the dictionary, the copy, the switch that clears the views
     // and deletes the copy before) and the views shown again.
