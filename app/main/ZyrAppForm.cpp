@@ -20,6 +20,7 @@
 #include "base/project/XWSkin.h"
 #include "base/spss/TXWSPSSVar.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/actions/TAction.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/chart/TBarChart.h"
@@ -171,7 +172,8 @@ void TZyrApp_Form::ReplaceProject(std::unique_ptr<qs::TZyrProject> project) {
     FreeOutputViewer();
     FZyrProject = std::move(project);
     // The rows refer to the data file's variables.
-    FZyrProject->OnDataFileReplacing = [this] { ClearVarsView(); };
+    FZyrProject->OnDataFileReplacing = [this] { LetGoOfVars(); };
+    FZyrProject->OnDataFileReplaced = [this] { TakeNewVars(); };
 }
 
 bool TZyrApp_Form::CloseQuery() {
@@ -307,6 +309,32 @@ void TZyrApp_Form::ShowVars() {
     const bool hasStringVar = vars_->ShowVars();
     parts_.stringVarsButton->SetEnabled(hasStringVar);
     UpdateActions();
+}
+
+// A data file replaced by another: the rows let go of the variables that go,
+// and come back with the new ones before the tree's update ends, so the
+// scroll bar, the view and the buttons the selection enables stay as they
+// are rather than go and come back.
+void TZyrApp_Form::LetGoOfVars() {
+    varsTree_->BeginUpdate();
+    try {
+        varsTree_->Clear();
+        freq_->Clear();
+    } catch (...) {
+        // No replacement follows: the tree is not left in its update.
+        varsTree_->EndUpdate();
+        throw;
+    }
+}
+
+void TZyrApp_Form::TakeNewVars() {
+    const auto update = cl::MakeScopeGuard([this] { varsTree_->EndUpdate(); });
+    try {
+        vars_->ShowVars();
+    } catch (...) {
+        // The command that replaced the file shows the views again and says what fails.
+        varsTree_->Clear();
+    }
 }
 
 void TZyrApp_Form::ClearVarsView() {

@@ -83,6 +83,8 @@ public:
     bool CloseQuery() override;
 
 private:
+    void LetGoOfVars();
+    void TakeNewVars();
     friend class MainFormLayout;
 
     cl::TComponent& PartByName(cl::ustring_view name) const;

@@ -109,7 +109,9 @@ public:
         project_.DataFileReplacing();
     }
     ~ReplacementScope() {
-        if (--project_.FReplacing == 0) project_.DataFileReplaced();
+        if (--project_.FReplacing != 0) return;
+        project_.DataFileReplaced();
+        if (project_.OnDataFileReplaced) project_.OnDataFileReplaced();
     }
     ReplacementScope(const ReplacementScope&) = delete;
     ReplacementScope& operator=(const ReplacementScope&) = delete;

@@ -89,10 +89,14 @@ public:
     const cl::ustring& TempDATFileName() const { return FTempDATFileName; }
 
     // Fires before the data-file object and every variable of it are freed, by
-    // a load (failed or not) or a reset: a view that shows the variables lets
-    // go of them here, since a message box or a progress window may pump
-    // messages before the load returns.
+    // a file that opened in its place or a reset (a failed or refused open
+    // frees nothing): a view that shows the variables lets go of them here,
+    // since a message box or a progress window may pump messages before the
+    // load returns.
     std::function<void()> OnDataFileReplacing;
+    // Fires once the new data-file object is in place and the questions are
+    // bound to its variables, paired with OnDataFileReplacing; it must not throw.
+    std::function<void()> OnDataFileReplaced;
 
     cl::ustring FProjFileID;
     cl::ustring FProjFileName;

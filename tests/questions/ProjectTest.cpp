@@ -341,6 +341,46 @@ TEST_F(ZyrProjectTest, ASwitchThroughTheProjectBaseRebindsTheQuestions) {
     }
 }
 
+// A view that shows the variables hears of a replacement twice: before the
+// old variables go, while the questions still hold them, and after, when the
+// new file's variables are in place and the questions bound to them. A
+// refused or failed open replaces nothing and says nothing.
+TEST_F(ZyrProjectTest, AReplacementIsHeardBeforeAndAfterWithTheVariablesOfEachSide) {
+    OpenData(*project_, sav_);
+    AddAllTypesQuestions(*project_->QList(), *project_->SPSS()->VarList());
+    SavBuilder file;
+    file.Header(0).Variable(0, "Z", 6, 2, "Moved to the front").Variable(0, "X", 2).End();
+    const std::string other = folder_ + "/other.sav";
+    WriteFile(other, file.bytes);
+    const xw::TXWSPSS* before = project_->SPSS();
+    std::vector<std::string> heard;
+    project_->OnDataFileReplacing = [&] {
+        EXPECT_EQ(project_->SPSS(), before);
+        heard.push_back("replacing with " + std::to_string(project_->QList()->Count()) + " questions");
+    };
+    project_->OnDataFileReplaced = [&] {
+        EXPECT_NE(project_->SPSS(), before);
+        TZyrQList& list = *project_->QList();
+        for (int i = 0; i < list.Count(); ++i)
+            for (int v = 0; v < list.QAt(i)->VarCount(); ++v)
+                EXPECT_GE(project_->SPSS()->VarList()->IndexOf(list.QAt(i)->VarAt(v)), 0);
+        heard.push_back("replaced: " + std::to_string(project_->SPSS()->VarList()->Count()) + " variables, " +
+                        std::to_string(list.Count()) + " questions");
+    };
+
+    host_->QueueFile(U(other));
+    host_->QueueButton(mrNo); // the losses turned down
+    EXPECT_FALSE(project_->DoLoadSAV(true));
+    host_->QueueFile(U(folder_ + "/missing.sav"));
+    EXPECT_FALSE(project_->DoLoadSAV(true));
+    EXPECT_TRUE(heard.empty());
+
+    host_->QueueFile(U(other));
+    host_->QueueButton(mrYes);
+    ASSERT_TRUE(project_->DoLoadSAV(true));
+    EXPECT_EQ(heard, (std::vector<std::string>{"replacing with 7 questions", "replaced: 2 variables, 3 questions"}));
+}
+
 // The data file and its temporary copy are never a target, whatever the save
 // and however the name is spelt.
 TEST_F(ZyrProjectTest, TheTextsAreNeverWrittenOverTheDataFileOrItsCopy) {

@@ -39,9 +39,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 using namespace mainwindow;
 using skincontrols::TbsSkinCheckRadioBox;
@@ -314,6 +316,42 @@ TEST_F(MainWindowTest, TheRowsStayWhileAFailedLoadReportsItself) {
     ASSERT_EQ(host_->Messages.size(), 1u);
     EXPECT_EQ(rowsWhileShown, rows);
     EXPECT_EQ(Tree().RootNodeCount(), rows);
+}
+
+// Another data file of as many variables takes the place of the one shown
+// without the view or the tree's scroll bar going away and coming back: the
+// rows let go of the old variables and take the new ones in one update.
+TEST_F(MainWindowTest, AnotherDataFileTakesThePlaceOfTheRowsWithoutTheViewOrScrollBarGoingAway) {
+    Open();
+    // Rows tall enough for the file's few to need a scroll bar.
+    Tree().SetDefaultNodeHeight(120);
+    OpenData(CopySavFixture("sample.sav", folder_));
+    const auto rows = Tree().RootNodeCount();
+    ASSERT_GT(rows, 0u);
+    auto& view = Part<cl::TControl>(u"QV_Panel");
+    ASSERT_TRUE(view.Visible());
+    ASSERT_NE(::GetWindowLongPtrW(Tree().Handle(), GWL_STYLE) & WS_VSCROLL, 0) << "the rows need a scroll bar";
+    const std::string second = folder_ + "\\second.sav";
+    ASSERT_TRUE(::CopyFileA(CopySavFixture("sample.sav", folder_).c_str(), second.c_str(), FALSE));
+
+    std::vector<bool> verticalShows;
+    Tree().OnShowScrollbar = [&](tv::TBaseVTree&, tv::TVTScrollBar bar, bool show) {
+        if (bar == tv::TVTScrollBar::sbVertical) verticalShows.push_back(show);
+    };
+    bool viewHidden = false;
+    Form().Project().OnDataFileReplacing = [&, previous = Form().Project().OnDataFileReplacing] {
+        previous();
+        viewHidden = viewHidden || !view.Visible();
+    };
+    OpenData(second);
+    Tree().OnShowScrollbar = {};
+
+    EXPECT_EQ(Form().Project().FSAVFileName, Wide(second));
+    EXPECT_EQ(Tree().RootNodeCount(), rows);
+    EXPECT_TRUE(view.Visible());
+    EXPECT_FALSE(viewHidden);
+    EXPECT_EQ(std::count(verticalShows.begin(), verticalShows.end(), false), 0);
+    EXPECT_NE(::GetWindowLongPtrW(Tree().Handle(), GWL_STYLE) & WS_VSCROLL, 0);
 }
 
 TEST_F(MainWindowTest, ACancelledOpenKeepsTheShownDataFile) {
