@@ -39,6 +39,14 @@ std::string PlatformPath(std::string base, const std::string& relative) {
 #endif
 }
 
+// <build folder>/<folder>/<name>, the folders made when missing.
+std::string BuildFolderPath(const std::string& folder, const std::string& name) {
+    const std::string path = PlatformPath(PlatformPath(ZYR_BINARY_DIR, folder), name);
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    return path;
+}
+
 } // namespace
 
 std::string SourcePath(const std::string& relative) {
@@ -55,17 +63,11 @@ std::string TempDir() {
 }
 
 std::string ScreenshotPath(const std::string& name) {
-    const std::string path = PlatformPath(PlatformPath(ZYR_BINARY_DIR, "screenshots"), name);
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    return path;
+    return BuildFolderPath("screenshots", name);
 }
 
 std::string KeptPath(const std::string& name) {
-    const std::string path = PlatformPath(PlatformPath(ZYR_BINARY_DIR, "kept"), name);
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    return path;
+    return BuildFolderPath("kept", name);
 }
 
 std::string ScreenshotPath(const std::string& area, const std::string& name) {
