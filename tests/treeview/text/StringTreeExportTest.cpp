@@ -23,7 +23,7 @@ namespace {
 
 using texttree::Fixture;
 
-// The Part's example: columns A (main) and B, x/1 with a child y/2.
+// Columns A (main) and B, x/1 with a child y/2.
 struct TwoLevelTree : Fixture {
     TwoLevelTree() {
         AddColumns({{u"A", 100}, {u"B", 60}});
