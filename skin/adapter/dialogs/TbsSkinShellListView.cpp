@@ -552,6 +552,8 @@ void TbsSkinShellListView::Edit(cl::TListItem* item, cl::ustring& text) {
     renamed.Keys = ListingKeys(entry, shellOrder);
     factsRead_ = typesRead_ = false;
     UpdateItems(index, index);
+    // A renamed folder shows under its new name in a linked tree too.
+    if (treeView_ && treeView_->Selected()) treeView_->Refresh(treeView_->Selected());
     // Whoever shows the selected file's name shows the new one.
     if (index == ItemIndex()) Fire(OnSelectionChange);
 }
