@@ -43,7 +43,7 @@ bool AskSkinnedFile(bool save, const xw::FileDialogRequest& request, cl::ustring
     dialog->CheckFileExists = request.CheckFileExists;
     dialog->OverwritePrompt = save;
     const bool confirmed = dialog->Execute();
-    if (confirmed) fileName = dialog->FileName;
+    if (confirmed) fileName = dialog->FileName();
     dialog.reset();
     // The windows under the closed dialog repaint before the caller goes on.
     if (cl::Application) cl::Application->ProcessMessages();

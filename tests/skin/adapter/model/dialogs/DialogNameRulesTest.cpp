@@ -141,6 +141,54 @@ TEST(DialogNameRulesTest, ANameTooLongForThePathsIsRefused) {
     }
 }
 
+// What the dialog does with each typed text, in the folder C:\\d on a
+// machine with the folders below: enter, refuse naming why, or go on to the
+// name rules above.
+TEST(DialogNameRulesTest, TypedTextsAreEnteredRefusedOrNamed) {
+    const std::set<ustring> folders{u"C:\\", u"C:\\d", u"C:\\d\\sub", u"Z:\\", u"Z:\\dane", u"\\\\srv\\share\\"};
+    const auto folderExists = [&](ustring_view p) { return folders.count(ustring(p)) > 0; };
+    const auto fileExists = [](ustring_view p) { return ustring(p) == u"C:\\d\\data.sav"; };
+    struct Case {
+        const char* name;
+        bool save;
+        ustring edited;
+        NameDecision expected;
+    };
+    const Case cases[]{
+        {"drive-relative on the folder's drive", true, u"C:raport", {NameAction::Close, u"C:\\d\\raport.zyr"}},
+        {"drive-relative on another drive", true, u"Z:dane\\x", {NameAction::Close, u"Z:\\dane\\x.zyr"}},
+        {"drive-relative folder is entered", true, u"Z:dane", {NameAction::EnterFolder, u"Z:\\dane"}},
+        {"spaces alone do nothing", true, u"   ", {}},
+        {"spaces alone in open mode", false, u"  ", {}},
+        {"a missing folder is told", true, u"nosub\\", {NameAction::NoSuchFolder, u"", u"C:\\d\\nosub"}},
+        {"a file in a missing folder", true, u"nosub\\out", {NameAction::NoSuchFolder, u"", u"C:\\d\\nosub"}},
+        {"an existing folder is entered", true, u"sub\\", {NameAction::EnterFolder, u"C:\\d\\sub"}},
+        {"slashes are backslashes", true, u"sub/out", {NameAction::Close, u"C:\\d\\sub\\out.zyr"}},
+        {"a share is entered", true, u"\\\\srv\\share", {NameAction::EnterFolder, u"\\\\srv\\share\\"}},
+        {"a share not there", true, u"\\\\none\\share", {NameAction::NoSuchFolder, u"", u"\\\\none\\share\\"}},
+        {"a server alone", false, u"\\\\none", {NameAction::NoSuchFolder, u"", u"\\\\none\\"}},
+        {"con in save mode", true, u"con", {NameAction::ReservedName, u"", u"con"}},
+        {"nul in open mode", false, u"nul", {NameAction::ReservedName, u"", u"nul"}},
+        {"a device with an extension", false, u"aux.sav", {NameAction::ReservedName, u"", u"aux.sav"}},
+        {"a device as a folder part", true, u"LPT1\\x", {NameAction::ReservedName, u"", u"LPT1"}},
+        {"a device name inside a longer name is a name", true, u"console", {NameAction::Close, u"C:\\d\\console.zyr"}},
+        {"com0 is a name", true, u"com0", {NameAction::Close, u"C:\\d\\com0.zyr"}},
+        {"characters no name holds", true, u"a<b>c", {NameAction::BadCharacters, u"", u"<>"}},
+        {"a colon past the drive", true, u"C:\\d\\a:b", {NameAction::BadCharacters, u"", u":"}},
+        {"a quote and a bar", false, u"\"x|y\"", {NameAction::BadCharacters, u"", u"\"|"}},
+        {"a plain name still saves", true, u"out", {NameAction::Close, u"C:\\d\\out.zyr"}},
+        {"an existing file opens", false, u"data", {NameAction::Close, u"C:\\d\\data.sav"}},
+    };
+    for (const Case& c : cases) {
+        DialogNameInput input;
+        input.SaveMode = c.save;
+        input.Folder = u"C:\\d";
+        input.Edited = c.edited;
+        input.FilterMask = c.save ? u"*.zyr" : u"*.sav";
+        EXPECT_EQ(DecideDialogName(input, fileExists, folderExists), c.expected) << c.name;
+    }
+}
+
 TEST(DialogNameRulesTest, BackWalksThroughEarlierFolders) {
     FolderHistory<ustring> history;
     for (const char16_t* folder : {u"A", u"B", u"B", u"C"}) history.Visited(folder);
