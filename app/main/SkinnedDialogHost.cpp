@@ -4,7 +4,7 @@
 #include "base/project/XWSkin.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
-#include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
+#include "skin/adapter/filedialogs/TbsSkinOpenDialog.h"
 
 namespace zyr {
 

@@ -13,7 +13,7 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
 

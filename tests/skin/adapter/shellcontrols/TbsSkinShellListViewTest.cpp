@@ -4,17 +4,17 @@
 // folder objects, "open" run in the item's folder with the current folder
 // given back, the list read again by its watcher, and a shown folder deleted
 // or renamed under the list.
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
-#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
-#include "skin/adapter/shell/TbsSkinShellTreeView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellTreeView.h"
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"

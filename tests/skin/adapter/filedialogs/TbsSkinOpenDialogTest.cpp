@@ -8,7 +8,7 @@
 // row's focus mark, details from the first paint, a refused rename told in
 // both languages, the open verb's current folder, and pictures of both
 // dialogs in the program's skins and languages.
-#include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
+#include "skin/adapter/filedialogs/TbsSkinOpenDialog.h"
 
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/ScopeGuard.h"
@@ -20,14 +20,14 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/dialogs/FilePathRoutines.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
 #include "skin/adapter/dialogs/LinkedFontFace.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
-#include "skin/adapter/dialogs/TbsOpenDlgForm.h"
-#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
-#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
