@@ -15,6 +15,19 @@ using cl::ustring_view;
 
 using namespace skinadapter;
 
+namespace {
+
+// A text typed into the name box in the open or the save dialog, and what
+// the dialog decides.
+struct TypedCase {
+    const char* name;
+    bool save;
+    ustring edited;
+    NameDecision expected;
+};
+
+} // namespace
+
 TEST(DialogNameRulesTest, OpenAndSaveDecisions) {
     const std::set<ustring> files{u"C:\\d\\data.sav", u"C:\\d\\out.var", u"C:\\d\\pick.sav"};
     const auto exists = [&](ustring_view p) { return files.count(ustring(p)) > 0; };
@@ -80,13 +93,7 @@ TEST(DialogNameRulesTest, ATypedNameOutsideTheFileSystemIsRefused) {
     // The list shows the computer: no folder for a bare name to go into.
     const std::set<ustring> files{u"E:\\x\\r.var"};
     const auto exists = [&](ustring_view p) { return files.count(ustring(p)) > 0; };
-    struct Case {
-        const char* name;
-        bool save;
-        ustring edited;
-        NameDecision expected;
-    };
-    const Case cases[]{
+    const TypedCase cases[]{
         {"save of a bare name", true, u"out", {NameAction::Refuse, u""}},
         {"open of a bare name", false, u"r.var", {NameAction::Refuse, u""}},
         {"a full path still closes", true, u"E:\\x\\new.var", {NameAction::Close, u"E:\\x\\new.var"}},
@@ -94,7 +101,7 @@ TEST(DialogNameRulesTest, ATypedNameOutsideTheFileSystemIsRefused) {
         {"a mask does nothing", true, u"*.var", {}},
         {"an empty box does nothing", true, u"", {}},
     };
-    for (const Case& c : cases) {
+    for (const TypedCase& c : cases) {
         DialogNameInput input;
         input.SaveMode = c.save;
         input.Edited = c.edited;
@@ -148,13 +155,7 @@ TEST(DialogNameRulesTest, TypedTextsAreEnteredRefusedOrNamed) {
     const std::set<ustring> folders{u"C:\\", u"C:\\d", u"C:\\d\\sub", u"Z:\\", u"Z:\\dane", u"\\\\srv\\share\\"};
     const auto folderExists = [&](ustring_view p) { return folders.count(ustring(p)) > 0; };
     const auto fileExists = [](ustring_view p) { return ustring(p) == u"C:\\d\\data.sav"; };
-    struct Case {
-        const char* name;
-        bool save;
-        ustring edited;
-        NameDecision expected;
-    };
-    const Case cases[]{
+    const TypedCase cases[]{
         {"drive-relative on the folder's drive", true, u"C:raport", {NameAction::Close, u"C:\\d\\raport.zyr"}},
         {"drive-relative on another drive", true, u"Z:dane\\x", {NameAction::Close, u"Z:\\dane\\x.zyr"}},
         {"drive-relative folder is entered", true, u"Z:dane", {NameAction::EnterFolder, u"Z:\\dane"}},
@@ -179,7 +180,7 @@ TEST(DialogNameRulesTest, TypedTextsAreEnteredRefusedOrNamed) {
         {"a plain name still saves", true, u"out", {NameAction::Close, u"C:\\d\\out.zyr"}},
         {"an existing file opens", false, u"data", {NameAction::Close, u"C:\\d\\data.sav"}},
     };
-    for (const Case& c : cases) {
+    for (const TypedCase& c : cases) {
         DialogNameInput input;
         input.SaveMode = c.save;
         input.Folder = u"C:\\d";
