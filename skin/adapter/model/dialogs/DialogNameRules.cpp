@@ -40,6 +40,13 @@ bool NameTooLong(cl::ustring_view name) noexcept {
     return false;
 }
 
+// "\\srv\share" as a user writes it, without the "\" the rules add; a
+// drive's root keeps its "\".
+cl::ustring FolderShown(const cl::ustring& folder) {
+    if (folder.size() > 3 && folder.back() == u'\\') return folder.substr(0, folder.size() - 1);
+    return folder;
+}
+
 bool HasFolderPart(cl::ustring_view text) noexcept {
     return text.find_first_of(u"\\/") != cl::ustring_view::npos || IsRootedPath(text);
 }
@@ -54,7 +61,7 @@ NameDecision CheckTypedText(const DialogNameInput& input, const std::function<bo
     if (!folderExists || (input.Folder.empty() && !IsRootedPath(input.Edited))) return {};
     const TypedTarget target = ResolveTypedText(input.Folder, input.Edited, folderExists);
     if (target.Kind == TypedKind::Folder) return {NameAction::EnterFolder, target.Path};
-    if (NamesAFolder(input.Edited)) return {NameAction::NoSuchFolder, {}, target.Path};
+    if (NamesAFolder(input.Edited)) return {NameAction::NoSuchFolder, {}, FolderShown(target.Path)};
     const cl::ustring folder = FolderPartOf(target.Path);
     if (HasFolderPart(input.Edited) && !folder.empty() && !folderExists(folder))
         return {NameAction::NoSuchFolder, {}, folder};
