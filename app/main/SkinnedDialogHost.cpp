@@ -4,7 +4,7 @@
 #include "base/project/XWSkin.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
-#include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
+#include "skin/adapter/filedialogs/TbsSkinOpenDialog.h"
 
 namespace zyr {
 
@@ -43,7 +43,7 @@ bool AskSkinnedFile(bool save, const xw::FileDialogRequest& request, cl::ustring
     dialog->CheckFileExists = request.CheckFileExists;
     dialog->OverwritePrompt = save;
     const bool confirmed = dialog->Execute();
-    if (confirmed) fileName = dialog->FileName;
+    if (confirmed) fileName = dialog->FileName();
     dialog.reset();
     // The windows under the closed dialog repaint before the caller goes on.
     if (cl::Application) cl::Application->ProcessMessages();

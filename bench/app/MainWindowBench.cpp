@@ -43,8 +43,8 @@
 #include "gdiplus/core/TGdiplusStartup.h"
 #include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
-#include "skin/adapter/dialogs/TbsOpenDlgForm.h"
-#include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
+#include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/filedialogs/TbsSkinOpenDialog.h"
 #include "skin/adapter/shell/ShellFoldersSession.h"
 #include "treeview/text/TVStringTree.h"
 

@@ -2,15 +2,18 @@
 // files of several extensions and sizes by default): listing the folder, and
 // the first sort by each of its four columns after a listing, when the sort
 // reads what it needs of the files (sizes and times, or types); the median of
-// several runs, each on a fresh listing.
-//   wine skin_adapter_shell_list_bench.exe [files] [runs]
+// several runs, each on a fresh listing, beside the first run and the sort
+// that follows it (the other direction). With "own" each file has an
+// extension of its own, which no one registers: the type sort must not ask
+// the shell of each.
+//   wine skin_adapter_shell_list_bench.exe [files] [runs] [own]
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
 
@@ -66,13 +69,17 @@ double Median(std::vector<double> times) {
 int main(int argc, char** argv) {
     const int files = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5000;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const bool ownExtensions = argc > 3 && std::string(argv[3]) == "own";
     cl::OleInitializer ole;
     cl::TApplication app;
     skinadapter::StartShellFolders();
     const cl::ustring folder = cl::TemporaryDir() + u"zyr list bench " + cl::IntToStr(::GetCurrentProcessId());
     cl::ForceDirectories(folder);
     for (int i = 0; i < files; ++i)
-        WriteBenchFile(folder + u"\\wave " + cl::IntToStr(i) + kExtensions[i % std::size(kExtensions)], i % 97);
+        WriteBenchFile(
+            folder + u"\\wave " + cl::IntToStr(i) +
+                (ownExtensions ? u".e" + cl::IntToStr(i) : cl::ustring(kExtensions[i % std::size(kExtensions)])),
+            i % 97);
 
     auto& form = *new cl::TForm(&app); // owned by the application
     form.SetBounds(0, 0, 640, 480);
@@ -84,18 +91,21 @@ int main(int argc, char** argv) {
     const skinadapter::ShellItemIdList id = skinadapter::ItemIdListOfPath(folder);
     list->GoToFolder(id.Get());
 
-    std::printf("file list in details view, %d files, median of %d runs\n", files, runs);
+    std::printf("file list in details view, %d files%s, median of %d runs\n", files,
+                ownExtensions ? " of as many extensions" : "", runs);
     std::vector<double> listings;
     for (int run = 0; run < runs; ++run) listings.push_back(Milliseconds([&] { list->Refresh(); }));
     std::printf("listing the folder: %.1f ms\n", Median(listings));
     constexpr const char* kColumns[] = {"name", "size", "type", "modified"};
     for (int column = 0; column < 4; ++column) {
-        std::vector<double> sorts;
+        std::vector<double> sorts, again;
         for (int run = 0; run < runs; ++run) {
             list->Refresh();
             sorts.push_back(Milliseconds([&] { list->SortByColumn(column); }));
+            again.push_back(Milliseconds([&] { list->SortByColumn(column); }));
         }
-        std::printf("first sort by %s: %.1f ms\n", kColumns[column], Median(sorts));
+        std::printf("sort by %s: first %.1f ms (first run %.1f ms), again %.1f ms\n", kColumns[column], Median(sorts),
+                    sorts.front(), Median(again));
     }
     form.Hide();
     skinadapter::StopShellFolders();

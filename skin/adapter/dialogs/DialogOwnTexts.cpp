@@ -38,8 +38,54 @@ cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin) {
                         u"Wybierz inny folder."
                       : u"The folder shown cannot be read: its drive is not ready or the folder is gone. Choose "
                         u"another folder.";
+    case DialogOwnText::NoSuchFolder:
+    case DialogOwnText::ReservedName:
+    case DialogOwnText::BadCharacters:
+        return DialogTextAbout(which, {}, skin);
     }
     return {};
+}
+
+namespace {
+
+// "< > |" for "<>|": each character apart, so that none hides another.
+cl::ustring SpacedCharacters(const cl::ustring& characters) {
+    cl::ustring spaced;
+    for (const char16_t c : characters) {
+        if (!spaced.empty()) spaced += u' ';
+        if (c < 0x20)
+            spaced += u"U+" + cl::ustring(c < 0x10 ? u"000" : u"00") + u"0123456789ABCDEF"[c >> 4] +
+                      u"0123456789ABCDEF"[c & 15];
+        else
+            spaced += c;
+    }
+    return spaced;
+}
+
+} // namespace
+
+cl::ustring DialogTextAbout(DialogOwnText which, const cl::ustring& subject, const skincore::TbsSkinData* skin) {
+    const bool polish = SpeaksPolish(skin);
+    switch (which) {
+    case DialogOwnText::NoSuchFolder:
+        return polish ? u"Folder „" + subject +
+                            u"” nie istnieje albo nie można się do niego dostać. Sprawdź ścieżkę i spróbuj ponownie."
+                      : u"The folder \"" + subject +
+                            u"\" does not exist or cannot be reached. Check the path and try again.";
+    case DialogOwnText::ReservedName:
+        return polish ? u"Nazwa „" + subject +
+                            u"” jest zarezerwowana przez system Windows dla urządzenia. Wybierz inną nazwę i spróbuj "
+                            u"ponownie."
+                      : u"The name \"" + subject +
+                            u"\" is reserved by Windows for a device. Choose another name and try again.";
+    case DialogOwnText::BadCharacters:
+        return polish ? u"Nazwa pliku nie może zawierać znaków: " + SpacedCharacters(subject) +
+                            u". Usuń je i spróbuj ponownie."
+                      : u"A file name cannot contain these characters: " + SpacedCharacters(subject) +
+                            u". Remove them and try again.";
+    default:
+        return DialogText(which, skin);
+    }
 }
 
 cl::ustring RenameRefusedText(const cl::ustring& name, const skincore::TbsSkinData* skin) {

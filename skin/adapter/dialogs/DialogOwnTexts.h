@@ -21,9 +21,18 @@ enum class DialogOwnText {
     // A bare name typed while the folder shown cannot be read (a drive
     // without its medium, a folder gone).
     FolderNotReady,
+    // The following name what was typed: see DialogTextAbout.
+    // A typed folder, or the folder of a typed file, that is not there.
+    NoSuchFolder,
+    // A typed name that is a device's ("con", "aux.sav").
+    ReservedName,
+    // Typed characters that no file name can hold.
+    BadCharacters,
 };
 
 cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin);
+// The text of `which` naming `subject` (a folder, a name, characters).
+cl::ustring DialogTextAbout(DialogOwnText which, const cl::ustring& subject, const skincore::TbsSkinData* skin);
 // A new name of a row that the shell refused (taken, or holding characters
 // a file name cannot have).
 cl::ustring RenameRefusedText(const cl::ustring& name, const skincore::TbsSkinData* skin);

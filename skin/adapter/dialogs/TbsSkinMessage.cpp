@@ -21,6 +21,7 @@
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
+#include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 #include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -305,6 +306,9 @@ std::unique_ptr<TbsMessageForm> TbsSkinMessage::BuildMessageForm(const cl::ustri
     label->SetSkinData(CtrlSkinData());
     label->SetLeft(kMessageTextLeft);
     label->SetTop(kMessageTextTop);
+    // Messages carry paths ("C:\\R&D\\data.sav"): an "&" is a letter of the
+    // text, not an accelerator's mark. Captions and buttons keep theirs.
+    label->SetShowAccelChar(false);
     label->SetCaption(msg);
     label->SetAutoSize(true);
     form->Message = label;
@@ -404,7 +408,15 @@ void TbsSkinMessage::AddCheckBox(TbsMessageForm& form, int& clientWidth, int& cl
         text = CtrlSkinData()->ResourceStrData()->GetResStr(kShowFlagKey);
     if (text.empty()) text = cl::ustring(kShowFlagText);
     box->SetCaption(text);
+    // The text is as wide as the box draws it: in its skin element's font
+    // when it found its element and takes the skin's font.
     form.Canvas().Font().Assign(*defaultFont_);
+    const auto* element =
+        skincore::SkinControlNamed<skincore::TbsDataSkinCheckRadioControl>(CtrlSkinData(), box->SkinDataName());
+    if (element && UseSkinFont) {
+        form.Canvas().Font().SetName(element->FontName);
+        form.Canvas().Font().SetHeight(element->FontHeight);
+    }
     const int w = form.Canvas().TextWidth(text);
     clientWidth = std::max(clientWidth, w + 60);
     box->SetBounds(5, clientHeight - buttonHeight - 50, w + 55, 30);

@@ -57,6 +57,91 @@ std::vector<FileFacts> ReadFileFacts(const std::vector<cl::ustring>& paths) {
     return facts;
 }
 
+namespace {
+
+cl::ustring ShellTypeName(const cl::ustring& path) {
+    SHFILEINFOW info{};
+    if (!::SHGetFileInfoW(cl::WidePath(path).c_str(), 0, &info, sizeof info, SHGFI_TYPENAME)) return {};
+    return cl::FromWide(info.szTypeName);
+}
+
+// Whether the platform knows the extension (".sav") as a file type.
+bool IsRegisteredExtension(const cl::ustring& extension) {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, cl::WidePath(extension).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return false;
+    ::RegCloseKey(key);
+    return true;
+}
+
+constexpr char16_t kProbeExtension[] = u"ZyrQ7Probe";
+
+// Letters and digits of the code page's first half: the shell names an
+// unknown type of other letters through the code page, with their marks
+// lost or as "?", which no pattern foretells; such types are asked of it.
+bool IsPlainExtension(const cl::ustring& extension) {
+    if (extension.size() < 2) return false;
+    for (std::size_t i = 1; i < extension.size(); ++i) {
+        const char16_t c = extension[i];
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
+              c == u'-'))
+            return false;
+    }
+    return true;
+}
+
+enum class LetterCase { AsWritten, Upper, Lower };
+
+// How the shell names a type it does not know: its text for an extension no
+// one registers, with the extension's place and letter case, learnt once.
+struct UnknownTypePattern {
+    cl::ustring Before, After;
+    LetterCase Case = LetterCase::AsWritten;
+    bool Known = false;
+
+    static UnknownTypePattern Learn() {
+        UnknownTypePattern pattern;
+        const cl::ustring probe(kProbeExtension);
+        // A file of its own: a name the shell is asked of without a file
+        // is named otherwise (".ext file" for "ext file").
+        const cl::ustring file =
+            cl::TemporaryDir() + u"zyr type " + cl::IntToStr(static_cast<int>(::GetCurrentProcessId())) + u"." + probe;
+        const HANDLE made = ::CreateFileW(cl::WidePath(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_TEMPORARY, nullptr);
+        if (made == INVALID_HANDLE_VALUE) return pattern;
+        ::CloseHandle(made);
+        const cl::ustring text = ShellTypeName(file);
+        cl::DeleteFile(file);
+        const std::pair<cl::ustring, LetterCase> forms[] = {{probe, LetterCase::AsWritten},
+                                                            {cl::AnsiUpperCase(probe), LetterCase::Upper},
+                                                            {cl::AnsiLowerCase(probe), LetterCase::Lower}};
+        for (const auto& [form, letterCase] : forms) {
+            const std::size_t at = text.find(form);
+            if (at == cl::ustring::npos) continue;
+            pattern.Before = text.substr(0, at);
+            pattern.After = text.substr(at + form.size());
+            pattern.Case = letterCase;
+            pattern.Known = true;
+            break;
+        }
+        return pattern;
+    }
+
+    cl::ustring Name(const cl::ustring& extensionWithoutDot) const {
+        const cl::ustring written = Case == LetterCase::Upper   ? cl::AnsiUpperCase(extensionWithoutDot)
+                                    : Case == LetterCase::Lower ? cl::AnsiLowerCase(extensionWithoutDot)
+                                                                : extensionWithoutDot;
+        return Before + written + After;
+    }
+};
+
+const UnknownTypePattern& UnknownTypes() {
+    static const UnknownTypePattern pattern = UnknownTypePattern::Learn();
+    return pattern;
+}
+
+} // namespace
+
 cl::ustring FileTypeNames::Of(const cl::ustring& path, bool folder) {
     if (path.empty()) return {};
     // The extension as written: the shell names an unknown type after it,
@@ -64,13 +149,15 @@ cl::ustring FileTypeNames::Of(const cl::ustring& path, bool folder) {
     const std::pair<cl::ustring, bool> key{folder ? cl::ustring() : cl::ExtractFileExt(path), folder};
     const auto known = known_.find(key);
     if (known != known_.end()) return known->second;
-    // The first file of the extension is asked by its own name: asked of the
-    // extension alone, the shell under Wine names an unknown type otherwise
-    // (".sav file" for "sav file").
-    SHFILEINFOW info{};
-    cl::ustring type;
-    if (::SHGetFileInfoW(cl::WidePath(path).c_str(), 0, &info, sizeof info, SHGFI_TYPENAME))
-        type = cl::FromWide(info.szTypeName);
+    // An extension no one registers is named by the shell's pattern without
+    // asking it: a folder of thousands of such extensions took the shell
+    // half a minute, one look-up each. A registered one is asked of the shell
+    // by the file's own name: asked of the extension alone, the shell under
+    // Wine names some types otherwise (".sav file" for "sav file").
+    const cl::ustring& extension = key.first;
+    const bool unknown =
+        !folder && IsPlainExtension(extension) && UnknownTypes().Known && !IsRegisteredExtension(extension);
+    const cl::ustring type = unknown ? UnknownTypes().Name(extension.substr(1)) : ShellTypeName(path);
     known_.emplace(key, type);
     return type;
 }

@@ -40,11 +40,47 @@ bool NameTooLong(cl::ustring_view name) noexcept {
     return false;
 }
 
+// "\\srv\share" as a user writes it, without the "\" the rules add; a
+// drive's root keeps its "\".
+cl::ustring FolderShown(const cl::ustring& folder) {
+    if (folder.size() > 3 && folder.back() == u'\\') return folder.substr(0, folder.size() - 1);
+    return folder;
+}
+
+bool HasFolderPart(cl::ustring_view text) noexcept {
+    return text.find_first_of(u"\\/") != cl::ustring_view::npos || IsRootedPath(text);
+}
+
+// What the platform refuses in any typed name, and a typed folder: entered
+// when it is there, else told; so is a file typed in a folder not there.
+NameDecision CheckTypedText(const DialogNameInput& input, const std::function<bool(cl::ustring_view)>& folderExists) {
+    const cl::ustring bad = CharactersNotInNames(input.Edited);
+    if (!bad.empty()) return {NameAction::BadCharacters, {}, bad};
+    const cl::ustring device = ReservedDeviceName(input.Edited);
+    if (!device.empty()) return {NameAction::ReservedName, {}, device};
+    if (!folderExists || (input.Folder.empty() && !IsRootedPath(input.Edited))) return {};
+    const TypedTarget target = ResolveTypedText(input.Folder, input.Edited, folderExists);
+    if (target.Kind == TypedKind::Folder) return {NameAction::EnterFolder, target.Path};
+    if (NamesAFolder(input.Edited)) return {NameAction::NoSuchFolder, {}, FolderShown(target.Path)};
+    const cl::ustring folder = FolderPartOf(target.Path);
+    if (HasFolderPart(input.Edited) && !folder.empty() && !folderExists(folder))
+        return {NameAction::NoSuchFolder, {}, folder};
+    return {};
+}
+
 } // namespace
 
-NameDecision DecideDialogName(const DialogNameInput& input, const std::function<bool(cl::ustring_view)>& fileExists) {
+NameDecision DecideDialogName(const DialogNameInput& asTyped, const std::function<bool(cl::ustring_view)>& fileExists,
+                              const std::function<bool(cl::ustring_view)>& folderExists) {
+    DialogNameInput input = asTyped;
+    // Spaces alone name nothing, as an empty box.
+    if (input.Edited.find_first_not_of(u' ') == cl::ustring::npos) input.Edited.clear();
     const bool typedName = !input.Edited.empty() && !HasWildcard(input.Edited);
     const bool nameFromTheBox = input.SaveMode || input.SelectedFile.empty();
+    if (typedName && nameFromTheBox) {
+        NameDecision checked = CheckTypedText(input, folderExists);
+        if (checked.Action != NameAction::Stay) return checked;
+    }
     if (input.Folder.empty() && typedName && nameFromTheBox && !IsRootedPath(input.Edited))
         return {NameAction::Refuse, {}};
     NameDecision decision = input.SaveMode ? DecideSaveName(input, fileExists) : DecideOpenName(input, fileExists);

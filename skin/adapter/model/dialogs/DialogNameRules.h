@@ -7,6 +7,7 @@
 #include "classlib/core/Types.h"
 
 #include <functional>
+#include <utility>
 
 namespace skinadapter {
 
@@ -27,18 +28,41 @@ struct DialogNameInput {
 // TooLong: the full name would be longer than a path the program can open
 // (kMaxDialogPath characters), or one of its parts longer than a file system
 // takes (kMaxNamePart); the dialog stays open and says so.
-enum class NameAction { Stay, Close, AskOverwrite, Refuse, TooLong };
+// EnterFolder: the typed text names an existing folder, which the list
+// enters (FileName holds it). NoSuchFolder: the text names a folder, or a
+// file in a folder, that is not there (Detail: that folder). ReservedName:
+// a part of the text is a device name (Detail: the part). BadCharacters:
+// the text holds characters no name can (Detail: those characters). In each
+// refusal the dialog stays open and says why.
+enum class NameAction {
+    Stay,
+    Close,
+    AskOverwrite,
+    Refuse,
+    TooLong,
+    EnterFolder,
+    NoSuchFolder,
+    ReservedName,
+    BadCharacters
+};
 
 inline constexpr std::size_t kMaxDialogPath = 259;
 inline constexpr std::size_t kMaxNamePart = 255;
 
 struct NameDecision {
+    NameDecision() = default;
+    NameDecision(NameAction action, cl::ustring fileName = {}, cl::ustring detail = {})
+        : Action(action), FileName(std::move(fileName)), Detail(std::move(detail)) {}
+
     NameAction Action = NameAction::Stay;
     cl::ustring FileName; // the name returned on Close, or after OK on AskOverwrite
+    cl::ustring Detail; // what a refusal names
 
     bool operator==(const NameDecision&) const = default;
 };
 
-NameDecision DecideDialogName(const DialogNameInput& input, const std::function<bool(cl::ustring_view)>& fileExists);
+// Without `folderExists` no typed folder is checked or entered.
+NameDecision DecideDialogName(const DialogNameInput& input, const std::function<bool(cl::ustring_view)>& fileExists,
+                              const std::function<bool(cl::ustring_view)>& folderExists = {});
 
 } // namespace skinadapter

@@ -2,6 +2,7 @@
 
 #include "skin/adapter/model/dialogs/FilterEntries.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace skinadapter {
@@ -48,12 +49,54 @@ cl::ustring JoinResolvedParts(const cl::ustring& root, cl::ustring_view rest) {
     return result;
 }
 
-cl::ustring FullTypedPath(cl::ustring_view folder, cl::ustring_view text) {
+bool SameDrive(cl::ustring_view a, cl::ustring_view b) noexcept {
+    return IsDriveLetterPrefix(a) && IsDriveLetterPrefix(b) && (a[0] | 0x20) == (b[0] | 0x20);
+}
+
+// "C:name" (no backslash after the colon) is relative to a folder on that
+// drive: the folder shown when it is on the drive, else the drive's root
+// (the one folder of another drive a dialog can know).
+cl::ustring DriveRelativePath(cl::ustring_view folder, cl::ustring_view text) {
+    const cl::ustring root = RootOfPath(text);
+    if (!SameDrive(folder, text)) return JoinResolvedParts(root, text.substr(2));
+    const cl::ustring folderRoot = RootOfPath(folder);
+    return JoinResolvedParts(folderRoot,
+                             AppendPathName(folder.substr(std::min(folderRoot.size(), folder.size())), text.substr(2)));
+}
+
+cl::ustring FullTypedPath(cl::ustring_view folder, cl::ustring_view typed) {
+    // The file system takes "/" for "\"; the rules below know only "\".
+    cl::ustring slashed(typed);
+    std::replace(slashed.begin(), slashed.end(), u'/', u'\\');
+    const cl::ustring_view text = slashed;
+    if (IsDriveLetterPrefix(text) && text.size() > 2 && text[2] != u'\\') return DriveRelativePath(folder, text);
     cl::ustring root = RootOfPath(text);
     if (!root.empty()) return JoinResolvedParts(root, text.substr(std::min(root.size(), text.size())));
     const cl::ustring folderRoot = RootOfPath(folder);
     if (!text.empty() && text[0] == u'\\') return JoinResolvedParts(folderRoot, text);
     return JoinResolvedParts(folderRoot, AppendPathName(folder.substr(folderRoot.size()), text));
+}
+
+bool IsBlankText(cl::ustring_view text) noexcept {
+    return text.find_first_not_of(u' ') == cl::ustring_view::npos;
+}
+
+cl::ustring UpperAscii(cl::ustring_view text) {
+    cl::ustring upper(text);
+    for (char16_t& c : upper)
+        if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 0x20);
+    return upper;
+}
+
+// "CON", "com1.txt", "nul .sav": the device names the platform keeps for
+// itself, with or without an extension and trailing spaces.
+bool IsDeviceName(cl::ustring_view part) {
+    cl::ustring base = UpperAscii(part.substr(0, part.find(u'.')));
+    while (!base.empty() && base.back() == u' ') base.pop_back();
+    for (const char16_t* device : {u"CON", u"PRN", u"AUX", u"NUL", u"CONIN$", u"CONOUT$"})
+        if (base == device) return true;
+    return base.size() == 4 && (base.rfind(u"COM", 0) == 0 || base.rfind(u"LPT", 0) == 0) && base[3] >= u'1' &&
+           base[3] <= u'9';
 }
 
 } // namespace
@@ -94,11 +137,61 @@ cl::ustring CompleteFileName(cl::ustring_view name, cl::ustring_view filterMask,
 }
 
 TypedTarget ResolveTypedText(cl::ustring_view folder, cl::ustring_view text, const FolderTest& isFolder) {
-    if (text.empty()) return {};
+    if (IsBlankText(text)) return {};
     if (text.find_first_of(u"*?") != cl::ustring_view::npos) return {TypedKind::Mask, cl::ustring(text)};
     const cl::ustring full = FullTypedPath(folder, text);
     if (isFolder && isFolder(full)) return {TypedKind::Folder, full};
     return {TypedKind::File, full};
+}
+
+bool NamesAFolder(cl::ustring_view text) noexcept {
+    if (text.empty()) return false;
+    if (text.back() == u'\\' || text.back() == u'/') return true;
+    if (text.size() == 2 && IsDriveLetterPrefix(text)) return true;
+    // "\\server" and "\\server\share" name no file: a share is a folder.
+    return text.size() > 2 && text[0] == u'\\' && text[1] == u'\\' && BackslashCount(text) <= 3;
+}
+
+cl::ustring CharactersNotInNames(cl::ustring_view text) {
+    cl::ustring found;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const bool driveColon = c == u':' && i == 1 && IsDriveLetterPrefix(text);
+        const bool bad =
+            c < 0x20 || (c == u':' && !driveColon) || cl::ustring_view(u"<>\"|").find(c) != cl::ustring_view::npos;
+        if (bad && found.find(c) == cl::ustring::npos) found += c;
+    }
+    return found;
+}
+
+cl::ustring ReservedDeviceName(cl::ustring_view text) {
+    while (!text.empty()) {
+        const std::size_t cut = text.find_first_of(u"\\/");
+        const cl::ustring_view part = text.substr(0, cut);
+        if (IsDeviceName(part)) return cl::ustring(part);
+        text = cut == cl::ustring_view::npos ? cl::ustring_view() : text.substr(cut + 1);
+    }
+    return {};
+}
+
+cl::ustring FolderPartOf(cl::ustring_view path) {
+    const std::size_t cut = path.find_last_of(u'\\');
+    if (cut == cl::ustring_view::npos) return {};
+    const cl::ustring root = RootOfPath(path);
+    if (cut + 1 <= root.size()) return root;
+    return cl::ustring(path.substr(0, cut));
+}
+
+cl::ustring NearestOpenableFolder(cl::ustring_view path, std::size_t maxLength, const FolderTest& isFolder) {
+    cl::ustring folder(path);
+    while (!folder.empty() && folder.size() > RootOfPath(folder).size() && folder.back() == u'\\') folder.pop_back();
+    while (!folder.empty()) {
+        if (folder.size() <= maxLength && isFolder(folder)) return folder;
+        const cl::ustring parent = FolderPartOf(folder);
+        if (parent.size() >= folder.size()) return {};
+        folder = parent;
+    }
+    return {};
 }
 
 cl::ustring ShortenPathForWidth(cl::ustring_view path, int maxWidth,

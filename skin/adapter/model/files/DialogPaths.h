@@ -37,11 +37,29 @@ struct TypedTarget {
 
     bool operator==(const TypedTarget&) const = default;
 };
-// A rooted text is used as it is ("\x" on the current folder's drive),
-// anything else is taken relative to `folder`, with "." and ".." parts
+// A rooted text is used as it is ("\x" on the current folder's drive;
+// "C:x" in the folder shown when it is on C:, else in C:'s root),
+// "/" is taken for "\", anything else is taken relative to `folder`, with "." and ".." parts
 // resolved; an existing folder is entered and anything else is a file name.
-// Texts with "*" or "?" are masks; an empty text means nothing.
+// Texts with "*" or "?" are masks; an empty or blank text means nothing.
 TypedTarget ResolveTypedText(cl::ustring_view folder, cl::ustring_view text, const FolderTest& isFolder);
+
+// A text that names a folder and no file: ending in "\", a drive ("D:") or
+// a network share ("\\server\share").
+bool NamesAFolder(cl::ustring_view text) noexcept;
+// The characters of `text` that no file or folder name can hold, each once,
+// in the order found ("<", ">", ":" past a drive, "\"", "|", control
+// characters); empty when there are none. "*" and "?" are left to the masks.
+cl::ustring CharactersNotInNames(cl::ustring_view text);
+// The first part of `text` that is a device name ("con", "aux.sav", "LPT1"),
+// as typed; empty when there is none.
+cl::ustring ReservedDeviceName(cl::ustring_view text);
+// The folder `path` lies in: "C:\d" for "C:\d\x", the root for "C:\x";
+// empty for a bare name.
+cl::ustring FolderPartOf(cl::ustring_view path);
+// `path` or the nearest folder above it that is at most `maxLength`
+// characters long and passes `isFolder`; empty when none does.
+cl::ustring NearestOpenableFolder(cl::ustring_view path, std::size_t maxLength, const FolderTest& isFolder);
 
 // `path` shortened from its first folders ("C:\...\b\name", then
 // "...\name", then "name") until width(text) <= maxWidth or nothing is left

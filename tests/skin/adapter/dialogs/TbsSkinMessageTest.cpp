@@ -8,6 +8,7 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/graphics/TFont.h"
 #include "skin/adapter/dialogs/MessageTextBox.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
 #include "skin/adapter/hooks/TbsaScrollSubclass.h"
@@ -17,7 +18,9 @@
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinCheckRadioControl.h"
 #include "skin/core/skins/ProgramUiStrings.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
@@ -561,5 +564,60 @@ TEST_F(SkinMessageTest, PicturesOfMessagesTooLongForTheScreen) {
         ::SendMessageW(tall->TextView->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
         picture(*tall, "message_long_text_end");
         tall->Hide();
+    }
+}
+
+// The check box's text is measured in the font the box draws it in: its
+// skin element's when it has one and takes the skin's font, else the default
+// font; the box is as wide as that text and its mark.
+TEST_F(SkinMessageTest, TheCheckBoxIsAsWideAsItsTextInItsOwnFont) {
+    message.ShowAgainFlag = true;
+    cl::TFont huge;
+    huge.SetName(u"Arial");
+    huge.SetHeight(40);
+    message.DefaultFont().Assign(huge);
+    for (const bool skinFont : {true, false}) {
+        message.UseSkinFont = skinFont;
+        auto form = message.CreateSkinMessageForm(u"Overwrite?", nullptr, mtWarning, {mbYes, mbNo}, 40, 40);
+        auto* box = form->DisplayCheckBox;
+        ASSERT_NE(box, nullptr);
+        const auto* element = skincore::SkinControlNamed<skincore::TbsDataSkinCheckRadioControl>(
+            &testing_support::ProgramSkin(0), box->SkinDataName());
+        ASSERT_NE(element, nullptr) << "the program's skin has the box's element";
+        cl::TBitmap canvasHolder;
+        canvasHolder.SetSize(1, 1);
+        cl::TCanvas& canvas = canvasHolder.Canvas();
+        canvas.Font().Assign(huge);
+        if (skinFont) {
+            canvas.Font().SetName(element->FontName);
+            canvas.Font().SetHeight(element->FontHeight);
+        }
+        EXPECT_EQ(box->Width(), canvas.TextWidth(box->Caption()) + 55) << skinFont;
+    }
+}
+
+// A message's text is drawn as it is: the "&" of a path is shown and no
+// letter after it is underlined; the buttons keep their accelerators.
+TEST_F(SkinMessageTest, AnAmpersandInTheTextIsShownAndTheButtonsKeepTheirKeys) {
+    const cl::ustring text = u"C:\\R&D\\Q&A data.sav";
+    skincore::TbsSkinData& skin = testing_support::ProgramSkin(0);
+    for (const bool inPolish : {false, true}) {
+        std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(skin) : nullptr;
+        auto form =
+            message.CreateSkinMessageForm((inPolish ? u"Nie można otworzyć pliku " : u"Cannot open the file ") + text,
+                                          nullptr, mtError, {mbYes, mbNo}, 40, 40);
+        EXPECT_FALSE(form->Message->ShowAccelChar());
+        EXPECT_TRUE(ButtonOf(*form, u"Yes")->Caption().find(u'&') != cl::ustring::npos);
+        // Drawn without prefix processing the label is as wide as the whole
+        // text, ampersands included.
+        cl::TBitmap holder;
+        holder.SetSize(1, 1);
+        holder.Canvas().Font().Assign(form->Message->Font());
+        EXPECT_GE(form->Message->Width(), holder.Canvas().TextWidth(form->Message->Caption()));
+        form->Show();
+        ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+        EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(form->Handle())
+                        .SavePng(testing_support::ScreenshotPath(
+                            "skin_adapter", std::string("message_ampersand") + (inPolish ? "_pl" : "_en") + ".png")));
     }
 }

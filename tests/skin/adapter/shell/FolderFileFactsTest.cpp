@@ -94,7 +94,11 @@ TEST(FolderFileFactsTest, OneListingAFolderGivesWhatEachFileSaysAlone) {
 TEST(FolderFileFactsTest, TypeNamesByExtensionAreEachFilesOwn) {
     cl::OleInitializer ole;
     shelltest::TempFolderTree tree{u"file types"};
-    const std::vector<ustring> files{u"a.sav", u"b.SAV", u"c.txt", u"d.zyr", u"plain", u"e.exe", u"f.lnk"};
+    // Registered types and ones no one registers, in either letter case,
+    // with a double extension and letters outside the code page.
+    const std::vector<ustring> files{u"a.sav",   u"b.SAV",     u"c.txt",         u"d.zyr",    u"plain",
+                                     u"e.exe",   u"f.lnk",     u"g.Qx7Z",        u"h.tar.gz", u"i.e4999",
+                                     u"j.E4999", u"k.\u0105b", u"l.\u6771\u4EAC"};
     for (const ustring& file : files) tree.File(file);
     tree.Folder(u"sub");
     FileTypeNames types;

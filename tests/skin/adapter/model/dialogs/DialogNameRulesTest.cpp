@@ -15,6 +15,19 @@ using cl::ustring_view;
 
 using namespace skinadapter;
 
+namespace {
+
+// A text typed into the name box in the open or the save dialog, and what
+// the dialog decides.
+struct TypedCase {
+    const char* name;
+    bool save;
+    ustring edited;
+    NameDecision expected;
+};
+
+} // namespace
+
 TEST(DialogNameRulesTest, OpenAndSaveDecisions) {
     const std::set<ustring> files{u"C:\\d\\data.sav", u"C:\\d\\out.var", u"C:\\d\\pick.sav"};
     const auto exists = [&](ustring_view p) { return files.count(ustring(p)) > 0; };
@@ -80,13 +93,7 @@ TEST(DialogNameRulesTest, ATypedNameOutsideTheFileSystemIsRefused) {
     // The list shows the computer: no folder for a bare name to go into.
     const std::set<ustring> files{u"E:\\x\\r.var"};
     const auto exists = [&](ustring_view p) { return files.count(ustring(p)) > 0; };
-    struct Case {
-        const char* name;
-        bool save;
-        ustring edited;
-        NameDecision expected;
-    };
-    const Case cases[]{
+    const TypedCase cases[]{
         {"save of a bare name", true, u"out", {NameAction::Refuse, u""}},
         {"open of a bare name", false, u"r.var", {NameAction::Refuse, u""}},
         {"a full path still closes", true, u"E:\\x\\new.var", {NameAction::Close, u"E:\\x\\new.var"}},
@@ -94,7 +101,7 @@ TEST(DialogNameRulesTest, ATypedNameOutsideTheFileSystemIsRefused) {
         {"a mask does nothing", true, u"*.var", {}},
         {"an empty box does nothing", true, u"", {}},
     };
-    for (const Case& c : cases) {
+    for (const TypedCase& c : cases) {
         DialogNameInput input;
         input.SaveMode = c.save;
         input.Edited = c.edited;
@@ -138,6 +145,48 @@ TEST(DialogNameRulesTest, ANameTooLongForThePathsIsRefused) {
         if (c.expected == NameAction::Close) {
             EXPECT_EQ(decision.FileName.size(), 259u) << c.name;
         }
+    }
+}
+
+// What the dialog does with each typed text, in the folder C:\\d on a
+// machine with the folders below: enter, refuse naming why, or go on to the
+// name rules above.
+TEST(DialogNameRulesTest, TypedTextsAreEnteredRefusedOrNamed) {
+    const std::set<ustring> folders{u"C:\\", u"C:\\d", u"C:\\d\\sub", u"Z:\\", u"Z:\\dane", u"\\\\srv\\share\\"};
+    const auto folderExists = [&](ustring_view p) { return folders.count(ustring(p)) > 0; };
+    const auto fileExists = [](ustring_view p) { return ustring(p) == u"C:\\d\\data.sav"; };
+    const TypedCase cases[]{
+        {"drive-relative on the folder's drive", true, u"C:raport", {NameAction::Close, u"C:\\d\\raport.zyr"}},
+        {"drive-relative on another drive", true, u"Z:dane\\x", {NameAction::Close, u"Z:\\dane\\x.zyr"}},
+        {"drive-relative folder is entered", true, u"Z:dane", {NameAction::EnterFolder, u"Z:\\dane"}},
+        {"spaces alone do nothing", true, u"   ", {}},
+        {"spaces alone in open mode", false, u"  ", {}},
+        {"a missing folder is told", true, u"nosub\\", {NameAction::NoSuchFolder, u"", u"C:\\d\\nosub"}},
+        {"a file in a missing folder", true, u"nosub\\out", {NameAction::NoSuchFolder, u"", u"C:\\d\\nosub"}},
+        {"an existing folder is entered", true, u"sub\\", {NameAction::EnterFolder, u"C:\\d\\sub"}},
+        {"slashes are backslashes", true, u"sub/out", {NameAction::Close, u"C:\\d\\sub\\out.zyr"}},
+        {"a share is entered", true, u"\\\\srv\\share", {NameAction::EnterFolder, u"\\\\srv\\share\\"}},
+        {"a share not there", true, u"\\\\none\\share", {NameAction::NoSuchFolder, u"", u"\\\\none\\share"}},
+        {"a server alone", false, u"\\\\none", {NameAction::NoSuchFolder, u"", u"\\\\none"}},
+        {"con in save mode", true, u"con", {NameAction::ReservedName, u"", u"con"}},
+        {"nul in open mode", false, u"nul", {NameAction::ReservedName, u"", u"nul"}},
+        {"a device with an extension", false, u"aux.sav", {NameAction::ReservedName, u"", u"aux.sav"}},
+        {"a device as a folder part", true, u"LPT1\\x", {NameAction::ReservedName, u"", u"LPT1"}},
+        {"a device name inside a longer name is a name", true, u"console", {NameAction::Close, u"C:\\d\\console.zyr"}},
+        {"com0 is a name", true, u"com0", {NameAction::Close, u"C:\\d\\com0.zyr"}},
+        {"characters no name holds", true, u"a<b>c", {NameAction::BadCharacters, u"", u"<>"}},
+        {"a colon past the drive", true, u"C:\\d\\a:b", {NameAction::BadCharacters, u"", u":"}},
+        {"a quote and a bar", false, u"\"x|y\"", {NameAction::BadCharacters, u"", u"\"|"}},
+        {"a plain name still saves", true, u"out", {NameAction::Close, u"C:\\d\\out.zyr"}},
+        {"an existing file opens", false, u"data", {NameAction::Close, u"C:\\d\\data.sav"}},
+    };
+    for (const TypedCase& c : cases) {
+        DialogNameInput input;
+        input.SaveMode = c.save;
+        input.Folder = u"C:\\d";
+        input.Edited = c.edited;
+        input.FilterMask = c.save ? u"*.zyr" : u"*.sav";
+        EXPECT_EQ(DecideDialogName(input, fileExists, folderExists), c.expected) << c.name;
     }
 }
 

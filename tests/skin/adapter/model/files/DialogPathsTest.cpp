@@ -72,9 +72,28 @@ TEST(DialogPathsTest, TypedTextResolution) {
         {u"D:", {TypedKind::Folder, u"D:\\"}},
         {u"missing\\a.sav", {TypedKind::File, u"C:\\dir\\missing\\a.sav"}},
         {u"*.dat", {TypedKind::Mask, u"*.dat"}},
+        {u"C:raport", {TypedKind::File, u"C:\\dir\\raport"}},
+        {u"C:sub", {TypedKind::Folder, u"C:\\dir\\sub"}},
+        {u"D:dane.sav", {TypedKind::File, u"D:\\dane.sav"}},
+        {u"sub/b.var", {TypedKind::File, u"C:\\dir\\sub\\b.var"}},
+        {u"   ", {TypedKind::Nothing, u""}},
         {u"", {TypedKind::Nothing, u""}},
     };
     for (const Case& c : cases) EXPECT_EQ(ResolveTypedText(u"C:\\dir", c.text, isFolder), c.expected) << Narrow(c.text);
+}
+
+// A start folder too long to be shown opens on the nearest folder above it
+// that is short enough and there.
+TEST(DialogPathsTest, NearestOpenableFolder) {
+    const ustring deep = u"C:\\a\\" + ustring(300, u'x') + u"\\y";
+    const std::set<ustring> folders{u"C:\\", u"C:\\a", deep, u"C:\\b"};
+    const FolderTest isFolder = [&](ustring_view p) { return folders.count(ustring(p)) > 0; };
+    EXPECT_EQ(NearestOpenableFolder(deep, 259, isFolder), u"C:\\a");
+    EXPECT_EQ(NearestOpenableFolder(u"C:\\b\\", 259, isFolder), u"C:\\b");
+    EXPECT_EQ(NearestOpenableFolder(u"C:\\gone\\deeper", 259, isFolder), u"C:\\");
+    EXPECT_EQ(NearestOpenableFolder(u"Q:\\x", 259, isFolder), u"");
+    EXPECT_EQ(FolderPartOf(u"C:\\x"), u"C:\\");
+    EXPECT_EQ(FolderPartOf(u"\\\\srv\\share\\x"), u"\\\\srv\\share\\");
 }
 
 TEST(DialogPathsTest, ShortensFromTheFirstFolders) {

@@ -1,14 +1,14 @@
-#include "skin/adapter/shell/TbsSkinFileListBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinFileListBox.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/stdctrls/TCustomEdit.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
-#include "skin/adapter/dialogs/FilePathRoutines.h"
-#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
+#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
 #include "skin/adapter/model/files/DialogPaths.h"
 #include "skin/adapter/shell/ShownFolder.h"
-#include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinDirectoryListBox.h"
 
 namespace skinadapter {
 

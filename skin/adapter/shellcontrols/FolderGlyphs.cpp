@@ -1,4 +1,4 @@
-#include "skin/adapter/shell/FolderGlyphs.h"
+#include "skin/adapter/shellcontrols/FolderGlyphs.h"
 
 #include <windows.h>
 

@@ -4,7 +4,7 @@
 // parent.
 #pragma once
 
-#include "skin/adapter/dialogs/TbsItemEx.h"
+#include "skin/adapter/shellcontrols/TbsItemEx.h"
 
 #include <memory>
 #include <vector>

@@ -1,14 +1,14 @@
-#include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinDirectoryListBox.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
-#include "skin/adapter/dialogs/FilePathRoutines.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
 #include "skin/adapter/model/files/DialogPaths.h"
-#include "skin/adapter/shell/FolderGlyphs.h"
+#include "skin/adapter/shellcontrols/FolderGlyphs.h"
 #include "skin/adapter/shell/ShownFolder.h"
-#include "skin/adapter/shell/TbsSkinDriveComboBox.h"
-#include "skin/adapter/shell/TbsSkinFileListBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinDriveComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinFileListBox.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 
 #include <windows.h>

@@ -4,14 +4,14 @@
 // switches it to a hidden file, the chain drive box -> folder list -> file
 // list -> edit box and label, names beyond the code page (Polish, Greek,
 // Japanese) whole along it, and pictures in the program's four skins.
-#include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
-#include "skin/adapter/shell/TbsSkinDriveComboBox.h"
-#include "skin/adapter/shell/TbsSkinFileListBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinDirectoryListBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinDriveComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinFileListBox.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "classlib/text/Utf8.h"
-#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"

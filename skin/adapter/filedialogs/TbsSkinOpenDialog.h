@@ -36,7 +36,11 @@ public:
     cl::ustring Filter = u"All files|*.*";
     int FilterIndex = 1; // counted from 1
     cl::ustring InitialDir;
-    cl::ustring FileName;
+    // The name confirmed by the last Execute. Set before Execute, its folder
+    // is the start folder and its name the file-name box's first text; set
+    // while the window is open, the text goes into its file-name box.
+    const cl::ustring& FileName() const noexcept { return fileName_; }
+    void SetFileName(cl::ustring value);
     bool CheckFileExists = true;
     bool OverwritePrompt = false;
     bool ToolButtonsTransparent = false;
@@ -89,6 +93,7 @@ private:
     void Prepare(TbsOpenDlgForm& form);
     void TakeResult(TbsOpenDlgForm& form, bool confirmed);
 
+    cl::ustring fileName_;
     TbsOpenDlgForm* running_ = nullptr; // the window while Execute runs
     std::unique_ptr<cl::TFont> defaultFont_;
 };

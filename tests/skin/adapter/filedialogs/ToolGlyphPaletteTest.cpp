@@ -1,7 +1,7 @@
 // The tool-button pictures in the program's four skins: the ink is each
 // skin's button caption colour; the pictures go to one sheet, a row per skin,
 // four times enlarged.
-#include "skin/adapter/dialogs/ToolGlyphPalette.h"
+#include "skin/adapter/filedialogs/ToolGlyphPalette.h"
 
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"

@@ -1,11 +1,11 @@
-#include "skin/adapter/shell/TbsSkinDriveComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinDriveComboBox.h"
 
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/dialogs/FilePathRoutines.h"
-#include "skin/adapter/shell/FolderGlyphs.h"
-#include "skin/adapter/shell/TbsSkinDirectoryListBox.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
+#include "skin/adapter/shellcontrols/FolderGlyphs.h"
+#include "skin/adapter/shellcontrols/TbsSkinDirectoryListBox.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
@@ -9,14 +9,14 @@
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
-#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
 #include "skin/adapter/model/dialogs/FilterEntries.h"
 #include "skin/adapter/shell/FolderFileFacts.h"
-#include "skin/adapter/shell/ShellControlLink.h"
+#include "skin/adapter/shellcontrols/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
 #include "skin/adapter/shell/TbsShellFolder.h"
-#include "skin/adapter/shell/TbsSkinShellTreeView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellTreeView.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 
@@ -552,6 +552,8 @@ void TbsSkinShellListView::Edit(cl::TListItem* item, cl::ustring& text) {
     renamed.Keys = ListingKeys(entry, shellOrder);
     factsRead_ = typesRead_ = false;
     UpdateItems(index, index);
+    // A renamed folder shows under its new name in a linked tree too.
+    if (treeView_ && treeView_->Selected()) treeView_->Refresh(treeView_->Selected());
     // Whoever shows the selected file's name shows the new one.
     if (index == ItemIndex()) Fire(OnSelectionChange);
 }

@@ -1,4 +1,4 @@
-#include "skin/adapter/dialogs/TbsItemsEx.h"
+#include "skin/adapter/shellcontrols/TbsItemsEx.h"
 
 #include <map>
 #include <stdexcept>

@@ -1,10 +1,10 @@
 // The file-type box in a window under Wine: entries from a filter text, the
 // mask of the selection or of the last entry, a filter changed only in letter
 // case ignored; and the drive look-ups that never raise or show a box.
-#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
 
 #include "classlib/io/Paths.h"
-#include "skin/adapter/dialogs/FilePathRoutines.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>

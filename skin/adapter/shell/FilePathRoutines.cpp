@@ -1,4 +1,4 @@
-#include "skin/adapter/dialogs/FilePathRoutines.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
 
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"

@@ -1,12 +1,12 @@
-#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
 
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
-#include "skin/adapter/shell/TbsSkinShellTreeView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellTreeView.h"
 
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/text/StrUtils.h"
-#include "skin/adapter/shell/ShellControlLink.h"
+#include "skin/adapter/shellcontrols/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
 #include "skin/core/bitmaps/TbsBitmap.h"

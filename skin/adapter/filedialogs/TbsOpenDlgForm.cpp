@@ -1,4 +1,4 @@
-#include "skin/adapter/dialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/graphics/TBitmap.h"
@@ -7,12 +7,13 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/io/Paths.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
-#include "skin/adapter/dialogs/FilePathRoutines.h"
-#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
+#include "skin/adapter/dialogs/LinkedFontFace.h"
+#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
-#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
-#include "skin/adapter/dialogs/ToolGlyphPalette.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
+#include "skin/adapter/filedialogs/ToolGlyphPalette.h"
 #include "skin/adapter/model/dialogs/DialogNameRules.h"
 #include "skin/adapter/model/dialogs/FilterEntries.h"
 #include "skin/adapter/model/files/DialogPaths.h"
@@ -306,6 +307,7 @@ void TbsOpenDlgForm::BuildBottom() {
     FileNameEdit->SetAnchors({cl::akLeft, cl::akTop, cl::akRight});
     FileNameEdit->SetParent(BottomPanel);
     FileNameEdit->OnKeyPress = [this](cl::TObject*, char16_t& key) { EditKeyPress(key); };
+    FileNameEdit->OnChange = [this](cl::TObject*) { ShowNameInLinkedFace(); };
     FilterComboBox = new TbsSkinFilterComboBox(this);
     FilterComboBox->SetName(u"FilterComboBox");
     FilterComboBox->SetSkinData(ctrlSkin_);
@@ -338,6 +340,7 @@ void TbsOpenDlgForm::Start(const cl::ustring& folder, const cl::ustring& name) {
     const ShellItemIdList id = ItemIdListOfPath(folder);
     FileList->GoToFolder(id.Get());
     FileNameEdit->SetText(name);
+    ShowNameInLinkedFace();
 }
 
 cl::TSize TbsOpenDlgForm::LeastClientSize() const {
@@ -379,44 +382,64 @@ void TbsOpenDlgForm::FileListPathChanged() {
 
 void TbsOpenDlgForm::FileListSelectionChanged() {
     const cl::ustring file = FileList->SelectedFile();
-    if (!file.empty()) FileNameEdit->SetText(cl::ExtractFileName(file));
+    if (!file.empty()) {
+        FileNameEdit->SetText(cl::ExtractFileName(file));
+        ShowNameInLinkedFace();
+    }
     if (OnFolderChange) OnFolderChange();
 }
 
 void TbsOpenDlgForm::EditKeyPress(char16_t& key) {
     if (key != u'\r') return;
     key = 0;
-    // Outside the file system a bare name has no folder to be taken in.
     const cl::ustring typed = FileNameEdit->Text();
-    if (FolderPath().empty() && !IsRootedPath(typed) && typed.find_first_of(u"*?") == cl::ustring::npos) {
-        OpenButtonClick();
+    if (typed.find_first_of(u"*?") != cl::ustring::npos) {
+        FileList->SetMask(typed);
         return;
     }
-    const TypedTarget target = ResolveTypedText(FolderPath(), FileNameEdit->Text(),
-                                                [](cl::ustring_view path) { return IsExistingDirectory(path); });
-    switch (target.Kind) {
-    case TypedKind::Nothing:
-        return;
-    case TypedKind::Mask:
-        FileList->SetMask(target.Path);
-        return;
-    case TypedKind::Folder: {
-        const ShellItemIdList id = ItemIdListOfPath(target.Path);
+    OpenButtonClick();
+}
+
+// A folder that vanished, or that the shell cannot name, since the check is
+// told like one that was never there.
+void TbsOpenDlgForm::EnterTypedFolder(const cl::ustring& folder) {
+    try {
+        const ShellItemIdList id = ItemIdListOfPath(folder);
         FileList->GoToFolder(id.Get());
-        FileNameEdit->SetText(u"");
+    } catch (const cl::Exception&) {
+        Tell(DialogTextAbout(DialogOwnText::NoSuchFolder, folder, ctrlSkin_));
         return;
     }
-    case TypedKind::File:
-        OpenButtonClick();
-        return;
-    }
+    FileNameEdit->SetText(u"");
+}
+
+// The list shows a Japanese name in letters through the font's links; the
+// name box takes the linked face itself while its text needs it, and its
+// own face again after.
+void TbsOpenDlgForm::ShowNameInLinkedFace() {
+    cl::TFont& font = FileNameEdit->Font();
+    if (font.Name() != linkedFace_) ownFace_ = font.Name();
+    const cl::ustring face = FaceShowingText(ownFace_, font.Height(), FileNameEdit->Text());
+    if (face == font.Name()) return;
+    linkedFace_ = face == ownFace_ ? cl::ustring() : face;
+    font.SetName(face);
+    if (!FileNameEdit->HandleAllocated()) return;
+    // A new font puts the caret at the start: the user types on where he was.
+    DWORD start = 0, end = 0;
+    ::SendMessageW(FileNameEdit->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    ::SendMessageW(FileNameEdit->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font.Handle()), TRUE);
+    ::SendMessageW(FileNameEdit->Handle(), EM_SETSEL, start, end);
 }
 
 void TbsOpenDlgForm::Tell(DialogOwnText which) {
+    Tell(DialogText(which, ctrlSkin_));
+}
+
+void TbsOpenDlgForm::Tell(const cl::ustring& text) {
     TbsSkinMessage message(this);
     message.SetSkinData(BSF->SkinData());
     message.SetCtrlSkinData(ctrlSkin_);
-    message.MessageDlg(DialogText(which, ctrlSkin_), cl::mtWarning, {cl::mbOK}, 0);
+    message.MessageDlg(text, cl::mtWarning, {cl::mbOK}, 0);
 }
 
 void TbsOpenDlgForm::FilterChanged() {
@@ -430,18 +453,6 @@ void TbsOpenDlgForm::FilterChanged() {
 }
 
 void TbsOpenDlgForm::OpenButtonClick() {
-    // A typed name of a folder enters it, whichever way it is confirmed:
-    // a folder is never returned as the file's name.
-    if (FileList->SelectedFile().empty() && !FolderPath().empty()) {
-        const TypedTarget target = ResolveTypedText(FolderPath(), FileNameEdit->Text(),
-                                                    [](cl::ustring_view path) { return IsExistingDirectory(path); });
-        if (target.Kind == TypedKind::Folder) {
-            const ShellItemIdList id = ItemIdListOfPath(target.Path);
-            FileList->GoToFolder(id.Get());
-            FileNameEdit->SetText(u"");
-            return;
-        }
-    }
     // A bare name in a folder that cannot be read would come back as a file
     // no one can write or read.
     const cl::ustring typed = FileNameEdit->Text();
@@ -459,8 +470,23 @@ void TbsOpenDlgForm::OpenButtonClick() {
     input.SelectedFile = FileList->SelectedFile();
     input.FilterMask = FilterComboBox->Mask();
     input.DefaultExt = DefaultExt;
-    const NameDecision decision = DecideDialogName(input, DialogFileExists);
+    // A typed name of a folder enters it, whichever way it is confirmed:
+    // a folder is never returned as the file's name.
+    const NameDecision decision =
+        DecideDialogName(input, DialogFileExists, [](cl::ustring_view path) { return IsExistingDirectory(path); });
     switch (decision.Action) {
+    case NameAction::EnterFolder:
+        EnterTypedFolder(decision.FileName);
+        return;
+    case NameAction::NoSuchFolder:
+        Tell(DialogTextAbout(DialogOwnText::NoSuchFolder, decision.Detail, ctrlSkin_));
+        return;
+    case NameAction::ReservedName:
+        Tell(DialogTextAbout(DialogOwnText::ReservedName, decision.Detail, ctrlSkin_));
+        return;
+    case NameAction::BadCharacters:
+        Tell(DialogTextAbout(DialogOwnText::BadCharacters, decision.Detail, ctrlSkin_));
+        return;
     case NameAction::Stay:
         return;
     case NameAction::Refuse:

@@ -1,4 +1,4 @@
-#include "skin/adapter/dialogs/ToolGlyphPalette.h"
+#include "skin/adapter/filedialogs/ToolGlyphPalette.h"
 
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"

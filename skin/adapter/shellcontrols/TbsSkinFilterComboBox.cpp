@@ -1,7 +1,7 @@
-#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
 
 #include "classlib/text/StrUtils.h"
-#include "skin/adapter/shell/TbsSkinFileListBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinFileListBox.h"
 
 namespace skinadapter {
 

@@ -4,17 +4,17 @@
 // folder objects, "open" run in the item's folder with the current folder
 // given back, the list read again by its watcher, and a shown folder deleted
 // or renamed under the list.
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
-#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
-#include "skin/adapter/shell/TbsSkinShellTreeView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellTreeView.h"
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
@@ -26,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <algorithm>
 #include <functional>
@@ -358,4 +360,34 @@ TEST_F(ShellListLinksTest, EachRowShowsThePictureTheShellGivesItsItem) {
         }
     }
     Shoot("shell-list-pictures");
+}
+
+// A folder renamed in place in the list shows its new name in the linked
+// tree at once: the tree reads its selected node, the list's folder, again.
+TEST_F(ShellListLinksTest, ARenameInTheListReadsTheLinkedTreesSelectedNodeAgain) {
+    GoTo(tree.Path(u"a\\b"));
+    list->SetShellTreeView(view);
+    cl::TTreeNode* shown = view->Selected();
+    ASSERT_NE(shown, nullptr);
+    shown->Expand(false);
+    const auto childNames = [&] {
+        std::vector<ustring> names;
+        cl::TTreeNode* node = view->Selected();
+        for (int i = 0; node && i < node->Count(); ++i) names.push_back(node->Item(i)->Text());
+        return names;
+    };
+    ASSERT_EQ(childNames(), std::vector<ustring>{u"c"});
+    const auto& entries = list->Entries();
+    const auto c =
+        std::find_if(entries.begin(), entries.end(), [](const skinadapter::ShellItem& e) { return e.Name == u"c"; });
+    ASSERT_NE(c, entries.end());
+    const int row = static_cast<int>(c - entries.begin());
+    list->SetFocus();
+    const HWND box = reinterpret_cast<HWND>(::SendMessageW(list->Handle(), LVM_EDITLABELW, row, 0));
+    ASSERT_NE(box, nullptr);
+    ::SetWindowTextW(box, L"c renamed");
+    // Leaving the box ends the renaming with its text.
+    view->SetFocus();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return cl::DirectoryExists(tree.Path(u"a\\b\\c renamed")); }, 2000));
+    EXPECT_EQ(childNames(), std::vector<ustring>{u"c renamed"});
 }

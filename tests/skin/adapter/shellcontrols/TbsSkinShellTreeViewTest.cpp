@@ -7,15 +7,15 @@
 // keeps what was expanded and selected, names beyond the code page are
 // shown and found whole, a refused root keeps the old one, the watcher
 // brings a new folder in, and pictures in the program's four skins.
-#include "skin/adapter/shell/TbsSkinShellTreeView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellTreeView.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
-#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"

@@ -8,23 +8,26 @@
 // row's focus mark, details from the first paint, a refused rename told in
 // both languages, the open verb's current folder, and pictures of both
 // dialogs in the program's skins and languages.
-#include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
+#include "skin/adapter/filedialogs/TbsSkinOpenDialog.h"
 
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/ole/OleInitializer.h"
+#include "classlib/gui/stdctrls/StdControlTypes.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "classlib/text/win/WideText.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
+#include "skin/adapter/dialogs/LinkedFontFace.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
-#include "skin/adapter/dialogs/TbsOpenDlgForm.h"
-#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
+#include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
-#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
@@ -204,20 +207,20 @@ TEST_F(SkinOpenDialogTest, TypedNameIsCompletedWithTheDefaultExtension) {
     Prepare(dialog, u"Data files (*.sav)|*.sav", u"sav");
     Script script({Type(u"data"), Press(VK_RETURN)});
     ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName, In(u"data.sav"));
+    EXPECT_EQ(dialog.FileName(), In(u"data.sav"));
 }
 
 TEST_F(SkinOpenDialogTest, MissingFileKeepsTheWindowOpenAndEscKeepsTheOldName) {
     WriteFile(In(u"data.sav"));
     TbsSkinOpenDialog dialog;
     Prepare(dialog, u"Data files (*.sav)|*.sav", u"sav");
-    dialog.FileName = u"previous.sav";
+    dialog.SetFileName(u"previous.sav");
     bool stayedOpen = false;
     Script script({ClearName(), Type(u"missing"), Press(VK_RETURN), Wait(),
                    [&](TbsOpenDlgForm& form) { stayedOpen = form.ModalResult() == cl::mrNone; }, Press(VK_ESCAPE)});
     EXPECT_FALSE(dialog.Execute());
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(dialog.FileName, u"previous.sav");
+    EXPECT_EQ(dialog.FileName(), u"previous.sav");
 }
 
 TEST_F(SkinOpenDialogTest, SavingOverAnExistingFileAsksFirst) {
@@ -244,7 +247,7 @@ TEST_F(SkinOpenDialogTest, SavingOverAnExistingFileAsksFirst) {
         EXPECT_EQ(dialog.Execute(), c.returned) << c.name;
         EXPECT_TRUE(asked) << c.name;
         if (c.returned)
-            EXPECT_EQ(dialog.FileName, In(u"out.var")) << c.name;
+            EXPECT_EQ(dialog.FileName(), In(u"out.var")) << c.name;
         else
             EXPECT_TRUE(stayedOpen) << c.name;
     }
@@ -280,7 +283,7 @@ TEST_F(SkinOpenDialogTest, TypedFullPathReturnsThatFile) {
     dialog.InitialDir = In(u"start");
     Script script({Type(In(u"other\\x.sav")), Press(VK_RETURN)});
     ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName, In(u"other\\x.sav"));
+    EXPECT_EQ(dialog.FileName(), In(u"other\\x.sav"));
 }
 
 TEST_F(SkinOpenDialogTest, FilterIndexIsCarriedToTheNextCall) {
@@ -642,13 +645,13 @@ TEST_F(SkinOpenDialogTest, ANameTypedOnTheDesktopIsTheDesktopFoldersFile) {
                    },
                    Type(name), Press(VK_RETURN)});
     ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(dialog.FileName, DesktopFolderPath() + u"\\" + name);
+    EXPECT_EQ(dialog.FileName(), DesktopFolderPath() + u"\\" + name);
 }
 
 TEST_F(SkinOpenDialogTest, ANameTypedInTheComputerFolderIsRefusedWithAMessage) {
     TbsSkinSaveDialog dialog;
     Prepare(dialog, u"All files (*.*)|*.*", u"");
-    dialog.FileName = u"old.var";
+    dialog.SetFileName(u"old.var");
     bool told = false, stayedOpen = false;
     Script script({[](TbsOpenDlgForm& form) {
                        const auto computer = skinadapter::SpecialFolderItemIdList(CSIDL_DRIVES);
@@ -670,7 +673,7 @@ TEST_F(SkinOpenDialogTest, ANameTypedInTheComputerFolderIsRefusedWithAMessage) {
     EXPECT_FALSE(dialog.Execute());
     EXPECT_TRUE(told) << "a message says why";
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(dialog.FileName, u"old.var");
+    EXPECT_EQ(dialog.FileName(), u"old.var");
 }
 
 TEST_F(SkinOpenDialogTest, TheWindowSizesWithinItsLeastSizeAndTheSizeCarriesOver) {
@@ -878,7 +881,7 @@ TEST_F(SkinOpenDialogTest, SeveralSelectedFilesComeBackInFiles) {
     }});
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(selectedWhileOpen, In(u"a.sav"));
-    EXPECT_EQ(dialog.FileName, In(u"a.sav"));
+    EXPECT_EQ(dialog.FileName(), In(u"a.sav"));
     EXPECT_EQ(dialog.Files, (std::vector<ustring>{In(u"a.sav"), In(u"c.sav")}));
     EXPECT_EQ(dialog.GetSelectedFile(), u"") << "no window, no selection";
 }
@@ -1040,7 +1043,7 @@ TEST_F(SkinOpenDialogTest, AFolderNameConfirmedByTheButtonEntersTheFolder) {
     ASSERT_TRUE(dialog.Execute());
     EXPECT_EQ(shown, In(u"deep"));
     EXPECT_EQ(edit, u"");
-    EXPECT_EQ(dialog.FileName, In(u"deep\\out.txt"));
+    EXPECT_EQ(dialog.FileName(), In(u"deep\\out.txt"));
 }
 
 // A name too long for a path the program can open is refused with a message
@@ -1077,7 +1080,7 @@ TEST_F(SkinOpenDialogTest, ANameTooLongIsRefusedWithAMessageInBothLanguages) {
         EXPECT_TRUE(told) << inPolish;
         EXPECT_TRUE(stayedOpen) << inPolish;
         EXPECT_EQ(kept, tooLong);
-        EXPECT_EQ(dialog.FileName, In(u"short.txt"));
+        EXPECT_EQ(dialog.FileName(), In(u"short.txt"));
     }
 }
 
@@ -1159,7 +1162,7 @@ TEST_F(SkinOpenDialogTest, TheKeyboardAloneMovesThroughTheLookInBoxAndEscCancels
     TbsSkinSaveDialog dialog;
     Prepare(dialog, u"All files (*.*)|*.*", u"");
     dialog.InitialDir = In(u"deep");
-    dialog.FileName = u"old.var";
+    dialog.SetFileName(u"old.var");
     ustring afterUp, afterTyped;
     Script script({[](TbsOpenDlgForm& form) { form.ShellBox->SetFocus(); }, Press(VK_UP), Wait(),
                    [&](TbsOpenDlgForm& form) {
@@ -1175,7 +1178,7 @@ TEST_F(SkinOpenDialogTest, TheKeyboardAloneMovesThroughTheLookInBoxAndEscCancels
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(afterUp, folder);
     EXPECT_EQ(afterTyped, In(u"deep"));
-    EXPECT_EQ(dialog.FileName, u"old.var");
+    EXPECT_EQ(dialog.FileName(), u"old.var");
 }
 
 // Cancel at each step: Esc in the open look-in list closes only the list and
@@ -1188,7 +1191,7 @@ TEST_F(SkinOpenDialogTest, EachStepCancelsOnlyItself) {
     Prepare(dialog, u"Data (*.var)|*.var", u"var");
     dialog.InitialDir = In(u"deep");
     dialog.OverwritePrompt = true;
-    dialog.FileName = u"old.var";
+    dialog.SetFileName(u"old.var");
     bool listOpened = false, listClosed = false, asked = false, stayed = false;
     ustring afterList;
     Script script({[](TbsOpenDlgForm& form) {
@@ -1216,7 +1219,7 @@ TEST_F(SkinOpenDialogTest, EachStepCancelsOnlyItself) {
     EXPECT_EQ(afterList, In(u"deep")) << "Esc in the list moves nothing";
     EXPECT_TRUE(asked) << "the overwrite question";
     EXPECT_TRUE(stayed) << "Esc in the question keeps the dialog";
-    EXPECT_EQ(dialog.FileName, u"old.var");
+    EXPECT_EQ(dialog.FileName(), u"old.var");
 }
 
 namespace {
@@ -1279,8 +1282,8 @@ TEST_F(SkinOpenDialogTest, NamesOutsideTheCodePageAreListedAndReturnedWhole) {
         EXPECT_EQ(listed, sorted) << c.name;
         EXPECT_EQ(typed, c.picked) << c.name;
         EXPECT_EQ(asked, c.save) << c.name << ": the overwrite question";
-        EXPECT_EQ(dialog->FileName, In(c.picked)) << c.name;
-        EXPECT_TRUE(cl::FileExists(dialog->FileName)) << c.name;
+        EXPECT_EQ(dialog->FileName(), In(c.picked)) << c.name;
+        EXPECT_TRUE(cl::FileExists(dialog->FileName())) << c.name;
     }
 }
 
@@ -1493,4 +1496,177 @@ TEST_F(SkinOpenDialogTest, TheOpenVerbRunsInTheItemsFolderAndTheCurrentFolderCom
     EXPECT_FALSE(dialog.Execute());
     EXPECT_TRUE(cl::AnsiSameText(cl::ExcludeTrailingPathDelimiter(during), In(u"sub"))) << cl::Utf8Encode(during);
     EXPECT_EQ(after, (std::vector<ustring>{before, before}));
+}
+
+// What the dialog does with each typed text and Enter, in both languages:
+// a name relative to a drive is taken in the folder shown on that drive,
+// spaces alone do nothing, a folder is entered, and what cannot be a file
+// is refused with a message naming why while the dialog stays open with the
+// text kept. Each message is pictured.
+TEST_F(SkinOpenDialogTest, TypedTextsAreTakenEnteredOrRefusedInBothLanguages) {
+    ASSERT_TRUE(cl::CreateDir(In(u"sub")));
+    ASSERT_TRUE(folder.size() > 2 && folder[1] == u':');
+    const ustring drive = folder.substr(0, 2);
+    enum class Outcome { Closed, Nothing, Entered, Told };
+    struct Case {
+        const char* name;
+        bool save;
+        ustring text;
+        Outcome outcome;
+        ustring expected; // the name returned or the folder entered
+        const char16_t* told; // a piece of the message
+    };
+    const Case cases[]{
+        {"drive_relative", true, drive + u"raport", Outcome::Closed, In(u"raport.zyr"), u""},
+        {"spaces", true, u"   ", Outcome::Nothing, u"", u""},
+        {"existing_folder", true, u"sub\\", Outcome::Entered, In(u"sub"), u""},
+        {"missing_folder", true, u"nosub\\", Outcome::Told, u"", u"nosub"},
+        {"share", true, u"\\\\zyr-no-server\\share", Outcome::Told, u"", u"zyr-no-server"},
+        {"device_save", true, u"con", Outcome::Told, u"", u"con"},
+        {"device_open", false, u"aux.sav", Outcome::Told, u"", u"aux.sav"},
+        {"characters", true, u"a<b>c", Outcome::Told, u"", u"< >"},
+    };
+    skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
+    for (const bool inPolish : {false, true}) {
+        std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.name) + (inPolish ? " pl" : " en");
+            std::unique_ptr<TbsSkinOpenDialog> dialog =
+                c.save ? std::make_unique<TbsSkinSaveDialog>() : std::make_unique<TbsSkinOpenDialog>();
+            Prepare(*dialog, c.save ? u"Projects (*.zyr)|*.zyr" : u"Data (*.sav)|*.sav", c.save ? u"zyr" : u"sav");
+            bool told = false, stayedOpen = false;
+            ustring message, kept, shown;
+            Script script(
+                {[&](TbsOpenDlgForm& form) {
+                     form.FileNameEdit->SetText(c.text);
+                     form.FileNameEdit->SetFocus();
+                 },
+                 Press(VK_RETURN), Wait(),
+                 [&](TbsOpenDlgForm& form) {
+                     const HWND active = ::GetActiveWindow();
+                     told = active != form.Handle();
+                     if (!told) return;
+                     auto* box = dynamic_cast<skinadapter::TbsMessageForm*>(cl::FindControl(active));
+                     if (box) message = box->Message->Caption();
+                     EXPECT_TRUE(
+                         testing_support::ScreenCapture::FromWindow(active).SavePng(testing_support::ScreenshotPath(
+                             "dialogs", "typed_" + std::string(c.name) + (inPolish ? "_pl" : "_en") + ".png")));
+                 },
+                 [&](TbsOpenDlgForm&) {
+                     if (told) InjectKey(VK_RETURN);
+                 },
+                 Wait(),
+                 [&](TbsOpenDlgForm& form) {
+                     stayedOpen = form.ModalResult() == cl::mrNone;
+                     kept = form.FileNameEdit->Text();
+                     shown = form.FileList->Path();
+                 },
+                 Press(VK_ESCAPE)});
+            const bool closed = dialog->Execute();
+            EXPECT_EQ(closed, c.outcome == Outcome::Closed) << what;
+            EXPECT_EQ(told, c.outcome == Outcome::Told) << what;
+            if (c.outcome == Outcome::Closed) {
+                EXPECT_EQ(dialog->FileName(), c.expected) << what;
+            }
+            if (c.outcome == Outcome::Entered) {
+                EXPECT_TRUE(cl::AnsiSameText(shown, c.expected)) << what;
+            }
+            if (c.outcome == Outcome::Told) {
+                EXPECT_TRUE(stayedOpen) << what;
+                EXPECT_EQ(kept, c.text) << what << ": the text stays to be mended";
+                EXPECT_NE(message.find(c.told), ustring::npos) << what;
+                EXPECT_EQ(message.find(inPolish ? u"The " : u"Nie "), ustring::npos) << what << ": one language";
+            }
+            if (c.outcome == Outcome::Nothing) {
+                EXPECT_TRUE(stayedOpen) << what;
+            }
+        }
+    }
+}
+
+// A start folder longer than the shell can name opens the dialog on the
+// nearest folder above it.
+TEST_F(SkinOpenDialogTest, AStartFolderTooLongOpensOnTheNearestFolderAboveIt) {
+    ustring deep = folder;
+    while (deep.size() <= MAX_PATH + 20) deep += u"\\" + ustring(40, u'd');
+    ASSERT_TRUE(cl::ForceDirectories(deep));
+    ASSERT_TRUE(skinadapter::IsExistingDirectory(deep));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.InitialDir = deep;
+    ustring shown;
+    Script script({[&](TbsOpenDlgForm& form) { shown = form.FileList->Path(); }, Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), static_cast<std::size_t>(MAX_PATH));
+    EXPECT_EQ(deep.rfind(shown, 0), 0u) << "a folder above the one asked: " << cl::Utf8Encode(shown);
+}
+
+// Set while the window is open, FileName goes into its file-name box.
+TEST_F(SkinOpenDialogTest, FileNameSetWhileTheWindowIsOpenGoesIntoItsNameBox) {
+    TbsSkinSaveDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    ustring boxText;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       dialog.SetFileName(u"from the program.txt");
+                       boxText = form.FileNameEdit->Text();
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_EQ(boxText, u"from the program.txt");
+}
+
+namespace {
+
+// The letters of the box's text its window's font has no glyph for: an edit
+// box draws the glyphs of its own font alone, a box for each one missing.
+int LettersWithoutGlyphs(HWND box) {
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(box, WM_GETFONT, 0, 0));
+    const HDC dc = ::GetDC(box);
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    const std::wstring text = cl::WidePath(cl::WindowText(box));
+    std::vector<WORD> glyphs(text.size());
+    ::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(box, dc);
+    return static_cast<int>(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}));
+}
+
+} // namespace
+
+// A Japanese name, picked in the list or typed, shows in letters in the
+// file-name box as in the list, and a plain name after it in the box's own
+// face again.
+TEST_F(SkinOpenDialogTest, AJapaneseNameShowsInLettersInTheNameBox) {
+    const ustring tokyo = u"\u6771\u4EAC.sav";
+    WriteFile(In(tokyo));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    std::vector<ustring> texts;
+    std::vector<int> missing;
+    ustring ownFace, plainFace;
+    const auto look = [&](TbsOpenDlgForm& form) {
+        texts.push_back(form.FileNameEdit->Text());
+        missing.push_back(LettersWithoutGlyphs(form.FileNameEdit->Handle()));
+    };
+    Script script(
+        {[&](TbsOpenDlgForm& form) { ownFace = form.FileNameEdit->Font().Name(); }, SelectRowNamed(tokyo), Wait(),
+         [&](TbsOpenDlgForm& form) {
+             look(form);
+             testing_support::ParkPointer();
+             EXPECT_TRUE(wintest::CaptureWhenStill(form.Handle())
+                             .SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", "japanese_name.png")));
+         },
+         ClearName(), Type(tokyo), Wait(), look, ClearName(), Type(u"plain.sav"), Wait(),
+         [&](TbsOpenDlgForm& form) {
+             look(form);
+             plainFace = form.FileNameEdit->Font().Name();
+         },
+         Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], tokyo) << "picked";
+    EXPECT_EQ(texts[1], tokyo) << "typed";
+    EXPECT_EQ(missing, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(plainFace, ownFace);
 }

@@ -133,6 +133,9 @@ private:
     bool AskOverwrite();
     // Says why the typed name is not taken; the dialog stays open.
     void Tell(DialogOwnText which);
+    void Tell(const cl::ustring& text);
+    void EnterTypedFolder(const cl::ustring& folder);
+    void ShowNameInLinkedFace();
     cl::ustring FolderPath() const;
 
     bool saveMode_;
@@ -142,6 +145,8 @@ private:
     bool stopAddToHistory_ = false;
     std::optional<NewFolderNames> newFolderNames_;
     std::array<cl::TMenuItem*, 4> styleItems_{}; // owned by the menu
+    cl::ustring ownFace_; // the name box's face from its skin
+    cl::ustring linkedFace_; // the face it borrowed for its text, or empty
 };
 
 } // namespace skinadapter

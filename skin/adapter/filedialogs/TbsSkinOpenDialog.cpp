@@ -1,16 +1,19 @@
-#include "skin/adapter/dialogs/TbsSkinOpenDialog.h"
+#include "skin/adapter/filedialogs/TbsSkinOpenDialog.h"
 
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/dialogs/FilePathRoutines.h"
-#include "skin/adapter/dialogs/TbsOpenDlgForm.h"
-#include "skin/adapter/dialogs/TbsSkinFilterComboBox.h"
-#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
+#include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
+#include "skin/adapter/model/dialogs/DialogNameRules.h"
+#include "skin/adapter/model/files/DialogPaths.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
+#include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
@@ -45,10 +48,15 @@ void TbsSkinOpenDialog::SetDefaultFont(const cl::TFont& font) {
 }
 
 // The folder of FileName, else InitialDir, else the program's own folder.
+// A folder longer than the shell can name is opened on the nearest folder
+// above it that it can.
 cl::ustring TbsSkinOpenDialog::StartFolder() const {
-    const cl::ustring named = cl::ExtractFilePath(FileName);
-    if (!named.empty() && IsExistingDirectory(named)) return named;
-    if (!InitialDir.empty() && IsExistingDirectory(InitialDir)) return InitialDir;
+    const FolderTest exists = [](cl::ustring_view path) { return IsExistingDirectory(path); };
+    for (const cl::ustring& asked : {cl::ExtractFilePath(fileName_), InitialDir}) {
+        if (asked.empty() || !IsExistingDirectory(asked)) continue;
+        const cl::ustring nearest = NearestOpenableFolder(asked, kMaxDialogPath, exists);
+        if (!nearest.empty()) return nearest;
+    }
     return DialogProgramFolder();
 }
 
@@ -66,6 +74,11 @@ bool TbsSkinOpenDialog::Execute() {
     const bool confirmed = form->ShowModal() == cl::mrOk;
     TakeResult(*form, confirmed);
     return confirmed;
+}
+
+void TbsSkinOpenDialog::SetFileName(cl::ustring value) {
+    fileName_ = std::move(value);
+    if (running_) running_->FileNameEdit->SetText(fileName_);
 }
 
 cl::ustring TbsSkinOpenDialog::GetSelectedFile() const {
@@ -102,7 +115,7 @@ void TbsSkinOpenDialog::Prepare(TbsOpenDlgForm& form) {
     form.KeepLeastSize();
     form.SetClientSize(DialogWidth > 0 ? DialogWidth : 450, DialogHeight > 0 ? DialogHeight : 290);
     form.SetListStyle(ListViewStyle);
-    form.Start(StartFolder(), cl::ExtractFileName(FileName));
+    form.Start(StartFolder(), cl::ExtractFileName(fileName_));
 }
 
 // What carries over to the next call, and on OK the names.
@@ -112,9 +125,9 @@ void TbsSkinOpenDialog::TakeResult(TbsOpenDlgForm& form, bool confirmed) {
     DialogHeight = form.ClientHeight();
     ListViewStyle = form.FileList->ViewStyle();
     if (!confirmed) return;
-    FileName = form.FileName;
+    fileName_ = form.FileName;
     Files = form.FileList->SelectedFiles();
-    if (Files.empty() && !FileName.empty()) Files.push_back(FileName);
+    if (Files.empty() && !fileName_.empty()) Files.push_back(fileName_);
 }
 
 TbsSkinSaveDialog::TbsSkinSaveDialog(cl::TComponent* owner) : TbsSkinOpenDialog(owner) {

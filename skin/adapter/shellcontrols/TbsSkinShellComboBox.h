@@ -7,7 +7,7 @@
 // root list (FollowFolder).
 #pragma once
 
-#include "skin/adapter/dialogs/TbsItemsEx.h"
+#include "skin/adapter/shellcontrols/TbsItemsEx.h"
 #include "skin/adapter/model/files/LookInChain.h"
 #include "skin/adapter/shell/ShellItemIdList.h"
 #include "skin/adapter/shell/ShellItems.h"

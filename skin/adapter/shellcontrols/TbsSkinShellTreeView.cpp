@@ -1,4 +1,4 @@
-#include "skin/adapter/shell/TbsSkinShellTreeView.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellTreeView.h"
 
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
@@ -6,9 +6,9 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
-#include "skin/adapter/dialogs/TbsSkinShellComboBox.h"
-#include "skin/adapter/dialogs/TbsSkinShellListView.h"
-#include "skin/adapter/shell/ShellControlLink.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
+#include "skin/adapter/shellcontrols/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
 
