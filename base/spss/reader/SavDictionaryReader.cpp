@@ -7,6 +7,7 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace xw {
@@ -41,6 +42,12 @@ cl::astring_view TrimBytes(cl::astring_view bytes) {
     while (begin < end && static_cast<unsigned char>(bytes[begin]) <= 32) ++begin;
     while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= 32) --end;
     return bytes.substr(begin, end - begin);
+}
+
+// A string value fills its 8 bytes with blanks, or with NULs as some writers do.
+cl::astring_view TrimRightBlanks(cl::astring_view bytes) {
+    const size_t end = bytes.find_last_not_of(cl::astring_view(" \0", 2));
+    return end == cl::astring_view::npos ? cl::astring_view() : bytes.substr(0, end + 1);
 }
 
 int64_t PaddedTo(int64_t length, int64_t unit) {
@@ -170,14 +177,21 @@ void SavDictionaryReader::ReadValueLabels() {
     // before anything is read.
     if (count < 0 || count > cursor_.Remaining() / 16) Fail(u"zła liczba etykiet", u"bad number of value labels");
     auto list = std::make_unique<TXWSPSSValList>();
-    std::vector<std::pair<TXWSPSSVal*, cl::astring>> raw;
+    std::vector<std::pair<TXWSPSSVal*, RawLabel>> raw;
     for (int32_t i = 0; i < count; ++i) {
-        const double value = cursor_.ReadDouble();
+        // The same 8 bytes are a number, or the value of a string variable: the
+        // variable-index record after the labels tells which.
+        const cl::astring valueBytes(cursor_.ReadBytes(8));
+        uint64_t bits = 0;
+        for (int b = 7; b >= 0; --b) bits = bits << 8 | static_cast<unsigned char>(valueBytes[static_cast<size_t>(b)]);
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
         const int length = cursor_.ReadByte();
         const cl::astring bytes(TrimBytes(cursor_.ReadBytes(length)));
         cursor_.Skip(PaddedTo(1 + length, 8) - (1 + length));
         auto val = std::make_unique<TXWSPSSVal>(value, cl::CodePage::System().ToUnicode(bytes));
-        raw.emplace_back(val.get(), bytes);
+        val->FValueText = cl::CodePage::System().ToUnicode(TrimRightBlanks(valueBytes));
+        raw.emplace_back(val.get(), RawLabel{bytes, valueBytes});
         list->Add(std::move(val));
     }
     const int listsBefore = spss_.FValColl->Count();
@@ -197,7 +211,9 @@ void SavDictionaryReader::ReadValueLabelIndices() {
         const int32_t index = cursor_.ReadInt32();
         if (index < 1 || index > static_cast<int64_t>(entries_.size()))
             Fail(u"indeks zmiennej poza słownikiem", u"variable index outside the dictionary");
-        entries_[static_cast<size_t>(index - 1)].var->SetValList(lastValList_);
+        const Entry& entry = entries_[static_cast<size_t>(index - 1)];
+        entry.var->SetValList(lastValList_);
+        if (entry.width != 0) lastValList_->FOfStrings = true;
     }
 }
 
@@ -377,7 +393,9 @@ void SavDictionaryReader::DecodeLabels() {
         const TXWSPSSValList* list = spss_.FValColl->ValListAt(l);
         for (int v = 0; v < list->Count(); ++v) {
             TXWSPSSVal* val = list->ValAt(v);
-            val->FLabel = decode(rawLabels_[val]);
+            const RawLabel& raw = rawLabels_[val];
+            val->FLabel = decode(raw.label);
+            val->FValueText = decode(cl::astring(TrimRightBlanks(raw.value)));
         }
     }
 }

@@ -68,7 +68,12 @@ private:
     std::vector<Entry> entries_;
     // The entries by short name (upper case), in dictionary order.
     std::unordered_map<cl::ustring, std::vector<int>> byShortName_;
-    std::unordered_map<const TXWSPSSVal*, cl::astring> rawLabels_;
+    // A label's bytes and its value's, decoded once the file's encoding is known.
+    struct RawLabel {
+        cl::astring label;
+        cl::astring value;
+    };
+    std::unordered_map<const TXWSPSSVal*, RawLabel> rawLabels_;
 };
 
 } // namespace xw
