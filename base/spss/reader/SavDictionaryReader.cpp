@@ -31,6 +31,7 @@ constexpr int32_t kDisplayParameters = 11;
 constexpr int32_t kLongNames = 13;
 constexpr int32_t kVeryLongStrings = 14;
 constexpr int32_t kCharacterEncoding = 20;
+constexpr int32_t kLongStringValueLabels = 21;
 
 // A very long string keeps 252 bytes of each full 255-byte segment (the rest pads).
 constexpr int kSegmentBytes = 252;
@@ -241,6 +242,9 @@ void SavDictionaryReader::ReadExtension() {
     case kVeryLongStrings:
         ReadVeryLongStrings(cl::CodePage::System().ToUnicode(cursor_.ReadBytes(length)));
         break;
+    case kLongStringValueLabels:
+        ReadLongStringValueLabels(length);
+        break;
     case kCharacterEncoding:
         spss_.FDataFileCodePage = cl::CodePage::System().ToUnicode(cursor_.ReadBytes(length));
         break;
@@ -271,6 +275,34 @@ void SavDictionaryReader::ReadMachineFloats(int64_t length) {
         length -= 24;
     }
     cursor_.Skip(length);
+}
+
+// The labels of string variables wider than 8 bytes, whose values do not fit
+// a value-label record. The record names the variable by its long name, known
+// only at the end, so the labels wait there. A record that breaks its own
+// layout loses its labels, not the file.
+void SavDictionaryReader::ReadLongStringValueLabels(int64_t length) {
+    const int64_t start = cursor_.Position();
+    const cl::astring bytes = cursor_.ReadBytes(length);
+    SavCursor record(bytes.data(), bytes.size(), start);
+    std::vector<LongStringLabels> read;
+    try {
+        while (!record.AtEnd()) {
+            LongStringLabels labels;
+            labels.name = record.ReadBytes(record.ReadInt32());
+            record.ReadInt32(); // the width, which the variable's own record gives
+            const int32_t count = record.ReadInt32();
+            if (count < 0 || count > record.Remaining() / 8) Fail(u"zła liczba etykiet", u"bad number of value labels");
+            for (int32_t i = 0; i < count; ++i) {
+                cl::astring value = record.ReadBytes(record.ReadInt32());
+                labels.labels.emplace_back(std::move(value), record.ReadBytes(record.ReadInt32()));
+            }
+            read.push_back(std::move(labels));
+        }
+    } catch (const ESAVFormatError&) {
+        return;
+    }
+    for (LongStringLabels& labels : read) longStringLabels_.push_back(std::move(labels));
 }
 
 template <class Apply>
@@ -378,26 +410,51 @@ void SavDictionaryReader::Complete() {
     spss_.FSAVVarsCount = vars.Count();
     spss_.FIsUTF = spss_.FDataFileCodePage == u"UTF-8";
     DecodeLabels();
+    ApplyLongStringLabels();
     BuildLayout();
 }
 
 void SavDictionaryReader::DecodeLabels() {
-    const cl::CodePage& codePage = cl::CodePage::System();
-    auto decode = [&](const cl::astring& bytes) {
-        return spss_.FIsUTF ? cl::Utf8Decode(bytes) : codePage.ToUnicode(bytes);
-    };
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].rawDesc) spss_.FVarList->VarAt(static_cast<int>(i))->SetDesc(decode(*entries_[i].rawDesc));
+        if (entries_[i].rawDesc) spss_.FVarList->VarAt(static_cast<int>(i))->SetDesc(Decode(*entries_[i].rawDesc));
     if (!spss_.FIsUTF) return;
     for (int l = 0; l < spss_.FValColl->Count(); ++l) {
         const TXWSPSSValList* list = spss_.FValColl->ValListAt(l);
         for (int v = 0; v < list->Count(); ++v) {
             TXWSPSSVal* val = list->ValAt(v);
             const RawLabel& raw = rawLabels_[val];
-            val->FLabel = decode(raw.label);
-            val->FValueText = decode(cl::astring(TrimRightBlanks(raw.value)));
+            val->FLabel = Decode(raw.label);
+            val->FValueText = Decode(cl::astring(TrimRightBlanks(raw.value)));
         }
     }
+}
+
+// Each list goes to the variable of that name that has none yet, a list of
+// its own: the lists of the value-label records compare values as numbers.
+void SavDictionaryReader::ApplyLongStringLabels() {
+    for (const LongStringLabels& labels : longStringLabels_) {
+        const cl::ustring name = cl::AnsiUpperCase(Decode(cl::astring(TrimBytes(labels.name))));
+        TXWSPSSVar* var = nullptr;
+        for (int i = 0; i < spss_.FVarList->Count() && var == nullptr; ++i) {
+            TXWSPSSVar* candidate = spss_.FVarList->VarAt(i);
+            if (candidate->Kind() == vkString &&
+                (cl::AnsiUpperCase(candidate->ID()) == name || cl::AnsiUpperCase(candidate->ShortID()) == name))
+                var = candidate;
+        }
+        if (var == nullptr || var->ValList() != nullptr) continue;
+        auto list = std::make_unique<TXWSPSSValList>();
+        list->FOfStrings = true;
+        for (const auto& [value, label] : labels.labels) {
+            auto val = std::make_unique<TXWSPSSVal>(0, Decode(cl::astring(TrimBytes(label))));
+            val->FValueText = Decode(cl::astring(TrimRightBlanks(value)));
+            list->Add(std::move(val));
+        }
+        var->SetValList(spss_.FValColl->ValListAt(spss_.FValColl->Add(std::move(list))));
+    }
+}
+
+cl::ustring SavDictionaryReader::Decode(const cl::astring& bytes) const {
+    return spss_.FIsUTF ? cl::Utf8Decode(bytes) : cl::CodePage::System().ToUnicode(bytes);
 }
 
 void SavDictionaryReader::BuildLayout() {

@@ -34,6 +34,10 @@ private:
     void ReadLongNames(const cl::ustring& text);
     void ReadVeryLongStrings(const cl::ustring& text);
     void ApplyVeryLongString(int index, int length);
+    void ReadLongStringValueLabels(int64_t length);
+    void ApplyLongStringLabels();
+    // Text of the file as its encoding says: UTF-8, or the system code page.
+    cl::ustring Decode(const cl::astring& bytes) const;
     void Complete();
     void DecodeLabels();
     void BuildLayout();
@@ -74,6 +78,12 @@ private:
         cl::astring value;
     };
     std::unordered_map<const TXWSPSSVal*, RawLabel> rawLabels_;
+    // One variable's labels of a long-string label record, as bytes.
+    struct LongStringLabels {
+        cl::astring name;
+        std::vector<std::pair<cl::astring, cl::astring>> labels; // value, label
+    };
+    std::vector<LongStringLabels> longStringLabels_;
 };
 
 } // namespace xw

@@ -89,3 +89,43 @@ TEST(StringValueLabels, ShowBesideTheFrequencyRows) {
     spss.Clear();
     std::remove((testing_support::TempDir() + "/labelled_strings.###").c_str());
 }
+
+namespace {
+
+// CITY, a string of 10 bytes whose labels only the long-string label record
+// can hold, named there in lower case; two cases. A broken record loses its
+// labels and nothing else.
+std::string LongStringLabels(bool broken) {
+    SavBuilder labels;
+    labels.Int(4).Raw("city").Int(10).Int(broken ? 1000 : 2);
+    labels.Int(10).Text("Warszawa", 10).Int(7).Raw("Stolica");
+    labels.Int(10).Text("Krakow", 10).Int(6).Raw("Krakow");
+    SavBuilder sav;
+    sav.Header(2, 0, 2).String("CITY", 10).Extension(21, labels.bytes).End();
+    sav.Text("Warszawa", 16).Text("Gdansk", 16);
+    return sav.bytes;
+}
+
+} // namespace
+
+TEST(StringValueLabels, OfLongStringsComeFromTheirOwnRecord) {
+    const std::string sav = testing_support::TempDir() + "/long_string_labels.sav";
+    for (const bool broken : {false, true}) {
+        std::ofstream(sav, std::ios::binary) << LongStringLabels(broken);
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromFile(cl::Utf8Decode(sav), nullptr);
+        TXWSPSSVar* city = spss.VarList()->VarAt(0);
+        ASSERT_EQ(spss.VarList()->Count(), 1);
+        if (broken) {
+            EXPECT_EQ(city->ValList(), nullptr);
+            continue;
+        }
+        ASSERT_NE(city->ValList(), nullptr);
+        EXPECT_TRUE(city->ValList()->FOfStrings);
+        spss.SaveSAV2DAT({}, u".###", nullptr);
+        spss.GetVarFreq(city, true, true);
+        EXPECT_EQ(Rows(*city), (std::vector<Row>{{"Gdansk    ", 1, ""}, {"Warszawa  ", 1, "Stolica"}}));
+        spss.Clear();
+        std::remove((testing_support::TempDir() + "/long_string_labels.###").c_str());
+    }
+}
