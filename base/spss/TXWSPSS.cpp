@@ -64,28 +64,30 @@ cl::ustring ClaimCopyName(const cl::ustring& folder, const cl::ustring& stem) {
     throw cl::EFCreateError(cl::FileWriteText(cl::FileWriteFault::CannotCreate) + u" \"" + folder + stem + u".###\".");
 }
 
-// The words of a refused read: the data file, and what the user can do.
+// The words of a refused read: what happened, the data file, and what the
+// user can do.
+cl::ustring RefusalText(const cl::ustring& fileName, const char16_t* polishWhat, const char16_t* polishDo,
+                        const char16_t* englishWhat, const char16_t* englishDo) {
+    const cl::ustring path = u"\r\n\r\n" + ToProgramRelativePath(fileName) + u"\r\n\r\n";
+    return PickLang(polishWhat + path + polishDo, englishWhat + path + englishDo);
+}
+
 cl::ustring ChangedFileText(const cl::ustring& fileName) {
-    const cl::ustring path = ToProgramRelativePath(fileName);
-    return PickLang(u"Plik danych zmienił się od chwili otwarcia:\r\n\r\n" + path +
-                        u"\r\n\r\nOtwórz go ponownie, aby odczytać go w obecnej postaci.",
-                    u"The data file has changed since it was opened:\r\n\r\n" + path +
-                        u"\r\n\r\nOpen it again to read it as it is now.");
+    return RefusalText(fileName, u"Plik danych zmienił się od chwili otwarcia:",
+                       u"Otwórz go ponownie, aby odczytać go w obecnej postaci.",
+                       u"The data file has changed since it was opened:", u"Open it again to read it as it is now.");
 }
 
 cl::ustring GoneFileText(const cl::ustring& fileName) {
-    const cl::ustring path = ToProgramRelativePath(fileName);
-    return PickLang(u"Nie ma już pliku danych:\r\n\r\n" + path +
-                        u"\r\n\r\nNie ma też jego tymczasowej kopii. Przywróć plik i otwórz go ponownie.",
-                    u"The data file is gone:\r\n\r\n" + path +
-                        u"\r\n\r\nIts temporary copy is gone too. Put the file back and open it again.");
+    return RefusalText(fileName, u"Nie ma już pliku danych:",
+                       u"Nie ma też jego tymczasowej kopii. Przywróć plik i otwórz go ponownie.",
+                       u"The data file is gone:",
+                       u"Its temporary copy is gone too. Put the file back and open it again.");
 }
 
 cl::ustring CopyGoneText(const cl::ustring& fileName) {
-    const cl::ustring path = ToProgramRelativePath(fileName);
-    return PickLang(
-        u"Nie ma już tymczasowej kopii danych pliku:\r\n\r\n" + path + u"\r\n\r\nOtwórz plik danych ponownie.",
-        u"The temporary copy of the data of the file is gone:\r\n\r\n" + path + u"\r\n\r\nOpen the data file again.");
+    return RefusalText(fileName, u"Nie ma już tymczasowej kopii danych pliku:", u"Otwórz plik danych ponownie.",
+                       u"The temporary copy of the data of the file is gone:", u"Open the data file again.");
 }
 
 } // namespace
