@@ -105,10 +105,10 @@ constexpr MainTextPair kMainTexts[] = {
     {MainText::WithHeaderSuffix, u" (wybrane pytania, z nagłówkiem)", u" (selected questions, with header)"},
     {MainText::WithoutHeaderSuffix, u" (wybrane pytania, bez nagłówka)", u" (selected questions, without header)"},
     {MainText::ScanNeedsData, u"Nie otwarto pliku danych.", u"No data file is open."},
-    {MainText::ModifiedDroppedFormat, u"Plik projektu zmieniony! Usunięto pytań: %d",
-     u"Project file modified! Questions dropped: %d"},
-    {MainText::NewDroppedFormat, u"Nowy (niezapisany) projekt! Usunięto pytań: %d",
-     u"New (not saved) project! Questions dropped: %d"},
+    {MainText::ModifiedDroppedFormat, u"Projekt zmieniony! Usunięto pytań: %d",
+     u"Project modified! Questions dropped: %d"},
+    {MainText::NewDroppedFormat, u"Nowy projekt! Usunięto pytań: %d",
+     u"New project! Questions dropped: %d"},
 };
 
 // The pairs in key order, checked when compiled so that Get can index them.

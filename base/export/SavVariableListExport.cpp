@@ -45,6 +45,17 @@ cl::ustring JoinTabs(const ExportRow& row) {
     return line;
 }
 
+// A quoted string of the syntax: a quote inside is doubled, and a line break,
+// which would end the command, becomes a blank.
+cl::ustring SyntaxString(const cl::ustring& text) {
+    cl::ustring quoted = u"'";
+    for (const char16_t c : text) {
+        if (c == u'\'') quoted += c;
+        quoted += c == u'\r' || c == u'\n' ? u' ' : c;
+    }
+    return quoted + u"'";
+}
+
 } // namespace
 
 const ExportRow& VariableTableHeader() {
@@ -81,7 +92,7 @@ std::vector<ExportRow> BuildValueListRows(const TXWSPSS& spss, TXWProgress* prog
         const TXWSPSSValList& list = *lists.ValListAt(n);
         for (int k = 0; k < list.Count(); ++k) {
             const TXWSPSSVal& val = *list.ValAt(k);
-            rows.push_back({k == 0 ? ListName(n + 1) : u"", cl::FloatToStr(val.FValue), val.FLabel});
+            rows.push_back({k == 0 ? ListName(n + 1) : u"", list.ValueShown(val), val.FLabel});
         }
     }
     return rows;
@@ -124,8 +135,8 @@ void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl:
                  bool ASaveVarLab) {
     const cl::ustring target = ASPSFileName.empty() ? cl::ChangeFileExt(spss.FSAVFileName, ASPSFileExt) : ASPSFileName;
     cl::TextFileWriter file(target);
-    file.WriteLine(u"FILE HANDLE fileX /name='" + cl::ChangeFileExt(spss.FSAVFileName, u".dat") + u"' /lrecl=" +
-                   cl::IntToStr(spss.FSAVRecLength) + u".");
+    file.WriteLine(u"FILE HANDLE fileX /name=" + SyntaxString(cl::ChangeFileExt(spss.FSAVFileName, u".dat")) +
+                   u" /lrecl=" + cl::IntToStr(spss.FSAVRecLength) + u".");
     file.Write(u"DATA LIST FILE=fileX /");
     const TXWSPSSVarList& vars = *spss.VarList();
     for (int i = 0; i < vars.Count(); ++i) {
@@ -141,12 +152,16 @@ void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl:
     }
     file.WriteLine(u".");
     if (ASaveVarLab) {
-        file.WriteLine(u"VARIABLE LABELS");
+        // A command without a label is an error to the statistics program.
+        bool anyLabel = false;
         for (int i = 0; i < vars.Count(); ++i) {
             const TXWSPSSVar& var = *vars.VarAt(i);
-            if (!var.Desc().empty()) file.WriteLine(u" " + var.ID() + u" '" + var.Desc() + u"'");
+            if (var.Desc().empty()) continue;
+            if (!anyLabel) file.WriteLine(u"VARIABLE LABELS");
+            anyLabel = true;
+            file.WriteLine(u" " + var.ID() + u" " + SyntaxString(var.Desc()));
         }
-        file.WriteLine(u".");
+        if (anyLabel) file.WriteLine(u".");
         file.WriteLine(u"EXE.");
     }
     file.Close();

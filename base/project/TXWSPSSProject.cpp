@@ -318,6 +318,10 @@ TXWSPSSProject::OpenOutcome TXWSPSSProject::OpenDataFile(const cl::ustring& AFil
 // copy for the variables on screen, refuse instead (TXWSPSS::RequireDATCopy).
 DataFileCheck TXWSPSSProject::ReadDataFileAnewIfChanged() {
     if (!FSAVLoaded || FSPSS->FSAVFileName.empty() || !FSPSS->DataFileChanged()) return DataFileCheck::Unchanged;
+    // A file gone cannot be read anew: the lists need only the dictionary, and
+    // the fixed-ASCII export is served from the copy (or refused in words
+    // that say the file is gone).
+    if (FSPSS->DataFileGone()) return DataFileCheck::Unchanged;
     const cl::ustring fileName = FSPSS->FSAVFileName;
     switch (OpenDataFile(fileName, true)) {
     case OpenOutcome::Opened:
@@ -333,11 +337,15 @@ DataFileCheck TXWSPSSProject::ReadDataFileAnewIfChanged() {
 
 void TXWSPSSProject::SwitchDataFile(std::unique_ptr<TXWSPSS> spss, const cl::ustring& fileName,
                                     const cl::ustring& copy) {
+    // The project file names its data file: another file in place of an open
+    // one is a change to save, even when its variables are the same.
+    const cl::ustring previousFile = FSPSS->FSAVFileName;
     {
         ReplacementScope replacing(*this);
         FSPSS = std::move(spss);
         FSAVFileName = fileName;
     }
+    if (!previousFile.empty() && previousFile != fileName) FProjNeedSave = true;
     FSAVLoaded = true;
     // The copy of the file before goes, unless it is the new copy or the new
     // data file itself.

@@ -155,6 +155,12 @@ bool DecryptFromFile(const cl::ustring& AFileName, cl::MemoryStream& AStream, cl
     // caller, not also as a wrong identifier.
     if (file.Size() < kFileIDSize) throw cl::EReadError(u"Stream read error");
     if (!CheckFileID(file, AFileID, true)) return false;
+    // The script is deciphered whole before a line of it is read: a file far
+    // beyond any project's size (another file, damaged) is refused before
+    // seconds and hundreds of megabytes go into deciphering it.
+    if (file.Size() - kFileIDSize - static_cast<std::int64_t>(kCryptSaltSize) > kMaxProjectScriptSize)
+        throw cl::Exception(
+            PickLang(u"Plik jest za duży jak na plik projektu.", u"The file is too large for a project file."));
     Decrypt(file, AStream, APassword);
     AStream.SetPosition(0);
     return true;

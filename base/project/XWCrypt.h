@@ -16,6 +16,9 @@ inline constexpr std::size_t kCryptSaltSize = 16;
 inline constexpr std::size_t kCryptKeySize = 32;
 inline constexpr std::uint32_t kCryptKDFIndex = 1;
 inline constexpr std::size_t kCryptChunkSize = 8192;
+// The largest project script read: a project over a dictionary of hundreds of
+// thousands of long-named variables stays well below it.
+inline constexpr std::int64_t kMaxProjectScriptSize = std::int64_t{64} << 20;
 
 // Writes the 13-byte identifier of AFileID and the enciphered whole of AStream
 // into AFileName through a temporary file, so a failed save leaves the old file.
@@ -24,7 +27,8 @@ bool EncryptToFile(cl::MemoryStream& AStream, const cl::ustring& AFileName, cl::
                    cl::ustring_view APassword);
 // False when the file does not exist or its identifier differs from AFileID
 // (after the identifier box). Otherwise deciphers the rest into AStream, rewinds
-// it and returns true; errors while deciphering are raised.
+// it and returns true; errors while deciphering are raised, and a file of a
+// script beyond kMaxProjectScriptSize is refused before it is deciphered.
 bool DecryptFromFile(const cl::ustring& AFileName, cl::MemoryStream& AStream, cl::ustring_view APassword,
                      cl::ustring_view AFileID);
 

@@ -49,33 +49,45 @@ cl::ustring ClaimCopyName(const cl::ustring& folder, const cl::ustring& stem) {
     constexpr int kAttempts = 16;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const cl::ustring name = folder + stem + (attempt == 0 ? cl::ustring() : u"~" + RandomTag()) + u".###";
+        if (cl::FileExists(name)) continue;
+        // Claimed before it is made: a later start removes it should the
+        // program be killed at any moment after.
+        cl::TempFileLedger::Claim(name);
         try {
             cl::FileStream claim(name, cl::fmCreateNew | cl::fmShareExclusive);
-            // The name is this program's from now: a later start removes it
-            // should the program be killed before it does.
-            cl::TempFileLedger::Claim(name);
             return name;
         } catch (const cl::EFCreateError&) {
+            cl::TempFileLedger::Release(name);
             if (!cl::FileExists(name)) throw;
         }
     }
     throw cl::EFCreateError(cl::FileWriteText(cl::FileWriteFault::CannotCreate) + u" \"" + folder + stem + u".###\".");
 }
 
-// The words of a refused read: the data file, and what the user can do.
+// The words of a refused read: what happened, the data file, and what the
+// user can do.
+cl::ustring RefusalText(const cl::ustring& fileName, const char16_t* polishWhat, const char16_t* polishDo,
+                        const char16_t* englishWhat, const char16_t* englishDo) {
+    const cl::ustring path = u"\r\n\r\n" + ToProgramRelativePath(fileName) + u"\r\n\r\n";
+    return PickLang(polishWhat + path + polishDo, englishWhat + path + englishDo);
+}
+
 cl::ustring ChangedFileText(const cl::ustring& fileName) {
-    const cl::ustring path = ToProgramRelativePath(fileName);
-    return PickLang(u"Plik danych zmienił się od chwili otwarcia:\r\n\r\n" + path +
-                        u"\r\n\r\nOtwórz go ponownie, aby odczytać go w obecnej postaci.",
-                    u"The data file has changed since it was opened:\r\n\r\n" + path +
-                        u"\r\n\r\nOpen it again to read it as it is now.");
+    return RefusalText(fileName, u"Plik danych zmienił się od chwili otwarcia:",
+                       u"Otwórz go ponownie, aby odczytać go w obecnej postaci.",
+                       u"The data file has changed since it was opened:", u"Open it again to read it as it is now.");
+}
+
+cl::ustring GoneFileText(const cl::ustring& fileName) {
+    return RefusalText(fileName, u"Nie ma już pliku danych:",
+                       u"Nie ma też jego tymczasowej kopii. Przywróć plik i otwórz go ponownie.",
+                       u"The data file is gone:",
+                       u"Its temporary copy is gone too. Put the file back and open it again.");
 }
 
 cl::ustring CopyGoneText(const cl::ustring& fileName) {
-    const cl::ustring path = ToProgramRelativePath(fileName);
-    return PickLang(
-        u"Nie ma już tymczasowej kopii danych pliku:\r\n\r\n" + path + u"\r\n\r\nOtwórz plik danych ponownie.",
-        u"The temporary copy of the data of the file is gone:\r\n\r\n" + path + u"\r\n\r\nOpen the data file again.");
+    return RefusalText(fileName, u"Nie ma już tymczasowej kopii danych pliku:", u"Otwórz plik danych ponownie.",
+                       u"The temporary copy of the data of the file is gone:", u"Open the data file again.");
 }
 
 } // namespace
@@ -122,10 +134,17 @@ void TXWSPSS::SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& dat
                                                       u"Saving ASCII data file (%d cases)...");
         progress->SetTxt(cl::Format(text, {FSAVRecsCount}));
     }
-    cl::FileStream data(FSAVFileName, cl::fmOpenRead | cl::fmShareDenyWrite);
-    RequireReadFile(data);
     cl::SafeFileWriter writer(target);
-    WriteSAV2DAT(data, writer.GetStream(), progress);
+    if (DataFileGone()) {
+        // The copy holds every case in the export's layout.
+        RequireDATCopy();
+        cl::FileStream copy(DATCopyFileName(), cl::fmOpenRead | cl::fmShareDenyWrite);
+        writer.GetStream().CopyFrom(copy, copy.Size());
+    } else {
+        cl::FileStream data(FSAVFileName, cl::fmOpenRead | cl::fmShareDenyWrite);
+        RequireReadFile(data);
+        WriteSAV2DAT(data, writer.GetStream(), progress);
+    }
     writer.Commit();
 }
 
@@ -181,9 +200,19 @@ bool TXWSPSS::DataFileChanged() const {
     }
 }
 
+bool TXWSPSS::DataFileGone() const {
+    return stamp_ && !cl::FileExists(FSAVFileName);
+}
+
+// A data file gone leaves its copy whole: what the copy serves goes on.
 void TXWSPSS::RequireDATCopy() const {
+    const bool copyThere = FSAVFileName.empty() || cl::FileExists(DATCopyFileName());
+    if (DataFileGone()) {
+        if (copyThere) return;
+        throw ESAVFileChanged(GoneFileText(FSAVFileName));
+    }
     if (DataFileChanged()) throw ESAVFileChanged(ChangedFileText(FSAVFileName));
-    if (!FSAVFileName.empty() && !cl::FileExists(DATCopyFileName())) throw ESAVFileChanged(CopyGoneText(FSAVFileName));
+    if (!copyThere) throw ESAVFileChanged(CopyGoneText(FSAVFileName));
 }
 
 void TXWSPSS::RequireReadFile(cl::FileStream& data) const {

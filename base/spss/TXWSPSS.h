@@ -52,8 +52,9 @@ public:
     // Writes the fixed-ASCII copy of the cases: to datFileName, or when that is
     // empty beside the data file with the extension datFileExt (".###" for the
     // temporary copy). Refuses an output that is the data file itself, and a
-    // data file changed since its dictionary was read (ESAVFileChanged). The
-    // old output stays untouched when writing fails.
+    // data file changed since its dictionary was read (ESAVFileChanged). A data
+    // file gone since is served from its temporary copy. The old output stays
+    // untouched when writing fails.
     void SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& datFileExt, TXWProgress* progress);
     // Writes the temporary copy into folder (empty: beside the data file) under
     // a name no other copy holds: the data file's name with ".###" when no file
@@ -74,10 +75,14 @@ public:
     // read from: another size, write time or dictionary, or gone. False for a
     // dictionary read from a stream.
     bool DataFileChanged() const;
+    // Whether the data file the dictionary was read from is no longer there.
+    // False for a dictionary read from a stream.
+    bool DataFileGone() const;
     // The temporary copy's name: FDATCopyFileName, else beside the data file.
     cl::ustring DATCopyFileName() const;
     // Raises ESAVFileChanged, naming the data file, when the copy cannot be
-    // read for it: the data file changed, or the copy is gone.
+    // read for it: the data file changed, or the copy is gone. A data file
+    // gone with its copy whole is no reason: the copy holds its cases.
     void RequireDATCopy() const;
 
     void Clear();

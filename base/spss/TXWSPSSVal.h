@@ -15,6 +15,9 @@ public:
 
     double FValue = 0;
     cl::ustring FLabel;
+    // The value of a string variable's label as text, trailing blanks dropped:
+    // the file keeps it in the 8 bytes FValue is read from.
+    cl::ustring FValueText;
 };
 
 } // namespace xw

@@ -16,9 +16,18 @@ public:
     TXWSPSSVal* ValAt(int index) const { return static_cast<TXWSPSSVal*>(CheckedAt(index)); }
     // The first label with exactly this value, or nullptr.
     TXWSPSSVal* ValByValue(double value) const;
+    // The first label whose FValueText is text without its trailing blanks, or
+    // nullptr.
+    TXWSPSSVal* ValByText(cl::ustring_view text) const;
+    // The value in the form the exports write: the text of a string value, else
+    // the number in the general floating-point form.
+    cl::ustring ValueShown(const TXWSPSSVal& val) const;
     // Same count, and every label here has a partner of the same value whose text
     // is equal ignoring case; order does not matter.
     bool IsSame(const TXWSPSSValList& other) const;
+
+    // The list labels the values of string variables.
+    bool FOfStrings = false;
 };
 
 } // namespace xw

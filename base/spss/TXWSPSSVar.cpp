@@ -104,8 +104,12 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
     auto rows = std::make_unique<TXWSPSSFreqList>();
     // A value's number matters only to a missing-value or label list: without
     // them none is read, of as many values as there are cases.
-    const bool numbersMatter = FMisList != nullptr || FValList != nullptr;
+    const bool numbersMatter = FKind == vkNumeric && (FMisList != nullptr || FValList != nullptr);
     counter.ForEachRun(caseSens, [&](cl::ustring_view text, int count) {
+        if (FKind == vkString) {
+            rows->AddFreq(cl::ustring(text), count, false, FValList != nullptr ? FValList->ValByText(text) : nullptr);
+            return;
+        }
         double number = 0;
         const bool isNumber = numbersMatter && cl::TryStrToFloat(text, number);
         if (isNumber && IsMis(number)) {

@@ -119,16 +119,18 @@ SafeFileWriter::SafeFileWriter(ustring targetPath) : target_(std::move(targetPat
     for (int attempt = 0; attempt < 16 && !stream_; ++attempt) {
         temporary_ = TemporaryNameFor(target_);
         if (FileExists(temporary_)) continue;
+        // A program killed while it writes leaves the half-written file to the
+        // next start: the name is claimed before the file is made.
+        TempFileLedger::Claim(temporary_);
         try {
             stream_ = std::make_unique<FileStream>(temporary_, fmCreate | fmShareExclusive);
         } catch (const EFCreateError&) {
-            throw EFCreateError(Message(FileWriteFault::CannotCreate, target_, SystemErrorMessage(LastSystemError())));
+            const ustring reason = SystemErrorMessage(LastSystemError());
+            TempFileLedger::Release(temporary_);
+            throw EFCreateError(Message(FileWriteFault::CannotCreate, target_, reason));
         }
     }
     if (!stream_) throw EFCreateError(Message(FileWriteFault::CannotCreate, target_, ustring()));
-    // A program killed while it writes leaves the half-written file to the
-    // next start.
-    TempFileLedger::Claim(temporary_);
     checked_ = std::make_unique<TargetStream>(*stream_, target_);
 }
 

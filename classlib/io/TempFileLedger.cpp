@@ -113,6 +113,11 @@ void StopLocked(RunningLedger& running, bool keepFile) {
     running.path.clear();
 }
 
+std::function<void(const ustring&)>& ClaimWatcher() {
+    static std::function<void(const ustring&)> watcher;
+    return watcher;
+}
+
 } // namespace
 
 int TempFileLedger::Start(const ustring& folder) {
@@ -138,10 +143,17 @@ void TempFileLedger::Stop() {
 
 void TempFileLedger::Claim(const ustring& path) {
     RunningLedger& running = Running();
-    std::lock_guard hold(running.lock);
-    if (!running.file) return;
-    running.claimed.insert(path);
-    Write(running, kClaimMark, path);
+    {
+        std::lock_guard hold(running.lock);
+        if (!running.file) return;
+        running.claimed.insert(path);
+        Write(running, kClaimMark, path);
+    }
+    if (ClaimWatcher()) ClaimWatcher()(path);
+}
+
+void TempFileLedger::WatchClaimsForTests(std::function<void(const ustring&)> watcher) {
+    ClaimWatcher() = std::move(watcher);
 }
 
 void TempFileLedger::Release(const ustring& path) {

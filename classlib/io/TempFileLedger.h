@@ -10,6 +10,8 @@
 
 #include "classlib/core/Types.h"
 
+#include <functional>
+
 namespace cl {
 
 class TempFileLedger {
@@ -22,8 +24,10 @@ public:
     // The end of a clean run: the ledger goes when it claims nothing more,
     // and stays otherwise, for a later start to finish.
     static void Stop();
-    // A temporary file was just made under this name, before anything is
-    // written into it: a later start may remove it once this process is gone.
+    // A temporary file is about to be made under this name: a later start may
+    // remove it once this process is gone. Claimed before it is made, so that
+    // no moment leaves a file of this process that no ledger names; a name
+    // that could not be made is released.
     static void Claim(const ustring& path);
     // The owner deleted the file, or gave it another name: the name is no
     // longer this process's to remove.
@@ -37,6 +41,8 @@ public:
     // Lets go of the ledger as a killed process does: the file stays with
     // every claim, held by nobody.
     static void AbandonForTests();
+    // Called with each name once its claim is written (tests); empty: none.
+    static void WatchClaimsForTests(std::function<void(const ustring&)> watcher);
 };
 
 } // namespace cl

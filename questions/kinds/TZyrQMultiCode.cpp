@@ -31,13 +31,6 @@ bool TZyrQMultiCode::LoadFromZyr_Private(TWNTScanner& scanner) {
     return true;
 }
 
-// The words of earlier project files load as they stand and give the value form.
-cl::ustring TZyrQMultiCode::InvalidSetting() const {
-    for (const char16_t* word : {u"value", u"label", u"varlabel", u"vallist"})
-        if (FValueFrom == word) return {};
-    return u"ValueFrom = " + FValueFrom;
-}
-
 void TZyrQMultiCode::SaveToZyr_Private(cl::Stream& stream, int& indent) const {
     WriteValueRaw(stream, indent, u"ValueFrom", {}, ScriptNames::ValueFromWord(FValueFrom));
 }

@@ -36,11 +36,6 @@ bool TZyrQMultiDich::LoadFromZyr_Private(TWNTScanner& scanner) {
     return true;
 }
 
-cl::ustring TZyrQMultiDich::InvalidSetting() const {
-    if (FValueFrom != u"value" && FValueFrom != u"label") return u"ValueFrom = " + FValueFrom;
-    return {};
-}
-
 void TZyrQMultiDich::SaveToZyr_Private(cl::Stream& stream, int& indent) const {
     WriteValueRaw(stream, indent, u"ValueFrom", {}, ScriptNames::ValueFromWord(FValueFrom));
 }

@@ -15,7 +15,6 @@ public:
     std::unique_ptr<xw::TXWObject> CopySelf() const override { return Copy<TZyrQMultiDich>(this); }
 
     bool LoadFromZyr_Private(scan::TWNTScanner& scanner) override;
-    cl::ustring InvalidSetting() const override;
     void SaveToZyr_Private(cl::Stream& stream, int& indent) const override;
     void CopySettings(const TZyrQ& templateQ) override;
     void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const override;

@@ -40,7 +40,11 @@ cl::ustring TZyrQScale::InvalidSetting() const {
     if (FLower < 0) return u"Lower = " + cl::IntToStr(FLower);
     if (static_cast<std::int64_t>(Largest()) - Smallest() + 1 > 1000)
         return u"Upper = " + cl::IntToStr(FUpper) + u", Lower = " + cl::IntToStr(FLower);
-    if (FNBox != 0 && FNBox != 2 && FNBox != 3) return u"NBox = " + cl::IntToStr(FNBox);
+    // A box reaches no further than the scale: a wider one would run into
+    // negative codes, which the VAR text cannot carry. A box of another size
+    // than the dialog offers is written as it stands.
+    if (FNBox < 0 || static_cast<std::int64_t>(FNBox) > static_cast<std::int64_t>(Largest()) - Smallest() + 1)
+        return u"NBox = " + cl::IntToStr(FNBox);
     return {};
 }
 

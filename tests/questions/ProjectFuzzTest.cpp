@@ -117,8 +117,7 @@ TEST(ProjectFuzz, InputsThatOnceFailed) {
         {"box size 7", "Set Questions Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 7; End; End;", false},
         {"negative fraction", "Set Questions Set Mean Id = M; VarList = Z; Fract = -1; End; End;", false},
         {"fraction as wide as the field", "Set Questions Set Mean Id = M; VarList = Z; Fract = 99; End; End;", false},
-        {"unknown value source", "Set Questions Set MultiDich Id = D; VarList = BOOL1; ValueFrom = x; End; End;",
-         false},
+        {"unknown value source", "Set Questions Set MultiDich Id = D; VarList = BOOL1; ValueFrom = x; End; End;", true},
         {"second project definition", "Set Questions End;\r\nSet Project SAVFileName = \"\"; End;", false},
         {"default questions", DefaultFuzzQuestions(), true},
     };

@@ -428,16 +428,13 @@ TEST_F(ZyrProjectTest, SettingsOutsideTheirRangeFailTheLoadNamingTheQuestion) {
         {"Set Scale Id = S; VarList = X; Upper = 5; Lower = -2147483648; End;",
          u"Question S: invalid setting Lower = -2147483648."},
         {"Set Scale Id = S; VarList = X; Upper = -1; Lower = 3; End;", u"Question S: invalid setting Upper = -1."},
-        {"Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 4; End;",
-         u"Question S: invalid setting NBox = 4."},
-        {"Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 1; End;",
-         u"Question S: invalid setting NBox = 1."},
+        // A box wider than the scale, or below nothing, runs into negative codes.
+        {"Set Scale Id = S; VarList = X; Upper = 5; Lower = 1; NBox = 6; End;",
+         u"Question S: invalid setting NBox = 6."},
+        {"Set Scale Id = S; VarList = X; Upper = 1; Lower = 5; NBox = -1; End;",
+         u"Question S: invalid setting NBox = -1."},
         {"Set Mean Id = Z; VarList = Z; Fract = -1; End;", u"Question Z: invalid setting Fract = -1."},
         {"Set Mean Id = Z; VarList = Z; Fract = 6; End;", u"Question Z: invalid setting Fract = 6."},
-        {"Set MultiDich Id = B; VarList = BOOL1; ValueFrom = other; End;",
-         u"Question B: invalid setting ValueFrom = other."},
-        {"Set MultiCode Id = C; VarList = CA_SUBVAR_1; ValueFrom = codes; End;",
-         u"Question C: invalid setting ValueFrom = codes."},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -460,6 +457,39 @@ TEST_F(ZyrProjectTest, SettingsOutsideTheirRangeFailTheLoadNamingTheQuestion) {
                               "Set Mean Id = N; VarList = NOSUCH; Fract = 3; End;\r\nEnd;\r\n";
     EXPECT_TRUE(project_->DoLoadProj(U(WriteProjectFile("edges.zyr", edges))));
     EXPECT_EQ(project_->QList()->Count(), 3);
+}
+
+// Settings the dialogs do not offer still make well-formed VAR text: a box of
+// one or four answers is written as stored, another value source as "value".
+TEST_F(ZyrProjectTest, SettingsTheDialogsDoNotOfferLoadAndAreUsed) {
+    const std::string script = ProjectDefinition() +
+                               "Set Questions\r\n"
+                               "Set Scale Id = ONE; VarList = X; Upper = 5; Lower = 1; NBox = 1; End;\r\n"
+                               "Set Scale Id = FOUR; VarList = X; Upper = 1; Lower = 5; NBox = 4; End;\r\n"
+                               "Set Scale Id = ALL; VarList = X; Upper = 5; Lower = 1; NBox = 5; End;\r\n"
+                               "Set MultiDich Id = B; VarList = BOOL1; ValueFrom = other; End;\r\n"
+                               "Set MultiCode Id = C; VarList = CA_SUBVAR_1; ValueFrom = codes; End;\r\nEnd;\r\n";
+    ASSERT_TRUE(project_->DoLoadProj(U(WriteProjectFile("offered.zyr", script))));
+    TZyrQList& questions = *project_->QList();
+    ASSERT_EQ(questions.Count(), 5);
+    EXPECT_EQ(dynamic_cast<TZyrQScale&>(*questions.QAt(0)).FNBox, 1);
+    EXPECT_EQ(dynamic_cast<TZyrQScale&>(*questions.QAt(1)).FNBox, 4);
+    EXPECT_EQ(dynamic_cast<TZyrQMultiDich&>(*questions.QAt(3)).FValueFrom, u"other");
+    EXPECT_FALSE(dynamic_cast<TZyrQMultiDich&>(*questions.QAt(3)).FromLabels());
+    EXPECT_EQ(dynamic_cast<TZyrQMultiCode&>(*questions.QAt(4)).FValueFrom, u"codes");
+    questions.SetSelectedState(true);
+    const cl::ustring var = questions.GetVARText(true);
+    EXPECT_NE(var.find(u"\r\n5-5: top "), cl::ustring::npos);
+    EXPECT_NE(var.find(u"\r\n1-1: bottom "), cl::ustring::npos);
+    EXPECT_NE(var.find(u"\r\n1-4: top "), cl::ustring::npos);
+    EXPECT_NE(var.find(u"\r\n2-5: bottom "), cl::ustring::npos);
+    EXPECT_NE(var.find(u"\r\n1-5: top "), cl::ustring::npos);
+    // Saved and read again, the words and sizes stay as they were.
+    ASSERT_TRUE(project_->DoSaveProj(false));
+    auto again = TXWSPSSProject::New<TZyrProject>();
+    ASSERT_TRUE(again->DoLoadProj(project_->FProjFileName));
+    EXPECT_EQ(dynamic_cast<TZyrQMultiCode&>(*again->QList()->QAt(4)).FValueFrom, u"codes");
+    EXPECT_EQ(dynamic_cast<TZyrQScale&>(*again->QList()->QAt(1)).FNBox, 4);
 }
 
 TEST_F(ZyrProjectTest, ALoadFailureSaysWhy) {

@@ -34,8 +34,10 @@ cl::ustring FreqTable::BarLabel(const TXWSPSSFreq& row) {
 
 cl::ustring FreqTable::ValueCell(const TXWSPSSFreq& row) {
     const cl::ustring label = row.FreqLabel();
+    // A string value keeps the blanks that fill its field: they stay out of
+    // the row's text, as a number's leading ones do.
     if (label.empty()) return cl::Trim(row.FFreqValue);
-    return cl::Trim(cl::Format(u"%s: %s", {row.FFreqValue, label}));
+    return cl::Trim(cl::Format(u"%s: %s", {cl::Trim(row.FFreqValue), label}));
 }
 
 cl::ustring FreqTable::CountCell(const TXWSPSSFreq& row) {

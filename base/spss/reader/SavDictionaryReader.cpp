@@ -7,6 +7,7 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace xw {
@@ -30,6 +31,7 @@ constexpr int32_t kDisplayParameters = 11;
 constexpr int32_t kLongNames = 13;
 constexpr int32_t kVeryLongStrings = 14;
 constexpr int32_t kCharacterEncoding = 20;
+constexpr int32_t kLongStringValueLabels = 21;
 
 // A very long string keeps 252 bytes of each full 255-byte segment (the rest pads).
 constexpr int kSegmentBytes = 252;
@@ -41,6 +43,12 @@ cl::astring_view TrimBytes(cl::astring_view bytes) {
     while (begin < end && static_cast<unsigned char>(bytes[begin]) <= 32) ++begin;
     while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= 32) --end;
     return bytes.substr(begin, end - begin);
+}
+
+// A string value fills its 8 bytes with blanks, or with NULs as some writers do.
+cl::astring_view TrimRightBlanks(cl::astring_view bytes) {
+    const size_t end = bytes.find_last_not_of(cl::astring_view(" \0", 2));
+    return end == cl::astring_view::npos ? cl::astring_view() : bytes.substr(0, end + 1);
 }
 
 int64_t PaddedTo(int64_t length, int64_t unit) {
@@ -170,14 +178,21 @@ void SavDictionaryReader::ReadValueLabels() {
     // before anything is read.
     if (count < 0 || count > cursor_.Remaining() / 16) Fail(u"zła liczba etykiet", u"bad number of value labels");
     auto list = std::make_unique<TXWSPSSValList>();
-    std::vector<std::pair<TXWSPSSVal*, cl::astring>> raw;
+    std::vector<std::pair<TXWSPSSVal*, RawLabel>> raw;
     for (int32_t i = 0; i < count; ++i) {
-        const double value = cursor_.ReadDouble();
+        // The same 8 bytes are a number, or the value of a string variable: the
+        // variable-index record after the labels tells which.
+        const cl::astring valueBytes(cursor_.ReadBytes(8));
+        uint64_t bits = 0;
+        for (int b = 7; b >= 0; --b) bits = bits << 8 | static_cast<unsigned char>(valueBytes[static_cast<size_t>(b)]);
+        double value = 0;
+        std::memcpy(&value, &bits, sizeof value);
         const int length = cursor_.ReadByte();
         const cl::astring bytes(TrimBytes(cursor_.ReadBytes(length)));
         cursor_.Skip(PaddedTo(1 + length, 8) - (1 + length));
         auto val = std::make_unique<TXWSPSSVal>(value, cl::CodePage::System().ToUnicode(bytes));
-        raw.emplace_back(val.get(), bytes);
+        val->FValueText = cl::CodePage::System().ToUnicode(TrimRightBlanks(valueBytes));
+        raw.emplace_back(val.get(), RawLabel{bytes, valueBytes});
         list->Add(std::move(val));
     }
     const int listsBefore = spss_.FValColl->Count();
@@ -197,7 +212,9 @@ void SavDictionaryReader::ReadValueLabelIndices() {
         const int32_t index = cursor_.ReadInt32();
         if (index < 1 || index > static_cast<int64_t>(entries_.size()))
             Fail(u"indeks zmiennej poza słownikiem", u"variable index outside the dictionary");
-        entries_[static_cast<size_t>(index - 1)].var->SetValList(lastValList_);
+        const Entry& entry = entries_[static_cast<size_t>(index - 1)];
+        entry.var->SetValList(lastValList_);
+        if (entry.width != 0) lastValList_->FOfStrings = true;
     }
 }
 
@@ -224,6 +241,9 @@ void SavDictionaryReader::ReadExtension() {
         break;
     case kVeryLongStrings:
         ReadVeryLongStrings(cl::CodePage::System().ToUnicode(cursor_.ReadBytes(length)));
+        break;
+    case kLongStringValueLabels:
+        ReadLongStringValueLabels(length);
         break;
     case kCharacterEncoding:
         spss_.FDataFileCodePage = cl::CodePage::System().ToUnicode(cursor_.ReadBytes(length));
@@ -255,6 +275,34 @@ void SavDictionaryReader::ReadMachineFloats(int64_t length) {
         length -= 24;
     }
     cursor_.Skip(length);
+}
+
+// The labels of string variables wider than 8 bytes, whose values do not fit
+// a value-label record. The record names the variable by its long name, known
+// only at the end, so the labels wait there. A record that breaks its own
+// layout loses its labels, not the file.
+void SavDictionaryReader::ReadLongStringValueLabels(int64_t length) {
+    const int64_t start = cursor_.Position();
+    const cl::astring bytes = cursor_.ReadBytes(length);
+    SavCursor record(bytes.data(), bytes.size(), start);
+    std::vector<LongStringLabels> read;
+    try {
+        while (!record.AtEnd()) {
+            LongStringLabels labels;
+            labels.name = record.ReadBytes(record.ReadInt32());
+            record.ReadInt32(); // the width, which the variable's own record gives
+            const int32_t count = record.ReadInt32();
+            if (count < 0 || count > record.Remaining() / 8) Fail(u"zła liczba etykiet", u"bad number of value labels");
+            for (int32_t i = 0; i < count; ++i) {
+                cl::astring value = record.ReadBytes(record.ReadInt32());
+                labels.labels.emplace_back(std::move(value), record.ReadBytes(record.ReadInt32()));
+            }
+            read.push_back(std::move(labels));
+        }
+    } catch (const ESAVFormatError&) {
+        return;
+    }
+    for (LongStringLabels& labels : read) longStringLabels_.push_back(std::move(labels));
 }
 
 template <class Apply>
@@ -362,24 +410,51 @@ void SavDictionaryReader::Complete() {
     spss_.FSAVVarsCount = vars.Count();
     spss_.FIsUTF = spss_.FDataFileCodePage == u"UTF-8";
     DecodeLabels();
+    ApplyLongStringLabels();
     BuildLayout();
 }
 
 void SavDictionaryReader::DecodeLabels() {
-    const cl::CodePage& codePage = cl::CodePage::System();
-    auto decode = [&](const cl::astring& bytes) {
-        return spss_.FIsUTF ? cl::Utf8Decode(bytes) : codePage.ToUnicode(bytes);
-    };
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].rawDesc) spss_.FVarList->VarAt(static_cast<int>(i))->SetDesc(decode(*entries_[i].rawDesc));
+        if (entries_[i].rawDesc) spss_.FVarList->VarAt(static_cast<int>(i))->SetDesc(Decode(*entries_[i].rawDesc));
     if (!spss_.FIsUTF) return;
     for (int l = 0; l < spss_.FValColl->Count(); ++l) {
         const TXWSPSSValList* list = spss_.FValColl->ValListAt(l);
         for (int v = 0; v < list->Count(); ++v) {
             TXWSPSSVal* val = list->ValAt(v);
-            val->FLabel = decode(rawLabels_[val]);
+            const RawLabel& raw = rawLabels_[val];
+            val->FLabel = Decode(raw.label);
+            val->FValueText = Decode(cl::astring(TrimRightBlanks(raw.value)));
         }
     }
+}
+
+// Each list goes to the variable of that name that has none yet, a list of
+// its own: the lists of the value-label records compare values as numbers.
+void SavDictionaryReader::ApplyLongStringLabels() {
+    for (const LongStringLabels& labels : longStringLabels_) {
+        const cl::ustring name = cl::AnsiUpperCase(Decode(cl::astring(TrimBytes(labels.name))));
+        TXWSPSSVar* var = nullptr;
+        for (int i = 0; i < spss_.FVarList->Count() && var == nullptr; ++i) {
+            TXWSPSSVar* candidate = spss_.FVarList->VarAt(i);
+            if (candidate->Kind() == vkString &&
+                (cl::AnsiUpperCase(candidate->ID()) == name || cl::AnsiUpperCase(candidate->ShortID()) == name))
+                var = candidate;
+        }
+        if (var == nullptr || var->ValList() != nullptr) continue;
+        auto list = std::make_unique<TXWSPSSValList>();
+        list->FOfStrings = true;
+        for (const auto& [value, label] : labels.labels) {
+            auto val = std::make_unique<TXWSPSSVal>(0, Decode(cl::astring(TrimBytes(label))));
+            val->FValueText = Decode(cl::astring(TrimRightBlanks(value)));
+            list->Add(std::move(val));
+        }
+        var->SetValList(spss_.FValColl->ValListAt(spss_.FValColl->Add(std::move(list))));
+    }
+}
+
+cl::ustring SavDictionaryReader::Decode(const cl::astring& bytes) const {
+    return spss_.FIsUTF ? cl::Utf8Decode(bytes) : cl::CodePage::System().ToUnicode(bytes);
 }
 
 void SavDictionaryReader::BuildLayout() {

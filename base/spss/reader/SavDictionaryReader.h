@@ -34,6 +34,10 @@ private:
     void ReadLongNames(const cl::ustring& text);
     void ReadVeryLongStrings(const cl::ustring& text);
     void ApplyVeryLongString(int index, int length);
+    void ReadLongStringValueLabels(int64_t length);
+    void ApplyLongStringLabels();
+    // Text of the file as its encoding says: UTF-8, or the system code page.
+    cl::ustring Decode(const cl::astring& bytes) const;
     void Complete();
     void DecodeLabels();
     void BuildLayout();
@@ -68,7 +72,18 @@ private:
     std::vector<Entry> entries_;
     // The entries by short name (upper case), in dictionary order.
     std::unordered_map<cl::ustring, std::vector<int>> byShortName_;
-    std::unordered_map<const TXWSPSSVal*, cl::astring> rawLabels_;
+    // A label's bytes and its value's, decoded once the file's encoding is known.
+    struct RawLabel {
+        cl::astring label;
+        cl::astring value;
+    };
+    std::unordered_map<const TXWSPSSVal*, RawLabel> rawLabels_;
+    // One variable's labels of a long-string label record, as bytes.
+    struct LongStringLabels {
+        cl::astring name;
+        std::vector<std::pair<cl::astring, cl::astring>> labels; // value, label
+    };
+    std::vector<LongStringLabels> longStringLabels_;
 };
 
 } // namespace xw

@@ -32,6 +32,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
@@ -406,6 +407,17 @@ TEST_F(MainWindowFreqTest, AMissingCopyIsToldByTheDataFilesNameAndCountsNothing)
     }
     EXPECT_EQ(Table().RootNodeCount(), 0u);
     EXPECT_EQ(Chart().Series1().Count(), 0);
+}
+
+// A string variable's rows carry the labels of their texts, as a number's
+// rows carry the labels of their numbers.
+TEST_F(MainWindowFreqTest, AStringVariablesRowsShowTheirLabels) {
+    OpenData(CopySavFixture("missing_char.sav", folder_));
+    FocusRow(u"MYCHAR");
+    PressSpace();
+    const std::vector<cl::ustring> values = Column(0);
+    EXPECT_NE(std::find(values.begin(), values.end(), u"a: labeled"), values.end()) << testing::PrintToString(values);
+    KeepPicture("freq_string_labels");
 }
 
 TEST_F(MainWindowFreqTest, ANewProjectEmptiesTheView) {

@@ -10,6 +10,7 @@
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/chart/TBarChart.h"
+#include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/extctrls/TSplitter.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/THintWindow.h"
@@ -643,3 +644,57 @@ TEST_F(MainWindowTest, ADropButtonsHintStaysAwayWhileItsMenuIsOpen) {
     EXPECT_TRUE(hintShown()) << "the hint is back once the menu closed";
     app.CancelHint();
 }
+
+namespace {
+
+// The status of a project not yet saved that another data file cut says how
+// many questions went: read from the screen, the count shows in both languages
+// and the text runs into no edge of its place, where it would be cut.
+TEST_F(MainWindowTest, TheCountOfQuestionsDroppedShowsWholeInBothLanguages) {
+    Open();
+    auto& strip = Part<cl::TWinControl>(u"Zyr_Panel");
+    auto& label = Part<cl::TLabel>(u"ZyrInfo_Label");
+    // The label's place on the screen, read once the strip shows what it paints.
+    const auto shownLabel = [&] {
+        wintest::CaptureClientAsPainted(strip);
+        const cl::TPoint origin = label.ClientToScreen({0, 0});
+        return testing_support::ScreenCapture::FromScreen(
+            RECT{origin.X, origin.Y, origin.X + label.Width(), origin.Y + label.Height()});
+    };
+    for (const auto& [flag, picture] :
+         {std::pair{u"FlagEN_Radio", "status_dropped_en.png"}, std::pair{u"FlagPL_Radio", "status_dropped_pl.png"}}) {
+        SCOPED_TRACE(picture);
+        Part<TbsSkinCheckRadioBox>(flag).Toggle();
+        Project().FDroppedQuestions = 3;
+        Form().ShowInfo();
+        const cl::ustring full = label.Caption();
+        ASSERT_EQ(full.back(), u'3');
+        const testing_support::ScreenCapture withCount = shownLabel();
+        wintest::CaptureClientAsPainted(Part<cl::TWinControl>(u"Top_Panel"))
+            .SavePng(testing_support::ScreenshotPath("app", picture));
+        label.SetCaption(full.substr(0, full.size() - 1));
+        const testing_support::ScreenCapture withoutCount = shownLabel();
+        label.SetCaption(u"");
+        const testing_support::ScreenCapture blank = shownLabel();
+        bool countShows = false;
+        int inkRight = -1;
+        int inkBottom = -1;
+        for (int y = 0; y < withCount.Height(); ++y)
+            for (int x = 0; x < withCount.Width(); ++x) {
+                countShows = countShows || withCount.Pixel(x, y) != withoutCount.Pixel(x, y);
+                if (withCount.Pixel(x, y) == blank.Pixel(x, y)) continue;
+                inkRight = std::max(inkRight, x);
+                inkBottom = std::max(inkBottom, y);
+            }
+        EXPECT_TRUE(countShows) << "the count is not on the screen";
+        EXPECT_GE(inkRight, 0);
+        EXPECT_LT(inkRight, withCount.Width() - 2) << "the text runs into the edge of its place";
+        // Within the strip too, which is lower than the label.
+        const int stripBottom = strip.ClientToScreen({0, strip.ClientHeight()}).Y - label.ClientToScreen({0, 0}).Y;
+        EXPECT_LT(inkBottom, std::min(withCount.Height(), stripBottom) - 1) << "the text runs below its place";
+        Form().ShowInfo();
+    }
+    KeepPicture("status_dropped_pl_window");
+}
+
+} // namespace

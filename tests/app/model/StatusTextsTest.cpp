@@ -85,7 +85,7 @@ TEST(StatusTexts, ShowInfoDescribesTheProjectAndTheDataFile) {
              return project;
          }(),
          ls_PL,
-         {u"Projekt [*.zyr]: survey.zyr", u"Plik projektu zmieniony! Usunięto pytań: 2",
+         {u"Projekt [*.zyr]: survey.zyr", u"Projekt zmieniony! Usunięto pytań: 2",
           u"SPSS - dane [*.sav]: wave 1.sav",
           u"Plik danych otwarty; zmiennych: 12, rekordów: 2500, dł. rekordu: 87.\r\nWersja SPSS: 24.0.0; strona "
           u"kodowa: 1250",
@@ -97,7 +97,7 @@ TEST(StatusTexts, ShowInfoDescribesTheProjectAndTheDataFile) {
              return project;
          }(),
          ls_EN,
-         {u"Project [*.zyr]: no name", u"New (not saved) project! Questions dropped: 1",
+         {u"Project [*.zyr]: no name", u"New project! Questions dropped: 1",
           u"SPSS - data [*.sav]: wave 1.sav",
           u"Data file opened; variables: 12, records: 2500, record size: 87.\r\nSPSS version: 24.0.0; codepage: 1250",
           u" N=2500 "}},

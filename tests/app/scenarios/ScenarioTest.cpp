@@ -502,7 +502,7 @@ TEST(ScenarioTest, AnotherDataFileTellsWhatTheQuestionsWouldLoseAndMayBeTurnedDo
     for (const std::string& row : rows) EXPECT_EQ(Raw(row, "level"), "0");
     EXPECT_EQ(Cell(rows[0], 1), "M1");
     EXPECT_EQ(Text(Component(dumps[2], "SPS_Group"), "text"), "SPSS - data [*.sav]: wide.sav");
-    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project file modified! Questions dropped: 2");
+    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project modified! Questions dropped: 2");
     EXPECT_EQ(Raw(Component(dumps[2], "ZyrDiana_Form"), "visible"), "true");
     EXPECT_TRUE(Elements(Raw(Component(dumps[2], "GoToQ_Combo"), "items")).empty());
     // Closing asks whether to save the change.
@@ -524,7 +524,7 @@ TEST(ScenarioTest, TheLossesBoxKeepsAllOnEnterAndEscAndTheStatusCountsWhatYesDro
     }
     for (const std::string& row : Rows(dumps[2], "Vars_VTree")) EXPECT_EQ(Raw(row, "level"), "0");
     EXPECT_EQ(Text(Component(dumps[2], "SPS_Group"), "text"), "SPSS - data [*.sav]: wide.sav");
-    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project file modified! Questions dropped: 2");
+    EXPECT_EQ(Text(Component(dumps[2], "ZyrInfo_Label"), "text"), "Project modified! Questions dropped: 2");
     EXPECT_EQ(Text(Component(dumps[3], "ZyrInfo_Label"), "text"), "Project file saved...");
     const auto boxes = run.Dialogs("message");
     ASSERT_GE(boxes.size(), 3u);

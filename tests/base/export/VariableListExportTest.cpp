@@ -174,6 +174,61 @@ TEST(VariableListExportTest, SyntaxExportMatchesTheGoldenText) {
     EXPECT_EQ(text.substr(text.size() - 16), "W 11-15 (2)\r\n.\r\n");
 }
 
+// The statistics program refuses a label command without labels and a quote
+// that ends a label early.
+TEST(VariableListExportTest, SyntaxExportWritesOnlyLabelsItCanRead) {
+    const struct {
+        const char16_t* label;
+        const char* labelLines;
+    } cases[] = {
+        {u"", ""},
+        {u"Children's age", "VARIABLE LABELS\r\n X 'Children''s age'\r\n.\r\n"},
+        {u"'quoted'\r\nand broken", "VARIABLE LABELS\r\n X '''quoted''  and broken'\r\n.\r\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string sav = TempPath("it's.sav");
+        auto spss = std::make_unique<TXWSPSS>();
+        spss->FSAVFileName = U(sav);
+        spss->FSAVRecLength = 1;
+        auto var = std::make_unique<TXWSPSSVar>();
+        var->SetIDAsRead(u"X");
+        var->SetPos(1);
+        var->FSizeLong = 1;
+        var->SetDesc(c.label);
+        spss->VarList()->Add(std::move(var));
+        SaveSAV2SPS(*spss, u"", u".sps", true);
+        const std::string dat = TempPath("it''s.dat");
+        EXPECT_EQ(testing_support::ReadFileBytes(TempPath("it's.sps")),
+                  "FILE HANDLE fileX /name='" + dat + "' /lrecl=1.\r\nDATA LIST FILE=fileX /X 1\r\n.\r\n" +
+                      c.labelLines + "EXE.\r\n")
+            << cl::Utf8Encode(c.label);
+    }
+}
+
+// A string variable's labels name their values as texts, not as the numbers
+// their 8 bytes would make.
+TEST(VariableListExportTest, StringValuesAreWrittenAsTexts) {
+    auto spss = std::make_unique<TXWSPSS>();
+    auto sexes = std::make_unique<TXWSPSSValList>();
+    sexes->FOfStrings = true;
+    for (const auto& [value, label] : {std::pair{u"F", u"Female"}, std::pair{u"M", u"Male"}}) {
+        auto val = std::make_unique<TXWSPSSVal>(6.01347001700494E-154, label);
+        val->FValueText = value;
+        sexes->Add(std::move(val));
+    }
+    TXWSPSSValList* list = sexes.get();
+    spss->ValColl()->Add(std::move(sexes));
+    auto var = std::make_unique<TXWSPSSVar>();
+    var->SetIDAsRead(u"SEX");
+    var->SetPos(1);
+    var->FSizeLong = 1;
+    var->SetKind(vkString);
+    var->SetValList(list);
+    spss->VarList()->Add(std::move(var));
+    EXPECT_EQ(BuildValueListRows(*spss, nullptr),
+              (std::vector<ExportRow>{{u"List_1", u"F", u"Female"}, {u"", u"M", u"Male"}}));
+}
+
 TEST(VariableListExportTest, TextsAreWrittenInTheSystemCodePage) {
     cl::SetSystemCodePageForTests(1250);
     auto spss = std::make_unique<TXWSPSS>();

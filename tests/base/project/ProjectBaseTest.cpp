@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 
 #ifndef _WIN32
@@ -448,13 +450,20 @@ TEST_F(ProjectBaseTest, AnExportReadsAChangedDataFileAnewOrNotAtAll) {
     project_->DoSaveDAT();
     EXPECT_TRUE(host_->Messages.empty());
     EXPECT_EQ(project_->asked, asked);
-    // Gone: the open's own box, and nothing written.
+    // Gone, its copy whole: nothing is read anew, the list comes from the
+    // dictionary and the fixed-ASCII export from the copy.
     ASSERT_TRUE(cl::DeleteFile(U(sav_)));
     ASSERT_TRUE(cl::DeleteFile(U(dat)));
     host_->Messages.clear();
+    const std::string txt = Under(folder_, "/gone.txt");
+    host_->QueueFile(U(txt));
     project_->DoSaveTXT();
-    ASSERT_EQ(host_->Messages.size(), 1u);
-    EXPECT_TRUE(host_->Messages[0].Text.starts_with(u"Cannot find file:")) << cl::Utf8Encode(host_->Messages[0].Text);
+    host_->QueueFile(U(dat));
+    project_->DoSaveDAT();
+    EXPECT_TRUE(host_->Messages.empty()) << cl::Utf8Encode(host_->Messages[0].Text);
+    EXPECT_EQ(project_->asked, asked);
+    EXPECT_TRUE(cl::FileExists(U(txt)));
+    EXPECT_EQ(testing_support::ReadFileBytes(dat), testing_support::ReadFileBytes(expected));
     EXPECT_EQ(project_->SPSS()->VarList()->Count(), 12);
 }
 
@@ -571,6 +580,26 @@ TEST_F(ProjectBaseTest, BrokenProjectFilesGiveTheLoadFailureBox) {
         ASSERT_EQ(host_->Messages.size(), c.boxes);
         EXPECT_EQ(host_->Messages.back().Text, c.prefix + projFile + u"\r\n\r\n" + c.reason);
     }
+}
+
+// Far beyond any project's size, a file is refused before it is deciphered,
+// not after half a minute and hundreds of megabytes.
+TEST_F(ProjectBaseTest, AFileFarTooLargeForAProjectIsRefusedUndeciphered) {
+    const std::string path = Under(folder_, "/huge.zyr");
+    WriteFile(path, "UVRO Zyr 1.55" + std::string(16, 's') + "garbage at line one");
+    std::filesystem::resize_file(path, 300u << 20);
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        CurrentLang = lang;
+        host_->Messages.clear();
+        auto project = TXWSPSSProject::New<TestProject>();
+        EXPECT_FALSE(project->DoLoadProj(U(path)));
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_EQ(host_->Messages[0].Text, lang == ls_PL ? u"Nie można wczytać pliku projektu: \r\n\r\n" + U(path) +
+                                                               u"\r\n\r\nPlik jest za duży jak na plik projektu."
+                                                         : u"Cannot load project file:\r\n\r\n" + U(path) +
+                                                               u"\r\n\r\nThe file is too large for a project file.");
+    }
+    std::filesystem::remove(path);
 }
 
 TEST_F(ProjectBaseTest, AMissingProjectFileSaysSo) {
@@ -890,6 +919,32 @@ TEST_F(ProjectBaseTest, ASwitchToAnotherDataFileDeletesTheOldCopy) {
     EXPECT_TRUE(cl::FileExists(second));
     project_.reset();
     EXPECT_FALSE(cl::FileExists(second));
+}
+
+} // namespace
+
+namespace {
+
+// The project file names its data file: a saved project switched to another
+// file is a change to save, whatever variables the new file has; the same
+// file read again, or a switch that failed, is none.
+TEST_F(ProjectBaseTest, ASwitchToAnotherDataFileMarksASavedProjectChanged) {
+    OpenData();
+    host_->QueueFile(U(Under(folder_, "/survey.tst")));
+    ASSERT_TRUE(project_->DoSaveProj(false));
+    ASSERT_FALSE(project_->FProjNeedSave);
+    ASSERT_TRUE(project_->LoadSAVFile(true));
+    EXPECT_FALSE(project_->FProjNeedSave) << "the same file read again";
+    project_->FSAVFileName = U(Under(folder_, "/missing.sav"));
+    EXPECT_FALSE(project_->LoadSAVFile(true));
+    EXPECT_FALSE(project_->FProjNeedSave) << "a switch that failed";
+    const std::string other = Under(folder_, "/other.sav");
+    CopyFile(sav_, other);
+    host_->Messages.clear();
+    host_->QueueFile(U(other));
+    ASSERT_TRUE(project_->DoLoadSAV(true));
+    EXPECT_TRUE(project_->FProjNeedSave);
+    EXPECT_EQ(project_->FSAVFileName, U(other));
 }
 
 } // namespace

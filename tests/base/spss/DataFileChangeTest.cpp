@@ -160,3 +160,48 @@ TEST(DataFileChange, FrequenciesRefuseAChangedFileOrAGoneCopyAndKeepTheirRows) {
     refused(u"The data file has changed since it was opened:\r\n\r\n" + path +
             u"\r\n\r\nOpen it again to read it as it is now.");
 }
+
+// A data file deleted after it was opened is not a changed file: its copy still
+// holds every case, so the frequencies and the fixed-ASCII export go on from
+// it; once the copy is gone too, the words say that the file is gone.
+TEST(DataFileChange, AGoneFileIsToldAsGoneAndItsCopyServesMeanwhile) {
+    const std::string folder = Folder("gone");
+    const std::string sav = folder + "/survey.sav";
+    Put(sav, SurveyBytes("Age", 1));
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(cl::Utf8Decode(sav), nullptr);
+    spss.SaveSAV2DAT({}, u".###", nullptr);
+    const cl::ustring copy = spss.DATCopyFileName();
+    ASSERT_TRUE(cl::DeleteFile(cl::Utf8Decode(sav)));
+    EXPECT_TRUE(spss.DataFileGone());
+    TXWSPSSVar* var = spss.VarList()->VarAt(0);
+    spss.GetVarFreq(var, true, true);
+    ASSERT_NE(var->FFreqList, nullptr);
+    EXPECT_EQ(var->FFreqList->Count(), 3);
+    const cl::ustring dat = cl::Utf8Decode(folder + "/survey.dat");
+    spss.SaveSAV2DAT(dat, u".dat", nullptr);
+    EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(dat)), " 12\r\n 34\r\n 56\r\n");
+
+    ASSERT_TRUE(cl::DeleteFile(copy));
+    const cl::ustring path = cl::Utf8Decode(sav);
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        const LangScope scope(lang);
+        const cl::ustring gone =
+            lang == ls_PL ? u"Nie ma już pliku danych:\r\n\r\n" + path +
+                                u"\r\n\r\nNie ma też jego tymczasowej kopii. Przywróć plik i otwórz go ponownie."
+                          : u"The data file is gone:\r\n\r\n" + path +
+                                u"\r\n\r\nIts temporary copy is gone too. Put the file back and open it again.";
+        for (const bool export_ : {false, true}) {
+            try {
+                if (export_)
+                    spss.SaveSAV2DAT(dat, u".dat", nullptr);
+                else
+                    spss.GetVarFreq(var, true, true);
+                ADD_FAILURE() << "read a file that is gone";
+            } catch (const ESAVFileChanged& e) {
+                EXPECT_EQ(e.Message(), gone);
+            }
+        }
+    }
+    EXPECT_EQ(var->FFreqList->Count(), 3);
+}

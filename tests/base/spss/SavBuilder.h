@@ -91,6 +91,15 @@ public:
         }
         return *this;
     }
+    // Labels of a string variable: each value is text padded to its 8 bytes.
+    SavBuilder& StringValueLabels(std::initializer_list<std::pair<std::string, std::string>> labels) {
+        Int(3).Int(static_cast<int32_t>(labels.size()));
+        for (const auto& [value, label] : labels) {
+            Text(value, 8).Byte(static_cast<int>(label.size())).Raw(label);
+            bytes.append((8 - (1 + label.size()) % 8) % 8, ' ');
+        }
+        return *this;
+    }
     SavBuilder& Indices(std::initializer_list<int32_t> indices) {
         Int(4).Int(static_cast<int32_t>(indices.size()));
         for (int32_t index : indices) Int(index);

@@ -1,6 +1,7 @@
 #include "base/XWLang.h"
 #include "base/spss/reader/SavFormatError.h"
 #include "classlib/io/Paths.h"
+#include "classlib/io/TempFileLedger.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
@@ -11,8 +12,10 @@
 
 #include <cfloat>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 using namespace xw;
 
@@ -376,4 +379,34 @@ TEST(SavCopy, AFailedWriteOfAnyPieceFailsTheCopy) {
         FailingAfterStream output(writes);
         EXPECT_THROW(spss->WriteSAV2DAT(data, output, nullptr), cl::EWriteError) << writes << " pieces written";
     }
+}
+
+// The copy's name is claimed before the file is made: a program killed at any
+// moment after leaves no copy that the next start does not remove.
+TEST(SavCopy, TheTemporaryCopyIsClaimedBeforeItIsMade) {
+    const std::string folder = testing_support::TempDir() + "/claimed-copy";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string sav = folder + "/survey.sav";
+    {
+        SavBuilder file;
+        file.Header(1, 0, 1).Numeric("X", 1).End().Double(3);
+        std::ofstream(sav, std::ios::binary) << file.bytes;
+    }
+    cl::TempFileLedger::Start(cl::Utf8Decode(folder + "/ledgers"));
+    std::vector<std::pair<cl::ustring, bool>> claims;
+    cl::TempFileLedger::WatchClaimsForTests(
+        [&](const cl::ustring& path) { claims.emplace_back(path, cl::FileExists(path)); });
+    xw::TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(cl::Utf8Decode(sav), nullptr);
+    const cl::ustring copy = spss.SaveTempDATCopy({}, nullptr);
+    cl::TempFileLedger::WatchClaimsForTests(nullptr);
+    ASSERT_FALSE(claims.empty());
+    EXPECT_EQ(claims.front().first, copy);
+    EXPECT_FALSE(claims.front().second) << "the copy was made before its name was claimed";
+    cl::TempFileLedger::AbandonForTests();
+    spss.Clear();
+    EXPECT_EQ(cl::TempFileLedger::Start(cl::Utf8Decode(folder + "/ledgers")), 1);
+    EXPECT_FALSE(cl::FileExists(copy));
+    cl::TempFileLedger::Stop();
 }

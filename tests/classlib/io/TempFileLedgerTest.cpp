@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <set>
+#include <utility>
+#include <vector>
 
 using cl::ustring;
 
@@ -112,6 +114,33 @@ TEST_F(TempFileLedgerTest, ACleanEndKeepsTheLedgerOfAFileLeftAndAStartFinishes) 
     EXPECT_EQ(cl::TempFileLedger::Start(ledgers_), 1);
     EXPECT_FALSE(cl::FileExists(left));
     EXPECT_TRUE(cl::FileExists(stray));
+}
+
+} // namespace
+
+namespace {
+
+// The safe writer claims its file's name before it makes the file, and lets
+// the name go when the file cannot be made: no moment leaves a file of the run
+// that its ledger does not name, and no claim outlives a file never made.
+TEST_F(TempFileLedgerTest, AWritersFileIsClaimedBeforeItIsMade) {
+    cl::TempFileLedger::Start(ledgers_);
+    std::vector<std::pair<ustring, bool>> claims;
+    cl::TempFileLedger::WatchClaimsForTests(
+        [&](const ustring& path) { claims.emplace_back(path, cl::FileExists(path)); });
+    {
+        cl::SafeFileWriter writer(Name(u"survey.dat"));
+        writer.GetStream().WriteBytes("x");
+        writer.Commit();
+    }
+    EXPECT_THROW(cl::SafeFileWriter(Name(u"no-such-folder") + cl::PathDelim + u"survey.dat"), cl::EFCreateError);
+    cl::TempFileLedger::WatchClaimsForTests(nullptr);
+    // The refused folder may be told before a name is tried (Windows).
+    ASSERT_GE(claims.size(), 1u);
+    for (const auto& [path, existed] : claims) EXPECT_FALSE(existed) << cl::Utf8Encode(path);
+    // Nothing is claimed any more: a clean end takes the ledger away.
+    cl::TempFileLedger::Stop();
+    EXPECT_TRUE(Ledgers().empty());
 }
 
 } // namespace

@@ -62,6 +62,19 @@ TEST(FreqTable, RowsReadValueLabelCountAndPercent) {
     }
 }
 
+// A string value fills its field with blanks after it: they stay out of the
+// row's text, before the label as after a value without one.
+TEST(FreqTable, AStringValuesBlanksStayOutOfItsRow) {
+    const TXWSPSSVal female(0, u"Female");
+    TXWSPSSFreqList list;
+    list.AddFreq(u"F       ", 2, false, &female);
+    list.AddFreq(u"X       ", 1, false, nullptr);
+    const auto rows = FreqTable::Rows(&list);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(FreqTable::ValueCell(*rows[0]), u"F: Female");
+    EXPECT_EQ(FreqTable::ValueCell(*rows[1]), u"X");
+}
+
 TEST(FreqTable, AnAbsentListGivesAnEmptyTableAndChart) {
     EXPECT_TRUE(FreqTable::Rows(nullptr).empty());
     FreqChartModel chart;

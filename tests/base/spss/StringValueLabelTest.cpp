@@ -1,0 +1,131 @@
+#include "base/spss/TXWSPSS.h"
+#include "classlib/text/Utf8.h"
+#include "tests/base/spss/SavBuilder.h"
+#include "tests/base/spss/SavTestHelpers.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace xw;
+
+namespace {
+
+// SEX, a one-letter string labelled F and M, and Q, a number labelled 1;
+// three uncompressed cases (F, 1), (M, 2), (F, 1). M is padded with NULs, as
+// some writers pad. With utf8 the file says UTF-8 and a third label's value is
+// a Polish letter.
+std::string LabelledStrings(bool utf8) {
+    SavBuilder sav;
+    sav.Header(3, 0, 2).String("SEX", 1).Numeric("Q", 1);
+    if (utf8)
+        sav.StringValueLabels({{"F", "Female"}, {"M", "Male"}, {"\xc5\xbb", "\xc5\xbbona"}});
+    else
+        sav.StringValueLabels({{"F", "Female"}, {std::string("M\0\0\0\0\0\0\0", 8), "Male"}});
+    sav.Indices({1}).ValueLabels({{1, "Yes"}}).Indices({2});
+    if (utf8) sav.Extension(20, "UTF-8");
+    sav.End();
+    for (const auto& [sex, q] : std::vector<std::pair<std::string, double>>{{"F", 1}, {"M", 2}, {"F", 1}})
+        sav.Text(sex, 8).Double(q);
+    return sav.bytes;
+}
+
+struct Row {
+    std::string value;
+    int count;
+    std::string label;
+    bool operator==(const Row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Row& row) {
+    return out << '[' << row.value << "] " << row.count << ' ' << row.label;
+}
+
+std::vector<Row> Rows(const TXWSPSSVar& var) {
+    std::vector<Row> rows;
+    for (int i = 0; i < var.FFreqList->Count(); ++i) {
+        const TXWSPSSFreq* freq = var.FFreqList->FreqAt(i);
+        rows.push_back({cl::Utf8Encode(freq->FFreqValue), freq->FFreqCount, cl::Utf8Encode(freq->FreqLabel())});
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(StringValueLabels, AreReadAsTextsOfAStringList) {
+    for (const bool utf8 : {false, true}) {
+        auto spss = ReadSav(LabelledStrings(utf8));
+        const TXWSPSSValList& sexLabels = *spss->VarList()->VarAt(0)->ValList();
+        EXPECT_TRUE(sexLabels.FOfStrings);
+        EXPECT_EQ(sexLabels.ValAt(0)->FValueText, u"F");
+        EXPECT_EQ(sexLabels.ValAt(1)->FValueText, u"M");
+        EXPECT_EQ(sexLabels.ValueShown(*sexLabels.ValAt(1)), u"M");
+        if (utf8) {
+            EXPECT_EQ(sexLabels.ValAt(2)->FValueText, u"\u017b");
+        }
+        const TXWSPSSValList& qLabels = *spss->VarList()->VarAt(1)->ValList();
+        EXPECT_FALSE(qLabels.FOfStrings);
+        EXPECT_EQ(qLabels.ValueShown(*qLabels.ValAt(0)), u"1");
+    }
+}
+
+// The rows of a string variable carry the labels of their texts, as those of a
+// number carry the labels of their numbers.
+TEST(StringValueLabels, ShowBesideTheFrequencyRows) {
+    const std::string sav = testing_support::TempDir() + "/labelled_strings.sav";
+    std::ofstream(sav, std::ios::binary) << LabelledStrings(false);
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(cl::Utf8Decode(sav), nullptr);
+    spss.SaveSAV2DAT({}, u".###", nullptr);
+    TXWSPSSVar* sex = spss.VarList()->VarAt(0);
+    TXWSPSSVar* q = spss.VarList()->VarAt(1);
+    spss.GetVarFreq(sex, true, true);
+    spss.GetVarFreq(q, true, true);
+    EXPECT_EQ(Rows(*sex), (std::vector<Row>{{"F", 2, "Female"}, {"M", 1, "Male"}}));
+    EXPECT_EQ(Rows(*q), (std::vector<Row>{{"1", 2, "Yes"}, {"2", 1, ""}}));
+    spss.Clear();
+    std::remove((testing_support::TempDir() + "/labelled_strings.###").c_str());
+}
+
+namespace {
+
+// CITY, a string of 10 bytes whose labels only the long-string label record
+// can hold, named there in lower case; two cases. A broken record loses its
+// labels and nothing else.
+std::string LongStringLabels(bool broken) {
+    SavBuilder labels;
+    labels.Int(4).Raw("city").Int(10).Int(broken ? 1000 : 2);
+    labels.Int(10).Text("Warszawa", 10).Int(7).Raw("Stolica");
+    labels.Int(10).Text("Krakow", 10).Int(6).Raw("Krakow");
+    SavBuilder sav;
+    sav.Header(2, 0, 2).String("CITY", 10).Extension(21, labels.bytes).End();
+    sav.Text("Warszawa", 16).Text("Gdansk", 16);
+    return sav.bytes;
+}
+
+} // namespace
+
+TEST(StringValueLabels, OfLongStringsComeFromTheirOwnRecord) {
+    const std::string sav = testing_support::TempDir() + "/long_string_labels.sav";
+    for (const bool broken : {false, true}) {
+        std::ofstream(sav, std::ios::binary) << LongStringLabels(broken);
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromFile(cl::Utf8Decode(sav), nullptr);
+        TXWSPSSVar* city = spss.VarList()->VarAt(0);
+        ASSERT_EQ(spss.VarList()->Count(), 1);
+        if (broken) {
+            EXPECT_EQ(city->ValList(), nullptr);
+            continue;
+        }
+        ASSERT_NE(city->ValList(), nullptr);
+        EXPECT_TRUE(city->ValList()->FOfStrings);
+        spss.SaveSAV2DAT({}, u".###", nullptr);
+        spss.GetVarFreq(city, true, true);
+        EXPECT_EQ(Rows(*city), (std::vector<Row>{{"Gdansk    ", 1, ""}, {"Warszawa  ", 1, "Stolica"}}));
+        spss.Clear();
+        std::remove((testing_support::TempDir() + "/long_string_labels.###").c_str());
+    }
+}
