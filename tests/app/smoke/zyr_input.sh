@@ -408,6 +408,53 @@ clipboard_after() {
 # Clicks a copy button and prints what it put on the clipboard.
 copied_by_click() { clipboard_after click "$1" "$2"; }
 
+# The ID of the question on a row of the tree, read through its in-place
+# editor and the clipboard; Esc leaves the ID as it was.
+question_id() { clipboard_after copy_question_id "$1"; }
+copy_question_id() {
+  click 200 "$(row "$1")"
+  xdotool key F2
+  xdotool key ctrl+a ctrl+c Escape
+}
+
+# Types a new ID into the in-place editor of the question on a row.
+rename_question() { # row id
+  click 200 "$(row "$1")"
+  xdotool key F2 ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+}
+
+# Groups the rows FROM to TO as one scale from TOP down to 1 through the
+# scale dialog, reached by the single-choice button's drop menu, with its
+# averages grouped.
+group_scale() { # from to top
+  local dialog
+  click 200 "$(row "$1")"
+  shift_click 200 "$(row "$2")"
+  open_menu 40 163
+  click 100 217 # Range + average
+  dialog=$(await_window 'Definition\.\.\.$')
+  await_still "$dialog"
+  retype_in "$dialog" 62 87 "$3" # the top point
+  click_in "$dialog" 26 166 # group averages
+  await_still "$dialog"
+  picture "${4:-scale_dialog}_en" "$dialog"
+  click_in "$dialog" 76 198 # Accept
+  await_gone 'Definition\.\.\.$'
+}
+
+# Groups the rows FROM to TO as one multi-coded question by their value
+# labels, the fifth item of the multiple-choice button's drop menu.
+group_multi_coded() { # from to
+  click 200 "$(row "$1")"
+  shift_click 200 "$(row "$2")"
+  open_menu 40 187
+  xdotool key Down Down Down Down Down Return
+  await_true 10 'echo "the menu stayed"' no_menu_open
+}
+no_menu_open() { [ "$(menus_open)" = 0 ]; }
+
 # Waits until the program has ended: the system tells of its end.
 await_exit() {
   python3 "$smoke_dir/changes.py" ended "$pid" 30 || fail "the program did not end"
