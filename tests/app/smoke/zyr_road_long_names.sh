@@ -18,7 +18,7 @@ open_data_file long_names.sav
 # Rows: 1 RESPONDENT_ID, 2-4 SATISFACTION_WITH_…, 5-7 BOUGHT_IN_THE_….
 group_scale 2 4 3 long_scale_dialog
 # Rows now: 1, 2 the scale, 3-5 its items, 6-8 the BOUGHT_… items.
-group_multi_coded 6 8
+group_multi_coded 6 8 long_multi_dialog
 [ "$(question_id 2)" = SATISFACTION ] || fail "the scale's ID is \"$(question_id 2)\""
 [ "$(question_id 6)" = BOUGHT_IN_TH ] || fail "the multi-coded question's ID is \"$(question_id 6)\""
 rename_question 2 SATISF
@@ -34,7 +34,7 @@ job=$(copied_by_click 20 695)
 [ "$job" = "$(tr -d '\r' <"$smoke_dir/road_long_names.job")" ] ||
   fail "the JOB text differs: $(diff <(tr -d '\r' <"$smoke_dir/road_long_names.job") <(echo "$job"))"
 # Each definition once; each name the job calls defined.
-defined=$(echo "$var" | sed -n 's/^\*\([^ ]*\).*/\1/p' | sort)
+defined=$(echo "$var" | sed -n 's/^\*\([^ *][^ ]*\).*/\1/p' | sort)
 [ -z "$(echo "$defined" | uniq -d)" ] || fail "names defined twice: $(echo "$defined" | uniq -d)"
 for called in $(echo "$job" | sed -n 's/^!CRO[NF]* //p'); do
   echo "$defined" | grep -qx "$called" || fail "the job calls $called, which the VAR text does not define"

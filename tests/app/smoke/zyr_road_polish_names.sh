@@ -30,7 +30,7 @@ open_data_file polish.sav
 click 200 "$(row 1)"
 click 20 163 # PŁEĆ single choice: its question row comes above it
 group_scale 5 7 3 polish_scale_dialog
-group_multi_coded 9 11
+group_multi_coded 9 11 polish_multi_dialog
 # Rows now: 1 PŁEĆ's question, 2 PŁEĆ, 3, 4, 5 the scale, 6-8 its items,
 # 9 the multi-coded question, 10-12 its items, 13 WIEK.
 for expected in "1 PŁEĆ" "5 OCENA" "9 KUPIŁ"; do
