@@ -749,6 +749,34 @@ TEST_F(ZyrProjectTest, NamesDefinedTwiceAreToldBeforeTheTextIsCopiedOrWritten) {
     EXPECT_EQ(clipboard_, project_->QList()->GetVARText(true));
 }
 
+// A UTF-8 file's name that the system code page cannot spell is written as
+// "?" in the VAR file, and the user is told which question holds it.
+TEST_F(ZyrProjectTest, ANameTheCodePageCannotSpellIsToldWhenTheVarFileIsWritten) {
+    cl::SetSystemCodePageForTests(1250);
+    const std::string athens = "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1"; // "Αθήνα"
+    SavBuilder file;
+    file.Header(0).Variable(0, "ATH", 1).Extension(13, "ATH=" + athens).Extension(20, "UTF-8").End();
+    const std::string sav = folder_ + "/greek.sav";
+    WriteFile(sav, file.bytes);
+    OpenData(*project_, sav);
+    // The proposed ID is the name.
+    project_->QList()->AddQ(MakeQ<TZyrQSingle>({project_->SPSS()->VarList()->VarAt(0)}), true);
+    project_->QList()->SetSelectedState(true);
+    const cl::ustring id = project_->QList()->QAt(0)->ID();
+    project_->FVARFileName = U(folder_ + "/greek.var");
+    const LangGuard lang(ls_EN);
+    host_->Messages.clear();
+    project_->WriteVARFile(false);
+    const std::string written = FileBytes(project_->FVARFileName);
+    cl::SetSystemCodePageForTests(0);
+    EXPECT_EQ(written, "*????? 1 : \r\n\r\n");
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_EQ(id.size(), 5u);
+    EXPECT_NE(host_->Messages[0].Text.find(u"these questions; the file holds \"?\" in their place:\r\n\r\n" + id),
+              cl::ustring::npos)
+        << cl::Utf8Encode(host_->Messages[0].Text);
+}
+
 // A question over the second of two variables of one name is saved as such
 // and keeps that variable when the project is opened again, without a word.
 TEST_F(ZyrProjectTest, AQuestionOverTheSecondOfARepeatedNameKeepsItsVariable) {
