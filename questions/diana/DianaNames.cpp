@@ -29,7 +29,7 @@ bool IsSurrogate(char16_t unit) {
     return unit >= 0xD800 && unit <= 0xDFFF;
 }
 
-// The character at i (a surrogate pair whole) and whether the code page spells it.
+// Whether the code page spells the character; none spells one beyond a code unit.
 bool CodePageSpells(cl::ustring_view character) {
     if (IsSurrogate(character.front())) return false;
     const cl::CodePage& codePage = cl::CodePage::System();
@@ -60,8 +60,7 @@ cl::ustring CharacterProblem(cl::ustring_view character) {
 } // namespace
 
 cl::ustring IdProblem(cl::ustring_view id) {
-    if (id.empty())
-        return PickLang(u"Identyfikator pytania nie może być pusty.", u"A question ID cannot be empty.");
+    if (id.empty()) return PickLang(u"Identyfikator pytania nie może być pusty.", u"A question ID cannot be empty.");
     for (size_t i = 0; i < id.size(); ++i) {
         const size_t length = IsSurrogate(id[i]) && i + 1 < id.size() && IsSurrogate(id[i + 1]) ? 2 : 1;
         cl::ustring problem = CharacterProblem(id.substr(i, length));

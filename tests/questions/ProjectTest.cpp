@@ -809,8 +809,10 @@ TEST_F(ZyrProjectTest, AQuestionOverTheSecondOfARepeatedNameKeepsItsVariable) {
 // system code page names its variables so; it still finds them.
 TEST_F(ZyrProjectTest, AProjectThatNamedUtf8NamesAsOnceReadStillBindsItsQuestions) {
     cl::SetSystemCodePageForTests(1250);
-    const std::string plec = "p\xC5\x82" "e\xC4\x87";
-    const std::string dochod = "doch\xC3\xB3" "d";
+    const std::string plec = "p\xC5\x82"
+                             "e\xC4\x87";
+    const std::string dochod = "doch\xC3\xB3"
+                               "d";
     SavBuilder file;
     file.Header(0)
         .Variable(0, plec, 1)
@@ -826,16 +828,18 @@ TEST_F(ZyrProjectTest, AProjectThatNamedUtf8NamesAsOnceReadStillBindsItsQuestion
     const std::string oldDochod = system.FromUnicode(cl::AnsiUpperCase(system.ToUnicode(dochod)));
     const std::string script = "Set Project\r\n  SAVFileName = \"" + sav +
                                "\";\r\nEnd;\r\n\r\nSet Questions\r\n  Set Single\r\n    Id = SEX;\r\n"
-                               "    VarList = \"" + oldPlec + "\";\r\n  End;\r\n  Set MultiDich\r\n    Id = BOTH;\r\n"
-                               "    VarList = \"" + oldPlec + "\", \"" + oldDochod + "\";\r\n  End;\r\nEnd;\r\n\r\n";
+                               "    VarList = \"" +
+                               oldPlec +
+                               "\";\r\n  End;\r\n  Set MultiDich\r\n    Id = BOTH;\r\n"
+                               "    VarList = \"" +
+                               oldPlec + "\", \"" + oldDochod + "\";\r\n  End;\r\nEnd;\r\n\r\n";
     auto project = TXWSPSSProject::New<TZyrProject>();
     const bool loaded = project->DoLoadProj(U(WriteProjectFile("old_names.zyr", script)));
     const cl::ustring sex = loaded && project->QList()->GetQWithID(u"SEX")
                                 ? cl::ustring(project->QList()->GetQWithID(u"SEX")->VarAt(0)->ID())
                                 : cl::ustring();
-    const int bothCount = loaded && project->QList()->GetQWithID(u"BOTH")
-                              ? project->QList()->GetQWithID(u"BOTH")->VarCount()
-                              : 0;
+    const int bothCount =
+        loaded && project->QList()->GetQWithID(u"BOTH") ? project->QList()->GetQWithID(u"BOTH")->VarCount() : 0;
     cl::SetSystemCodePageForTests(0);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(sex, u"PŁEĆ");

@@ -136,11 +136,10 @@ TEST(VarText, ScaleOverSeveralVariablesNamesEachPartByItsVariableAsItsJobLineDoe
 // defines each name once, and the job calls the names the variables text defines.
 TEST(VarText, LongNamesThatShareTheirStartAreDefinedOnceAndCalledAsDefined) {
     VarSet vars;
-    const char16_t* names[] = {u"SATISFACTION_WITH_THE_PRICE_OF_THE_PRODUCT",
-                               u"SATISFACTION_WITH_THE_TASTE_OF_THE_PRODUCT",
-                               u"SATISFACTION_WITH_THE_PACKAGING_OF_THE_PRODUCT",
-                               u"BOUGHT_IN_THE_LAST_MONTH_AT_A_SUPERMARKET",
-                               u"BOUGHT_IN_THE_LAST_MONTH_AT_A_CORNER_SHOP"};
+    const char16_t* names[] = {
+        u"SATISFACTION_WITH_THE_PRICE_OF_THE_PRODUCT", u"SATISFACTION_WITH_THE_TASTE_OF_THE_PRODUCT",
+        u"SATISFACTION_WITH_THE_PACKAGING_OF_THE_PRODUCT", u"BOUGHT_IN_THE_LAST_MONTH_AT_A_SUPERMARKET",
+        u"BOUGHT_IN_THE_LAST_MONTH_AT_A_CORNER_SHOP"};
     std::vector<TXWSPSSVar*> added;
     for (int i = 0; i < 5; ++i) added.push_back(vars.Add(names[i], i + 1, 1, u"Item", {{1, u"Low"}, {2, u"High"}}));
     TZyrQList list;

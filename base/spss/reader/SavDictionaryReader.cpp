@@ -339,7 +339,8 @@ void SavDictionaryReader::ReadVeryLongStrings(cl::astring_view text) {
 // at the end, so that every index of the dictionary stays as the file counts it.
 void SavDictionaryReader::ApplyVeryLongString(int index, int length) {
     Entry& first = entries_[static_cast<size_t>(index)];
-    if (first.width <= 0) FailInVeryLongStrings(u"bardzo długi tekst dla liczby", u"very long string on a numeric variable");
+    if (first.width <= 0)
+        FailInVeryLongStrings(u"bardzo długi tekst dla liczby", u"very long string on a numeric variable");
     if (first.veryLong) FailInVeryLongStrings(u"powtórzony bardzo długi tekst", u"a very long string is given twice");
     first.veryLong = true;
     TXWSPSSVar& var = *first.var;
@@ -352,10 +353,11 @@ void SavDictionaryReader::ApplyVeryLongString(int index, int length) {
         Entry& segment = entries_[next];
         if (segment.width == -1 || segment.absorbed) continue;
         if (segment.width == 0)
-            FailInVeryLongStrings(u"segment bardzo długiego tekstu jest liczbą", u"a very long string segment is numeric");
+            FailInVeryLongStrings(u"segment bardzo długiego tekstu jest liczbą",
+                                  u"a very long string segment is numeric");
         if (segment.veryLong)
             FailInVeryLongStrings(u"segment bardzo długiego tekstu jest sam bardzo długim tekstem",
-                 u"a very long string segment is itself a very long string");
+                                  u"a very long string segment is itself a very long string");
         remaining -= segment.width == kFullSegment ? kSegmentBytes : segment.width;
         var.FSizeLongSAV += segment.var->FFormat.Size;
         first.segments.push_back(segment.width);

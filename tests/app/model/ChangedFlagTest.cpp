@@ -38,9 +38,9 @@ TEST(ChangedFlag, RenamingTakesTheTextAsEnteredUnlessItIsBlankOrRefused) {
         const char16_t* id;
         bool changed;
     } cases[] = {
-        {u"Q1", u"Q2", u"Q2", true},       {u"Q1", u"q1", u"q1", true}, // another spelling is a change
-        {u"Q1", u"Q1", u"Q1", false},      {u"Q1", u"", u"Q1", false},  {u"Q1", u"   ", u"Q1", false},
-        {u"Q1", u"\t ", u"Q1", false},     {u"", u"A", u"A", true},
+        {u"Q1", u"Q2", u"Q2", true},   {u"Q1", u"q1", u"q1", true}, // another spelling is a change
+        {u"Q1", u"Q1", u"Q1", false},  {u"Q1", u"", u"Q1", false},  {u"Q1", u"   ", u"Q1", false},
+        {u"Q1", u"\t ", u"Q1", false}, {u"", u"A", u"A", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(cl::Utf8Encode(c.entered));

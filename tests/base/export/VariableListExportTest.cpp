@@ -3,10 +3,10 @@
 #include "base/export/ExcelAutomationHost.h"
 #include "base/export/SavVariableListExport.h"
 #include "classlib/core/Exception.h"
+#include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/FormatSettings.h"
-#include "classlib/io/MemoryStream.h"
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
@@ -198,8 +198,15 @@ TEST(VariableListExportTest, TheNamesOfAUtf8FileAreWrittenInTheCodePageBesideThe
     cl::SetSystemCodePageForTests(1250);
     SavBuilder file;
     file.Header(0)
-        .Variable(0, "p\xC5\x82" "e\xC4\x87", 1, 0, "P\xC5\x82" "e\xC4\x87")
-        .Extension(13, "p\xC5\x82" "e\xC4\x87=p\xC5\x82" "e\xC4\x87")
+        .Variable(0,
+                  "p\xC5\x82"
+                  "e\xC4\x87",
+                  1, 0,
+                  "P\xC5\x82"
+                  "e\xC4\x87")
+        .Extension(13, "p\xC5\x82"
+                       "e\xC4\x87=p\xC5\x82"
+                       "e\xC4\x87")
         .Extension(20, "UTF-8")
         .End();
     cl::MemoryStream stream(file.bytes);
@@ -210,7 +217,11 @@ TEST(VariableListExportTest, TheNamesOfAUtf8FileAreWrittenInTheCodePageBesideThe
     cl::SetSystemCodePageForTests(0);
     const std::string text = testing_support::ReadFileBytes(out);
     // "PŁEĆ" and "Płeć" in code page 1250.
-    EXPECT_NE(text.find("P\xA3" "E\xC6\t1\t1\t1\t\t\tP\xB3" "e\xE6\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("P\xA3"
+                        "E\xC6\t1\t1\t1\t\t\tP\xB3"
+                        "e\xE6\r\n"),
+              std::string::npos)
+        << text;
 }
 
 TEST(VariableListExportTest, AFailedExportLeavesTheOldFile) {

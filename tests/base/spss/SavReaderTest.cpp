@@ -321,9 +321,12 @@ namespace {
 
 // "płeć", "dochód" and "województwo" in UTF-8: short names of whole letters
 // (at most eight bytes), the long names in the long-name record.
-const std::string kPlec = "p\xC5\x82" "e\xC4\x87";
-const std::string kDochod = "doch\xC3\xB3" "d";
-const std::string kWojewodztwoLong = "wojew\xC3\xB3" "dztwo";
+const std::string kPlec = "p\xC5\x82"
+                          "e\xC4\x87";
+const std::string kDochod = "doch\xC3\xB3"
+                            "d";
+const std::string kWojewodztwoLong = "wojew\xC3\xB3"
+                                     "dztwo";
 
 std::string PolishNamesFile(const char* encoding) {
     SavBuilder file;
