@@ -9,6 +9,7 @@
 #include "classlib/text/CodePage.h"
 #include "questions/ScriptNames.h"
 #include "questions/TextClipboard.h"
+#include "questions/diana/DianaNames.h"
 #include "questions/diana/ValueBlockRegistry.h"
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
@@ -146,7 +147,7 @@ void TZyrProject::SaveToStream(cl::Stream& AStream, int& AIndent) {
         WriteValueString(AStream, AIndent, u"SAVFileName", {}, stored);
     WriteDefEnd(AStream, AIndent, {});
     WriteEmptyLn(AStream);
-    FQList->SaveToZyr(AStream, AIndent);
+    FQList->SaveToZyr(AStream, AIndent, SPSS()->VarList());
     WriteEmptyLn(AStream);
 }
 
@@ -211,7 +212,23 @@ void TZyrProject::TellRepeatedNames(const cl::ustring& lines) {
                        xw::mtWarning, {xw::mbOK});
 }
 
+// Names the text would define twice are told before anything is written or
+// copied: the tabulation program would take one definition for the other.
+bool TZyrProject::DefinitionNamesAgreed() const {
+    const cl::ustring repeated = DianaNames::RepeatedDefinitions(*FQList);
+    if (repeated.empty()) return true;
+    return xw::SkinMessageBox(PickLang(u"Tekst NIPO DIANA zdefiniowałby te nazwy więcej niż raz:\r\n\r\n",
+                                       u"The NIPO DIANA text would define these names more than once:\r\n\r\n") +
+                                  repeated +
+                                  PickLang(u"\r\nZmień identyfikatory pytań, aby każda nazwa była zdefiniowana raz. "
+                                           u"Mimo to kontynuować?",
+                                           u"\r\nRename the questions so that each name is defined once. "
+                                           u"Go on anyway?"),
+                              xw::mtConfirmation, {xw::mbYes, xw::mbNo}, xw::mbNo) == xw::mrYes;
+}
+
 void TZyrProject::DoSaveVAR(bool AAddHeader) {
+    if (!DefinitionNamesAgreed()) return;
     cl::ustring filter;
     BuildDialogFilter({PickLang(u"Plik zmiennych NIPO DIANA", u"NIPO DIANA variables file")}, {u"*.var"}, filter);
     if (SkinSaveDialog(FVARFileName, PickLang(u"Zapisz plik zmiennych NIPO DIANA", u"Save NIPO DIANA variables file"),
@@ -220,6 +237,7 @@ void TZyrProject::DoSaveVAR(bool AAddHeader) {
 }
 
 void TZyrProject::DoSaveJOB(bool AAddHeader) {
+    if (!DefinitionNamesAgreed()) return;
     cl::ustring filter;
     BuildDialogFilter({PickLang(u"Plik zadań DIANA", u"DIANA job file")}, {u"*.job"}, filter);
     if (SkinSaveDialog(FJOBFileName, PickLang(u"Zapisz plik zadań NIPO DIANA", u"Save DIANA job file"), u"job", filter,
@@ -228,10 +246,12 @@ void TZyrProject::DoSaveJOB(bool AAddHeader) {
 }
 
 void TZyrProject::DoCopyVAR(bool AAddHeader) {
+    if (!DefinitionNamesAgreed()) return;
     CurrentClipboard().PutText(FQList->GetVARText(AAddHeader));
 }
 
 void TZyrProject::DoCopyJOB(bool AAddHeader) {
+    if (!DefinitionNamesAgreed()) return;
     CurrentClipboard().PutText(FQList->GetJOBText(AAddHeader));
 }
 

@@ -54,6 +54,9 @@ protected:
 
 private:
     void ReadProjectDefinition(scan::TWNTScanner& scanner, bool loadSAV);
+    // True when the selected questions define each name once, or the user
+    // chose to go on after being told which names repeat.
+    bool DefinitionNamesAgreed() const;
     static void TellRepeatedNames(const cl::ustring& lines);
     // The data file a project file's stored name leads to.
     cl::ustring DataFileOfProject(const cl::ustring& stored) const;

@@ -174,13 +174,6 @@ void TZyrQList::LoadFromZyr(TWNTScanner& scanner, TXWSPSSVarList& varList) {
     ScriptNames::ThrowIfErrors(scanner);
 }
 
-void TZyrQList::SaveToZyr(cl::Stream& stream, int& indent) const {
-    if (Count() == 0) return;
-    WriteDefBegin(stream, indent, u"Questions", {});
-    for (int i = 0; i < Count(); ++i) QAt(i)->SaveToZyr(stream, indent);
-    WriteDefEnd(stream, indent, {});
-}
-
 namespace {
 
 // The variables of a file by name, without regard to case, each name's in
@@ -214,6 +207,24 @@ private:
 constexpr int kLossLinesShown = 15;
 
 } // namespace
+
+void TZyrQList::SaveToZyr(cl::Stream& stream, int& indent, const TXWSPSSVarList* fileVars) const {
+    if (Count() == 0) return;
+    const TXWSPSSVarList none(false);
+    const VarsByName index(fileVars != nullptr ? *fileVars : none);
+    WriteDefBegin(stream, indent, u"Questions", {});
+    for (int i = 0; i < Count(); ++i) {
+        const TZyrQ& question = *QAt(i);
+        std::vector<int> occurrences;
+        bool repeated = false;
+        for (int v = 0; v < question.VarCount(); ++v) {
+            occurrences.push_back(index.RefOf(question.VarAt(v)).occurrence);
+            repeated = repeated || index.CountOf(question.VarAt(v)->ID()) > 1;
+        }
+        question.SaveToZyr(stream, indent, repeated ? occurrences : std::vector<int>());
+    }
+    WriteDefEnd(stream, indent, {});
+}
 
 TZyrQVarRefs TZyrQList::VarRefs(const TXWSPSSVarList& fileVars) const {
     const VarsByName index(fileVars);
@@ -258,6 +269,8 @@ cl::ustring TZyrQList::BindRepeatedNamesToFirst(const TXWSPSSVarList& fileVars) 
     cl::ustring lines;
     for (int i = 0; i < Count(); ++i) {
         TZyrQ& question = *QAt(i);
+        // A question saved by which variable of a name it was keeps that one.
+        if (question.OccurrencesRead()) continue;
         TXWSPSSVarList& vars = *question.VarList();
         for (int v = 0; v < vars.Count(); ++v) {
             const int count = index.CountOf(vars.VarAt(v)->ID());

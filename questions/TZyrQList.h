@@ -44,7 +44,9 @@ public:
     // Reads the definitions inside "Questions" up to its "End;"; the scanner
     // stands behind "Set Questions".
     void LoadFromZyr(scan::TWNTScanner& scanner, xw::TXWSPSSVarList& varList);
-    void SaveToZyr(cl::Stream& stream, int& indent) const;
+    // fileVars: the data file of the questions' variables, so that a variable
+    // of a name the file repeats is saved as which of them it is.
+    void SaveToZyr(cl::Stream& stream, int& indent, const xw::TXWSPSSVarList* fileVars = nullptr) const;
 
     // Before the data file is replaced: every question's variables, and no
     // question keeps a variable. fileVars is the file they belong to.
@@ -54,8 +56,9 @@ public:
     // was; a question left without variables is freed. True when a question
     // lost a variable or went.
     bool RebindVars(const TZyrQVarRefs& refs, const xw::TXWSPSSVarList& varList);
-    // Where the file repeats a name, a question read from a project file is
-    // bound to the first variable of that name, whichever a search found:
+    // Where the file repeats a name, a question read from a project file that
+    // does not say which of them it was is bound to the first variable of that
+    // name, whichever a search found:
     // one line per such question and name, for the user; empty when none.
     cl::ustring BindRepeatedNamesToFirst(const xw::TXWSPSSVarList& fileVars);
     // What the questions would lose if candidate replaced fileVars: one line

@@ -233,6 +233,7 @@ void VariableTree::NewText(PVNode node, const cl::ustring& text) {
     qs::TZyrQ* question = QuestionOf(node);
     if (question == nullptr) return;
     const QuestionRename rename = ChangedFlag::Rename(question->ID(), text);
+    if (!rename.refusal.empty() && OnRenameRefused) OnRenameRefused(rename.refusal);
     if (!rename.changed) return;
     question->SetID(rename.id);
     // Other rows may share the old or the new ID: their marks change too.

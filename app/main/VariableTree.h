@@ -82,6 +82,8 @@ public:
     std::function<void()> OnSelectionChanged;
     // A question's ID changed through an in-place edit.
     std::function<void()> OnQuestionRenamed;
+    // An entered ID was refused; the reason is for the user.
+    std::function<void(const cl::ustring& reason)> OnRenameRefused;
     // Space on a row.
     std::function<void()> OnFreqRequested;
 

@@ -125,6 +125,7 @@ void TZyrApp_Form::FormCreate() {
     vars_->Configure(parts_.marks, parts_.allMenu);
     vars_->OnSelectionChanged = [this] { UpdateActions(); };
     vars_->OnQuestionRenamed = [this] { QuestionRenamed(); };
+    vars_->OnRenameRefused = [](const ustring& reason) { xw::SkinMessageBox(reason, xw::mtError, {xw::mbOK}); };
     vars_->OnFreqRequested = [this] { ShowFocusedFreq(); };
     freq_->Configure();
     temporaryFiles_ = std::make_unique<xw::TemporaryFilesSession>(folders_.userDir);

@@ -1,5 +1,7 @@
 #include "app/model/ChangedFlag.h"
 
+#include "questions/diana/DianaNames.h"
+
 #include <algorithm>
 
 namespace zyr {
@@ -27,8 +29,10 @@ bool ChangedFlag::After(CommandOutcome outcome, bool before) {
 
 QuestionRename ChangedFlag::Rename(const cl::ustring& oldID, const cl::ustring& enteredText) {
     const bool blank = std::all_of(enteredText.begin(), enteredText.end(), [](char16_t c) { return c <= u' '; });
-    if (blank || enteredText == oldID) return {oldID, false};
-    return {enteredText, true};
+    if (blank || enteredText == oldID) return {oldID, false, {}};
+    cl::ustring refusal = qs::DianaNames::IdProblem(enteredText);
+    if (!refusal.empty()) return {oldID, false, std::move(refusal)};
+    return {enteredText, true, {}};
 }
 
 } // namespace zyr

@@ -24,13 +24,16 @@ enum class CommandOutcome {
 struct QuestionRename {
     cl::ustring id;
     bool changed;
+    // Why the entered ID was refused, for the user; empty when it was not.
+    cl::ustring refusal;
 };
 
 class ChangedFlag {
 public:
     static bool After(CommandOutcome outcome, bool before);
     // The ID a question gets from an in-place edit: the text as entered; an
-    // all-blank text keeps the old ID.
+    // all-blank text keeps the old ID, and so does one the NIPO DIANA text
+    // cannot carry, with the reason.
     static QuestionRename Rename(const cl::ustring& oldID, const cl::ustring& enteredText);
 };
 

@@ -16,8 +16,8 @@ TXWSPSSVar::TXWSPSSVar() = default;
 TXWSPSSVar::~TXWSPSSVar() = default;
 
 TXWSPSSVar::TXWSPSSVar(const TXWSPSSVar& source)
-    : TXWObject(source), FDesc(source.FDesc), FID(source.FID), FFormat(source.FFormat), FLook(source.FLook),
-      FKind(source.FKind), FPos(source.FPos), FMinVal(source.FMinVal), FMaxVal(source.FMaxVal),
+    : TXWObject(source), FDesc(source.FDesc), FID(source.FID), FFormerID(source.FFormerID), FFormat(source.FFormat),
+      FLook(source.FLook), FKind(source.FKind), FPos(source.FPos), FMinVal(source.FMinVal), FMaxVal(source.FMaxVal),
       FSizeLong(source.FSizeLong), FSizeLongSAV(source.FSizeLongSAV) {
     if (source.FValList != nullptr) {
         ownedValList_ = Copy<TXWSPSSValList>(source.FValList);

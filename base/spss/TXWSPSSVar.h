@@ -51,6 +51,11 @@ public:
     void SetID(cl::ustring_view id);
     // Stores the name as given (the reader keeps names as the file spells them).
     void SetIDAsRead(cl::ustring id) { FID = std::move(id); }
+    // The name the program gave the variable before it decoded names by the
+    // file's encoding (their bytes read in the system code page), under which
+    // project files of that time name it; the name itself when they agree.
+    const cl::ustring& FormerID() const { return FFormerID.empty() ? FID : FFormerID; }
+    void SetFormerID(cl::ustring id) { FFormerID = std::move(id); }
     TXWSPSSVarKind Kind() const { return FKind; }
     void SetKind(TXWSPSSVarKind kind) { FKind = kind; }
     int Pos() const { return FPos; }
@@ -87,6 +92,7 @@ public:
     cl::ustring FDesc;
     cl::ustring FShortID;
     cl::ustring FID;
+    cl::ustring FFormerID; // empty: as FID
     TXWSPSSVarFormat FFormat;
     TXWSPSSVarLook FLook;
     TXWSPSSVarKind FKind = vkNumeric;

@@ -21,6 +21,10 @@ TXWSPSSVar* TXWSPSSVarList::VarByID(cl::ustring_view id) {
     return Search([&](const TXWSPSSVar& var) { return cl::AnsiSameText(var.ID(), id); });
 }
 
+TXWSPSSVar* TXWSPSSVarList::VarByFormerID(cl::ustring_view id) {
+    return Search([&](const TXWSPSSVar& var) { return cl::AnsiSameText(var.FormerID(), id); });
+}
+
 TXWSPSSVar* TXWSPSSVarList::VarByShortID(cl::ustring_view shortID) {
     return Search([&](const TXWSPSSVar& var) { return cl::SameText(var.ShortID(), shortID); });
 }

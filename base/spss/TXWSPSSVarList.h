@@ -20,6 +20,9 @@ public:
     // VarByID ignores case as the user's locale does, VarByShortID ASCII case only.
     TXWSPSSVar* VarByID(cl::ustring_view id);
     TXWSPSSVar* VarByShortID(cl::ustring_view shortID);
+    // By the name the variable had before names were read by the file's
+    // encoding (TXWSPSSVar::FormerID), case ignored as VarByID does.
+    TXWSPSSVar* VarByFormerID(cl::ustring_view id);
     void ResetSearch() { FByIDLastIndex = 0; }
     int SearchIndex() const { return FByIDLastIndex; }
 

@@ -8,6 +8,7 @@
 #include "questions/ScriptNames.h"
 #include "scanner/kit/PYMStrings.h"
 #include "scanner/script/TWNTScanner.h"
+#include "scanner/script/WNTListElems.h"
 #include "scanner/script/WNTStreams.h"
 
 #include <vector>
@@ -28,6 +29,9 @@ using xw::TXWSPSSVarList;
 namespace qs {
 
 namespace {
+
+// Which of the data file's variables of a repeated name each variable is.
+constexpr char16_t kOccurrencesKey[] = u"VarOccurrences";
 
 std::vector<cl::ustring> Words(const cl::ustring& desc) {
     return xw::XWStrings::DelimitedToList(desc, u' ');
@@ -58,19 +62,30 @@ void TZyrQ::SaveToZyr_Private(cl::Stream&, int&) const {}
 
 void TZyrQ::CopySettings(const TZyrQ&) {}
 
+std::vector<cl::ustring> TZyrQ::DefinedNames() const {
+    return {FID};
+}
+
 cl::ustring TZyrQ::InvalidSetting() const {
     return {};
 }
 
-void TZyrQ::SaveToZyr(cl::Stream& stream, int& indent) const {
+void TZyrQ::SaveToZyr(cl::Stream& stream, int& indent, const std::vector<int>& occurrences) const {
     WriteDefBegin(stream, indent, KindID(), {});
     WriteValueIdentifier(stream, indent, u"Id", {}, ScriptNames::NameValue(FID));
     WriteValueRaw(stream, indent, u"VarList", {}, ScriptNames::NameListValue(VarNames()));
+    if (!occurrences.empty()) {
+        cl::ustring list;
+        for (int occurrence : occurrences) list += (list.empty() ? u"" : u", ") + cl::IntToStr(occurrence);
+        WriteValueRaw(stream, indent, kOccurrencesKey, {}, list);
+    }
     SaveToZyr_Private(stream, indent);
     WriteDefEnd(stream, indent, {});
 }
 
 void TZyrQ::LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList) {
+    std::vector<cl::ustring> names;
+    std::vector<int> occurrences;
     while (!scanner.Accept<TWNTTokenDefEnd>()) {
         bool read = false;
         cl::ustring id;
@@ -78,10 +93,15 @@ void TZyrQ::LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList) {
             FID = cl::AnsiUpperCase(id);
             read = true;
         }
-        std::vector<cl::ustring> names;
-        if (ScriptNames::AcceptValueNameList(scanner, u"VarList", names)) {
-            for (const cl::ustring& name : names)
-                if (TXWSPSSVar* var = varList.VarByID(cl::AnsiUpperCase(name))) AddVar(var);
+        std::vector<cl::ustring> listed;
+        if (ScriptNames::AcceptValueNameList(scanner, u"VarList", listed)) {
+            names.insert(names.end(), listed.begin(), listed.end());
+            read = true;
+        }
+        std::unique_ptr<scan::TWNTIntegerList> counted;
+        if (scanner.AcceptValueIntegerList(kOccurrencesKey, counted)) {
+            for (int i = 0; i < counted->Count(); ++i) occurrences.push_back(counted->At(i)->Value());
+            occurrencesRead_ = true;
             read = true;
         }
         const auto before = scanner.CurToken()->PosBeg().AbsPos();
@@ -90,6 +110,7 @@ void TZyrQ::LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList) {
         if (!read) ScriptNames::RejectStatement(scanner);
     }
     ScriptNames::ExpectInstrSep(scanner);
+    BindVars(varList, names, occurrences);
     // A setting outside its range would make a VAR text of millions of lines or
     // one the tabulation program cannot read.
     const cl::ustring invalid = InvalidSetting();
@@ -97,6 +118,27 @@ void TZyrQ::LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList) {
         throw cl::Exception(
             cl::Format(PickLang(u"Pytanie %s: nieprawidłowe ustawienie %s.", u"Question %s: invalid setting %s."),
                        {FID, invalid}));
+}
+
+namespace {
+
+// The occurrence-th variable (from 0) of the name, the locale's case ignored.
+TXWSPSSVar* NthOfName(const TXWSPSSVarList& varList, const cl::ustring& name, int occurrence) {
+    for (int i = 0; i < varList.Count(); ++i)
+        if (cl::AnsiSameText(varList.VarAt(i)->ID(), name) && occurrence-- == 0) return varList.VarAt(i);
+    return nullptr;
+}
+
+} // namespace
+
+void TZyrQ::BindVars(TXWSPSSVarList& varList, const std::vector<cl::ustring>& names,
+                     const std::vector<int>& occurrences) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        const cl::ustring name = cl::AnsiUpperCase(names[i]);
+        TXWSPSSVar* var = i < occurrences.size() ? NthOfName(varList, name, occurrences[i]) : varList.VarByID(name);
+        if (var == nullptr) var = varList.VarByFormerID(name);
+        if (var != nullptr) AddVar(var);
+    }
 }
 
 void TZyrQ::AddVar(TXWSPSSVar* var) {

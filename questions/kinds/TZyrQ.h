@@ -37,7 +37,12 @@ public:
     virtual void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const = 0;
     // Appends the JOB line or lines, without a line break after the last.
     virtual void GetJOBText(cl::ustring& text) const = 0;
-    void SaveToZyr(cl::Stream& stream, int& indent) const;
+    // The names this question's block of the VAR text defines: its ID, and
+    // those of the variables some kinds define one by one.
+    virtual std::vector<cl::ustring> DefinedNames() const;
+    // occurrences: for each variable, which of the data file's variables of its
+    // name it is (0 the first); empty when the file repeats none of its names.
+    void SaveToZyr(cl::Stream& stream, int& indent, const std::vector<int>& occurrences = {}) const;
     virtual void SaveToZyr_Private(cl::Stream& stream, int& indent) const;
     // The settings of the template, which is of this question's own kind.
     virtual void CopySettings(const TZyrQ& templateQ);
@@ -47,6 +52,9 @@ public:
 
     // Reads the statements of one definition up to its "End;" (see TZyrQKind).
     void LoadDefinition(scan::TWNTScanner& scanner, xw::TXWSPSSVarList& varList);
+    // Whether the definition read said which variable of a repeated name each
+    // variable is, so that its variables are those it was saved with.
+    bool OccurrencesRead() const { return occurrencesRead_; }
 
     const cl::ustring& ID() const { return FID; }
     void SetID(cl::ustring id) { FID = std::move(id); }
@@ -74,6 +82,13 @@ protected:
     TZyrQ();
 
 private:
+    // The variables named, by name and, where the definition says so, by which
+    // of the file's variables of that name; a name the file no longer spells
+    // finds the variable it names as the program once read it.
+    void BindVars(xw::TXWSPSSVarList& varList, const std::vector<cl::ustring>& names,
+                  const std::vector<int>& occurrences);
+
+    bool occurrencesRead_ = false;
     struct DescRuns;
     DescRuns FindDescRuns() const;
 };

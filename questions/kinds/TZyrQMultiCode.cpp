@@ -78,6 +78,12 @@ void TZyrQMultiCode::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) c
     }
 }
 
+std::vector<cl::ustring> TZyrQMultiCode::DefinedNames() const {
+    std::vector<cl::ustring> names = VarNames();
+    names.push_back(FID);
+    return names;
+}
+
 void TZyrQMultiCode::GetJOBText(cl::ustring& text) const {
     text += u"!CROFF " + FID;
 }

@@ -60,7 +60,22 @@ void TZyrQScale::CopySettings(const TZyrQ& templateQ) {
 }
 
 cl::ustring TZyrQScale::PartName(const TXWSPSSVar& var) {
-    return MakeQuestionID(var.ID());
+    return var.ID();
+}
+
+// Each variable scaled is defined with its mean ("X") and its description ("S").
+std::vector<cl::ustring> TZyrQScale::DefinedNames() const {
+    std::vector<cl::ustring> names;
+    auto scaled = [&](const cl::ustring& name) {
+        for (const char16_t* suffix : {u"", u"X", u"S"}) names.push_back(name + suffix);
+    };
+    if (VarCount() == 1) {
+        scaled(FID);
+        return names;
+    }
+    for (int i = 0; i < VarCount(); ++i) scaled(PartName(*VarAt(i)));
+    names.push_back(FID);
+    return names;
 }
 
 cl::ustring TZyrQScale::BoxLine(std::int64_t from, std::int64_t to, const char16_t* end) const {

@@ -31,11 +31,14 @@ public:
     void CopySettings(const TZyrQ& templateQ) override;
     void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const override;
     void GetJOBText(cl::ustring& text) const override;
+    std::vector<cl::ustring> DefinedNames() const override;
 
     std::int32_t Smallest() const { return FUpper < FLower ? FUpper : FLower; }
     std::int32_t Largest() const { return FUpper < FLower ? FLower : FUpper; }
     // The name under which the VAR text defines one variable of a scale over
-    // several variables; the JOB text names it the same way.
+    // several variables, and the JOB text calls it: the variable's own name,
+    // as the multi-coded questions define their variables. A cut name could
+    // fall on another variable's or on the question's own.
     static cl::ustring PartName(const xw::TXWSPSSVar& var);
 
     const ScaleSettings& Settings() const { return *this; }

@@ -41,7 +41,7 @@ TEST(JobText, LinesOfEachKind) {
     list.AddQ(MakeQ<TZyrQScale>({q3a, q3b}, u"Q3"), false);
     list.AddQ(MakeQ<TZyrQScale>({vars.Add(u"Q4", 3, 1, u"")}), false);
     list.AddQ(MakeQ<TZyrQMultiCode>({vars.Add(u"Q5", 4, 1, u""), vars.Add(u"Q6", 5, 1, u"")}, u"Q56"), false);
-    EXPECT_EQ(list.GetJOBText(false), u"\r\n!CRON Q3_1\r\n!CRON Q3_2\r\n!CRON Q3\r\n!CRON Q4\r\n!CROFF Q56\r\n");
+    EXPECT_EQ(list.GetJOBText(false), u"\r\n!CRON Q3.1\r\n!CRON Q3.2\r\n!CRON Q3\r\n!CRON Q4\r\n!CROFF Q56\r\n");
     list.QAt(0)->SetSelected(false);
     EXPECT_EQ(list.GetJOBText(false), u"\r\n!CRON Q4\r\n!CROFF Q56\r\n");
 }

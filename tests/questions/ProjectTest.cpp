@@ -8,6 +8,7 @@
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/CodePage.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "questions/TextClipboard.h"
@@ -736,6 +737,143 @@ TEST_F(ZyrProjectTest, RepeatedNamesInTheDataFileAreToldWhenAProjectLoads) {
         EXPECT_EQ(host_->Messages[0].Type, mtWarning);
     }
     CurrentLang = ls_EN;
+}
+
+// Two questions of one ID would be two definitions of one name: the user is
+// told before the text is copied or written, and No writes nothing.
+TEST_F(ZyrProjectTest, NamesDefinedTwiceAreToldBeforeTheTextIsCopiedOrWritten) {
+    OpenData(*project_, sav_);
+    TXWSPSSVarList& vars = *project_->SPSS()->VarList();
+    project_->QList()->AddQ(MakeQ<TZyrQSingle>({vars.VarAt(0)}, u"ZAD"), false);
+    project_->QList()->AddQ(MakeQ<TZyrQSingle>({vars.VarAt(1)}, u"zad"), false);
+    project_->QList()->SetSelectedState(true);
+    const struct {
+        TXWLangSet lang;
+        const char16_t* start;
+    } cases[] = {
+        {ls_EN, u"The NIPO DIANA text would define these names more than once:\r\n\r\nZAD (questions: ZAD, zad)\r\n"},
+        {ls_PL, u"Tekst NIPO DIANA zdefiniowałby te nazwy więcej niż raz:\r\n\r\nZAD (pytania: ZAD, zad)\r\n"},
+    };
+    for (const auto& c : cases) {
+        const LangGuard lang(c.lang);
+        clipboard_ = u"untouched";
+        host_->Messages.clear();
+        host_->QueueButton(mrNo);
+        project_->DoCopyVAR(true);
+        EXPECT_EQ(clipboard_, u"untouched");
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_EQ(host_->Messages[0].Text.substr(0, cl::ustring_view(c.start).size()), c.start);
+        EXPECT_EQ(host_->Messages[0].Default, mbNo);
+        host_->QueueButton(mrNo);
+        project_->DoSaveJOB(true);
+        EXPECT_TRUE(host_->Dialogs.empty()) << "no save dialog after No";
+        host_->QueueButton(mrYes);
+        project_->DoCopyJOB(false);
+        EXPECT_EQ(clipboard_, project_->QList()->GetJOBText(false));
+    }
+    // Named apart, nothing is asked.
+    project_->QList()->QAt(1)->SetID(u"ZAD2");
+    host_->Messages.clear();
+    project_->DoCopyVAR(true);
+    EXPECT_TRUE(host_->Messages.empty());
+    EXPECT_EQ(clipboard_, project_->QList()->GetVARText(true));
+}
+
+// A UTF-8 file's name that the system code page cannot spell is written as
+// "?" in the VAR file, and the user is told which question holds it.
+TEST_F(ZyrProjectTest, ANameTheCodePageCannotSpellIsToldWhenTheVarFileIsWritten) {
+    cl::SetSystemCodePageForTests(1250);
+    const std::string athens = "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1"; // "Αθήνα"
+    SavBuilder file;
+    file.Header(0).Variable(0, "ATH", 1).Extension(13, "ATH=" + athens).Extension(20, "UTF-8").End();
+    const std::string sav = folder_ + "/greek.sav";
+    WriteFile(sav, file.bytes);
+    OpenData(*project_, sav);
+    // The proposed ID is the name.
+    project_->QList()->AddQ(MakeQ<TZyrQSingle>({project_->SPSS()->VarList()->VarAt(0)}), true);
+    project_->QList()->SetSelectedState(true);
+    const cl::ustring id = project_->QList()->QAt(0)->ID();
+    project_->FVARFileName = U(folder_ + "/greek.var");
+    const LangGuard lang(ls_EN);
+    host_->Messages.clear();
+    project_->WriteVARFile(false);
+    const std::string written = FileBytes(project_->FVARFileName);
+    cl::SetSystemCodePageForTests(0);
+    EXPECT_EQ(written, "*????? 1 : \r\n\r\n");
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_EQ(id.size(), 5u);
+    EXPECT_NE(host_->Messages[0].Text.find(u"these questions; the file holds \"?\" in their place:\r\n\r\n" + id),
+              cl::ustring::npos)
+        << cl::Utf8Encode(host_->Messages[0].Text);
+}
+
+// A question over the second of two variables of one name is saved as such
+// and keeps that variable when the project is opened again, without a word.
+TEST_F(ZyrProjectTest, AQuestionOverTheSecondOfARepeatedNameKeepsItsVariable) {
+    SavBuilder file;
+    file.Header(0).Variable(0, "X", 2).Variable(0, "Y", 2).Variable(0, "X", 3).End();
+    const std::string sav = folder_ + "/twice.sav";
+    WriteFile(sav, file.bytes);
+    OpenData(*project_, sav);
+    TXWSPSSVarList& vars = *project_->SPSS()->VarList();
+    project_->QList()->AddQ(MakeQ<TZyrQSingle>({vars.VarAt(2)}, u"SECOND"), false);
+    project_->QList()->AddQ(MakeQ<TZyrQMultiDich>({vars.VarAt(1), vars.VarAt(0)}, u"BOTH"), false);
+    host_->QueueFile(U(folder_ + "/twice.zyr"));
+    ASSERT_TRUE(project_->DoSaveProj(false));
+
+    host_->Messages.clear();
+    auto reopened = TXWSPSSProject::New<TZyrProject>();
+    ASSERT_TRUE(reopened->DoLoadProj(U(folder_ + "/twice.zyr")));
+    const TXWSPSSVarList& reread = *reopened->SPSS()->VarList();
+    TZyrQ* second = reopened->QList()->GetQWithID(u"SECOND");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->VarAt(0), reread.VarAt(2));
+    TZyrQ* both = reopened->QList()->GetQWithID(u"BOTH");
+    ASSERT_NE(both, nullptr);
+    ASSERT_EQ(both->VarCount(), 2);
+    EXPECT_EQ(both->VarAt(1), reread.VarAt(0));
+    EXPECT_TRUE(host_->Messages.empty());
+}
+
+// A project saved when the program read the names of a UTF-8 data file in the
+// system code page names its variables so; it still finds them.
+TEST_F(ZyrProjectTest, AProjectThatNamedUtf8NamesAsOnceReadStillBindsItsQuestions) {
+    cl::SetSystemCodePageForTests(1250);
+    const std::string plec = "p\xC5\x82"
+                             "e\xC4\x87";
+    const std::string dochod = "doch\xC3\xB3"
+                               "d";
+    SavBuilder file;
+    file.Header(0)
+        .Variable(0, plec, 1)
+        .Variable(0, dochod, 2)
+        .Extension(13, plec + "=" + plec + "\t" + dochod + "=" + dochod)
+        .Extension(20, "UTF-8")
+        .End();
+    const std::string sav = folder_ + "/utf8names.sav";
+    WriteFile(sav, file.bytes);
+    const cl::CodePage& system = cl::CodePage::System();
+    // The names as they were read then, upper-cased by the long-name record.
+    const std::string oldPlec = system.FromUnicode(cl::AnsiUpperCase(system.ToUnicode(plec)));
+    const std::string oldDochod = system.FromUnicode(cl::AnsiUpperCase(system.ToUnicode(dochod)));
+    const std::string script = "Set Project\r\n  SAVFileName = \"" + sav +
+                               "\";\r\nEnd;\r\n\r\nSet Questions\r\n  Set Single\r\n    Id = SEX;\r\n"
+                               "    VarList = \"" +
+                               oldPlec +
+                               "\";\r\n  End;\r\n  Set MultiDich\r\n    Id = BOTH;\r\n"
+                               "    VarList = \"" +
+                               oldPlec + "\", \"" + oldDochod + "\";\r\n  End;\r\nEnd;\r\n\r\n";
+    auto project = TXWSPSSProject::New<TZyrProject>();
+    const bool loaded = project->DoLoadProj(U(WriteProjectFile("old_names.zyr", script)));
+    const cl::ustring sex = loaded && project->QList()->GetQWithID(u"SEX")
+                                ? cl::ustring(project->QList()->GetQWithID(u"SEX")->VarAt(0)->ID())
+                                : cl::ustring();
+    const int bothCount =
+        loaded && project->QList()->GetQWithID(u"BOTH") ? project->QList()->GetQWithID(u"BOTH")->VarCount() : 0;
+    cl::SetSystemCodePageForTests(0);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(sex, u"PŁEĆ");
+    EXPECT_EQ(bothCount, 2);
 }
 
 // A data file whose name the system's code page cannot spell whole comes back

@@ -1,10 +1,15 @@
 #include "tests/questions/QuestionTestSupport.h"
 
 #include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
+#include "questions/diana/DianaNames.h"
 #include "questions/diana/ValueBlockRegistry.h"
 #include "scanner/kit/PYMStrings.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 using namespace scan;
 using namespace xw;
@@ -96,35 +101,95 @@ TEST(VarText, ScaleUpwardWithOtherBoxSizes) {
     EXPECT_NE(VarText(*none).find(u"(Q5,1-5)"), cl::ustring::npos);
 }
 
-TEST(VarText, ScaleOverSeveralVariablesNamesEachPartAsItsJobLineDoes) {
+TEST(VarText, ScaleOverSeveralVariablesNamesEachPartByItsVariableAsItsJobLineDoes) {
     VarSet vars;
     TXWSPSSVar* first = vars.Add(u"Q6.1", 1, 1, u"Q6 Price - rating", {{1, u"Low"}, {2, u"High"}});
     TXWSPSSVar* second = vars.Add(u"Q6.2", 2, 1, u"Q6 Taste - rating");
     vars.ShareLabels(second, first);
     auto scale = Scale({first, second}, 2, 1, 0, false, u"Q6");
-    EXPECT_EQ(VarText(*scale), Lines({u"*Q6_1 1 : Q6 Price - rating",
+    EXPECT_EQ(VarText(*scale), Lines({u"*Q6.1 1 : Q6 Price - rating",
                                       u"2: High {2}[2]",
                                       u"1: Low {1}[1]",
                                       u"",
-                                      u"*Q6_1X 1 : Q6 Price - rating",
+                                      u"*Q6.1X 1 : Q6 Price - rating",
                                       u"=SCL_001_002",
-                                      u"*Q6_1S : Q6 Price - rating",
-                                      u"!W Q6_1X: Mean",
+                                      u"*Q6.1S : Q6 Price - rating",
+                                      u"!W Q6.1X: Mean",
                                       u"",
-                                      u"*Q6_2 2 : Q6 Taste - rating",
-                                      u"=Q6_1",
+                                      u"*Q6.2 2 : Q6 Taste - rating",
+                                      u"=Q6.1",
                                       u"",
-                                      u"*Q6_2X 2 : Q6 Taste - rating",
+                                      u"*Q6.2X 2 : Q6 Taste - rating",
                                       u"=SCL_001_002",
-                                      u"*Q6_2S : Q6 Taste - rating",
-                                      u"!W Q6_2X: Mean",
+                                      u"*Q6.2S : Q6 Taste - rating",
+                                      u"!W Q6.2X: Mean",
                                       u"",
                                       u"*Q6 : Q6 ... - rating",
-                                      u"!W Q6_1X: Price",
-                                      u"!W Q6_2X: Taste"}));
+                                      u"!W Q6.1X: Price",
+                                      u"!W Q6.2X: Taste"}));
     cl::ustring job;
     scale->GetJOBText(job);
-    EXPECT_EQ(job, u"!CRON Q6_1\r\n!CRON Q6_2\r\n!CRON Q6");
+    EXPECT_EQ(job, u"!CRON Q6.1\r\n!CRON Q6.2\r\n!CRON Q6");
+}
+
+// Names past twelve characters that share their first twelve: every kind
+// defines each name once, and the job calls the names the variables text defines.
+TEST(VarText, LongNamesThatShareTheirStartAreDefinedOnceAndCalledAsDefined) {
+    VarSet vars;
+    const char16_t* names[] = {
+        u"SATISFACTION_WITH_THE_PRICE_OF_THE_PRODUCT", u"SATISFACTION_WITH_THE_TASTE_OF_THE_PRODUCT",
+        u"SATISFACTION_WITH_THE_PACKAGING_OF_THE_PRODUCT", u"BOUGHT_IN_THE_LAST_MONTH_AT_A_SUPERMARKET",
+        u"BOUGHT_IN_THE_LAST_MONTH_AT_A_CORNER_SHOP"};
+    std::vector<TXWSPSSVar*> added;
+    for (int i = 0; i < 5; ++i) added.push_back(vars.Add(names[i], i + 1, 1, u"Item", {{1, u"Low"}, {2, u"High"}}));
+    TZyrQList list;
+    list.AddQ(Scale({added[0], added[1], added[2]}, 2, 1, 0, false), true);
+    auto multi = MakeQ<TZyrQMultiCode>({added[3], added[4]});
+    multi->FValueFrom = u"value";
+    list.AddQ(std::move(multi), true);
+    list.SetSelectedState(true);
+    EXPECT_EQ(list.QAt(0)->ID(), u"SATISFACTION");
+    EXPECT_EQ(DianaNames::RepeatedDefinitions(list), u"");
+
+    const cl::ustring var = list.GetVARText(false);
+    const cl::ustring job = list.GetJOBText(false);
+    const auto lines = [](const cl::ustring& text) {
+        std::vector<cl::ustring> found;
+        for (size_t at = 0, end; at < text.size(); at = end + 2) {
+            end = text.find(u"\r\n", at);
+            found.push_back(text.substr(at, end - at));
+        }
+        return found;
+    };
+    std::vector<cl::ustring> defined;
+    for (const cl::ustring& line : lines(var))
+        if (!line.empty() && line.front() == u'*') defined.push_back(line.substr(1, line.find(u' ') - 1));
+    std::vector<cl::ustring> sorted = defined;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << cl::Utf8Encode(var);
+    for (const cl::ustring& line : lines(job)) {
+        if (line.empty()) continue;
+        const cl::ustring called = line.substr(line.find(u' ') + 1);
+        EXPECT_NE(std::find(defined.begin(), defined.end(), called), defined.end()) << cl::Utf8Encode(called);
+    }
+    EXPECT_NE(job.find(u"!CRON SATISFACTION_WITH_THE_PRICE_OF_THE_PRODUCT\r\n"), cl::ustring::npos);
+}
+
+// Names that two questions' blocks would both define are found before a text is written.
+TEST(VarText, NamesDefinedTwiceAreNamedWithTheirQuestions) {
+    VarSet vars;
+    TXWSPSSVar* sat = vars.Add(u"SAT", 1, 1, u"A");
+    TXWSPSSVar* satx = vars.Add(u"SATX", 2, 1, u"B");
+    TXWSPSSVar* q1 = vars.Add(u"Q1", 3, 1, u"C");
+    TZyrQList list;
+    list.AddQ(Scale({sat}, 5, 1, 0, false, u"SAT"), false);
+    list.AddQ(MakeQ<TZyrQSingle>({satx}, u"SATX"), false);
+    list.AddQ(MakeQ<TZyrQSingle>({q1}, u"sat"), false);
+    list.SetSelectedState(true);
+    const LangGuard english(ls_EN);
+    EXPECT_EQ(DianaNames::RepeatedDefinitions(list), u"SAT (questions: SAT, sat)\r\nSATX (questions: SAT, SATX)\r\n");
+    list.QAt(2)->SetSelected(false);
+    EXPECT_EQ(DianaNames::RepeatedDefinitions(list), u"SATX (questions: SAT, SATX)\r\n");
 }
 
 TEST(VarText, ScaleHeaderHoldsEachRangeOnce) {

@@ -63,8 +63,13 @@ void SavDictionaryReader::Fail(cl::ustring_view polish, cl::ustring_view english
     ThrowSavFormatError(cursor_.Position(), polish, english);
 }
 
-cl::ustring SavDictionaryReader::DecodeName(cl::astring_view bytes) const {
-    return cl::CodePage::System().ToUnicode(TrimBytes(bytes));
+// The record is applied once the dictionary is read; its faults name its place.
+void SavDictionaryReader::FailInVeryLongStrings(cl::ustring_view polish, cl::ustring_view english) const {
+    ThrowSavFormatError(veryLongStringsAt_, polish, english);
+}
+
+cl::ustring SavDictionaryReader::DecodeText(cl::astring_view bytes) const {
+    return spss_.FIsUTF ? cl::Utf8Decode(bytes) : cl::CodePage::System().ToUnicode(bytes);
 }
 
 void SavDictionaryReader::Read() {
@@ -140,17 +145,17 @@ void SavDictionaryReader::ReadVariable() {
     var->FSizeLong = var->FSizeLongSAV = var->FFormat.Size;
     // The storage width, not the print format, tells how the values are stored.
     var->SetKind(typeCode > 0 ? vkString : vkNumeric);
-    const cl::ustring name = typeCode == -1 ? cl::ustring() : DecodeName(cursor_.ReadBytes(8));
-    if (typeCode == -1) cursor_.Skip(8);
+    Entry entry;
+    if (typeCode == -1)
+        cursor_.Skip(8);
+    else
+        entry.rawName = cl::astring(TrimBytes(cursor_.ReadBytes(8)));
     // Only a continuation may be nameless: a variable without a name would be
     // taken for one and lose its place, and every later field with it.
     const int record = static_cast<int>(entries_.size()) + 1;
-    if (typeCode != -1 && name.empty())
+    if (typeCode != -1 && entry.rawName.empty())
         Fail(cl::Format(u"zmienna nr %d nie ma nazwy", {record}),
              cl::Format(u"variable record %d has no name", {record}));
-    var->SetIDAsRead(name);
-    var->SetShortID(name);
-    Entry entry;
     if (hasLabel == 1) {
         const int32_t length = cursor_.ReadInt32();
         if (length < 0) Fail(u"ujemna długość etykiety", u"negative label length");
@@ -167,7 +172,6 @@ void SavDictionaryReader::ReadVariable() {
     }
     entry.width = typeCode;
     if (typeCode > 0) entry.segments = {typeCode};
-    if (!name.empty()) byShortName_[cl::AnsiUpperCase(name)].push_back(static_cast<int>(entries_.size()));
     entry.var = std::move(var);
     entries_.push_back(std::move(entry));
 }
@@ -237,10 +241,11 @@ void SavDictionaryReader::ReadExtension() {
         ReadMachineFloats(length);
         break;
     case kLongNames:
-        ReadLongNames(cl::CodePage::System().ToUnicode(cursor_.ReadBytes(length)));
+        longNames_ = cursor_.ReadBytes(length);
         break;
     case kVeryLongStrings:
-        ReadVeryLongStrings(cl::CodePage::System().ToUnicode(cursor_.ReadBytes(length)));
+        veryLongStringsAt_ = cursor_.Position();
+        veryLongStrings_ = cursor_.ReadBytes(length);
         break;
     case kLongStringValueLabels:
         ReadLongStringValueLabels(length);
@@ -305,15 +310,34 @@ void SavDictionaryReader::ReadLongStringValueLabels(int64_t length) {
     for (LongStringLabels& labels : read) longStringLabels_.push_back(std::move(labels));
 }
 
+// The separators and "=" are ASCII, which UTF-8 and the code pages spell
+// alike, so the pairs are cut before their text is decoded.
 template <class Apply>
-void SavDictionaryReader::ForEachPair(cl::ustring_view text, cl::ustring_view separator, Apply apply) {
+void SavDictionaryReader::ForEachPair(cl::astring_view text, cl::astring_view separator, Apply apply) {
     while (!text.empty()) {
         const size_t end = text.find(separator);
-        const cl::ustring_view pair = text.substr(0, end);
-        text = end == cl::ustring_view::npos ? cl::ustring_view() : text.substr(end + separator.size());
-        const size_t equals = pair.find(u'=');
-        const cl::ustring_view value = equals == cl::ustring_view::npos ? cl::ustring_view() : pair.substr(equals + 1);
+        const cl::astring_view pair = text.substr(0, end);
+        text = end == cl::astring_view::npos ? cl::astring_view() : text.substr(end + separator.size());
+        const size_t equals = pair.find('=');
+        const cl::astring_view value = equals == cl::astring_view::npos ? cl::astring_view() : pair.substr(equals + 1);
         apply(pair.substr(0, equals), value);
+    }
+}
+
+// Every variable also keeps the name the system code page spells from its
+// bytes, as the program named it before it read names by the file's encoding:
+// project files of that time name the variables so.
+void SavDictionaryReader::DecodeNames() {
+    const cl::CodePage& system = cl::CodePage::System();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& entry = entries_[i];
+        if (entry.rawName.empty()) continue;
+        const cl::ustring name = DecodeText(entry.rawName);
+        entry.var->SetIDAsRead(name);
+        entry.var->SetShortID(name);
+        cl::ustring former = system.ToUnicode(entry.rawName);
+        entry.var->SetFormerID(former == name ? cl::ustring() : std::move(former));
+        byShortName_[cl::AnsiUpperCase(name)].push_back(static_cast<int>(i));
     }
 }
 
@@ -330,26 +354,31 @@ int SavDictionaryReader::EntryForPair(cl::ustring_view shortName,
 }
 
 // An empty or blank long name leaves the variable its short name.
-void SavDictionaryReader::ReadLongNames(const cl::ustring& text) {
+void SavDictionaryReader::ReadLongNames(cl::astring_view text) {
     std::unordered_map<cl::ustring, size_t> turns;
-    ForEachPair(text, u"\t", [&](cl::ustring_view shortName, cl::ustring_view longName) {
+    const cl::CodePage& system = cl::CodePage::System();
+    ForEachPair(text, "\t", [&](cl::astring_view shortName, cl::astring_view longName) {
         if (shortName.empty()) return;
-        const int index = EntryForPair(shortName, turns);
-        if (index < 0 || cl::Trim(longName).empty()) return;
-        entries_[static_cast<size_t>(index)].var->SetID(longName);
+        const int index = EntryForPair(DecodeText(shortName), turns);
+        const cl::ustring name = DecodeText(longName);
+        if (index < 0 || cl::Trim(name).empty()) return;
+        TXWSPSSVar& var = *entries_[static_cast<size_t>(index)].var;
+        var.SetID(name);
+        cl::ustring former = cl::AnsiUpperCase(system.ToUnicode(longName));
+        var.SetFormerID(former == var.ID() ? cl::ustring() : std::move(former));
     });
 }
 
-void SavDictionaryReader::ReadVeryLongStrings(const cl::ustring& text) {
+void SavDictionaryReader::ReadVeryLongStrings(cl::astring_view text) {
     std::unordered_map<cl::ustring, size_t> turns;
-    ForEachPair(text, cl::ustring_view(u"\0\t", 2), [&](cl::ustring_view name, cl::ustring_view lengthText) {
-        const cl::ustring shortName = cl::Trim(name);
+    ForEachPair(text, cl::astring_view("\0\t", 2), [&](cl::astring_view name, cl::astring_view lengthText) {
+        const cl::ustring shortName = cl::Trim(DecodeText(name));
         if (shortName.empty()) return;
         const int index = EntryForPair(shortName, turns);
         if (index < 0 || entries_[static_cast<size_t>(index)].absorbed) return;
         int length = 0;
-        if (!cl::TryStrToInt(cl::Trim(lengthText), length) || length <= 0)
-            Fail(u"zła długość bardzo długiego tekstu", u"bad very long string length");
+        if (!cl::TryStrToInt(cl::Trim(DecodeText(lengthText)), length) || length <= 0)
+            FailInVeryLongStrings(u"zła długość bardzo długiego tekstu", u"bad very long string length");
         ApplyVeryLongString(index, length);
     });
 }
@@ -358,8 +387,9 @@ void SavDictionaryReader::ReadVeryLongStrings(const cl::ustring& text) {
 // at the end, so that every index of the dictionary stays as the file counts it.
 void SavDictionaryReader::ApplyVeryLongString(int index, int length) {
     Entry& first = entries_[static_cast<size_t>(index)];
-    if (first.width <= 0) Fail(u"bardzo długi tekst dla liczby", u"very long string on a numeric variable");
-    if (first.veryLong) Fail(u"powtórzony bardzo długi tekst", u"a very long string is given twice");
+    if (first.width <= 0)
+        FailInVeryLongStrings(u"bardzo długi tekst dla liczby", u"very long string on a numeric variable");
+    if (first.veryLong) FailInVeryLongStrings(u"powtórzony bardzo długi tekst", u"a very long string is given twice");
     first.veryLong = true;
     TXWSPSSVar& var = *first.var;
     var.FSizeLong = length;
@@ -367,14 +397,15 @@ void SavDictionaryReader::ApplyVeryLongString(int index, int length) {
     int64_t remaining = static_cast<int64_t>(length) - kSegmentBytes;
     for (size_t next = static_cast<size_t>(index) + 1; remaining > 0; ++next) {
         if (next >= entries_.size())
-            Fail(u"brak segmentów bardzo długiego tekstu", u"very long string segments are missing");
+            FailInVeryLongStrings(u"brak segmentów bardzo długiego tekstu", u"very long string segments are missing");
         Entry& segment = entries_[next];
         if (segment.width == -1 || segment.absorbed) continue;
         if (segment.width == 0)
-            Fail(u"segment bardzo długiego tekstu jest liczbą", u"a very long string segment is numeric");
+            FailInVeryLongStrings(u"segment bardzo długiego tekstu jest liczbą",
+                                  u"a very long string segment is numeric");
         if (segment.veryLong)
-            Fail(u"segment bardzo długiego tekstu jest sam bardzo długim tekstem",
-                 u"a very long string segment is itself a very long string");
+            FailInVeryLongStrings(u"segment bardzo długiego tekstu jest sam bardzo długim tekstem",
+                                  u"a very long string segment is itself a very long string");
         remaining -= segment.width == kFullSegment ? kSegmentBytes : segment.width;
         var.FSizeLongSAV += segment.var->FFormat.Size;
         first.segments.push_back(segment.width);
@@ -397,6 +428,10 @@ void SavDictionaryReader::MoveVariablesToTheList() {
 
 void SavDictionaryReader::Complete() {
     TXWSPSSVarList& vars = *spss_.FVarList;
+    spss_.FIsUTF = spss_.FDataFileCodePage == u"UTF-8";
+    DecodeNames();
+    ReadLongNames(longNames_);
+    ReadVeryLongStrings(veryLongStrings_);
     MoveVariablesToTheList();
     if (vars.Count() == 0) Fail(u"plik nie ma zmiennych", u"the file has no variables");
     int64_t position = 1;
@@ -408,7 +443,6 @@ void SavDictionaryReader::Complete() {
     }
     spss_.FSAVRecLength = static_cast<int>(position - 1);
     spss_.FSAVVarsCount = vars.Count();
-    spss_.FIsUTF = spss_.FDataFileCodePage == u"UTF-8";
     DecodeLabels();
     ApplyLongStringLabels();
     BuildLayout();
@@ -416,15 +450,15 @@ void SavDictionaryReader::Complete() {
 
 void SavDictionaryReader::DecodeLabels() {
     for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i].rawDesc) spss_.FVarList->VarAt(static_cast<int>(i))->SetDesc(Decode(*entries_[i].rawDesc));
+        if (entries_[i].rawDesc) spss_.FVarList->VarAt(static_cast<int>(i))->SetDesc(DecodeText(*entries_[i].rawDesc));
     if (!spss_.FIsUTF) return;
     for (int l = 0; l < spss_.FValColl->Count(); ++l) {
         const TXWSPSSValList* list = spss_.FValColl->ValListAt(l);
         for (int v = 0; v < list->Count(); ++v) {
             TXWSPSSVal* val = list->ValAt(v);
             const RawLabel& raw = rawLabels_[val];
-            val->FLabel = Decode(raw.label);
-            val->FValueText = Decode(cl::astring(TrimRightBlanks(raw.value)));
+            val->FLabel = DecodeText(raw.label);
+            val->FValueText = DecodeText(TrimRightBlanks(raw.value));
         }
     }
 }
@@ -433,7 +467,7 @@ void SavDictionaryReader::DecodeLabels() {
 // its own: the lists of the value-label records compare values as numbers.
 void SavDictionaryReader::ApplyLongStringLabels() {
     for (const LongStringLabels& labels : longStringLabels_) {
-        const cl::ustring name = cl::AnsiUpperCase(Decode(cl::astring(TrimBytes(labels.name))));
+        const cl::ustring name = cl::AnsiUpperCase(DecodeText(TrimBytes(labels.name)));
         TXWSPSSVar* var = nullptr;
         for (int i = 0; i < spss_.FVarList->Count() && var == nullptr; ++i) {
             TXWSPSSVar* candidate = spss_.FVarList->VarAt(i);
@@ -445,16 +479,12 @@ void SavDictionaryReader::ApplyLongStringLabels() {
         auto list = std::make_unique<TXWSPSSValList>();
         list->FOfStrings = true;
         for (const auto& [value, label] : labels.labels) {
-            auto val = std::make_unique<TXWSPSSVal>(0, Decode(cl::astring(TrimBytes(label))));
-            val->FValueText = Decode(cl::astring(TrimRightBlanks(value)));
+            auto val = std::make_unique<TXWSPSSVal>(0, DecodeText(TrimBytes(label)));
+            val->FValueText = DecodeText(TrimRightBlanks(value));
             list->Add(std::move(val));
         }
         var->SetValList(spss_.FValColl->ValListAt(spss_.FValColl->Add(std::move(list))));
     }
-}
-
-cl::ustring SavDictionaryReader::Decode(const cl::astring& bytes) const {
-    return spss_.FIsUTF ? cl::Utf8Decode(bytes) : cl::CodePage::System().ToUnicode(bytes);
 }
 
 void SavDictionaryReader::BuildLayout() {

@@ -31,13 +31,14 @@ private:
     void ReadExtension();
     void ReadMachineIntegers(int64_t length);
     void ReadMachineFloats(int64_t length);
-    void ReadLongNames(const cl::ustring& text);
-    void ReadVeryLongStrings(const cl::ustring& text);
+    // Names are decoded once the whole dictionary is read: the encoding record
+    // that tells how comes after the variables and the name records.
+    void DecodeNames();
+    void ReadLongNames(cl::astring_view text);
+    void ReadVeryLongStrings(cl::astring_view text);
     void ApplyVeryLongString(int index, int length);
     void ReadLongStringValueLabels(int64_t length);
     void ApplyLongStringLabels();
-    // Text of the file as its encoding says: UTF-8, or the system code page.
-    cl::ustring Decode(const cl::astring& bytes) const;
     void Complete();
     void DecodeLabels();
     void BuildLayout();
@@ -45,15 +46,17 @@ private:
     // One name-value text of an extension record ("name=value" entries between
     // separators), walked once without copying the rest of the record.
     template <class Apply>
-    void ForEachPair(cl::ustring_view text, cl::ustring_view separator, Apply apply);
+    void ForEachPair(cl::astring_view text, cl::astring_view separator, Apply apply);
     // The entry the next pair naming shortName applies to: the first variable of
     // that short name for the first pair, the second for the second and so on (the
     // last again once they run out); -1 when no variable has that short name.
     int EntryForPair(cl::ustring_view shortName, std::unordered_map<cl::ustring, size_t>& turns) const;
     void MoveVariablesToTheList();
 
-    cl::ustring DecodeName(cl::astring_view bytes) const;
+    // A name or label as the file declares its text: UTF-8 or the system code page.
+    cl::ustring DecodeText(cl::astring_view bytes) const;
     [[noreturn]] void Fail(cl::ustring_view polish, cl::ustring_view english) const;
+    [[noreturn]] void FailInVeryLongStrings(cl::ustring_view polish, cl::ustring_view english) const;
 
     // A dictionary entry while reading: the variable until Complete hands it to
     // the data file's list, so that record indices stay those of the file.
@@ -64,6 +67,7 @@ private:
         bool veryLong = false;
         std::vector<int> segments; // storage widths of the string's segments
         std::optional<cl::astring> rawDesc;
+        cl::astring rawName; // the short name's bytes, trimmed
     };
 
     TXWSPSS& spss_;
@@ -84,6 +88,10 @@ private:
         std::vector<std::pair<cl::astring, cl::astring>> labels; // value, label
     };
     std::vector<LongStringLabels> longStringLabels_;
+    // The long-name and very-long-string records as read, with where they stood.
+    cl::astring longNames_;
+    cl::astring veryLongStrings_;
+    int64_t veryLongStringsAt_ = 0;
 };
 
 } // namespace xw

@@ -318,6 +318,32 @@ TEST_F(MainWindowTreeTest, RenamingAQuestionMarksTheProjectChangedAndABlankKeeps
     EXPECT_EQ(image, -1);
 }
 
+// An ID with a blank would be cut in the NIPO DIANA text: the rename is
+// refused, the box says why in the current language, the ID stays.
+TEST_F(MainWindowTreeTest, ARenameTheVariablesTextCannotCarryIsRefusedWithAMessage) {
+    Select({Row(0)});
+    Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
+    const PVNode question = RootRows()[0];
+    qs::TZyrQ* q = Vars().QuestionOf(question);
+    const cl::ustring oldID = q->ID();
+    Project().FProjNeedSave = false;
+    for (const xw::TXWLangSet lang : {xw::ls_EN, xw::ls_PL}) {
+        Form().SetLangSet(lang);
+        host_->Messages.clear();
+        host_->QueueButton(xw::mrOk);
+        Tree().OnNewText(Tree(), question, 3, u"ZAD OGÓLNE");
+        EXPECT_EQ(q->ID(), oldID);
+        EXPECT_FALSE(Project().FProjNeedSave);
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_EQ(host_->Messages[0].Text, lang == xw::ls_PL
+                                               ? u"Identyfikator pytania nie może zawierać odstępu: w pliku zmiennych "
+                                                 u"NIPO DIANA odstęp kończy nazwę."
+                                               : u"A question ID cannot hold a blank: in the NIPO DIANA variables "
+                                                 u"file a blank ends the name.");
+    }
+    Form().SetLangSet(xw::ls_EN);
+}
+
 TEST_F(MainWindowTreeTest, StringVariablesAreGreenAndTheirButtonHidesAndShowsThem) {
     std::vector<PVNode> strings;
     for (PVNode row : RootRows())

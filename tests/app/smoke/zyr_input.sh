@@ -408,6 +408,75 @@ clipboard_after() {
 # Clicks a copy button and prints what it put on the clipboard.
 copied_by_click() { clipboard_after click "$1" "$2"; }
 
+# The ID of the question on a row of the tree, read through its in-place
+# editor and the clipboard; Esc leaves the ID as it was.
+question_id() { clipboard_after copy_question_id "$1"; }
+copy_question_id() {
+  await_still "$window"
+  click 200 "$(row "$1")"
+  xdotool key F2
+  xdotool key ctrl+a ctrl+c Escape
+}
+
+# Types a new ID into the in-place editor of the question on a row.
+rename_question() { # row id
+  await_still "$window"
+  click 200 "$(row "$1")"
+  xdotool key F2 ctrl+a
+  xdotool type --delay 20 "$2"
+  xdotool key Return
+}
+
+# Selects the rows FROM to TO: a click on the first, Shift+Down to the last.
+select_rows() { # from to
+  local at
+  # A dialog just closed: the window that comes back to the front may take
+  # the first click for its activation alone; a second selects the row anyway.
+  await_still "$window"
+  click 200 "$(row "$1")"
+  await_still "$window"
+  click 200 "$(row "$1")"
+  for ((at = $1; at < $2; at++)); do xdotool key shift+Down; done
+}
+
+# Groups the rows FROM to TO as one scale from TOP down to 1 through the
+# scale dialog, reached by the single-choice button's drop menu, with its
+# averages grouped.
+group_scale() { # from to top
+  local dialog
+  select_rows "$1" "$2"
+  open_menu 40 163
+  click 100 217 # Range + average
+  dialog=$(await_window 'Definition\.\.\.$')
+  await_still "$dialog"
+  retype_in "$dialog" 62 87 "$3" # the top point
+  click_in "$dialog" 26 166 # group averages
+  # The box's hint would cover Accept: the pointer leaves it for the preview.
+  xdotool mousemove --sync --window "$dialog" 300 400
+  await_true 10 'echo "the hint of group averages stayed"' no_menu_open
+  await_still "$dialog"
+  picture "${4:-scale_dialog}_en" "$dialog"
+  click_in "$dialog" 76 198 # Accept
+  await_gone 'Definition\.\.\.$'
+}
+
+# Groups the rows FROM to TO as one multi-coded question by their value
+# labels through the multiple-choice dialog.
+group_multi_coded() { # from to [picture]
+  local dialog
+  select_rows "$1" "$2"
+  click 20 187
+  dialog=$(await_window 'Definition\.\.\.$')
+  await_still "$dialog"
+  click_in "$dialog" 28 111 # multi-coded
+  click_in "$dialog" 217 111 # value labels
+  await_still "$dialog"
+  picture "${3:-multi_coded_dialog}_en" "$dialog"
+  click_in "$dialog" 76 196 # Accept
+  await_gone 'Definition\.\.\.$'
+}
+no_menu_open() { [ "$(menus_open)" = 0 ]; }
+
 # Waits until the program has ended: the system tells of its end.
 await_exit() {
   python3 "$smoke_dir/changes.py" ended "$pid" 30 || fail "the program did not end"

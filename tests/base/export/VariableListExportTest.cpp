@@ -3,10 +3,12 @@
 #include "base/export/ExcelAutomationHost.h"
 #include "base/export/SavVariableListExport.h"
 #include "classlib/core/Exception.h"
+#include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/FormatSettings.h"
 #include "classlib/text/Utf8.h"
+#include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +245,38 @@ TEST(VariableListExportTest, TextsAreWrittenInTheSystemCodePage) {
     cl::SetSystemCodePageForTests(0);
     const std::string text = testing_support::ReadFileBytes(out);
     EXPECT_NE(text.find("P1\t1\t1\t1\t\t\tZa\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1\r\n"), std::string::npos);
+}
+
+// A UTF-8 data file's Polish names are written in the code page beside their
+// labels, not as the bytes the file holds them in.
+TEST(VariableListExportTest, TheNamesOfAUtf8FileAreWrittenInTheCodePageBesideTheirLabels) {
+    cl::SetSystemCodePageForTests(1250);
+    SavBuilder file;
+    file.Header(0)
+        .Variable(0,
+                  "p\xC5\x82"
+                  "e\xC4\x87",
+                  1, 0,
+                  "P\xC5\x82"
+                  "e\xC4\x87")
+        .Extension(13, "p\xC5\x82"
+                       "e\xC4\x87=p\xC5\x82"
+                       "e\xC4\x87")
+        .Extension(20, "UTF-8")
+        .End();
+    cl::MemoryStream stream(file.bytes);
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromStream(stream, nullptr);
+    const std::string out = TempPath("utf8names.txt");
+    SaveSAV2TXT(spss, U(out), nullptr);
+    cl::SetSystemCodePageForTests(0);
+    const std::string text = testing_support::ReadFileBytes(out);
+    // "PŁEĆ" and "Płeć" in code page 1250.
+    EXPECT_NE(text.find("P\xA3"
+                        "E\xC6\t1\t1\t1\t\t\tP\xB3"
+                        "e\xE6\r\n"),
+              std::string::npos)
+        << text;
 }
 
 TEST(VariableListExportTest, AFailedExportLeavesTheOldFile) {

@@ -1,6 +1,7 @@
 #include "base/XWLang.h"
 #include "base/spss/reader/SavFormatError.h"
 #include "classlib/core/Exception.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/base/spss/SavTestHelpers.h"
@@ -314,4 +315,82 @@ TEST(SavReader, LongNamesOfEveryVariableInAnyOrder) {
     ASSERT_EQ(spss->FSAVVarsCount, count);
     for (int i = 0; i < count; i += 499)
         EXPECT_EQ(spss->VarList()->VarAt(i)->ID(), cl::Utf8Decode("LONG_" + std::to_string(i)));
+}
+
+namespace {
+
+// "płeć", "dochód" and "województwo" in UTF-8: short names of whole letters
+// (at most eight bytes), the long names in the long-name record.
+const std::string kPlec = "p\xC5\x82"
+                          "e\xC4\x87";
+const std::string kDochod = "doch\xC3\xB3"
+                            "d";
+const std::string kWojewodztwoLong = "wojew\xC3\xB3"
+                                     "dztwo";
+
+std::string PolishNamesFile(const char* encoding) {
+    SavBuilder file;
+    file.Header(1)
+        .Numeric(kPlec, 1)
+        .Numeric(kDochod, 2)
+        .Numeric("WOJ1", 1)
+        .Extension(13, kPlec + "=" + kPlec + "\t" + kDochod + "=" + kDochod + "\tWOJ1=" + kWojewodztwoLong)
+        .Extension(20, encoding)
+        .End();
+    file.Double(1).Double(22).Double(3);
+    return file.bytes;
+}
+
+} // namespace
+
+TEST(SavReader, NamesAreDecodedAsTheFileDeclaresAsTheLabelsAre) {
+    const SystemCodePageGuard codePage(1250);
+    auto spss = ReadSav(PolishNamesFile("UTF-8"));
+    const TXWSPSSVarList& vars = *spss->VarList();
+    ASSERT_EQ(vars.Count(), 3);
+    EXPECT_EQ(vars.VarAt(0)->ID(), u"PŁEĆ");
+    EXPECT_EQ(vars.VarAt(0)->ShortID(), u"płeć");
+    EXPECT_EQ(vars.VarAt(1)->ID(), u"DOCHÓD");
+    EXPECT_EQ(vars.VarAt(2)->ID(), u"WOJEWÓDZTWO");
+    EXPECT_EQ(vars.VarAt(2)->ShortID(), u"WOJ1");
+    EXPECT_EQ(CopySav(PolishNamesFile("UTF-8")), "1223\r\n");
+}
+
+TEST(SavReader, AShortNameOfAUtf8FileIsDecodedWithoutALongName) {
+    const SystemCodePageGuard codePage(1250);
+    SavBuilder file;
+    file.Header(0).Numeric(kPlec, 1).Extension(20, "UTF-8").End();
+    auto spss = ReadSav(file.bytes);
+    EXPECT_EQ(spss->VarList()->VarAt(0)->ID(), u"płeć");
+}
+
+TEST(SavReader, AVeryLongStringOfAUtf8FileFindsItsPolishShortName) {
+    const SystemCodePageGuard codePage(1250);
+    const std::string name = "ul\xC4\x85"; // "ulą"
+    SavBuilder file;
+    file.Header(0)
+        .String(name, 255)
+        .String(name + "1", 48)
+        .Extension(14, name + "=00300" + std::string("\0\t", 2))
+        .Extension(20, "UTF-8")
+        .End();
+    auto spss = ReadSav(file.bytes);
+    ASSERT_EQ(spss->FSAVVarsCount, 1);
+    EXPECT_EQ(spss->VarList()->VarAt(0)->ID(), u"ulą");
+    EXPECT_EQ(spss->VarList()->VarAt(0)->Size(), 300);
+}
+
+// A project written before names were decoded by the file's encoding names
+// the variables as the system code page spelled their bytes.
+TEST(SavReader, EveryVariableKnowsTheNameItWasReadAsBefore) {
+    const SystemCodePageGuard codePage(1250);
+    auto spss = ReadSav(PolishNamesFile("UTF-8"));
+    const TXWSPSSVarList& vars = *spss->VarList();
+    const cl::CodePage& system = cl::CodePage::System();
+    EXPECT_EQ(vars.VarAt(0)->FormerID(), cl::AnsiUpperCase(system.ToUnicode(kPlec)));
+    EXPECT_EQ(vars.VarAt(1)->FormerID(), u"DOCHĂŁD");
+    EXPECT_EQ(vars.VarAt(2)->FormerID(), cl::AnsiUpperCase(system.ToUnicode(kWojewodztwoLong)));
+    // Names read alike either way have no other former name.
+    auto plain = ReadSav(PolishNamesFile("windows-1250"));
+    EXPECT_EQ(plain->VarList()->VarAt(1)->FormerID(), plain->VarList()->VarAt(1)->ID());
 }

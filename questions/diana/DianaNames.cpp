@@ -1,0 +1,109 @@
+#include "questions/diana/DianaNames.h"
+
+#include "base/XWLang.h"
+#include "classlib/text/CodePage.h"
+#include "classlib/text/Format.h"
+#include "classlib/text/StrUtils.h"
+#include "questions/TZyrQList.h"
+#include "scanner/kit/PYMStrings.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+using xw::PickLang;
+
+namespace qs {
+
+namespace DianaNames {
+
+namespace {
+
+// What the variables and job texts write around names: a definition's "*",
+// the ":" after it, "=" of a reference, the code pairs "(name,code)" joined
+// by "\", the filters' "&", "<" and ">", the "!" and "%" that open lines, and
+// the characters of its own markup.
+constexpr cl::ustring_view kSyntax = u"*:=(),\\&<>!%/[]{};\"";
+
+bool IsSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
+
+// Whether the code page spells the character; none spells one beyond a code unit.
+bool CodePageSpells(cl::ustring_view character) {
+    if (IsSurrogate(character.front())) return false;
+    const cl::CodePage& codePage = cl::CodePage::System();
+    return codePage.ToUnicode(codePage.FromUnicode(character)) == character;
+}
+
+cl::ustring CharacterProblem(cl::ustring_view character) {
+    const char16_t unit = character.front();
+    if (unit <= u' ' || unit == 0x7F || unit == 0xA0)
+        return PickLang(u"Identyfikator pytania nie może zawierać odstępu: w pliku zmiennych NIPO DIANA odstęp kończy "
+                        u"nazwę.",
+                        u"A question ID cannot hold a blank: in the NIPO DIANA variables file a blank ends the name.");
+    if (kSyntax.find(unit) != cl::ustring_view::npos)
+        return cl::Format(PickLang(u"Identyfikator pytania nie może zawierać znaku \"%s\": plik zmiennych NIPO DIANA "
+                                   u"czyta go jako część swojej składni.",
+                                   u"A question ID cannot hold the character \"%s\": the NIPO DIANA variables file "
+                                   u"reads it as part of its syntax."),
+                          {character});
+    if (!CodePageSpells(character))
+        return cl::Format(PickLang(u"Identyfikator pytania nie może zawierać znaku \"%s\": pliki VAR i JOB są "
+                                   u"zapisywane w stronie kodowej systemu, której tego znaku brak.",
+                                   u"A question ID cannot hold the character \"%s\": the VAR and JOB files are "
+                                   u"written in the system code page, which lacks it."),
+                          {character});
+    return {};
+}
+
+} // namespace
+
+cl::ustring IdProblem(cl::ustring_view id) {
+    if (id.empty()) return PickLang(u"Identyfikator pytania nie może być pusty.", u"A question ID cannot be empty.");
+    for (size_t i = 0; i < id.size(); ++i) {
+        const size_t length = IsSurrogate(id[i]) && i + 1 < id.size() && IsSurrogate(id[i + 1]) ? 2 : 1;
+        cl::ustring problem = CharacterProblem(id.substr(i, length));
+        if (!problem.empty()) return problem;
+        i += length - 1;
+    }
+    return {};
+}
+
+cl::ustring RepeatedDefinitions(const TZyrQList& questions) {
+    // Each name, upper-cased, with the names as written and who defines it.
+    struct Definers {
+        cl::ustring name;
+        std::vector<cl::ustring> ids;
+        int count = 0;
+    };
+    std::map<cl::ustring, Definers> names;
+    std::vector<cl::ustring> order;
+    for (int i = 0; i < questions.Count(); ++i) {
+        const TZyrQ& question = *questions.QAt(i);
+        if (!question.Selected()) continue;
+        for (const cl::ustring& name : question.DefinedNames()) {
+            const cl::ustring key = cl::AnsiUpperCase(name);
+            Definers& definers = names[key];
+            if (definers.count++ == 0) {
+                definers.name = name;
+                order.push_back(key);
+            }
+            if (std::find(definers.ids.begin(), definers.ids.end(), question.ID()) == definers.ids.end())
+                definers.ids.push_back(question.ID());
+        }
+    }
+    cl::ustring lines;
+    for (const cl::ustring& key : order) {
+        const Definers& definers = names[key];
+        if (definers.count < 2) continue;
+        cl::ustring ids;
+        for (const cl::ustring& id : definers.ids) ids += (ids.empty() ? u"" : u", ") + id;
+        scan::AppendLine(lines, definers.name + PickLang(u" (pytania: ", u" (questions: ") + ids + u")");
+    }
+    return lines;
+}
+
+} // namespace DianaNames
+
+} // namespace qs

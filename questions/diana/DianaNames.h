@@ -1,0 +1,25 @@
+// The names of the NIPO DIANA texts: which question IDs the variables text can
+// carry, and the names a text would define more than once.
+#pragma once
+
+#include "classlib/core/Types.h"
+
+namespace qs {
+
+class TZyrQList;
+
+namespace DianaNames {
+
+// Why the variables text cannot carry the ID, in the current language; empty
+// when it can. A blank ends a name there, its syntax stands around names, and
+// the files are written in the system code page.
+cl::ustring IdProblem(cl::ustring_view id);
+
+// The names that the selected questions' variables text defines more than
+// once, the letter case aside: one line per name with the IDs of the questions
+// that define it; empty when every name is defined once.
+cl::ustring RepeatedDefinitions(const TZyrQList& questions);
+
+} // namespace DianaNames
+
+} // namespace qs
