@@ -165,6 +165,7 @@ TEST(TextEffects, HugeSizesAndOffsetsStillDrawTheText) {
             for (int x = 0; x < 80; ++x) black += sheet.At(x, y) == 0 ? 1 : 0;
         }
         EXPECT_GT(black, 10);
+        if (c.size == 100000) skinshot::Shoot(sheet.bitmap, "text_effect_huge_glow");
     }
 }
 
