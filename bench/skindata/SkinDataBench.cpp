@@ -2,7 +2,10 @@
 // main picture and its mask, ten active pictures and the INI text of every
 // element the skinned windows ask for, each section with all of its keys.
 // Timed: inflating, decoding the pictures, parsing the INI and building the
-// elements, as the windows do when they are created.
+// elements, as the windows do when they are created. Then what a skin's INI
+// costs as it grows: a numbered list read key by key, and a package made to
+// be expensive (a long element list that deflates well).
+#include "classlib/core/Exception.h"
 #include "classlib/image/Bmp.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/MemoryStream.h"
@@ -13,6 +16,7 @@
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinControl.h"
+#include "skin/core/ini/SkinIniValues.h"
 #include "skin/core/objects/TbsDataSkinObject.h"
 
 #include <benchmark/benchmark.h>
@@ -194,6 +198,64 @@ void InflateStoredSkin(benchmark::State& state) {
     }
 }
 BENCHMARK(InflateStoredSkin)->Unit(benchmark::kMillisecond);
+
+// A numbered list (the form of the picture names and the element lists) of
+// range(0) entries, parsed and read key by key as a skin load reads it.
+void ReadNumberedList(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    cl::StringList lines;
+    lines.Add(u"[PICTURES]");
+    lines.Add(u"activepicturescount=" + cl::IntToStr(count));
+    for (int i = 0; i < count; ++i) lines.Add(cl::IntToStr(i) + u"=picture" + cl::IntToStr(i) + u".bmp");
+    for (auto _ : state) {
+        cl::MemIniFile ini;
+        ini.SetStrings(lines);
+        cl::StringList names;
+        ReadSkinStrings(ini, u"PICTURES", u"activepictures", names);
+        benchmark::DoNotOptimize(names.Count());
+    }
+    state.counters["entries"] = count;
+}
+BENCHMARK(ReadNumberedList)->Arg(2000)->Arg(32000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// A package without pictures whose INI lists range(0) skin controls, all
+// naming one section: a few bytes per entry once deflated.
+cl::astring ListPackageBytes(int count) {
+    cl::StringList lines;
+    for (const char16_t* line : {u"[VERSION]", u"ver=1", u"[PICTURES]", u"picture=", u"[FORMINFO]", u"borderwidth=2",
+                                 u"[SKINOBJECTS]", u"count=0", u"[button]", u"fontheight=9", u"[SKINCONTROLS]"})
+        lines.Add(line);
+    lines.Add(u"count=" + cl::IntToStr(count));
+    for (int i = 0; i < count; ++i) lines.Add(cl::IntToStr(i) + u"=button:button");
+    cl::MemoryStream package;
+    package.WriteInt32(3);
+    package.WriteUInt8(1);
+    package.WriteUInt8(1);
+    package.WriteUInt8(1);
+    package.WriteInt32(0);
+    lines.SaveToStream(package);
+    return cl::DeflateLevel9(package.View());
+}
+
+// Loading (or refusing) such a package.
+void LoadLongListPackage(benchmark::State& state) {
+    TbsCompressedStoredSkin stored;
+    stored.SetCompressedData(ListPackageBytes(static_cast<int>(state.range(0))));
+    TbsSkinData skin;
+    bool refused = false;
+    for (auto _ : state) {
+        try {
+            skin.LoadCompressedStoredSkin(&stored);
+        } catch (const cl::Exception&) {
+            refused = true;
+        }
+        benchmark::DoNotOptimize(skin.CtrlList.Count());
+    }
+    state.counters["compressed_kB"] = static_cast<double>(stored.CompressedData().size()) / 1024.0;
+    state.counters["controls"] = skin.CtrlList.Count();
+    state.counters["refused"] = refused ? 1 : 0;
+}
+BENCHMARK(LoadLongListPackage)->Arg(1000)->Arg(8000)->Arg(32000)->Arg(400000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

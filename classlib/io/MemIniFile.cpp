@@ -19,6 +19,7 @@ MemIniFile::MemIniFile(ustring fileName) : CustomIniFile(std::move(fileName)) {
 
 void MemIniFile::LoadFile() {
     sections_.clear();
+    sectionIndex_.clear();
     modified_ = false;
     if (FileName().empty() || !FileExists(FileName())) return;
     StringList lines;
@@ -27,10 +28,31 @@ void MemIniFile::LoadFile() {
     modified_ = false;
 }
 
+// AnsiSameText compares the upper-cased characters: equal names index alike.
+void MemIniFile::Section::Add(Entry entry) {
+    if (entry.isValue) keys.try_emplace(AnsiUpperCase(entry.key), entries.size());
+    entries.push_back(std::move(entry));
+}
+
+void MemIniFile::Section::Reindex() {
+    keys.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].isValue) keys.try_emplace(AnsiUpperCase(entries[i].key), i);
+}
+
+void MemIniFile::AddSection(Section section) {
+    sectionIndex_.try_emplace(AnsiUpperCase(section.name), sections_.size());
+    sections_.push_back(std::move(section));
+}
+
+void MemIniFile::ReindexSections() {
+    sectionIndex_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i) sectionIndex_.try_emplace(AnsiUpperCase(sections_[i].name), i);
+}
+
 const MemIniFile::Section* MemIniFile::FindSection(ustring_view name) const {
-    for (const auto& section : sections_)
-        if (AnsiSameText(section.name, name)) return &section;
-    return nullptr;
+    const auto found = sectionIndex_.find(AnsiUpperCase(name));
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
 MemIniFile::Section* MemIniFile::FindSection(ustring_view name) {
@@ -38,9 +60,8 @@ MemIniFile::Section* MemIniFile::FindSection(ustring_view name) {
 }
 
 const MemIniFile::Entry* MemIniFile::FindEntry(const Section& section, ustring_view key) {
-    for (const auto& entry : section.entries)
-        if (entry.isValue && AnsiSameText(entry.key, key)) return &entry;
-    return nullptr;
+    const auto found = section.keys.find(AnsiUpperCase(key));
+    return found == section.keys.end() ? nullptr : &section.entries[found->second];
 }
 
 ustring MemIniFile::ReadString(ustring_view section, ustring_view key, ustring_view defaultValue) const {
@@ -52,13 +73,13 @@ ustring MemIniFile::ReadString(ustring_view section, ustring_view key, ustring_v
 void MemIniFile::WriteString(ustring_view section, ustring_view key, ustring_view value) {
     Section* found = FindSection(section);
     if (!found) {
-        sections_.push_back(Section{ustring(section), {}});
+        AddSection(Section{ustring(section), {}, {}});
         found = &sections_.back();
     }
     if (auto* entry = const_cast<Entry*>(FindEntry(*found, key))) {
         entry->value = value;
     } else {
-        found->entries.push_back(Entry{ustring(key), ustring(value), true});
+        found->Add(Entry{ustring(key), ustring(value), true});
     }
     modified_ = true;
 }
@@ -94,6 +115,7 @@ void MemIniFile::EraseSection(ustring_view section) {
                                         [&](const Section& s) { return AnsiSameText(s.name, section); });
     if (removed == sections_.end()) return;
     sections_.erase(removed, sections_.end());
+    ReindexSections();
     modified_ = true;
 }
 
@@ -103,6 +125,7 @@ void MemIniFile::DeleteKey(ustring_view section, ustring_view key) {
     const Entry* entry = FindEntry(*found, key);
     if (!entry) return;
     found->entries.erase(found->entries.begin() + (entry - found->entries.data()));
+    found->Reindex();
     modified_ = true;
 }
 
@@ -131,30 +154,31 @@ void MemIniFile::GetStrings(Strings& lines) const {
 }
 
 void MemIniFile::SetStrings(const Strings& lines) {
-    std::vector<Section> sections;
+    sections_.clear();
+    sectionIndex_.clear();
     for (int i = 0; i < lines.Count(); ++i) {
         const ustring line = Trim(lines.Get(i));
         if (line.empty()) continue;
         if (line.front() == u'[' && line.back() == u']' && line.size() >= 2) {
-            sections.push_back(Section{Trim(ustring_view(line).substr(1, line.size() - 2)), {}});
+            AddSection(Section{Trim(ustring_view(line).substr(1, line.size() - 2)), {}, {}});
             continue;
         }
         // Lines before the first section belong to none and are dropped.
-        if (sections.empty()) continue;
+        if (sections_.empty()) continue;
         const std::size_t separator = line.find(u'=');
         if (line.front() == u';' || separator == ustring::npos) {
-            sections.back().entries.push_back(Entry{line, ustring(), false});
+            sections_.back().Add(Entry{line, ustring(), false});
         } else {
-            sections.back().entries.push_back(Entry{Trim(ustring_view(line).substr(0, separator)),
-                                                    Trim(ustring_view(line).substr(separator + 1)), true});
+            sections_.back().Add(Entry{Trim(ustring_view(line).substr(0, separator)),
+                                       Trim(ustring_view(line).substr(separator + 1)), true});
         }
     }
-    sections_ = std::move(sections);
     modified_ = true;
 }
 
 void MemIniFile::Clear() {
     sections_.clear();
+    sectionIndex_.clear();
     modified_ = true;
 }
 

@@ -2,11 +2,15 @@
 // strings. Section and key order is kept; lookups ignore case and take the first
 // match; ";" lines are comments (kept in place when the file is written back,
 // never read as keys); blanks around keys and values are trimmed. UpdateFile
-// writes the whole content through SafeFileWriter.
+// writes the whole content through SafeFileWriter. Sections and keys are
+// indexed by their upper-cased names, so a lookup costs the same in a section
+// of ten keys as in one of a hundred thousand (numbered lists read key by key).
 #pragma once
 
 #include "classlib/io/CustomIniFile.h"
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace cl {
@@ -49,17 +53,26 @@ private:
         ustring value;
         bool isValue = true;
     };
+    // Upper-cased name -> position of the first of that name.
+    using NameIndex = std::unordered_map<ustring, std::size_t>;
     struct Section {
         ustring name;
         std::vector<Entry> entries;
+        NameIndex keys; // of the value entries
+
+        void Add(Entry entry);
+        void Reindex();
     };
 
     void LoadFile();
+    void AddSection(Section section);
+    void ReindexSections();
     const Section* FindSection(ustring_view name) const;
     Section* FindSection(ustring_view name);
     static const Entry* FindEntry(const Section& section, ustring_view key);
 
     std::vector<Section> sections_;
+    NameIndex sectionIndex_;
     bool modified_ = false;
 };
 

@@ -56,6 +56,10 @@ void SkinPackageBudget::TakePicture(cl::Stream& package) {
     pixels_ += pixels;
 }
 
+void SkinPackageBudget::TakeIni(const cl::Stream& package) {
+    if (package.Remaining() > kMaxIniBytes) Refuse(u"The skin package's INI text is longer than a skin package allows");
+}
+
 std::size_t BoundedPackageStream::Write(const void* buffer, std::size_t count) {
     if (Position() + static_cast<std::int64_t>(count) > SkinPackageBudget::kMaxInflatedBytes)
         Refuse(u"The skin package inflates to more than a skin package allows");

@@ -109,6 +109,8 @@ template <class Element, class Create>
 void ReadElementList(const cl::CustomIniFile& ini, cl::ustring_view section, cl::ObjectList<Element>& elements,
                      Create create) {
     const int count = ReadSkinCount(ini, section, u"count");
+    if (count > TbsSkinData::kMaxListEntries)
+        throw cl::EReadError(u"The skin's " + cl::ustring(section) + u" list has more entries than a skin may have");
     for (int i = 0; i < count; ++i) {
         SkinListEntry entry = SplitSkinListEntry(ini.ReadString(section, cl::IntToStr(i), u""));
         std::unique_ptr<Element> element = create(entry.kind, std::move(entry.name));
@@ -262,6 +264,7 @@ void TbsSkinData::ReadPackage(cl::Stream& package) {
         picture->LoadFromStream(package);
         FActivePictures.Add(std::move(picture));
     }
+    SkinPackageBudget::TakeIni(package);
     cl::StringList lines;
     lines.LoadFromStream(package);
     cl::MemIniFile ini;

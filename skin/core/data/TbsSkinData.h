@@ -39,6 +39,11 @@ public:
     explicit TbsSkinData(cl::TComponent* owner = nullptr);
     ~TbsSkinData() override;
 
+    // The entries of each element list at most: the program's skins have 13
+    // objects and 62 controls. Each entry builds an element that reads its
+    // section; a longer list fails the load (EReadError).
+    static constexpr int kMaxListEntries = 1000;
+
     // Published settings; the setters that say so tell the forms on a change.
     bool DlgTreeViewDrawSkin = true;
     cl::ustring DlgTreeViewItemSkinDataName = u"listbox";

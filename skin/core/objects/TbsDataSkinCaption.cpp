@@ -1,8 +1,16 @@
 #include "skin/core/objects/TbsDataSkinCaption.h"
 
 #include "classlib/io/CustomIniFile.h"
+#include "skin/core/texteffects/TextEffectSize.h"
+
+#include <algorithm>
 
 namespace skincore {
+
+void TbsDataSkinCaption::LoadFromFile(const cl::CustomIniFile& ini) {
+    KeyedElement::LoadFromFile(ini);
+    GlowSize = std::clamp(GlowSize, 0, kMaxTextEffectSize);
+}
 
 std::span<const SkinKey<TbsDataSkinCaption>> TbsDataSkinCaption::Keys() {
     using C = TbsDataSkinCaption;

@@ -11,6 +11,10 @@ public:
     using KeyedElement::KeyedElement;
 
     cl::ustring_view KindWord() const override { return u"caption"; }
+    // The keys, then the glow size held to what a text effect draws: a skin
+    // may give any integer, and a glow as large asks for a picture as large
+    // on every paint of the caption.
+    void LoadFromFile(const cl::CustomIniFile& ini) override;
 
     cl::ustring FontName;
     int FontHeight = 0;

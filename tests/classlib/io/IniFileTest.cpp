@@ -114,6 +114,39 @@ TEST(MemIniFile, WritesUpdateInPlaceAndAppendNewKeysAndSections) {
     EXPECT_EQ(ini.ReadInteger(u"A", u"z", 0), -5);
 }
 
+// Lookups go through an index of upper-cased names; every change to the
+// entries keeps it in step, so the first match in file order still wins.
+TEST(MemIniFile, TheFirstMatchWinsAfterEveryKindOfChange) {
+    const auto owner = FromText(u"[S]\nkey=1\nKEY=2\nKey=3\n[s]\nkey=4\n[T]\nx=1\n");
+    cl::MemIniFile& ini = *owner;
+    EXPECT_EQ(ini.ReadString(u"s", u"kEy", u""), u"1");
+    ini.DeleteKey(u"S", u"key");
+    EXPECT_EQ(ini.ReadString(u"S", u"key", u""), u"2");
+    ini.WriteString(u"S", u"Key", u"20");
+    EXPECT_EQ(ini.ReadString(u"S", u"KEY", u""), u"20");
+    ini.DeleteKey(u"S", u"key");
+    ini.DeleteKey(u"S", u"key");
+    // The second [S] is not searched while the first one is there.
+    EXPECT_EQ(ini.ReadString(u"S", u"key", u"none"), u"none");
+    ini.WriteString(u"S", u"new", u"5");
+    EXPECT_EQ(ini.ReadString(u"s", u"NEW", u""), u"5");
+    ini.EraseSection(u"s");
+    EXPECT_EQ(ini.ReadString(u"S", u"key", u"none"), u"none");
+    EXPECT_EQ(ini.ReadString(u"T", u"x", u""), u"1");
+    ini.WriteString(u"s", u"key", u"6");
+    EXPECT_EQ(ini.ReadString(u"S", u"KEY", u""), u"6");
+    cl::StringList lines;
+    ini.GetStrings(lines);
+    EXPECT_EQ(lines.Text(), u"[T]\r\nx=1\r\n\r\n[s]\r\nkey=6\r\n\r\n");
+    ini.Clear();
+    EXPECT_EQ(ini.ReadString(u"s", u"key", u"none"), u"none");
+    ini.SetStrings(lines);
+    EXPECT_EQ(ini.ReadString(u"T", u"X", u""), u"1");
+    // Letters beyond ASCII fold as the comparison folds them.
+    ini.WriteString(u"Źródła", u"Łódź", u"7");
+    EXPECT_EQ(ini.ReadString(u"źRÓDŁA", u"łÓDŹ", u""), u"7");
+}
+
 TEST(IniFile, PrivateProfileReadingDropsEnclosingQuotes) {
     const auto path = classlib_test::TempPath(u"quotes.ini");
     {

@@ -2,6 +2,7 @@
 
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/window/Messages.h"
 #include "skin/core/animation/win/TseAnimation.h"
 #include "skin/core/animutil/win/ControlGeometry.h"
 #include "skin/core/capture/win/ControlCapture.h"
@@ -36,6 +37,29 @@ cl::TRect AtOrigin(const cl::TRect& r) {
 
 } // namespace
 
+// One pump of ours under way. The form's release waits while any runs (the
+// form must outlive the handler that pumps), and the last one to end hands a
+// held release back to the form's queue. Nothing of the component is touched
+// once a handler has freed it.
+class TseAnimationForm::Pumping {
+public:
+    explicit Pumping(TseAnimationForm& owner) : owner_(owner), life_(owner.life_) { ++owner_.pumps_; }
+    Pumping(const Pumping&) = delete;
+    Pumping& operator=(const Pumping&) = delete;
+    ~Pumping() {
+        if (!life_->component || --owner_.pumps_ > 0 || !owner_.releaseHeld_) return;
+        owner_.releaseHeld_ = false;
+        if (cl::TCustomForm* form = owner_.Form(); form && form->HandleAllocated())
+            ::PostMessageW(form->Handle(), cl::CM_RELEASE, 0, 0);
+    }
+
+    bool Alive() const noexcept { return life_->component; }
+
+private:
+    TseAnimationForm& owner_;
+    const std::shared_ptr<const Life> life_;
+};
+
 TseAnimationForm::TseAnimationForm(cl::TComponent* owner)
     : cl::TComponent(owner), mask_(std::make_unique<TseBitmap>()) {}
 
@@ -44,6 +68,10 @@ TseAnimationForm::~TseAnimationForm() {
 }
 
 void TseAnimationForm::Teardown() {
+    life_->component = false;
+    // Freed with its form, not on its own: the form's messages end here too.
+    if (cl::TComponent* owner = Owner(); owner && owner->ComponentState().Contains(cl::csDestroying))
+        life_->form = false;
     link_.Reset();
     region_.Reset();
     cl::TComponent::Teardown();
@@ -127,7 +155,8 @@ void TseAnimationForm::UpdateRegion() {
     if (::GetWindowRgn(form->Handle(), region_.Get()) == ERROR) region_.Reset(::CreateRectRgn(0, 0, w, h));
 }
 
-void TseAnimationForm::Fade(HWND form, int time, bool rising) {
+bool TseAnimationForm::Fade(HWND form, int time, bool rising) {
+    const std::shared_ptr<const Life> life = life_;
     LARGE_INTEGER frequency;
     LARGE_INTEGER start;
     ::QueryPerformanceFrequency(&frequency);
@@ -137,8 +166,16 @@ void TseAnimationForm::Fade(HWND form, int time, bool rising) {
         const auto step = static_cast<std::uint8_t>(std::lround(t / time * 255));
         SetFormOpacity(form, rising ? step : static_cast<std::uint8_t>(255 - step));
         ProcessMessages();
+        if (!life->component) return false;
         t = Milliseconds(start, frequency);
     }
+    return true;
+}
+
+bool TseAnimationForm::HoldRelease() {
+    if (pumps_ == 0) return false;
+    releaseHeld_ = true;
+    return true;
 }
 
 void TseAnimationForm::PrepareShow() {
@@ -155,8 +192,10 @@ void TseAnimationForm::PrepareShow() {
     ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
     SetFormOpacity(handle, 0);
     showAnimationComplete_ = true;
+    const int time = showAnimation_->Time();
+    const Pumping pumping(*this);
     ::ShowWindow(handle, SW_SHOW);
-    Fade(handle, showAnimation_->Time(), true);
+    if (!pumping.Alive() || !Fade(handle, time, true)) return;
     SetFormOpacity(handle, 255);
     ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
     showAnimationComplete_ = true;
@@ -164,11 +203,15 @@ void TseAnimationForm::PrepareShow() {
 
 void TseAnimationForm::ExecuteShow() {
     if (!showAnimation_ || showAnimationComplete_ || !showAnimation_->IsControlFrozen()) return;
+    const HWND handle = Form()->Handle();
+    const Pumping pumping(*this);
     showAnimation_->Execute();
+    if (!pumping.Alive()) return;
     ::Sleep(50);
-    showAnimation_->Restore();
+    // A handler during the play may have freed the animation.
+    if (showAnimation_) showAnimation_->Restore();
     region_.Reset();
-    ::SendMessageW(Form()->Handle(), WM_ENDSMARTSHOW, 0, 0);
+    ::SendMessageW(handle, WM_ENDSMARTSHOW, 0, 0);
 }
 
 void TseAnimationForm::ExecuteHide() {
@@ -180,8 +223,9 @@ void TseAnimationForm::ExecuteHide() {
     const HWND handle = form->Handle();
     const LONG_PTR exStyle = ::GetWindowLongPtrW(handle, GWL_EXSTYLE);
     if (UseFadeOut()) {
+        const Pumping pumping(*this);
         ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
-        Fade(handle, hideAnimation_->Time(), false);
+        if (!Fade(handle, hideAnimation_->Time(), false)) return;
         ::ShowWindow(handle, SW_HIDE);
         ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
         return;
@@ -201,12 +245,21 @@ void TseAnimationForm::ExecuteHide() {
     hideAnimation_->FreezeControl(form, AtOrigin(bounds), nullptr, region_.Get());
     if (!hideAnimation_->IsControlFrozen()) return;
     hideAnimation_->SetDestImage(std::move(desktop));
+    const Pumping pumping(*this);
     hideAnimation_->Execute();
+    if (!pumping.Alive()) return;
     ::ShowWindow(handle, SW_HIDE);
-    hideAnimation_->Restore();
+    if (hideAnimation_) hideAnimation_->Restore();
+}
+
+void TseAnimationForm::ChangingPosition(const cl::TMessage& message) {
+    const std::shared_ptr<const Life> life = life_;
+    if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) PrepareShow();
+    if (life->component && (PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_) ExecuteHide();
 }
 
 void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& next) {
+    const std::shared_ptr<const Life> life = life_;
     const HWND handle = Form() ? Form()->Handle() : nullptr;
     switch (message.Msg) {
     case WM_DESTROY:
@@ -218,13 +271,19 @@ void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& 
         if (message.WParam > 0 && !showExec_ && showAnimation_) ::SendMessageW(handle, WM_BEGINSMARTSHOW, 0, 0);
         break;
     case WM_WINDOWPOSCHANGING:
-        if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) PrepareShow();
-        if ((PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_) ExecuteHide();
+        ChangingPosition(message);
+        break;
+    case cl::CM_RELEASE:
+        if (HoldRelease()) return;
         break;
     default:
         break;
     }
+    // A handler inside a pump of ours may have freed the form, or only this
+    // component: the rest of the chain runs as long as the form is there.
+    if (!life->form) return;
     next(message);
+    if (!life->component) return;
     switch (message.Msg) {
     case WM_WINDOWPOSCHANGED:
         if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) {

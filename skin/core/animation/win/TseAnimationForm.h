@@ -3,7 +3,10 @@
 // picture in a freeze window while the form appears beneath, and plays from it
 // to the form; on the fade path it raises the form's opacity from 0 to 255.
 // It hooks the form through a link in the form's window-procedure chain and
-// removes only that link, so other hooks come and go in any order.
+// removes only that link, so other hooks come and go in any order. Its fades
+// and transitions pump messages inside the form's own message handling: a
+// Release of the form arriving meanwhile waits until the pump has ended, and a
+// form freed outright by a handler leaves the component touching nothing.
 #pragma once
 
 #include "classlib/core/TComponent.h"
@@ -75,13 +78,28 @@ protected:
 private:
     cl::TCustomForm* Form() const;
     void FormWndProc(cl::TMessage& message, const cl::TWndMethod& next);
+    // The show or hide starting.
+    void ChangingPosition(const cl::TMessage& message);
     void FitToMask();
     void UpdateRegion();
     void PrepareShow();
     void ExecuteShow();
     void ExecuteHide();
-    // Opacity rising (or falling) over the animation's time, pumping messages.
-    void Fade(HWND form, int time, bool rising);
+    // Opacity rising (or falling) over the animation's time, pumping messages;
+    // false when a handler freed the component meanwhile.
+    bool Fade(HWND form, int time, bool rising);
+    // The form's release requests held back while a pump of ours runs.
+    bool HoldRelease();
+    class Pumping;
+
+    // What a pump may have freed: code after it touches only what is left.
+    struct Life {
+        bool component = true;
+        bool form = true;
+    };
+    std::shared_ptr<Life> life_ = std::make_shared<Life>();
+    int pumps_ = 0; // pumps of ours under way
+    bool releaseHeld_ = false;
 
     std::unique_ptr<TseBitmap> mask_;
     cl::TColor maskColor_ = cl::clBlack;

@@ -35,6 +35,9 @@ TbsLayerManager::~TbsLayerManager() {
 
 void TbsLayerManager::Show(int x, int y, cl::TBitmap& image, cl::TBitmap& mask, int alpha) {
     if (!IsWindows2000OrLater()) return;
+    // The alpha comes from a skin's file: outside a byte it would wrap when
+    // given to the window (300 showing almost nothing, -5 almost opaque).
+    alpha = std::clamp(alpha, 0, 255);
     if (layerWindow_) Hide();
     isVisible_ = true;
     layerWindow_ = std::make_unique<TbsLayerWindow>();

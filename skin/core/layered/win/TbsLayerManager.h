@@ -24,7 +24,7 @@ public:
     ~TbsLayerManager() override;
 
     // image at screen (x, y), its transparency from mask, fading in to alpha
-    // (0 to 255). A glow already shown goes first. Nothing before layered
+    // (held to 0 to 255). A glow already shown goes first. Nothing before layered
     // windows exist on the platform.
     void Show(int x, int y, cl::TBitmap& image, cl::TBitmap& mask, int alpha);
     void Hide();

@@ -5,15 +5,24 @@
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/effects/StackBlur.h"
+#include "skin/core/texteffects/TextEffectSize.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 
 namespace skincore {
 
 namespace {
+
+// a + b + c, stopping at the ends of the integers: offsets come from skins.
+int Placed(int a, std::int64_t b, std::int64_t c = 0) noexcept {
+    return static_cast<int>(std::clamp<std::int64_t>(a + b + c, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+}
 
 // DrawTextW with the canvas's font, font colour and brush.
 int DrawCanvasText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect& r, unsigned flags) {
@@ -71,7 +80,7 @@ int DrawTextOver(cl::TCanvas& canvas, const cl::TRect& r, cl::ustring_view text,
 
 int ShadowText(cl::TCanvas& canvas, const cl::TRect& r, cl::ustring_view text, unsigned flags, int offset,
                cl::TColor color, int size, bool thicken) {
-    const int s = std::max(0, size);
+    const int s = std::clamp(size, 0, kMaxTextEffectSize);
     TbsBitmap buffer;
     PrepareMask(buffer, canvas, r.Width() + 2 * s, r.Height() + 2 * s);
     if (!buffer.Empty()) {
@@ -84,7 +93,7 @@ int ShadowText(cl::TCanvas& canvas, const cl::TRect& r, cl::ustring_view text, u
         }
         StackBlurBitmap(buffer, s);
         RedToAlpha(buffer, color);
-        DrawWithAlpha(buffer, canvas, r.Left + offset - s, r.Top + offset - s);
+        DrawWithAlpha(buffer, canvas, Placed(r.Left, offset, -s), Placed(r.Top, offset, -s));
     }
     return DrawTextOver(canvas, r, text, flags);
 }
@@ -186,7 +195,7 @@ void DrawReflectionText(cl::TCanvas& canvas, const cl::TRect& r, cl::ustring_vie
                 for (int x = 0; x < buffer.Width(); ++x) row[x] = EffectPixel(RoundHalfEven(bsRed(row[x]) * f), color);
             }
             buffer.FlipVert();
-            DrawWithAlpha(buffer, canvas, r.Left, r.Top + b - (h - b) + offset);
+            DrawWithAlpha(buffer, canvas, r.Left, Placed(r.Top + b - (h - b), offset));
         }
     }
     DrawTextOver(canvas, r, text, flags);

@@ -15,8 +15,8 @@ class TCanvas;
 
 namespace skincore {
 
-// A soft shadow of the text (blur radius size) at R's corner + offset, then
-// the text in R with the canvas's font.
+// A soft shadow of the text (blur radius size, held to 0..kMaxTextEffectSize)
+// at R's corner + offset, then the text in R with the canvas's font.
 void DrawEffectText(cl::TCanvas& canvas, const cl::TRect& r, cl::ustring_view text, unsigned flags, int offset,
                     cl::TColor color, int size);
 // The same with the mask thickened by a pixel on every side (a glow).

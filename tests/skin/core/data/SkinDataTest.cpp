@@ -2,6 +2,7 @@
 #include "classlib/image/Bmp.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/Zlib.h"
+#include "classlib/text/StrUtils.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/SkinPackageBudget.h"
@@ -435,6 +436,54 @@ TEST_F(SkinDataTest, APictureALittlePastItsBytesFailsTheLoad) {
     skin.LoadCompressedStoredSkin(Package(ActivePicturesPackage({RunLengthBmp(bound, 1, kFileSize)})).get());
     ASSERT_EQ(skin.FActivePictures.Count(), 1);
     EXPECT_EQ(skin.FActivePictures[0]->Width(), bound);
+}
+
+// A package's INI text past what a skin can need costs seconds and hundreds
+// of megabytes to read: the load is refused, like a damaged package's. One
+// byte less loads.
+TEST_F(SkinDataTest, AnIniTextLongerThanASkinNeedsFailsTheLoad) {
+    const cl::astring head = Int32(3) + "\x01\x01\x01" + Int32(0);
+    const cl::astring ini = IniBytes(kOneControlIni);
+    const auto padded = [&](std::int64_t length) {
+        // A comment line makes up the length: ";" and dots, then CR LF.
+        const auto dots = static_cast<std::size_t>(length - static_cast<std::int64_t>(ini.size()) - 3);
+        return head + ini + ";" + cl::astring(dots, '.') + "\r\n";
+    };
+    EXPECT_THROW(skin.LoadCompressedStoredSkin(Package(padded(SkinPackageBudget::kMaxIniBytes + 1)).get()),
+                 cl::EReadError);
+    EXPECT_TRUE(skin.Empty);
+    EXPECT_EQ(skin.CtrlList.Count(), 0);
+    EXPECT_EQ(messenger.Messages(), kChange);
+
+    skin.LoadCompressedStoredSkin(Package(padded(SkinPackageBudget::kMaxIniBytes)).get());
+    EXPECT_FALSE(skin.Empty);
+    EXPECT_EQ(skin.CtrlList.Count(), 1);
+}
+
+// The same for an element list longer than a skin can need: each entry builds
+// an element that reads its section.
+TEST_F(SkinDataTest, AnElementListLongerThanASkinNeedsFailsTheLoad) {
+    const auto listed = [](cl::ustring_view section, int count) {
+        cl::ustring text = u"[VERSION]\r\nver=1\r\n[PICTURES]\r\npicture=\r\n[FORMINFO]\r\nborderwidth=2\r\n";
+        for (const cl::ustring_view list : {u"SKINOBJECTS", u"SKINCONTROLS"}) {
+            const bool long_ = list == section;
+            text += u"[" + cl::ustring(list) + u"]\r\ncount=" + cl::IntToStr(long_ ? count : 1) + u"\r\n";
+            const cl::ustring entry = list == u"SKINOBJECTS" ? u"=caption:caption\r\n" : u"=button:button\r\n";
+            for (int i = 0; i < (long_ ? count : 1); ++i) text += cl::IntToStr(i) + entry;
+        }
+        return Package(Int32(3) + "\x01\x01\x01" + Int32(0) + IniBytes(text));
+    };
+    for (const cl::ustring_view section : {u"SKINOBJECTS", u"SKINCONTROLS"}) {
+        SCOPED_TRACE(cl::Utf8Encode(section));
+        messenger.sent.clear();
+        EXPECT_THROW(skin.LoadCompressedStoredSkin(listed(section, TbsSkinData::kMaxListEntries + 1).get()),
+                     cl::EReadError);
+        EXPECT_TRUE(skin.Empty);
+        EXPECT_EQ(messenger.Messages(), kChange);
+        skin.LoadCompressedStoredSkin(listed(section, TbsSkinData::kMaxListEntries).get());
+        EXPECT_FALSE(skin.Empty);
+        EXPECT_EQ(skin.ObjectList.Count() + skin.CtrlList.Count(), TbsSkinData::kMaxListEntries + 1);
+    }
 }
 
 TEST(SkinPackageBudgetTest, AnInflatedPackageStopsAtItsBound) {

@@ -16,6 +16,7 @@
 #include "skin/core/listelements/TbsDataSkinTreeView.h"
 #include "skin/core/listelements/TbsDataSkinUpDownControl.h"
 #include "skin/core/objects/TbsDataSkinAnimate.h"
+#include "skin/core/objects/TbsDataSkinCaption.h"
 #include "skin/core/objects/TbsDataSkinMainMenuBarItem.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
@@ -24,6 +25,7 @@
 #include "skin/core/sections/TbsDataSkinLayerFrame.h"
 #include "skin/core/sections/TbsDataSkinPopupWindow.h"
 #include "skin/core/sections/TbsSkinColors.h"
+#include "skin/core/texteffects/TextEffectSize.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,23 @@ TEST(SkinObjectElements, KeysAreFoundWithoutRegardToCase) {
     cl::StringList keys;
     saved.ReadSection(u"mainmenubaritem", keys);
     EXPECT_GE(keys.IndexOf(u"unenabledfontColor"), 0);
+}
+
+// A glow as large as a skin's number asks for a picture as large on every
+// paint of the caption: the size is held to what a text effect draws.
+TEST(SkinObjectElements, ACaptionHoldsItsGlowSizeToWhatAnEffectDraws) {
+    const struct {
+        const char16_t* text;
+        int size;
+    } cases[] = {{u"7", 7}, {u"100", 100}, {u"100000", 100}, {u"2147483647", 100}, {u"-4", 0}};
+    static_assert(kMaxTextEffectSize == 100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        TbsDataSkinCaption caption(u"caption");
+        caption.LoadFromFile(*Ini(u"[caption]\r\nglowsize=" + cl::ustring(c.text) + u"\r\nglowoffset=1000000\r\n"));
+        EXPECT_EQ(caption.GlowSize, c.size);
+        EXPECT_EQ(caption.GlowOffset, 1000000);
+    }
 }
 
 TEST(SkinWindowSections, SkinColoursDefaultToTheSystemColours) {

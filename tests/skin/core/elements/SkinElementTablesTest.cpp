@@ -105,6 +105,7 @@ bool RuledKey(cl::ustring_view kind, cl::ustring_view key) {
         return key == u"lefttoppoint" || key == u"righttoppoint" || key == u"leftbottompoint" ||
                key == u"rightbottompoint" || key == u"clientrect";
     if (kind == u"animate") return key == u"morphing";
+    if (kind == u"caption") return key == u"glowsize";
     return false;
 }
 

@@ -43,6 +43,16 @@ protected:
     }
 };
 
+// Placed on a form, tells when the form has been freed.
+class FreeWatch : public cl::TComponent {
+public:
+    FreeWatch(cl::TComponent* owner, bool& freed) : cl::TComponent(owner), freed_(freed) {}
+    ~FreeWatch() override { freed_ = true; }
+
+private:
+    bool& freed_;
+};
+
 // What the screen showed while one transition played.
 struct Play {
     bool frozen = false; // the form's freeze window was shown
@@ -74,6 +84,7 @@ struct Fixture {
     std::vector<Play> plays;
     int finishes = 0;
     int settled = 0;
+    bool freed = false;
 
     explicit Fixture(const char16_t* effect, bool showOnce = true, cl::TFormBorderStyle border = cl::bsSizeable) {
         wintest::App();
@@ -92,6 +103,7 @@ struct Fixture {
         animator->SetShowAnimation(animation);
         animator->SetShowAnimationExecOnce(showOnce);
         animator->Loaded();
+        new FreeWatch(form.get(), freed);
     }
 
     TseAnimation* Watched(const char16_t* effect, TseAnimationList* list) {
@@ -140,6 +152,13 @@ struct Fixture {
     void HideAndSettle() {
         form->Hide();
         Settle();
+    }
+
+    // Until the form has freed itself; the fixture lets go of it then.
+    bool AwaitFreed() {
+        if (!wintest::PumpUntil([this] { return freed; })) return false;
+        static_cast<void>(form.release());
+        return true;
     }
 };
 
@@ -363,6 +382,69 @@ TEST(TseAnimationFormTest, AFormFreedWhileShownLeavesNothingBehind) {
     f.ShowAndSettle();
     const HWND handle = f.form->Handle();
     f.form.reset();
+    EXPECT_FALSE(::IsWindow(handle));
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+// A form released while its show plays goes once the play has ended: the
+// release waits for the handler that pumps, as it waits for every handler.
+TEST(TseAnimationFormTest, AFormReleasedWhileItsShowPlaysGoesAfterThePlay) {
+    Fixture f(u"[ FADE ] - Fade");
+    f.animation->SetOnStart([&f](cl::TObject*) { f.form->Release(); });
+    const HWND handle = f.form->Handle();
+    f.form->Show();
+    ASSERT_TRUE(f.AwaitFreed());
+    EXPECT_EQ(f.finishes, 1);
+    EXPECT_FALSE(::IsWindow(handle));
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+TEST(TseAnimationFormTest, AFormReleasedBeforeItFadesInGoesAfterTheFade) {
+    Fixture f(u"[ FADE ] - Fade");
+    f.animator->fade = true;
+    const HWND handle = f.form->Handle();
+    f.form->Release();
+    f.form->Show();
+    ASSERT_FALSE(f.animator->alphas.empty());
+    EXPECT_EQ(f.animator->alphas.back(), 255);
+    EXPECT_TRUE(::IsWindowVisible(handle));
+    ASSERT_TRUE(f.AwaitFreed());
+    EXPECT_FALSE(::IsWindow(handle));
+}
+
+// Both ways of hiding pump messages: the transition over the form and, with
+// composition on, the fade-out.
+TEST(TseAnimationFormTest, AFormReleasedAsItHidesGoesAfterTheHide) {
+    for (const bool composition : {false, true}) {
+        SCOPED_TRACE(composition ? "fade-out" : "transition");
+        std::unique_ptr<CompositionOn> on;
+        if (composition) on = std::make_unique<CompositionOn>();
+        Fixture f(u"[ FADE ] - Fade", false);
+        f.AddHideAnimation();
+        f.ShowAndSettle();
+        const HWND handle = f.form->Handle();
+        f.form->Release();
+        f.form->Hide();
+        EXPECT_FALSE(::IsWindowVisible(handle));
+        ASSERT_TRUE(f.AwaitFreed());
+        EXPECT_FALSE(::IsWindow(handle));
+        EXPECT_EQ(FrozenControlCount(), 0);
+    }
+}
+
+// A handler that frees the form outright while the show plays (no release to
+// hold back): the component, freed with it, touches nothing of itself after.
+TEST(TseAnimationFormTest, AFormFreedOutrightWhileItsShowPlaysLeavesNothingBehind) {
+    constexpr UINT kFreeNow = WM_APP + 0x2F2;
+    Fixture f(u"[ FADE ] - Fade");
+    f.form->InstallWindowProcHook([&f](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg != kFreeNow) return next(m);
+        f.form.reset();
+    });
+    const HWND handle = f.form->Handle();
+    f.animation->SetOnStart([handle](cl::TObject*) { ::PostMessageW(handle, kFreeNow, 0, 0); });
+    f.form->Show();
+    ASSERT_TRUE(wintest::PumpUntil([&f] { return f.freed; }));
     EXPECT_FALSE(::IsWindow(handle));
     EXPECT_EQ(FrozenControlCount(), 0);
 }

@@ -18,6 +18,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 using namespace skincore;
@@ -97,6 +99,27 @@ TEST(TbsLayerManagerTests, SmallAndZeroAlpha) {
     manager.Show(100, 100, glow.image, glow.mask, 0);
     EXPECT_EQ(FadeTicks(manager), (std::vector<int>{0}));
     EXPECT_FALSE(manager.Timer().Enabled());
+}
+
+// A skin's alpha outside 0..255 is held to that range, not wrapped into a
+// byte (300 would end nearly invisible, -5 nearly opaque).
+TEST(TbsLayerManagerTests, AnAlphaOutsideAByteIsHeldToIt) {
+    const struct {
+        int given;
+        int end;
+    } cases[] = {{300, 255}, {256, 255}, {-5, 0}, {INT_MIN, 0}, {INT_MAX, 255}};
+    Glow glow;
+    TbsLayerManager manager;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        manager.Show(100, 100, glow.image, glow.mask, c.given);
+        EXPECT_EQ(manager.EndAlphaBlendValue(), c.end);
+        const std::vector<int> ticks = FadeTicks(manager);
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_EQ(ticks.back(), c.end);
+        EXPECT_TRUE(std::all_of(ticks.begin(), ticks.end(), [](int a) { return a >= 0 && a <= 255; }));
+        EXPECT_FALSE(manager.Timer().Enabled());
+    }
 }
 
 TEST(TbsLayerManagerTests, TheRealTimerFadesToTheEnd) {

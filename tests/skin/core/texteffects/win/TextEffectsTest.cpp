@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace skincore;
 
 namespace {
@@ -137,6 +139,34 @@ TEST(TextEffects, ReflectionOfACentredLineFadesFromItsBottomRow) {
     EXPECT_GT(nearRows, farRows);
     EXPECT_EQ(Darkness(sheet, reflectionTop + textHeight + 2, 100), 0);
     skinshot::Shoot(sheet.bitmap, "text_reflection");
+}
+
+// A skin's glow size and offset can be any integer: the effects draw their
+// text without asking for a buffer the size of the number, and no sum wraps.
+TEST(TextEffects, HugeSizesAndOffsetsStillDrawTheText) {
+    const struct {
+        int size;
+        int offset;
+    } cases[] = {{100000, 0}, {1 << 30, 0}, {(1 << 30) - 1, 1 << 30}, {3, INT_MAX}, {3, INT_MIN}, {INT_MAX, INT_MIN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "size " << c.size << ", offset " << c.offset);
+        Sheet sheet(80, 30);
+        cl::TCanvas& canvas = sheet.Canvas();
+        canvas.Font().SetName(u"Tahoma");
+        canvas.Font().SetHeight(-20);
+        canvas.Font().SetColor(cl::clBlack);
+        const cl::TRect r{2, 2, 70, 28};
+        const unsigned flags = DT_LEFT | DT_TOP | DT_SINGLELINE;
+        EXPECT_NO_THROW(DrawEffectText(canvas, r, u"II", flags, c.offset, 0x00FF00, c.size));
+        EXPECT_NO_THROW(DrawEffectText2(canvas, r, u"II", flags, c.offset, 0x00FF00, c.size));
+        EXPECT_NO_THROW(DrawReflectionText(canvas, r, u"II", flags, c.offset, 0x00FF00));
+        int black = 0;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 80; ++x) black += sheet.At(x, y) == 0 ? 1 : 0;
+        }
+        EXPECT_GT(black, 10);
+        if (c.size == 100000) skinshot::Shoot(sheet.bitmap, "text_effect_huge_glow");
+    }
 }
 
 TEST(TextEffects, GlowsAndShadowsLookRight) {
