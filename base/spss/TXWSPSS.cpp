@@ -16,6 +16,7 @@
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/FormatSettings.h"
+#include "classlib/text/StrUtils.h"
 
 #include <cstdint>
 #include <mutex>
@@ -48,7 +49,8 @@ cl::ustring RandomTag() {
 cl::ustring ClaimCopyName(const cl::ustring& folder, const cl::ustring& stem) {
     constexpr int kAttempts = 16;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const cl::ustring name = folder + stem + (attempt == 0 ? cl::ustring() : u"~" + RandomTag()) + u".###";
+        const cl::ustring tag = attempt == 0 ? cl::ustring() : cl::Concat({u"~", RandomTag()});
+        const cl::ustring name = cl::Concat({folder, stem, tag, u".###"});
         try {
             cl::FileStream claim(name, cl::fmCreateNew | cl::fmShareExclusive);
             // The name is this program's from now: a later start removes it
