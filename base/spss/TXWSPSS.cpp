@@ -8,6 +8,7 @@
 #include "base/spss/reader/SavCursor.h"
 #include "base/spss/reader/SavDictionaryReader.h"
 #include "base/spss/reader/SavFormatError.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/SafeFileWriter.h"
@@ -136,12 +137,9 @@ cl::ustring TXWSPSS::SaveTempDATCopy(const cl::ustring& folder, TXWProgress* pro
     const size_t nameStart = FSAVFileName.find_last_of(u"\\/:") + 1;
     const cl::ustring stem = cl::ChangeFileExt(FSAVFileName.substr(nameStart), u"");
     const cl::ustring copy = ClaimCopyName(folder.empty() ? FSAVFileName.substr(0, nameStart) : folder, stem);
-    try {
-        SaveSAV2DAT(copy, u".###", progress);
-    } catch (...) {
-        cl::TempFileLedger::Delete(copy);
-        throw;
-    }
+    auto drop = cl::MakeScopeGuard([&copy] { cl::TempFileLedger::Delete(copy); });
+    SaveSAV2DAT(copy, u".###", progress);
+    drop.Dismiss();
     return copy;
 }
 
