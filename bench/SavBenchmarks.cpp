@@ -121,7 +121,8 @@ std::string LongNamedDictionary(int count) {
     text("", 176 - 84);
     std::string record;
     for (int i = 0; i < count; ++i) {
-        const std::string name = "V" + std::to_string(i);
+        std::string name = "V";
+        name += std::to_string(i);
         word(2); // variable record: numeric, no label, no missing values
         word(0);
         word(0);

@@ -12,7 +12,7 @@ root=$(dirname "$here")
 
 if [ "${1:-}" = --windows ]; then
   build=${2:-$root/build/bench-win64}
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYR_BUILD_BENCH=ON -DZYR_BUILD_TESTS=OFF -DZYR_WARNINGS_FAIL=OFF \
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYR_BUILD_BENCH=ON -DZYR_BUILD_TESTS=OFF \
         -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-win64.cmake" >/dev/null
   benches="classlib_window_proc_bench treeview_paint_bench treeview_keyboard_bench treeview_text_export_bench"
   cmake --build "$build" -j4 --target $benches >/dev/null
@@ -32,8 +32,7 @@ if [ ! -x /usr/bin/time ]; then
   apt-get install -y time
 fi
 
-# A timing build: a warning does not stop it (cmake/ZyrOptions.cmake).
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYR_BUILD_BENCH=ON -DZYR_BUILD_TESTS=OFF -DZYR_WARNINGS_FAIL=OFF >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYR_BUILD_BENCH=ON -DZYR_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j4 --target zyr-bench zyr-bench-micro >/dev/null
 
 data="$build/bench"

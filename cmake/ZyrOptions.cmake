@@ -23,9 +23,11 @@ add_compile_options(-Wall -Wextra -Wimplicit-fallthrough)
 # it is mended: a log shows a warning only in the build that compiled its
 # source, and ninja compiles it again only when it changes. The compiler sees
 # a unity batch as one source, so -Werror stops it whichever of its sources
-# warns; the linker needs its own switch. The benchmarks' optimised build
-# (bench/run-bench.sh) turns it off: at -O3 GCC 12 takes some of the standard
-# library's string copies for overflows, which no build of the test command meets.
+# warns; the linker needs its own switch. The native Release build (-O3) holds
+# to it too, and the test command builds its libraries so that it stays so:
+# there GCC 12 takes a text that begins with a literal before a temporary
+# (`u"[" + Name()`) for an overflow, so such a text is built left to right
+# (cl::Concat, append). The switch is for a compiler newer than ours.
 option(ZYR_WARNINGS_FAIL "A warning in our own code fails the build" ON)
 function(zyr_warnings_fail_from_here)
   if(ZYR_WARNINGS_FAIL)

@@ -142,7 +142,7 @@ void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl:
     for (int i = 0; i < vars.Count(); ++i) {
         const TXWSPSSVar& var = *vars.VarAt(i);
         cl::ustring line = var.ID() + u" " + cl::IntToStr(var.Pos());
-        if (var.Size() != 1) line += u"-" + cl::IntToStr(var.Pos() + var.Size() - 1);
+        if (var.Size() != 1) line.append(u"-").append(cl::IntToStr(var.Pos() + var.Size() - 1));
         if (var.Kind() == vkString) {
             line += u" (A)";
         } else if (var.Prec() > 0) {

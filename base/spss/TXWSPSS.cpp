@@ -8,6 +8,7 @@
 #include "base/spss/reader/SavCursor.h"
 #include "base/spss/reader/SavDictionaryReader.h"
 #include "base/spss/reader/SavFormatError.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/SafeFileWriter.h"
@@ -16,6 +17,7 @@
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/FormatSettings.h"
+#include "classlib/text/StrUtils.h"
 
 #include <cstdint>
 #include <mutex>
@@ -48,7 +50,8 @@ cl::ustring RandomTag() {
 cl::ustring ClaimCopyName(const cl::ustring& folder, const cl::ustring& stem) {
     constexpr int kAttempts = 16;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        const cl::ustring name = folder + stem + (attempt == 0 ? cl::ustring() : u"~" + RandomTag()) + u".###";
+        const cl::ustring tag = attempt == 0 ? cl::ustring() : cl::Concat({u"~", RandomTag()});
+        const cl::ustring name = cl::Concat({folder, stem, tag, u".###"});
         if (cl::FileExists(name)) continue;
         // Claimed before it is made: a later start removes it should the
         // program be killed at any moment after.
@@ -153,12 +156,9 @@ cl::ustring TXWSPSS::SaveTempDATCopy(const cl::ustring& folder, TXWProgress* pro
     const size_t nameStart = FSAVFileName.find_last_of(u"\\/:") + 1;
     const cl::ustring stem = cl::ChangeFileExt(FSAVFileName.substr(nameStart), u"");
     const cl::ustring copy = ClaimCopyName(folder.empty() ? FSAVFileName.substr(0, nameStart) : folder, stem);
-    try {
-        SaveSAV2DAT(copy, u".###", progress);
-    } catch (...) {
-        cl::TempFileLedger::Delete(copy);
-        throw;
-    }
+    auto drop = cl::MakeScopeGuard([&copy] { cl::TempFileLedger::Delete(copy); });
+    SaveSAV2DAT(copy, u".###", progress);
+    drop.Dismiss();
     return copy;
 }
 

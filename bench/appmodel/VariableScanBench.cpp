@@ -115,11 +115,15 @@ void MakeBigShape(BigScan& big) {
     const auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
     char field[64];
     for (int r = 1; r <= big.records; ++r) {
-        std::snprintf(field, sizeof field, "%-12s%-20s", ("resp" + std::to_string(r)).c_str(), "Warszawa");
+        char id[24];
+        std::snprintf(id, sizeof id, "resp%d", r);
+        std::snprintf(field, sizeof field, "%-12s%-20s", id, "Warszawa");
         big.copy += field;
         std::snprintf(field, sizeof field, "Komentarz numer %-44d", r);
         big.copy += field;
-        std::snprintf(field, sizeof field, "%-3s%-30s", "ABC", ("r" + std::to_string(r) + "@example.org").c_str());
+        char mail[31];
+        std::snprintf(mail, sizeof mail, "r%d@example.org", r);
+        std::snprintf(field, sizeof field, "%-3s%-30s", "ABC", mail);
         big.copy += field;
         for (int q = 0; q < 100; ++q) {
             std::snprintf(field, sizeof field, "%2u", (next() >> 16) % 10 + 1);

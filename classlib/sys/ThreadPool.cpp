@@ -1,5 +1,7 @@
 #include "classlib/sys/ThreadPool.h"
 
+#include "classlib/core/ScopeGuard.h"
+
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -90,12 +92,9 @@ ThreadPool::Worker& ThreadPool::NewWorker() {
         workers_.push_back(std::make_unique<Worker>());
         worker = workers_.back().get();
     }
-    try {
-        startThread_([this, worker] { Serve(*worker); });
-    } catch (...) {
-        Forget(*worker);
-        throw;
-    }
+    auto forget = MakeScopeGuard([this, worker] { Forget(*worker); });
+    startThread_([this, worker] { Serve(*worker); });
+    forget.Dismiss();
     return *worker;
 }
 

@@ -57,6 +57,15 @@ ustring TrimRightSet(ustring_view text, ustring_view set) {
     return TrimRightIf(text, [set](char16_t c) { return c <= 0xFF && set.find(c) != ustring_view::npos; });
 }
 
+ustring Concat(std::initializer_list<ustring_view> parts) {
+    std::size_t length = 0;
+    for (ustring_view part : parts) length += part.size();
+    ustring text;
+    text.reserve(length);
+    for (ustring_view part : parts) text += part;
+    return text;
+}
+
 ustring CommonPrefix(ustring_view a, ustring_view b) {
     const auto mismatch = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
     return ustring(a.substr(0, static_cast<std::size_t>(mismatch.first - a.begin())));

@@ -6,6 +6,7 @@
 #include "classlib/core/Types.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace cl {
@@ -24,6 +25,12 @@ ustring TrimRightIf(ustring_view text, Pred inSet) {
     while (n > 0 && inSet(text[n - 1])) --n;
     return ustring(text.substr(0, n));
 }
+
+// The parts one after another, built left to right in one piece. For a text
+// that begins with a literal before a computed part: `u"[" + Name()` inserts
+// the literal at the front of the call's temporary, a copy whose length GCC 12
+// cannot bound at -O3 and reports as an overflow, which fails the build.
+ustring Concat(std::initializer_list<ustring_view> parts);
 
 // The longest shared leading part, compared code unit by code unit.
 ustring CommonPrefix(ustring_view a, ustring_view b);

@@ -1,6 +1,7 @@
 #include "gdiplus/fill/TGDIPFill.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/ole/TClipboard.h"
 #include "classlib/io/IniFile.h"
 #include "classlib/io/MemIniFile.h"
@@ -16,6 +17,7 @@
 #include "gdiplus/values/GPColors.h"
 
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace gdip {
@@ -24,12 +26,6 @@ namespace {
 
 constexpr int SmoothingModeDefault = 0;
 constexpr int SmoothingModeAntiAlias = 4;
-
-// The stored number of a fill kind (the INI keys hold them as integers).
-template <typename Kind>
-constexpr int FillKindNumber(Kind kind) noexcept {
-    return static_cast<int>(kind);
-}
 
 // Switches anti-aliasing on for rounded outlines and puts the old mode back.
 class SmoothingScope {
@@ -311,102 +307,79 @@ void TGDIPFill::DrawPicture(TGPGraphics& graphics, const TGPRectF& r) {
     DrawFillPicture(graphics, *picture_, picturePosition_, w, h, RoundedRect(r), pictureLeft_, pictureTop_);
 }
 
+namespace {
+
+// One integer key of the INI form: a property, read and set as its stored number.
+struct FillKey {
+    const char16_t* Name;
+    int (*Get)(const TGDIPFill&);
+    void (*Set)(TGDIPFill&, int);
+};
+
+template <auto Getter, auto Setter>
+constexpr FillKey Key(const char16_t* name) {
+    return {name, [](const TGDIPFill& fill) { return static_cast<int>((fill.*Getter)()); },
+            [](TGDIPFill& fill, int value) {
+                using Value = std::remove_cvref_t<decltype((fill.*Getter)())>;
+                (fill.*Setter)(static_cast<Value>(value));
+            }};
+}
+
+// Each key is named after its property, in the order the INI form writes them.
+constexpr FillKey kFillKeys[] = {
+    Key<&TGDIPFill::Color, &TGDIPFill::SetColor>(u"Color"),
+    Key<&TGDIPFill::ColorTo, &TGDIPFill::SetColorTo>(u"ColorTo"),
+    Key<&TGDIPFill::ColorMirror, &TGDIPFill::SetColorMirror>(u"ColorMirror"),
+    Key<&TGDIPFill::ColorMirrorTo, &TGDIPFill::SetColorMirrorTo>(u"ColorMirrorTo"),
+    Key<&TGDIPFill::GradientType, &TGDIPFill::SetGradientType>(u"GradientType"),
+    Key<&TGDIPFill::GradientMirrorType, &TGDIPFill::SetGradientMirrorType>(u"GradientMirrorType"),
+    Key<&TGDIPFill::HatchStyle, &TGDIPFill::SetHatchStyle>(u"HatchStyle"),
+    Key<&TGDIPFill::HatchStyleMirror, &TGDIPFill::SetHatchStyleMirror>(u"HatchStyleMirror"),
+    Key<&TGDIPFill::BackGroundPictureMode, &TGDIPFill::SetBackGroundPictureMode>(u"BackGroundPictureMode"),
+    Key<&TGDIPFill::BackGroundPicturePosition, &TGDIPFill::SetBackGroundPicturePosition>(u"BackGroundPicturePosition"),
+    Key<&TGDIPFill::BackGroundPictureLeft, &TGDIPFill::SetBackGroundPictureLeft>(u"BackGroundPictureLeft"),
+    Key<&TGDIPFill::BackGroundPictureTop, &TGDIPFill::SetBackGroundPictureTop>(u"BackGroundPictureTop"),
+    Key<&TGDIPFill::PicturePosition, &TGDIPFill::SetPicturePosition>(u"PicturePosition"),
+    Key<&TGDIPFill::PictureLeft, &TGDIPFill::SetPictureLeft>(u"PictureLeft"),
+    Key<&TGDIPFill::PictureTop, &TGDIPFill::SetPictureTop>(u"PictureTop"),
+    Key<&TGDIPFill::PictureSize, &TGDIPFill::SetPictureSize>(u"PictureSize"),
+    Key<&TGDIPFill::PictureWidth, &TGDIPFill::SetPictureWidth>(u"PictureWidth"),
+    Key<&TGDIPFill::PictureHeight, &TGDIPFill::SetPictureHeight>(u"PictureHeight"),
+    Key<&TGDIPFill::Opacity, &TGDIPFill::SetOpacity>(u"Opacity"),
+    Key<&TGDIPFill::OpacityTo, &TGDIPFill::SetOpacityTo>(u"OpacityTo"),
+    Key<&TGDIPFill::OpacityMirror, &TGDIPFill::SetOpacityMirror>(u"OpacityMirror"),
+    Key<&TGDIPFill::OpacityMirrorTo, &TGDIPFill::SetOpacityMirrorTo>(u"OpacityMirrorTo"),
+    Key<&TGDIPFill::BorderColor, &TGDIPFill::SetBorderColor>(u"BorderColor"),
+    Key<&TGDIPFill::BorderOpacity, &TGDIPFill::SetBorderOpacity>(u"BorderOpacity"),
+    Key<&TGDIPFill::BorderWidth, &TGDIPFill::SetBorderWidth>(u"BorderWidth"),
+    Key<&TGDIPFill::Rounding, &TGDIPFill::SetRounding>(u"Rounding"),
+    Key<&TGDIPFill::RoundingType, &TGDIPFill::SetRoundingType>(u"RoundingType"),
+    Key<&TGDIPFill::ShadowOffset, &TGDIPFill::SetShadowOffset>(u"ShadowOffset"),
+    Key<&TGDIPFill::ShadowColor, &TGDIPFill::SetShadowColor>(u"ShadowColor"),
+    Key<&TGDIPFill::Angle, &TGDIPFill::SetAngle>(u"Angle"),
+    Key<&TGDIPFill::Glow, &TGDIPFill::SetGlow>(u"Glow"),
+    Key<&TGDIPFill::GlowGradientColor, &TGDIPFill::SetGlowGradientColor>(u"GlowGradientColor"),
+    Key<&TGDIPFill::GlowRadialColor, &TGDIPFill::SetGlowRadialColor>(u"GlowRadialColor"),
+};
+
+} // namespace
+
 // The length of the picture text has a key of its own: "PictureSize" holds
 // the PictureSize property.
 void TGDIPFill::SaveToFile(cl::CustomIniFile& ini, const cl::ustring& section) const {
-    const struct {
-        const char16_t* key;
-        int value;
-    } values[] = {
-        {u"Color", color_},
-        {u"ColorTo", colorTo_},
-        {u"ColorMirror", colorMirror_},
-        {u"ColorMirrorTo", colorMirrorTo_},
-        {u"GradientType", FillKindNumber(gradientType_)},
-        {u"GradientMirrorType", FillKindNumber(gradientMirrorType_)},
-        {u"HatchStyle", hatchStyle_},
-        {u"HatchStyleMirror", hatchStyleMirror_},
-        {u"BackGroundPictureMode", FillKindNumber(backGroundPictureMode_)},
-        {u"BackGroundPicturePosition", FillKindNumber(backGroundPicturePosition_)},
-        {u"BackGroundPictureLeft", backGroundPictureLeft_},
-        {u"BackGroundPictureTop", backGroundPictureTop_},
-        {u"PicturePosition", FillKindNumber(picturePosition_)},
-        {u"PictureLeft", pictureLeft_},
-        {u"PictureTop", pictureTop_},
-        {u"PictureSize", FillKindNumber(pictureSize_)},
-        {u"PictureWidth", pictureWidth_},
-        {u"PictureHeight", pictureHeight_},
-        {u"Opacity", opacity_},
-        {u"OpacityTo", opacityTo_},
-        {u"OpacityMirror", opacityMirror_},
-        {u"OpacityMirrorTo", opacityMirrorTo_},
-        {u"BorderColor", borderColor_},
-        {u"BorderOpacity", borderOpacity_},
-        {u"BorderWidth", borderWidth_},
-        {u"Rounding", rounding_},
-        {u"RoundingType", FillKindNumber(roundingType_)},
-        {u"ShadowOffset", shadowOffset_},
-        {u"ShadowColor", shadowColor_},
-        {u"Angle", angle_},
-        {u"Glow", FillKindNumber(glow_)},
-        {u"GlowGradientColor", glowGradientColor_},
-        {u"GlowRadialColor", glowRadialColor_},
-    };
-    for (const auto& entry : values) ini.WriteInteger(section, entry.key, entry.value);
+    for (const FillKey& key : kFillKeys) ini.WriteInteger(section, key.Name, key.Get(*this));
     SavePicture(ini, section, *picture_, u"Picture", u"PictureTextSize");
     SavePicture(ini, section, *backGroundPicture_, u"BackgroundPicture", u"BackgroundPictureSize");
 }
 
 void TGDIPFill::LoadFromFile(const cl::CustomIniFile& ini, const cl::ustring& section) {
-    const auto read = [&](const char16_t* key, int current) { return ini.ReadInteger(section, key, current); };
-    const auto byte = [&](const char16_t* key, std::uint8_t current) {
-        return static_cast<std::uint8_t>(read(key, current));
-    };
     BeginUpdate();
-    SetColor(read(u"Color", color_));
-    SetColorTo(read(u"ColorTo", colorTo_));
-    SetColorMirror(read(u"ColorMirror", colorMirror_));
-    SetColorMirrorTo(read(u"ColorMirrorTo", colorMirrorTo_));
-    SetGradientType(static_cast<TGDIPGradientType>(read(u"GradientType", FillKindNumber(gradientType_))));
-    SetGradientMirrorType(
-        static_cast<TGDIPGradientType>(read(u"GradientMirrorType", FillKindNumber(gradientMirrorType_))));
-    SetHatchStyle(static_cast<THatchStyle>(read(u"HatchStyle", hatchStyle_)));
-    SetHatchStyleMirror(static_cast<THatchStyle>(read(u"HatchStyleMirror", hatchStyleMirror_)));
-    SetBackGroundPictureMode(
-        static_cast<TFillPictureMode>(read(u"BackGroundPictureMode", FillKindNumber(backGroundPictureMode_))));
-    SetBackGroundPicturePosition(static_cast<TFillPicturePosition>(
-        read(u"BackGroundPicturePosition", FillKindNumber(backGroundPicturePosition_))));
-    SetBackGroundPictureLeft(read(u"BackGroundPictureLeft", backGroundPictureLeft_));
-    SetBackGroundPictureTop(read(u"BackGroundPictureTop", backGroundPictureTop_));
-    SetPicturePosition(static_cast<TFillPicturePosition>(read(u"PicturePosition", FillKindNumber(picturePosition_))));
-    SetPictureLeft(read(u"PictureLeft", pictureLeft_));
-    SetPictureTop(read(u"PictureTop", pictureTop_));
-    SetPictureSize(static_cast<TFillPictureSize>(read(u"PictureSize", FillKindNumber(pictureSize_))));
-    SetPictureWidth(read(u"PictureWidth", pictureWidth_));
-    SetPictureHeight(read(u"PictureHeight", pictureHeight_));
-    SetOpacity(byte(u"Opacity", opacity_));
-    SetOpacityTo(byte(u"OpacityTo", opacityTo_));
-    SetOpacityMirror(byte(u"OpacityMirror", opacityMirror_));
-    SetOpacityMirrorTo(byte(u"OpacityMirrorTo", opacityMirrorTo_));
-    SetBorderColor(read(u"BorderColor", borderColor_));
-    SetBorderOpacity(byte(u"BorderOpacity", borderOpacity_));
-    SetBorderWidth(read(u"BorderWidth", borderWidth_));
-    SetRounding(read(u"Rounding", rounding_));
-    SetRoundingType(static_cast<TFillRoundingType>(read(u"RoundingType", FillKindNumber(roundingType_))));
-    SetShadowOffset(read(u"ShadowOffset", shadowOffset_));
-    SetShadowColor(read(u"ShadowColor", shadowColor_));
-    SetAngle(read(u"Angle", angle_));
-    SetGlow(static_cast<TGlowMode>(read(u"Glow", FillKindNumber(glow_))));
-    SetGlowGradientColor(read(u"GlowGradientColor", glowGradientColor_));
-    SetGlowRadialColor(read(u"GlowRadialColor", glowRadialColor_));
-    try {
+    for (const FillKey& key : kFillKeys) key.Set(*this, ini.ReadInteger(section, key.Name, key.Get(*this)));
+    {
+        const auto endUpdate = cl::MakeScopeGuard([this] { EndUpdate(); });
         LoadPicture(ini, section, *picture_, u"Picture", u"PictureTextSize");
         LoadPicture(ini, section, *backGroundPicture_, u"BackgroundPicture", u"BackgroundPictureSize");
-    } catch (...) {
-        EndUpdate();
-        throw;
     }
-    EndUpdate();
     Changed();
 }
 

@@ -31,7 +31,7 @@ cl::ustring TPYMFileLangManager::GetStr(cl::ustring_view ASection, cl::ustring_v
                                         bool APrevLang) {
     if (ASection.empty()) return TPYMLangManager::GetStr(ASection, AKey, ALinesNbr, APrevLang);
     const cl::MemIniFile& table = Table(APrevLang);
-    const cl::ustring where = u"[" + cl::ustring(ASection) + u"]." + cl::ustring(AKey);
+    const cl::ustring where = cl::Concat({u"[", ASection, u"].", AKey});
     if (ALinesNbr <= 1) {
         cl::Assert(table.ValueExists(ASection, AKey), where);
     } else {
@@ -61,8 +61,7 @@ cl::ustring TPYMFileLangManager::GetStrDef(cl::ustring_view ASection, cl::ustrin
 cl::ustring TPYMFileLangManager::GetStrMulti(cl::ustring_view ASection, cl::ustring_view AKey, bool APrevLang) {
     const cl::MemIniFile& table = Table(APrevLang);
     if (table.ValueExists(ASection, AKey)) return ReadLangValue(table, ASection, AKey, u"");
-    cl::Assert(table.ValueExists(ASection, cl::ustring(AKey) + u"1"),
-               u"[" + cl::ustring(ASection) + u"]." + cl::ustring(AKey) + u"1");
+    cl::Assert(table.ValueExists(ASection, cl::ustring(AKey) + u"1"), cl::Concat({u"[", ASection, u"].", AKey, u"1"}));
     int lines = 1;
     while (table.ValueExists(ASection, cl::ustring(AKey) + cl::IntToStr(lines + 1))) ++lines;
     return JoinLines(table, ASection, AKey, u"", lines);

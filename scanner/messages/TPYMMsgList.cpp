@@ -97,8 +97,9 @@ int TPYMMsgList::GetPrevByType(std::initializer_list<TPYMMsgKindClass> AKinds, i
 void TPYMMsgList::Write(cl::TextFileWriter& F) const {
     for (int i = 0; i < Count(); ++i) {
         const TPYMMsg& message = *MsgAt(i);
-        const cl::ustring line = u"[" + message.Kind()->AsString() + u" " + message.ID() + u"] " + message.FileName() +
-                                 u"(" + cl::IntToStr(message.Pos().Line()) + u"): " + message.Text();
+        const cl::ustring line =
+            cl::Concat({u"[", message.Kind()->AsString(), u" ", message.ID(), u"] ", message.FileName(), u"(",
+                        cl::IntToStr(message.Pos().Line()), u"): ", message.Text()});
         F.Write(line);
     }
 }

@@ -56,7 +56,7 @@ void WriteValueBoolean(cl::Stream& f, int Indent, cl::ustring_view Name, cl::ust
 
 void WriteValueString(cl::Stream& f, int Indent, cl::ustring_view Name, cl::ustring Comment, cl::ustring_view Value) {
     cl::Assert(Value.find_first_of(u"\r\n") == cl::ustring_view::npos, u"A data-script string value must be one line");
-    WriteStatement(f, Indent, Name, std::move(Comment), u"\"" + ReplaceAll(Value, u"\"", u"\"\"") + u"\"");
+    WriteStatement(f, Indent, Name, std::move(Comment), cl::Concat({u"\"", ReplaceAll(Value, u"\"", u"\"\""), u"\""}));
 }
 
 void WriteValueRaw(cl::Stream& f, int Indent, cl::ustring_view Name, cl::ustring Comment, cl::ustring_view Value) {

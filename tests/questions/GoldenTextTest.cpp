@@ -43,8 +43,9 @@ TEST_F(GoldenText, VarAndJobInBothLanguagesAndSeparators) {
     for (const auto& c : cases) {
         LangGuard lang(c.lang);
         SeparatorGuard separator(c.separator);
-        ExpectGolden(std::string("survey_var_") + c.suffix + ".txt", list_.GetVARText(true));
-        ExpectGolden(std::string("survey_job_") + (c.lang == ls_PL ? "pl" : "en") + ".txt", list_.GetJOBText(true));
+        ExpectGolden(std::string("survey_var_").append(c.suffix).append(".txt"), list_.GetVARText(true));
+        ExpectGolden(std::string("survey_job_").append(c.lang == ls_PL ? "pl" : "en").append(".txt"),
+                     list_.GetJOBText(true));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "classlib/text/StrUtils.h"
 #include "tests/questions/QuestionTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +164,8 @@ class PreviewListTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int i = 1; i <= 4; ++i)
-            SelectedVarList().Add(vars_.Add((u"V" + cl::ustring(1, char16_t(u'0' + i))).c_str(), 10 * i, 1, u""));
+            SelectedVarList().Add(
+                vars_.Add(cl::Concat({u"V", cl::ustring(1, char16_t(u'0' + i))}).c_str(), 10 * i, 1, u""));
     }
     void TearDown() override {
         PreviewQList().Clear();

@@ -74,6 +74,12 @@ std::string ScreenshotPath(const std::string& area, const std::string& name) {
     return ScreenshotPath(area + "/" + name);
 }
 
+std::string Numbered(std::string_view stem, long long number) {
+    std::string text(stem);
+    text += std::to_string(number);
+    return text;
+}
+
 std::string ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

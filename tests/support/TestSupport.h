@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace testing_support {
 
@@ -30,6 +31,11 @@ std::string ScreenshotPath(const std::string& area, const std::string& name);
 // Where a failing test keeps what a person needs to find the cause (a log
 // the temporary folder would take with it): <build folder>/kept/<name>.
 std::string KeptPath(const std::string& name);
+
+// The stem followed by the number ("V12"), built by appending: `"V" +
+// std::to_string(i)` inserts the stem at the front of the temporary, a copy
+// whose length GCC 12 cannot bound at -O3 and reports as an overflow.
+std::string Numbered(std::string_view stem, long long number);
 
 // Reads a whole file into bytes; an empty string when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

@@ -229,14 +229,15 @@ void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction
         for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) original.push_back(child);
         PVNode cursor = node->FirstChild;
         PVNode run = nullptr;
-        try {
+        {
+            auto restoreOrder = cl::MakeScopeGuard([&original] {
+                for (std::size_t i = 0; i < original.size(); ++i)
+                    original[i]->NextSibling = i + 1 < original.size() ? original[i + 1] : nullptr;
+            });
             ++sortingDepth_;
             const auto sortingEnd = cl::MakeScopeGuard([this] { --sortingDepth_; });
             run = SortChain(cursor, node->ChildCount, column, direction);
-        } catch (...) {
-            for (std::size_t i = 0; i < original.size(); ++i)
-                original[i]->NextSibling = i + 1 < original.size() ? original[i + 1] : nullptr;
-            throw;
+            restoreOrder.Dismiss();
         }
         node->FirstChild = run;
         PVNode previous = nullptr;

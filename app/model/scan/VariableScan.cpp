@@ -1,5 +1,6 @@
 #include "app/model/scan/VariableScan.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/sys/Mutex.h"
 #include "classlib/sys/ParallelParts.h"
@@ -208,25 +209,22 @@ void VariableScan::ReadFields(std::vector<Field>& fields, int recsCount, int rec
     std::atomic<bool> failed{false};
     cl::RunInParts(parts, parts, [&](size_t part, size_t, size_t) {
         std::vector<char> chunk;
-        try {
-            for (int64_t index; !failed && (index = nextChunk++) < chunks;) {
-                const int64_t begin = index * perChunk;
-                chunk.resize(static_cast<size_t>(std::min(perChunk, total - begin)));
-                {
-                    std::lock_guard lock(reading);
-                    copy.SetPosition(begin);
-                    copy.ReadBuffer(chunk.data(), chunk.size());
-                }
-                TakeRecords(partFields[part], chunk, step, separator);
-                const int64_t done = bytesDone += static_cast<int64_t>(chunk.size());
-                // The first part runs on the caller's thread, which alone tells.
-                if (part == 0 && progress && done < total)
-                    progress(static_cast<int>(done * varCount / total), varCount);
+        // A part that fails stops the others at their next chunk.
+        auto fail = cl::MakeScopeGuard([&failed] { failed = true; });
+        for (int64_t index; !failed && (index = nextChunk++) < chunks;) {
+            const int64_t begin = index * perChunk;
+            chunk.resize(static_cast<size_t>(std::min(perChunk, total - begin)));
+            {
+                std::lock_guard lock(reading);
+                copy.SetPosition(begin);
+                copy.ReadBuffer(chunk.data(), chunk.size());
             }
-        } catch (...) {
-            failed = true;
-            throw;
+            TakeRecords(partFields[part], chunk, step, separator);
+            const int64_t done = bytesDone += static_cast<int64_t>(chunk.size());
+            // The first part runs on the caller's thread, which alone tells.
+            if (part == 0 && progress && done < total) progress(static_cast<int>(done * varCount / total), varCount);
         }
+        fail.Dismiss();
     });
     for (size_t i = 0; i < fields.size(); ++i)
         for (const std::vector<Field>& found : partFields) {

@@ -123,7 +123,7 @@ GeneratedSkin SkinBuilder::Finish() {
 
     cl::ustring& text = skin.IniText;
     const auto list = [&](cl::ustring_view name, const std::vector<ListEntry>& entries) {
-        AppendLine(text, u"[" + cl::ustring(name) + u"]");
+        AppendLine(text, cl::Concat({u"[", name, u"]"}));
         AppendLine(text, u"count=" + cl::IntToStr(static_cast<int>(entries.size())));
         for (std::size_t i = 0; i < entries.size(); ++i)
             AppendLine(text, cl::IntToStr(static_cast<int>(i)) + u"=" + entries[i].name + u":" + entries[i].kind);

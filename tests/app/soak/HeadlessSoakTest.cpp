@@ -70,7 +70,7 @@ public:
             return Group(qs::TZyrQText(), c.Args, false);
         case SoakKind::GroupMultiple: {
             qs::TZyrQMultiDich multiple;
-            multiple.FValueFrom = u"label";
+            multiple.FValueFrom = cl::ustring(u"label");
             return Group(multiple, c.Args, true);
         }
         case SoakKind::Ungroup:
@@ -231,7 +231,7 @@ private:
         for (int i = 0; i < list.Count(); ++i) {
             const qs::TZyrQ& question = *list.QAt(i);
             std::string line = Utf8(cl::ustring(question.KindID())) + " " + Utf8(question.ID()) + ":";
-            for (const cl::ustring& name : question.VarNames()) line += " " + Utf8(name);
+            for (const cl::ustring& name : question.VarNames()) line.append(" ").append(Utf8(name));
             state.Questions.push_back(line);
         }
         list.SetSelectedState(true);

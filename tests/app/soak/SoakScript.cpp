@@ -234,7 +234,7 @@ private:
         c.Args = {question.Id};
         c.NewId = id;
         c.Lines = {"select Vars_VTree " + question.Id, "key Vars_VTree F2", "key Vars_VTree CTRL+A"};
-        for (char ch : id) c.Lines.push_back(std::string("key Vars_VTree ") + ch);
+        for (char ch : id) c.Lines.emplace_back("key Vars_VTree ").push_back(ch);
         c.Lines.push_back("key Vars_VTree RETURN");
         question.Id = id;
         return true;

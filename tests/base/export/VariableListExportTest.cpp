@@ -7,6 +7,7 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/FormatSettings.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
@@ -375,14 +376,19 @@ TEST(WorkbookFallbackTest, TextsBeyondACellsLimitAreCut) {
     BiffWorkbookWriter workbook;
     BiffWorkbookWriter::Sheet sheet{u"CUT", {u"A", u"B"}, {}, {}, true};
     sheet.Rows.push_back({u"1", cl::ustring(65536, u'x')});
-    sheet.Rows.push_back({u"2", cl::ustring(32766, u'y') + u"\U0001F600"});
+    sheet.Rows.push_back({u"2", cl::Concat({cl::ustring(32766, u'y'), u"\U0001F600"})});
     sheet.Rows.push_back({u"3", cl::ustring(32767, u'z')});
     workbook.AddSheet(std::move(sheet));
     const std::string book = TempPath("cut.xls");
     workbook.SaveToFile(U(book));
-    EXPECT_EQ(ReadBack(book), "sheet CUT frozen=1 split=1\nA\tB\n1\t" + std::string(32767, 'x') + "\n2\t" +
-                                  std::string(32766, 'y') + "\n3\t" + std::string(32767, 'z') +
-                                  "\nalign --\ntext TT\n");
+    const std::string expected = std::string("sheet CUT frozen=1 split=1\nA\tB\n1\t")
+                                     .append(32767, 'x')
+                                     .append("\n2\t")
+                                     .append(32766, 'y')
+                                     .append("\n3\t")
+                                     .append(32767, 'z')
+                                     .append("\nalign --\ntext TT\n");
+    EXPECT_EQ(ReadBack(book), expected);
 }
 #endif
 
@@ -432,7 +438,7 @@ TEST(BiffWorkbookWriterTest, TheStringIndexPointsAtItsStrings) {
     std::vector<cl::ustring> unique{u"A", u"B"};
     for (int i = 0; i < 1500; ++i) {
         const cl::ustring label(static_cast<std::size_t>(20 + i % 90), static_cast<char16_t>(u'a' + i % 26));
-        sheet.Rows.push_back({U("k" + std::to_string(i)), label + U(std::to_string(i))});
+        sheet.Rows.push_back({U(testing_support::Numbered("k", i)), label + U(std::to_string(i))});
         unique.push_back(sheet.Rows.back()[0]);
         unique.push_back(sheet.Rows.back()[1]);
     }

@@ -182,7 +182,7 @@ TEST_F(ProjectBaseTest, AFailedOpenKeepsTheOpenDataFile) {
     const std::string copyBytes = testing_support::ReadFileBytes(cl::Utf8Encode(copy));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string bad = Under(folder_, "/" + std::string(c.name));
+        const std::string bad = Under(folder_, std::string("/").append(c.name));
         if (!c.missing) WriteFile(bad, c.bytes);
         host_->Messages.clear();
         host_->QueueFile(U(bad));

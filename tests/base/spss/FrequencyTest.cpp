@@ -159,12 +159,12 @@ TEST(Frequencies, DistinctFieldsKeepEveryCountThroughTheTableGrowing) {
     const int distinct = 5000; // several times the first table
     for (int round = 0; round < 3; ++round)
         for (int i = 0; i < distinct; ++i)
-            if (i % 3 >= round) fields.Count("v" + std::to_string(i));
+            if (i % 3 >= round) fields.Count(testing_support::Numbered("v", i));
     fields.Count("");
     fields.Count("");
     ASSERT_EQ(fields.Size(), static_cast<size_t>(distinct + 1));
     for (int i = 0; i < distinct; ++i) {
-        EXPECT_EQ(fields.Field(static_cast<size_t>(i)), "v" + std::to_string(i));
+        EXPECT_EQ(fields.Field(static_cast<size_t>(i)), testing_support::Numbered("v", i));
         EXPECT_EQ(fields.CountOf(static_cast<size_t>(i)), 1 + i % 3) << i;
     }
     EXPECT_EQ(fields.Field(distinct), "");
@@ -179,10 +179,10 @@ TEST(Frequencies, DistinctFieldsKeepEveryCountWhateverWasExpected) {
         fields.ExpectAtMost(expected, 6);
         for (int round = 0; round < 2; ++round)
             for (int i = 0; i < 3000; ++i)
-                if (round == 0 || i % 2 == 0) fields.Count("v" + std::to_string(i));
+                if (round == 0 || i % 2 == 0) fields.Count(testing_support::Numbered("v", i));
         ASSERT_EQ(fields.Size(), 3000u) << expected;
         for (int i = 0; i < 3000; ++i) {
-            EXPECT_EQ(fields.Field(static_cast<size_t>(i)), "v" + std::to_string(i)) << expected;
+            EXPECT_EQ(fields.Field(static_cast<size_t>(i)), testing_support::Numbered("v", i)) << expected;
             EXPECT_EQ(fields.CountOf(static_cast<size_t>(i)), 2 - i % 2) << expected;
         }
     }

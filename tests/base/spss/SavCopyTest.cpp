@@ -59,7 +59,7 @@ TEST(SavCopy, CompressedCodesTable) {
 TEST(SavCopy, CodesOfLikeFieldsAcrossBlocksAndBetweenOtherUnits) {
     SavBuilder file;
     file.Header(2, 1);
-    for (int i = 1; i <= 10; ++i) file.Numeric("N" + std::to_string(i), 2);
+    for (int i = 1; i <= 10; ++i) file.Numeric(testing_support::Numbered("N", i), 2);
     // Case 1: ten codes over two blocks. Case 2: a code, a missing value, a raw
     // value, padding, then codes again into a third block.
     file.End()
@@ -324,7 +324,7 @@ std::string ManyCasesFile(int cases) {
     for (int i = 0; i < cases; i += 2) {
         for (int j = i; j < i + 2; ++j)
             file.Commands({j % 120 - 20 + 100, j % 7 == 0 ? 255 : j % 251 + 1, j % 10 + 100, 253});
-        for (int j = i; j < i + 2; ++j) file.Raw(Unit("x" + std::to_string(j % 10)));
+        for (int j = i; j < i + 2; ++j) file.Raw(Unit(testing_support::Numbered("x", j % 10)));
     }
     return file.bytes;
 }
@@ -359,7 +359,7 @@ TEST(SavCopy, ManyUncompressedCasesWithRunsOfLikeNumbers) {
             expected += numbers[(i + j) % kKinds].text;
         }
         const double b = i % 251 + 1 - 100;
-        file.Double(i % 7 == 0 ? -DBL_MAX : b).Raw(Unit("x" + std::to_string(i % 10)));
+        file.Double(i % 7 == 0 ? -DBL_MAX : b).Raw(Unit(testing_support::Numbered("x", i % 10)));
         char text[16];
         std::snprintf(text, sizeof text, "%5.1f", b);
         expected += (i % 7 == 0 ? "     " : Localized(text)) + "x" + std::to_string(i % 10) + " \r\n";

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tests/base/spss/SavBuilder.h"
+#include "tests/support/TestSupport.h"
 
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ inline std::string WideLongNamesSeed() {
     wide.Header(1);
     std::string record;
     for (int i = 0; record.size() < 400 * 1024; ++i) {
-        const std::string name = "V" + std::to_string(i % 2000);
+        const std::string name = testing_support::Numbered("V", i % 2000);
         if (i < 2000) wide.Numeric(name, 1);
         record += name + "=A_rather_long_name_" + std::to_string(i) + "\t";
     }
@@ -59,11 +60,12 @@ inline std::string WideLongStringsSeed() {
     wide.Header(1);
     std::string record;
     for (int i = 0; i < kStrings; ++i) {
-        const std::string name = "W" + std::to_string(i);
-        wide.String(name, 255).String("X" + std::to_string(i), 48);
+        const std::string name = testing_support::Numbered("W", i);
+        wide.String(name, 255).String(testing_support::Numbered("X", i), 48);
         record += name + std::string("=00300\0\t", 8);
     }
-    for (int i = 0; record.size() < 400 * 1024; ++i) record += "U" + std::to_string(i) + std::string("=00300\0\t", 8);
+    for (int i = 0; record.size() < 400 * 1024; ++i)
+        record += testing_support::Numbered("U", i) + std::string("=00300\0\t", 8);
     wide.Extension(14, record).End();
     for (int unit = 0; unit < kStrings * (32 + 6); ++unit) wide.Raw("yyyyyyyy");
     return wide.bytes;

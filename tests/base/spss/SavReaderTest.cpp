@@ -5,6 +5,7 @@
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/base/spss/SavTestHelpers.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -307,9 +308,10 @@ TEST(SavReader, LongNamesOfEveryVariableInAnyOrder) {
     const int count = 3000;
     SavBuilder file;
     file.Header(0);
-    for (int i = 0; i < count; ++i) file.Numeric("V" + std::to_string(i), 1);
+    for (int i = 0; i < count; ++i) file.Numeric(testing_support::Numbered("V", i), 1);
     std::string record;
-    for (int i = count - 1; i >= 0; --i) record += "V" + std::to_string(i) + "=Long_" + std::to_string(i) + "\t";
+    for (int i = count - 1; i >= 0; --i)
+        record += testing_support::Numbered("V", i) + "=Long_" + std::to_string(i) + "\t";
     file.Extension(13, record).End();
     auto spss = ReadSav(file.bytes);
     ASSERT_EQ(spss->FSAVVarsCount, count);

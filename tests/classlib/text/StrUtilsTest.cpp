@@ -23,6 +23,14 @@ TEST(StrUtils, TrimRemovesCodesUpTo32) {
     EXPECT_EQ(cl::TrimRightSet(u"aĄ", u"Ą"), u"aĄ"); // beyond 8 bits: never in the set
 }
 
+TEST(StrUtils, ConcatJoinsThePartsInOrder) {
+    const ustring name = u"Ąb";
+    EXPECT_EQ(cl::Concat({u"[", name, u"].", ustring(u"key"), u"1"}), u"[Ąb].key1");
+    EXPECT_EQ(cl::Concat({u"", u"a", u""}), u"a");
+    EXPECT_EQ(cl::Concat({}), u"");
+    EXPECT_EQ(cl::Concat({ustring(u"a\0b", 3)}).size(), 3u); // a NUL inside a part stays
+}
+
 TEST(StrUtils, PosAndCopyCountFromOne) {
     EXPECT_EQ(cl::Pos(u"lo", u"hello"), 4);
     EXPECT_EQ(cl::Pos(u"h", u"hello"), 1);

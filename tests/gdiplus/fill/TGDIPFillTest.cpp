@@ -4,6 +4,7 @@
 #include "classlib/gui/ole/TClipboard.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/MemoryStream.h"
+#include "classlib/text/Utf8.h"
 #include "gdiplus/brushes/TGPPathGradientBrush.h"
 #include "gdiplus/fill/FillPainting.h"
 #include "gdiplus/graphics/TGPGraphics.h"
@@ -208,6 +209,52 @@ TEST_F(TGDIPFillTest, TheIniFormKeepsEveryPropertyAndBothPictures) {
     EXPECT_EQ(loaded.RoundingType(), rtLeft);
     EXPECT_EQ(loaded.Picture().Bytes(), png);
     EXPECT_TRUE(loaded.BackGroundPicture().Empty());
+}
+
+// Each integer key of the INI form is read and written under its own name: a
+// section that gives every key a number of its own comes back as it was.
+TEST_F(TGDIPFillTest, EveryIntegerKeyReadsBackUnderItsOwnName) {
+    const char16_t* const keys[] = {u"Color",
+                                    u"ColorTo",
+                                    u"ColorMirror",
+                                    u"ColorMirrorTo",
+                                    u"GradientType",
+                                    u"GradientMirrorType",
+                                    u"HatchStyle",
+                                    u"HatchStyleMirror",
+                                    u"BackGroundPictureMode",
+                                    u"BackGroundPicturePosition",
+                                    u"BackGroundPictureLeft",
+                                    u"BackGroundPictureTop",
+                                    u"PicturePosition",
+                                    u"PictureLeft",
+                                    u"PictureTop",
+                                    u"PictureSize",
+                                    u"PictureWidth",
+                                    u"PictureHeight",
+                                    u"Opacity",
+                                    u"OpacityTo",
+                                    u"OpacityMirror",
+                                    u"OpacityMirrorTo",
+                                    u"BorderColor",
+                                    u"BorderOpacity",
+                                    u"BorderWidth",
+                                    u"Rounding",
+                                    u"RoundingType",
+                                    u"ShadowOffset",
+                                    u"ShadowColor",
+                                    u"Angle",
+                                    u"Glow",
+                                    u"GlowGradientColor",
+                                    u"GlowRadialColor"};
+    cl::MemIniFile written;
+    for (std::size_t i = 0; i < std::size(keys); ++i) written.WriteInteger(u"Fill", keys[i], static_cast<int>(i) + 1);
+    TGDIPFill fill;
+    fill.LoadFromFile(written, u"Fill");
+    cl::MemIniFile saved;
+    fill.SaveToFile(saved, u"Fill");
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        EXPECT_EQ(saved.ReadInteger(u"Fill", keys[i], -1), static_cast<int>(i) + 1) << cl::Utf8Encode(keys[i]);
 }
 
 TEST_F(TGDIPFillTest, APictureTextThatIsNotHexadecimalIsRefused) {

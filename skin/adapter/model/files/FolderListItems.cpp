@@ -1,5 +1,6 @@
 #include "skin/adapter/model/files/FolderListItems.h"
 
+#include "classlib/text/StrUtils.h"
 #include "skin/adapter/model/files/DialogPaths.h"
 
 namespace skinadapter {
@@ -69,7 +70,7 @@ cl::ustring FileListEntryText(cl::ustring_view name, std::uint32_t attributes, T
     const std::uint32_t asked = SearchAttributes(fileType);
     if ((attributes & kExcludedUnlessAsked & ~asked) != 0) return {};
     if (!fileType.Contains(bsftNormal) && (attributes & asked) == 0) return {};
-    if (attributes & 0x10) return u"[" + cl::ustring(name) + u"]";
+    if (attributes & 0x10) return cl::Concat({u"[", name, u"]"});
     return cl::ustring(name);
 }
 

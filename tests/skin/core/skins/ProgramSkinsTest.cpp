@@ -158,7 +158,7 @@ TEST(SkinValidatorTests, CatchesEachKindOfFault) {
     GeneratedSkin resized = Generate(1);
     const cl::ustring from = u"[button]\r\npictureindex=0\r\nskinrect=";
     const std::size_t at = resized.IniText.find(u"activeskinrect=", resized.IniText.find(from));
-    resized.IniText.insert(at + 15, u"1");
+    resized.IniText.insert(at + 15, 1, u'1');
     EXPECT_NE(Joined(ValidateSkin(resized)).find("button.activeskinrect"), std::string::npos);
 }
 

@@ -67,7 +67,7 @@ TEST(CaptionTitle, Placement) {
          0,
          false,
          {40, 4},
-         std::u16string(44, u'w') + u"...",
+         std::u16string(44, u'w').append(u"..."),
          {48, 4}},
         {"quick buttons: centred after them whatever the alignment",
          survey,

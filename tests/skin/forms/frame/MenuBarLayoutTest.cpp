@@ -37,20 +37,25 @@ TEST(MenuBarLayout, ItemsThatDoNotFitAreLeftOutBehindTheMarker) {
     };
     const TRect area = Rect(2, 2, 198, 20);
     const Case cases[] = {
-        {"all fit", {40, 40, 40}, {area, true}, {true, true, true}, 3, false},
+        {"all fit", {40, 40, 40}, {area, true, {}}, {true, true, true}, 3, false},
         {"the marker's 5 pixels count with the scroll menu",
          {40, 40, 40, 72},
-         {area, true},
+         {area, true, {}},
          {true, true, true, false},
          3,
          true},
         {"without the scroll menu up to the right edge",
          {40, 40, 40, 76},
-         {area, false},
+         {area, false, {}},
          {true, true, true, true},
          4,
          false},
-        {"after the first that does not fit, none does", {40, 160, 10}, {area, true}, {true, false, false}, 1, true},
+        {"after the first that does not fit, none does",
+         {40, 160, 10},
+         {area, true, {}},
+         {true, false, false},
+         1,
+         true},
     };
     for (const Case& c : cases) {
         const MenuBarLayout layout = LayOutMenuBar(c.widths, c.params);
