@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -68,6 +69,60 @@ TEST(HintLayout, SizeWithSkinStretchesThePicture) {
         EXPECT_GE(f.NewRT.X, f.NewLT.X) << c.name;
         EXPECT_GE(f.NewLB.Y, f.NewLT.Y) << c.name;
     }
+}
+
+// A skin's corner points and client rectangle may lie anywhere, and a text
+// may measure anything: what they give stops at the ends of the integers.
+TEST(HintLayout, TheEndsOfTheIntegersBoundTheFrame) {
+    HintPicture base;
+    base.Size = {40, 30};
+    base.ClRect = cl::Rect(6, 5, 34, 25);
+    base.LT = {10, 8};
+    base.RT = {30, 8};
+    base.LB = {10, 22};
+    base.RB = {30, 22};
+    HintPicture farRight = base;
+    farRight.RT = {INT_MAX, 8};
+    farRight.RB = {INT_MAX, 22};
+    HintPicture everywhere = base;
+    everywhere.ClRect = cl::Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    struct Case {
+        const char* name;
+        HintContent content;
+        const HintPicture* picture;
+        HintFrame frame;
+    };
+    const Case cases[] = {
+        {"right corners at the greatest integer stay there",
+         {{60, 13}, false, {}, {}},
+         &farRight,
+         {{77, 23}, cl::Rect(6, 5, 71, 18), {10, 8}, {INT_MAX, 8}, {10, 15}, {INT_MAX, 15}}},
+        {"a client rectangle over every integer: the corners decide",
+         {{60, 13}, false, {}, {}},
+         &everywhere,
+         {{20, 16}, cl::Rect(INT_MIN, INT_MIN, INT_MAX - 20, INT_MAX - 14), {10, 8}, {10, 8}, {10, 8}, {10, 8}}},
+        {"a text as large as the integers, default look",
+         {{INT_MAX, INT_MAX}, false, {}, {}},
+         nullptr,
+         {{INT_MAX, INT_MAX}, cl::Rect(0, 0, INT_MAX, INT_MAX), {}, {}, {}, {}}},
+        {"an extended text, title and image as large as the integers",
+         {{INT_MAX, INT_MAX}, true, {INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}},
+         nullptr,
+         {{INT_MAX, INT_MAX}, cl::Rect(0, 0, INT_MAX, INT_MAX), {}, {}, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HintFrame f = HintFrameFor(c.content, c.picture);
+        EXPECT_EQ(f.Size, c.frame.Size);
+        EXPECT_EQ(f.NewClRect, c.frame.NewClRect);
+        EXPECT_EQ(f.NewLT, c.frame.NewLT);
+        EXPECT_EQ(f.NewRT, c.frame.NewRT);
+        EXPECT_EQ(f.NewLB, c.frame.NewLB);
+        EXPECT_EQ(f.NewRB, c.frame.NewRB);
+    }
+    // Flipped left from next to the greatest integer, the hint keeps its width.
+    EXPECT_EQ(PlaceHint({INT_MAX - 10, 100}, {100, 20}, cl::Rect(0, 0, 1024, 768)),
+              cl::Rect(INT_MAX - 112, 100, INT_MAX - 12, 120));
 }
 
 TEST(HintLayout, FlipsAtTheWorkAreaEdges) {
