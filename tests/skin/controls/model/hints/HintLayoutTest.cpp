@@ -38,10 +38,11 @@ TEST(HintLayout, SizeWithoutSkin) {
     for (const Case& c : cases) EXPECT_EQ(HintFrameFor(c.content, nullptr).Size, c.size) << c.name;
 }
 
-TEST(HintLayout, SizeWithSkinStretchesThePicture) {
-    // A 40 x 30 picture with a client part (6, 5, 34, 25) and corner points
-    // 20 apart across and 14 down: a small text may shrink the picture only
-    // until the right corners meet the left ones and the bottom ones the top.
+namespace {
+
+// A 40 x 30 picture with a client part (6, 5, 34, 25) and corner points 20
+// apart across and 14 down.
+HintPicture FortyByThirty() {
     HintPicture p;
     p.Size = {40, 30};
     p.ClRect = cl::Rect(6, 5, 34, 25);
@@ -49,6 +50,15 @@ TEST(HintLayout, SizeWithSkinStretchesThePicture) {
     p.RT = {30, 8};
     p.LB = {10, 22};
     p.RB = {30, 22};
+    return p;
+}
+
+} // namespace
+
+// A small text may shrink the picture only until the right corners meet the
+// left ones and the bottom ones the top.
+TEST(HintLayout, SizeWithSkinStretchesThePicture) {
+    const HintPicture p = FortyByThirty();
     struct Case {
         const char* name;
         HintContent content;
@@ -74,17 +84,10 @@ TEST(HintLayout, SizeWithSkinStretchesThePicture) {
 // A skin's corner points and client rectangle may lie anywhere, and a text
 // may measure anything: what they give stops at the ends of the integers.
 TEST(HintLayout, TheEndsOfTheIntegersBoundTheFrame) {
-    HintPicture base;
-    base.Size = {40, 30};
-    base.ClRect = cl::Rect(6, 5, 34, 25);
-    base.LT = {10, 8};
-    base.RT = {30, 8};
-    base.LB = {10, 22};
-    base.RB = {30, 22};
-    HintPicture farRight = base;
+    HintPicture farRight = FortyByThirty();
     farRight.RT = {INT_MAX, 8};
     farRight.RB = {INT_MAX, 22};
-    HintPicture everywhere = base;
+    HintPicture everywhere = FortyByThirty();
     everywhere.ClRect = cl::Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
     struct Case {
         const char* name;
