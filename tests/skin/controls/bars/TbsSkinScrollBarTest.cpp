@@ -147,6 +147,9 @@ TEST_F(SkinScrollBarTest, AHeldPartLetsGoWhenTheBarLosesTheMouse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The modal form of a case before handed the activation back.
+        SetForegroundWindow(form->Handle());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return GetActiveWindow() == form->Handle(); }));
         changes.clear();
         TbsSkinScrollBar* bar = AddBar();
         bar->SetLargeChange(5);

@@ -195,6 +195,9 @@ TEST_F(SkinListBoxTest, AHeldCaptionButtonLetsGoWhenTheListBoxCannotHearItsRelea
     for (const Case c : {Case{"disabled", Loss::Disabled}, Case{"hidden", Loss::Hidden},
                          Case{"a modal form comes up", Loss::ModalForm}}) {
         SCOPED_TRACE(c.name);
+        // The modal form of a case before handed the activation back.
+        SetForegroundWindow(form->Handle());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return GetActiveWindow() == form->Handle(); }));
         TbsSkinListBox* list = AddList(0);
         list->SetCaptionMode(true);
         list->SetBounds(10, 10, 160, 140);
