@@ -55,7 +55,28 @@ LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
     return m.Result;
 }
 
+namespace {
+
+bool IsNonClientPress(UINT msg) noexcept {
+    switch (msg) {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONDBLCLK:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONDBLCLK:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void TControl::WindowProc(TMessage& message) {
+    // A press on a scroll bar, a frame or another part outside the client is
+    // a press too, before any hook answers it for a part of its own.
+    if (IsNonClientPress(message.Msg)) SendCancelMode();
     windowProc_.Call(message, [this](TMessage& m) { WndProc(m); });
 }
 
@@ -165,10 +186,7 @@ void TControl::DefaultHandler(TMessage& m) {
 
 void TControl::HandleMouseDown(TWMMouse message, TMouseButton button, bool doubleClick) {
     if (Application) Application->CancelHint();
-    // Every press ends the pressed, hot and dropped states of the focused
-    // control, which learns who was pressed.
-    if (TCustomForm* form = GetParentForm(); form && form->ActiveControl() && form->ActiveControl() != this)
-        form->ActiveControl()->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(this));
+    SendCancelMode();
     TShiftState shift = KeysToShiftState(message.Keys());
     if (doubleClick) shift.Include(ssDouble);
     const TPoint p = message.Pos();
@@ -176,6 +194,13 @@ void TControl::HandleMouseDown(TWMMouse message, TMouseButton button, bool doubl
     if (doubleClick && button == mbLeft && controlStyle_.Contains(csDoubleClicks)) DblClick();
     if (button == mbLeft && controlStyle_.Contains(csClickEvents)) controlState_.Include(csClicked);
     MouseDown(button, shift, p.X, p.Y);
+}
+
+// Every press ends the pressed, hot and dropped states of the focused
+// control, which learns who was pressed.
+void TControl::SendCancelMode() {
+    if (TCustomForm* form = GetParentForm(); form && form->ActiveControl() && form->ActiveControl() != this)
+        form->ActiveControl()->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(this));
 }
 
 void TControl::HandleMouseUp(TWMMouse message, TMouseButton button) {

@@ -309,6 +309,7 @@ protected:
 private:
     friend class TWinControl;
     void HandleMouseDown(TWMMouse message, TMouseButton button, bool doubleClick);
+    void SendCancelMode();
     void HandleMouseUp(TWMMouse message, TMouseButton button);
     void HandleMouseMove(TWMMouse message);
     void HandleMouseWheel(TMessage& m);

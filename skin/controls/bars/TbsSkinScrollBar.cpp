@@ -336,6 +336,7 @@ void TbsSkinScrollBar::MouseDown(cl::TMouseButton button, cl::TShiftState shift,
     UpdatePartRects();
     timerMode_ = 0;
     waitMode_ = true;
+    held_ = true;
     const Part part = PartAt(x, y);
     if (part != ptNone)
         PressPart(part, x, y);
@@ -354,6 +355,9 @@ void TbsSkinScrollBar::PressPart(Part part, int x, int y) {
         return;
     }
     StepArrow(part);
+    // The step's OnChange may have shown a modal form, which took the mouse:
+    // the bar let go then, and nothing is left to repeat.
+    if (!held_) return;
     timerMode_ = part == ptUp ? 2 : 1;
     StartTimer(kFirstRepeatMs);
 }
@@ -369,6 +373,7 @@ void TbsSkinScrollBar::StepArrow(Part part) {
 void TbsSkinScrollBar::PageClick(int x, int y) {
     const bool before = kind_ == skinmodel::ScrollBarKind::Horizontal ? x < parts_.Thumb.Left : y < parts_.Thumb.Top;
     StepBy(before ? -static_cast<long long>(LargeChange()) : LargeChange());
+    if (!held_) return;
     timerMode_ = before ? 3 : 4;
     StartTimer(kFirstRepeatMs);
     Fire(before ? OnPageUp : OnPageDown);
@@ -415,6 +420,7 @@ void TbsSkinScrollBar::ChangeActivePart(Part part) {
 
 void TbsSkinScrollBar::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     TbsSkinCustomControl::MouseUp(button, shift, x, y);
+    if (button == cl::mbLeft) held_ = false;
     if (timerMode_ == 3 || timerMode_ == 4) StopTimer();
     ReleaseCaptured(button);
 }
@@ -527,9 +533,12 @@ void TbsSkinScrollBar::VisibleChanging() {
     if (Visible()) LetGo();
 }
 
-// Disabled or hidden, the bar may never hear of the release of the mouse: a
-// held arrow or page stops repeating and a drag ends, without OnLastChange.
+// Disabled, hidden or robbed of the mouse (a modal form, cancel mode, other
+// code taking or releasing it), the bar may never hear of the release of the
+// button: a held arrow or page stops repeating and a drag ends, without
+// OnLastChange.
 void TbsSkinScrollBar::LetGo() {
+    held_ = false;
     StopTimer();
     const Part part = captureButton_;
     captureButton_ = ptNone;
@@ -537,6 +546,13 @@ void TbsSkinScrollBar::LetGo() {
     if (part == ptNone) return;
     buttons_[part].Pressed = false;
     Repaint();
+}
+
+// The class library drops the press when the mouse goes elsewhere; the
+// bar's own release clears the press after it released the mouse itself.
+void TbsSkinScrollBar::HandleCaptureLost(cl::TMessage& m) {
+    TbsSkinCustomControl::WndProc(m);
+    if (held_ && !ControlState().Contains(cl::csLButtonDown)) LetGo();
 }
 
 // A click on an unfocused focusable bar takes the focus first; it goes no
@@ -558,6 +574,13 @@ void TbsSkinScrollBar::WndProc(cl::TMessage& m) {
         return;
     case WM_MOUSEWHEEL:
         HandleWheel(m);
+        return;
+    case WM_CAPTURECHANGED:
+        HandleCaptureLost(m);
+        return;
+    case WM_CANCELMODE:
+        TbsSkinCustomControl::WndProc(m);
+        if (held_) LetGo();
         return;
     case cl::CM_WANTSPECIALKEY:
         if (canFocused_ && (m.WParam == VK_LEFT || m.WParam == VK_RIGHT || m.WParam == VK_UP || m.WParam == VK_DOWN)) {

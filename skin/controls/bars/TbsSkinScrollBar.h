@@ -136,6 +136,7 @@ private:
     void ChangeActivePart(Part part);
     void ReleaseCaptured(cl::TMouseButton button);
     void LetGo();
+    void HandleCaptureLost(cl::TMessage& m);
     void HandleWheel(cl::TMessage& m);
     bool HandleFocusClick(cl::TMessage& m);
     void Fire(const cl::TNotifyEvent& event) {
@@ -159,6 +160,7 @@ private:
     int mx_ = 0;
     int my_ = 0;
     bool waitMode_ = false;
+    bool held_ = false; // the left button went down on the bar and is not yet let go
     int timerMode_ = 0;
     Part activeButton_ = ptNone;
     Part captureButton_ = ptNone;

@@ -19,6 +19,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace skincontrols {
 
@@ -845,9 +846,45 @@ void TbsSkinListBox::StopRepeat() {
     timerMode_ = 0;
 }
 
+// Disabled, hidden or robbed of the mouse (a modal form, cancel mode, other
+// code taking or releasing it), the list box may never hear of the release:
+// a held caption button comes up without its step or event.
+void TbsSkinListBox::LetGoCaptionButton() {
+    const CaptionButton released = std::exchange(captureButton_, cbNone);
+    StopRepeat();
+    if (released == cbNone) return;
+    buttons_[released].Down = false;
+    if (released != activeButton_) buttons_[released].MouseIn = false;
+    Invalidate();
+}
+
+void TbsSkinListBox::EnabledChanged() {
+    TbsSkinCustomControl::EnabledChanged();
+    if (!Enabled()) LetGoCaptionButton();
+}
+
+void TbsSkinListBox::VisibleChanging() {
+    TbsSkinCustomControl::VisibleChanging();
+    if (Visible()) LetGoCaptionButton();
+}
+
 void TbsSkinListBox::WndProc(cl::TMessage& message) {
     TbsSkinCustomControl::WndProc(message);
-    if (message.Msg == WM_TIMER && message.WParam == 1 && timerMode_ != 0) RepeatTick();
+    switch (message.Msg) {
+    case WM_TIMER:
+        if (message.WParam == 1 && timerMode_ != 0) RepeatTick();
+        break;
+    // The class library drops the press when the mouse goes elsewhere; the
+    // list box's own release clears the press after it released the mouse.
+    case WM_CAPTURECHANGED:
+        if (!ControlState().Contains(cl::csLButtonDown)) LetGoCaptionButton();
+        break;
+    case WM_CANCELMODE:
+        LetGoCaptionButton();
+        break;
+    default:
+        break;
+    }
 }
 
 void TbsSkinListBox::DrawSkinImage(skincore::TbsBitmap& target) {

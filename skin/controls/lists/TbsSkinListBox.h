@@ -217,6 +217,8 @@ protected:
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseLeave() override;
+    void EnabledChanged() override;
+    void VisibleChanging() override;
 
 private:
     enum CaptionButton { cbNone = -1, cbUp = 0, cbDown = 1, cbCheck = 2 };
@@ -231,6 +233,7 @@ private:
     void StepItem(int by);
     void RepeatTick();
     void StopRepeat();
+    void LetGoCaptionButton();
     void DrawDefaultCaption(cl::TCanvas& canvas);
     // The glyph and the text in the caption room, from the run's left x; the
     // text's top textY, the glyph's glyphY.

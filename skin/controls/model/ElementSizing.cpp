@@ -1,7 +1,6 @@
 #include "skin/controls/model/ElementSizing.h"
 
-#include <algorithm>
-#include <climits>
+#include "skin/controls/model/BoundedInt.h"
 
 namespace skinmodel {
 
@@ -11,7 +10,7 @@ namespace {
 // difference, a coordinate stops at the end of the integers instead of
 // wrapping round.
 int SizingMoved(int coord, long long delta) noexcept {
-    return static_cast<int>(std::clamp<long long>(coord + delta, INT_MIN, INT_MAX));
+    return BoundedInt(coord + delta);
 }
 
 int SizingDifference(int size, int skinSize) noexcept {
@@ -19,8 +18,7 @@ int SizingDifference(int size, int skinSize) noexcept {
 }
 
 cl::TRect SizingOffset(const cl::TRect& r, int dx, int dy) noexcept {
-    return cl::Rect(SizingMoved(r.Left, dx), SizingMoved(r.Top, dy), SizingMoved(r.Right, dx),
-                    SizingMoved(r.Bottom, dy));
+    return BoundedOffset(r, dx, dy);
 }
 
 // Both corners inside, the right and bottom edges of the area excluded.

@@ -302,16 +302,18 @@ bool TbsSkinFormMDI::HandleFrameMessage(cl::TMessage& message) {
     return true;
 }
 
-// One maximized child maximizes them all, as the platform's MDI does.
+// One maximized child maximizes them all, as the platform's MDI does. The
+// title names the child on top, which is maximized only now when the child
+// maximized first was one behind it.
 void TbsSkinFormMDI::FrameChildMaximized() {
     if (inMaximizeAll_) return;
     childMaximized_ = true;
-    UpdateFrameNC();
     if (menuBar_) menuBar_->MDIChildMaximize();
     if (RibbonMDIButtons* ribbon = LinkedRibbon()) ribbon->MDIChildMaximize();
     inMaximizeAll_ = true;
     MaximizeAll();
     inMaximizeAll_ = false;
+    UpdateFrameNC();
     UpdateMDIScrollBars(true);
 }
 

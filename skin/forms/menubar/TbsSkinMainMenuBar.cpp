@@ -639,6 +639,16 @@ void TbsSkinMainMenuBar::MouseDown(cl::TMouseButton button, cl::TShiftState shif
 void TbsSkinMainMenuBar::MouseMove(cl::TShiftState shift, int x, int y) {
     if (!mouseTimer_->Enabled()) mouseTimer_->SetEnabled(true);
     skincontrols::TbsSkinControl::MouseMove(shift, x, y);
+    PointerAt(x, y);
+}
+
+// Only a pointer that moved lights the item under it, as in the menu's own
+// windows: one resting on the bar leaves the keyboard's choice alone, though
+// the timer looks again and a window shown nearby sends a move that is none.
+void TbsSkinMainMenuBar::PointerAt(int x, int y) {
+    const cl::TPoint p{x, y};
+    if (lastPointer_ == p) return;
+    lastPointer_ = p;
     TestActive(x, y);
 }
 
@@ -654,10 +664,11 @@ void TbsSkinMainMenuBar::MouseTimerTick() {
     ::ScreenToClient(Handle(), &p);
     if (p.x < 0 || p.y < 0 || p.x > Width() || p.y > Height()) {
         mouseTimer_->SetEnabled(false);
+        lastPointer_.reset();
         TestActive(-1, -1);
         return;
     }
-    TestActive(p.x, p.y);
+    PointerAt(p.x, p.y);
 }
 
 void TbsSkinMainMenuBar::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
@@ -668,6 +679,7 @@ void TbsSkinMainMenuBar::MouseUp(cl::TMouseButton button, cl::TShiftState shift,
 
 void TbsSkinMainMenuBar::MouseLeave() {
     mouseTimer_->SetEnabled(false);
+    lastPointer_.reset();
     TestActive(-1, -1);
 }
 

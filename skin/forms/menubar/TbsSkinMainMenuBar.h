@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace cl {
@@ -165,6 +166,7 @@ private:
     void CalcObjectRects();
     void TestActive(int x, int y);
     void MouseTimerTick();
+    void PointerAt(int x, int y);
     std::vector<bool> SelectableItems() const;
     int HotOrDownItem() const;
     void MoveTo(int item);
@@ -201,6 +203,7 @@ private:
     // Follows the pointer over the bar every kMouseTimerMs.
     static constexpr unsigned kMouseTimerMs = 50;
     std::unique_ptr<cl::TTimer> mouseTimer_;
+    std::optional<cl::TPoint> lastPointer_; // where the pointer over the bar was last looked at
 };
 
 } // namespace skinforms

@@ -1,7 +1,8 @@
 #include "skin/controls/model/bars/ScrollBarRange.h"
 
+#include "skin/controls/model/BoundedInt.h"
+
 #include <algorithm>
-#include <climits>
 
 namespace skinmodel {
 
@@ -10,7 +11,7 @@ namespace {
 // The range may span every integer: its arithmetic runs in 64 bits and comes
 // back into an int at the nearest end.
 int RangeInt(long long value) noexcept {
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    return BoundedInt(value);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "skin/controls/model/hints/HintLayout.h"
 
+#include "skin/controls/model/BoundedInt.h"
+
 #include <algorithm>
 
 namespace skinmodel {
@@ -14,23 +16,31 @@ constexpr int kHintSkinnedPlainSlack = 5;
 constexpr int kHintSkinnedExtendedSlack = 10;
 constexpr int kHintFlipGap = 2;
 
-cl::TSize HintContentSize(const HintContent& c) noexcept {
-    cl::TSize s = c.Text;
+// The sizes in 64 bits: a picture's corner points and client rectangle come
+// from the skin's file and may lie anywhere, and what the window takes stops
+// at the ends of the integers.
+struct HintExtent {
+    long long cx = 0;
+    long long cy = 0;
+};
+
+HintExtent HintContentSize(const HintContent& c) noexcept {
+    HintExtent s{c.Text.cx, c.Text.cy};
     if (!c.Extended) return s;
     if (c.Title.cy > 0 || c.Title.cx > 0) {
-        s.cy += c.Title.cy + kHintTitleGap;
-        s.cx = std::max(s.cx, c.Title.cx);
+        s.cy += static_cast<long long>(c.Title.cy) + kHintTitleGap;
+        s.cx = std::max<long long>(s.cx, c.Title.cx);
     }
     if (c.Image.cx > 0 || c.Image.cy > 0) {
-        s.cx += c.Image.cx + kHintImageGap;
-        s.cy = std::max(s.cy, c.Image.cy + c.Title.cy + kHintImageBelowTitle);
+        s.cx += static_cast<long long>(c.Image.cx) + kHintImageGap;
+        s.cy = std::max<long long>(s.cy, static_cast<long long>(c.Image.cy) + c.Title.cy + kHintImageBelowTitle);
     }
     return s;
 }
 
 // Grows value until the stretched far corner does not pass the near one.
-void HintKeepCornersApart(int& value, int picture, int farCorner, int nearCorner) noexcept {
-    const int shortfall = nearCorner - (farCorner + value - picture);
+void HintKeepCornersApart(long long& value, int picture, int farCorner, int nearCorner) noexcept {
+    const long long shortfall = nearCorner - (farCorner + value - picture);
     if (shortfall > 0) value += shortfall;
 }
 
@@ -51,37 +61,40 @@ std::u16string HintLines(const std::u16string& text, const std::u16string& separ
 }
 
 HintFrame HintFrameFor(const HintContent& content, const HintPicture* picture) noexcept {
-    cl::TSize s = HintContentSize(content);
+    HintExtent s = HintContentSize(content);
     HintFrame f;
     if (!picture) {
-        f.Size = {s.cx + kHintDefaultMargin, s.cy + kHintDefaultMargin};
+        f.Size = {BoundedInt(s.cx + kHintDefaultMargin), BoundedInt(s.cy + kHintDefaultMargin)};
         f.NewClRect = cl::Rect(0, 0, f.Size.cx, f.Size.cy);
         return f;
     }
     const HintPicture& p = *picture;
     s.cx += content.Extended ? kHintSkinnedExtendedSlack : kHintSkinnedPlainSlack;
-    s.cx += p.ClRect.Left + p.Size.cx - p.ClRect.Right;
-    s.cy += p.ClRect.Top + p.Size.cy - p.ClRect.Bottom;
+    s.cx += static_cast<long long>(p.ClRect.Left) + p.Size.cx - p.ClRect.Right;
+    s.cy += static_cast<long long>(p.ClRect.Top) + p.Size.cy - p.ClRect.Bottom;
     HintKeepCornersApart(s.cx, p.Size.cx, p.RT.X, p.LT.X);
     HintKeepCornersApart(s.cx, p.Size.cx, p.RB.X, p.LB.X);
     HintKeepCornersApart(s.cy, p.Size.cy, p.LB.Y, p.LT.Y);
     HintKeepCornersApart(s.cy, p.Size.cy, p.RB.Y, p.RT.Y);
-    const int dW = s.cx - p.Size.cx;
-    const int dH = s.cy - p.Size.cy;
-    f.Size = s;
-    f.NewClRect = cl::Rect(p.ClRect.Left, p.ClRect.Top, p.ClRect.Right + dW, p.ClRect.Bottom + dH);
+    f.Size = {BoundedInt(s.cx), BoundedInt(s.cy)};
+    // The picture stretches to the size the window takes.
+    const long long dW = static_cast<long long>(f.Size.cx) - p.Size.cx;
+    const long long dH = static_cast<long long>(f.Size.cy) - p.Size.cy;
+    f.NewClRect =
+        cl::Rect(p.ClRect.Left, p.ClRect.Top, BoundedInt(p.ClRect.Right + dW), BoundedInt(p.ClRect.Bottom + dH));
     f.NewLT = p.LT;
-    f.NewRT = {p.RT.X + dW, p.RT.Y};
-    f.NewLB = {p.LB.X, p.LB.Y + dH};
-    f.NewRB = {p.RB.X + dW, p.RB.Y + dH};
+    f.NewRT = {BoundedInt(p.RT.X + dW), p.RT.Y};
+    f.NewLB = {p.LB.X, BoundedInt(p.LB.Y + dH)};
+    f.NewRB = {BoundedInt(p.RB.X + dW), BoundedInt(p.RB.Y + dH)};
     return f;
 }
 
 cl::TRect PlaceHint(cl::TPoint at, cl::TSize size, const cl::TRect& area) noexcept {
-    cl::TRect r = cl::Bounds(at.X, at.Y, size.cx, size.cy);
-    if (area.Right < r.Right) r = cl::OffsetRect(r, -(size.cx + kHintFlipGap), 0);
-    if (area.Bottom < r.Bottom) r = cl::OffsetRect(r, 0, -(size.cy + kHintFlipGap));
-    return r;
+    long long left = at.X;
+    long long top = at.Y;
+    if (area.Right < left + size.cx) left -= static_cast<long long>(size.cx) + kHintFlipGap;
+    if (area.Bottom < top + size.cy) top -= static_cast<long long>(size.cy) + kHintFlipGap;
+    return cl::Rect(BoundedInt(left), BoundedInt(top), BoundedInt(left + size.cx), BoundedInt(top + size.cy));
 }
 
 namespace {

@@ -1,18 +1,30 @@
 #include "skin/controls/model/lists/ListBoxLayout.h"
 
+#include "skin/controls/model/BoundedInt.h"
+
 #include <algorithm>
 
 namespace skinmodel {
 
+namespace {
+
+long long ListBoxSpan(const cl::TRect& r, bool vertical) noexcept {
+    return vertical ? static_cast<long long>(r.Bottom) - r.Top : static_cast<long long>(r.Right) - r.Left;
+}
+
+} // namespace
+
+// Any row count a caller sets, up to the greatest integer, gives a height at
+// most that great.
 int ListBoxCalcHeight(const ListBoxFrame& frame, int rows, int itemHeight, int horizontalBarHeight) noexcept {
-    int height = 0;
+    long long height = static_cast<long long>(rows) * itemHeight;
     if (frame.Element) {
-        height = frame.Element->SkinRect.Height() - frame.Element->ClRect.Height() + rows * itemHeight;
+        height += ListBoxSpan(frame.Element->SkinRect, true) - ListBoxSpan(frame.Element->ClRect, true);
     } else {
-        height = rows * itemHeight + 4;
+        height += 4;
         if (frame.CaptionMode) height += frame.DefaultCaptionHeight;
     }
-    return height + horizontalBarHeight;
+    return BoundedInt(height + horizontalBarHeight);
 }
 
 namespace {
@@ -43,8 +55,8 @@ ListBoxPlacement LayoutSkinnedListBox(const ListBoxFrame& frame, const ListBoxEl
                                       const ListBoxBars& bars) noexcept {
     ListBoxPlacement placement;
     cl::TRect area = element.ClRect;
-    area.Right += frame.Size.cx - element.SkinRect.Width();
-    area.Bottom += frame.Size.cy - element.SkinRect.Height();
+    area.Right = BoundedInt(static_cast<long long>(area.Right) + frame.Size.cx - ListBoxSpan(element.SkinRect, false));
+    area.Bottom = BoundedInt(static_cast<long long>(area.Bottom) + frame.Size.cy - ListBoxSpan(element.SkinRect, true));
     int hb = 0;
     if (!bars.ColumnMode && bars.Horizontal) {
         placement.HorizontalBar = cl::Bounds(area.Left, area.Bottom - bars.BarHeight, area.Width(), bars.BarHeight);

@@ -65,12 +65,12 @@ void TbsBusinessSkinForm::SetBounds(int x, int y, int width, int height) {
     form_->SetBounds(x + b.Left, y + b.Top, width - b.Left - b.Right, height - b.Top - b.Bottom);
 }
 
-// Only the caption shows: a full frame rolled up, or a form other than the
-// main one minimized to its caption on the bottom row. A form rolled up and
-// then maximized shows whole; rolled up while maximized, its caption alone.
+// Only the caption shows: a full frame rolled up (not rolled up and then
+// maximized), or a form other than the main one minimized to its caption on
+// the bottom row.
 bool TbsBusinessSkinForm::CollapsedToCaption() const {
-    const bool rolledUp = RollUpState() && (WindowState() != cl::wsMaximized || state_->RolledUpWhileMaximized());
-    return (layerBorder_->FullBorder() && rolledUp) || (WindowState() == cl::wsMinimized && !IsMainForm());
+    return (layerBorder_->FullBorder() && state_->ShownRolledUp()) ||
+           (WindowState() == cl::wsMinimized && !IsMainForm());
 }
 
 void TbsBusinessSkinForm::ConnectLayerBorder() {

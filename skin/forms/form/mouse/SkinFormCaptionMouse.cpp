@@ -346,7 +346,8 @@ skinframe::HitContext SkinFormCaptionMouse::HitContextOf(const skinframe::FrameG
     state.Maximized = owner_.WindowState() == cl::wsMaximized;
     state.Minimized = ::IsIconic(window) != FALSE || owner_.WindowState() == cl::wsMinimized;
     state.Sizeable = owner_.States().Sizeable();
-    state.RolledUp = owner_.States().RolledUp();
+    // Rolled up and then maximized, the form shows whole and its client is one.
+    state.RolledUp = owner_.States().ShownRolledUp();
     state.ObjectActive = owner_.Buttons().Hot() >= 0;
     state.SizeMove = owner_.States().SizeMove();
     if (frame.Look == skinframe::FrameLook::Default) {

@@ -45,8 +45,7 @@ skinframe::SizeLimits SkinFormWindowState::SizeLimitsNow() const {
     limits.Border = BorderOfStyle(form.BorderStyle());
     limits.Skin = form_.SkinFrame();
     limits.Minimized = state_ == cl::wsMinimized || (form.HandleAllocated() && ::IsIconic(form.Handle()));
-    // Rolled up and then maximized, the form shows whole.
-    limits.RolledUp = rollUp_.RolledUp() && (state_ != cl::wsMaximized || rollUp_.RolledUpWhileMaximized());
+    limits.RolledUp = ShownRolledUp();
     limits.LayeredFullBorder = owner_.FullBorderInUse();
     if (form.HandleAllocated()) {
         const cl::TRect area = cl::MonitorAreaOf(form.Handle(), !maximizeOnFullScreen_);
@@ -357,7 +356,7 @@ void SkinFormWindowState::KeepWithinSizeLimits() {
     cl::TCustomForm& form = *form_.Form();
     const skinframe::SizeLimits limits = SizeLimitsNow();
     const bool minimized = StateNow() == skinframe::WindowState::Minimized;
-    const bool collapsed = minimized || rollUp_.RolledUp();
+    const bool collapsed = minimized || ShownRolledUp();
     int width = form.Width();
     int height = form.Height();
     width = minimized ? limits.GetMinWidth() : std::max(width, limits.GetMinWidth());

@@ -65,6 +65,11 @@ public:
 
     bool RolledUp() const noexcept { return rollUp_.RolledUp(); }
     bool RolledUpWhileMaximized() const noexcept { return rollUp_.RolledUpWhileMaximized(); }
+    // Only the caption shows: rolled up, but not rolled up and then
+    // maximized, which shows the form whole until it is restored.
+    bool ShownRolledUp() const noexcept {
+        return rollUp_.RolledUp() && (state_ != cl::wsMaximized || rollUp_.RolledUpWhileMaximized());
+    }
     void SetRollUp(bool value);
     // The form's height as it stands unrolled: the height it rolls down to
     // while rolled up, else its height now. Set, the next roll-down takes it.

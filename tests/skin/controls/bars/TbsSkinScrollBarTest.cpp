@@ -9,6 +9,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ModalInterlude.h"
 #include "tests/support/gui/RepeatRecord.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -123,6 +124,80 @@ TEST_F(SkinScrollBarTest, PageClickRepeatsUntilTheThumbPassesThePointer) {
     EXPECT_EQ(changes.size(), steps);
     ASSERT_TRUE(input.Release());
     EXPECT_EQ(lastChanges, 0);
+}
+
+// A bar that loses the mouse while an arrow or the track is held lets go,
+// as a push button does, and the button let go elsewhere later moves nothing:
+// a modal form shown from the first step's OnChange (the button let go over
+// it), cancel mode, another window taking the mouse, other code releasing it.
+TEST_F(SkinScrollBarTest, AHeldPartLetsGoWhenTheBarLosesTheMouse) {
+    enum class Loss { ModalFromOnChange, CancelMode, TakenElsewhere, Released };
+    struct Case {
+        const char* name;
+        TbsSkinScrollBar::Part part; // ptNone: the track beyond the thumb
+        Loss loss;
+    };
+    const Case cases[] = {
+        {"arrow, a modal form from OnChange", TbsSkinScrollBar::ptUp, Loss::ModalFromOnChange},
+        {"track, a modal form from OnChange", TbsSkinScrollBar::ptNone, Loss::ModalFromOnChange},
+        {"arrow, cancel mode", TbsSkinScrollBar::ptUp, Loss::CancelMode},
+        {"arrow, another window takes the mouse", TbsSkinScrollBar::ptUp, Loss::TakenElsewhere},
+        {"arrow, other code releases the mouse", TbsSkinScrollBar::ptUp, Loss::Released},
+        {"track, cancel mode", TbsSkinScrollBar::ptNone, Loss::CancelMode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The modal form of a case before handed the activation back.
+        SetForegroundWindow(form->Handle());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return GetActiveWindow() == form->Handle(); }));
+        changes.clear();
+        TbsSkinScrollBar* bar = AddBar();
+        bar->SetLargeChange(5);
+        const skinmodel::ScrollBarParts parts = bar->Parts();
+        const cl::TPoint at =
+            c.part == TbsSkinScrollBar::ptUp ? CentreOf(parts.Up) : cl::TPoint{parts.Track.Right - 10, 9};
+        // Off the bar, over the form, where the button is let go.
+        const cl::TPoint elsewhere{at.X, 120};
+        testing_support::InputDriver input(*bar);
+        if (c.loss == Loss::ModalFromOnChange) {
+            bar->OnChange = [&](cl::TObject*) {
+                changes.push_back(bar->Position());
+                if (changes.size() != 1) return;
+                testing_support::ShowModalWhile(*form, [&](cl::TCustomForm& modal) {
+                    const cl::TPoint overModal =
+                        bar->ScreenToClient(modal.ClientToScreen({modal.ClientWidth() / 2, modal.ClientHeight() / 2}));
+                    EXPECT_TRUE(input.DragOff(overModal));
+                    EXPECT_TRUE(input.Release());
+                });
+            };
+        }
+        ASSERT_TRUE(input.PressAndHold(at));
+        ASSERT_EQ(changes.size(), 1u);
+        switch (c.loss) {
+        case Loss::ModalFromOnChange:
+            break;
+        case Loss::CancelMode:
+            SendMessageW(bar->Handle(), WM_CANCELMODE, 0, 0);
+            break;
+        case Loss::TakenElsewhere:
+            SetCapture(form->Handle());
+            break;
+        case Loss::Released:
+            ReleaseCapture();
+            break;
+        }
+        if (input.Held()) {
+            ASSERT_TRUE(input.DragOff(elsewhere));
+            ASSERT_TRUE(input.Release());
+        }
+        ReleaseCapture();
+        EXPECT_EQ(bar->TimerMode(), 0);
+        EXPECT_FALSE(bar->PartPressed(TbsSkinScrollBar::ptUp));
+        // No repeat is left to run: the bar holds no timer.
+        EXPECT_FALSE(KillTimer(bar->Handle(), 1));
+        EXPECT_EQ(changes.size(), 1u);
+        delete bar;
+    }
 }
 
 TEST_F(SkinScrollBarTest, OnlyAThumbDragEndsWithOnLastChange) {

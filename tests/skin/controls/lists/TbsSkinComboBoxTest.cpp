@@ -7,6 +7,7 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/stdctrls/TEdit.h"
+#include "classlib/gui/stdctrls/TListBox.h"
 #include "classlib/text/StrUtils.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/edits/TbsSkinNumEdit.h"
@@ -219,6 +220,35 @@ TEST_F(SkinComboBoxTest, APressOnAControlThatTakesNoFocusClosesTheList) {
         EXPECT_TRUE(combo->DroppedDown()) << "the combo box itself keeps it open";
         combo->CloseUp(false);
     }
+}
+
+// A press on another control's scroll bar, which the platform draws outside
+// that control's client, closes the open list as a press on its client does;
+// the other list scrolls all the same.
+TEST_F(SkinComboBoxTest, APressOnAnotherControlsScrollBarClosesTheList) {
+    auto* plain = new cl::TListBox(form.get());
+    plain->SetParent(form.get());
+    plain->SetBounds(180, 40, 100, 100); // beside the box, clear of its list
+    for (int i = 0; i < 30; ++i) plain->Items().Add(u"Line " + cl::IntToStr(i));
+    Fill(6);
+    combo->SetFocus();
+    combo->DropDown();
+    ASSERT_TRUE(combo->DroppedDown());
+    // The lower arrow of the plain list's vertical bar.
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof(bar);
+    ASSERT_TRUE(GetScrollBarInfo(plain->Handle(), OBJID_VSCROLL, &bar));
+    const cl::TPoint arrow{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
+                           bar.rcScrollBar.bottom - bar.dxyLineButton / 2 - 1};
+    ASSERT_EQ(SendMessageW(plain->Handle(), WM_NCHITTEST, 0, MAKELPARAM(arrow.X, arrow.Y)), HTVSCROLL);
+    testing_support::InputDriver press(*plain);
+    ASSERT_TRUE(press.PlayThroughModalLoop({{"over the arrow", arrow, 0},
+                                            {"press the arrow", arrow, MOUSEEVENTF_LEFTDOWN},
+                                            {"let it go", arrow, MOUSEEVENTF_LEFTUP}}));
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_FALSE(IsWindowVisible(combo->List().Popup().Handle()));
+    EXPECT_GT(plain->TopIndex(), 0);
+    EXPECT_EQ(GetFocus(), combo->Handle()) << "the press on a scroll bar leaves the focus where it was";
 }
 
 TEST_F(SkinComboBoxTest, TheOpenListClosesWhenItsFormMoves) {

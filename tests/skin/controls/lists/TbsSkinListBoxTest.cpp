@@ -14,6 +14,7 @@
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/ModalInterlude.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/StdControlTestSupport.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -74,6 +76,22 @@ TEST_F(SkinListBoxTest, TheBarShowsOnceTheItemsOutgrowTheRows) {
         }
         delete list;
     }
+}
+
+// A row count up to the greatest integer asks for a height beyond any a
+// window takes: the list box grows as tall as the platform lets it, its inner
+// list fills it, and it paints.
+TEST_F(SkinListBoxTest, ARowCountUpToTheGreatestIntegerMakesItAsTallAsAWindowMayBe) {
+    TbsSkinListBox* list = AddList(0);
+    Fill(*list, 3);
+    list->SetRowCount(INT_MAX);
+    EXPECT_GT(list->Height(), 1000);
+    EXPECT_GT(list->ListBox().Height(), 1000);
+    EXPECT_LE(list->ListBox().Top() + list->ListBox().Height(), list->Height());
+    form->Show();
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(list->ListBox());
+    EXPECT_EQ(shot.Width(), list->ListBox().Width());
+    delete list;
 }
 
 TEST_F(SkinListBoxTest, AWheelNotchMovesOneLineAndTheBarFollows) {
@@ -160,6 +178,65 @@ TEST_F(SkinListBoxTest, AHeldCaptionButtonStopsAtTheEndOfTheList) {
             ASSERT_TRUE(input.Release());
         }
         EXPECT_EQ(list->ItemIndex(), c.end);
+        delete list;
+    }
+}
+
+// A held caption button stops where the list box is disabled, hidden or a
+// modal form comes up (the button let go over it); let go elsewhere later,
+// it steps no further.
+TEST_F(SkinListBoxTest, AHeldCaptionButtonLetsGoWhenTheListBoxCannotHearItsRelease) {
+    enum class Loss { Disabled, Hidden, ModalForm };
+    struct Case {
+        const char* name;
+        Loss loss;
+    };
+    form->Show();
+    for (const Case c : {Case{"disabled", Loss::Disabled}, Case{"hidden", Loss::Hidden},
+                         Case{"a modal form comes up", Loss::ModalForm}}) {
+        SCOPED_TRACE(c.name);
+        // The modal form of a case before handed the activation back.
+        SetForegroundWindow(form->Handle());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return GetActiveWindow() == form->Handle(); }));
+        TbsSkinListBox* list = AddList(0);
+        list->SetCaptionMode(true);
+        list->SetBounds(10, 10, 160, 140);
+        Fill(*list, 60);
+        list->SetItemIndex(6);
+        const cl::TRect down = list->CaptionButtonRects().Down;
+        testing_support::InputDriver input(*list);
+        ASSERT_TRUE(input.PressAndHold({down.Left + down.Width() / 2, down.Top + down.Height() / 2}));
+        // Repeating now.
+        ASSERT_TRUE(wintest::PumpUntil([&] { return list->ItemIndex() >= 8; }, 4000));
+        // Off the list box, over the form, where the button is let go.
+        const cl::TPoint elsewhere{200, 200};
+        int atLoss = -1;
+        switch (c.loss) {
+        case Loss::Disabled:
+            list->SetEnabled(false);
+            atLoss = list->ItemIndex();
+            break;
+        case Loss::Hidden:
+            list->SetVisible(false);
+            atLoss = list->ItemIndex();
+            break;
+        case Loss::ModalForm:
+            testing_support::ShowModalWhile(*form, [&](cl::TCustomForm& modal) {
+                atLoss = list->ItemIndex();
+                const cl::TPoint overModal =
+                    list->ScreenToClient(modal.ClientToScreen({modal.ClientWidth() / 2, modal.ClientHeight() / 2}));
+                EXPECT_TRUE(input.DragOff(overModal));
+                EXPECT_TRUE(input.Release());
+            });
+            break;
+        }
+        if (input.Held()) {
+            ASSERT_TRUE(input.DragOff(elsewhere));
+            ASSERT_TRUE(input.Release());
+        }
+        // No repeat is left to run: the list box holds no timer.
+        EXPECT_FALSE(KillTimer(list->Handle(), 1));
+        EXPECT_EQ(list->ItemIndex(), atLoss);
         delete list;
     }
 }

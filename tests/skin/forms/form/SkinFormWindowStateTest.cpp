@@ -148,14 +148,15 @@ struct StateForm {
     HWND window = nullptr;
     RECT normal{};
 
-    explicit StateForm(cl::TFormBorderStyle border = cl::bsSizeable) {
+    // Without a skin of the program's, the synthetic one.
+    explicit StateForm(cl::TFormBorderStyle border = cl::bsSizeable, TbsSkinData* programSkin = nullptr) {
         skin = testing_support::MakeSyntheticSkin();
         testing_support::AddSyntheticFormFrame(*skin);
         form.reset(wintest::MakeShownForm(300, 200));
         form->SetBorderStyle(border);
         form->SetCaption(u"Pytania");
         component = new TbsBusinessSkinForm(form.get());
-        component->SetSkinData(skin.get());
+        component->SetSkinData(programSkin ? programSkin : skin.get());
         component->SetBorderIcons(kAllIcons);
         form->Show();
         wintest::WaitUntilOnScreen(form->Handle());
@@ -495,6 +496,36 @@ TEST(SkinFormWindowState, RollUpAndMaximizeUndoEachOtherInTurn) {
         ASSERT_TRUE(ChooseLine(*f.component, u"BSF_RESTORE"));
         EXPECT_FALSE(f.component->RollUpState());
         EXPECT_TRUE(f.Shows(cl::wsMaximized));
+    }
+}
+
+// Rolled up and then maximized, a skinned form shows whole and its client
+// answers as a client: a real click there reaches the form. The picture shows
+// it in a program skin.
+TEST(SkinFormWindowState, ARolledUpFormMaximizedTakesClicksInItsClient) {
+    for (const bool programSkin : {false, true}) {
+        SCOPED_TRACE(programSkin ? "a program skin" : "the synthetic skin");
+        StateForm f(cl::bsSizeable, programSkin ? &testing_support::ProgramSkin(0) : nullptr);
+        f.component->SetRollUpState(true);
+        f.component->SetWindowState(cl::wsMaximized);
+        ASSERT_TRUE(f.Shows(cl::wsMaximized));
+        ASSERT_TRUE(f.component->RollUpState());
+        const cl::TPoint centre{f.form->ClientWidth() / 2, f.form->ClientHeight() / 2};
+        const cl::TPoint screen = f.form->ClientToScreen(centre);
+        EXPECT_EQ(SendMessageW(f.window, WM_NCHITTEST, 0, MAKELPARAM(screen.X, screen.Y)), HTCLIENT);
+        {
+            testing_support::InputDriver input(*f.form);
+            EXPECT_TRUE(input.Click(centre));
+        }
+        // A skin change keeps it whole.
+        f.component->SetSkinData(&testing_support::ProgramSkin(1));
+        EXPECT_TRUE(f.Shows(cl::wsMaximized));
+        f.component->SetSkinData(programSkin ? &testing_support::ProgramSkin(0) : f.skin.get());
+        EXPECT_TRUE(f.Shows(cl::wsMaximized));
+        if (programSkin) {
+            EXPECT_TRUE(wintest::CaptureWhenStill(f.window).SavePng(
+                testing_support::ScreenshotPath("skin/forms/form", "rolled_up_then_maximized.png")));
+        }
     }
 }
 

@@ -398,6 +398,32 @@ TEST(TbsSkinFormMDI, TheComponentsMaximizeFillsTheClientWindowAndRestoreUndoesIt
 }
 
 // Minimizing the maximized child restores the others and activates the next.
+// One maximized child maximizes them all, and the frame's title, as it was
+// painted last, names the child on top, whichever child was maximized: the
+// one on top or one behind it.
+TEST(TbsSkinFormMDI, TheFramesTitleFollowsTheChildOnTopAfterEveryMaximize) {
+    struct Case {
+        const char* name;
+        std::size_t maximized;
+    };
+    for (const Case& c : {Case{"the child on top", 2}, Case{"a child behind it", 0}}) {
+        SCOPED_TRACE(c.name);
+        SkinnedMdi f;
+        ASSERT_EQ(f.frame->ActiveMDIChild(), f.children[2].get());
+        std::vector<std::u16string> painted;
+        f.component->Painter().OnCaptionPaint = [&](HDC, const TRect&, bool) {
+            painted.push_back(f.component->FrameCaption());
+        };
+        ComponentOf(f.children[c.maximized]).SetWindowState(wsMaximized);
+        App().ProcessMessages();
+        for (const FormPtr& child : f.children) EXPECT_EQ(ComponentOf(child).WindowState(), wsMaximized);
+        EXPECT_EQ(f.frame->ActiveMDIChild(), f.children[2].get());
+        ASSERT_FALSE(painted.empty());
+        EXPECT_EQ(painted.back(), u"Survey results - [Three]");
+        f.component->Painter().OnCaptionPaint = nullptr;
+    }
+}
+
 TEST(TbsSkinFormMDI, MinimizingAMaximizedChildRestoresTheOthers) {
     auto skin = testing_support::MakeSyntheticSkin();
     testing_support::AddSyntheticFormFrame(*skin);

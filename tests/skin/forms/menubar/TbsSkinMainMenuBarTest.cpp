@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -797,6 +798,64 @@ TEST(TbsSkinMainMenuBar, AClickInTheFormEndsTheMenuModeOfAlt) {
         EXPECT_FALSE(f.bar->MenuActive());
         EXPECT_EQ(f.MenuLevels(), 0);
     }
+}
+
+// With the pointer resting on Edit, the keyboard alone decides which item's
+// menu is open: the bar's pointer timer goes on ticking but takes a pointer
+// that has not moved for no move. Alt+F opens File's menu, Right moves to
+// Edit's and on to Run, and Enter runs Run. The picture shows File's menu
+// open with the pointer on Edit.
+TEST(TbsSkinMainMenuBar, TheKeyboardLeadsWhileThePointerRestsOnTheBar) {
+    BarForm f;
+    const TRect edit = f.bar->Item(1)->ObjectRect;
+    testing_support::InputDriver pointer(*f.bar);
+    ASSERT_TRUE(pointer.Hover({(edit.Left + edit.Right) / 2, (edit.Top + edit.Bottom) / 2}));
+    ASSERT_TRUE(PumpUntil([&] { return f.HotItem() == 1; }, 2000));
+    const auto lit = [&f] {
+        std::vector<int> items;
+        for (int i = 0; i < f.bar->ItemCount(); ++i)
+            if (f.bar->Item(i)->Active || f.bar->Item(i)->FDown) items.push_back(i);
+        return items;
+    };
+    struct Step {
+        const char* name;
+        std::initializer_list<WORD> keys;
+        int open; // the item whose menu is open; -1: none
+        int lit;
+    };
+    const Step steps[] = {
+        {"Alt+F", {VK_MENU, 'F'}, 0, 0},
+        {"Right", {VK_RIGHT}, 1, 1},
+        {"Right again", {VK_RIGHT}, -1, 2},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(testing_support::KeysTaken(step.keys));
+        ASSERT_TRUE(
+            PumpUntil([&] { return f.MenuLevels() == (step.open >= 0 ? 1 : 0) && f.HotItem() == step.lit; }, 2000));
+        // A pause the check needs: several ticks of the bar's 50 ms pointer
+        // timer, none of which may light Edit under the resting pointer.
+        wintest::PumpFor(300);
+        EXPECT_EQ(lit(), std::vector<int>{step.lit});
+        for (int i = 0; i < f.bar->ItemCount(); ++i) EXPECT_EQ(f.bar->Item(i)->FDown, i == step.open) << i;
+        if (step.open == 0) {
+            skinforms::TbsSkinPopupWindow* window = f.component->Menus().Host().Engine().TopWindow();
+            ASSERT_NE(window, nullptr);
+            RECT formRect{};
+            RECT menuRect{};
+            ::GetWindowRect(f.form->Handle(), &formRect);
+            ::GetWindowRect(window->Handle(), &menuRect);
+            RECT both{};
+            ::UnionRect(&both, &formRect, &menuRect);
+            wintest::WaitUntilStill(window->Handle());
+            EXPECT_TRUE(testing_support::ScreenCapture::FromScreen(both).SavePng(
+                testing_support::ScreenshotPath("skin/forms/menubar", "keyboard_pointer_on_bar.png")));
+        }
+    }
+    ASSERT_TRUE(testing_support::KeysTaken({VK_RETURN}));
+    EXPECT_TRUE(PumpUntil([&] { return !f.clicks.empty(); }, 2000));
+    EXPECT_EQ(f.clicks, std::vector<std::u16string>{u"run"});
+    EXPECT_FALSE(f.bar->MenuActive());
 }
 
 // With a merged menu in the bar, the marker's list runs from the first hidden

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -37,10 +38,11 @@ TEST(HintLayout, SizeWithoutSkin) {
     for (const Case& c : cases) EXPECT_EQ(HintFrameFor(c.content, nullptr).Size, c.size) << c.name;
 }
 
-TEST(HintLayout, SizeWithSkinStretchesThePicture) {
-    // A 40 x 30 picture with a client part (6, 5, 34, 25) and corner points
-    // 20 apart across and 14 down: a small text may shrink the picture only
-    // until the right corners meet the left ones and the bottom ones the top.
+namespace {
+
+// A 40 x 30 picture with a client part (6, 5, 34, 25) and corner points 20
+// apart across and 14 down.
+HintPicture FortyByThirty() {
     HintPicture p;
     p.Size = {40, 30};
     p.ClRect = cl::Rect(6, 5, 34, 25);
@@ -48,6 +50,15 @@ TEST(HintLayout, SizeWithSkinStretchesThePicture) {
     p.RT = {30, 8};
     p.LB = {10, 22};
     p.RB = {30, 22};
+    return p;
+}
+
+} // namespace
+
+// A small text may shrink the picture only until the right corners meet the
+// left ones and the bottom ones the top.
+TEST(HintLayout, SizeWithSkinStretchesThePicture) {
+    const HintPicture p = FortyByThirty();
     struct Case {
         const char* name;
         HintContent content;
@@ -68,6 +79,53 @@ TEST(HintLayout, SizeWithSkinStretchesThePicture) {
         EXPECT_GE(f.NewRT.X, f.NewLT.X) << c.name;
         EXPECT_GE(f.NewLB.Y, f.NewLT.Y) << c.name;
     }
+}
+
+// A skin's corner points and client rectangle may lie anywhere, and a text
+// may measure anything: what they give stops at the ends of the integers.
+TEST(HintLayout, TheEndsOfTheIntegersBoundTheFrame) {
+    HintPicture farRight = FortyByThirty();
+    farRight.RT = {INT_MAX, 8};
+    farRight.RB = {INT_MAX, 22};
+    HintPicture everywhere = FortyByThirty();
+    everywhere.ClRect = cl::Rect(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+    struct Case {
+        const char* name;
+        HintContent content;
+        const HintPicture* picture;
+        HintFrame frame;
+    };
+    const Case cases[] = {
+        {"right corners at the greatest integer stay there",
+         {{60, 13}, false, {}, {}},
+         &farRight,
+         {{77, 23}, cl::Rect(6, 5, 71, 18), {10, 8}, {INT_MAX, 8}, {10, 15}, {INT_MAX, 15}}},
+        {"a client rectangle over every integer: the corners decide",
+         {{60, 13}, false, {}, {}},
+         &everywhere,
+         {{20, 16}, cl::Rect(INT_MIN, INT_MIN, INT_MAX - 20, INT_MAX - 14), {10, 8}, {10, 8}, {10, 8}, {10, 8}}},
+        {"a text as large as the integers, default look",
+         {{INT_MAX, INT_MAX}, false, {}, {}},
+         nullptr,
+         {{INT_MAX, INT_MAX}, cl::Rect(0, 0, INT_MAX, INT_MAX), {}, {}, {}, {}}},
+        {"an extended text, title and image as large as the integers",
+         {{INT_MAX, INT_MAX}, true, {INT_MAX, INT_MAX}, {INT_MAX, INT_MAX}},
+         nullptr,
+         {{INT_MAX, INT_MAX}, cl::Rect(0, 0, INT_MAX, INT_MAX), {}, {}, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HintFrame f = HintFrameFor(c.content, c.picture);
+        EXPECT_EQ(f.Size, c.frame.Size);
+        EXPECT_EQ(f.NewClRect, c.frame.NewClRect);
+        EXPECT_EQ(f.NewLT, c.frame.NewLT);
+        EXPECT_EQ(f.NewRT, c.frame.NewRT);
+        EXPECT_EQ(f.NewLB, c.frame.NewLB);
+        EXPECT_EQ(f.NewRB, c.frame.NewRB);
+    }
+    // Flipped left from next to the greatest integer, the hint keeps its width.
+    EXPECT_EQ(PlaceHint({INT_MAX - 10, 100}, {100, 20}, cl::Rect(0, 0, 1024, 768)),
+              cl::Rect(INT_MAX - 112, 100, INT_MAX - 12, 120));
 }
 
 TEST(HintLayout, FlipsAtTheWorkAreaEdges) {

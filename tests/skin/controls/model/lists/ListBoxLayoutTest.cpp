@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace skinmodel;
 
 namespace {
@@ -46,6 +48,9 @@ TEST(ListBoxLayout, CalcHeight) {
         {"no rows", Frame(false), 0, 20, 0, 4},
         {"skin: the frame around the client part", Frame(true), 5, 18, 0, 100},
         {"skin ignores the default caption", Frame(true, true), 5, 18, 15, 115},
+        {"default, rows up to the greatest integer", Frame(false, true), INT_MAX, 20, 19, INT_MAX},
+        {"skin, rows up to the greatest integer", Frame(true), INT_MAX, 18, 15, INT_MAX},
+        {"skin, as many rows as fit in the integers", Frame(true), (INT_MAX - 10) / 20, 20, 0, INT_MAX - 17},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ListBoxCalcHeight(c.frame, c.rows, c.itemHeight, c.barHeight), c.height) << c.name;
