@@ -21,6 +21,8 @@ void TBaseVTree::SetNodeExpanded(PVNode node, bool value) {
 void TBaseVTree::ToggleNode(PVNode node) {
     cl::Assert(node != nullptr, u"Node must not be nil.");
     if (node->States.Intersects({vsDeleting, vsToggling})) return;
+    RefuseWhileSorting();
+    OperationScope operation(*this);
     const bool wasToggling = states_.Contains(tsToggling);
     DoStateChange({tsToggling});
     node->States.Include(vsToggling);
@@ -43,8 +45,10 @@ void TBaseVTree::ToggleNode(PVNode node) {
             allowed = true;
             delta = static_cast<std::int64_t>(node->NodeHeight) - node->TotalHeight;
             AnimateToggle(node, delta, false);
-            PropagateTotalHeight(node, node->NodeHeight, false);
-            if (IsNodeFullyVisible(node)) visibleCount_ -= CountVisibleChildren(node);
+            if (!totalsDeferred_) {
+                PropagateTotalHeight(node, node->NodeHeight, false);
+                if (IsNodeFullyVisible(node)) visibleCount_ -= CountVisibleChildren(node);
+            }
             node->States.Exclude(vsExpanded);
             DoCollapsed(node);
             if (options_->AutoOptions().Contains(toAutoFreeOnCollapse) && node->ChildCount > 0) {
@@ -63,8 +67,10 @@ void TBaseVTree::ToggleNode(PVNode node) {
                 if (child->States.Contains(vsVisible)) delta += child->TotalHeight;
             AnimateToggle(node, delta, true);
             node->States.Include(vsExpanded);
-            PropagateTotalHeight(node, delta, true);
-            if (IsNodeFullyVisible(node)) visibleCount_ += CountVisibleChildren(node);
+            if (!totalsDeferred_) {
+                PropagateTotalHeight(node, delta, true);
+                if (IsNodeFullyVisible(node)) visibleCount_ += CountVisibleChildren(node);
+            }
         }
         DoExpanded(node);
     }
@@ -97,6 +103,8 @@ void TBaseVTree::FullExpand(PVNode node) {
         ~ExpandEnd() { tree.DoStateChange({}, {tsExpanding}); }
     } end{*this};
     UpdateBlock update(*this);
+    OperationScope operation(*this);
+    DeferredTotals deferred(*this);
     PVNode stop = node != nullptr ? NextNoInitSkippingSubtree(node) : nullptr;
     PVNode run = node != nullptr ? node : root_->FirstChild;
     if (run != nullptr && !run->States.Contains(vsInitialized)) InitNode(run);
@@ -115,6 +123,8 @@ void TBaseVTree::FullCollapse(PVNode node) {
         ~CollapseEnd() { tree.DoStateChange({}, {tsCollapsing}); }
     } end{*this};
     UpdateBlock update(*this);
+    OperationScope operation(*this);
+    DeferredTotals deferred(*this);
     auto collapsible = [](PVNode n) { return n->States.Contains(vsExpanded) && n->States.Contains(vsHasChildren); };
     for (PVNode run = GetLastVisibleNoInit(node, true); run != nullptr && run != node;) {
         PVNode previous = GetPreviousNoInit(run);
@@ -122,6 +132,38 @@ void TBaseVTree::FullCollapse(PVNode node) {
         run = previous;
     }
     if (node != nullptr && collapsible(node)) ToggleNode(node);
+}
+
+TBaseVTree::DeferredTotals::DeferredTotals(TBaseVTree& tree) : tree_(tree), outer_(tree.totalsDeferred_) {
+    tree_.totalsDeferred_ = true;
+}
+
+TBaseVTree::DeferredTotals::~DeferredTotals() {
+    if (outer_) return;
+    tree_.totalsDeferred_ = false;
+    tree_.RecomputeTotalHeights();
+    tree_.visibleCount_ = tree_.CountVisibleChildren(tree_.root_);
+}
+
+void TBaseVTree::RecomputeTotalHeights() {
+    // Children before their parent, along the links: a chain of any depth
+    // costs one step per node.
+    PVNode run = root_;
+    while (run->FirstChild != nullptr) run = run->FirstChild;
+    for (;;) {
+        std::uint64_t height = run->NodeHeight;
+        if (run->States.Contains(vsExpanded))
+            for (PVNode child = run->FirstChild; child != nullptr; child = child->NextSibling)
+                if (child->States.Contains(vsVisible)) height += child->TotalHeight;
+        run->TotalHeight = static_cast<std::uint32_t>(height);
+        if (run == root_) break;
+        if (run->NextSibling != nullptr) {
+            run = run->NextSibling;
+            while (run->FirstChild != nullptr) run = run->FirstChild;
+        } else {
+            run = run->Parent;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -136,6 +178,8 @@ bool TBaseVTree::IsVisible(PVNode node) {
 void TBaseVTree::SetNodeVisible(PVNode node, bool value) {
     cl::Assert(node != nullptr && node != root_, u"Invalid parameter.");
     if (node->States.Contains(vsVisible) == value) return;
+    RefuseWhileSorting();
+    OperationScope operation(*this);
     StopCacheValidation();
     const std::uint32_t oldVisibleCount = visibleCount_;
     PVNode parent = node->Parent;
@@ -209,6 +253,7 @@ PVNode TBaseVTree::SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex c
 
 void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit) {
     RefuseWhileSorting();
+    OperationScope operation(*this);
     StopCacheValidation();
     if (states_.Contains(tsEditPending)) {
         StopTreeTimer(EditTimer);
@@ -216,6 +261,7 @@ void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction
     }
     if (states_.Contains(tsEditing) && !EndEditNode()) return;
     if (node == nullptr) node = root_;
+    RefuseUnderDeletedNode(node);
     if (!node->States.Contains(vsHasChildren)) return;
     if (doInit) {
         if (node->ChildCount == 0) InitNodeChildren(node);
@@ -281,6 +327,7 @@ PVNode TBaseVTree::NextInSubtreeAfterChildren(PVNode top, PVNode node) {
 
 void TBaseVTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit) {
     RefuseWhileSorting();
+    OperationScope operation(*this);
     {
         UpdateCountRaise raise(*this);
         if (column > InvalidColumn) SortTreeFrom(root_, column, direction, doInit);
@@ -367,6 +414,7 @@ void TBaseVTree::EndSynch() {
 // initialising again
 
 void TBaseVTree::ReinitNode(PVNode node, bool recursive) {
+    OperationScope operation(*this);
     if (node != nullptr && node != root_) {
         node->States -= {vsChecking, vsCutOrCopy, vsDeleting, vsHeightMeasured};
         InitNode(node);
@@ -376,6 +424,7 @@ void TBaseVTree::ReinitNode(PVNode node, bool recursive) {
 
 void TBaseVTree::ReinitChildren(PVNode node, bool recursive) {
     if (node == nullptr) node = root_;
+    OperationScope operation(*this);
     InitNodeChildren(node);
     for (PVNode run = node->FirstChild; run != nullptr;) {
         ReinitNode(run, false);
@@ -396,6 +445,8 @@ void TBaseVTree::ResetNode(PVNode node) {
         Clear();
         return;
     }
+    RefuseFromHandler();
+    OperationScope operation(*this);
     DoReset(node);
     DeleteChildren(node, false);
     node->States -= {vsInitialized, vsChecking, vsCutOrCopy, vsDeleting, vsExpanded, vsHasChildren, vsHeightMeasured};
@@ -404,6 +455,7 @@ void TBaseVTree::ResetNode(PVNode node) {
 
 void TBaseVTree::ValidateNode(PVNode node, bool recursive) {
     if (node == nullptr) node = root_;
+    OperationScope operation(*this);
     if (!node->States.Contains(vsInitialized)) InitNode(node);
     if (!recursive) return;
     for (PVNode run = node;;) {
@@ -416,6 +468,7 @@ void TBaseVTree::ValidateNode(PVNode node, bool recursive) {
 
 void TBaseVTree::ValidateChildren(PVNode node, bool recursive) {
     if (node == nullptr) node = root_;
+    OperationScope operation(*this);
     if (HasChildrenOnDemandFor(node)) InitNodeChildren(node);
     for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) ValidateNode(child, recursive);
 }
@@ -444,6 +497,7 @@ std::uint32_t TBaseVTree::EffectiveNodeHeight(PVNode node) {
 
 void TBaseVTree::MeasureItemHeight(PVNode node) {
     if (node->States.Contains(vsHeightMeasured)) return;
+    OperationScope operation(*this);
     node->States.Include(vsHeightMeasured);
     int height = node->NodeHeight;
     DoMeasureItem(node, height);
@@ -454,6 +508,7 @@ void TBaseVTree::ChangeNodeHeight(PVNode node, std::uint32_t value) {
     value = std::min<std::uint32_t>(value, 0xFFFF);
     if (node == nullptr || node == root_ || value == node->NodeHeight || options_->MiscOptions().Contains(toReadOnly))
         return;
+    RefuseWhileSorting();
     StopCacheValidation();
     const std::int64_t difference = static_cast<std::int64_t>(value) - node->NodeHeight;
     node->NodeHeight = static_cast<std::uint16_t>(value);
