@@ -1,6 +1,7 @@
 // Costs of the tree's model core that must stay flat per node: adding nodes,
-// selecting all top-level nodes, sorting one long sibling list, moving the
-// nodes of one long list under other parents, and clearing.
+// selecting all top-level nodes or one node at a time, sorting one long
+// sibling list, moving the nodes of one long list under other parents,
+// clearing, and building, expanding and collapsing one deep chain.
 // Deterministic and windowless, so it runs under callgrind as it is.
 #include "treeview/core/TBaseVTree.h"
 
@@ -106,6 +107,73 @@ void ClearNodes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ClearNodes)->Arg(100000)->Arg(1000000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Each top-level node selected on its own, in tree order, as clicks with
+// Ctrl held would, in a tree with a window that repaints what changes.
+void SelectOneAtATime(benchmark::State& state) {
+    TBaseVTree tree;
+    tree.HandleNeeded();
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.SetRootNodeCount(static_cast<std::uint32_t>(state.range(0)));
+    for (auto _ : state) {
+        for (PVNode run = tree.RootNode()->FirstChild; run != nullptr; run = run->NextSibling)
+            tree.SetSelected(run, true);
+        state.PauseTiming();
+        tree.ClearSelection();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(SelectOneAtATime)->Arg(5000)->Arg(20000)->Arg(40000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// A chain: each node the only child of the one before.
+PVNode BuildChain(TBaseVTree& tree, std::int64_t depth) {
+    PVNode node = nullptr;
+    for (std::int64_t i = 0; i < depth; ++i) node = tree.AddChild(node);
+    return node;
+}
+
+void AddChildChain(benchmark::State& state) {
+    for (auto _ : state) {
+        TBaseVTree tree;
+        benchmark::DoNotOptimize(BuildChain(tree, state.range(0)));
+        state.PauseTiming();
+        tree.Clear();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(AddChildChain)->Arg(10000)->Arg(40000)->Arg(150000)->Complexity()->Unit(benchmark::kMillisecond);
+
+void FullExpandChain(benchmark::State& state) {
+    TBaseVTree tree;
+    BuildChain(tree, state.range(0));
+    for (auto _ : state) {
+        tree.FullExpand();
+        state.PauseTiming();
+        tree.FullCollapse();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FullExpandChain)->Arg(10000)->Arg(40000)->Arg(150000)->Complexity()->Unit(benchmark::kMillisecond);
+
+void FullCollapseChain(benchmark::State& state) {
+    TBaseVTree tree;
+    BuildChain(tree, state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        tree.FullExpand();
+        state.ResumeTiming();
+        tree.FullCollapse();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FullCollapseChain)->Arg(10000)->Arg(40000)->Arg(150000)->Complexity()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -116,7 +116,7 @@ bool TBaseVTree::AddNodeToSelection(PVNode node) {
     if (selectionLocked_) return false;
     TNodeArray single{node};
     if (!AddToSelectionInternal(single, 1, false)) return false;
-    InvalidateNode(node);
+    InvalidateRowIfShown(node);
     NotifyChange(node);
     return true;
 }
@@ -248,7 +248,7 @@ void TBaseVTree::SetNodeSelected(PVNode node, bool value) {
         RemoveNodeFromSelection(node);
         if (selectionCount_ == 0) ResetSelectionAnchor();
     }
-    if (IsNodeFullyVisible(node)) InvalidateNode(node);
+    if (IsNodeFullyVisible(node)) InvalidateRowIfShown(node);
 }
 
 bool TBaseVTree::IsMouseSelecting() const {
