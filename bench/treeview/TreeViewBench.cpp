@@ -147,6 +147,22 @@ void AddChildChain(benchmark::State& state) {
 }
 BENCHMARK(AddChildChain)->Arg(10000)->Arg(40000)->Arg(150000)->Complexity()->Unit(benchmark::kMillisecond);
 
+// The same chain made inside one update, whose end counts the tree once.
+void AddChildChainInOneUpdate(benchmark::State& state) {
+    for (auto _ : state) {
+        TBaseVTree tree;
+        tree.BeginUpdate();
+        benchmark::DoNotOptimize(BuildChain(tree, state.range(0)));
+        tree.EndUpdate();
+        state.PauseTiming();
+        tree.Clear();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(AddChildChainInOneUpdate)->Arg(10000)->Arg(40000)->Arg(150000)->Complexity()->Unit(benchmark::kMillisecond);
+
 void FullExpandChain(benchmark::State& state) {
     TBaseVTree tree;
     BuildChain(tree, state.range(0));

@@ -95,7 +95,7 @@ void TBaseVTree::ToggleViewChanged(PVNode node, std::int32_t, bool) {
 }
 
 void TBaseVTree::FullExpand(PVNode node) {
-    if (root_->TotalCount < 2) return;
+    if (root_->FirstChild == nullptr) return;
     if (node == root_) node = nullptr;
     DoStateChange({tsExpanding});
     struct ExpandEnd {
@@ -115,7 +115,7 @@ void TBaseVTree::FullExpand(PVNode node) {
 }
 
 void TBaseVTree::FullCollapse(PVNode node) {
-    if (root_->TotalCount < 2) return;
+    if (root_->FirstChild == nullptr) return;
     if (node == root_) node = nullptr;
     DoStateChange({tsCollapsing});
     struct CollapseEnd {
@@ -145,18 +145,14 @@ TBaseVTree::DeferredTotals::~DeferredTotals() {
     tree_.visibleCount_ = tree_.CountVisibleChildren(tree_.root_);
 }
 
-void TBaseVTree::RecomputeTotalHeights() {
+void TBaseVTree::WalkChildrenFirst(const std::function<void(PVNode)>& visit) {
     // Children before their parent, along the links: a chain of any depth
     // costs one step per node.
     PVNode run = root_;
     while (run->FirstChild != nullptr) run = run->FirstChild;
     for (;;) {
-        std::uint64_t height = run->NodeHeight;
-        if (run->States.Contains(vsExpanded))
-            for (PVNode child = run->FirstChild; child != nullptr; child = child->NextSibling)
-                if (child->States.Contains(vsVisible)) height += child->TotalHeight;
-        run->TotalHeight = static_cast<std::uint32_t>(height);
-        if (run == root_) break;
+        visit(run);
+        if (run == root_) return;
         if (run->NextSibling != nullptr) {
             run = run->NextSibling;
             while (run->FirstChild != nullptr) run = run->FirstChild;
@@ -164,6 +160,26 @@ void TBaseVTree::RecomputeTotalHeights() {
             run = run->Parent;
         }
     }
+}
+
+void TBaseVTree::RecomputeTotalHeights() {
+    WalkChildrenFirst([](PVNode node) {
+        std::uint64_t height = node->NodeHeight;
+        if (node->States.Contains(vsExpanded))
+            for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
+                if (child->States.Contains(vsVisible)) height += child->TotalHeight;
+        node->TotalHeight = static_cast<std::uint32_t>(height);
+    });
+}
+
+void TBaseVTree::SettleDeferredCounts() {
+    if (!countsDeferred_) return;
+    countsDeferred_ = false;
+    WalkChildrenFirst([](PVNode node) {
+        std::uint64_t count = 1;
+        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) count += child->TotalCount;
+        node->TotalCount = static_cast<std::uint32_t>(count);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -355,6 +371,7 @@ void TBaseVTree::EndUpdate() {
     if (updateCount_ > 0) --updateCount_;
     if (destroying_) return;
     if (updateCount_ == 0 && states_.Contains(tsUpdating)) {
+        SettleDeferredCounts();
         if (states_.Contains(tsUpdateHiddenChildrenNeeded)) {
             UpdateAllChildrenHiddenForAll();
             DoStateChange({}, {tsUpdateHiddenChildrenNeeded});
@@ -480,6 +497,7 @@ bool TBaseVTree::HasChildrenOnDemandFor(PVNode node) {
 std::uint32_t TBaseVTree::TotalCount() {
     UpdateCountRaise raise(*this);
     ValidateNode(root_, true);
+    SettleDeferredCounts();
     return root_->TotalCount - 1;
 }
 

@@ -620,6 +620,7 @@ PVNode TBaseVTree::IterateSubtree(PVNode node, const TVTGetNodeProc& callback, v
 std::uint32_t TBaseVTree::AbsoluteIndex(PVNode node) {
     std::uint32_t result = 0;
     if (node == nullptr || node == root_) return 0;
+    SettleDeferredCounts();
     while (node != root_) {
         if (!node->States.Contains(vsInitialized)) InitNode(node);
         if (node->PrevSibling != nullptr) {

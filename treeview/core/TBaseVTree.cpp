@@ -190,6 +190,14 @@ void TBaseVTree::SetBottomSpace(std::uint32_t value) {
 void TBaseVTree::PropagateTotalCount(PVNode node, std::int64_t value, bool relative) {
     const std::int64_t difference = relative ? value : value - node->TotalCount;
     if (difference == 0) return;
+    if (states_.Contains(tsUpdating)) {
+        // Inside an update the ancestors' counts wait for its end, which
+        // counts the whole tree once: a deep chain built in one update then
+        // costs one step per node, not one per level for every node.
+        node->TotalCount = static_cast<std::uint32_t>(node->TotalCount + difference);
+        countsDeferred_ = true;
+        return;
+    }
     for (PVNode run = node;; run = run->Parent) {
         run->TotalCount = static_cast<std::uint32_t>(run->TotalCount + difference);
         if (run == root_) break;

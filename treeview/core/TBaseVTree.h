@@ -715,6 +715,9 @@ private:
         bool outer_;
     };
     void RecomputeTotalHeights();
+    void WalkChildrenFirst(const std::function<void(PVNode)>& visit);
+    // The counts an update left to its end, counted now.
+    void SettleDeferredCounts();
 
     // Marks a running deletion; handler errors inside it wait for Finish.
     class DeletionScope {
@@ -856,6 +859,7 @@ private:
     // Operations of this tree under way, handlers running inside operations
     // of this tree, and the tree below this one among the busy trees.
     bool totalsDeferred_ = false;
+    bool countsDeferred_ = false;
     int operationDepth_ = 0;
     int handlerLock_ = 0;
     TBaseVTree* busyBelow_ = nullptr;
