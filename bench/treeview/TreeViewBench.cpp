@@ -163,9 +163,13 @@ void AddChildChainInOneUpdate(benchmark::State& state) {
 }
 BENCHMARK(AddChildChainInOneUpdate)->Arg(10000)->Arg(40000)->Arg(150000)->Complexity()->Unit(benchmark::kMillisecond);
 
+// The chain of the expansion benchmarks is made inside one update, so that
+// making it does not cost more than what is measured.
 void FullExpandChain(benchmark::State& state) {
     TBaseVTree tree;
+    tree.BeginUpdate();
     BuildChain(tree, state.range(0));
+    tree.EndUpdate();
     for (auto _ : state) {
         tree.FullExpand();
         state.PauseTiming();
@@ -179,7 +183,9 @@ BENCHMARK(FullExpandChain)->Arg(10000)->Arg(40000)->Arg(150000)->Complexity()->U
 
 void FullCollapseChain(benchmark::State& state) {
     TBaseVTree tree;
+    tree.BeginUpdate();
     BuildChain(tree, state.range(0));
+    tree.EndUpdate();
     for (auto _ : state) {
         state.PauseTiming();
         tree.FullExpand();
