@@ -127,75 +127,48 @@ void SelectOneAtATime(benchmark::State& state) {
 }
 BENCHMARK(SelectOneAtATime)->Arg(5000)->Arg(20000)->Arg(40000)->Complexity()->Unit(benchmark::kMillisecond);
 
-// A chain: each node the only child of the one before.
-PVNode BuildChain(TBaseVTree& tree, std::int64_t depth) {
+// A chain: each node the only child of the one before, made outside any
+// update or inside one, whose end counts the tree once.
+PVNode BuildChain(TBaseVTree& tree, std::int64_t depth, bool inOneUpdate) {
+    if (inOneUpdate) tree.BeginUpdate();
     PVNode node = nullptr;
     for (std::int64_t i = 0; i < depth; ++i) node = tree.AddChild(node);
+    if (inOneUpdate) tree.EndUpdate();
     return node;
 }
 
+// Arguments: depth, and whether the chain is made inside one update (1).
 void AddChildChain(benchmark::State& state) {
     for (auto _ : state) {
         TBaseVTree tree;
-        benchmark::DoNotOptimize(BuildChain(tree, state.range(0)));
+        benchmark::DoNotOptimize(BuildChain(tree, state.range(0), state.range(1) != 0));
         state.PauseTiming();
         tree.Clear();
         state.ResumeTiming();
     }
-    state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(AddChildChain)->Arg(10000)->Arg(40000)->Arg(150000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(AddChildChain)->ArgsProduct({{10000, 40000, 150000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// The same chain made inside one update, whose end counts the tree once.
-void AddChildChainInOneUpdate(benchmark::State& state) {
-    for (auto _ : state) {
-        TBaseVTree tree;
-        tree.BeginUpdate();
-        benchmark::DoNotOptimize(BuildChain(tree, state.range(0)));
-        tree.EndUpdate();
-        state.PauseTiming();
-        tree.Clear();
-        state.ResumeTiming();
-    }
-    state.SetComplexityN(state.range(0));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(AddChildChainInOneUpdate)->Arg(10000)->Arg(40000)->Arg(150000)->Complexity()->Unit(benchmark::kMillisecond);
-
-// The chain of the expansion benchmarks is made inside one update, so that
-// making it does not cost more than what is measured.
-void FullExpandChain(benchmark::State& state) {
+// Arguments: depth, and whether the whole expansion (0) or the whole
+// collapse (1) is measured; the other one puts the chain back between runs.
+void ChainExpandedOrCollapsedWhole(benchmark::State& state) {
+    const bool collapse = state.range(1) != 0;
     TBaseVTree tree;
-    tree.BeginUpdate();
-    BuildChain(tree, state.range(0));
-    tree.EndUpdate();
+    BuildChain(tree, state.range(0), true);
     for (auto _ : state) {
+        if (collapse) state.PauseTiming();
         tree.FullExpand();
-        state.PauseTiming();
+        if (collapse) state.ResumeTiming();
+        if (!collapse) state.PauseTiming();
         tree.FullCollapse();
-        state.ResumeTiming();
+        if (!collapse) state.ResumeTiming();
     }
-    state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(FullExpandChain)->Arg(10000)->Arg(40000)->Arg(150000)->Complexity()->Unit(benchmark::kMillisecond);
-
-void FullCollapseChain(benchmark::State& state) {
-    TBaseVTree tree;
-    tree.BeginUpdate();
-    BuildChain(tree, state.range(0));
-    tree.EndUpdate();
-    for (auto _ : state) {
-        state.PauseTiming();
-        tree.FullExpand();
-        state.ResumeTiming();
-        tree.FullCollapse();
-    }
-    state.SetComplexityN(state.range(0));
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(FullCollapseChain)->Arg(10000)->Arg(40000)->Arg(150000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(ChainExpandedOrCollapsedWhole)
+    ->ArgsProduct({{10000, 40000, 150000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
