@@ -775,6 +775,8 @@ private:
     PVNode VisibleSibling(PVNode node, bool forward, bool init);
     PVNode FirstVisibleChild(PVNode node, bool init);
     PVNode LastVisibleChild(PVNode node, bool init);
+    // The last visible child of a node known to be on screen.
+    PVNode LastVisibleChildOfShown(PVNode node, bool init);
     PVNode LastVisible(PVNode node, bool init, bool considerChildrenAbove);
     PVNode NextVisibleAfterSubtree(PVNode node, bool init);
     PVNode PreviousVisibleBefore(PVNode node, bool init);
