@@ -1,6 +1,7 @@
 // Costs of the tree's model core that must stay flat per node: adding nodes,
-// selecting all top-level nodes, sorting one long sibling list, moving the
-// nodes of one long list under other parents, and clearing.
+// selecting all top-level nodes or one node at a time, sorting one long
+// sibling list, moving the nodes of one long list under other parents,
+// clearing, and building, expanding and collapsing one deep chain.
 // Deterministic and windowless, so it runs under callgrind as it is.
 #include "treeview/core/TBaseVTree.h"
 
@@ -106,6 +107,68 @@ void ClearNodes(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(ClearNodes)->Arg(100000)->Arg(1000000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// Each top-level node selected on its own, in tree order, as clicks with
+// Ctrl held would, in a tree with a window that repaints what changes.
+void SelectOneAtATime(benchmark::State& state) {
+    TBaseVTree tree;
+    tree.HandleNeeded();
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.SetRootNodeCount(static_cast<std::uint32_t>(state.range(0)));
+    for (auto _ : state) {
+        for (PVNode run = tree.RootNode()->FirstChild; run != nullptr; run = run->NextSibling)
+            tree.SetSelected(run, true);
+        state.PauseTiming();
+        tree.ClearSelection();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(SelectOneAtATime)->Arg(5000)->Arg(20000)->Arg(40000)->Complexity()->Unit(benchmark::kMillisecond);
+
+// A chain: each node the only child of the one before, made outside any
+// update or inside one, whose end counts the tree once.
+PVNode BuildChain(TBaseVTree& tree, std::int64_t depth, bool inOneUpdate) {
+    if (inOneUpdate) tree.BeginUpdate();
+    PVNode node = nullptr;
+    for (std::int64_t i = 0; i < depth; ++i) node = tree.AddChild(node);
+    if (inOneUpdate) tree.EndUpdate();
+    return node;
+}
+
+// Arguments: depth, and whether the chain is made inside one update (1).
+void AddChildChain(benchmark::State& state) {
+    for (auto _ : state) {
+        TBaseVTree tree;
+        benchmark::DoNotOptimize(BuildChain(tree, state.range(0), state.range(1) != 0));
+        state.PauseTiming();
+        tree.Clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(AddChildChain)->ArgsProduct({{10000, 40000, 150000}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// Arguments: depth, and whether the whole expansion (0) or the whole
+// collapse (1) is measured; the other one puts the chain back between runs.
+void ChainExpandedOrCollapsedWhole(benchmark::State& state) {
+    const bool collapse = state.range(1) != 0;
+    TBaseVTree tree;
+    BuildChain(tree, state.range(0), true);
+    for (auto _ : state) {
+        if (collapse) state.PauseTiming();
+        tree.FullExpand();
+        if (collapse) state.ResumeTiming();
+        if (!collapse) state.PauseTiming();
+        tree.FullCollapse();
+        if (!collapse) state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(ChainExpandedOrCollapsedWhole)
+    ->ArgsProduct({{10000, 40000, 150000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

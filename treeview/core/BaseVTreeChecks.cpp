@@ -33,11 +33,13 @@ TCheckState TBaseVTree::NextCheckState(TCheckType checkType, TCheckState checkSt
 
 void TBaseVTree::ChangeNodeCheckState(PVNode node, TCheckState value) {
     if (node->CheckState == value || node->States.Contains(vsDisabled)) return;
+    OperationScope operation(*this);
     TCheckState newState = value;
     if (DoChecking(node, newState)) ApplyCheckClick(node, newState);
 }
 
 void TBaseVTree::ApplyCheckClick(PVNode node, TCheckState newState) {
+    OperationScope operation(*this);
     if (ApplyCheckState(node, newState)) DoChecked(node);
 }
 
@@ -175,6 +177,7 @@ bool TBaseVTree::PropagateCheckStateToParent(PVNode node, TCheckState newState) 
 }
 
 void TBaseVTree::ClearChecked() {
+    OperationScope operation(*this);
     for (PVNode run = GetFirstNoInit(); run != nullptr; run = GetNextNoInit(run))
         if (run->CheckState != csUncheckedNormal) ChangeNodeCheckState(run, csUncheckedNormal);
 }

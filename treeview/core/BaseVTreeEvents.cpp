@@ -4,12 +4,60 @@
 #include "treeview/core/TBaseVTree.h"
 
 #include "treeview/columns/TVTHeader.h"
+#include "treeview/core/VTreeError.h"
 
 namespace tv {
 
+namespace {
+
+// The trees with an operation under way, the latest on top, linked through
+// the trees themselves. Operations nest, so this is a stack; each thread
+// that runs trees has its own.
+thread_local TBaseVTree* busyTrees = nullptr;
+
+} // namespace
+
+TBaseVTree::OperationScope::OperationScope(TBaseVTree& tree) : tree_(tree) {
+    if (tree_.operationDepth_++ > 0) return;
+    tree_.busyBelow_ = busyTrees;
+    busyTrees = &tree_;
+}
+
+TBaseVTree::OperationScope::~OperationScope() {
+    if (--tree_.operationDepth_ > 0) return;
+    TBaseVTree** link = &busyTrees;
+    while (*link != nullptr && *link != &tree_) link = &(*link)->busyBelow_;
+    if (*link != nullptr) *link = tree_.busyBelow_;
+    tree_.busyBelow_ = nullptr;
+}
+
+TBaseVTree::HandlerScope::HandlerScope() : busy_(busyTrees) {
+    for (TBaseVTree* tree = busy_; tree != nullptr; tree = tree->busyBelow_) ++tree->handlerLock_;
+}
+
+TBaseVTree::HandlerScope::~HandlerScope() {
+    // The trees busy when the handler began are busy until it returns: their
+    // operations enclose it.
+    for (TBaseVTree* tree = busy_; tree != nullptr; tree = tree->busyBelow_) --tree->handlerLock_;
+}
+
+void TBaseVTree::RefuseFromHandler() const {
+    if (handlerLock_ > 0)
+        throw EVTreeError(u"Nodes cannot be deleted or moved from an event while the tree operation that fired it "
+                          u"is under way.");
+}
+
+void TBaseVTree::RefuseUnderDeletedNode(PVNode parent) {
+    if (parent->States.Intersects({vsDeleting, vsClearing}))
+        throw EVTreeError(u"The children of a node that is being deleted cannot be made or sorted.");
+}
+
 void TBaseVTree::DoStateChange(TVTreeStates enter, TVTreeStates leave) {
     const TVTreeStates actual = (enter - states_) + (states_ * leave);
-    if (OnStateChange && !actual.Empty()) OnStateChange(*this, enter, leave);
+    if (OnStateChange && !actual.Empty()) {
+        HandlerScope handler;
+        OnStateChange(*this, enter, leave);
+    }
     states_ = (states_ + enter) - leave;
     stopValidation_.store(states_.Contains(tsStopValidation), std::memory_order_release);
 }
@@ -54,14 +102,20 @@ void TBaseVTree::NotifyStructureChange(PVNode node, TChangeReason reason) {
 
 void TBaseVTree::DoChange(PVNode node) {
     StopTreeTimer(ChangeTimer);
-    if (OnChange) OnChange(*this, node);
+    if (OnChange) {
+        HandlerScope handler;
+        OnChange(*this, node);
+    }
     DoStateChange({}, {tsChangePending});
     lastChangedNode_ = nullptr;
 }
 
 void TBaseVTree::DoStructureChange(PVNode node, TChangeReason reason) {
     StopTreeTimer(StructureChangeTimer);
-    if (OnStructureChange) OnStructureChange(*this, node, reason);
+    if (OnStructureChange) {
+        HandlerScope handler;
+        OnStructureChange(*this, node, reason);
+    }
     DoStateChange({}, {tsStructureChangePending});
     lastStructureChangeNode_ = nullptr;
     lastStructureChangeReason_ = crIgnore;
@@ -86,39 +140,63 @@ void TBaseVTree::HandleTreeTimer(int id) {
 // dispatchers with their default answers
 
 void TBaseVTree::DoGetNodeDataSize(int& size) {
-    if (OnGetNodeDataSize) OnGetNodeDataSize(*this, size);
+    if (OnGetNodeDataSize) {
+        HandlerScope handler;
+        OnGetNodeDataSize(*this, size);
+    }
 }
 
 void TBaseVTree::DoInitNode(PVNode parent, PVNode node, TVNodeInitStates& initStates) {
-    if (OnInitNode) OnInitNode(*this, parent, node, initStates);
+    if (OnInitNode) {
+        HandlerScope handler;
+        OnInitNode(*this, parent, node, initStates);
+    }
 }
 
 void TBaseVTree::DoInitChildren(PVNode node, std::uint32_t& childCount) {
-    if (OnInitChildren) OnInitChildren(*this, node, childCount);
+    if (OnInitChildren) {
+        HandlerScope handler;
+        OnInitChildren(*this, node, childCount);
+    }
 }
 
 bool TBaseVTree::DoNodeMoving(PVNode node, PVNode target) {
     bool allowed = true;
-    if (OnNodeMoving) OnNodeMoving(*this, node, target, allowed);
+    if (OnNodeMoving) {
+        HandlerScope handler;
+        OnNodeMoving(*this, node, target, allowed);
+    }
     return allowed;
 }
 
 void TBaseVTree::DoNodeMoved(PVNode node) {
-    if (OnNodeMoved) OnNodeMoved(*this, node);
+    if (OnNodeMoved) {
+        HandlerScope handler;
+        OnNodeMoved(*this, node);
+    }
 }
 
 bool TBaseVTree::DoNodeCopying(PVNode node, PVNode target) {
     bool allowed = true;
-    if (OnNodeCopying) OnNodeCopying(*this, node, target, allowed);
+    if (OnNodeCopying) {
+        HandlerScope handler;
+        OnNodeCopying(*this, node, target, allowed);
+    }
     return allowed;
 }
 
 void TBaseVTree::DoNodeCopied(PVNode node) {
-    if (OnNodeCopied) OnNodeCopied(*this, node);
+    if (OnNodeCopied) {
+        HandlerScope handler;
+        OnNodeCopied(*this, node);
+    }
 }
 
 void TBaseVTree::DoFocusChange(PVNode node, TColumnIndex column) {
-    if (OnFocusChanged) OnFocusChanged(*this, node, column);
+    if (OnFocusChanged) {
+        HandlerScope handler;
+        OnFocusChanged(*this, node, column);
+    }
     // The client object's focused item moved: where it is, what it is
     // called and holds, its state, the selection and the focus itself.
     for (TVTAccessibleEvent event :
@@ -129,68 +207,107 @@ void TBaseVTree::DoFocusChange(PVNode node, TColumnIndex column) {
 
 bool TBaseVTree::DoFocusChanging(PVNode oldNode, PVNode newNode, TColumnIndex oldColumn, TColumnIndex newColumn) {
     bool allowed = oldColumn == newColumn || header_->AllowFocus(newColumn);
-    if (OnFocusChanging) OnFocusChanging(*this, oldNode, newNode, oldColumn, newColumn, allowed);
+    if (OnFocusChanging) {
+        HandlerScope handler;
+        OnFocusChanging(*this, oldNode, newNode, oldColumn, newColumn, allowed);
+    }
     return allowed;
 }
 
 bool TBaseVTree::DoExpanding(PVNode node) {
     bool allowed = true;
-    if (OnExpanding) OnExpanding(*this, node, allowed);
+    if (OnExpanding) {
+        HandlerScope handler;
+        OnExpanding(*this, node, allowed);
+    }
     return allowed;
 }
 
 void TBaseVTree::DoExpanded(PVNode node) {
-    if (OnExpanded) OnExpanded(*this, node);
+    if (OnExpanded) {
+        HandlerScope handler;
+        OnExpanded(*this, node);
+    }
     NotifyAccessible(TVTAccessibleEvent::StateChange);
 }
 
 bool TBaseVTree::DoCollapsing(PVNode node) {
     bool allowed = true;
-    if (OnCollapsing) OnCollapsing(*this, node, allowed);
+    if (OnCollapsing) {
+        HandlerScope handler;
+        OnCollapsing(*this, node, allowed);
+    }
     return allowed;
 }
 
 void TBaseVTree::DoCollapsed(PVNode node) {
-    if (OnCollapsed) OnCollapsed(*this, node);
+    if (OnCollapsed) {
+        HandlerScope handler;
+        OnCollapsed(*this, node);
+    }
     NotifyAccessible(TVTAccessibleEvent::StateChange);
 }
 
 int TBaseVTree::DoCompareNodes(PVNode node1, PVNode node2, TColumnIndex column) {
     int result = 0;
-    if (OnCompareNodes) OnCompareNodes(*this, node1, node2, column, result);
+    if (OnCompareNodes) {
+        HandlerScope handler;
+        OnCompareNodes(*this, node1, node2, column, result);
+    }
     return result;
 }
 
 void TBaseVTree::DoUpdating(TVTUpdateState state) {
-    if (OnUpdating) OnUpdating(*this, state);
+    if (OnUpdating) {
+        HandlerScope handler;
+        OnUpdating(*this, state);
+    }
 }
 
 void TBaseVTree::DoReset(PVNode node) {
-    if (OnResetNode) OnResetNode(*this, node);
+    if (OnResetNode) {
+        HandlerScope handler;
+        OnResetNode(*this, node);
+    }
 }
 
 void TBaseVTree::DoMeasureItem(PVNode node, int& nodeHeight) {
-    if (OnMeasureItem) OnMeasureItem(*this, node, nodeHeight);
+    if (OnMeasureItem) {
+        HandlerScope handler;
+        OnMeasureItem(*this, node, nodeHeight);
+    }
 }
 
 bool TBaseVTree::DoChecking(PVNode node, TCheckState& newState) {
     if (options_->MiscOptions().Contains(toReadOnly)) return false;
     bool allowed = true;
-    if (OnChecking) OnChecking(*this, node, newState, allowed);
+    if (OnChecking) {
+        HandlerScope handler;
+        OnChecking(*this, node, newState, allowed);
+    }
     return allowed;
 }
 
 void TBaseVTree::DoChecked(PVNode node) {
-    if (OnChecked) OnChecked(*this, node);
+    if (OnChecked) {
+        HandlerScope handler;
+        OnChecked(*this, node);
+    }
     NotifyAccessible(TVTAccessibleEvent::StateChange);
 }
 
 void TBaseVTree::DoSaveNode(PVNode node, cl::Stream& stream) {
-    if (OnSaveNode) OnSaveNode(*this, node == root_ ? nullptr : node, stream);
+    if (OnSaveNode) {
+        HandlerScope handler;
+        OnSaveNode(*this, node == root_ ? nullptr : node, stream);
+    }
 }
 
 void TBaseVTree::DoLoadNode(PVNode node, cl::Stream& stream) {
-    if (OnLoadNode) OnLoadNode(*this, node == root_ ? nullptr : node, stream);
+    if (OnLoadNode) {
+        HandlerScope handler;
+        OnLoadNode(*this, node == root_ ? nullptr : node, stream);
+    }
 }
 
 void TBaseVTree::DoColumnResize(TColumnIndex column) {

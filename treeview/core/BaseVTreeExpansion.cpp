@@ -21,6 +21,8 @@ void TBaseVTree::SetNodeExpanded(PVNode node, bool value) {
 void TBaseVTree::ToggleNode(PVNode node) {
     cl::Assert(node != nullptr, u"Node must not be nil.");
     if (node->States.Intersects({vsDeleting, vsToggling})) return;
+    RefuseWhileSorting();
+    OperationScope operation(*this);
     const bool wasToggling = states_.Contains(tsToggling);
     DoStateChange({tsToggling});
     node->States.Include(vsToggling);
@@ -43,8 +45,10 @@ void TBaseVTree::ToggleNode(PVNode node) {
             allowed = true;
             delta = static_cast<std::int64_t>(node->NodeHeight) - node->TotalHeight;
             AnimateToggle(node, delta, false);
-            PropagateTotalHeight(node, node->NodeHeight, false);
-            if (IsNodeFullyVisible(node)) visibleCount_ -= CountVisibleChildren(node);
+            if (!totalsDeferred_) {
+                PropagateTotalHeight(node, node->NodeHeight, false);
+                if (IsNodeFullyVisible(node)) visibleCount_ -= CountVisibleChildren(node);
+            }
             node->States.Exclude(vsExpanded);
             DoCollapsed(node);
             if (options_->AutoOptions().Contains(toAutoFreeOnCollapse) && node->ChildCount > 0) {
@@ -63,8 +67,10 @@ void TBaseVTree::ToggleNode(PVNode node) {
                 if (child->States.Contains(vsVisible)) delta += child->TotalHeight;
             AnimateToggle(node, delta, true);
             node->States.Include(vsExpanded);
-            PropagateTotalHeight(node, delta, true);
-            if (IsNodeFullyVisible(node)) visibleCount_ += CountVisibleChildren(node);
+            if (!totalsDeferred_) {
+                PropagateTotalHeight(node, delta, true);
+                if (IsNodeFullyVisible(node)) visibleCount_ += CountVisibleChildren(node);
+            }
         }
         DoExpanded(node);
     }
@@ -89,7 +95,7 @@ void TBaseVTree::ToggleViewChanged(PVNode node, std::int32_t, bool) {
 }
 
 void TBaseVTree::FullExpand(PVNode node) {
-    if (root_->TotalCount < 2) return;
+    if (root_->FirstChild == nullptr) return;
     if (node == root_) node = nullptr;
     DoStateChange({tsExpanding});
     struct ExpandEnd {
@@ -97,6 +103,8 @@ void TBaseVTree::FullExpand(PVNode node) {
         ~ExpandEnd() { tree.DoStateChange({}, {tsExpanding}); }
     } end{*this};
     UpdateBlock update(*this);
+    OperationScope operation(*this);
+    DeferredTotals deferred(*this);
     PVNode stop = node != nullptr ? NextNoInitSkippingSubtree(node) : nullptr;
     PVNode run = node != nullptr ? node : root_->FirstChild;
     if (run != nullptr && !run->States.Contains(vsInitialized)) InitNode(run);
@@ -107,7 +115,7 @@ void TBaseVTree::FullExpand(PVNode node) {
 }
 
 void TBaseVTree::FullCollapse(PVNode node) {
-    if (root_->TotalCount < 2) return;
+    if (root_->FirstChild == nullptr) return;
     if (node == root_) node = nullptr;
     DoStateChange({tsCollapsing});
     struct CollapseEnd {
@@ -115,6 +123,8 @@ void TBaseVTree::FullCollapse(PVNode node) {
         ~CollapseEnd() { tree.DoStateChange({}, {tsCollapsing}); }
     } end{*this};
     UpdateBlock update(*this);
+    OperationScope operation(*this);
+    DeferredTotals deferred(*this);
     auto collapsible = [](PVNode n) { return n->States.Contains(vsExpanded) && n->States.Contains(vsHasChildren); };
     for (PVNode run = GetLastVisibleNoInit(node, true); run != nullptr && run != node;) {
         PVNode previous = GetPreviousNoInit(run);
@@ -122,6 +132,54 @@ void TBaseVTree::FullCollapse(PVNode node) {
         run = previous;
     }
     if (node != nullptr && collapsible(node)) ToggleNode(node);
+}
+
+TBaseVTree::DeferredTotals::DeferredTotals(TBaseVTree& tree) : tree_(tree), outer_(tree.totalsDeferred_) {
+    tree_.totalsDeferred_ = true;
+}
+
+TBaseVTree::DeferredTotals::~DeferredTotals() {
+    if (outer_) return;
+    tree_.totalsDeferred_ = false;
+    tree_.RecomputeTotalHeights();
+    tree_.visibleCount_ = tree_.CountVisibleChildren(tree_.root_);
+}
+
+void TBaseVTree::WalkChildrenFirst(const std::function<void(PVNode)>& visit) {
+    // Children before their parent, along the links: a chain of any depth
+    // costs one step per node.
+    PVNode run = root_;
+    while (run->FirstChild != nullptr) run = run->FirstChild;
+    for (;;) {
+        visit(run);
+        if (run == root_) return;
+        if (run->NextSibling != nullptr) {
+            run = run->NextSibling;
+            while (run->FirstChild != nullptr) run = run->FirstChild;
+        } else {
+            run = run->Parent;
+        }
+    }
+}
+
+void TBaseVTree::RecomputeTotalHeights() {
+    WalkChildrenFirst([](PVNode node) {
+        std::uint64_t height = node->NodeHeight;
+        if (node->States.Contains(vsExpanded))
+            for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
+                if (child->States.Contains(vsVisible)) height += child->TotalHeight;
+        node->TotalHeight = static_cast<std::uint32_t>(height);
+    });
+}
+
+void TBaseVTree::SettleDeferredCounts() {
+    if (!countsDeferred_) return;
+    countsDeferred_ = false;
+    WalkChildrenFirst([](PVNode node) {
+        std::uint64_t count = 1;
+        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) count += child->TotalCount;
+        node->TotalCount = static_cast<std::uint32_t>(count);
+    });
 }
 
 // ---------------------------------------------------------------------------
@@ -136,6 +194,8 @@ bool TBaseVTree::IsVisible(PVNode node) {
 void TBaseVTree::SetNodeVisible(PVNode node, bool value) {
     cl::Assert(node != nullptr && node != root_, u"Invalid parameter.");
     if (node->States.Contains(vsVisible) == value) return;
+    RefuseWhileSorting();
+    OperationScope operation(*this);
     StopCacheValidation();
     const std::uint32_t oldVisibleCount = visibleCount_;
     PVNode parent = node->Parent;
@@ -209,6 +269,7 @@ PVNode TBaseVTree::SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex c
 
 void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit) {
     RefuseWhileSorting();
+    OperationScope operation(*this);
     StopCacheValidation();
     if (states_.Contains(tsEditPending)) {
         StopTreeTimer(EditTimer);
@@ -216,6 +277,7 @@ void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction
     }
     if (states_.Contains(tsEditing) && !EndEditNode()) return;
     if (node == nullptr) node = root_;
+    RefuseUnderDeletedNode(node);
     if (!node->States.Contains(vsHasChildren)) return;
     if (doInit) {
         if (node->ChildCount == 0) InitNodeChildren(node);
@@ -282,6 +344,7 @@ PVNode TBaseVTree::NextInSubtreeAfterChildren(PVNode top, PVNode node) {
 
 void TBaseVTree::SortTree(TColumnIndex column, TSortDirection direction, bool doInit) {
     RefuseWhileSorting();
+    OperationScope operation(*this);
     {
         UpdateCountRaise raise(*this);
         if (column > InvalidColumn) SortTreeFrom(root_, column, direction, doInit);
@@ -309,6 +372,7 @@ void TBaseVTree::EndUpdate() {
     if (updateCount_ > 0) --updateCount_;
     if (destroying_) return;
     if (updateCount_ == 0 && states_.Contains(tsUpdating)) {
+        SettleDeferredCounts();
         if (states_.Contains(tsUpdateHiddenChildrenNeeded)) {
             UpdateAllChildrenHiddenForAll();
             DoStateChange({}, {tsUpdateHiddenChildrenNeeded});
@@ -368,6 +432,7 @@ void TBaseVTree::EndSynch() {
 // initialising again
 
 void TBaseVTree::ReinitNode(PVNode node, bool recursive) {
+    OperationScope operation(*this);
     if (node != nullptr && node != root_) {
         node->States -= {vsChecking, vsCutOrCopy, vsDeleting, vsHeightMeasured};
         InitNode(node);
@@ -377,6 +442,7 @@ void TBaseVTree::ReinitNode(PVNode node, bool recursive) {
 
 void TBaseVTree::ReinitChildren(PVNode node, bool recursive) {
     if (node == nullptr) node = root_;
+    OperationScope operation(*this);
     InitNodeChildren(node);
     for (PVNode run = node->FirstChild; run != nullptr;) {
         ReinitNode(run, false);
@@ -397,6 +463,8 @@ void TBaseVTree::ResetNode(PVNode node) {
         Clear();
         return;
     }
+    RefuseFromHandler();
+    OperationScope operation(*this);
     DoReset(node);
     DeleteChildren(node, false);
     node->States -= {vsInitialized, vsChecking, vsCutOrCopy, vsDeleting, vsExpanded, vsHasChildren, vsHeightMeasured};
@@ -405,6 +473,7 @@ void TBaseVTree::ResetNode(PVNode node) {
 
 void TBaseVTree::ValidateNode(PVNode node, bool recursive) {
     if (node == nullptr) node = root_;
+    OperationScope operation(*this);
     if (!node->States.Contains(vsInitialized)) InitNode(node);
     if (!recursive) return;
     for (PVNode run = node;;) {
@@ -417,6 +486,7 @@ void TBaseVTree::ValidateNode(PVNode node, bool recursive) {
 
 void TBaseVTree::ValidateChildren(PVNode node, bool recursive) {
     if (node == nullptr) node = root_;
+    OperationScope operation(*this);
     if (HasChildrenOnDemandFor(node)) InitNodeChildren(node);
     for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) ValidateNode(child, recursive);
 }
@@ -428,6 +498,7 @@ bool TBaseVTree::HasChildrenOnDemandFor(PVNode node) {
 std::uint32_t TBaseVTree::TotalCount() {
     UpdateCountRaise raise(*this);
     ValidateNode(root_, true);
+    SettleDeferredCounts();
     return root_->TotalCount - 1;
 }
 
@@ -445,6 +516,7 @@ std::uint32_t TBaseVTree::EffectiveNodeHeight(PVNode node) {
 
 void TBaseVTree::MeasureItemHeight(PVNode node) {
     if (node->States.Contains(vsHeightMeasured)) return;
+    OperationScope operation(*this);
     node->States.Include(vsHeightMeasured);
     int height = node->NodeHeight;
     DoMeasureItem(node, height);
@@ -455,6 +527,7 @@ void TBaseVTree::ChangeNodeHeight(PVNode node, std::uint32_t value) {
     value = std::min<std::uint32_t>(value, 0xFFFF);
     if (node == nullptr || node == root_ || value == node->NodeHeight || options_->MiscOptions().Contains(toReadOnly))
         return;
+    RefuseWhileSorting();
     StopCacheValidation();
     const std::int64_t difference = static_cast<std::int64_t>(value) - node->NodeHeight;
     node->NodeHeight = static_cast<std::uint16_t>(value);

@@ -275,6 +275,24 @@ cl::TRect TBaseVTree::InvalidateNode(PVNode node) {
     return r;
 }
 
+void TBaseVTree::InvalidateRowIfShown(PVNode node) {
+    if (node == nullptr || node == root_ || updateCount_ > 0 || !HandleAllocated()) return;
+    // The rows on screen are few and found from the top one; the rows above
+    // a node far down are many, and counting them for every node selected
+    // one at a time would make a long selection quadratic. A row that is not
+    // on screen needs no painting.
+    int top = 0;
+    const int bottom = ClientHeight();
+    for (PVNode run = GetNodeAt(0, 0, true, top); run != nullptr && top < bottom;
+         run = GetNextVisibleNoInit(run, true)) {
+        if (run == node) {
+            InvalidateNode(node);
+            return;
+        }
+        top += static_cast<int>(EffectiveNodeHeight(run));
+    }
+}
+
 void TBaseVTree::InvalidateChildren(PVNode node, bool recursive) {
     if (node != nullptr && node != root_) {
         if (!node->States.Contains(vsInitialized)) InitNode(node);

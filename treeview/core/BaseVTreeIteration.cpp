@@ -321,6 +321,11 @@ PVNode TBaseVTree::FirstVisibleChild(PVNode node, bool init) {
 PVNode TBaseVTree::LastVisibleChild(PVNode node, bool init) {
     if (node == nullptr) node = root_;
     if (!node->States.Contains(vsExpanded) || !IsNodeFullyVisible(node)) return nullptr;
+    return LastVisibleChildOfShown(node, init);
+}
+
+PVNode TBaseVTree::LastVisibleChildOfShown(PVNode node, bool init) {
+    if (!node->States.Contains(vsExpanded)) return nullptr;
     PVNode result = init ? GetLastChild(node) : node->LastChild;
     if (result != nullptr && !result->States.Contains(vsVisible)) result = VisibleSibling(result, false, init);
     return result;
@@ -329,8 +334,11 @@ PVNode TBaseVTree::LastVisibleChild(PVNode node, bool init) {
 PVNode TBaseVTree::LastVisible(PVNode node, bool init, bool considerChildrenAbove) {
     PVNode result = LastVisibleChild(node, init);
     if (considerChildrenAbove && options_->PaintOptions().Contains(toChildrenAbove)) return result;
+    // Each step down is a visible child of a node on screen, so on screen
+    // itself: asking again up the whole chain at every level would make a
+    // deep chain quadratic.
     while (result != nullptr) {
-        PVNode next = LastVisibleChild(result, init);
+        PVNode next = LastVisibleChildOfShown(result, init);
         if (next == nullptr) break;
         result = next;
     }
@@ -620,6 +628,7 @@ PVNode TBaseVTree::IterateSubtree(PVNode node, const TVTGetNodeProc& callback, v
 std::uint32_t TBaseVTree::AbsoluteIndex(PVNode node) {
     std::uint32_t result = 0;
     if (node == nullptr || node == root_) return 0;
+    SettleDeferredCounts();
     while (node != root_) {
         if (!node->States.Contains(vsInitialized)) InitNode(node);
         if (node->PrevSibling != nullptr) {

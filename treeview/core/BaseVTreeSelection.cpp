@@ -38,6 +38,12 @@ void TBaseVTree::CompactSelectionArray() {
     }
 }
 
+PVNode TBaseVTree::FirstKeptSelected() const {
+    for (int i = 0; i < selectionCount_; ++i)
+        if (!IsMarked(selection_[static_cast<std::size_t>(i)])) return selection_[static_cast<std::size_t>(i)];
+    return nullptr;
+}
+
 bool TBaseVTree::FindInSelection(PVNode node, int& index, int lowBound, int highBound) const {
     const int low = lowBound < 0 ? 0 : lowBound;
     const int high = highBound < 0 ? selectionCount_ - 1 : highBound;
@@ -64,12 +70,23 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
             lastSelectionLevel_ = static_cast<std::int32_t>(GetNodeLevel(nodes[0]));
         if (count > 0 && options.Contains(toSiblingSelectConstraint) && rangeAnchor_ == nullptr)
             rangeAnchor_ = nodes[0];
+        // The anchor and the level may have moved on while nodes stayed
+        // selected (a key that moves the focus nowhere sets the anchor but
+        // clears nothing); then the nodes already selected decide, so that
+        // the constraints hold on every road.
+        PVNode selected = count > 0 ? FirstKeptSelected() : nullptr;
+        std::int32_t level = lastSelectionLevel_;
+        if (selected != nullptr && options.Contains(toLevelSelectConstraint))
+            level = static_cast<std::int32_t>(GetNodeLevel(selected));
+        PVNode siblingParent = nullptr;
+        if (options.Contains(toSiblingSelectConstraint))
+            siblingParent = selected != nullptr ? selected->Parent : rangeAnchor_->Parent;
         for (int i = 0; i < count; ++i) {
             PVNode node = nodes[i];
-            const bool rejected = node->States.Intersects({vsDisabled, vsSelected}) ||
-                                  (options.Contains(toLevelSelectConstraint) &&
-                                   static_cast<std::int32_t>(GetNodeLevel(node)) != lastSelectionLevel_) ||
-                                  (options.Contains(toSiblingSelectConstraint) && node->Parent != rangeAnchor_->Parent);
+            const bool rejected =
+                node->States.Intersects({vsDisabled, vsSelected}) ||
+                (options.Contains(toLevelSelectConstraint) && static_cast<std::int32_t>(GetNodeLevel(node)) != level) ||
+                (options.Contains(toSiblingSelectConstraint) && node->Parent != siblingParent);
             if (rejected)
                 nodes[i] = Marked(node);
             else
@@ -99,7 +116,7 @@ bool TBaseVTree::AddNodeToSelection(PVNode node) {
     if (selectionLocked_) return false;
     TNodeArray single{node};
     if (!AddToSelectionInternal(single, 1, false)) return false;
-    InvalidateNode(node);
+    InvalidateRowIfShown(node);
     NotifyChange(node);
     return true;
 }
@@ -231,7 +248,7 @@ void TBaseVTree::SetNodeSelected(PVNode node, bool value) {
         RemoveNodeFromSelection(node);
         if (selectionCount_ == 0) ResetSelectionAnchor();
     }
-    if (IsNodeFullyVisible(node)) InvalidateNode(node);
+    if (IsNodeFullyVisible(node)) InvalidateRowIfShown(node);
 }
 
 bool TBaseVTree::IsMouseSelecting() const {
@@ -327,6 +344,7 @@ void TBaseVTree::UnselectNodeRange(PVNode startNode, PVNode endNode) {
 bool TBaseVTree::ChangeFocusedNode(PVNode node, bool ask) {
     if (states_.Contains(tsEditing) && !EndEditNode()) return false;
     if (node == root_) node = nullptr;
+    OperationScope operation(*this);
     bool changed = false;
     if (node != focusedNode_ && (!ask || DoFocusChanging(focusedNode_, node, focusedColumn_, focusedColumn_))) {
         PVNode old = focusedNode_;

@@ -216,6 +216,8 @@ void TBaseVTree::PrepareWritableSubtree(PVNode node) {
 }
 
 void TBaseVTree::SaveToStream(cl::Stream& stream, PVNode node) {
+    RefuseWhileSorting();
+    OperationScope operation(*this);
     if (node != nullptr && node != root_)
         PrepareWritableSubtree(node);
     else
@@ -320,6 +322,7 @@ void TBaseVTree::LoadFromStream(cl::Stream& stream) {
     const std::int64_t count = CheckTreeStream(stream, version);
     Clear();
     UpdateBlock update(*this);
+    OperationScope operation(*this);
     ReadNodeBlocksAsChildren(stream, version, count, root_);
     DoNodeCopied(nullptr);
 }
@@ -335,6 +338,7 @@ void TBaseVTree::AddFromStream(cl::Stream& stream, PVNode targetNode) {
     const std::int64_t count = CheckTreeStream(stream, version);
     if (targetNode == nullptr) targetNode = root_;
     UpdateBlock update(*this);
+    OperationScope operation(*this);
     ReadNodeBlocksAsChildren(stream, version, count, targetNode);
     DoNodeCopied(targetNode == root_ ? nullptr : targetNode);
 }

@@ -13,6 +13,8 @@ void TBaseVTree::MoveNodesFrom(TBaseVTree& source, TNodeArray nodes, PVNode targ
     // Each node goes right before the target, after it or to the front: in
     // those modes the last goes first, so that the order is kept.
     if (mode != amInsertBefore && mode != amAddChildLast) std::reverse(nodes.begin(), nodes.end());
+    OperationScope operation(*this);
+    OperationScope sourceOperation(source);
     for (PVNode node : nodes) {
         if (target == node || HasAsParent(target, node)) continue;
         // Moved, the node is no longer the clipboard's: a later cut of this
@@ -31,6 +33,7 @@ void TBaseVTree::WriteNodeBlocks(cl::Stream& stream, const TNodeArray& nodes) {
 void TBaseVTree::InsertNodeBlocks(const cl::astring& blocks, PVNode target, TVTNodeAttachMode mode,
                                   TChangeReason reason) {
     CheckNodeBlocks(blocks);
+    OperationScope operation(*this);
     cl::ReadOnlyMemoryStream stream(blocks);
     while (stream.Remaining() > 0) {
         PVNode node = NewNodeRecord();

@@ -190,6 +190,14 @@ void TBaseVTree::SetBottomSpace(std::uint32_t value) {
 void TBaseVTree::PropagateTotalCount(PVNode node, std::int64_t value, bool relative) {
     const std::int64_t difference = relative ? value : value - node->TotalCount;
     if (difference == 0) return;
+    if (states_.Contains(tsUpdating)) {
+        // Inside an update the ancestors' counts wait for its end, which
+        // counts the whole tree once: a deep chain built in one update then
+        // costs one step per node, not one per level for every node.
+        node->TotalCount = static_cast<std::uint32_t>(node->TotalCount + difference);
+        countsDeferred_ = true;
+        return;
+    }
     for (PVNode run = node;; run = run->Parent) {
         run->TotalCount = static_cast<std::uint32_t>(run->TotalCount + difference);
         if (run == root_) break;
@@ -246,6 +254,7 @@ void TBaseVTree::RecomputeScrollRanges() {
 // initialisation
 
 void TBaseVTree::InitNode(PVNode node) {
+    OperationScope operation(*this);
     node->States.Include(vsInitialized);
     TVNodeInitStates initStates;
     DoInitNode(node->Parent == root_ ? nullptr : node->Parent, node, initStates);
@@ -266,6 +275,7 @@ void TBaseVTree::InitNode(PVNode node) {
 
 void TBaseVTree::InitNodeChildren(PVNode node) {
     if (node == nullptr || node == root_ || !node->States.Contains(vsHasChildren)) return;
+    OperationScope operation(*this);
     std::uint32_t count = node->ChildCount;
     DoInitChildren(node, count);
     if (count > 0) {
@@ -292,6 +302,8 @@ void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
         return;
     }
     if (newCount == node->ChildCount) return;
+    if (newCount > node->ChildCount) RefuseUnderDeletedNode(node);
+    OperationScope operation(*this);
     StopCacheValidation();
     if (newCount > node->ChildCount) {
         std::uint32_t index = AppendedChildIndex(node);
@@ -353,6 +365,8 @@ void TBaseVTree::SetRootNodeCount(std::uint32_t value) {
 
 void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target, TVTNodeAttachMode mode) {
     target.RefuseWhileSorting();
+    if (mode != amNoWhere)
+        RefuseUnderDeletedNode(mode == amInsertBefore || mode == amInsertAfter ? destination->Parent : destination);
     target.StopCacheValidation();
     PVNode parent = nullptr;
     switch (mode) {
@@ -487,6 +501,7 @@ void TBaseVTree::StoreInitialUserData(PVNode node, void* userData) {
 PVNode TBaseVTree::AddChild(PVNode parent, void* userData) {
     if (options_->MiscOptions().Contains(toReadOnly)) return nullptr;
     RefuseWhileSorting();
+    OperationScope operation(*this);
     CancelEditNode();
     if (parent == nullptr) parent = root_;
     if (!parent->States.Contains(vsInitialized)) InitNode(parent);
@@ -516,6 +531,7 @@ PVNode TBaseVTree::AddChild(PVNode parent, void* userData) {
 PVNode TBaseVTree::InsertNode(PVNode node, TVTNodeAttachMode mode, void* userData) {
     if (mode == amNoWhere) return nullptr;
     RefuseWhileSorting();
+    OperationScope operation(*this);
     CancelEditNode();
     if (node == nullptr) node = root_;
     StopCacheValidation();
@@ -554,6 +570,8 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex) {
     cl::Assert(!states_.Contains(tsIterating), u"Deleting nodes during tree iteration leads to invalid pointers.");
     cl::Assert(freeingDepth_ == 0, u"Deleting nodes while a node is being freed leads to invalid pointers.");
     RefuseWhileSorting();
+    RefuseFromHandler();
+    OperationScope operation(*this);
     DeletionScope deletion(*this);
     PVNode parent = node->Parent;
     const bool parentClearing = parent->States.Contains(vsClearing);
@@ -598,6 +616,7 @@ void TBaseVTree::DoFreeNode(PVNode node) {
     const bool announce = OnFreeNode && node->States.Intersects({vsInitialized, vsInitialUserData});
     try {
         if (announce) {
+            HandlerScope handler;
             // A handler must not delete nodes: the deletion under way still
             // holds links to them.
             ++freeingDepth_;
@@ -634,6 +653,8 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren) {
     cl::Assert(!states_.Contains(tsIterating), u"Deleting nodes during tree iteration leads to invalid pointers.");
     cl::Assert(freeingDepth_ == 0, u"Deleting nodes while a node is being freed leads to invalid pointers.");
     RefuseWhileSorting();
+    RefuseFromHandler();
+    OperationScope operation(*this);
     DeletionScope deletion(*this);
     const std::int32_t oldOffsetX = effectiveOffsetX_;
     const std::int32_t oldOffsetY = offsetY_;
@@ -711,7 +732,11 @@ void TBaseVTree::ResetNodeReferences() {
 void TBaseVTree::Clear() {
     if (options_->MiscOptions().Contains(toReadOnly) && !destroying_) return;
     RefuseWhileSorting();
+    RefuseFromHandler();
     UpdateBlock update(*this);
+    // Declared after the update: the events of its end come once the
+    // clearing is over.
+    OperationScope operation(*this);
     StopCacheValidation();
     if (states_.Contains(tsEditing)) CancelEditNode();
     if (states_.Intersects({tsCutPending, tsCopyPending})) DoStateChange({}, {tsCutPending, tsCopyPending});
@@ -726,7 +751,9 @@ void TBaseVTree::Clear() {
 void TBaseVTree::DeleteSelectedNodes() {
     if (selectionCount_ == 0 || options_->MiscOptions().Contains(toReadOnly)) return;
     RefuseWhileSorting();
+    RefuseFromHandler();
     UpdateBlock update(*this);
+    OperationScope operation(*this);
     TNodeArray nodes = GetSortedSelection(true);
     for (std::size_t i = nodes.size(); i-- > 1;) DeleteNode(nodes[i], nodes[i - 1]->Parent != nodes[i]->Parent);
     DeleteNode(nodes[0], true);
@@ -766,6 +793,10 @@ void TBaseVTree::MoveTo(PVNode source, PVNode target, TVTNodeAttachMode mode, bo
     ResolveTarget(*this, target, mode, targetTree);
     RefuseWhileSorting();
     targetTree->RefuseWhileSorting();
+    RefuseFromHandler();
+    targetTree->RefuseFromHandler();
+    OperationScope operation(*this);
+    OperationScope targetOperation(*targetTree);
     if (!target->States.Contains(vsInitialized))
         targetTree->InitNode(target);
     else if (target->States.Contains(vsHasChildren) && target->ChildCount == 0)
@@ -834,6 +865,8 @@ PVNode TBaseVTree::CopyTo(PVNode source, PVNode target, TVTNodeAttachMode mode, 
     ResolveTarget(*this, target, mode, targetTree);
     if (targetTree->options_->MiscOptions().Contains(toReadOnly)) return nullptr;
     targetTree->RefuseWhileSorting();
+    OperationScope operation(*this);
+    OperationScope targetOperation(*targetTree);
     PVNode lastKept = TransferNodes(source, *targetTree, target, mode, childrenOnly, true);
     targetTree->MarkCacheInvalid();
     if (targetTree->updateCount_ == 0) {

@@ -356,6 +356,8 @@ public:
     void InvalidateChildren(PVNode node, bool recursive);
     void InvalidateColumn(TColumnIndex column);
     virtual void InvalidateToBottom(PVNode node);
+    // InvalidateNode for a row that is on screen; nothing for one that is not.
+    void InvalidateRowIfShown(PVNode node);
     void RepaintNode(PVNode node);
 
     // The text and its rectangle of a node's cell; empty in the base tree.
@@ -370,6 +372,22 @@ public:
     const TCache& PositionCache() const { return positionCache_; }
 
     // --- events ---
+    // One rule holds for every event below. While the tree runs one of its
+    // operations (deleting, moving, copying, expanding or collapsing,
+    // checking, initialising, measuring, resetting, sorting, reading or
+    // writing a stream, moving the focus) it still holds node pointers when
+    // it calls a handler and goes on with them afterwards. So a handler
+    // called from inside an operation may not delete or move nodes of any
+    // tree that is in the middle of an operation, and no one may make or
+    // sort nodes under a node being deleted: the call raises EVTreeError and
+    // changes nothing.
+    // Everything else a handler may do. Events fired once the operations are
+    // over (OnChange and OnStructureChange at the end of the outermost
+    // update, by their delay timer or for a change made outside any
+    // operation) may change the structure as they like. A compare handler
+    // may not change anything the tree's counts are made of (nodes, their
+    // links, expansion, visibility, heights), nor save the tree, since the
+    // sorted list is in pieces while it runs.
     TVTGetNodeDataSizeEvent OnGetNodeDataSize;
     TVTInitNodeEvent OnInitNode;
     TVTInitChildrenEvent OnInitChildren;
@@ -411,6 +429,35 @@ public:
     static constexpr int SearchTimer = 7;
 
 protected:
+    // An operation of the tree under way, and a handler called: see the rule
+    // at the events. Nested operations and handlers stack.
+    class OperationScope {
+    public:
+        explicit OperationScope(TBaseVTree& tree);
+        ~OperationScope();
+        OperationScope(const OperationScope&) = delete;
+        OperationScope& operator=(const OperationScope&) = delete;
+
+    private:
+        TBaseVTree& tree_;
+    };
+    class HandlerScope {
+    public:
+        HandlerScope();
+        ~HandlerScope();
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+    private:
+        TBaseVTree* busy_;
+    };
+    // Raises EVTreeError when a handler called from inside a running
+    // operation of this tree asks for a delete or a move.
+    void RefuseFromHandler() const;
+    // Raises EVTreeError for nodes to be made or sorted under a node being
+    // deleted.
+    static void RefuseUnderDeletedNode(PVNode parent);
+
     // The drag target the window's drag handling follows.
     void SetDropTargetNode(PVNode node) { dropTargetNode_ = node; }
     PVNode LastLibDragTarget() const { return lastLibDragTarget_; }
@@ -653,6 +700,25 @@ private:
         TBaseVTree& tree_;
     };
 
+    // A whole-subtree expansion or collapse: the toggles inside it leave the
+    // totals and the visible count alone (each would walk the ancestor chain)
+    // and the end of the outermost one counts them once for the whole tree.
+    class DeferredTotals {
+    public:
+        explicit DeferredTotals(TBaseVTree& tree);
+        ~DeferredTotals();
+        DeferredTotals(const DeferredTotals&) = delete;
+        DeferredTotals& operator=(const DeferredTotals&) = delete;
+
+    private:
+        TBaseVTree& tree_;
+        bool outer_;
+    };
+    void RecomputeTotalHeights();
+    void WalkChildrenFirst(const std::function<void(PVNode)>& visit);
+    // The counts an update left to its end, counted now.
+    void SettleDeferredCounts();
+
     // Marks a running deletion; handler errors inside it wait for Finish.
     class DeletionScope {
     public:
@@ -701,12 +767,16 @@ private:
     // moved until the list is whole again.
     void RefuseWhileSorting() const;
     bool AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained);
+    // A selected node whose entry is not marked for removal, or nil.
+    PVNode FirstKeptSelected() const;
     PVNode NextNoInitSkippingSubtree(PVNode node) const;
     PVNode FindFlagged(PVNode node, const std::function<bool(PVNode)>& test, bool considerChildrenAbove, bool forward);
     PVNode NextVisibleWalk(PVNode node, bool init, bool considerChildrenAbove);
     PVNode VisibleSibling(PVNode node, bool forward, bool init);
     PVNode FirstVisibleChild(PVNode node, bool init);
     PVNode LastVisibleChild(PVNode node, bool init);
+    // The last visible child of a node known to be on screen.
+    PVNode LastVisibleChildOfShown(PVNode node, bool init);
     PVNode LastVisible(PVNode node, bool init, bool considerChildrenAbove);
     PVNode NextVisibleAfterSubtree(PVNode node, bool init);
     PVNode PreviousVisibleBefore(PVNode node, bool init);
@@ -788,6 +858,13 @@ private:
     int deletionDepth_ = 0;
     int freeingDepth_ = 0;
     int sortingDepth_ = 0;
+    // Operations of this tree under way, handlers running inside operations
+    // of this tree, and the tree below this one among the busy trees.
+    bool totalsDeferred_ = false;
+    bool countsDeferred_ = false;
+    int operationDepth_ = 0;
+    int handlerLock_ = 0;
+    TBaseVTree* busyBelow_ = nullptr;
     int readDepth_ = 0;
     std::exception_ptr deferredError_;
     cl::ustring accessibleName_;

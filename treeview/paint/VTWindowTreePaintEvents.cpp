@@ -93,7 +93,8 @@ void TVTWindowTree::DoGetLineStyle(const TVTLinePattern*& bits) {
 }
 
 bool TVTWindowTree::DoGetCellIsEmpty(PVNode node, TColumnIndex column) {
-    bool isEmpty = false;
+    // A cell counts as empty until the application says it holds something.
+    bool isEmpty = true;
     if (OnGetCellIsEmpty) OnGetCellIsEmpty(*this, node, column, isEmpty);
     return isEmpty;
 }

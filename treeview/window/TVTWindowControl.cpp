@@ -90,6 +90,7 @@ void TVTWindowControl::CreateParams(cl::TCreateParams& params) {
     } else {
         params.Style &= ~WS_BORDER;
     }
+    AddBiDiModeExStyle(params.ExStyle);
 }
 
 void TVTWindowControl::Notification(cl::TComponent* component, cl::TOperation operation) {

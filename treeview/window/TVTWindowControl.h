@@ -33,13 +33,6 @@ public:
     void DestroyTreeWindow();
     void RecreateTreeWindow() { RecreateWnd(); }
 
-    // The reading order and alignment the tree runs in. The class library's
-    // controls answer left to right whatever their mode, the program having
-    // no right-to-left language; a tree follows its own mode, so that a tree
-    // set up right to left runs its mirrored offsets, keys and painting.
-    bool UseRightToLeftReading() const noexcept { return BiDiMode() != cl::bdLeftToRight; }
-    bool UseRightToLeftAlignment() const noexcept { return BiDiMode() == cl::bdRightToLeft; }
-
     // --- painting
     void InvalidateClientRect(const cl::TRect& rect, bool erase);
     void RedrawNow(const cl::TRect& rect);

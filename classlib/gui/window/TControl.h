@@ -224,9 +224,13 @@ public:
     void SetBiDiMode(TBiDiMode mode);
     bool ParentBiDiMode() const noexcept { return parentBiDiMode_; }
     void SetParentBiDiMode(bool value);
-    bool UseRightToLeftAlignment() const noexcept { return false; }
-    bool UseRightToLeftReading() const noexcept { return false; }
-    bool UseRightToLeftScrollBar() const noexcept { return false; }
+    // What the reading mode asks of the control: mirrored alignment, right-to-
+    // left reading, the vertical scroll bar on the left.
+    bool UseRightToLeftAlignment() const noexcept { return biDiMode_ == bdRightToLeft; }
+    bool UseRightToLeftReading() const noexcept { return biDiMode_ != bdLeftToRight; }
+    bool UseRightToLeftScrollBar() const noexcept {
+        return biDiMode_ == bdRightToLeft || biDiMode_ == bdRightToLeftNoAlign;
+    }
     // DrawText flags for the reading order: none for left-to-right.
     UINT DrawTextBiDiModeFlags(UINT flags) const noexcept { return flags; }
     TControlStyle ControlStyle() const noexcept { return controlStyle_; }

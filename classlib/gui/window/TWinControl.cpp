@@ -131,6 +131,13 @@ void TWinControl::CreateParams(TCreateParams& p) {
     p.WndParent = Parent() ? Parent()->Handle() : parentWindow_;
     if (!p.WndParent) p.Style &= ~WS_CHILD;
     p.WinClassName = ustring(ClassName());
+    AddBiDiModeExStyle(p.ExStyle);
+}
+
+void TWinControl::AddBiDiModeExStyle(DWORD& exStyle) const {
+    if (UseRightToLeftReading()) exStyle |= WS_EX_RTLREADING;
+    if (UseRightToLeftScrollBar()) exStyle |= WS_EX_LEFTSCROLLBAR;
+    if (UseRightToLeftAlignment()) exStyle |= WS_EX_RIGHT;
 }
 
 void TWinControl::RegisterWindowClass(TCreateParams& p) {

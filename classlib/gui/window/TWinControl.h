@@ -175,6 +175,9 @@ public:
 
 protected:
     virtual void CreateParams(TCreateParams& params);
+    // The extended styles of the reading mode (right-to-left reading, the
+    // vertical bar on the left, right alignment); CreateParams adds them.
+    void AddBiDiModeExStyle(DWORD& exStyle) const;
     virtual void CreateWnd();
     virtual void DestroyWnd();
     // After the window exists (and its children): set-up that needs it.

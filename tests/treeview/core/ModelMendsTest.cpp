@@ -81,6 +81,50 @@ TEST(ModelMendsTest, ACompareHandlerCannotChangeTheTreeItSorts) {
     }
 }
 
+TEST(ModelMendsTest, ACompareHandlerCannotChangeWhatTheCountsAreMadeOf) {
+    // The visible count and the heights are summed over the sibling list the
+    // sort has in pieces: a node expanded, collapsed, hidden or resized from
+    // the handler would be counted against a list that is not there, and a
+    // stream written from it would not read back.
+    struct Case {
+        const char* name;
+        std::function<void(ProbeTree&, PVNode)> change; // on c, expanded before the sort
+    };
+    const Case cases[] = {
+        {"collapsing a node", [](ProbeTree& t, PVNode c) { t.ToggleNode(c); }},
+        {"expanding a node", [](ProbeTree& t, PVNode c) { t.ToggleNode(c->NextSibling); }},
+        {"hiding a node", [](ProbeTree& t, PVNode c) { t.SetVisible(c, false); }},
+        {"changing a row height", [](ProbeTree& t, PVNode c) { t.SetNodeHeight(c, 40); }},
+        {"saving the tree", [](ProbeTree& t, PVNode) {
+             cl::MemoryStream stream;
+             t.SaveToStream(stream);
+         }},
+    };
+    for (const Case& c : cases) {
+        ProbeTree tree;
+        tree.SetNodeDataSize(sizeof(void*));
+        const std::vector<PVNode> nodes = BuildOutline(tree, "c(xy)b(z)a");
+        PVNode first = nodes[0];
+        tree.SetExpanded(first, true);
+        bool changed = false;
+        tree.OnCompareNodes = [&](TBaseVTree&, PVNode a, PVNode b, TColumnIndex, int& result) {
+            if (!changed) {
+                changed = true;
+                c.change(tree, first);
+            }
+            result = NameOf(tree, a) - NameOf(tree, b);
+        };
+        EXPECT_THROW(tree.Sort(nullptr, NoColumn, sdAscending, false), cl::EAssertionFailed) << c.name;
+        EXPECT_EQ(OutlineOf(tree), "c(xy)b(z)a") << c.name;
+        EXPECT_EQ(tree.VisibleCount(), 5u) << c.name;
+        EXPECT_TRUE(TreeInvariantsHold(tree)) << c.name;
+        tree.OnCompareNodes = nullptr;
+        EXPECT_NO_THROW(c.change(tree, first)) << c.name;
+        EXPECT_TRUE(TreeInvariantsHold(tree)) << c.name;
+        tree.ForgetHandlers();
+    }
+}
+
 TEST(ModelMendsTest, AHeaderLoadThatFailsPartWayKeepsTheColumns) {
     ProbeTree source;
     source.Header().Columns().Add();

@@ -502,3 +502,26 @@ TEST_F(NodeStoreTest, ARootCountGrownAndShrunkKeepsTheDataOfTheNodesThatStay) {
     EXPECT_EQ(left, (std::vector<std::uintptr_t>{1, 3, 4, 5}));
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
+
+TEST(NodeCountsTest, CountsLeftToTheEndOfAnUpdateAreThereWhenAskedAndWhenItEnds) {
+    // A chain and a few siblings made, moved and deleted inside one update:
+    // what asks for the counts inside it gets them exact, and the update's
+    // end leaves every total as a walk of the tree counts it.
+    ProbeTree tree;
+    tree.BeginUpdate();
+    PVNode top = tree.AddChild(nullptr);
+    PVNode node = top;
+    for (int i = 0; i < 200; ++i) node = tree.AddChild(node);
+    PVNode sibling = tree.AddChild(nullptr);
+    EXPECT_EQ(tree.AbsoluteIndex(sibling), 201u);
+    tree.AddChild(sibling);
+    tree.MoveTo(node, sibling, amAddChildFirst, false);
+    EXPECT_EQ(tree.AbsoluteIndex(sibling), 200u);
+    tree.DeleteNode(top->FirstChild->FirstChild);
+    EXPECT_EQ(tree.TotalCount(), 5u);
+    tree.AddChild(top);
+    tree.EndUpdate();
+    EXPECT_EQ(tree.RootNode()->TotalCount, 7u);
+    EXPECT_EQ(top->TotalCount, 3u);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+}

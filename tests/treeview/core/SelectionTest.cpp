@@ -63,6 +63,33 @@ TEST_F(SelectionTest, RangesUnderTheConstraints) {
     }
 }
 
+TEST_F(SelectionTest, WhatIsSelectedDecidesWhenTheAnchorOrTheLevelMovedOn) {
+    // A key that moves the focus nowhere sets the anchor and the level to
+    // the focused node but leaves the selection: b stays selected while the
+    // anchor is a top-level node.
+    struct Case {
+        const char* name;
+        TVTSelectionOptions options;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"siblings of what is selected", {toMultiSelect, toSiblingSelectConstraint}, "abc"},
+        {"the level of what is selected", {toMultiSelect, toLevelSelectConstraint}, "abcde"},
+    };
+    for (const Case& c : cases) {
+        tree.ClearSelection();
+        tree.TreeOptions().SetSelectionOptions(c.options);
+        tree.SetSelected(Node('b'), true);
+        tree.SetRangeAnchor(Node('B'));
+        tree.SetLastSelectionLevel(0);
+        tree.SelectAll(false);
+        EXPECT_EQ(SelectedNames(), c.expected) << c.name;
+        tree.SetSelected(Node('A'), true);
+        EXPECT_FALSE(tree.Selected(Node('A'))) << c.name;
+        EXPECT_TRUE(TreeInvariantsHold(tree)) << c.name;
+    }
+}
+
 TEST_F(SelectionTest, DisabledOrSelectedNodesAddNothingAndAnnounceNothing) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     Node('a')->States.Include(vsDisabled);

@@ -29,6 +29,8 @@ public:
     using TBaseVTree::RemoveNodeFromSelection;
     using TBaseVTree::ReserveInternalNodeData;
     using TBaseVTree::SelectNodeRange;
+    using TBaseVTree::SetLastSelectionLevel;
+    using TBaseVTree::SetRangeAnchor;
     using TBaseVTree::TBaseVTree;
     using TBaseVTree::ToggleNodeRange;
     using TBaseVTree::UnselectNodeRange;

@@ -110,6 +110,24 @@ TEST_F(KeyboardTest, KeySequencesMoveTheFocusAndTheSelection) {
     }
 }
 
+TEST_F(KeyboardTest, TheSiblingConstraintHoldsWhenAKeyMovesTheAnchorButNotTheSelection) {
+    using cl::ssCtrl;
+    using cl::ssShift;
+    // A, B with its child b1, C. Left on C moves nothing and clears nothing
+    // but sets the anchor to C while b1 stays selected; Ctrl+A then must not
+    // add A, B and C, whose parent is not b1's.
+    KeyTree& t = MakeTree({u"A", u"B", u"C"});
+    t.TreeOptions().SetSelectionOptions(t.TreeOptions().SelectionOptions() +
+                                        TVTSelectionOptions{toMultiSelect, toSiblingSelectConstraint});
+    PVNode b1 = t.AddChild(t.Row(1));
+    const std::vector<Key> keys{{VK_HOME, {}},  {VK_DOWN, {}}, {VK_RIGHT, {}},      {VK_RIGHT, {}},
+                                {VK_END, {ssCtrl, ssShift}}, {VK_LEFT, {}}, {'A', {ssCtrl}}};
+    for (const Key& key : keys) Press(t, key);
+    EXPECT_EQ(t.FocusedNode(), t.Row(3));
+    ASSERT_EQ(t.SelectedCount(), 1);
+    EXPECT_EQ(t.GetFirstSelected(), b1);
+}
+
 TEST_F(KeyboardTest, CtrlHomeScrollsToTheTopWithoutMovingTheFocus) {
     std::vector<std::u16string> texts(60, u"row");
     KeyTree& t = MakeTree(texts);

@@ -36,6 +36,7 @@ constexpr TColor LineColor = 0x0000C0;
 // hook a test reaches.
 class BandTree : public TVTWindowTree {
 public:
+    using TVTWindowTree::DoGetCellIsEmpty;
     using TVTWindowTree::FontChanged;
     using TVTWindowTree::HookFontChange;
     using TVTWindowTree::SetFontChanged;
@@ -287,6 +288,28 @@ TEST_F(PaintEdgeCasesTest, TheAutoResizedLastColumnHasNoVerticalGridLine) {
         EXPECT_EQ(grid, shot.Pixel(99, 151));
         EXPECT_EQ(autoResize ? White : grid, shot.Pixel(239, 1));
         EXPECT_EQ(autoResize ? White : grid, shot.Pixel(239, 151));
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, ACellIsEmptyUntilTheApplicationSaysItHoldsSomething) {
+    struct Case {
+        const char* name;
+        bool assigned;
+        bool answer; // what an assigned handler leaves, when it sets anything
+        bool handlerSets;
+        bool empty;
+    };
+    for (const Case& c : {Case{"no handler", false, false, false, true},
+                          Case{"handler leaves the preset", true, false, false, true},
+                          Case{"handler says it holds something", true, false, true, false},
+                          Case{"handler says empty", true, true, true, true}}) {
+        SCOPED_TRACE(c.name);
+        BandTree& tree = MakeTree();
+        if (c.assigned)
+            tree.OnGetCellIsEmpty = [&c](TBaseVTree&, PVNode, TColumnIndex, bool& isEmpty) {
+                if (c.handlerSets) isEmpty = c.answer;
+            };
+        EXPECT_EQ(c.empty, tree.DoGetCellIsEmpty(tree.GetFirst(), 1));
     }
 }
 

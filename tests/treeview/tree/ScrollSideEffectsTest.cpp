@@ -6,6 +6,9 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
+#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
@@ -99,6 +102,39 @@ TEST(ScrollSideEffectsTest, ARightToLeftTreeShowsTheRightEndAtOffsetZero) {
     wide.Scroll(SB_PAGERIGHT);
     EXPECT_EQ(tree.OffsetX(), 0);
     EXPECT_EQ(wide.BarPosition(), hidden);
+}
+
+TEST(ScrollSideEffectsTest, ARightToLeftTreeHasItsVerticalBarOnTheLeft) {
+    // The class library gives a window the extended styles of its reading
+    // mode: a tree that reads right to left has its vertical bar on the left,
+    // where the client area then starts.
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft);
+        std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(320, 240));
+        TVTWindowTree tree;
+        tree.SetBounds(10, 10, 200, 150);
+        if (rightToLeft) tree.SetBiDiMode(cl::bdRightToLeft);
+        tree.SetParent(form.get());
+        form->Show();
+        tree.HandleNeeded();
+        tree.SetRootNodeCount(40);
+        const LONG_PTR exStyle = ::GetWindowLongPtrW(tree.Handle(), GWL_EXSTYLE);
+        EXPECT_EQ((exStyle & WS_EX_LEFTSCROLLBAR) != 0, rightToLeft);
+        EXPECT_EQ((exStyle & WS_EX_RTLREADING) != 0, rightToLeft);
+        RECT window{};
+        ::GetWindowRect(tree.Handle(), &window);
+        POINT clientOrigin{0, 0};
+        ::ClientToScreen(tree.Handle(), &clientOrigin);
+        const int border = ::GetSystemMetrics(SM_CXEDGE);
+        const int bar = ::GetSystemMetrics(SM_CXVSCROLL);
+        EXPECT_EQ(clientOrigin.x - window.left, rightToLeft ? border + bar : border);
+        EXPECT_EQ(window.right - (clientOrigin.x + tree.ClientWidth()), rightToLeft ? border : border + bar);
+        wintest::WaitUntilStill(form->Handle());
+        testing_support::ScreenCapture::FromWindow(form->Handle())
+            .SavePng(testing_support::ScreenshotPath(rightToLeft ? "treeview/bar-right-to-left.png"
+                                                                 : "treeview/bar-left-to-right.png"));
+        tree.SetParent(nullptr);
+    }
 }
 
 TEST(ScrollSideEffectsTest, TheWheelAndTheEdgeScrollGoTheOtherWayRightToLeft) {
