@@ -54,7 +54,9 @@ void TbsSkinMenuButton::ImagesMenuClosed() {
     MenuClosed();
 }
 
+// The frames a hover started stop: the button shows pressed while its menu is open.
 void TbsSkinMenuButton::DropDown() {
+    Core().Frames().Stop();
     if (!Down()) SetDown(true);
     menuTracked_ = true;
     TrackMenu();
@@ -152,7 +154,7 @@ void TbsSkinMenuButton::DrawMarker(skincore::TbsBitmap& target, const cl::TRect&
     const skincore::TbsSkinPicture* picture = Binding().Picture();
     const bool pressed = (down && mouseIn) || menuTracked_;
     if (e != nullptr && picture != nullptr && DrawMenuMarker(target, area, *e, *picture, mouseIn, pressed)) return;
-    skincore::DrawDropDownArrow(target.Canvas(), area, SkinFontColor(pressed, true));
+    skincore::DrawDropDownArrow(target.Canvas(), area, Core().FontColor(pressed, true));
 }
 
 void TbsSkinMenuButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
@@ -160,20 +162,20 @@ void TbsSkinMenuButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::T
     if (skinmodel::DrawsOwnMenuFace(name)) {
         const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(menuTracked_, down, mouseIn);
         const bool stretched = name == u"toolbutton" || name == u"bigtoolbutton";
-        ComposeMenuFace(target, Binding(), Rects(), look, trackButtonMode_, {Width(), Height()}, stretched);
+        ComposeMenuFace(target, Binding(), Core().Rects(), look, trackButtonMode_, {Width(), Height()}, stretched);
         Binding().Sizing().CalcSize({Width(), Height()});
         cl::TRect client = Binding().Sizing().Sized().ClRect;
         DrawMarker(target, client, down, mouseIn);
         client.Right -= skinmodel::kMenuTrackWidth;
-        DrawFaceContent(target, client, look.Font == skinmodel::PartLook::Down,
+        Core().DrawFaceContent(target, client, look.Font == skinmodel::PartLook::Down,
                         look.Font != skinmodel::PartLook::Normal);
         return;
     }
     const skincore::TbsSkinPicture* picture = Binding().Picture();
-    if (menuTracked_ && trackButtonMode_ && !trackButtonRect_.IsEmpty() && !Rects().DownSkinRect.IsEmpty() &&
+    if (menuTracked_ && trackButtonMode_ && !trackButtonRect_.IsEmpty() && !Core().Rects().DownSkinRect.IsEmpty() &&
         picture != nullptr) {
-        TbsSkinButton::DrawButtonImage(target, MenuPartRect(Rects(), skinmodel::PartLook::Hot), false, true);
-        DrawPressedTrackPart(target, *picture, Rects(), trackButtonRect_, TrackRect());
+        TbsSkinButton::DrawButtonImage(target, MenuPartRect(Core().Rects(), skinmodel::PartLook::Hot), false, true);
+        DrawPressedTrackPart(target, *picture, Core().Rects(), trackButtonRect_, TrackRect());
         return;
     }
     TbsSkinButton::DrawButtonImage(target, rect, down, mouseIn);
@@ -189,8 +191,8 @@ void TbsSkinMenuButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     skincore::DrawDropDownArrow(
         canvas, cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
         cl::clBtnText);
-    DrawCaption(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy),
-                Enabled() ? DefaultFont().Color() : cl::clBtnShadow);
+    Core().DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy),
+                Enabled() ? DefaultFont().Color() : cl::clBtnShadow, false, false);
 }
 
 } // namespace skincontrols

@@ -132,14 +132,14 @@ void TbsSkinMenuSpeedButton::DrawMarker(skincore::TbsBitmap& target, const cl::T
                                         bool flat) {
     const bool pressed = (down && mouseIn) || MenuTracked();
     if (DrawStandardArrow) {
-        skincore::DrawArrow(target.Canvas(), area, FontColorFor(pressed, mouseIn), ArrowType);
+        skincore::DrawArrow(target.Canvas(), area, Core().FontColor(pressed, mouseIn), ArrowType);
         return;
     }
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();
     if (e != nullptr && picture != nullptr && DrawMenuMarker(target, area, *e, *picture, mouseIn, pressed, flat))
         return;
-    skincore::DrawDropDownArrow(target.Canvas(), area, FontColorFor(pressed, true));
+    skincore::DrawDropDownArrow(target.Canvas(), area, Core().FontColor(pressed, true));
 }
 
 void TbsSkinMenuSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down,
@@ -152,7 +152,7 @@ void TbsSkinMenuSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const 
     if (skinmodel::DrawsOwnMenuFace(name)) {
         const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(MenuTracked(), down, mouseIn);
         const bool stretched = name == u"toolbutton" || name == u"bigtoolbutton";
-        ComposeMenuFace(target, Binding(), Rects(), look, trackButtonMode_, {Width(), Height()}, stretched);
+        ComposeMenuFace(target, Binding(), Core().Rects(), look, trackButtonMode_, {Width(), Height()}, stretched);
         Binding().Sizing().CalcSize({Width(), Height()});
         cl::TRect client = Binding().Sizing().Sized().ClRect;
         DrawMarker(target, cl::Rect(client.Right - skinmodel::kMenuTrackWidth, client.Top, client.Right, client.Bottom),
@@ -160,14 +160,14 @@ void TbsSkinMenuSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const 
         client.Right -= skinmodel::kMenuTrackWidth;
         const bool faceDown = look.Font == skinmodel::PartLook::Down;
         const bool faceHot = look.Font != skinmodel::PartLook::Normal;
-        DrawContent(target.Canvas(), client, FontColorFor(faceDown, faceHot), faceDown, faceHot);
+        Core().DrawContent(target.Canvas(), client, Core().FontColor(faceDown, faceHot), faceDown, faceHot);
         return;
     }
     const skincore::TbsSkinPicture* picture = Binding().Picture();
-    if (MenuTracked() && trackButtonMode_ && !trackButtonRect_.IsEmpty() && !Rects().DownSkinRect.IsEmpty() &&
+    if (MenuTracked() && trackButtonMode_ && !trackButtonRect_.IsEmpty() && !Core().Rects().DownSkinRect.IsEmpty() &&
         picture != nullptr) {
-        TbsSkinSpeedButton::DrawButtonImage(target, MenuPartRect(Rects(), skinmodel::PartLook::Hot), false, true);
-        DrawPressedTrackPart(target, *picture, Rects(), trackButtonRect_, TrackRect());
+        TbsSkinSpeedButton::DrawButtonImage(target, MenuPartRect(Core().Rects(), skinmodel::PartLook::Hot), false, true);
+        DrawPressedTrackPart(target, *picture, Core().Rects(), trackButtonRect_, TrackRect());
         return;
     }
     TbsSkinSpeedButton::DrawButtonImage(target, rect, down, mouseIn);
@@ -208,7 +208,7 @@ void TbsSkinMenuSpeedButton::DrawNewStyleButtonImage(skincore::TbsBitmap& target
         caption.Bottom = strip.Top;
     else
         caption.Right = strip.Left;
-    DrawContent(target.Canvas(), caption, FontColorFor(facePressed, mouseIn), facePressed, mouseIn);
+    Core().DrawContent(target.Canvas(), caption, Core().FontColor(facePressed, mouseIn), facePressed, mouseIn);
     DrawMarker(target, strip, down, mouseIn, false);
 }
 
@@ -227,7 +227,7 @@ void TbsSkinMenuSpeedButton::PaintContentOnly() {
     } else {
         caption.Right = strip.Left;
     }
-    DrawContent(Canvas(), caption, Enabled() ? IdleFontColor() : cl::clBtnShadow, false, false);
+    Core().DrawContent(Canvas(), caption, Enabled() ? IdleFontColor() : cl::clBtnShadow, false, false);
     DrawIdleMarker(marker);
 }
 
@@ -273,7 +273,7 @@ void TbsSkinMenuSpeedButton::DrawNewStyleDefaultImage(skincore::TbsBitmap& targe
         caption.Bottom = strip.Top;
     else
         caption.Right = strip.Left;
-    DrawContent(canvas, caption, FontColorFor(Down(), MouseIn()), Down(), MouseIn());
+    Core().DrawContent(canvas, caption, Core().FontColor(Down(), MouseIn()), Down(), MouseIn());
 }
 
 void TbsSkinMenuSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
@@ -289,7 +289,7 @@ void TbsSkinMenuSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     skincore::DrawDropDownArrow(
         canvas, cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
         cl::clBtnText);
-    DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy), FontColorFor(Down(), MouseIn()),
+    Core().DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy), Core().FontColor(Down(), MouseIn()),
                 Down(), MouseIn());
 }
 
