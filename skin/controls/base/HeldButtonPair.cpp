@@ -1,6 +1,7 @@
 #include "skin/controls/base/HeldButtonPair.h"
 
 #include "classlib/gui/window/TWinControl.h"
+#include "skin/controls/base/MouseHoldLost.h"
 
 #include <windows.h>
 
@@ -38,6 +39,13 @@ void HeldButtonPair::Press(int part) {
     repeating_ = true;
     waiting_ = true;
     StartTimer(kFirstRepeatMs);
+}
+
+void HeldButtonPair::MouseDown(cl::TMouseButton button, int part) {
+    if (button == cl::mbLeft)
+        Press(part);
+    else
+        Hover(part);
 }
 
 void HeldButtonPair::Release() {
@@ -78,6 +86,13 @@ void HeldButtonPair::Tick(std::uintptr_t timerId) {
         return;
     }
     if (OnRepeat) OnRepeat(captured_);
+}
+
+void HeldButtonPair::Follow(const cl::TMessage& message) {
+    if (message.Msg == WM_TIMER)
+        Tick(message.WParam);
+    else if (MouseHoldLost(owner_, message.Msg))
+        LetGo();
 }
 
 void HeldButtonPair::StartTimer(unsigned ms) {

@@ -348,10 +348,7 @@ int TbsSkinSpinEdit::ButtonAt(int x, int y) const noexcept {
 }
 
 void TbsSkinSpinEdit::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    if (button == cl::mbLeft)
-        held_.Press(ButtonAt(x, y));
-    else
-        held_.Hover(ButtonAt(x, y));
+    held_.MouseDown(button, ButtonAt(x, y));
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
 
@@ -400,19 +397,9 @@ void TbsSkinSpinEdit::EnabledChanged() {
 }
 
 void TbsSkinSpinEdit::WndProc(cl::TMessage& m) {
-    switch (m.Msg) {
-    case WM_TIMER:
-        TbsSkinCustomControl::WndProc(m);
-        held_.Tick(m.WParam);
-        return;
-    case WM_SIZE:
-        TbsSkinCustomControl::WndProc(m);
-        CalcRects();
-        return;
-    default:
-        break;
-    }
     TbsSkinCustomControl::WndProc(m);
+    held_.Follow(m);
+    if (m.Msg == WM_SIZE) CalcRects();
 }
 
 } // namespace skincontrols

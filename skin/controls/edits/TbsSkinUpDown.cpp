@@ -154,10 +154,7 @@ void TbsSkinUpDown::MouseDown(cl::TMouseButton button, cl::TShiftState shift, in
     GetSkinData();
     held_.Repeats = increment_ != 0;
     const int part = skinmodel::UpDownButtonAt(rects_, {x, y});
-    if (button == cl::mbLeft)
-        held_.Press(part);
-    else
-        held_.Hover(part);
+    held_.MouseDown(button, part);
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
 
@@ -207,19 +204,9 @@ void TbsSkinUpDown::StepBy(int button) {
 }
 
 void TbsSkinUpDown::WndProc(cl::TMessage& m) {
-    switch (m.Msg) {
-    case WM_TIMER:
-        TbsSkinCustomControl::WndProc(m);
-        held_.Tick(m.WParam);
-        return;
-    case WM_SIZE:
-        TbsSkinCustomControl::WndProc(m);
-        CalcButtonRects();
-        return;
-    default:
-        break;
-    }
     TbsSkinCustomControl::WndProc(m);
+    held_.Follow(m);
+    if (m.Msg == WM_SIZE) CalcButtonRects();
 }
 
 } // namespace skincontrols
