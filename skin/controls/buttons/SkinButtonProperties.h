@@ -77,6 +77,12 @@ protected:
     virtual SkinButtonCore& Core() noexcept = 0;
     const SkinButtonCore& Core() const noexcept { return const_cast<SkinButtonProperties*>(this)->Core(); }
     const TbsButtonPaintEvent& HostPaintEvent() const noexcept override { return OnPaint; }
+    // The core of control when it is a Button, for the group rule.
+    template <class Button>
+    static SkinButtonCore* CoreOf(cl::TControl* control) noexcept {
+        SkinButtonProperties* button = dynamic_cast<Button*>(control);
+        return button != nullptr ? &button->Core() : nullptr;
+    }
 };
 
 } // namespace skincontrols

@@ -73,11 +73,6 @@ void TbsSkinButton::Notification(cl::TComponent* component, cl::TOperation opera
     core_.Notification(component, operation);
 }
 
-SkinButtonCore* TbsSkinButton::SiblingCore(cl::TControl* control) noexcept {
-    auto* other = dynamic_cast<TbsSkinButton*>(control);
-    return other != nullptr ? &other->core_ : nullptr;
-}
-
 // --- state
 
 bool TbsSkinButton::ShowsDefault() const {

@@ -100,7 +100,7 @@ protected:
     SkinElementBinding& HostBinding() noexcept override { return Binding(); }
     cl::TFont& HostDefaultFont() noexcept override { return DefaultFont(); }
     bool HostUseSkinFont() const noexcept override { return UseSkinFont(); }
-    SkinButtonCore* SiblingCore(cl::TControl* control) noexcept override;
+    SkinButtonCore* SiblingCore(cl::TControl* control) noexcept override { return CoreOf<TbsSkinButton>(control); }
     bool TowardsHot() const override { return core_.Behaviour().Hot() || (Focused() && canFocused_); }
     bool ShowsFocusFrame() const override { return Focused() && canFocused_; }
     cl::ustring FaceCaption() const override { return Caption(); }

@@ -87,11 +87,6 @@ void TbsSkinSpeedButton::Notification(cl::TComponent* component, cl::TOperation 
     core_.Notification(component, operation);
 }
 
-SkinButtonCore* TbsSkinSpeedButton::SiblingCore(cl::TControl* control) noexcept {
-    auto* other = dynamic_cast<TbsSkinSpeedButton*>(control);
-    return other != nullptr ? &other->core_ : nullptr;
-}
-
 // --- state
 
 bool TbsSkinSpeedButton::ShowsPressed() const {

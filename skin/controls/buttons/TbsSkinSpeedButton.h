@@ -82,7 +82,7 @@ protected:
     SkinElementBinding& HostBinding() noexcept override { return Binding(); }
     cl::TFont& HostDefaultFont() noexcept override { return DefaultFont(); }
     bool HostUseSkinFont() const noexcept override { return UseSkinFont(); }
-    SkinButtonCore* SiblingCore(cl::TControl* control) noexcept override;
+    SkinButtonCore* SiblingCore(cl::TControl* control) noexcept override { return CoreOf<TbsSkinSpeedButton>(control); }
     bool TowardsHot() const override { return core_.Behaviour().Hot(); }
     // A transparent or flat button shows its parent while idle: nothing to fade.
     bool MayFade() const override { return !Transparent() && !flat_; }
