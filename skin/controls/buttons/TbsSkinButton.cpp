@@ -1,5 +1,6 @@
 #include "skin/controls/buttons/TbsSkinButton.h"
 
+#include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"

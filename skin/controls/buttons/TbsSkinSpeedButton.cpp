@@ -1,5 +1,6 @@
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 
+#include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/controls/bars/TbsSkinToolBar.h"
