@@ -14,9 +14,13 @@
 
 #include "classlib/gui/window/Messages.h"
 
+#include "classlib/geometry/Geometry.h"
+#include "classlib/image/Color.h"
+
 namespace cl {
+class TCanvas;
 class TWinControl;
-}
+} // namespace cl
 
 namespace skincontrols {
 
@@ -79,5 +83,11 @@ private:
     bool repeating_ = false;
     bool waiting_ = false; // the first, longer wait of a repeat
 };
+
+// A held pair's button in the default look, without its arrow: framed in
+// navy and filled pressed or hot while the pointer is over it, else framed in
+// idleFrame and filled with the button face.
+void DrawDefaultHeldButton(cl::TCanvas& canvas, const cl::TRect& r, const HeldButtonPair::Button& button,
+                           cl::TColor idleFrame);
 
 } // namespace skincontrols

@@ -48,8 +48,11 @@ void TbsSkinMenuButton::MenuClosed() {
     SetDown(false);
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (!HandleAllocated() || WindowFromPoint(cursor) != Handle()) Behaviour().MouseLeave();
+    const bool over = HandleAllocated() && WindowFromPoint(cursor) == Handle();
+    if (!over) Behaviour().MouseLeave();
     if (OnHideTrackMenu) OnHideTrackMenu(this);
+    // The pointer left while the menu held it: no leave came to hide the glow.
+    if (!over && GlowVisible()) HideLayer();
     Invalidate();
 }
 

@@ -196,6 +196,28 @@ TEST_F(MenuButtonTest, APressThatOpensTheMenuStopsTheFrames) {
     }
 }
 
+// The menu closing with the pointer away leaves the button up, not hot and
+// without its glow frame.
+TEST_F(MenuButtonTest, AfterItsMenuClosesWithThePointerAwayTheGlowFrameIsHidden) {
+    skin->ShowButtonGlowFrames = true;
+    auto* button = new TbsSkinMenuButton(form.get());
+    button->SetParent(form.get());
+    button->SetSkinDataName(u"glowbutton");
+    button->SetBounds(10, 10, 100, 40);
+    button->SetSkinData(skin.get());
+    button->SetSkinPopupMenu(&popup);
+    testing_support::ParkPointer();
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return button->GlowVisible(); }, 3000));
+    button->DropDown();
+    ASSERT_TRUE(button->MenuTracked());
+    popup.Close();
+    EXPECT_FALSE(button->Down());
+    EXPECT_FALSE(button->MouseIn());
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !button->GlowVisible(); }, 3000));
+    delete button;
+}
+
 TEST_F(MenuButtonTest, AnIdleFlatMenuSpeedButtonShowsTheFlatMarker) {
     skin->SkinColors().FcBtnText = cl::MakeColor(0x00, 0x90, 0x00);
     auto& element =
