@@ -1,10 +1,20 @@
 #include "skin/controls/base/HeldButtonPair.h"
 
+#include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/TWinControl.h"
+#include "skin/controls/base/MouseHoldLost.h"
 
 #include <windows.h>
 
 namespace skincontrols {
+
+namespace {
+
+constexpr cl::TColor kHeldNavy = 0x800000;
+constexpr cl::TColor kHeldPressedFill = 0xB59385;
+constexpr cl::TColor kHeldHotFill = 0xD2BDB6;
+
+} // namespace
 
 void HeldButtonPair::Hover(int part) {
     if (captured_ != -1 && part != captured_) part = -1;
@@ -38,6 +48,13 @@ void HeldButtonPair::Press(int part) {
     repeating_ = true;
     waiting_ = true;
     StartTimer(kFirstRepeatMs);
+}
+
+void HeldButtonPair::MouseDown(cl::TMouseButton button, int part) {
+    if (button == cl::mbLeft)
+        Press(part);
+    else
+        Hover(part);
 }
 
 void HeldButtonPair::Release() {
@@ -80,6 +97,13 @@ void HeldButtonPair::Tick(std::uintptr_t timerId) {
     if (OnRepeat) OnRepeat(captured_);
 }
 
+void HeldButtonPair::Follow(const cl::TMessage& message) {
+    if (message.Msg == WM_TIMER)
+        Tick(message.WParam);
+    else if (MouseHoldLost(owner_, message.Msg))
+        LetGo();
+}
+
 void HeldButtonPair::StartTimer(unsigned ms) {
     if (owner_.HandleAllocated()) SetTimer(owner_.Handle(), timerId_, ms, nullptr);
 }
@@ -87,6 +111,16 @@ void HeldButtonPair::StartTimer(unsigned ms) {
 void HeldButtonPair::StopTimer() {
     if (owner_.HandleAllocated()) KillTimer(owner_.Handle(), timerId_);
     repeating_ = false;
+}
+
+void DrawDefaultHeldButton(cl::TCanvas& canvas, const cl::TRect& r, const HeldButtonPair::Button& button,
+                           cl::TColor idleFrame) {
+    canvas.Brush().SetColor(button.MouseIn ? kHeldNavy : idleFrame);
+    canvas.FillRect(r);
+    canvas.Brush().SetColor(button.MouseIn && button.Down ? kHeldPressedFill
+                            : button.MouseIn              ? kHeldHotFill
+                                                          : cl::clBtnFace);
+    canvas.FillRect(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
 }
 
 } // namespace skincontrols

@@ -3,16 +3,24 @@
 // of a held button's step: after half a second, then every 100 ms, paused
 // while the pointer is off it and resumed at once, every 50 ms, when it comes
 // back. A press let go over its button steps once more; let go elsewhere it
-// steps nothing, and so does a press the control lets go of itself.
+// steps nothing, and so does a press the control lets go of itself or whose
+// hold of the mouse is lost. The owner feeds it its mouse notifications and,
+// after its own handling, every message (the timer, the hold's loss).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 
+#include "classlib/gui/window/Messages.h"
+
+#include "classlib/geometry/Geometry.h"
+#include "classlib/image/Color.h"
+
 namespace cl {
+class TCanvas;
 class TWinControl;
-}
+} // namespace cl
 
 namespace skincontrols {
 
@@ -45,6 +53,8 @@ public:
     void Hover(int part);
     // A left press over button part (-1: neither).
     void Press(int part);
+    // A press of any mouse button over part: the left one holds it.
+    void MouseDown(cl::TMouseButton button, int part);
     void Release();
     // The owner was disabled or hidden: a held button is let go without a
     // step, since the release of the mouse may never reach the owner.
@@ -53,6 +63,9 @@ public:
     void Leave();
     // The owner's WM_TIMER with this timer number.
     void Tick(std::uintptr_t timerId);
+    // A message the owner has handled: its repeat timer ticks, and a press
+    // whose hold of the mouse was lost is let go without a step.
+    void Follow(const cl::TMessage& message);
 
 private:
     void StartTimer(unsigned ms);
@@ -70,5 +83,11 @@ private:
     bool repeating_ = false;
     bool waiting_ = false; // the first, longer wait of a repeat
 };
+
+// A held pair's button in the default look, without its arrow: framed in
+// navy and filled pressed or hot while the pointer is over it, else framed in
+// idleFrame and filled with the button face.
+void DrawDefaultHeldButton(cl::TCanvas& canvas, const cl::TRect& r, const HeldButtonPair::Button& button,
+                           cl::TColor idleFrame);
 
 } // namespace skincontrols

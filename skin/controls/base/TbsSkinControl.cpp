@@ -2,67 +2,23 @@
 
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
-#include "classlib/gui/graphics/TCustomImageList.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 
 namespace skincontrols {
 
-TbsSkinControl::TbsSkinControl(cl::TComponent* owner) : TCustomControl(owner) {}
+TbsSkinControl::TbsSkinControl(cl::TComponent* owner) : TCustomControl(owner), SkinControlLook(*this, Canvas()) {}
 
-TbsSkinControl::~TbsSkinControl() {
-    binding_.Unlink(*this);
-    if (hintImages_ != nullptr) hintImages_->RemoveFreeNotification(this);
-}
-
-void TbsSkinControl::SetSkinData(skincore::TbsSkinData* value) {
-    if (binding_.Link(*this, value)) ChangeSkinData();
-}
-
-void TbsSkinControl::ChangeSkinData() {
-    GetSkinData();
-    Repaint();
-}
-
-void TbsSkinControl::GetSkinData() {
-    binding_.Lookup();
-}
-
-void TbsSkinControl::DrawDefaultImage(skincore::TbsBitmap& target) {
-    FillDefaultFace(target);
-}
-
-void TbsSkinControl::PaintOffScreen() {
-    if (Width() <= 0 || Height() <= 0) return;
-    GetSkinData();
-    binding_.PaintPicture(
-        Canvas(), cl::TSize{Width(), Height()}, [this](skincore::TbsBitmap& picture) { DrawSkinImage(picture); },
-        [this](skincore::TbsBitmap& picture) { DrawDefaultImage(picture); });
-}
-
-void TbsSkinControl::DrawLook(skincore::TbsBitmap& picture) {
-    picture.SetSize(Width(), Height());
-    if (FIndex() == -1)
-        DrawDefaultImage(picture);
-    else
-        DrawSkinImage(picture);
-}
+TbsSkinControl::~TbsSkinControl() = default;
 
 void TbsSkinControl::Paint() {
     PaintOffScreen();
 }
 
-void TbsSkinControl::SetHintImageList(cl::TCustomImageList* value) {
-    if (hintImages_ != nullptr) hintImages_->RemoveFreeNotification(this);
-    hintImages_ = value;
-    if (value != nullptr) value->FreeNotification(this);
-}
-
 void TbsSkinControl::Notification(cl::TComponent* component, cl::TOperation operation) {
     TCustomControl::Notification(component, operation);
-    if (operation == cl::opRemove && component == hintImages_) hintImages_ = nullptr;
-    if (operation == cl::opRemove && component == SkinData()) binding_.SetSkinData(nullptr);
+    LookNotification(component, operation);
 }
 
 void TbsSkinControl::WndProc(cl::TMessage& m) {

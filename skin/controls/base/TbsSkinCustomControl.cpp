@@ -1,7 +1,6 @@
 #include "skin/controls/base/TbsSkinCustomControl.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/controls/bars/TbsSkinToolBar.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/controls/model/ClientTiling.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -14,29 +13,9 @@
 namespace skincontrols {
 
 TbsSkinCustomControl::TbsSkinCustomControl(cl::TComponent* owner)
-    : TbsSkinControl(owner), defaultFont_(std::make_unique<cl::TFont>()) {
-    defaultFont_->SetName(u"Arial");
-    defaultFont_->SetHeight(14);
-    // The default look shows the font at once; inner controls take a copy.
-    defaultFont_->OnChange = [this] {
-        DefaultFontChanged();
-        if (FIndex() == -1) Repaint();
-    };
-}
+    : TbsSkinControl(owner), SkinCustomLook(*this, Binding()) {}
 
-TbsSkinCustomControl::~TbsSkinCustomControl() {
-    defaultFont_->OnChange = nullptr;
-}
-
-void TbsSkinCustomControl::SetDefaultWidth(int value) {
-    defaultWidth_ = value;
-    if (FIndex() == -1 && value > 0) SetWidth(value);
-}
-
-void TbsSkinCustomControl::SetDefaultHeight(int value) {
-    defaultHeight_ = value;
-    if (FIndex() == -1 && value > 0) SetHeight(value);
-}
+TbsSkinCustomControl::~TbsSkinCustomControl() = default;
 
 cl::TRect TbsSkinCustomControl::CalcObjectRect(const cl::TRect& r) const noexcept {
     return Binding().Sizing().CalcObjectRect(r, {Width(), Height()});
@@ -44,26 +23,15 @@ cl::TRect TbsSkinCustomControl::CalcObjectRect(const cl::TRect& r) const noexcep
 
 void TbsSkinCustomControl::ChangeSkinData() {
     GetSkinData();
-    const cl::TSize current{Width(), Height()};
-    cl::TSize wanted = current;
-    if (Binding().HasElement()) {
-        wanted = Binding().Sizing().CalcSize(current);
-    } else {
-        if (defaultWidth_ > 0) wanted.cx = defaultWidth_;
-        if (defaultHeight_ > 0) wanted.cy = defaultHeight_;
-    }
-    const bool resized = Binding().HasElement() && wanted != current;
-    if (wanted != current) SetBounds(Left(), Top(), wanted.cx, wanted.cy);
     // A resize with an element rebuilt the region and repainted in SetBounds.
-    if (resized) return;
+    if (ApplySkinSize()) return;
     SetControlRegion();
     Repaint();
 }
 
 void TbsSkinCustomControl::SetBounds(int left, int top, int width, int height) {
     GetSkinData();
-    const skinmodel::BoundsChange change = Binding().Sizing().SetBounds({Width(), Height()}, {width, height});
-    top = TbsSkinToolBar::ChildTop(Parent(), top, change.Size.cy);
+    const skinmodel::BoundsChange change = FitBounds(top, width, height);
     TbsSkinControl::SetBounds(left, top, change.Size.cx, change.Size.cy);
     if (change.Resized) {
         SetControlRegion();
@@ -106,8 +74,8 @@ void TbsSkinCustomControl::SetControlRegion() {
 
 void TbsSkinCustomControl::ApplyElementFont(cl::TCanvas& canvas, const cl::ustring& name, int height,
                                             cl::TFontStyles style) {
-    if (!useSkinFont_) {
-        canvas.Font().Assign(defaultFont_.get());
+    if (!UseSkinFont()) {
+        canvas.Font().Assign(&DefaultFont());
         return;
     }
     canvas.Font().SetName(name);

@@ -16,45 +16,26 @@ TbsSkinMenuButton::TbsSkinMenuButton(cl::TComponent* owner) : TbsSkinButton(owne
     SetSkinDataName(u"toolmenubutton");
 }
 
-void TbsSkinMenuButton::SetTrackButtonMode(bool value) {
-    trackButtonMode_ = value;
-    if (FIndex() == -1) Invalidate();
-}
-
 void TbsSkinMenuButton::GetSkinData() {
     TbsSkinButton::GetSkinData();
-    if (const auto* e = Binding().ElementAs<skincore::TbsDataSkinMenuButtonControl>())
-        trackButtonRect_ = e->TrackButtonRect;
-}
-
-cl::TRect TbsSkinMenuButton::TrackRect() const {
-    const cl::TSize size{Width(), Height()};
-    cl::TRect moved = trackButtonRect_;
-    const skinmodel::ElementSizing& sizing = TbsSkinButton::Binding().Sizing();
-    const cl::TRect skinRect = sizing.Cut().SkinRect;
-    if (sizing.Mode() == skinmodel::ResizeMode::Horizontal)
-        moved = cl::OffsetRect(moved, size.cx - skinRect.Width(), 0);
-    if (sizing.Mode() == skinmodel::ResizeMode::Vertical) moved = cl::OffsetRect(moved, 0, size.cy - skinRect.Height());
-    return skinmodel::MenuTrackRect(size, FIndex() != -1, SkinDataName(), moved);
+    menu_.ReadSkin();
 }
 
 bool TbsSkinMenuButton::CanMenuTrack(int x, int y) const {
-    return skinmodel::CanMenuTrack(popup_ != nullptr || SkinImagesMenu() != nullptr, trackButtonMode_, TrackRect(),
-                                   {x, y});
+    return menu_.CanMenuTrack({x, y}, menu_.TrackRect());
 }
 
-// The popup menu, then the images menu, each with its own OnShowTrackMenu.
 void TbsSkinMenuButton::TrackMenu() {
-    DropButtonMenus(*this, popup_, SkinImagesMenu(), [this] {
-        if (OnShowTrackMenu) OnShowTrackMenu(this);
-    });
+    menu_.TrackMenu(OnShowTrackMenu);
 }
 
 void TbsSkinMenuButton::ImagesMenuClosed() {
     MenuClosed();
 }
 
+// The frames a hover started stop: the button shows pressed while its menu is open.
 void TbsSkinMenuButton::DropDown() {
+    Core().Frames().Stop();
     if (!Down()) SetDown(true);
     menuTracked_ = true;
     TrackMenu();
@@ -67,8 +48,11 @@ void TbsSkinMenuButton::MenuClosed() {
     SetDown(false);
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (!HandleAllocated() || WindowFromPoint(cursor) != Handle()) Behaviour().MouseLeave();
+    const bool over = HandleAllocated() && WindowFromPoint(cursor) == Handle();
+    if (!over) Behaviour().MouseLeave();
     if (OnHideTrackMenu) OnHideTrackMenu(this);
+    // The pointer left while the menu held it: no leave came to hide the glow.
+    if (!over && GlowVisible()) HideLayer();
     Invalidate();
 }
 
@@ -94,7 +78,7 @@ void TbsSkinMenuButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, 
 // Enter coming up clicks without the push button's ModalResult; without a
 // menu the keys are the push button's.
 bool TbsSkinMenuButton::MenuKeys() const {
-    return CanFocused() && popup_ != nullptr;
+    return CanFocused() && menu_.Popup() != nullptr;
 }
 
 void TbsSkinMenuButton::KeyDown(WORD& key, cl::TShiftState shift) {
@@ -102,7 +86,7 @@ void TbsSkinMenuButton::KeyDown(WORD& key, cl::TShiftState shift) {
         TbsSkinButton::KeyDown(key, shift);
         return;
     }
-    if (key == VK_SPACE && !trackButtonMode_ && CanMenuTrack(0, 0)) {
+    if (key == VK_SPACE && !menu_.TrackButtonMode() && CanMenuTrack(0, 0)) {
         DropDown();
         key = 0;
         return;
@@ -125,7 +109,7 @@ void TbsSkinMenuButton::KeyUp(WORD& key, cl::TShiftState shift) {
 
 void TbsSkinMenuButton::HandleMenuDialogChar(cl::TMessage& m) {
     m.Result = 0;
-    if (trackButtonMode_ || !CanMenuTrack(0, 0)) return;
+    if (menu_.TrackButtonMode() || !CanMenuTrack(0, 0)) return;
     if (!cl::IsAccel(static_cast<WORD>(m.WParam), Caption()) || !CanFocus() || !CanFocused()) return;
     SetFocus();
     DropDown();
@@ -146,51 +130,35 @@ void TbsSkinMenuButton::WndProc(cl::TMessage& m) {
 
 // --- painting
 
-void TbsSkinMenuButton::DrawMarker(skincore::TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn) {
-    const cl::TRect area = cl::Rect(client.Right - skinmodel::kMenuTrackWidth, client.Top, client.Right, client.Bottom);
+void TbsSkinMenuButton::DrawMarker(skincore::TbsBitmap& target, const cl::TRect& area, bool down, bool mouseIn) {
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();
     const bool pressed = (down && mouseIn) || menuTracked_;
     if (e != nullptr && picture != nullptr && DrawMenuMarker(target, area, *e, *picture, mouseIn, pressed)) return;
-    skincore::DrawDropDownArrow(target.Canvas(), area, SkinFontColor(pressed, true));
+    skincore::DrawDropDownArrow(target.Canvas(), area, Core().FontColor(pressed, true));
 }
 
 void TbsSkinMenuButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
-    const cl::ustring& name = SkinDataName();
-    if (skinmodel::DrawsOwnMenuFace(name)) {
-        const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(menuTracked_, down, mouseIn);
-        const bool stretched = name == u"toolbutton" || name == u"bigtoolbutton";
-        ComposeMenuFace(target, Binding(), Rects(), look, trackButtonMode_, {Width(), Height()}, stretched);
-        Binding().Sizing().CalcSize({Width(), Height()});
-        cl::TRect client = Binding().Sizing().Sized().ClRect;
-        DrawMarker(target, client, down, mouseIn);
-        client.Right -= skinmodel::kMenuTrackWidth;
-        DrawFaceContent(target, client, look.Font == skinmodel::PartLook::Down,
-                        look.Font != skinmodel::PartLook::Normal);
+    if (skinmodel::DrawsOwnMenuFace(SkinDataName())) {
+        menu_.DrawOwnFace(target, menuTracked_, down, mouseIn,
+                          [&](const cl::TRect& area) { DrawMarker(target, area, down, mouseIn); });
         return;
     }
-    const skincore::TbsSkinPicture* picture = Binding().Picture();
-    if (menuTracked_ && trackButtonMode_ && !trackButtonRect_.IsEmpty() && !Rects().DownSkinRect.IsEmpty() &&
-        picture != nullptr) {
-        TbsSkinButton::DrawButtonImage(target, MenuPartRect(Rects(), skinmodel::PartLook::Hot), false, true);
-        DrawPressedTrackPart(target, *picture, Rects(), trackButtonRect_, TrackRect());
-        return;
-    }
-    TbsSkinButton::DrawButtonImage(target, rect, down, mouseIn);
+    if (!menu_.DrawTrackedFace(target, menuTracked_)) TbsSkinButton::DrawButtonImage(target, rect, down, mouseIn);
 }
 
 void TbsSkinMenuButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(menuTracked_, Down(), MouseIn());
     cl::TCanvas& canvas = target.Canvas();
     const cl::TSize size{target.Width(), target.Height()};
-    DrawDefaultMenuFace(canvas, size, look, trackButtonMode_, false);
+    DrawDefaultMenuFace(canvas, size, look, menu_.TrackButtonMode(), false);
     const bool shifted = (Down() && MouseIn()) || menuTracked_;
     const int shift = shifted ? 2 : 0;
     skincore::DrawDropDownArrow(
         canvas, cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
         cl::clBtnText);
-    DrawCaption(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy),
-                Enabled() ? DefaultFont().Color() : cl::clBtnShadow);
+    Core().DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy),
+                Enabled() ? DefaultFont().Color() : cl::clBtnShadow, false, false);
 }
 
 } // namespace skincontrols

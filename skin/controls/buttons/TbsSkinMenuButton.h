@@ -5,6 +5,7 @@
 // button drawing. The popup menu is not owned.
 #pragma once
 
+#include "skin/controls/buttons/MenuButtonCore.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/model/MenuButtonLook.h"
 
@@ -19,11 +20,11 @@ class TbsSkinMenuButton : public TbsSkinButton {
 public:
     explicit TbsSkinMenuButton(cl::TComponent* owner = nullptr);
 
-    bool TrackButtonMode() const noexcept { return trackButtonMode_; }
-    void SetTrackButtonMode(bool value);
-    SkinMenuPopup* SkinPopupMenu() const noexcept { return popup_; }
+    bool TrackButtonMode() const noexcept { return menu_.TrackButtonMode(); }
+    void SetTrackButtonMode(bool value) { menu_.SetTrackButtonMode(value); }
+    SkinMenuPopup* SkinPopupMenu() const noexcept { return menu_.Popup(); }
     // Not owned; must outlive the button or be set back to nullptr.
-    void SetSkinPopupMenu(SkinMenuPopup* value) noexcept { popup_ = value; }
+    void SetSkinPopupMenu(SkinMenuPopup* value) noexcept { menu_.SetPopup(value); }
     // A menu this button opened is showing.
     bool MenuTracked() const noexcept { return menuTracked_; }
     bool MouseIn() const noexcept { return Behaviour().Hot(); }
@@ -32,7 +33,7 @@ public:
     cl::TNotifyEvent OnHideTrackMenu;
 
     // The track part at the current size.
-    cl::TRect TrackRect() const;
+    cl::TRect TrackRect() const { return menu_.TrackRect(); }
     virtual bool CanMenuTrack(int x, int y) const;
     virtual void TrackMenu();
     // Opens the menu as a press on the track part would.
@@ -56,12 +57,10 @@ private:
     void MenuClosed();
     bool MenuKeys() const;
     void HandleMenuDialogChar(cl::TMessage& m);
-    void DrawMarker(skincore::TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn);
+    void DrawMarker(skincore::TbsBitmap& target, const cl::TRect& area, bool down, bool mouseIn);
 
-    SkinMenuPopup* popup_ = nullptr; // not owned
-    bool trackButtonMode_ = false;
+    MenuButtonCore menu_{*this, Binding(), Core()};
     bool menuTracked_ = false;
-    cl::TRect trackButtonRect_;
 };
 
 } // namespace skincontrols

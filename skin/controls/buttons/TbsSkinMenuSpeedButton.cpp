@@ -17,11 +17,6 @@ TbsSkinMenuSpeedButton::TbsSkinMenuSpeedButton(cl::TComponent* owner) : TbsSkinS
     SetSkinDataName(u"toolmenubutton");
 }
 
-void TbsSkinMenuSpeedButton::SetTrackButtonMode(bool value) {
-    trackButtonMode_ = value;
-    if (FIndex() == -1) Invalidate();
-}
-
 void TbsSkinMenuSpeedButton::SetNewStyle(bool value) {
     newStyle_ = value;
     if (value) SetSkinDataName(u"resizetoolbutton");
@@ -45,31 +40,15 @@ cl::TRect TbsSkinMenuSpeedButton::TrackStrip() const {
 
 void TbsSkinMenuSpeedButton::GetSkinData() {
     TbsSkinSpeedButton::GetSkinData();
-    if (const auto* e = Binding().ElementAs<skincore::TbsDataSkinMenuButtonControl>())
-        trackButtonRect_ = e->TrackButtonRect;
-}
-
-cl::TRect TbsSkinMenuSpeedButton::TrackRect() const {
-    const cl::TSize size{Width(), Height()};
-    cl::TRect moved = trackButtonRect_;
-    const skinmodel::ElementSizing& sizing = TbsSkinSpeedButton::Binding().Sizing();
-    const cl::TRect skinRect = sizing.Cut().SkinRect;
-    if (sizing.Mode() == skinmodel::ResizeMode::Horizontal)
-        moved = cl::OffsetRect(moved, size.cx - skinRect.Width(), 0);
-    if (sizing.Mode() == skinmodel::ResizeMode::Vertical) moved = cl::OffsetRect(moved, 0, size.cy - skinRect.Height());
-    return skinmodel::MenuTrackRect(size, FIndex() != -1, SkinDataName(), moved);
+    menu_.ReadSkin();
 }
 
 bool TbsSkinMenuSpeedButton::CanMenuTrack(int x, int y) const {
-    return skinmodel::CanMenuTrack(popup_ != nullptr || SkinImagesMenu() != nullptr, trackButtonMode_,
-                                   ElementTrack() ? TrackRect() : TrackStrip(), {x, y});
+    return menu_.CanMenuTrack({x, y}, ElementTrack() ? TrackRect() : TrackStrip());
 }
 
-// The popup menu, then the images menu, each with its own OnShowTrackMenu.
 void TbsSkinMenuSpeedButton::TrackMenu() {
-    DropButtonMenus(*this, popup_, SkinImagesMenu(), [this] {
-        if (OnShowTrackMenu) OnShowTrackMenu(this);
-    });
+    menu_.TrackMenu(OnShowTrackMenu);
 }
 
 void TbsSkinMenuSpeedButton::ImagesMenuClosed() {
@@ -132,14 +111,14 @@ void TbsSkinMenuSpeedButton::DrawMarker(skincore::TbsBitmap& target, const cl::T
                                         bool flat) {
     const bool pressed = (down && mouseIn) || MenuTracked();
     if (DrawStandardArrow) {
-        skincore::DrawArrow(target.Canvas(), area, FontColorFor(pressed, mouseIn), ArrowType);
+        skincore::DrawArrow(target.Canvas(), area, Core().FontColor(pressed, mouseIn), ArrowType);
         return;
     }
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
     const skincore::TbsSkinPicture* picture = Binding().Picture();
     if (e != nullptr && picture != nullptr && DrawMenuMarker(target, area, *e, *picture, mouseIn, pressed, flat))
         return;
-    skincore::DrawDropDownArrow(target.Canvas(), area, FontColorFor(pressed, true));
+    skincore::DrawDropDownArrow(target.Canvas(), area, Core().FontColor(pressed, true));
 }
 
 void TbsSkinMenuSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down,
@@ -150,27 +129,11 @@ void TbsSkinMenuSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const 
         return;
     }
     if (skinmodel::DrawsOwnMenuFace(name)) {
-        const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(MenuTracked(), down, mouseIn);
-        const bool stretched = name == u"toolbutton" || name == u"bigtoolbutton";
-        ComposeMenuFace(target, Binding(), Rects(), look, trackButtonMode_, {Width(), Height()}, stretched);
-        Binding().Sizing().CalcSize({Width(), Height()});
-        cl::TRect client = Binding().Sizing().Sized().ClRect;
-        DrawMarker(target, cl::Rect(client.Right - skinmodel::kMenuTrackWidth, client.Top, client.Right, client.Bottom),
-                   down, mouseIn, false);
-        client.Right -= skinmodel::kMenuTrackWidth;
-        const bool faceDown = look.Font == skinmodel::PartLook::Down;
-        const bool faceHot = look.Font != skinmodel::PartLook::Normal;
-        DrawContent(target.Canvas(), client, FontColorFor(faceDown, faceHot), faceDown, faceHot);
+        menu_.DrawOwnFace(target, MenuTracked(), down, mouseIn,
+                          [&](const cl::TRect& area) { DrawMarker(target, area, down, mouseIn, false); });
         return;
     }
-    const skincore::TbsSkinPicture* picture = Binding().Picture();
-    if (MenuTracked() && trackButtonMode_ && !trackButtonRect_.IsEmpty() && !Rects().DownSkinRect.IsEmpty() &&
-        picture != nullptr) {
-        TbsSkinSpeedButton::DrawButtonImage(target, MenuPartRect(Rects(), skinmodel::PartLook::Hot), false, true);
-        DrawPressedTrackPart(target, *picture, Rects(), trackButtonRect_, TrackRect());
-        return;
-    }
-    TbsSkinSpeedButton::DrawButtonImage(target, rect, down, mouseIn);
+    if (!menu_.DrawTrackedFace(target, MenuTracked())) TbsSkinSpeedButton::DrawButtonImage(target, rect, down, mouseIn);
 }
 
 // The face from "resizetoolbutton" (else "resizebutton"); while the pointer is
@@ -184,7 +147,7 @@ void TbsSkinMenuSpeedButton::DrawNewStyleButtonImage(skincore::TbsBitmap& target
     if (skincore::FindSkinControl(SkinData(), faceName).Empty()) faceName = u"resizebutton";
     if (skincore::FindSkinControl(SkinData(), faceName).Empty()) return;
     const cl::TRect strip = TrackStrip();
-    const bool split = mouseIn && trackButtonMode_;
+    const bool split = mouseIn && menu_.TrackButtonMode();
     const bool bottom = trackPosition_ == TrackPosition::Bottom;
     const cl::ustring trackName = bottom ? u"htracktoolbutton" : u"vtracktoolbutton";
     const bool trackElement = split && !skincore::FindSkinControl(SkinData(), trackName).Empty();
@@ -195,7 +158,7 @@ void TbsSkinMenuSpeedButton::DrawNewStyleButtonImage(skincore::TbsBitmap& target
         else
             face.Right = strip.Left;
     }
-    const bool facePressed = down && mouseIn && !(MenuTracked() && trackButtonMode_);
+    const bool facePressed = down && mouseIn && !(MenuTracked() && menu_.TrackButtonMode());
     using skinmodel::PartLook;
     DrawMenuButtonPart(target, SkinData(), faceName, face,
                        facePressed ? PartLook::Down : (mouseIn ? PartLook::Hot : PartLook::Normal));
@@ -208,7 +171,7 @@ void TbsSkinMenuSpeedButton::DrawNewStyleButtonImage(skincore::TbsBitmap& target
         caption.Bottom = strip.Top;
     else
         caption.Right = strip.Left;
-    DrawContent(target.Canvas(), caption, FontColorFor(facePressed, mouseIn), facePressed, mouseIn);
+    Core().DrawContent(target.Canvas(), caption, Core().FontColor(facePressed, mouseIn), facePressed, mouseIn);
     DrawMarker(target, strip, down, mouseIn, false);
 }
 
@@ -227,7 +190,7 @@ void TbsSkinMenuSpeedButton::PaintContentOnly() {
     } else {
         caption.Right = strip.Left;
     }
-    DrawContent(Canvas(), caption, Enabled() ? IdleFontColor() : cl::clBtnShadow, false, false);
+    Core().DrawContent(Canvas(), caption, Enabled() ? IdleFontColor() : cl::clBtnShadow, false, false);
     DrawIdleMarker(marker);
 }
 
@@ -264,8 +227,8 @@ void TbsSkinMenuSpeedButton::DrawNewStyleDefaultImage(skincore::TbsBitmap& targe
     cl::TCanvas& canvas = target.Canvas();
     const cl::TSize size{target.Width(), target.Height()};
     const cl::TRect strip = TrackStrip();
-    DrawDefaultMenuFaceAt(canvas, size, look, strip, MouseIn() && trackButtonMode_, Flat());
-    const bool shifted = Down() && MouseIn() && (!trackButtonMode_ || MenuTracked());
+    DrawDefaultMenuFaceAt(canvas, size, look, strip, MouseIn() && menu_.TrackButtonMode(), Flat());
+    const bool shifted = Down() && MouseIn() && (!menu_.TrackButtonMode() || MenuTracked());
     const int shift = shifted ? 2 : 0;
     skincore::DrawDropDownArrow(canvas, cl::OffsetRect(strip, shift, shift), cl::clBtnText);
     cl::TRect caption = cl::Rect(0, 0, size.cx, size.cy);
@@ -273,7 +236,7 @@ void TbsSkinMenuSpeedButton::DrawNewStyleDefaultImage(skincore::TbsBitmap& targe
         caption.Bottom = strip.Top;
     else
         caption.Right = strip.Left;
-    DrawContent(canvas, caption, FontColorFor(Down(), MouseIn()), Down(), MouseIn());
+    Core().DrawContent(canvas, caption, Core().FontColor(Down(), MouseIn()), Down(), MouseIn());
 }
 
 void TbsSkinMenuSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
@@ -284,12 +247,12 @@ void TbsSkinMenuSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     const skinmodel::MenuButtonLook look = skinmodel::PickMenuButtonLook(MenuTracked(), Down(), MouseIn());
     cl::TCanvas& canvas = target.Canvas();
     const cl::TSize size{target.Width(), target.Height()};
-    DrawDefaultMenuFace(canvas, size, look, trackButtonMode_, Flat());
+    DrawDefaultMenuFace(canvas, size, look, menu_.TrackButtonMode(), Flat());
     const int shift = (Down() && MouseIn()) || MenuTracked() ? 2 : 0;
     skincore::DrawDropDownArrow(
         canvas, cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
         cl::clBtnText);
-    DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy), FontColorFor(Down(), MouseIn()),
+    Core().DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy), Core().FontColor(Down(), MouseIn()),
                 Down(), MouseIn());
 }
 

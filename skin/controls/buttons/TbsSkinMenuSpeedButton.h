@@ -5,6 +5,7 @@
 // pointer is, until the pointer next enters. The popup menu is not owned.
 #pragma once
 
+#include "skin/controls/buttons/MenuButtonCore.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "skin/controls/model/MenuButtonLook.h"
 #include "skin/core/drawing/ArrowDirection.h"
@@ -18,8 +19,8 @@ class TbsSkinMenuSpeedButton : public TbsSkinSpeedButton {
 public:
     explicit TbsSkinMenuSpeedButton(cl::TComponent* owner = nullptr);
 
-    bool TrackButtonMode() const noexcept { return trackButtonMode_; }
-    void SetTrackButtonMode(bool value);
+    bool TrackButtonMode() const noexcept { return menu_.TrackButtonMode(); }
+    void SetTrackButtonMode(bool value) { menu_.SetTrackButtonMode(value); }
     // The new style: the face and the track strip from the skin's resize
     // button elements, the strip at the right or the bottom.
     bool NewStyle() const noexcept { return newStyle_; }
@@ -32,14 +33,14 @@ public:
     // ArrowType's way (the tabs bar's scroll buttons).
     bool DrawStandardArrow = false;
     skincore::ArrowDirection ArrowType = skincore::ArrowDirection::Down;
-    SkinMenuPopup* SkinPopupMenu() const noexcept { return popup_; }
+    SkinMenuPopup* SkinPopupMenu() const noexcept { return menu_.Popup(); }
     // Not owned; must outlive the button or be set back to nullptr.
-    void SetSkinPopupMenu(SkinMenuPopup* value) noexcept { popup_ = value; }
+    void SetSkinPopupMenu(SkinMenuPopup* value) noexcept { menu_.SetPopup(value); }
 
     cl::TNotifyEvent OnShowTrackMenu;
     cl::TNotifyEvent OnHideTrackMenu;
 
-    cl::TRect TrackRect() const;
+    cl::TRect TrackRect() const { return menu_.TrackRect(); }
     virtual bool CanMenuTrack(int x, int y) const;
     virtual void TrackMenu();
 
@@ -70,11 +71,9 @@ private:
     void DrawNewStyleButtonImage(skincore::TbsBitmap& target, bool down, bool mouseIn);
     void DrawNewStyleDefaultImage(skincore::TbsBitmap& target);
 
-    SkinMenuPopup* popup_ = nullptr; // not owned
-    bool trackButtonMode_ = false;
+    MenuButtonCore menu_{*this, Binding(), Core()};
     bool newStyle_ = false;
     TrackPosition trackPosition_ = TrackPosition::Right;
-    cl::TRect trackButtonRect_;
 };
 
 } // namespace skincontrols

@@ -19,9 +19,6 @@ namespace skincontrols {
 namespace {
 
 constexpr UINT_PTR kSpinRepeatTimer = 1;
-constexpr cl::TColor kSpinNavy = 0x800000;
-constexpr cl::TColor kSpinPressedFill = 0xB59385;
-constexpr cl::TColor kSpinHotFill = 0xD2BDB6;
 // The button elements a spin edit at a size of its own composes its buttons
 // from, the first the skin has.
 constexpr const char16_t* kSpinButtonElements[] = {u"editbutton", u"combobutton", u"resizebutton"};
@@ -279,13 +276,9 @@ void TbsSkinSpinEdit::DrawDefaultImage(skincore::TbsBitmap& target) {
     canvas.Brush().SetColor(cl::clBtnFace);
     canvas.FillRect(cl::Rect(1, 1, Width() - 1, Height() - 1));
     for (int i = 0; i < 2; ++i) {
-        const HeldButtonPair::Button& b = held_[i];
         const cl::TRect r = rects_[i];
-        const bool framed = b.MouseIn;
-        canvas.Brush().SetColor(framed ? kSpinNavy : cl::clBtnFace);
-        canvas.FillRect(r);
-        canvas.Brush().SetColor(b.MouseIn && b.Down ? kSpinPressedFill : b.MouseIn ? kSpinHotFill : cl::clBtnFace);
-        canvas.FillRect(framed ? cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1) : r);
+        // Idle, the button has no frame of its own.
+        DrawDefaultHeldButton(canvas, r, held_[i], cl::clBtnFace);
         skincore::DrawArrow(canvas, r, cl::clBlack,
                             i == 0 ? skincore::ArrowDirection::Up : skincore::ArrowDirection::Down);
     }
@@ -348,10 +341,7 @@ int TbsSkinSpinEdit::ButtonAt(int x, int y) const noexcept {
 }
 
 void TbsSkinSpinEdit::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    if (button == cl::mbLeft)
-        held_.Press(ButtonAt(x, y));
-    else
-        held_.Hover(ButtonAt(x, y));
+    held_.MouseDown(button, ButtonAt(x, y));
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
 
@@ -400,19 +390,9 @@ void TbsSkinSpinEdit::EnabledChanged() {
 }
 
 void TbsSkinSpinEdit::WndProc(cl::TMessage& m) {
-    switch (m.Msg) {
-    case WM_TIMER:
-        TbsSkinCustomControl::WndProc(m);
-        held_.Tick(m.WParam);
-        return;
-    case WM_SIZE:
-        TbsSkinCustomControl::WndProc(m);
-        CalcRects();
-        return;
-    default:
-        break;
-    }
     TbsSkinCustomControl::WndProc(m);
+    held_.Follow(m);
+    if (m.Msg == WM_SIZE) CalcRects();
 }
 
 } // namespace skincontrols

@@ -17,9 +17,6 @@ namespace skincontrols {
 namespace {
 
 constexpr UINT_PTR kUpDownRepeatTimer = 1;
-constexpr cl::TColor kUpDownNavy = 0x800000;
-constexpr cl::TColor kUpDownPressedFill = 0xB59385;
-constexpr cl::TColor kUpDownHotFill = 0xD2BDB6;
 constexpr cl::TColor kUpDownDisabledArrow = 0x808080;
 
 cl::TRect UpDownOrElse(const cl::TRect& r, const cl::TRect& fallback) {
@@ -96,15 +93,7 @@ void TbsSkinUpDown::DrawDefaultImage(skincore::TbsBitmap& target) {
 }
 
 void TbsSkinUpDown::DrawDefaultButton(skincore::TbsBitmap& target, int index) {
-    cl::TCanvas& canvas = target.Canvas();
-    const HeldButtonPair::Button& b = held_[index];
-    const cl::TRect r = ButtonRect(index);
-    const cl::TColor frame = b.MouseIn ? kUpDownNavy : cl::clBtnShadow;
-    const cl::TColor fill = b.MouseIn && b.Down ? kUpDownPressedFill : b.MouseIn ? kUpDownHotFill : cl::clBtnFace;
-    canvas.Brush().SetColor(frame);
-    canvas.FillRect(r);
-    canvas.Brush().SetColor(fill);
-    canvas.FillRect(cl::Rect(r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1));
+    DrawDefaultHeldButton(target.Canvas(), ButtonRect(index), held_[index], cl::clBtnShadow);
     DrawArrowOf(target, index, Enabled() ? cl::clBlack : kUpDownDisabledArrow);
 }
 
@@ -154,10 +143,7 @@ void TbsSkinUpDown::MouseDown(cl::TMouseButton button, cl::TShiftState shift, in
     GetSkinData();
     held_.Repeats = increment_ != 0;
     const int part = skinmodel::UpDownButtonAt(rects_, {x, y});
-    if (button == cl::mbLeft)
-        held_.Press(part);
-    else
-        held_.Hover(part);
+    held_.MouseDown(button, part);
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
 
@@ -207,19 +193,9 @@ void TbsSkinUpDown::StepBy(int button) {
 }
 
 void TbsSkinUpDown::WndProc(cl::TMessage& m) {
-    switch (m.Msg) {
-    case WM_TIMER:
-        TbsSkinCustomControl::WndProc(m);
-        held_.Tick(m.WParam);
-        return;
-    case WM_SIZE:
-        TbsSkinCustomControl::WndProc(m);
-        CalcButtonRects();
-        return;
-    default:
-        break;
-    }
     TbsSkinCustomControl::WndProc(m);
+    held_.Follow(m);
+    if (m.Msg == WM_SIZE) CalcButtonRects();
 }
 
 } // namespace skincontrols

@@ -46,7 +46,7 @@ void SkinLabelFace::ApplyFont(cl::TCanvas& canvas, bool useSkinFont, const cl::T
 }
 
 cl::ustring SkinLabelFace::TextToDraw(cl::ustring text, UINT& flags, bool showAccelChar) {
-    if ((flags & DT_CALCRECT) && (text.empty() || (showAccelChar && text == u"&"))) text = u" ";
+    if ((flags & DT_CALCRECT) && (text.empty() || (showAccelChar && text == u"&"))) text.assign(1, u' ');
     if (!showAccelChar) flags |= DT_NOPREFIX;
     return text;
 }

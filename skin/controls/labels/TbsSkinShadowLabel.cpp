@@ -104,7 +104,7 @@ unsigned TbsSkinShadowLabel::TextFlags() const {
 void TbsSkinShadowLabel::AdjustBounds() {
     if (!AutoSize() || IsLoading()) return;
     cl::ustring text = GetLabelText();
-    if (text.empty()) text = u" ";
+    if (text.empty()) text.assign(1, u' ');
     RECT r{0, 0, wordWrap_ ? Width() : 32767, 0};
     {
         const cl::ClientDC screen;

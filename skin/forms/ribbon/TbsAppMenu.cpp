@@ -343,6 +343,14 @@ void TbsAppMenu::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, 
     if (item.Page == nullptr && itemActive_ == itemIndex_) Ribbon->HideAppMenu(&item);
 }
 
+void TbsAppMenu::FocusChanged(bool) {
+    Invalidate();
+}
+
+void TbsAppMenu::MouseLeave() {
+    TrackMouse(-1, -1);
+}
+
 void TbsAppMenu::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
     case WM_GETDLGCODE:
@@ -365,15 +373,6 @@ void TbsAppMenu::WndProc(cl::TMessage& m) {
     case WM_SIZE:
         TbsSkinControl::WndProc(m);
         HandleSize();
-        return;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        TbsSkinControl::WndProc(m);
-        Invalidate();
-        return;
-    case cl::CM_MOUSELEAVE:
-        TbsSkinControl::WndProc(m);
-        TrackMouse(-1, -1);
         return;
     default:
         break;

@@ -85,6 +85,9 @@ public:
 
 protected:
     void Paint() override;
+    // Focused, the control draws its focus; the pointer gone, nothing is hot.
+    void FocusChanged(bool focused) override;
+    void MouseLeave() override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void KeyDown(WORD& key, cl::TShiftState shift) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;

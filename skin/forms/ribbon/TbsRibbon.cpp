@@ -826,6 +826,14 @@ void TbsRibbon::HandleMouseWheel(cl::TMessage& m) {
     if (target >= 0) SetTabIndex(target);
 }
 
+void TbsRibbon::FocusChanged(bool) {
+    Invalidate();
+}
+
+void TbsRibbon::MouseLeave() {
+    TrackMouse(-1, -1);
+}
+
 void TbsRibbon::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
     case WM_GETDLGCODE:
@@ -835,15 +843,9 @@ void TbsRibbon::WndProc(cl::TMessage& m) {
         TbsSkinControl::WndProc(m);
         HandleMouseWheel(m);
         return;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
     case WM_SIZE:
         TbsSkinControl::WndProc(m);
         Invalidate();
-        return;
-    case cl::CM_MOUSELEAVE:
-        TbsSkinControl::WndProc(m);
-        TrackMouse(-1, -1);
         return;
     default:
         break;

@@ -127,6 +127,9 @@ public:
 protected:
     void GetSkinData() override;
     void Paint() override;
+    // Focused, the control draws its focus; the pointer gone, nothing is hot.
+    void FocusChanged(bool focused) override;
+    void MouseLeave() override;
     void KeyDown(WORD& key, cl::TShiftState shift) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;

@@ -162,6 +162,62 @@ TEST_F(MenuButtonTest, AfterItsMenuClosesAMenuSpeedButtonIsNotHotThoughThePointe
 // speed button shows over its parent only its caption in the skin's button
 // text colour and, in its track strip, the element's flat marker (its normal
 // one when it has no flat one), or an arrow in that colour when it has none.
+// The frames a hover starts stop when a press opens the menu, whether the
+// press lands on the button or the ribbon drops it down.
+TEST_F(MenuButtonTest, APressThatOpensTheMenuStopsTheFrames) {
+    // Frames slow enough to be still playing when the press comes.
+    const int element = skin->GetControlIndex(u"animbutton");
+    ASSERT_GE(element, 0);
+    auto* e = dynamic_cast<TbsDataSkinButtonControl*>(skin->CtrlList[element]);
+    ASSERT_NE(e, nullptr);
+    e->AnimateInterval = 5000;
+    for (const bool byPress : {true, false}) {
+        SCOPED_TRACE(byPress ? "a press on the button" : "a drop-down");
+        popup.openings = 0;
+        auto* button = new TbsSkinMenuButton(form.get());
+        button->SetParent(form.get());
+        button->SetSkinDataName(u"animbutton");
+        button->SetBounds(10, 10, 100, 25);
+        button->SetSkinData(skin.get());
+        button->SetSkinPopupMenu(&popup);
+        {
+            testing_support::InputDriver input(*button);
+            ASSERT_TRUE(input.Hover());
+            ASSERT_TRUE(button->Frames().Running()) << "the hover starts the frames";
+            if (byPress)
+                ASSERT_TRUE(input.PressAndHold());
+            else
+                button->DropDown();
+            EXPECT_EQ(popup.openings, 1);
+            EXPECT_FALSE(button->Frames().Running());
+            popup.Close();
+        }
+        delete button;
+    }
+}
+
+// The menu closing with the pointer away leaves the button up, not hot and
+// without its glow frame.
+TEST_F(MenuButtonTest, AfterItsMenuClosesWithThePointerAwayTheGlowFrameIsHidden) {
+    skin->ShowButtonGlowFrames = true;
+    auto* button = new TbsSkinMenuButton(form.get());
+    button->SetParent(form.get());
+    button->SetSkinDataName(u"glowbutton");
+    button->SetBounds(10, 10, 100, 40);
+    button->SetSkinData(skin.get());
+    button->SetSkinPopupMenu(&popup);
+    testing_support::ParkPointer();
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return button->GlowVisible(); }, 3000));
+    button->DropDown();
+    ASSERT_TRUE(button->MenuTracked());
+    popup.Close();
+    EXPECT_FALSE(button->Down());
+    EXPECT_FALSE(button->MouseIn());
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !button->GlowVisible(); }, 3000));
+    delete button;
+}
+
 TEST_F(MenuButtonTest, AnIdleFlatMenuSpeedButtonShowsTheFlatMarker) {
     skin->SkinColors().FcBtnText = cl::MakeColor(0x00, 0x90, 0x00);
     auto& element =

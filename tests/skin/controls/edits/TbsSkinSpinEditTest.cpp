@@ -10,6 +10,7 @@
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "classlib/text/FormatSettings.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "tests/skin/controls/edits/HoldLossCases.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +47,7 @@ protected:
         spin->OnChange = [this](cl::TObject*) {
             values.push_back(spin->Value());
             times.push_back(GetTickCount());
+            if (onStep) onStep();
         };
     }
     void TearDown() override { cl::SetFormatSettings(locale); }
@@ -68,6 +71,7 @@ protected:
     TbsSkinSpinEdit* spin = nullptr;
     std::vector<double> values;
     std::vector<DWORD> times;
+    std::function<void()> onStep;
 };
 
 TEST_F(SkinSpinEditTest, AHeldButtonWaitsThenRepeatsAndStepsOnceMoreOnRelease) {
@@ -135,6 +139,22 @@ TEST_F(SkinSpinEditTest, AHeldButtonPausesOffItAndResumesQuicklyOnReentry) {
     for (std::size_t i = 0; i < record.Ticks().size(); ++i) {
         EXPECT_FALSE(record.Ticks()[i].watch) << "the watch ran out before tick " << i;
         EXPECT_EQ(record.Ticks()[i].steps, 1) << i;
+    }
+}
+
+// The mouse taken from a held arrow, by a validation message or other code,
+// lets the arrow go: the value stops where it was.
+TEST_F(SkinSpinEditTest, AHeldArrowLetsGoWhenTheMouseIsTakenFromIt) {
+    auto* other = new wintest::ColorPanel(form.get());
+    other->SetParent(form.get());
+    other->SetBounds(10, 50, 100, 40);
+    for (const skintest::HoldLossCase& c : skintest::kHoldLossCases) {
+        SCOPED_TRACE(c.what);
+        values.clear();
+        const int after = skintest::StepsAfterTheHoldWasLost(
+            *spin, *other, CentreOf(spin->ButtonRect(0)), c, [this] { return static_cast<int>(values.size()); },
+            onStep);
+        EXPECT_EQ(after, 0) << "steps after the hold was lost, the value now " << spin->Value();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "classlib/image/Color.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/listelements/TbsDataSkinUpDownControl.h"
+#include "tests/skin/controls/edits/HoldLossCases.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +35,7 @@ protected:
         upDown->OnChange = [this](cl::TObject*) {
             positions.push_back(upDown->Position());
             times.push_back(GetTickCount());
+            if (onStep) onStep();
         };
     }
     static cl::TPoint CentreOf(const cl::TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
@@ -41,6 +44,7 @@ protected:
     TbsSkinUpDown* upDown = nullptr;
     std::vector<int> positions;
     std::vector<DWORD> times;
+    std::function<void()> onStep;
 };
 
 TEST_F(SkinUpDownTest, AHeldButtonWaitsThenRepeatsAndStepsOnceMoreOnRelease) {
@@ -84,6 +88,22 @@ TEST_F(SkinUpDownTest, APressDraggedOffAndLetGoStepsNothing) {
     wintest::PumpFor(300);
     EXPECT_TRUE(positions.empty());
     EXPECT_EQ(upDown->Position(), 5);
+}
+
+// The mouse taken from a held arrow, by a validation message or other code,
+// lets the arrow go: the position stops where it was.
+TEST_F(SkinUpDownTest, AHeldArrowLetsGoWhenTheMouseIsTakenFromIt) {
+    auto* other = new wintest::ColorPanel(form.get());
+    other->SetParent(form.get());
+    other->SetBounds(10, 50, 100, 40);
+    for (const skintest::HoldLossCase& c : skintest::kHoldLossCases) {
+        SCOPED_TRACE(c.what);
+        positions.clear();
+        const int after = skintest::StepsAfterTheHoldWasLost(
+            *upDown, *other, CentreOf(upDown->Buttons().Up), c,
+            [this] { return static_cast<int>(positions.size()); }, onStep);
+        EXPECT_EQ(after, 0) << "steps after the hold was lost, the position now " << upDown->Position();
+    }
 }
 
 TEST_F(SkinUpDownTest, ARangeChangePullsThePositionInSilently) {
