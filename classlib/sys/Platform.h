@@ -23,4 +23,18 @@ ustring PlatformLocaleLanguageName();
 // least 1.
 std::size_t UsableCores();
 
+// The version of the running system.
+struct OsVersion {
+    int Major = 0;
+    int Minor = 0;
+    // 2 on the NT family.
+    int PlatformId = 0;
+};
+
+// The running system's version as the system itself tells it, without the
+// compatibility answer given to programs that declare no later system; all
+// zero when the system does not tell. Off Windows a version 4.0 outside the NT
+// family: older than every version the program tests for.
+OsVersion PlatformVersion();
+
 } // namespace cl

@@ -1,5 +1,7 @@
 #include "gdiplus/core/TGdiplusStartup.h"
 
+#include "classlib/sys/Platform.h"
+
 namespace gdip {
 
 namespace {
@@ -82,13 +84,7 @@ void* TGdiplusStartup::Allocate(std::size_t size, Allocator allocate) {
 }
 
 bool TGdiplusStartup::IsWindowsMajorAbove5() {
-    OSVERSIONINFOW info{};
-    info.dwOSVersionInfoSize = sizeof(OSVERSIONINFOW);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    const bool known = ::GetVersionExW(&info) != FALSE;
-#pragma GCC diagnostic pop
-    return known && info.dwMajorVersion > 5;
+    return cl::PlatformVersion().Major > 5;
 }
 
 } // namespace gdip

@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TImageList.h"
+#include "classlib/sys/Platform.h"
 #include "treeview/core/TBaseVTree.h"
 #include "treeview/shared/TClipboardFormatList.h"
 #include "treeview/shared/VTInternalImages.h"
@@ -65,16 +66,12 @@ struct UnitFinalization {
 } unitFinalization;
 
 void DetectPlatform() {
-    OSVERSIONINFOW info{};
-    info.dwOSVersionInfoSize = sizeof(info);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (!::GetVersionExW(&info)) return;
-#pragma GCC diagnostic pop
-    PlatformIsNT = info.dwPlatformId == VER_PLATFORM_WIN32_NT;
-    PlatformIsWin2000 = info.dwMajorVersion == 5 && info.dwMinorVersion == 0;
-    PlatformIsWinXP = info.dwMajorVersion == 5 && info.dwMinorVersion == 1;
-    PlatformIsVistaOrLater = info.dwMajorVersion >= 6;
+    const cl::OsVersion version = cl::PlatformVersion();
+    if (version.Major == 0) return;
+    PlatformIsNT = version.PlatformId == VER_PLATFORM_WIN32_NT;
+    PlatformIsWin2000 = version.Major == 5 && version.Minor == 0;
+    PlatformIsWinXP = version.Major == 5 && version.Minor == 1;
+    PlatformIsVistaOrLater = version.Major >= 6;
 }
 
 std::unique_ptr<cl::TCustomImageList> StripList(const cl::ustring& name, bool mapped) {

@@ -21,4 +21,8 @@ std::size_t UsableCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+OsVersion PlatformVersion() {
+    return {4, 0, 0};
+}
+
 } // namespace cl

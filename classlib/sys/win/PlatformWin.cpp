@@ -25,4 +25,19 @@ std::size_t UsableCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+OsVersion PlatformVersion() {
+    // The system's own record, read from ntdll: the documented query answers
+    // what the program's manifest declares, and warns as deprecated.
+    using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    if (ntdll == nullptr) return {};
+    const auto entry = reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlGetVersion"));
+    if (entry == nullptr) return {};
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof(info);
+    if (reinterpret_cast<RtlGetVersionFn>(entry)(&info) != 0) return {};
+    return {static_cast<int>(info.dwMajorVersion), static_cast<int>(info.dwMinorVersion),
+            static_cast<int>(info.dwPlatformId)};
+}
+
 } // namespace cl

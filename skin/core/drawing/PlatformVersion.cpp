@@ -1,5 +1,7 @@
 #include "skin/core/drawing/PlatformVersion.h"
 
+#include "classlib/sys/Platform.h"
+
 namespace skincore {
 
 namespace {
@@ -12,6 +14,11 @@ int Minor(std::uint32_t version) noexcept {
 }
 
 } // namespace
+
+std::uint32_t PlatformVersion() {
+    const cl::OsVersion version = cl::PlatformVersion();
+    return (static_cast<std::uint32_t>(version.Minor & 0xFF) << 8) | static_cast<std::uint32_t>(version.Major & 0xFF);
+}
 
 bool IsWindows2000OrLater(std::uint32_t version) noexcept {
     return Major(version) > 5 || (Major(version) == 5 && Minor(version) <= 2);

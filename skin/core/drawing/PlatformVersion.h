@@ -1,7 +1,8 @@
 // The platform version tests that decide whether the skin layer uses layered
 // windows, popup shadows and desktop composition. Each takes the platform's
 // packed version number (major in the low byte, minor in the next) so that
-// callers and tests can ask about any version; PlatformVersion is the running one.
+// callers and tests can ask about any version; PlatformVersion is the running one,
+// packed from cl::PlatformVersion().
 #pragma once
 
 #include <cstdint>

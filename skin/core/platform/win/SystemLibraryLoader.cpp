@@ -1,3 +1,4 @@
+#include "classlib/sys/Platform.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/core/platform/LibraryLoader.h"
 
@@ -19,15 +20,8 @@ public:
         if (library != nullptr) ::FreeLibrary(static_cast<HMODULE>(library));
     }
     TbsOsVersion Version() override {
-        // The structure of 276 bytes: the wide version record.
-        OSVERSIONINFOW info{};
-        info.dwOSVersionInfoSize = sizeof(info);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-        if (!::GetVersionExW(&info)) return {};
-#pragma GCC diagnostic pop
-        return {static_cast<int>(info.dwMajorVersion), static_cast<int>(info.dwMinorVersion),
-                static_cast<int>(info.dwPlatformId)};
+        const cl::OsVersion version = cl::PlatformVersion();
+        return {version.Major, version.Minor, version.PlatformId};
     }
 };
 
