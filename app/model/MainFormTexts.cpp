@@ -107,8 +107,7 @@ constexpr MainTextPair kMainTexts[] = {
     {MainText::ScanNeedsData, u"Nie otwarto pliku danych.", u"No data file is open."},
     {MainText::ModifiedDroppedFormat, u"Projekt zmieniony! Usunięto pytań: %d",
      u"Project modified! Questions dropped: %d"},
-    {MainText::NewDroppedFormat, u"Nowy projekt! Usunięto pytań: %d",
-     u"New project! Questions dropped: %d"},
+    {MainText::NewDroppedFormat, u"Nowy projekt! Usunięto pytań: %d", u"New project! Questions dropped: %d"},
 };
 
 // The pairs in key order, checked when compiled so that Get can index them.

@@ -13,9 +13,9 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 
 #include <windows.h>
 

@@ -166,9 +166,7 @@ void ChainExpandedOrCollapsedWhole(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(ChainExpandedOrCollapsedWhole)
-    ->ArgsProduct({{10000, 40000, 150000}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ChainExpandedOrCollapsedWhole)->ArgsProduct({{10000, 40000, 150000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

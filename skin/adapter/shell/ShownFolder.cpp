@@ -3,8 +3,8 @@
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/shell/FilePathRoutines.h"
 #include "skin/adapter/model/files/DialogPaths.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
 
 #include <windows.h>
 

@@ -4,11 +4,11 @@
 #include "classlib/gui/stdctrls/TCustomEdit.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
-#include "skin/adapter/shell/FilePathRoutines.h"
-#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
 #include "skin/adapter/model/files/DialogPaths.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
 #include "skin/adapter/shell/ShownFolder.h"
 #include "skin/adapter/shellcontrols/TbsSkinDirectoryListBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
 
 namespace skinadapter {
 
