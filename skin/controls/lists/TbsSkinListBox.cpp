@@ -5,6 +5,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/PaintDC.h"
+#include "skin/controls/base/MouseHoldLost.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/model/lists/TabStops.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -874,15 +875,10 @@ void TbsSkinListBox::WndProc(cl::TMessage& message) {
     case WM_TIMER:
         if (message.WParam == 1 && timerMode_ != 0) RepeatTick();
         break;
-    // The class library drops the press when the mouse goes elsewhere; the
-    // list box's own release clears the press after it released the mouse.
-    case WM_CAPTURECHANGED:
-        if (!ControlState().Contains(cl::csLButtonDown)) LetGoCaptionButton();
-        break;
-    case WM_CANCELMODE:
-        LetGoCaptionButton();
-        break;
     default:
+        // The list box's own release clears the press after it released the
+        // mouse; any other loss of the hold lets the caption button go.
+        if (MouseHoldLost(*this, message.Msg)) LetGoCaptionButton();
         break;
     }
 }
