@@ -11,6 +11,7 @@
 #include "skin/controls/base/ButtonFrames.h"
 #include "skin/controls/base/ButtonMorph.h"
 #include "skin/controls/base/ButtonPaintState.h"
+#include "skin/controls/base/SkinElementBinding.h"
 #include "skin/controls/buttons/ButtonFace.h"
 #include "skin/controls/buttons/ButtonGlyph.h"
 #include "skin/controls/buttons/ImagesMenuFace.h"
