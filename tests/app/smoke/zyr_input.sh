@@ -408,6 +408,17 @@ clipboard_after() {
 # Clicks a copy button and prints what it put on the clipboard.
 copied_by_click() { clipboard_after click "$1" "$2"; }
 
+# Copies the VAR and the JOB text through their buttons into $var and $job
+# and fails unless they are the expected NAME.var and NAME.job of this folder.
+copied_texts_are() { # name
+  var=$(copied_by_click 20 629)
+  [ "$var" = "$(tr -d '\r' <"$smoke_dir/$1.var")" ] ||
+    fail "the VAR text differs: $(diff <(tr -d '\r' <"$smoke_dir/$1.var") <(echo "$var"))"
+  job=$(copied_by_click 20 695)
+  [ "$job" = "$(tr -d '\r' <"$smoke_dir/$1.job")" ] ||
+    fail "the JOB text differs: $(diff <(tr -d '\r' <"$smoke_dir/$1.job") <(echo "$job"))"
+}
+
 # The ID of the question on a row of the tree, read through its in-place
 # editor and the clipboard; Esc leaves the ID as it was.
 question_id() { clipboard_after copy_question_id "$1"; }

@@ -27,12 +27,7 @@ echo "the proposed IDs are SATISFACTION and BOUGHT_IN_TH; SATISF is taken"
 window_origin
 picture long_names_tree_en
 
-var=$(copied_by_click 20 629)
-[ "$var" = "$(tr -d '\r' <"$smoke_dir/road_long_names.var")" ] ||
-  fail "the VAR text differs: $(diff <(tr -d '\r' <"$smoke_dir/road_long_names.var") <(echo "$var"))"
-job=$(copied_by_click 20 695)
-[ "$job" = "$(tr -d '\r' <"$smoke_dir/road_long_names.job")" ] ||
-  fail "the JOB text differs: $(diff <(tr -d '\r' <"$smoke_dir/road_long_names.job") <(echo "$job"))"
+copied_texts_are road_long_names
 # Each definition once; each name the job calls defined.
 defined=$(echo "$var" | sed -n 's/^\*\([^ *][^ ]*\).*/\1/p' | sort)
 [ -z "$(echo "$defined" | uniq -d)" ] || fail "names defined twice: $(echo "$defined" | uniq -d)"

@@ -57,12 +57,7 @@ xdotool key space
 window_origin
 picture polish_names_tree_en
 
-var=$(copied_by_click 20 629)
-[ "$var" = "$(tr -d '\r' <"$smoke_dir/road_polish_names.var")" ] ||
-  fail "the VAR text differs: $(diff <(tr -d '\r' <"$smoke_dir/road_polish_names.var") <(echo "$var"))"
-job=$(copied_by_click 20 695)
-[ "$job" = "$(tr -d '\r' <"$smoke_dir/road_polish_names.job")" ] ||
-  fail "the JOB text differs: $(diff <(tr -d '\r' <"$smoke_dir/road_polish_names.job") <(echo "$job"))"
+copied_texts_are road_polish_names
 echo "the VAR and JOB texts name the variables whole"
 
 click 20 605 # the VAR text saved: in the code page, 1250 here
