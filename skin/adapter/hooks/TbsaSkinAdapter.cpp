@@ -6,6 +6,7 @@
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "classlib/text/StrUtils.h"
+#include "skin/adapter/hooks/DesignedKindLists.h"
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -51,10 +52,36 @@ void TbsaSkinAdapter::Teardown() {
 void TbsaSkinAdapter::SetAdapterType(TbsaAdapterType value) {
     if (value == adapterType_) return;
     adapterType_ = value;
-    for (KindEntry& entry : kinds_)
-        if (entry.Kind != kLabelKind) entry.List->Clear();
+    ClearKindListsButLabels();
     autoAddNames_ = false;
     SetAutoAddClasses(value == bsaUseClasses);
+}
+
+void TbsaSkinAdapter::ClearKindListsButLabels() {
+    for (KindEntry& entry : kinds_)
+        if (entry.Kind != kLabelKind) entry.List->Clear();
+}
+
+void TbsaSkinAdapter::SetAutoAddNames(bool value) {
+    autoAddNames_ = value && adapterType_ == bsaUseNames;
+    auto* form = dynamic_cast<cl::TCustomForm*>(Owner());
+    if (!autoAddNames_ || !Designing() || !form) return;
+    ClearKindListsButLabels();
+    for (int i = 0; i < form->ComponentCount(); ++i) {
+        cl::TComponent& component = *form->Components(i);
+        if (const cl::ustring_view kind = DesignedKindOf(component); !kind.empty())
+            KindList(kind).Add(component.Name());
+    }
+}
+
+void TbsaSkinAdapter::SetAutoAddClasses(bool value) {
+    autoAddClasses_ = value && adapterType_ == bsaUseClasses;
+    if (!autoAddClasses_ || !Designing()) return;
+    for (const KindClassNames& entry : DesignedKindClassNames()) {
+        cl::StringList& list = KindList(entry.Kind);
+        list.Clear();
+        for (const cl::ustring_view name : entry.ClassNames) list.Add(cl::ustring(name));
+    }
 }
 
 cl::StringList& TbsaSkinAdapter::KindList(cl::ustring_view kind) {
@@ -139,7 +166,7 @@ void TbsaSkinAdapter::RemoveControl(cl::TControl* control) {
 }
 
 void TbsaSkinAdapter::CollectForms() {
-    if (collecting_ || !manager_) return;
+    if (collecting_ || !manager_ || Designing()) return;
     collecting_ = true;
     const cl::ScopeGuard done([this] {
         collecting_ = false;
@@ -168,13 +195,13 @@ void TbsaSkinAdapter::CollectKind(cl::TCustomForm& form, const SubclassKind& kin
 }
 
 void TbsaSkinAdapter::ResetForms() {
-    if (collecting_ || !manager_) return;
+    if (collecting_ || !manager_ || Designing()) return;
     manager_->DisableSubclass();
     for (cl::TControl* label : ListedLabels()) UnCollectLabel(*label);
 }
 
 void TbsaSkinAdapter::ChangeSkinData() {
-    if (!manager_) return;
+    if (!manager_ || Designing()) return;
     manager_->BeforeSkinChanged();
     CollectForms();
     manager_->SkinChanged();

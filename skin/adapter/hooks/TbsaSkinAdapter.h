@@ -72,11 +72,14 @@ public:
     // Fixed; a stored value is not taken.
     static cl::ustring_view Version() noexcept { return u"SkinAdapter Version 4.68"; }
     void SetVersion(cl::ustring_view) noexcept {}
-    // Flags only at run time; each holds only in its own adapter type.
+    // Each flag holds only in its own adapter type. At run time only the flag
+    // changes; while the form is designed, switching one on fills the lists:
+    // with the form's component names by their classes (all lists but the
+    // labels' emptied first), or with every kind's class names.
     bool AutoAddNames() const noexcept { return autoAddNames_; }
-    void SetAutoAddNames(bool value) noexcept { autoAddNames_ = value && adapterType_ == bsaUseNames; }
+    void SetAutoAddNames(bool value);
     bool AutoAddClasses() const noexcept { return autoAddClasses_; }
-    void SetAutoAddClasses(bool value) noexcept { autoAddClasses_ = value && adapterType_ == bsaUseClasses; }
+    void SetAutoAddClasses(bool value);
 
     // Not owned; the subclass objects read it whenever they paint, and the
     // next ChangeSkinData redraws them.
@@ -87,7 +90,9 @@ public:
     // the kinds' order of registration, the label list last.
     void AddControl(cl::TControl* control, cl::Strings& list);
     void RemoveControl(cl::TControl* control);
-    // Hooks the owner form's controls named in the kind lists.
+    // Hooks the owner form's controls named in the kind lists. A designed
+    // form's controls keep their own procedures: collecting, resetting and
+    // applying a skin do nothing then.
     void CollectForms();
     // Unhooks every window and gives the listed labels their colour back.
     void ResetForms();
@@ -113,6 +118,8 @@ private:
         std::unique_ptr<cl::StringList> List;
     };
     cl::ustring KeyOf(const cl::TControl& control) const;
+    bool Designing() const noexcept { return ComponentState().Contains(cl::csDesigning); }
+    void ClearKindListsButLabels();
     // Labels are only recoloured: the skin's button-text colour on a
     // see-through label, and the system's colour back.
     void CollectLabel(cl::TControl& control);

@@ -7,7 +7,15 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/gui/buttons/TButton.h"
+#include "classlib/gui/buttons/TCheckBox.h"
+#include "classlib/gui/buttons/TRadioButton.h"
+#include "classlib/gui/extctrls/TLabel.h"
+#include "classlib/gui/extctrls/TPanel.h"
+#include "classlib/gui/stdctrls/TEdit.h"
+#include "classlib/gui/stdctrls/TListBox.h"
 #include "classlib/gui/window/TGraphicControl.h"
+#include "classlib/text/Utf8.h"
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaScrollSubclass.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
@@ -386,4 +394,116 @@ TEST_F(SkinAdapterTest, FreedAdapterGivesEveryControlItsProcedureBack) {
     memo->SetText(u"after");
     ::SendMessageW(memo->Handle(), WM_SIZE, 0, 0);
     EXPECT_EQ(::GetWindowTextLengthW(memo->Handle()), 5);
+}
+
+namespace {
+
+// An adapter placed on a form that is being designed.
+class DesignedAdapter : public TbsaSkinAdapter {
+public:
+    explicit DesignedAdapter(cl::TComponent* owner) : TbsaSkinAdapter(owner) { IncludeState(cl::csDesigning); }
+};
+
+template <class Control>
+Control* Placed(cl::TCustomForm& form, cl::ustring_view name) {
+    auto* control = new Control(&form);
+    control->SetName(cl::ustring(name));
+    control->SetParent(&form);
+    return control;
+}
+
+} // namespace
+
+// While designed, switching to class names fills each kind's list with the
+// class names of its kind, replacing what it held; at run time only the flag
+// changes.
+TEST(SkinAdapterDesignTest, WhileDesignedClassNamesFillEveryKindsList) {
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* designed = new DesignedAdapter(form.get());
+    auto* running = new TbsaSkinAdapter(form.get());
+    for (TbsaSkinAdapter* adapter : {static_cast<TbsaSkinAdapter*>(designed), running}) {
+        adapter->SetAdapterType(skinadapter::bsaUseClasses);
+        adapter->SetAutoAddClasses(false);
+        adapter->KindList(u"button").Add(u"mine");
+        adapter->SetAutoAddClasses(true);
+    }
+    struct Case {
+        cl::ustring_view kind;
+        int count;
+        cl::ustring_view first;
+        cl::ustring_view last;
+    };
+    const Case cases[] = {
+        {u"scroll", 30, u"tmemo", u"tvirtualdrawtree"},
+        {u"button", 4, u"tbutton", u"ttntbitbtn"},
+        {u"speedbutton", 2, u"tspeedbutton", u"ttntspeedbutton"},
+        {u"checkbox", 5, u"tcheckbox", u"twwcheckbox"},
+        {u"radiobutton", 2, u"tradiobutton", u"ttntradiobutton"},
+        {u"updown", 2, u"tupdown", u"ttntupdown"},
+        {u"edit", 6, u"tedit", u"ttntspinedit"},
+        {u"datetime", 1, u"tdatetimepicker", u"tdatetimepicker"},
+        {u"combobox", 5, u"tcombobox", u"tdblookupcombobox"},
+        {u"listview", 2, u"tlistview", u"ttntlistview"},
+        {u"tab", 4, u"tpagecontrol", u"ttnttabcontrol"},
+        {u"groupbox", 6, u"tgroupbox", u"ttntdbradiogroup"},
+        {u"panel", 2, u"tpanel", u"ttntpanel"},
+        {u"toolbar", 2, u"ttoolbar", u"ttnttoolbar"},
+        {u"coolbar", 1, u"tcoolbar", u"tcoolbar"},
+        {u"progressbar", 1, u"tprogressbar", u"tprogressbar"},
+        {u"trackbar", 1, u"ttrackbar", u"ttrackbar"},
+        {u"statusbar", 2, u"tstatusbar", u"ttntstatusbar"},
+        {u"label", 2, u"tlabel", u"ttntlabel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(cl::Utf8Encode(c.kind));
+        const cl::StringList& list = designed->KindList(c.kind);
+        ASSERT_EQ(list.Count(), c.count);
+        EXPECT_EQ(list[0], c.first);
+        EXPECT_EQ(list[c.count - 1], c.last);
+        EXPECT_EQ(running->KindList(c.kind).Count(), c.kind == u"button" ? 1 : 0);
+    }
+}
+
+// While designed, names matched by name fill the lists from the form's
+// components, each by the first class test it passes; the labels' list keeps
+// what it held.
+TEST(SkinAdapterDesignTest, WhileDesignedNamesSortTheFormsComponentsIntoTheLists) {
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* adapter = new DesignedAdapter(form.get());
+    adapter->KindList(u"button").Add(u"stale");
+    adapter->KindList(u"label").Add(u"kept");
+    Placed<cl::TMemo>(*form, u"Notes_Memo");
+    Placed<cl::TListBox>(*form, u"Items_List");
+    Placed<cl::TButton>(*form, u"OK_Button");
+    Placed<cl::TEdit>(*form, u"Name_Edit");
+    Placed<cl::TCheckBox>(*form, u"All_Check");
+    Placed<cl::TRadioButton>(*form, u"One_Radio");
+    Placed<cl::TPanel>(*form, u"Back_Panel");
+    Placed<cl::TLabel>(*form, u"Title_Label");
+    adapter->SetAutoAddNames(true);
+    EXPECT_EQ(adapter->ScrollSubclass().Text(), u"Notes_Memo\r\nItems_List\r\n");
+    EXPECT_EQ(adapter->KindList(u"button").Text(), u"OK_Button\r\n");
+    EXPECT_EQ(adapter->KindList(u"edit").Text(), u"Name_Edit\r\n");
+    EXPECT_EQ(adapter->KindList(u"checkbox").Text(), u"All_Check\r\n");
+    EXPECT_EQ(adapter->KindList(u"radiobutton").Text(), u"One_Radio\r\n");
+    EXPECT_EQ(adapter->KindList(u"panel").Text(), u"Back_Panel\r\n");
+    EXPECT_EQ(adapter->KindList(u"label").Text(), u"kept\r\nTitle_Label\r\n");
+}
+
+// A designed form's controls keep their own window procedures: the adapter
+// neither collects nor applies a skin, and tells no collection.
+TEST(SkinAdapterDesignTest, WhileDesignedTheAdapterHooksNothing) {
+    wintest::FormPtr form{wintest::MakeShownForm(300, 200)};
+    auto* adapter = new DesignedAdapter(form.get());
+    adapter->SetSkinData(&testing_support::ProgramSkin(0));
+    adaptertest::AddMemo(*form, u"VAR_Memo");
+    adapter->ScrollSubclass().Add(u"var_memo");
+    int collected = 0;
+    adapter->OnCollectForm = [&](cl::TObject*) { ++collected; };
+    adapter->CollectForms();
+    adapter->ChangeSkinData();
+    adapter->ResetForms();
+    EXPECT_EQ(collected, 0);
+    EXPECT_EQ(adapter->Manager().HookCount(), 0);
+    EXPECT_TRUE(adapter->IsHandleListEmpty());
 }
