@@ -89,7 +89,7 @@ void TbsSkinLinkLabel::DoDrawText(cl::TRect& rect, UINT flags) {
     if (glowEffect_) r = cl::OffsetRect(r, 0, glowSize_);
     cl::TCanvas& canvas = Canvas();
     SetLinkFont(canvas);
-    const HDC dc = canvas.Handle();
+    const HDC dc = canvas.TextHandle();
     SetBkMode(dc, TRANSPARENT);
     RECT at{r.Left, r.Top, r.Right, r.Bottom};
     auto draw = [&](RECT& place) {
