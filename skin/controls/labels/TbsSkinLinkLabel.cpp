@@ -72,8 +72,11 @@ void TbsSkinLinkLabel::SetLinkFont(cl::TCanvas& canvas) {
     } else {
         canvas.Font().SetColor(!mouseIn_ || glowEffect_ ? face_.FontColor() : face_.ActiveFontColor());
     }
+    // Without skin a link is underlined; only its enabled look lets
+    // UseUnderLine take the line away.
+    const bool underline = useUnderLine_ || (!face_.Skinned() && !Enabled());
     cl::TFontStyles style = canvas.Font().Style();
-    if (useUnderLine_)
+    if (underline)
         style.Include(cl::fsUnderline);
     else
         style.Exclude(cl::fsUnderline);

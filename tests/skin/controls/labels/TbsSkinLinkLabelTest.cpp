@@ -113,6 +113,15 @@ TEST_F(SkinLinkLabelTest, UseUnderLineDecidesTheEnabledLinksUnderline) {
     EXPECT_FALSE(SamePixels(underlined, Shot(*link, true, false)));
 }
 
+// Without skin the disabled look keeps the underline whatever UseUnderLine
+// says.
+TEST_F(SkinLinkLabelTest, ADisabledLinkWithoutSkinKeepsItsUnderline) {
+    TbsSkinLinkLabel* link = AddLink();
+    const testing_support::ScreenCapture disabled = Shot(*link, false, false);
+    disabled.SavePng(testing_support::ScreenshotPath("skin_controls", "link_disabled.png"));
+    EXPECT_TRUE(SamePixels(disabled, Shot(*link, false, true)));
+}
+
 TEST_F(SkinLinkLabelTest, TheShadowLabelMakesRoomForItsShadow) {
     auto* label = Add<TbsSkinShadowLabel>(60);
     label->SetCaption(u"Zyr");
