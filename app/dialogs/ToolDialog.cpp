@@ -98,7 +98,7 @@ skincontrols::TbsSkinSpinEdit& ToolDialog::MakeSpin(cl::TWinControl& parent, con
                                                     double value) {
     auto& spin = PlacedDialogControl<skincontrols::TbsSkinSpinEdit>(*this, parent, name, box, cl::alNone);
     spin.SetUseSkinSize(false);
-    spin.SetValueKind(skinmodel::ValueKind::Integer);
+    spin.SetValueType(skinmodel::TbsValueType::vtInteger);
     spin.SetIncrement(1);
     spin.SetSkinData(dialogSkin_);
     spin.SetValue(value);
@@ -108,7 +108,7 @@ skincontrols::TbsSkinSpinEdit& ToolDialog::MakeSpin(cl::TWinControl& parent, con
 skincontrols::TbsSkinNumericEdit& ToolDialog::MakeNumeric(cl::TWinControl& parent, const char16_t* name, Box box,
                                                           double value) {
     auto& edit = PlacedDialogControl<skincontrols::TbsSkinNumericEdit>(*this, parent, name, box, cl::alNone);
-    edit.SetValueKind(skinmodel::ValueKind::Integer);
+    edit.SetValueType(skinmodel::TbsValueType::vtInteger);
     edit.SetIncrement(1);
     edit.SetSupportUpDownKeys(true);
     edit.SetSkinData(dialogSkin_);

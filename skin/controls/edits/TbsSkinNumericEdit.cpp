@@ -38,7 +38,7 @@ void TbsSkinNumericEdit::Change() {
 
 bool TbsSkinNumericEdit::CharAllowed(char16_t key) {
     skinmodel::NumberKeyFilter filter;
-    filter.Float = value_.Rules().Kind == skinmodel::ValueKind::Float;
+    filter.Float = value_.Rules().ValueType == skinmodel::TbsValueType::vtFloat;
     filter.TypingAllowed = !ReadOnly();
     filter.Separator = value_.Rules().Separator;
     return filter.CharAllowed(key, Text());

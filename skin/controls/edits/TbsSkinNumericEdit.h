@@ -18,7 +18,7 @@ public:
     // These only store: the value is checked at the next typing or SetValue.
     void SetMinValue(double value) noexcept { value_.SetMinValue(value); }
     void SetMaxValue(double value) noexcept { value_.SetMaxValue(value); }
-    void SetValueKind(skinmodel::ValueKind kind) noexcept { value_.SetValueKind(kind); }
+    void SetValueType(skinmodel::TbsValueType kind) noexcept { value_.SetValueType(kind); }
     void SetDecimal(int value) noexcept { value_.SetDecimal(value); }
     double Increment() const noexcept { return increment_; }
     void SetIncrement(double value) noexcept { increment_ = value; }

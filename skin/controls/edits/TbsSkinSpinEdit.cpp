@@ -115,9 +115,9 @@ void TbsSkinSpinEdit::SetMaxValue(double value) {
     ShowText();
 }
 
-void TbsSkinSpinEdit::SetValueKind(skinmodel::ValueKind kind) {
-    value_.SetValueKind(kind);
-    edit_->Float = kind == skinmodel::ValueKind::Float;
+void TbsSkinSpinEdit::SetValueType(skinmodel::TbsValueType kind) {
+    value_.SetValueType(kind);
+    edit_->Float = kind == skinmodel::TbsValueType::vtFloat;
 }
 
 void TbsSkinSpinEdit::Step(int button) {

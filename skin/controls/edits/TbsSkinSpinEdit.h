@@ -43,7 +43,7 @@ public:
     void SetMinValue(double value);
     void SetMaxValue(double value);
     void SetIncrement(double value) noexcept { value_.SetIncrement(value); }
-    void SetValueKind(skinmodel::ValueKind kind);
+    void SetValueType(skinmodel::TbsValueType kind);
     // Decimals shown in float mode, at the next value shown.
     void SetDecimal(int value) noexcept { value_.SetDecimal(value); }
     int MaxLength() const noexcept { return edit_->MaxLength(); }

@@ -72,8 +72,11 @@ void TbsSkinLinkLabel::SetLinkFont(cl::TCanvas& canvas) {
     } else {
         canvas.Font().SetColor(!mouseIn_ || glowEffect_ ? face_.FontColor() : face_.ActiveFontColor());
     }
+    // Without skin a link is underlined; only its enabled look lets
+    // UseUnderLine take the line away.
+    const bool underline = useUnderLine_ || (!face_.Skinned() && !Enabled());
     cl::TFontStyles style = canvas.Font().Style();
-    if (useUnderLine_)
+    if (underline)
         style.Include(cl::fsUnderline);
     else
         style.Exclude(cl::fsUnderline);
@@ -89,7 +92,7 @@ void TbsSkinLinkLabel::DoDrawText(cl::TRect& rect, UINT flags) {
     if (glowEffect_) r = cl::OffsetRect(r, 0, glowSize_);
     cl::TCanvas& canvas = Canvas();
     SetLinkFont(canvas);
-    const HDC dc = canvas.Handle();
+    const HDC dc = canvas.TextHandle();
     SetBkMode(dc, TRANSPARENT);
     RECT at{r.Left, r.Top, r.Right, r.Bottom};
     auto draw = [&](RECT& place) {

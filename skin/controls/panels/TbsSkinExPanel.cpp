@@ -92,11 +92,12 @@ void TbsSkinExPanel::Notification(cl::TComponent* component, cl::TOperation oper
 int TbsSkinExPanel::RollExtent() {
     GetSkinData();
     if (!SkinSized() || !HasRolledPicture()) return defaultCaptionHeight_;
-    return roll_.Kind() == skinmodel::RollKind::Vertical ? rollVSkinRect_.Height() : rollHSkinRect_.Width();
+    return roll_.Kind() == skinmodel::TbsExPanelRollKind::rkRollVertical ? rollVSkinRect_.Height()
+                                                                         : rollHSkinRect_.Width();
 }
 
 bool TbsSkinExPanel::HasRolledPicture() const {
-    return !(roll_.Kind() == skinmodel::RollKind::Vertical ? rollVSkinRect_ : rollHSkinRect_).IsEmpty();
+    return !(roll_.Kind() == skinmodel::TbsExPanelRollKind::rkRollVertical ? rollVSkinRect_ : rollHSkinRect_).IsEmpty();
 }
 
 bool TbsSkinExPanel::SkinSized() const {
@@ -136,7 +137,7 @@ void TbsSkinExPanel::GetSkinData() {
 }
 
 bool TbsSkinExPanel::StripLayout() const {
-    return roll_.Rolled() && roll_.Kind() == skinmodel::RollKind::Horizontal;
+    return roll_.Rolled() && roll_.Kind() == skinmodel::TbsExPanelRollKind::rkRollHorizontal;
 }
 
 void TbsSkinExPanel::ShowChildren(bool show) {
@@ -194,7 +195,7 @@ void TbsSkinExPanel::ChangeSkinData() {
 
 // --- properties
 
-void TbsSkinExPanel::SetRollKind(skinmodel::RollKind value) {
+void TbsSkinExPanel::SetRollKind(skinmodel::TbsExPanelRollKind value) {
     roll_.SetKind(value);
     Repaint();
 }
@@ -381,7 +382,7 @@ void TbsSkinExPanel::DrawBorrowedButton(skincore::TbsBitmap& target, int index) 
         skincore::DrawCloseGlyphCentered(canvas, b.Rect, glyph);
         return;
     }
-    const bool horizontal = roll_.Kind() == skinmodel::RollKind::Horizontal;
+    const bool horizontal = roll_.Kind() == skinmodel::TbsExPanelRollKind::rkRollHorizontal;
     const bool rolled = roll_.Rolled();
     skincore::DrawArrow(canvas, b.Rect, glyph,
                         horizontal ? (rolled ? skincore::ArrowDirection::Right : skincore::ArrowDirection::Left)
@@ -396,7 +397,7 @@ bool TbsSkinExPanel::HasButtonPictures() const {
 // beside it (below it in the strip), 2 apart while the close button shows.
 // The element's caption area of the picture now shown, at the panel's size.
 cl::TRect TbsSkinExPanel::SkinnedCaptionArea() const {
-    const bool vertical = roll_.Kind() == skinmodel::RollKind::Vertical;
+    const bool vertical = roll_.Kind() == skinmodel::TbsExPanelRollKind::rkRollVertical;
     const bool rolled = roll_.Rolled() && HasRolledPicture();
     cl::TRect area = captionRect_;
     if (!rolled) {
@@ -412,7 +413,7 @@ cl::TRect TbsSkinExPanel::SkinnedCaptionArea() const {
 }
 
 cl::TRect TbsSkinExPanel::LayoutSkinnedButtons() {
-    const bool vertical = roll_.Kind() == skinmodel::RollKind::Vertical;
+    const bool vertical = roll_.Kind() == skinmodel::TbsExPanelRollKind::rkRollVertical;
     const bool strip = roll_.Rolled() && HasRolledPicture() && !vertical;
     cl::TRect area = SkinnedCaptionArea();
     const bool restore = roll_.Rolled();
@@ -498,7 +499,7 @@ void TbsSkinExPanel::DrawRolledPicture(skincore::TbsBitmap& target) {
     const skincore::TbsSkinPicture* picture = Binding().Picture();
     if (picture == nullptr) return;
     const skincore::ConstSkinPixels pixels = skincore::ViewOf(picture->Pixels());
-    if (roll_.Kind() == skinmodel::RollKind::Vertical)
+    if (roll_.Kind() == skinmodel::TbsExPanelRollKind::rkRollVertical)
         skincore::CreateHSkinImage(rollLeftOffset_, rollRightOffset_, target, pixels, rollVSkinRect_, Width(),
                                    rollVSkinRect_.Height(), true);
     else
@@ -512,7 +513,7 @@ void TbsSkinExPanel::DrawSkinnedButton(skincore::TbsBitmap& target, int index) {
     const CaptionButton& b = buttons_[index];
     const skincore::TbsSkinPicture* picture = Binding().Picture();
     if (b.Rect.IsEmpty() || picture == nullptr) return;
-    const bool vertical = roll_.Kind() == skinmodel::RollKind::Vertical;
+    const bool vertical = roll_.Kind() == skinmodel::TbsExPanelRollKind::rkRollVertical;
     const bool rolled = roll_.Rolled();
     const ButtonPictures& set = index == kCloseButton ? close_
                                 : vertical            ? (rolled ? vRestore_ : vRoll_)
@@ -594,7 +595,7 @@ void TbsSkinExPanel::DrawButton(cl::TCanvas& canvas, int index) {
         skincore::DrawCloseGlyphCentered(canvas, r, 0);
         return;
     }
-    const bool horizontal = roll_.Kind() == skinmodel::RollKind::Horizontal;
+    const bool horizontal = roll_.Kind() == skinmodel::TbsExPanelRollKind::rkRollHorizontal;
     const bool rolled = roll_.Rolled();
     const skincore::ArrowDirection d = horizontal
                                            ? (rolled ? skincore::ArrowDirection::Right : skincore::ArrowDirection::Left)

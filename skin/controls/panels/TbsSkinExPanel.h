@@ -28,8 +28,8 @@ public:
 
     bool RollState() const noexcept { return roll_.Rolled(); }
     void SetRollState(bool value);
-    skinmodel::RollKind RollKind() const noexcept { return roll_.Kind(); }
-    void SetRollKind(skinmodel::RollKind value);
+    skinmodel::TbsExPanelRollKind RollKind() const noexcept { return roll_.Kind(); }
+    void SetRollKind(skinmodel::TbsExPanelRollKind value);
     int RealHeight() const noexcept { return roll_.RealHeight(); }
     int RealWidth() const noexcept { return roll_.RealWidth(); }
     int DefaultCaptionHeight() const noexcept { return defaultCaptionHeight_; }

@@ -130,7 +130,7 @@ void TbsSkinPanel::SetCaptionImageIndex(int value) {
     if (image_.SetImageIndex(value)) Repaint();
 }
 
-void TbsSkinPanel::SetImagePosition(PanelImagePosition value) {
+void TbsSkinPanel::SetImagePosition(TbsImagePosition value) {
     if (imagePosition_ == value) return;
     imagePosition_ = value;
     Repaint();
@@ -551,7 +551,7 @@ void TbsSkinPanel::DrawSkinnedCaption(cl::TCanvas& canvas) {
     const cl::TSize imageSize = image_.Size();
     int imageX = 0;
     int tx = 0;
-    if (image && imagePosition_ == PanelImagePosition::Left) {
+    if (image && imagePosition_ == TbsImagePosition::bsipLeft) {
         // The image keeps the band's left; the text keeps its alignment but
         // never runs into the image.
         imageX = r.Left + 2;

@@ -21,7 +21,7 @@ namespace skincontrols {
 
 // Where a skinned caption puts its image: before the text as one run, or at
 // the band's left with the text keeping its alignment beside it.
-enum class PanelImagePosition { Default, Left };
+enum class TbsImagePosition { bsipDefault, bsipLeft };
 
 class TbsSkinPanel : public TbsSkinCustomControl {
     CL_CLASS(TbsSkinPanel, TbsSkinCustomControl)
@@ -75,8 +75,8 @@ public:
     void SetCaptionImageList(cl::TCustomImageList* value);
     int CaptionImageIndex() const noexcept { return image_.ImageIndex(); }
     void SetCaptionImageIndex(int value);
-    PanelImagePosition ImagePosition() const noexcept { return imagePosition_; }
-    void SetImagePosition(PanelImagePosition value);
+    TbsImagePosition ImagePosition() const noexcept { return imagePosition_; }
+    void SetImagePosition(TbsImagePosition value);
 
     // (0, 0, Width, Height) passed through AdjustClientRect.
     cl::TRect GetSkinClientRect();
@@ -148,7 +148,7 @@ private:
     int savedMinWidth_ = 0, savedMaxWidth_ = 0, savedMinHeight_ = 0, savedMaxHeight_ = 0;
     bool transparentMode_ = false;
     CaptionImage image_;
-    PanelImagePosition imagePosition_ = PanelImagePosition::Default;
+    TbsImagePosition imagePosition_ = TbsImagePosition::bsipDefault;
 
     // From the element.
     cl::TRect captionRect_;

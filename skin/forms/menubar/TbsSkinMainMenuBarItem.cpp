@@ -134,8 +134,10 @@ void TbsSkinMainMenuBarItem::DrawGlyph(cl::TCanvas& canvas, int x, int y) const 
 void TbsSkinMainMenuBarItem::DrawCaption(cl::TCanvas& canvas, const cl::TRect& text, bool hot) const {
     if (MenuItem->DoDrawItem(canvas, text, hot)) return;
     RECT r = cl::ToRECT(text);
-    ::SetBkMode(canvas.Handle(), TRANSPARENT);
-    ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(MenuItem->Caption().c_str()), -1, &r,
+    // The caption's font and colour are the canvas's, set by the look.
+    const HDC dc = canvas.TextHandle();
+    ::SetBkMode(dc, TRANSPARENT);
+    ::DrawTextW(dc, reinterpret_cast<LPCWSTR>(MenuItem->Caption().c_str()), -1, &r,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 

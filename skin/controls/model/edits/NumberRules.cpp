@@ -15,7 +15,7 @@ double NumberRules::CheckValue(double value) const noexcept {
 }
 
 cl::ustring NumberRules::Format(double value) const {
-    if (Kind == ValueKind::Float) {
+    if (ValueType == TbsValueType::vtFloat) {
         cl::FormatSettings settings;
         settings.DecimalSeparator = Separator;
         return cl::FloatToStrF(value, cl::FloatFormat::Fixed, 15, Decimal, settings);
@@ -32,14 +32,14 @@ bool NumberRules::IsNumText(cl::ustring_view text) const noexcept {
         const char16_t c = text[i];
         if (c >= u'0' && c <= u'9') continue;
         if (c == u'-' && i == 0) continue;
-        if (Kind == ValueKind::Float && c == Separator && i > 0 && ++separators == 1) continue;
+        if (ValueType == TbsValueType::vtFloat && c == Separator && i > 0 && ++separators == 1) continue;
         return false;
     }
     return true;
 }
 
 std::optional<double> NumberRules::Parse(cl::ustring_view text) const noexcept {
-    if (Kind == ValueKind::Integer) {
+    if (ValueType == TbsValueType::vtInteger) {
         int value = 0;
         if (!cl::TryStrToInt(text, value)) return std::nullopt;
         return value;

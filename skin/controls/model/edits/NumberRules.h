@@ -10,10 +10,10 @@
 
 namespace skinmodel {
 
-enum class ValueKind { Integer, Float };
+enum class TbsValueType { vtInteger, vtFloat };
 
 struct NumberRules {
-    ValueKind Kind = ValueKind::Integer;
+    TbsValueType ValueType = TbsValueType::vtInteger;
     int Decimal = 2; // decimals shown in float mode
     double MinValue = 0; // equal limits (0 and 0 at first) mean no limits
     double MaxValue = 0;

@@ -23,7 +23,7 @@ void NumericEditValue::TextTyped(cl::ustring_view text) {
             if (checked != value_) value_ = checked;
             // The control's own rewrite is no change of its own.
             if (rules_.NeedsRewrite(*typed, checked))
-                text_ = rules_.Format(rules_.Kind == ValueKind::Float ? checked : value_);
+                text_ = rules_.Format(rules_.ValueType == TbsValueType::vtFloat ? checked : value_);
         }
     }
     if (OnChange) OnChange();
@@ -31,7 +31,7 @@ void NumericEditValue::TextTyped(cl::ustring_view text) {
 
 void NumericEditValue::FocusLost() {
     SetText(rules_.Format(value_));
-    if (rules_.Kind != ValueKind::Float) return;
+    if (rules_.ValueType != TbsValueType::vtFloat) return;
     const std::optional<double> shown = rules_.Parse(text_);
     if (shown && *shown != value_) {
         value_ = *shown;

@@ -25,7 +25,7 @@ public:
     // These only store: the value is checked at the next typing or SetValue.
     void SetMinValue(double value) noexcept { rules_.MinValue = value; }
     void SetMaxValue(double value) noexcept { rules_.MaxValue = value; }
-    void SetValueKind(ValueKind kind) noexcept { rules_.Kind = kind; }
+    void SetValueType(TbsValueType kind) noexcept { rules_.ValueType = kind; }
     void SetDecimal(int value) noexcept { rules_.Decimal = value; }
     void SetSeparator(char16_t value) noexcept { rules_.Separator = value; }
 

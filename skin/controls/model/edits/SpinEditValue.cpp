@@ -40,10 +40,10 @@ void SpinEditValue::SetMaxValue(double value) {
     if (rules_.MaxValue < value_) SetValue(rules_.MaxValue);
 }
 
-void SpinEditValue::SetValueKind(ValueKind kind) noexcept {
-    if (kind == rules_.Kind) return;
-    rules_.Kind = kind;
-    if (kind != ValueKind::Integer) return;
+void SpinEditValue::SetValueType(TbsValueType kind) noexcept {
+    if (kind == rules_.ValueType) return;
+    rules_.ValueType = kind;
+    if (kind != TbsValueType::vtInteger) return;
     increment_ = cl::RoundHalfEven(increment_);
     if (increment_ == 0) increment_ = 1;
 }
@@ -58,7 +58,7 @@ void SpinEditValue::TextTyped(cl::ustring_view text) {
         value_ = checked;
         Change();
     }
-    if (rules_.NeedsRewrite(*typed, checked)) ShowValue(rules_.Kind == ValueKind::Float ? checked : value_);
+    if (rules_.NeedsRewrite(*typed, checked)) ShowValue(rules_.ValueType == TbsValueType::vtFloat ? checked : value_);
 }
 
 void SpinEditValue::EditExit() {

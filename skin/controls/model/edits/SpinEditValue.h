@@ -30,7 +30,7 @@ public:
     void SetMinValue(double value);
     void SetMaxValue(double value);
     // Integer mode takes a whole increment: the nearest one, at least 1.
-    void SetValueKind(ValueKind kind) noexcept;
+    void SetValueType(TbsValueType kind) noexcept;
     void SetDecimal(int value) noexcept { rules_.Decimal = value; }
     void SetSeparator(char16_t value) noexcept { rules_.Separator = value; }
     void SetIncrement(double value) noexcept { increment_ = value; }

@@ -7,10 +7,10 @@ cl::TSize PanelRollUp::RollUp(cl::TSize current, int rolledExtent, SizeConstrain
     rolled_ = true;
     saved_ = constraints;
     constraints = {};
-    if (kind_ == RollKind::Vertical && realHeight_ == 0) {
+    if (kind_ == TbsExPanelRollKind::rkRollVertical && realHeight_ == 0) {
         realHeight_ = current.cy;
         current.cy = rolledExtent;
-    } else if (kind_ == RollKind::Horizontal && realWidth_ == 0) {
+    } else if (kind_ == TbsExPanelRollKind::rkRollHorizontal && realWidth_ == 0) {
         realWidth_ = current.cx;
         current.cx = rolledExtent;
     }
@@ -21,7 +21,7 @@ cl::TSize PanelRollUp::Unroll(cl::TSize current, SizeConstraints& constraints) n
     if (!rolled_) return current;
     rolled_ = false;
     constraints = saved_;
-    if (kind_ == RollKind::Vertical) {
+    if (kind_ == TbsExPanelRollKind::rkRollVertical) {
         current.cy = realHeight_;
         realHeight_ = 0;
     } else {
@@ -33,7 +33,7 @@ cl::TSize PanelRollUp::Unroll(cl::TSize current, SizeConstraints& constraints) n
 
 cl::TSize PanelRollUp::Constrain(cl::TSize requested, int rolledExtent) const noexcept {
     if (!rolled_) return requested;
-    if (kind_ == RollKind::Vertical)
+    if (kind_ == TbsExPanelRollKind::rkRollVertical)
         requested.cy = rolledExtent;
     else
         requested.cx = rolledExtent;

@@ -7,7 +7,7 @@
 
 namespace skinmodel {
 
-enum class RollKind { Horizontal, Vertical };
+enum class TbsExPanelRollKind { rkRollHorizontal, rkRollVertical };
 
 struct SizeConstraints {
     int MinWidth = 0;
@@ -20,10 +20,10 @@ struct SizeConstraints {
 
 class PanelRollUp {
 public:
-    explicit PanelRollUp(RollKind kind = RollKind::Vertical) noexcept : kind_(kind) {}
+    explicit PanelRollUp(TbsExPanelRollKind kind = TbsExPanelRollKind::rkRollVertical) noexcept : kind_(kind) {}
 
-    RollKind Kind() const noexcept { return kind_; }
-    void SetKind(RollKind kind) noexcept { kind_ = kind; }
+    TbsExPanelRollKind Kind() const noexcept { return kind_; }
+    void SetKind(TbsExPanelRollKind kind) noexcept { kind_ = kind; }
     bool Rolled() const noexcept { return rolled_; }
     // The height (vertical kind) or width (horizontal kind) before rolling; 0
     // while unrolled.
@@ -41,7 +41,7 @@ public:
     cl::TSize Constrain(cl::TSize requested, int rolledExtent) const noexcept;
 
 private:
-    RollKind kind_;
+    TbsExPanelRollKind kind_;
     bool rolled_ = false;
     int realWidth_ = 0;
     int realHeight_ = 0;

@@ -65,7 +65,7 @@ TEST_F(SkinNumericEditTest, TypedTextBeyondTheLimitsIsRewrittenOnlyWhenTypingCan
 }
 
 TEST_F(SkinNumericEditTest, LeavingAFloatFieldTakesTheShownPrecisionAndTellsSo) {
-    edit->SetValueKind(skinmodel::ValueKind::Float);
+    edit->SetValueType(skinmodel::TbsValueType::vtFloat);
     TypeAfterSelectingAll(u"1.234");
     EXPECT_EQ(edit->Text(), u"1.234");
     EXPECT_DOUBLE_EQ(edit->Value(), 1.234);

@@ -173,13 +173,13 @@ TEST_F(SkinSpinEditTest, TypedTextIsRewrittenOnlyWhenTypingCannotBringItIntoRang
 // paste gives it) is no number.
 TEST_F(SkinSpinEditTest, TextThatConvertsToNoNumberLeavesTheValueAndFiresNothing) {
     struct Case {
-        skinmodel::ValueKind kind;
+        skinmodel::TbsValueType kind;
         std::u16string typed;
     };
-    const std::vector<Case> cases = {{skinmodel::ValueKind::Integer, u"2147483648"},
-                                     {skinmodel::ValueKind::Float, u"-."}};
+    const std::vector<Case> cases = {{skinmodel::TbsValueType::vtInteger, u"2147483648"},
+                                     {skinmodel::TbsValueType::vtFloat, u"-."}};
     for (const Case& c : cases) {
-        spin->SetValueKind(c.kind);
+        spin->SetValueType(c.kind);
         spin->Edit().SetText(c.typed);
         EXPECT_EQ(spin->Edit().Text(), c.typed);
         EXPECT_EQ(spin->Value(), 0) << int(c.kind);

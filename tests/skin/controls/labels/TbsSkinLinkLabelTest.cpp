@@ -38,6 +38,25 @@ protected:
         return control;
     }
 
+    TbsSkinLinkLabel* AddLink() {
+        auto* link = Add<TbsSkinLinkLabel>(10);
+        link->SetAutoSize(false);
+        link->SetBounds(10, 10, 120, 20);
+        link->SetCaption(u"MMMM");
+        return link;
+    }
+    static testing_support::ScreenCapture Shot(TbsSkinLinkLabel& link, bool enabled, bool underline) {
+        link.SetEnabled(enabled);
+        link.SetUseUnderLine(underline);
+        return testing_support::RenderControl(link, 0x00FF00);
+    }
+    static bool SamePixels(const testing_support::ScreenCapture& a, const testing_support::ScreenCapture& b) {
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x)
+                if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
+        return true;
+    }
+
     wintest::FormPtr form{wintest::MakeShownForm(400, 300)};
     std::vector<cl::ustring> opened;
     cl::LinkLauncher::Launch previous;
@@ -71,10 +90,7 @@ TEST_F(SkinLinkLabelTest, AClickFiresOnClickAndOpensTheAddress) {
 }
 
 TEST_F(SkinLinkLabelTest, WithoutSkinTheLinkTurnsBlueUnderThePointer) {
-    auto* link = Add<TbsSkinLinkLabel>(10);
-    link->SetAutoSize(false);
-    link->SetBounds(10, 10, 120, 20);
-    link->SetCaption(u"MMMM");
+    TbsSkinLinkLabel* link = AddLink();
     auto countBlue = [&] {
         const testing_support::ScreenCapture shot = testing_support::RenderControl(*link, 0x00FF00);
         int blue = 0;
@@ -86,6 +102,24 @@ TEST_F(SkinLinkLabelTest, WithoutSkinTheLinkTurnsBlueUnderThePointer) {
     link->Perform(cl::CM_MOUSEENTER, 0, 0);
     EXPECT_TRUE(link->MouseIn());
     EXPECT_GT(countBlue(), 10);
+}
+
+// A link's text is drawn in its own font, so UseUnderLine shows: the enabled
+// link is underlined when asked and plain when not.
+TEST_F(SkinLinkLabelTest, UseUnderLineDecidesTheEnabledLinksUnderline) {
+    TbsSkinLinkLabel* link = AddLink();
+    const testing_support::ScreenCapture underlined = Shot(*link, true, true);
+    underlined.SavePng(testing_support::ScreenshotPath("skin_controls", "link_underlined.png"));
+    EXPECT_FALSE(SamePixels(underlined, Shot(*link, true, false)));
+}
+
+// Without skin the disabled look keeps the underline whatever UseUnderLine
+// says.
+TEST_F(SkinLinkLabelTest, ADisabledLinkWithoutSkinKeepsItsUnderline) {
+    TbsSkinLinkLabel* link = AddLink();
+    const testing_support::ScreenCapture disabled = Shot(*link, false, false);
+    disabled.SavePng(testing_support::ScreenshotPath("skin_controls", "link_disabled.png"));
+    EXPECT_TRUE(SamePixels(disabled, Shot(*link, false, true)));
 }
 
 TEST_F(SkinLinkLabelTest, TheShadowLabelMakesRoomForItsShadow) {

@@ -139,7 +139,7 @@ TEST_F(SkinExPanelTest, ASkinnedPanelRollsToTheElementsRolledPictures) {
     panel->SetRollState(false);
     EXPECT_EQ(panel->Height(), 100);
 
-    panel->SetRollKind(skinmodel::RollKind::Horizontal);
+    panel->SetRollKind(skinmodel::TbsExPanelRollKind::rkRollHorizontal);
     panel->SetRollState(true);
     EXPECT_EQ(panel->Width(), testing_support::kCellWidth) << "as wide as the rolled strip";
     EXPECT_EQ(panel->ButtonRect(TbsSkinExPanel::kCloseButton), cl::Bounds(c, c, m, m));
@@ -214,7 +214,7 @@ TEST_F(SkinExPanelTest, TheCaptionCarriesAGlyphAndRunsUpTheStrip) {
     EXPECT_EQ(shot.Pixel(2 + 6, 21 / 2), 0xFF0000u);
 
     panel->SetGlyph(cl::TBitmap());
-    panel->SetRollKind(skinmodel::RollKind::Horizontal);
+    panel->SetRollKind(skinmodel::TbsExPanelRollKind::rkRollHorizontal);
     panel->SetRollState(true);
     shot = testing_support::RenderControl(*panel);
     shot.SavePng(testing_support::ScreenshotPath("skin_controls", "expanel_default_strip.png"));
@@ -262,7 +262,7 @@ TEST_F(SkinExPanelTest, WithoutSkinSizeTheStripsCaptionBandIsTurned) {
     panel->SetShowCloseButton(false);
     panel->SetShowRollButton(false);
     panel->SetSkinData(skin.get());
-    panel->SetRollKind(skinmodel::RollKind::Horizontal);
+    panel->SetRollKind(skinmodel::TbsExPanelRollKind::rkRollHorizontal);
     panel->SetRollState(true);
     const testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
     shot.SavePng(testing_support::ScreenshotPath("skin_controls", "expanel_strip_turned_band.png"));

@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-using skincontrols::PanelImagePosition;
+using skincontrols::TbsImagePosition;
 using skincontrols::TbsSkinGroupBox;
 using skincontrols::TbsSkinPaintPanel;
 using skincontrols::TbsSkinPanel;
@@ -194,13 +194,13 @@ TEST_F(SkinPanelLooksTest, ASkinnedCaptionImageSitsAtTheBandsLeftOrStartsTheText
     // kCorner, its text left-aligned; the glyph's coloured inside is x 1..10.
     const int bandLeft = testing_support::kCorner;
     struct Case {
-        PanelImagePosition position;
+        TbsImagePosition position;
         int imageLeft;
-    } cases[] = {{PanelImagePosition::Default, bandLeft}, {PanelImagePosition::Left, bandLeft + 2}};
+    } cases[] = {{TbsImagePosition::bsipDefault, bandLeft}, {TbsImagePosition::bsipLeft, bandLeft + 2}};
     for (const Case& c : cases) {
         box->SetImagePosition(c.position);
         const testing_support::ScreenCapture shot = testing_support::RenderControl(*box);
-        shot.SavePng(testing_support::ScreenshotPath("skin_controls", c.position == PanelImagePosition::Left
+        shot.SavePng(testing_support::ScreenshotPath("skin_controls", c.position == TbsImagePosition::bsipLeft
                                                                           ? "groupbox_skinned_image_left.png"
                                                                           : "groupbox_skinned_image_default.png"));
         EXPECT_EQ(shot.Pixel(c.imageLeft + 1, 1), 0xFF0000u) << c.imageLeft;

@@ -326,6 +326,32 @@ TEST(TbsSkinMainMenuBar, DefaultLookItemsMakeRoomForTheirGlyphs) {
     f.menu->SetImages(nullptr);
 }
 
+// The default look writes an item's caption in the bar's item font and
+// colour, a disabled one in the button shadow colour.
+TEST(TbsSkinMainMenuBar, DefaultLookCaptionsTakeTheItemFontsColour) {
+    BarForm f;
+    f.bar->DefItemFont().SetColor(clRed);
+    f.menu->Items().Items(2)->SetEnabled(false);
+    f.bar->UpDateItems();
+    ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    App().ProcessMessages();
+    const auto shot = testing_support::ScreenCapture::FromWindow(f.bar->Handle());
+    EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_menus", "menubar_item_captions_default.png")));
+    const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
+    const uint32_t grey = (GetRValue(shadow) << 16) | (GetGValue(shadow) << 8) | GetBValue(shadow);
+    auto count = [&](int item, uint32_t colour) {
+        const TRect r = f.bar->Item(item)->ObjectRect;
+        int n = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) n += shot.Pixel(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(count(0, 0xFF0000u), 5) << "File";
+    EXPECT_GT(count(2, grey), 5) << "Run, disabled";
+    EXPECT_EQ(count(2, 0xFF0000u), 0) << "Run, disabled";
+    f.menu->Items().Items(2)->SetEnabled(true);
+}
+
 namespace {
 
 constexpr uint32_t kBarColor = 0x304050, kItemNormal = 0x808000, kItemHot = 0x008080, kItemDown = 0x800080;

@@ -8,9 +8,9 @@ using namespace skinmodel;
 
 namespace {
 
-NumberRules Rules(ValueKind kind, double min = 0, double max = 0, char16_t separator = u'.') {
+NumberRules Rules(TbsValueType kind, double min = 0, double max = 0, char16_t separator = u'.') {
     NumberRules rules;
-    rules.Kind = kind;
+    rules.ValueType = kind;
     rules.MinValue = min;
     rules.MaxValue = max;
     rules.Separator = separator;
@@ -20,7 +20,7 @@ NumberRules Rules(ValueKind kind, double min = 0, double max = 0, char16_t separ
 } // namespace
 
 TEST(NumberRules, TextToValue) {
-    using enum ValueKind;
+    using enum TbsValueType;
     struct Case {
         const char* name;
         NumberRules rules;
@@ -29,25 +29,25 @@ TEST(NumberRules, TextToValue) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"digits", Rules(Integer), u"42", true, 42},
-        {"leading minus", Rules(Integer), u"-7", true, -7},
-        {"empty", Rules(Integer), u"", false, std::nullopt},
-        {"lone minus", Rules(Integer), u"-", false, std::nullopt},
-        {"minus after a digit", Rules(Integer), u"4-", false, std::nullopt},
-        {"two minus signs", Rules(Integer), u"--4", false, std::nullopt},
-        {"separator in integer mode", Rules(Integer), u"1.5", false, std::nullopt},
-        {"largest 32-bit integer", Rules(Integer), u"2147483647", true, 2147483647.0},
-        {"smallest 32-bit integer", Rules(Integer), u"-2147483648", true, -2147483648.0},
-        {"beyond 32 bits is no number", Rules(Integer), u"2147483648", true, std::nullopt},
-        {"far beyond 32 bits", Rules(Integer), u"99999999999999999999", true, std::nullopt},
-        {"float with the locale's comma", Rules(Float, 0, 0, u','), u"1,25", true, 1.25},
-        {"full stop under a comma locale", Rules(Float, 0, 0, u','), u"1.25", false, std::nullopt},
-        {"separator first", Rules(Float), u".5", false, std::nullopt},
-        {"two separators", Rules(Float), u"1.2.3", false, std::nullopt},
-        {"trailing separator", Rules(Float), u"5.", true, 5},
-        {"minus and a fraction", Rules(Float), u"-.5", true, -0.5},
-        {"minus and a lone separator is no number", Rules(Float), u"-.", true, std::nullopt},
-        {"beyond the double range is no number", Rules(Float), cl::ustring(400, u'9'), true, std::nullopt},
+        {"digits", Rules(vtInteger), u"42", true, 42},
+        {"leading minus", Rules(vtInteger), u"-7", true, -7},
+        {"empty", Rules(vtInteger), u"", false, std::nullopt},
+        {"lone minus", Rules(vtInteger), u"-", false, std::nullopt},
+        {"minus after a digit", Rules(vtInteger), u"4-", false, std::nullopt},
+        {"two minus signs", Rules(vtInteger), u"--4", false, std::nullopt},
+        {"separator in integer mode", Rules(vtInteger), u"1.5", false, std::nullopt},
+        {"largest 32-bit integer", Rules(vtInteger), u"2147483647", true, 2147483647.0},
+        {"smallest 32-bit integer", Rules(vtInteger), u"-2147483648", true, -2147483648.0},
+        {"beyond 32 bits is no number", Rules(vtInteger), u"2147483648", true, std::nullopt},
+        {"far beyond 32 bits", Rules(vtInteger), u"99999999999999999999", true, std::nullopt},
+        {"float with the locale's comma", Rules(vtFloat, 0, 0, u','), u"1,25", true, 1.25},
+        {"full stop under a comma locale", Rules(vtFloat, 0, 0, u','), u"1.25", false, std::nullopt},
+        {"separator first", Rules(vtFloat), u".5", false, std::nullopt},
+        {"two separators", Rules(vtFloat), u"1.2.3", false, std::nullopt},
+        {"trailing separator", Rules(vtFloat), u"5.", true, 5},
+        {"minus and a fraction", Rules(vtFloat), u"-.5", true, -0.5},
+        {"minus and a lone separator is no number", Rules(vtFloat), u"-.", true, std::nullopt},
+        {"beyond the double range is no number", Rules(vtFloat), cl::ustring(400, u'9'), true, std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.rules.IsNumText(c.text), c.isNumText) << c.name;
@@ -58,7 +58,7 @@ TEST(NumberRules, TextToValue) {
 }
 
 TEST(NumberRules, CheckAndFormat) {
-    using enum ValueKind;
+    using enum TbsValueType;
     struct Case {
         const char* name;
         NumberRules rules;
@@ -66,17 +66,17 @@ TEST(NumberRules, CheckAndFormat) {
         double checked;
         cl::ustring shown;
     };
-    NumberRules twoDecimalsComma = Rules(Float, 0, 0, u',');
+    NumberRules twoDecimalsComma = Rules(vtFloat, 0, 0, u',');
     const Case cases[] = {
-        {"no limits", Rules(Integer), -5, -5, u"-5"},
-        {"below the minimum", Rules(Integer, 10, 50), 3, 10, u"10"},
-        {"above the maximum", Rules(Integer, 10, 50), 60, 50, u"50"},
-        {"inverted limits: minimum first, then maximum", Rules(Integer, 5, 0), 3, 5, u"5"},
-        {"inverted limits above both", Rules(Integer, 5, 0), 7, 0, u"0"},
-        {"half rounds to even, down", Rules(Integer), 2.5, 2.5, u"2"},
-        {"half rounds to even, up", Rules(Integer), 3.5, 3.5, u"4"},
-        {"a small negative shows no minus", Rules(Integer), -0.4, -0.4, u"0"},
-        {"float, two decimals", Rules(Float), 1.234, 1.234, u"1.23"},
+        {"no limits", Rules(vtInteger), -5, -5, u"-5"},
+        {"below the minimum", Rules(vtInteger, 10, 50), 3, 10, u"10"},
+        {"above the maximum", Rules(vtInteger, 10, 50), 60, 50, u"50"},
+        {"inverted limits: minimum first, then maximum", Rules(vtInteger, 5, 0), 3, 5, u"5"},
+        {"inverted limits above both", Rules(vtInteger, 5, 0), 7, 0, u"0"},
+        {"half rounds to even, down", Rules(vtInteger), 2.5, 2.5, u"2"},
+        {"half rounds to even, up", Rules(vtInteger), 3.5, 3.5, u"4"},
+        {"a small negative shows no minus", Rules(vtInteger), -0.4, -0.4, u"0"},
+        {"float, two decimals", Rules(vtFloat), 1.234, 1.234, u"1.23"},
         {"float with the injected separator", twoDecimalsComma, 2.5, 2.5, u"2,50"},
     };
     for (const Case& c : cases) {

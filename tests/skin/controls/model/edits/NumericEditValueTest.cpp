@@ -19,10 +19,10 @@ struct CountedNumeric {
 } // namespace
 
 TEST(NumericEditValue, TypingAndLeaving) {
-    using enum ValueKind;
+    using enum TbsValueType;
     struct Case {
         const char* name;
-        ValueKind kind;
+        TbsValueType kind;
         double min, max;
         std::vector<cl::ustring> typed;
         cl::ustring text;
@@ -33,12 +33,12 @@ TEST(NumericEditValue, TypingAndLeaving) {
         int changesAfterLeaving;
     };
     const Case cases[] = {
-        {"1..9: 12 becomes 9", Integer, 1, 9, {u"1", u"12"}, u"9", 9, 2, u"9", 9, 2},
-        {"1..9: 0 stays until the focus leaves", Integer, 1, 9, {u"0"}, u"0", 1, 1, u"1", 1, 2},
+        {"1..9: 12 becomes 9", vtInteger, 1, 9, {u"1", u"12"}, u"9", 9, 2, u"9", 9, 2},
+        {"1..9: 0 stays until the focus leaves", vtInteger, 1, 9, {u"0"}, u"0", 1, 1, u"1", 1, 2},
         // Leaving rewrites the text (a change) and then gives the value the
         // shown precision (a second one).
         {"float 1.234 becomes 1.23 on leaving",
-         Float,
+         vtFloat,
          0,
          0,
          {u"1", u"1.", u"1.2", u"1.23", u"1.234"},
@@ -48,14 +48,14 @@ TEST(NumericEditValue, TypingAndLeaving) {
          u"1.23",
          1.23,
          7},
-        {"float already at its precision", Float, 0, 0, {u"1", u"1.", u"1.5"}, u"1.5", 1.5, 3, u"1.50", 1.5, 4},
-        {"a lone minus leaves the value", Integer, 0, 0, {u"-"}, u"-", 0, 1, u"0", 0, 2},
-        {"beyond 32 bits leaves the value", Integer, 0, 0, {u"3", u"30000000000"}, u"30000000000", 3, 2, u"3", 3, 3},
-        {"minus and a lone separator leaves the value", Float, 0, 0, {u"-", u"-."}, u"-.", 0, 2, u"0.00", 0, 3},
+        {"float already at its precision", vtFloat, 0, 0, {u"1", u"1.", u"1.5"}, u"1.5", 1.5, 3, u"1.50", 1.5, 4},
+        {"a lone minus leaves the value", vtInteger, 0, 0, {u"-"}, u"-", 0, 1, u"0", 0, 2},
+        {"beyond 32 bits leaves the value", vtInteger, 0, 0, {u"3", u"30000000000"}, u"30000000000", 3, 2, u"3", 3, 3},
+        {"minus and a lone separator leaves the value", vtFloat, 0, 0, {u"-", u"-."}, u"-.", 0, 2, u"0.00", 0, 3},
     };
     for (const Case& c : cases) {
         CountedNumeric n;
-        n.edit.SetValueKind(c.kind);
+        n.edit.SetValueType(c.kind);
         n.edit.SetMinValue(c.min);
         n.edit.SetMaxValue(c.max);
         for (const cl::ustring& text : c.typed) n.edit.TextTyped(text);

@@ -60,7 +60,7 @@ TEST(SpinEditValue, TypingPipeline) {
 
 TEST(SpinEditValue, MinusAndALoneSeparatorIsNoNumber) {
     CountedSpin s;
-    s.spin.SetValueKind(ValueKind::Float);
+    s.spin.SetValueType(TbsValueType::vtFloat);
     s.spin.SetSeparator(u',');
     s.spin.SetValue(2);
     s.changes = 0;
@@ -107,9 +107,9 @@ TEST(SpinEditValue, IntegerModeWholeIncrement) {
     const Case cases[] = {{0.4, 1}, {1.6, 2}, {2.5, 2}, {3.5, 4}, {-0.4, 1}};
     for (const Case& c : cases) {
         SpinEditValue spin;
-        spin.SetValueKind(ValueKind::Float);
+        spin.SetValueType(TbsValueType::vtFloat);
         spin.SetIncrement(c.increment);
-        spin.SetValueKind(ValueKind::Integer);
+        spin.SetValueType(TbsValueType::vtInteger);
         EXPECT_EQ(spin.Increment(), c.whole) << c.increment;
         spin.StepUp();
         EXPECT_EQ(spin.Value(), c.whole) << c.increment;

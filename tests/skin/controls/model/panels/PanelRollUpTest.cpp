@@ -9,12 +9,12 @@ TEST(PanelRollUp, RollsAndRestores) {
     // strip (horizontal) 21 wide, and comes back.
     struct Case {
         const char* name;
-        RollKind kind;
+        TbsExPanelRollKind kind;
         cl::TSize rolled;
     };
     const Case cases[] = {
-        {"vertical", RollKind::Vertical, {150, 21}},
-        {"horizontal", RollKind::Horizontal, {21, 100}},
+        {"vertical", TbsExPanelRollKind::rkRollVertical, {150, 21}},
+        {"horizontal", TbsExPanelRollKind::rkRollHorizontal, {21, 100}},
     };
     const SizeConstraints limits{50, 400, 60, 300};
     for (const Case& c : cases) {
@@ -35,17 +35,17 @@ TEST(PanelRollUp, RollsAndRestores) {
 TEST(PanelRollUp, RolledPanelKeepsItsRolledDimension) {
     struct Case {
         const char* name;
-        RollKind kind;
+        TbsExPanelRollKind kind;
         bool rolled;
         cl::TSize requested;
         cl::TSize granted;
     };
     const Case cases[] = {
-        {"vertical refuses a height", RollKind::Vertical, true, {150, 80}, {150, 21}},
-        {"vertical accepts a width", RollKind::Vertical, true, {200, 21}, {200, 21}},
-        {"horizontal refuses a width", RollKind::Horizontal, true, {90, 100}, {21, 100}},
-        {"horizontal accepts a height", RollKind::Horizontal, true, {21, 140}, {21, 140}},
-        {"unrolled takes anything", RollKind::Vertical, false, {90, 80}, {90, 80}},
+        {"vertical refuses a height", TbsExPanelRollKind::rkRollVertical, true, {150, 80}, {150, 21}},
+        {"vertical accepts a width", TbsExPanelRollKind::rkRollVertical, true, {200, 21}, {200, 21}},
+        {"horizontal refuses a width", TbsExPanelRollKind::rkRollHorizontal, true, {90, 100}, {21, 100}},
+        {"horizontal accepts a height", TbsExPanelRollKind::rkRollHorizontal, true, {21, 140}, {21, 140}},
+        {"unrolled takes anything", TbsExPanelRollKind::rkRollVertical, false, {90, 80}, {90, 80}},
     };
     for (const Case& c : cases) {
         PanelRollUp roll(c.kind);
