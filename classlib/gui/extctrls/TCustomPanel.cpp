@@ -94,14 +94,14 @@ void TCustomPanel::Paint() {
     Canvas().FillRect(rect);
     if (!showCaption_ || Caption().empty()) return;
     Canvas().SetFont(Font());
-    ::SetBkMode(Canvas().Handle(), TRANSPARENT);
-    ::SetTextColor(Canvas().Handle(), static_cast<COLORREF>(ColorToRGB(Font().Color())));
+    // The text handle has the panel's font selected and its colour set.
+    const HDC textDC = Canvas().TextHandle();
+    ::SetBkMode(textDC, TRANSPARENT);
     UINT flags = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS;
     if (alignment_ == taCenter) flags |= DT_CENTER;
     if (alignment_ == taRightJustify) flags |= DT_RIGHT;
     RECT r = ToRECT(rect);
-    ::DrawTextW(Canvas().Handle(), WideText(Caption()), static_cast<int>(Caption().size()), &r,
-                DrawTextBiDiModeFlags(flags));
+    ::DrawTextW(textDC, WideText(Caption()), static_cast<int>(Caption().size()), &r, DrawTextBiDiModeFlags(flags));
 }
 
 void TCustomPanel::WndProc(TMessage& m) {

@@ -443,9 +443,10 @@ bool TbsSkinImagesMenuPopupWindow::DrawSkinHeader(cl::TCanvas& canvas, const cl:
     c.Font().SetStyle(label->FontStyle);
     c.Font().SetColor(label->FontColor);
     RECT place{cut.ClRect.Left, cut.ClRect.Top, r.Width() + cut.ClRect.Right - label->SkinRect.Width(), image.Height()};
-    ::SetBkMode(c.Handle(), TRANSPARENT);
-    ::DrawTextW(c.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), -1, &place,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    // The text handle has the label's font selected and its colour set.
+    const HDC textDC = c.TextHandle();
+    ::SetBkMode(textDC, TRANSPARENT);
+    ::DrawTextW(textDC, reinterpret_cast<LPCWSTR>(text.c_str()), -1, &place, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     ::BitBlt(canvas.Handle(), r.Left, r.Top, r.Width(), image.Height(), static_cast<HDC>(image.DC()), 0, 0, SRCCOPY);
     return true;
 }

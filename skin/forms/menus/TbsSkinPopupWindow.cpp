@@ -36,7 +36,7 @@ int MenuTextWidth(cl::TCanvas& canvas, const cl::TMenuItem& item) {
     const cl::ustring shortCut = cl::ShortCutToText(item.ShortCut());
     if (!shortCut.empty()) text += u"  " + shortCut;
     RECT r{0, 0, 0, 0};
-    ::DrawTextW(canvas.Handle(), reinterpret_cast<LPCWSTR>(text.c_str()), -1, &r, DT_CALCRECT | DT_SINGLELINE);
+    ::DrawTextW(canvas.TextHandle(), reinterpret_cast<LPCWSTR>(text.c_str()), -1, &r, DT_CALCRECT | DT_SINGLELINE);
     return r.right - r.left;
 }
 

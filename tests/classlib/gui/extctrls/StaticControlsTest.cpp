@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace cl;
@@ -176,6 +177,29 @@ TEST(PanelTest, RaisedBevelFillAndAlignedChildrenInsideTheBevels) {
     shot = CaptureClient(*panel);
     EXPECT_EQ(shot.Pixel(75, 40), Rgb(clRed));
     EXPECT_EQ(stdtest::ClassOf(panel->Handle()), u"TPanel");
+}
+
+// The caption is drawn in the panel's own font: its letters stand as tall as
+// that font makes them, not as the device's stock font would.
+TEST(PanelTest, TheCaptionIsDrawnInThePanelsFont) {
+    auto form = ShownForm(300, 120);
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(10, 10, 280, 100);
+    panel->Font().SetName(u"Arial");
+    panel->Font().SetHeight(60);
+    panel->Font().SetColor(clRed);
+    panel->SetCaption(u"HIH");
+    const auto shot = CaptureClient(*panel);
+    int top = shot.Height(), bottom = -1;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            if (shot.Pixel(x, y) != Rgb(clRed)) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    EXPECT_GT(bottom - top, 30) << top << ".." << bottom;
 }
 
 TEST(BevelTest, ShapesDrawTheirShadowAndHighlightLines) {

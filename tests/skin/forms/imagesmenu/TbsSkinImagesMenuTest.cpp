@@ -382,10 +382,12 @@ TEST(TbsSkinImagesMenu, AnItemsHintShowsWhileTheMouseIsOverIt) {
     f.menu->SetSkinHint(nullptr);
 }
 
-// A header row takes the skin's "label" element: its height and its picture
-// across the row; without the element it is a cell high on the window.
+// A header row takes the skin's "label" element: its height, its picture
+// across the row and its font colour; without the element it is a cell high
+// on the window.
 TEST(TbsSkinImagesMenu, HeadersTakeTheSkinsLabel) {
     constexpr uint32_t kLabelColor = 0x5A7A3C;
+    constexpr uint32_t kLabelTextColor = 0xC000C0; // red and blue equal: one value as TColor and RGB
     constexpr int kLabelHeight = 18;
     for (bool withLabel : {false, true}) {
         SCOPED_TRACE(withLabel ? "label" : "no label");
@@ -399,6 +401,7 @@ TEST(TbsSkinImagesMenu, HeadersTakeTheSkinsLabel) {
             label->Cut.LTPoint = {4, 0};
             label->Cut.RTPoint = {36, 0};
             label->Cut.ClRect = Rect(4, 2, 36, 16);
+            label->FontColor = static_cast<TColor>(kLabelTextColor);
             skin->CtrlList.Add(std::move(label));
         }
         ImagesMenuFixture f;
@@ -415,6 +418,10 @@ TEST(TbsSkinImagesMenu, HeadersTakeTheSkinsLabel) {
         const auto shot = testing_support::ScreenCapture::FromScreen(f.PopupRect());
         const bool labelled = shot.Pixel(header.Left + 1, header.Top + header.Height() / 2) == kLabelColor;
         EXPECT_EQ(labelled, withLabel);
+        bool lettered = false;
+        for (int y = header.Top; y < header.Bottom; ++y)
+            for (int x = header.Left; x < header.Right; ++x) lettered = lettered || shot.Pixel(x, y) == kLabelTextColor;
+        EXPECT_EQ(lettered, withLabel) << "the caption in the label's colour";
         f.menu->Hide();
     }
 }

@@ -53,6 +53,21 @@ protected:
     skinforms::TbsSkinPopupMenu* menu = new skinforms::TbsSkinPopupMenu(form.get());
 };
 
+// The lines are measured in the font they are drawn in: a larger default font
+// makes a wider menu, not one cut to the width of the device's stock font.
+TEST_F(MenuFontTest, TheMenusWidthFollowsItsFont) {
+    const auto widthAt = [&](int height) {
+        host.Engine().DefaultMenuItemFont().SetHeight(height);
+        RECT r{};
+        ::GetWindowRect(Open(nullptr).Handle(), &r);
+        return r.right - r.left;
+    };
+    const int narrow = widthAt(14);
+    const int wide = widthAt(40);
+    // "Open a data file" alone grows by well over a hundred pixels.
+    EXPECT_GT(wide - narrow, 100) << narrow << " -> " << wide;
+}
+
 TEST_F(MenuFontTest, EachProgramSkinsMenuTakesItsFontAndLineHeight) {
     for (int index = 0; index < testing_support::kProgramSkins; ++index) {
         SCOPED_TRACE(index);
