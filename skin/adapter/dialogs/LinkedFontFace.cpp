@@ -58,6 +58,9 @@ cl::ustring MissingLetters(const cl::ustring& face, int height, cl::ustring_view
 } // namespace
 
 cl::ustring FaceShowingText(const cl::ustring& face, int height, cl::ustring_view text) {
+    // Nothing to show needs no font made and asked: the dialog asks so for
+    // its empty name box each time it opens.
+    if (text.empty()) return face;
     const cl::ustring missing = MissingLetters(face, height, text);
     if (missing.empty()) return face;
     for (const cl::ustring& linked : LinkedFaces(face))

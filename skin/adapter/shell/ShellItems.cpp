@@ -4,6 +4,7 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
+#include "skin/adapter/model/files/HintedStableOrder.h"
 #include "skin/adapter/shell/ComRef.h"
 #include "skin/adapter/shell/ShellFolders.h"
 
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
 
 namespace skinadapter {
 
@@ -137,6 +139,36 @@ cl::ustring ChildFileName(IShellFolder& folder, PCUITEMID_CHILD child) {
     return name;
 }
 
+// A child as listed, with what the shell's order is guessed from.
+struct ListedChild {
+    PITEMID_CHILD Id;
+    SFGAOF Attributes;
+    cl::ustring FileName;
+    std::string SortKey;
+};
+
+// The bytes by which the user's locale orders names regardless of case.
+std::string NameSortKey(const cl::ustring& name) {
+    if (name.empty()) return {};
+    const wchar_t* wide = cl::WideText(name);
+    const int length = static_cast<int>(name.size());
+    const DWORD flags = LCMAP_SORTKEY | NORM_IGNORECASE;
+    const int size = ::LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, wide, length, nullptr, 0, nullptr, nullptr, 0);
+    if (size <= 0) return {};
+    std::string key(static_cast<std::size_t>(size), '\0');
+    ::LCMapStringEx(LOCALE_NAME_USER_DEFAULT, flags, wide, length, reinterpret_cast<LPWSTR>(key.data()), size, nullptr,
+                    nullptr, 0);
+    return key;
+}
+
+// Folders first, then names by the locale: the shell's order of the
+// children of a folder on the disk, as a rule.
+bool LikelyBefore(const ListedChild& a, const ListedChild& b) {
+    const bool aFolder = (a.Attributes & SFGAO_FOLDER) != 0, bFolder = (b.Attributes & SFGAO_FOLDER) != 0;
+    if (aFolder != bFolder) return aFolder;
+    return a.SortKey < b.SortKey;
+}
+
 cl::ustring ExtensionOf(const cl::ustring& name) {
     const std::size_t dot = name.rfind(u'.');
     return dot == cl::ustring::npos ? cl::ustring() : name.substr(dot);
@@ -204,25 +236,38 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
         }
     }
     ::SetErrorMode(oldMode);
-    std::stable_sort(children.begin(), children.end(), [&shell](PCUITEMID_CHILD a, PCUITEMID_CHILD b) {
-        const HRESULT order = shell->CompareIDs(0, a, b);
-        return SUCCEEDED(order) && ShellCompareResult(order) < 0;
-    });
     // A child of a folder on the disk is on the disk under its own name: its
     // path is the folder's and that name, without the shell's path look-up
     // per item.
     const cl::ustring folderPath = IsDesktopIdList(folder) ? cl::ustring() : ShellFileSystemPath(folder);
     const cl::ustring pathPrefix = folderPath.empty() ? cl::ustring() : cl::IncludeTrailingPathDelimiter(folderPath);
-    items.reserve(children.size());
-    ChildNames names(*shell.Get());
+    std::vector<ListedChild> listed;
+    listed.reserve(children.size());
     for (PITEMID_CHILD child : children) {
-        ShellItem item;
-        SFGAOF attributes = SFGAO_FOLDER | SFGAO_STREAM | SFGAO_FILESYSTEM;
+        ListedChild entry{child, SFGAO_FOLDER | SFGAO_STREAM | SFGAO_FILESYSTEM, {}, {}};
         PCUITEMID_CHILD one = child;
-        if (FAILED(shell->GetAttributesOf(1, &one, &attributes))) attributes = 0;
+        if (FAILED(shell->GetAttributesOf(1, &one, &entry.Attributes))) entry.Attributes = 0;
+        if ((entry.Attributes & SFGAO_FILESYSTEM) && !folderPath.empty())
+            entry.FileName = ChildFileName(*shell.Get(), child);
+        entry.SortKey = NameSortKey(entry.FileName);
+        listed.push_back(std::move(entry));
+    }
+    // In the shell's own order, found with one comparison per neighbour
+    // where names sort as the shell sorts them.
+    const std::vector<std::size_t> order = HintedStableOrder(
+        listed.size(), [&listed](std::size_t a, std::size_t b) { return LikelyBefore(listed[a], listed[b]); },
+        [&shell, &listed](std::size_t a, std::size_t b) {
+            const HRESULT relation = shell->CompareIDs(0, listed[a].Id, listed[b].Id);
+            return SUCCEEDED(relation) ? static_cast<int>(ShellCompareResult(relation)) : 0;
+        });
+    items.reserve(listed.size());
+    ChildNames names(*shell.Get());
+    for (const std::size_t index : order) {
+        ShellItem item;
+        const PITEMID_CHILD child = listed[index].Id;
+        const SFGAOF attributes = listed[index].Attributes;
         item.IsFolder = (attributes & SFGAO_FOLDER) && !(attributes & SFGAO_STREAM);
-        const cl::ustring fileName =
-            (attributes & SFGAO_FILESYSTEM) && !folderPath.empty() ? ChildFileName(*shell.Get(), child) : cl::ustring();
+        const cl::ustring& fileName = listed[index].FileName;
         const bool onDisk = !fileName.empty();
         item.Name = names.Of(child, fileName, onDisk && !item.IsFolder);
         ItemIdBytes* joined = JoinItemIdLists(IsDesktopIdList(folder) ? nullptr : IdBytesOf(folder),

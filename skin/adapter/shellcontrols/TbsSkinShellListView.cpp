@@ -9,13 +9,13 @@
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
-#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
-#include "skin/adapter/model/dialogs/FilterEntries.h"
+#include "skin/adapter/model/dialogs/FileMask.h"
 #include "skin/adapter/shell/FolderFileFacts.h"
-#include "skin/adapter/shellcontrols/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
 #include "skin/adapter/shell/TbsShellFolder.h"
+#include "skin/adapter/shellcontrols/ShellControlLink.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
 #include "skin/adapter/shellcontrols/TbsSkinShellTreeView.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
@@ -41,10 +41,10 @@ ShellEntryKeys ListingKeys(const ShellItem& item, int shellOrder) {
     return keys;
 }
 
-bool ShellRowPassesMask(const ShellItem& item, const cl::ustring& mask) {
+bool ShellRowPassesMask(const ShellItem& item, const FileMask& mask) {
     if (item.IsFolder) return true;
-    if (item.Path.empty()) return NameMatchesFilter(item.Name, mask, true);
-    return NameMatchesFilter(cl::ExtractFileName(item.Path), mask, false);
+    if (item.Path.empty()) return mask.Takes(item.Name, true);
+    return mask.Takes(cl::ExtractFileName(item.Path), false);
 }
 
 struct ShellColumn {
@@ -304,8 +304,9 @@ void TbsSkinShellListView::Fill() {
     extensionIcons_.clear();
     entries_.clear();
     details_.clear();
+    const FileMask mask(mask_);
     for (ShellItem& item : ShellChildren(folder_.Get(), ShellContentFlags(objectTypes_))) {
-        bool canAdd = ShellRowPassesMask(item, mask_);
+        bool canAdd = ShellRowPassesMask(item, mask);
         if (OnAddFolder) OnAddFolder(item, canAdd);
         if (canAdd) entries_.push_back(std::move(item));
     }

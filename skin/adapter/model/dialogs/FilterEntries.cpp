@@ -2,6 +2,7 @@
 
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
+#include "skin/adapter/model/dialogs/FileMask.h"
 
 namespace skinadapter {
 
@@ -16,7 +17,8 @@ cl::ustring TakeFilterField(cl::ustring_view& rest) {
     return field;
 }
 
-// The patterns of a mask, separated by ";" or "|".
+} // namespace
+
 std::vector<cl::ustring> MaskPatterns(cl::ustring_view mask) {
     std::vector<cl::ustring> patterns;
     while (!mask.empty()) {
@@ -28,15 +30,11 @@ std::vector<cl::ustring> MaskPatterns(cl::ustring_view mask) {
     return patterns;
 }
 
-// A bare "*" takes every name; any other pattern must name an extension
-// (hold a dot) to take a file.
 bool PatternTakes(cl::ustring_view name, const cl::ustring& pattern, bool virtualItem) {
     if (pattern == u"*") return true;
     if (virtualItem || pattern.find(u'.') == cl::ustring::npos) return false;
     return cl::MatchesMask(name, pattern);
 }
-
-} // namespace
 
 std::vector<FilterEntry> SplitFilter(cl::ustring_view filter) {
     std::vector<FilterEntry> entries;
@@ -66,9 +64,7 @@ cl::ustring MaskExtension(cl::ustring_view mask) {
 }
 
 bool NameMatchesFilter(cl::ustring_view name, cl::ustring_view mask, bool virtualItem) {
-    for (const cl::ustring& pattern : MaskPatterns(mask))
-        if (PatternTakes(name, pattern, virtualItem)) return true;
-    return false;
+    return FileMask(mask).Takes(name, virtualItem);
 }
 
 } // namespace skinadapter

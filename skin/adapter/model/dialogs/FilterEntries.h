@@ -16,6 +16,14 @@ struct FilterEntry {
     bool operator==(const FilterEntry&) const = default;
 };
 
+// The patterns of a mask, separated by ";" or "|", trimmed; empty ones
+// dropped.
+std::vector<cl::ustring> MaskPatterns(cl::ustring_view mask);
+
+// A bare "*" takes every name; any other pattern must name an extension
+// (hold a dot) to take a file.
+bool PatternTakes(cl::ustring_view name, const cl::ustring& pattern, bool virtualItem);
+
 // Pairs in order; a trailing description without a mask is dropped.
 std::vector<FilterEntry> SplitFilter(cl::ustring_view filter);
 

@@ -252,3 +252,37 @@ TEST(ShellChildrenTest, NamesOutsideTheCodePageComeWhole) {
     }
     StopShellFolders();
 }
+
+// Children come in the shell's own order, folders first, also where names
+// hold what the locale and a plain comparison order apart: spaces, dashes,
+// underscores, apostrophes, numbers of several widths, letters beyond ASCII
+// and beyond the code page, and names apart only in case.
+TEST(ShellChildrenTest, ChildrenComeInTheShellsOwnOrder) {
+    cl::OleInitializer ole;
+    StartShellFolders();
+    {
+        shelltest::TempFolderTree tree{u"shell order"};
+        for (const char16_t* file : {u"b-2.sav", u"b_1.sav", u"B1.sav", u"a 10.sav", u"a 9.sav", u"a10.sav", u"'q.sav",
+                                     u"o.sav", u"\u00F3.sav", u"\u0142 z.sav", u"l z.sav", u"Z.txt", u"z1.txt",
+                                     u"plain", u"~tmp.sav", u"\u6771\u4EAC.sav", u"\u0391\u03B8.sav"})
+            tree.File(file);
+        for (const char16_t* folder : {u"m", u"A dir", u"_x", u"\u017Ar\u00F3d\u0142o"}) tree.Folder(folder);
+        const ShellItemIdList id = ItemIdListOfPath(tree.Root());
+        const std::vector<skinadapter::ShellItem> children =
+            ShellChildren(id.Get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS);
+        ASSERT_EQ(children.size(), 21u);
+        const ComRef<IShellFolder> shell = BindShellFolder(id.Get());
+        ASSERT_TRUE(shell);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            SCOPED_TRACE(cl::Utf8Encode(children[i].Name));
+            EXPECT_EQ(children[i].IsFolder, i < 4) << "folders first";
+            if (i == 0) continue;
+            const HRESULT relation =
+                shell->CompareIDs(0, ::ILFindLastID(children[i - 1].Id.Get()), ::ILFindLastID(children[i].Id.Get()));
+            ASSERT_TRUE(SUCCEEDED(relation));
+            EXPECT_LE(static_cast<short>(HRESULT_CODE(relation)), 0)
+                << "after " << cl::Utf8Encode(children[i - 1].Name);
+        }
+    }
+    StopShellFolders();
+}
