@@ -466,6 +466,27 @@ TEST_F(MouseTest, RubberBandStartsOnlyPastTheDragThreshold) {
     EXPECT_EQ(2, Tree().SelectedCount());
 }
 
+TEST_F(MouseTest, ABandStartedWithCtrlTogglesTheNodesItCrosses) {
+    // Ctrl at the start keeps the selection; each node the band takes in
+    // turns over, and turns back when the band lets it go.
+    AddSelection({toMultiSelect});
+    Tree().SetRootNodeCount(3);
+    Tree().SetSelected(Node(1), true);
+    Send(WM_LBUTTONDOWN, 150, 120, MK_LBUTTON | MK_CONTROL);
+    EXPECT_TRUE(Tree().Selected(Node(1)));
+    Send(WM_MOUSEMOVE, 30, 2, MK_LBUTTON | MK_CONTROL);
+    ASSERT_TRUE(Tree().TreeStates().Contains(tsDrawSelecting));
+    EXPECT_TRUE(Tree().Selected(Node(0)));
+    EXPECT_FALSE(Tree().Selected(Node(1)));
+    EXPECT_TRUE(Tree().Selected(Node(2)));
+    Send(WM_MOUSEMOVE, 30, RowY(1), MK_LBUTTON | MK_CONTROL);
+    EXPECT_FALSE(Tree().Selected(Node(0)));
+    EXPECT_FALSE(Tree().Selected(Node(1)));
+    EXPECT_TRUE(Tree().Selected(Node(2)));
+    Send(WM_LBUTTONUP, 30, RowY(1), MK_CONTROL);
+    EXPECT_EQ(1, Tree().SelectedCount());
+}
+
 TEST_F(MouseTest, RubberBandFollowsTheRealMouseOutsideTheWindow) {
     // The band captures the mouse: the release far outside the tree still
     // reaches it and ends the band.
@@ -611,6 +632,19 @@ TEST_F(MouseTest, MiddleClickInATreeThatFitsDoesNotPan) {
     Send(WM_MBUTTONUP, 60, 20);
     EXPECT_EQ(nullptr, Tree().PanningWindow());
     EXPECT_FALSE(Tree().TreeStates().Intersects({tsWheelPanning, tsWheelScrolling}));
+}
+
+TEST_F(MouseTest, MiddleClickSelectsOnlyWhenTheOptionAsksForIt) {
+    Tree().SetRootNodeCount(3);
+    Send(WM_MBUTTONDOWN, 60, RowY(0), MK_MBUTTON);
+    Send(WM_MBUTTONUP, 60, RowY(0));
+    EXPECT_FALSE(Tree().Selected(Node(0)));
+    AddSelection({toMiddleClickSelect});
+    Send(WM_MBUTTONDOWN, 60, RowY(1), MK_MBUTTON);
+    Send(WM_MBUTTONUP, 60, RowY(1));
+    EXPECT_EQ(nullptr, Tree().PanningWindow());
+    EXPECT_TRUE(Tree().Selected(Node(1)));
+    EXPECT_EQ(Node(1), Tree().FocusedNode());
 }
 
 TEST(PanningIndicatorTest, PicturesAreOurArtworkWithATransparentOutside) {
