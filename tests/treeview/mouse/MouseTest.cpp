@@ -36,6 +36,11 @@ public:
         return normalImages && kind != ikState && kind != ikOverlay;
     }
     std::uint32_t MouseTickCount() override { return now; }
+    // 0: as the system says.
+    std::int32_t wheelLines = 0;
+    std::int32_t WheelScrollLines() const override {
+        return wheelLines != 0 ? wheelLines : TVTWindowTree::WheelScrollLines();
+    }
     using TVTWindowTree::AutoScrollDirections;
 };
 
@@ -565,6 +570,14 @@ TEST_F(MouseTest, WheelNotchScrollsLinesOrAPage) {
                        MAKELPARAM(screen.X, screen.Y));
         EXPECT_EQ(c.expectedOffsetY, Tree().OffsetY()) << "delta " << c.delta << " keys " << c.keys;
     }
+}
+
+TEST_F(MouseTest, WithPageScrollingSetANotchScrollsTheClientHeight) {
+    Tree().SetRootNodeCount(100);
+    Tree().wheelLines = -1;
+    const cl::TPoint screen = Tree().ClientToScreen({50, 50});
+    ::SendMessageW(Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), MAKELPARAM(screen.X, screen.Y));
+    EXPECT_EQ(-Tree().ClientHeight(), Tree().OffsetY());
 }
 
 TEST_F(MouseTest, WheelScrollsSidewaysWhenTheRowsFit) {
