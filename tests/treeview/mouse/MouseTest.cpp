@@ -291,6 +291,17 @@ TEST_F(MouseTest, DoubleClickOnLabelToggles) {
     EXPECT_FALSE(Tree().TreeStates().Contains(tsLeftDblClick));
 }
 
+TEST_F(MouseTest, ARightDoubleClickTogglesOnlyWithRightClickSelect) {
+    Tree().SetRootNodeCount(1);
+    Tree().SetChildCount(Node(0), 1);
+    Send(WM_RBUTTONDBLCLK, 30, RowY(0), MK_RBUTTON);
+    EXPECT_FALSE(Tree().Expanded(Node(0)));
+    AddSelection({toRightClickSelect});
+    Send(WM_RBUTTONDBLCLK, 30, RowY(0), MK_RBUTTON);
+    EXPECT_TRUE(Tree().Expanded(Node(0)));
+    EXPECT_FALSE(Tree().TreeStates().Contains(tsRightDblClick));
+}
+
 struct CheckCase {
     int releaseRow;
     TCheckState whilePressed;
