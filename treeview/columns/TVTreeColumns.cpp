@@ -197,8 +197,12 @@ int TVTreeColumns::GetScrollWidth() const {
 TColumnIndex TVTreeColumns::GetColumnAndBounds(TPoint point, int& left, int& right, bool relative) const {
     const TBaseVTree& tree = header_.Treeview();
     if (point.X < 0 || point.Y < 0 || point.Y > tree.Height()) return InvalidColumn;
-    int start = 0;
-    if (relative && point.X > GetVisibleFixedWidth()) start = -tree.EffectiveOffsetX();
+    const int shift = RightToLeftShift();
+    // Right to left, the empty space left of narrow columns is no column's,
+    // as the space right of them is left to right.
+    if (point.X < shift) return InvalidColumn;
+    int start = shift;
+    if (relative && point.X > GetVisibleFixedWidth()) start -= tree.EffectiveOffsetX();
     for (TColumnIndex index : positionToIndex_) {
         const TVTreeColumn& column = *items_[static_cast<std::size_t>(index)];
         if (!column.options_.Contains(coVisible)) continue;
@@ -229,8 +233,14 @@ void TVTreeColumns::GetColumnBounds(TColumnIndex column, int& left, int& right) 
         right = header_.Treeview().ClientWidth();
         return;
     }
-    left = (*this)[column].Left();
+    left = (*this)[column].Left() + RightToLeftShift();
     right = left + (*this)[column].Width();
+}
+
+int TVTreeColumns::RightToLeftShift() const {
+    // Right to left, columns narrower than the tree stand at its right edge.
+    TBaseVTree& tree = header_.Treeview();
+    return tree.UseRightToLeftReading() ? tree.RightToLeftScrollOffset(true) : 0;
 }
 
 bool TVTreeColumns::VisibleAllowed(TColumnIndex column, bool considerAllowFocus) const {

@@ -88,6 +88,8 @@ public:
     void SetDropBefore(bool value) { dropBefore_ = value; }
 
 private:
+    // The shift of every column in client coordinates (0 left to right).
+    int RightToLeftShift() const;
     friend class TVTreeColumn;
 
     // The collection's reaction to a change of one column (nil: of all).

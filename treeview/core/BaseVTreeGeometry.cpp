@@ -241,7 +241,7 @@ bool TBaseVTree::ScrollIntoView(TColumnIndex column, bool center) {
         amount = static_cast<std::int64_t>(left) + width + effectiveOffsetX_ - clientWidth;
     else if (left < fixedWidth)
         amount = static_cast<std::int64_t>(effectiveOffsetX_) + left - fixedWidth;
-    if (amount != effectiveOffsetX_) SetOffsetX(static_cast<std::int32_t>(-amount));
+    if (amount != effectiveOffsetX_) SetOffsetX(OffsetForEffective(amount));
     return true;
 }
 

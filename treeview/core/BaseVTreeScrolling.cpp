@@ -176,8 +176,12 @@ int TBaseVTree::RightToLeftScrollOffset(bool excludeScrollBar) {
     const bool verticalShows =
         ClientHeight() < static_cast<std::int64_t>(rangeY_) && HasVerticalBar(scrollBarOptions_->ScrollBars());
     const int barWidth = verticalShows ? VerticalScrollBarWidth() : 0;
+    // The header spans the client area and the vertical bar, inside the
+    // border: the columns end at its far edge.
+    const std::int64_t headerWidth = static_cast<std::int64_t>(ClientWidth()) + barWidth;
     int result = 0;
-    if (Width() - static_cast<std::int64_t>(rangeX_) >= barWidth) result = Width() - static_cast<int>(rangeX_);
+    if (headerWidth - static_cast<std::int64_t>(rangeX_) >= barWidth)
+        result = ClampToInt(headerWidth - static_cast<std::int64_t>(rangeX_));
     if (excludeScrollBar && verticalShows) result -= barWidth;
     return result;
 }

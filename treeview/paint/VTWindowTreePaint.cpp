@@ -1,6 +1,9 @@
 // The window tree's painting messages: the client paint, print requests, the
 // non-client frame with its bevel and border, and the painting properties.
 #include "classlib/gui/handles/SavedDC.h"
+#include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/handles/WinColor.h"
+#include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
 #include "classlib/gui/ole/DragManager.h"
 #include "classlib/gui/window/Messages.h"
@@ -91,6 +94,15 @@ void TVTWindowTree::Paint() {
         if (client.Width() <= fixed) return;
         r = client;
         r.Left = fixed;
+    }
+    if (rtlOffset > 0 && r.Left < rtlOffset) {
+        // Right to left, the columns fit and stand at the right edge: the
+        // strip left of them belongs to no row and takes the tree's colour.
+        const RECT strip = cl::ToRECT(cl::TRect{r.Left, r.Top, std::min(rtlOffset, r.Right), r.Bottom});
+        const cl::UniqueBrush brush(::CreateSolidBrush(cl::ToCOLORREF(Color())));
+        ::FillRect(canvas.Handle(), &strip, brush.Get());
+        r.Left = rtlOffset;
+        if (r.IsEmpty()) return;
     }
     cl::TRect window = r;
     window = cl::OffsetRect(window, EffectiveOffsetX() - rtlOffset, -OffsetY());

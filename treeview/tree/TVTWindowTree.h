@@ -519,6 +519,8 @@ protected:
     // Milliseconds of the system clock; the delay of automatic scrolling is
     // measured with it.
     virtual std::uint32_t MouseTickCount();
+    // The system's lines per wheel notch; -1 when a notch scrolls a page.
+    virtual std::int32_t WheelScrollLines() const;
     // ===== end of mouse: protected =====
 
     // ===== editing: protected (edit/) =====
@@ -722,7 +724,6 @@ private:
     int ButtonBitmapWidth();
     void RepaintRow(PVNode node);
     void SetHotNode(PVNode node, TColumnIndex column);
-    std::int32_t WheelScrollLines() const;
 
     cl::TCursor hotCursor_ = cl::crDefault;
     std::uint32_t autoScrollDelay_ = 1000;

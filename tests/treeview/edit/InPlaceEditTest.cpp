@@ -43,6 +43,13 @@ public:
         ::SendMessageW(Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, at);
         ::SendMessageW(Handle(), WM_LBUTTONUP, 0, at);
     }
+    // A single click on the text of a row.
+    void Click(PVNode node) {
+        const cl::TRect text = GetDisplayRect(node, NoColumn, true);
+        const LPARAM at = MAKELPARAM(text.Left + 4, (text.Top + text.Bottom) / 2);
+        ::SendMessageW(Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ::SendMessageW(Handle(), WM_LBUTTONUP, 0, at);
+    }
 
 protected:
     void SetTreeTimer(int id, std::uint32_t interval) override {
@@ -361,6 +368,33 @@ TEST_F(InPlaceEditTest, ADoubleClickArmsAnEditThatStartsWhenTheEditDelayRunsOut)
     ::SendMessageW(tree->Handle(), WM_TIMER, TBaseVTree::EditTimer, 0);
     EXPECT_TRUE(tree->IsEditing());
     EXPECT_FALSE(tree->TreeStates().Contains(tsEditPending));
+    EXPECT_EQ(u"Beta", Editor()->Text());
+}
+
+TEST_F(InPlaceEditTest, AClickOnTheFocusedNodeArmsAnEditOnlyWithEditOnClick) {
+    // The first click focuses the row; the second, on the focused and
+    // selected row, arms the delayed edit at button-up when the option says so.
+    tree->SetEditDelay(500);
+    tree->recordTimers = true;
+    const std::pair<int, std::uint32_t> editTimer{TBaseVTree::EditTimer, 500};
+    for (const bool editOnClick : {false, true}) {
+        SCOPED_TRACE(editOnClick);
+        TVTMiscOptions misc = tree->TreeOptions().MiscOptions();
+        if (editOnClick)
+            misc.Include(toEditOnClick);
+        else
+            misc.Exclude(toEditOnClick);
+        tree->TreeOptions().SetMiscOptions(misc);
+        tree->Click(Node(editOnClick ? 1 : 0));
+        tree->timers.clear();
+        tree->Click(Node(editOnClick ? 1 : 0));
+        const bool armed = std::find(tree->timers.begin(), tree->timers.end(), editTimer) != tree->timers.end();
+        EXPECT_EQ(armed, editOnClick);
+        EXPECT_EQ(tree->TreeStates().Contains(tsEditPending), editOnClick);
+        EXPECT_FALSE(tree->IsEditing());
+    }
+    ::SendMessageW(tree->Handle(), WM_TIMER, TBaseVTree::EditTimer, 0);
+    EXPECT_TRUE(tree->IsEditing());
     EXPECT_EQ(u"Beta", Editor()->Text());
 }
 

@@ -36,6 +36,11 @@ public:
         return normalImages && kind != ikState && kind != ikOverlay;
     }
     std::uint32_t MouseTickCount() override { return now; }
+    // 0: as the system says.
+    std::int32_t wheelLines = 0;
+    std::int32_t WheelScrollLines() const override {
+        return wheelLines != 0 ? wheelLines : TVTWindowTree::WheelScrollLines();
+    }
     using TVTWindowTree::AutoScrollDirections;
 };
 
@@ -286,6 +291,17 @@ TEST_F(MouseTest, DoubleClickOnLabelToggles) {
     EXPECT_FALSE(Tree().TreeStates().Contains(tsLeftDblClick));
 }
 
+TEST_F(MouseTest, ARightDoubleClickTogglesOnlyWithRightClickSelect) {
+    Tree().SetRootNodeCount(1);
+    Tree().SetChildCount(Node(0), 1);
+    Send(WM_RBUTTONDBLCLK, 30, RowY(0), MK_RBUTTON);
+    EXPECT_FALSE(Tree().Expanded(Node(0)));
+    AddSelection({toRightClickSelect});
+    Send(WM_RBUTTONDBLCLK, 30, RowY(0), MK_RBUTTON);
+    EXPECT_TRUE(Tree().Expanded(Node(0)));
+    EXPECT_FALSE(Tree().TreeStates().Contains(tsRightDblClick));
+}
+
 struct CheckCase {
     int releaseRow;
     TCheckState whilePressed;
@@ -466,6 +482,27 @@ TEST_F(MouseTest, RubberBandStartsOnlyPastTheDragThreshold) {
     EXPECT_EQ(2, Tree().SelectedCount());
 }
 
+TEST_F(MouseTest, ABandStartedWithCtrlTogglesTheNodesItCrosses) {
+    // Ctrl at the start keeps the selection; each node the band takes in
+    // turns over, and turns back when the band lets it go.
+    AddSelection({toMultiSelect});
+    Tree().SetRootNodeCount(3);
+    Tree().SetSelected(Node(1), true);
+    Send(WM_LBUTTONDOWN, 150, 120, MK_LBUTTON | MK_CONTROL);
+    EXPECT_TRUE(Tree().Selected(Node(1)));
+    Send(WM_MOUSEMOVE, 30, 2, MK_LBUTTON | MK_CONTROL);
+    ASSERT_TRUE(Tree().TreeStates().Contains(tsDrawSelecting));
+    EXPECT_TRUE(Tree().Selected(Node(0)));
+    EXPECT_FALSE(Tree().Selected(Node(1)));
+    EXPECT_TRUE(Tree().Selected(Node(2)));
+    Send(WM_MOUSEMOVE, 30, RowY(1), MK_LBUTTON | MK_CONTROL);
+    EXPECT_FALSE(Tree().Selected(Node(0)));
+    EXPECT_FALSE(Tree().Selected(Node(1)));
+    EXPECT_TRUE(Tree().Selected(Node(2)));
+    Send(WM_LBUTTONUP, 30, RowY(1), MK_CONTROL);
+    EXPECT_EQ(1, Tree().SelectedCount());
+}
+
 TEST_F(MouseTest, RubberBandFollowsTheRealMouseOutsideTheWindow) {
     // The band captures the mouse: the release far outside the tree still
     // reaches it and ends the band.
@@ -546,6 +583,14 @@ TEST_F(MouseTest, WheelNotchScrollsLinesOrAPage) {
     }
 }
 
+TEST_F(MouseTest, WithPageScrollingSetANotchScrollsTheClientHeight) {
+    Tree().SetRootNodeCount(100);
+    Tree().wheelLines = -1;
+    const cl::TPoint screen = Tree().ClientToScreen({50, 50});
+    ::SendMessageW(Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), MAKELPARAM(screen.X, screen.Y));
+    EXPECT_EQ(-Tree().ClientHeight(), Tree().OffsetY());
+}
+
 TEST_F(MouseTest, WheelScrollsSidewaysWhenTheRowsFit) {
     for (int i = 0; i < 3; ++i) Tree().Header().Columns().Add().SetWidth(300);
     Tree().SetRootNodeCount(2);
@@ -611,6 +656,19 @@ TEST_F(MouseTest, MiddleClickInATreeThatFitsDoesNotPan) {
     Send(WM_MBUTTONUP, 60, 20);
     EXPECT_EQ(nullptr, Tree().PanningWindow());
     EXPECT_FALSE(Tree().TreeStates().Intersects({tsWheelPanning, tsWheelScrolling}));
+}
+
+TEST_F(MouseTest, MiddleClickSelectsOnlyWhenTheOptionAsksForIt) {
+    Tree().SetRootNodeCount(3);
+    Send(WM_MBUTTONDOWN, 60, RowY(0), MK_MBUTTON);
+    Send(WM_MBUTTONUP, 60, RowY(0));
+    EXPECT_FALSE(Tree().Selected(Node(0)));
+    AddSelection({toMiddleClickSelect});
+    Send(WM_MBUTTONDOWN, 60, RowY(1), MK_MBUTTON);
+    Send(WM_MBUTTONUP, 60, RowY(1));
+    EXPECT_EQ(nullptr, Tree().PanningWindow());
+    EXPECT_TRUE(Tree().Selected(Node(1)));
+    EXPECT_EQ(Node(1), Tree().FocusedNode());
 }
 
 TEST(PanningIndicatorTest, PicturesAreOurArtworkWithATransparentOutside) {

@@ -1,6 +1,7 @@
 // What a scroll does beside moving the client area, on a live tree: the
 // offsets, scroll bar, line and page steps and the wheel of a tree that
-// reads right to left, the rubber band's edge scrolling in both reading
+// reads right to left with its columns' bounds, hit tests and the column
+// scrolled into view, the rubber band's edge scrolling in both reading
 // orders, the hot node under a pointer that stayed, and the child windows
 // over a background picture.
 #include "classlib/gui/graphics/TBitmap.h"
@@ -102,6 +103,78 @@ TEST(ScrollSideEffectsTest, ARightToLeftTreeShowsTheRightEndAtOffsetZero) {
     wide.Scroll(SB_PAGERIGHT);
     EXPECT_EQ(tree.OffsetX(), 0);
     EXPECT_EQ(wide.BarPosition(), hidden);
+}
+
+TEST(ScrollSideEffectsTest, ScrollingAColumnIntoViewRightToLeft) {
+    // Offset 0 shows the right end: the first column is brought in by
+    // scrolling to the left end, the last one by scrolling back.
+    WideTree wide(true);
+    StepTree& tree = wide.tree;
+    const int hidden = static_cast<int>(tree.RangeX()) - tree.ClientWidth();
+    ASSERT_EQ(tree.EffectiveOffsetX(), hidden);
+    EXPECT_TRUE(tree.ScrollIntoView(0, false));
+    EXPECT_EQ(tree.EffectiveOffsetX(), 0);
+    EXPECT_EQ(wide.BarPosition(), 0);
+    int left = 0;
+    int right = 0;
+    tree.Header().Columns().GetColumnBounds(0, left, right);
+    EXPECT_EQ(left, 0);
+    EXPECT_TRUE(tree.ScrollIntoView(2, false));
+    EXPECT_EQ(tree.OffsetX(), 0);
+    EXPECT_EQ(tree.EffectiveOffsetX(), hidden);
+}
+
+TEST(ScrollSideEffectsTest, NarrowColumnsOfARightToLeftTreeAreFoundWhereTheyArePainted) {
+    // Columns narrower than the tree stand at its right edge, right to left,
+    // with and without the vertical bar (on the left then): their bounds and
+    // hit tests find them there, in client coordinates.
+    for (const int rows : {3, 40}) {
+        SCOPED_TRACE(rows);
+        std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(320, 240));
+        TVTWindowTree tree;
+        tree.SetBounds(10, 10, 220, 150);
+        tree.SetBiDiMode(cl::bdRightToLeft);
+        for (const int width : {40, 60}) tree.Header().Columns().Add().SetWidth(width);
+        tree.Header().SetOptions(tree.Header().Options() + TVTHeaderOptions{hoVisible});
+        tree.SetParent(form.get());
+        form->Show();
+        tree.HandleNeeded();
+        tree.SetRootNodeCount(static_cast<std::uint32_t>(rows));
+        const int edge = tree.ClientWidth();
+        int left = 0;
+        int right = 0;
+        tree.Header().Columns().GetColumnBounds(0, left, right);
+        EXPECT_EQ(left, edge - 100);
+        EXPECT_EQ(right, edge - 60);
+        tree.Header().Columns().GetColumnBounds(1, left, right);
+        EXPECT_EQ(left, edge - 60);
+        EXPECT_EQ(right, edge);
+        struct Case {
+            int x;
+            TColumnIndex expected;
+        };
+        for (const Case c : {Case{edge - 101, InvalidColumn}, Case{edge - 100, 0}, Case{edge - 61, 0},
+                             Case{edge - 60, 1}, Case{edge - 1, 1}, Case{0, InvalidColumn}})
+            EXPECT_EQ(tree.Header().Columns().ColumnFromPosition(cl::TPoint{c.x, 5}), c.expected) << c.x;
+        // The painted picture agrees: the second column's colour reaches the
+        // client's right edge, and the strip left of the columns, below the
+        // rows too, takes the tree's colour.
+        tree.Header().Columns()[1].SetColor(cl::clRed);
+        tree.Header().Columns()[1].SetOptions(tree.Header().Columns()[1].Options() - TVTColumnOptions{coParentColor});
+        tree.SetColor(cl::clLime);
+        ::UpdateWindow(tree.Handle());
+        wintest::WaitUntilStill(form->Handle());
+        const cl::TPoint origin = tree.ClientToScreen({0, 0});
+        const RECT area{origin.X, origin.Y, origin.X + edge, origin.Y + tree.ClientHeight()};
+        const auto shot = testing_support::ScreenCapture::FromScreen(area);
+        EXPECT_EQ(shot.Pixel(edge - 1, 5) & 0xFFFFFFu, 0xFF0000u);
+        for (const int y : {5, tree.ClientHeight() - 2})
+            EXPECT_EQ(shot.Pixel(edge - 120, y) & 0xFFFFFFu, 0x00FF00u) << y;
+        testing_support::ScreenCapture::FromWindow(form->Handle())
+            .SavePng(testing_support::ScreenshotPath(rows == 3 ? "treeview/rtl-narrow-columns.png"
+                                                               : "treeview/rtl-narrow-columns-bar.png"));
+        tree.SetParent(nullptr);
+    }
 }
 
 TEST(ScrollSideEffectsTest, ARightToLeftTreeHasItsVerticalBarOnTheLeft) {
