@@ -23,8 +23,8 @@ bool SameTargetDevice(const DVTARGETDEVICE* a, const DVTARGETDEVICE* b) {
 
 void CopyTargetDevices(TFormatEtcArray& formats) {
     std::size_t copied = 0;
-    // A failed copy leaves no record pointing at a device it does not own:
-    // the copies made so far are freed, the rest still point at the source's.
+    // A failed copy frees the copies made so far, and the records not yet
+    // copied let go of the source's devices, which are not theirs to free.
     auto undo = cl::MakeScopeGuard([&] {
         for (std::size_t i = 0; i < copied; ++i) ::CoTaskMemFree(formats[i].ptd);
         for (std::size_t i = copied; i < formats.size(); ++i) formats[i].ptd = nullptr;
