@@ -28,14 +28,10 @@ TGPGlobalStream::TGPGlobalStream(cl::astring_view bytes) {
     }
     std::memcpy(target, bytes.data(), bytes.size());
     ::GlobalUnlock(memory);
-    if (FAILED(::CreateStreamOnHGlobal(memory, TRUE, &stream_))) {
+    if (FAILED(::CreateStreamOnHGlobal(memory, TRUE, stream_.Put()))) {
         ::GlobalFree(memory);
         NoMemory();
     }
-}
-
-TGPGlobalStream::~TGPGlobalStream() {
-    if (stream_) stream_->Release();
 }
 
 void TGPGlobalStream::SetAllocator(Allocator allocate) noexcept {

@@ -2,6 +2,7 @@
 // ending and cancelling the edit, and the editor's bounds.
 #include "treeview/edit/TStringEditLink.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/edit/TVTEdit.h"
 #include "treeview/options/TStringTreeOptions.h"
@@ -85,12 +86,11 @@ bool TStringEditLink::BeginEdit() {
 bool TStringEditLink::EndEdit() {
     if (stopping_) return false;
     stopping_ = true;
-    try {
+    {
+        // A store that fails leaves the edit open, to be accepted or cancelled again.
+        auto reopen = cl::MakeScopeGuard([this] { stopping_ = false; });
         StoreModifiedText();
-    } catch (...) {
-        // The edit may be accepted or cancelled again.
-        stopping_ = false;
-        throw;
+        reopen.Dismiss();
     }
     HideEditor();
     if (edit_ != nullptr) edit_->CutLink();

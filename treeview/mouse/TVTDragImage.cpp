@@ -1,6 +1,7 @@
 // The drag image: prepared once, then blended onto the screen at every move.
 #include "treeview/mouse/TVTDragImage.h"
 
+#include "classlib/core/ComRef.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/window/TControlCanvas.h"
@@ -94,9 +95,9 @@ bool TVTDragImage::Visible() const {
 
 bool TVTDragImage::ShowBySystem(HBITMAP dragImage, IDataObject* dataObject) {
     if (dataObject == nullptr) return false;
-    IDragSourceHelper* helper = nullptr;
+    cl::ComRef<IDragSourceHelper> helper;
     if (FAILED(::CoCreateInstance(CLSID_DragDropHelper, nullptr, CLSCTX_INPROC_SERVER, IID_IDragSourceHelper,
-                                  reinterpret_cast<void**>(&helper))))
+                                  helper.PutVoid())))
         return false;
     BITMAP facts{};
     ::GetObjectW(dragImage, sizeof(facts), &facts);
@@ -108,7 +109,6 @@ bool TVTDragImage::ShowBySystem(HBITMAP dragImage, IDataObject* dataObject) {
     image.hbmpDragImage = copy;
     image.crColorKey = colorKey_ == cl::clNone ? CLR_NONE : cl::ToCOLORREF(colorKey_);
     const bool accepted = SUCCEEDED(helper->InitializeFromBitmap(&image, dataObject));
-    helper->Release();
     if (!accepted) ::DeleteObject(copy);
     return accepted;
 }

@@ -1,6 +1,7 @@
 // The painting events, each fired from one dispatcher with its preset
 // answer, the cell content margin measured through the cell-paint event, the
 // font hook of the paint events and the canvas clip of a cell.
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/window/TControlCanvas.h"
@@ -45,18 +46,12 @@ void TVTWindowTree::DoBeforeCellPaint(cl::TCanvas& canvas, PVNode node, TColumnI
         ::GetUpdateRect(Handle(), &pending, FALSE);
         ::SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
     }
-    const auto restore = [&] {
+    const cl::ScopeGuard restore([&] {
         if (!redrawOff) return;
         ::SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
         if (!::IsRectEmpty(&pending)) ::InvalidateRect(Handle(), &pending, FALSE);
-    };
-    try {
-        OnBeforeCellPaint(*this, canvas, node, column, mode, cellRect, contentRect);
-    } catch (...) {
-        restore();
-        throw;
-    }
-    restore();
+    });
+    OnBeforeCellPaint(*this, canvas, node, column, mode, cellRect, contentRect);
 }
 
 void TVTWindowTree::DoAfterCellPaint(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::TRect& cellRect) {

@@ -178,7 +178,7 @@ HRESULT STDMETHODCALLTYPE TVTDataObject::SetData(FORMATETC* formatEtc, STGMEDIUM
         stored = &storedMedia_.back();
     }
     stored->Medium = kept;
-    if (adviseHolder_.Get() != nullptr) adviseHolder_.Get()->SendOnDataChange(this, 0, 0);
+    if (adviseHolder_) adviseHolder_->SendOnDataChange(this, 0, 0);
     return S_OK;
 }
 
@@ -205,17 +205,14 @@ HRESULT TVTDataObject::CopyMedium(const STGMEDIUM& in, STGMEDIUM& out) {
         return DV_E_TYMED;
     }
     // A release object that is this very object would keep it alive forever.
-    IUnknown* self = nullptr;
-    QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&self));
-    IUnknown* releaser = nullptr;
-    if (in.pUnkForRelease != nullptr)
-        in.pUnkForRelease->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(&releaser));
-    if (releaser != nullptr && releaser == self)
+    cl::ComRef<IUnknown> self;
+    QueryInterface(IID_IUnknown, self.PutVoid());
+    cl::ComRef<IUnknown> releaser;
+    if (in.pUnkForRelease != nullptr) in.pUnkForRelease->QueryInterface(IID_IUnknown, releaser.PutVoid());
+    if (releaser && releaser.Get() == self.Get())
         out.pUnkForRelease = nullptr;
     else if (out.pUnkForRelease != nullptr)
         out.pUnkForRelease->AddRef();
-    if (releaser != nullptr) releaser->Release();
-    self->Release();
     return S_OK;
 }
 
@@ -261,21 +258,21 @@ HRESULT STDMETHODCALLTYPE TVTDataObject::EnumFormatEtc(DWORD direction, IEnumFOR
 
 HRESULT STDMETHODCALLTYPE TVTDataObject::DAdvise(FORMATETC* formatEtc, DWORD advf, IAdviseSink* sink,
                                                  DWORD* connection) {
-    if (adviseHolder_.Get() == nullptr) {
-        const HRESULT made = ::CreateDataAdviseHolder(adviseHolder_.Out());
+    if (!adviseHolder_) {
+        const HRESULT made = ::CreateDataAdviseHolder(adviseHolder_.Put());
         if (FAILED(made)) return made;
     }
-    return adviseHolder_.Get()->Advise(this, formatEtc, advf, sink, connection);
+    return adviseHolder_->Advise(this, formatEtc, advf, sink, connection);
 }
 
 HRESULT STDMETHODCALLTYPE TVTDataObject::DUnadvise(DWORD connection) {
-    if (adviseHolder_.Get() == nullptr) return E_NOTIMPL;
-    return adviseHolder_.Get()->Unadvise(connection);
+    if (!adviseHolder_) return E_NOTIMPL;
+    return adviseHolder_->Unadvise(connection);
 }
 
 HRESULT STDMETHODCALLTYPE TVTDataObject::EnumDAdvise(IEnumSTATDATA** enumAdvise) {
-    if (adviseHolder_.Get() == nullptr) return OLE_E_ADVISENOTSUPPORTED;
-    return adviseHolder_.Get()->EnumAdvise(enumAdvise);
+    if (!adviseHolder_) return OLE_E_ADVISENOTSUPPORTED;
+    return adviseHolder_->EnumAdvise(enumAdvise);
 }
 
 } // namespace tv

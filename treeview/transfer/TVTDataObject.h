@@ -5,8 +5,8 @@
 // Reference-counted; the clipboard or the drag holds it.
 #pragma once
 
+#include "classlib/core/ComRef.h"
 #include "classlib/gui/ole/ComObject.h"
-#include "treeview/transfer/TVTComReference.h"
 #include "treeview/transfer/VTTransferTypes.h"
 
 #include <cstdint>
@@ -61,7 +61,7 @@ private:
     bool forClipboard_;
     TFormatEtcArray formats_;
     std::vector<TInternalStgMedium> storedMedia_;
-    TVTComReference<IDataAdviseHolder> adviseHolder_;
+    cl::ComRef<IDataAdviseHolder> adviseHolder_;
 };
 
 } // namespace tv

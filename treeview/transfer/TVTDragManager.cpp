@@ -17,37 +17,25 @@ cl::TPoint PointOf(POINTL pt) {
 } // namespace
 
 TVTDragManager::TVTDragManager(TVTWindowTree& owner) : owner_(owner) {
-    ::CoCreateInstance(CLSID_DragDropHelper, nullptr, CLSCTX_INPROC_SERVER, IID_IDropTargetHelper,
-                       reinterpret_cast<void**>(&dropTargetHelper_));
+    if (FAILED(::CoCreateInstance(CLSID_DragDropHelper, nullptr, CLSCTX_INPROC_SERVER, IID_IDropTargetHelper,
+                                  dropTargetHelper_.PutVoid())))
+        dropTargetHelper_.Reset();
 }
 
-TVTDragManager::~TVTDragManager() {
-    ReleaseDataObject();
-    if (dropTargetHelper_ != nullptr) dropTargetHelper_->Release();
-}
-
-void TVTDragManager::ReleaseDataObject() {
-    if (dataObject_ != nullptr) dataObject_->Release();
-    dataObject_ = nullptr;
-}
+TVTDragManager::~TVTDragManager() = default;
 
 IDataObject* STDMETHODCALLTYPE TVTDragManager::DataObject() {
-    if (dataObject_ != nullptr) {
-        dataObject_->AddRef();
-        return dataObject_;
-    }
+    if (dataObject_) return cl::ComRef<IDataObject>::Share(dataObject_.Get()).Detach();
     return owner_.DoCreateDataObject();
 }
 
 void STDMETHODCALLTYPE TVTDragManager::ForceDragLeave() {
-    if (dropTargetHelper_ != nullptr) dropTargetHelper_->DragLeave();
+    if (dropTargetHelper_) dropTargetHelper_->DragLeave();
 }
 
 HRESULT STDMETHODCALLTYPE TVTDragManager::DragEnter(IDataObject* dataObject, DWORD keyState, POINTL pt, DWORD* effect) {
     if (effect == nullptr) return E_INVALIDARG;
-    ReleaseDataObject();
-    dataObject_ = dataObject;
-    if (dataObject_ != nullptr) dataObject_->AddRef();
+    dataObject_ = cl::ComRef<IDataObject>::Share(dataObject);
     isDropTarget_ = true;
     BOOL full = FALSE;
     ::SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &full, 0);
@@ -55,7 +43,7 @@ HRESULT STDMETHODCALLTYPE TVTDragManager::DragEnter(IDataObject* dataObject, DWO
     // Without full-window dragging the system locks window updates; the
     // tree paints its drop marks itself.
     if (!fullDragging_) ::LockWindowUpdate(nullptr);
-    if (dropTargetHelper_ != nullptr && fullDragging_ && owner_.HandleAllocated()) {
+    if (dropTargetHelper_ && fullDragging_ && owner_.HandleAllocated()) {
         POINT p{pt.x, pt.y};
         dropTargetHelper_->DragEnter(owner_.Handle(), dataObject, &p, *effect);
     }
@@ -65,7 +53,7 @@ HRESULT STDMETHODCALLTYPE TVTDragManager::DragEnter(IDataObject* dataObject, DWO
 
 HRESULT STDMETHODCALLTYPE TVTDragManager::DragOver(DWORD keyState, POINTL pt, DWORD* effect) {
     if (effect == nullptr) return E_INVALIDARG;
-    if (dropTargetHelper_ != nullptr && fullDragging_) {
+    if (dropTargetHelper_ && fullDragging_) {
         POINT p{pt.x, pt.y};
         dropTargetHelper_->DragOver(&p, *effect);
     }
@@ -73,23 +61,23 @@ HRESULT STDMETHODCALLTYPE TVTDragManager::DragOver(DWORD keyState, POINTL pt, DW
 }
 
 HRESULT STDMETHODCALLTYPE TVTDragManager::DragLeave() {
-    if (dropTargetHelper_ != nullptr && fullDragging_) dropTargetHelper_->DragLeave();
+    if (dropTargetHelper_ && fullDragging_) dropTargetHelper_->DragLeave();
     owner_.HandleDragLeave();
     isDropTarget_ = false;
     dragSource_ = nullptr;
-    ReleaseDataObject();
+    dataObject_.Reset();
     return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE TVTDragManager::Drop(IDataObject* dataObject, DWORD keyState, POINTL pt, DWORD* effect) {
     if (effect == nullptr) return E_INVALIDARG;
-    if (dropTargetHelper_ != nullptr && fullDragging_) {
+    if (dropTargetHelper_ && fullDragging_) {
         POINT p{pt.x, pt.y};
         dropTargetHelper_->Drop(dataObject, &p, *effect);
     }
     const HRESULT result = owner_.HandleDrop(dataObject, keyState, PointOf(pt), *effect);
     isDropTarget_ = false;
-    ReleaseDataObject();
+    dataObject_.Reset();
     return result;
 }
 

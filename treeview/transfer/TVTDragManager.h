@@ -5,6 +5,7 @@
 // reference and the system another while the window is registered.
 #pragma once
 
+#include "classlib/core/ComRef.h"
 #include "classlib/gui/ole/ComObject.h"
 #include "treeview/transfer/VTTransferTypes.h"
 
@@ -39,7 +40,7 @@ public:
     // IVTDragManager
     IDataObject* STDMETHODCALLTYPE DataObject() override;
     TVTWindowTree* STDMETHODCALLTYPE DragSource() override { return dragSource_; }
-    bool STDMETHODCALLTYPE DropTargetHelperSupported() override { return dropTargetHelper_ != nullptr; }
+    bool STDMETHODCALLTYPE DropTargetHelperSupported() override { return static_cast<bool>(dropTargetHelper_); }
     bool STDMETHODCALLTYPE IsDropTarget() override { return isDropTarget_; }
     void STDMETHODCALLTYPE ForceDragLeave() override;
 
@@ -55,13 +56,12 @@ public:
 
 private:
     ~TVTDragManager() override;
-    void ReleaseDataObject();
 
     TVTWindowTree& owner_;
     TVTWindowTree* dragSource_ = nullptr;
     bool isDropTarget_ = false;
-    IDataObject* dataObject_ = nullptr;
-    IDropTargetHelper* dropTargetHelper_ = nullptr;
+    cl::ComRef<IDropTargetHelper> dropTargetHelper_; // empty without the system's helper
+    cl::ComRef<IDataObject> dataObject_; // while a drag is over the window
     bool fullDragging_ = false;
 };
 

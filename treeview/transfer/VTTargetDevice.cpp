@@ -1,6 +1,8 @@
 // The target devices of FORMATETC records.
 #include "treeview/transfer/VTTargetDevice.h"
 
+#include "classlib/core/ScopeGuard.h"
+
 #include <cstring>
 #include <new>
 
@@ -21,13 +23,14 @@ bool SameTargetDevice(const DVTARGETDEVICE* a, const DVTARGETDEVICE* b) {
 
 void CopyTargetDevices(TFormatEtcArray& formats) {
     std::size_t copied = 0;
-    try {
-        for (; copied < formats.size(); ++copied) formats[copied].ptd = CopyTargetDevice(formats[copied].ptd);
-    } catch (...) {
+    // A failed copy frees the copies made so far, and the records not yet
+    // copied let go of the source's devices, which are not theirs to free.
+    auto undo = cl::MakeScopeGuard([&] {
         for (std::size_t i = 0; i < copied; ++i) ::CoTaskMemFree(formats[i].ptd);
         for (std::size_t i = copied; i < formats.size(); ++i) formats[i].ptd = nullptr;
-        throw;
-    }
+    });
+    for (; copied < formats.size(); ++copied) formats[copied].ptd = CopyTargetDevice(formats[copied].ptd);
+    undo.Dismiss();
 }
 
 void FreeTargetDevices(TFormatEtcArray& formats) noexcept {

@@ -3,6 +3,8 @@
 // of a drop target, and the class library's own drags.
 #include "treeview/tree/TVTWindowTree.h"
 
+#include "classlib/core/ComRef.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/handles/ClientDC.h"
@@ -137,17 +139,13 @@ void TVTWindowTree::RunOleDrag(cl::TPoint p) {
     DoStateChange({tsOLEDragging}, {tsClearPending, tsOLEDragPending});
     DWORD effect = DROPEFFECT_NONE;
     {
-        IDataObject* dataObject = DragManager()->DataObject();
-        PrepareDragImage(p, dataObject);
+        const cl::ComRef<IDataObject> dataObject(DragManager()->DataObject());
+        PrepareDragImage(p, dataObject.Get());
         lastDropMode_ = dmOnNode;
-        try {
-            RunDragAndDrop(EffectsOf(dragOperations_), dataObject, effect);
-        } catch (...) {
-            dataObject->Release();
-            DoStateChange({}, {tsOLEDragging});
-            throw;
-        }
-        dataObject->Release();
+        // A drag that fails leaves the tree out of the dragging state.
+        auto endDragging = cl::MakeScopeGuard([this] { DoStateChange({}, {tsOLEDragging}); });
+        RunDragAndDrop(EffectsOf(dragOperations_), dataObject.Get(), effect);
+        endDragging.Dismiss();
     }
     DragManager()->ForceDragLeave();
     DragImage().EndDrag();
@@ -159,10 +157,9 @@ void TVTWindowTree::RunOleDrag(cl::TPoint p) {
 }
 
 void TVTWindowTree::RunDragAndDrop(DWORD allowedEffects, IDataObject* dataObject, DWORD& effect) {
-    IDropSource* source = nullptr;
-    if (FAILED(DragManager()->QueryInterface(IID_IDropSource, reinterpret_cast<void**>(&source)))) return;
-    ::DoDragDrop(dataObject, source, allowedEffects, &effect);
-    source->Release();
+    cl::ComRef<IDropSource> source;
+    if (FAILED(DragManager()->QueryInterface(IID_IDropSource, source.PutVoid()))) return;
+    ::DoDragDrop(dataObject, source.Get(), allowedEffects, &effect);
 }
 
 // ---------------------------------------------------------------------------
@@ -405,15 +402,15 @@ HRESULT TVTWindowTree::HandleDrop(IDataObject* dataObject, DWORD keyState, cl::T
     } else {
         try {
             TFormatArray formats;
-            IEnumFORMATETC* enumerator = nullptr;
-            if (dataObject != nullptr && SUCCEEDED(dataObject->EnumFormatEtc(DATADIR_GET, &enumerator))) {
+            cl::ComRef<IEnumFORMATETC> enumerator;
+            if (dataObject != nullptr && SUCCEEDED(dataObject->EnumFormatEtc(DATADIR_GET, enumerator.Put()))) {
                 enumerator->Reset();
                 FORMATETC format{};
                 while (enumerator->Next(1, &format, nullptr) == S_OK) {
                     formats.push_back(format.cfFormat);
                     if (format.ptd != nullptr) ::CoTaskMemFree(format.ptd);
                 }
-                enumerator->Release();
+                enumerator.Reset();
                 DoDragDrop(source, dataObject, formats, DragShiftState(keyState), ScreenToClient(pt), effect,
                            lastDropMode_);
             }

@@ -3,6 +3,7 @@
 // the tree model's (BaseVTreeTransfer.cpp).
 #include "treeview/tree/TVTWindowTree.h"
 
+#include "classlib/core/ComRef.h"
 #include "classlib/io/MemoryStream.h"
 #include "treeview/core/VTreeError.h"
 #include "treeview/shared/TClipboardFormatList.h"
@@ -103,8 +104,8 @@ bool TVTWindowTree::TransferMessage(cl::TMessage& message) {
 
 void TVTWindowTree::RegisterDropTarget() {
     if (dropTarget_ || !TreeOptions().MiscOptions().Contains(toAcceptOLEDrop)) return;
-    TVTComReference<IDropTarget> target;
-    if (FAILED(DragManager()->QueryInterface(IID_IDropTarget, reinterpret_cast<void**>(target.Out())))) return;
+    cl::ComRef<IDropTarget> target;
+    if (FAILED(DragManager()->QueryInterface(IID_IDropTarget, target.PutVoid()))) return;
     try {
         dropTarget_ = std::make_unique<cl::DropTargetRegistration>(Handle(), target.Get());
     } catch (const cl::Exception&) {
@@ -126,7 +127,7 @@ void TVTWindowTree::MiscOptionsChanged(TVTMiscOptions changed) {
 }
 
 IVTDragManager* TVTWindowTree::DragManager() {
-    if (dragManager_.Get() == nullptr) dragManager_.Reset(DoCreateDragManager());
+    if (!dragManager_) dragManager_.Reset(DoCreateDragManager());
     return dragManager_.Get();
 }
 
@@ -180,16 +181,14 @@ HRESULT TVTWindowTree::RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& m
     WriteNodeBlocks(blocks, forClipboard ? GetSortedCutCopySet(true) : GetSortedSelection(true));
     const std::size_t size = static_cast<std::size_t>(blocks.Size());
     if ((formatEtcIn.tymed & TYMED_ISTREAM) != 0) {
-        IStream* stream = nullptr;
-        if (FAILED(::CreateStreamOnHGlobal(nullptr, TRUE, &stream))) return E_OUTOFMEMORY;
+        cl::ComRef<IStream> stream;
+        if (FAILED(::CreateStreamOnHGlobal(nullptr, TRUE, stream.Put()))) return E_OUTOFMEMORY;
         ULONG written = 0;
-        if (size > 0 && FAILED(stream->Write(blocks.Memory(), static_cast<ULONG>(size), &written))) {
-            stream->Release();
+        if (size > 0 && FAILED(stream->Write(blocks.Memory(), static_cast<ULONG>(size), &written)))
             return E_OUTOFMEMORY;
-        }
         stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr);
         medium.tymed = TYMED_ISTREAM;
-        medium.pstm = stream;
+        medium.pstm = stream.Detach(); // the medium's receiver releases it
         return S_OK;
     }
     if (size == 0 || size > UINT32_MAX - sizeof(std::uint32_t)) return E_FAIL;
@@ -218,7 +217,7 @@ void TVTWindowTree::MarkSelectionCutOrCopy() {
 
 bool TVTWindowTree::PutOnClipboard(TVTreeState pending) {
     if (SelectedCount() == 0) return false;
-    TVTComReference<IDataObject> dataObject(new TVTDataObject(*this, true));
+    cl::ComRef<IDataObject> dataObject(new TVTDataObject(*this, true));
     if (FAILED(::OleSetClipboard(dataObject.Get()))) return false;
     MarkSelectionCutOrCopy();
     DoStateChange({pending}, {pending == tsCutPending ? tsCopyPending : tsCutPending});
@@ -237,8 +236,8 @@ void TVTWindowTree::CutToClipBoard() {
 
 bool TVTWindowTree::PasteFromClipboard() {
     if (TreeOptions().MiscOptions().Contains(toReadOnly)) return false;
-    TVTComReference<IDataObject> dataObject;
-    if (FAILED(::OleGetClipboard(dataObject.Out()))) RaiseTreeError(u"Clipboard operation failed.", 2007);
+    cl::ComRef<IDataObject> dataObject;
+    if (FAILED(::OleGetClipboard(dataObject.Put()))) RaiseTreeError(u"Clipboard operation failed.", 2007);
     TVTWindowTree* source = TreeFromDataObject(dataObject.Get());
     const bool optimized = source != nullptr && source->TreeStates().Contains(tsCutPending);
     const bool result = ProcessOLEData(source, dataObject.Get(), FocusedNode(), DefaultPasteMode(), optimized);

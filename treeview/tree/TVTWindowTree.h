@@ -7,6 +7,7 @@
 // message to the areas in turn.
 #pragma once
 
+#include "classlib/core/ComRef.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TPicture.h"
 #include "classlib/gui/handles/UniqueHandle.h"
@@ -21,7 +22,6 @@
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/transfer/TClipboardFormats.h"
 #include "treeview/transfer/TVTClipboardRelease.h"
-#include "treeview/transfer/TVTComReference.h"
 #include "treeview/transfer/TVTDragManager.h"
 #include "treeview/transfer/VTLiveTrees.h"
 #include "treeview/transfer/VTTransferTypes.h"
@@ -788,7 +788,7 @@ private:
     TVTClipboardRelease clipboardRelease_{*this};
     TVTLiveTree liveTree_{*this};
     TClipboardFormats clipboardFormats_{*this};
-    TVTComReference<IVTDragManager> dragManager_;
+    cl::ComRef<IVTDragManager> dragManager_;
     std::unique_ptr<cl::DropTargetRegistration> dropTarget_;
     TDragOperations dragOperations_{doCopy, doMove};
     TVTDragType dragType_ = dtOLE;

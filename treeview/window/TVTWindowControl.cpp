@@ -45,7 +45,7 @@ TVTWindowControl::~TVTWindowControl() {
 }
 
 void TVTWindowControl::NotifyAccessible(TVTAccessibleEvent event) {
-    if (accessible_ == nullptr || !HandleAllocated()) return;
+    if (!accessible_ || !HandleAllocated()) return;
     DWORD id = EVENT_OBJECT_STATECHANGE;
     switch (event) {
     case TVTAccessibleEvent::StateChange:
@@ -235,12 +235,12 @@ void TVTWindowControl::HandleNcHitTest(cl::TMessage& message) {
 void TVTWindowControl::HandleGetObject(cl::TMessage& message) {
     message.Result = 0;
     TVTAccessibilityFactory& factory = TVTAccessibilityFactory::Instance();
-    if (accessible_ == nullptr) accessible_ = factory.CreateIAccessible(this);
-    if (accessibleItem_ == nullptr) accessibleItem_ = factory.CreateIAccessible(this);
+    if (!accessible_) accessible_.Reset(factory.CreateIAccessible(this));
+    if (!accessibleItem_) accessibleItem_.Reset(factory.CreateIAccessible(this));
     // The interface id from the header: taking the symbol from oleacc clashes
     // with the uuid library, which defines it too, in programs linking both.
-    if (static_cast<LONG>(message.LParam) == OBJID_CLIENT && accessible_ != nullptr)
-        message.Result = ::LresultFromObject(__uuidof(IAccessible), message.WParam, accessible_);
+    if (static_cast<LONG>(message.LParam) == OBJID_CLIENT && accessible_)
+        message.Result = ::LresultFromObject(__uuidof(IAccessible), message.WParam, accessible_.Get());
 }
 
 void TVTWindowControl::HandleGetItemRect(cl::TMessage& message) {
@@ -383,9 +383,8 @@ void TVTWindowControl::DispatchTreeStates() {
 }
 
 void TVTWindowControl::ReleaseAccessibility() noexcept {
-    if (accessible_ != nullptr) accessible_->Release();
-    if (accessibleItem_ != nullptr) accessibleItem_->Release();
-    accessible_ = accessibleItem_ = nullptr;
+    accessible_.Reset();
+    accessibleItem_.Reset();
 }
 
 bool TVTWindowControl::ThemesActive() const {

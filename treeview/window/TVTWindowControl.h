@@ -6,6 +6,7 @@
 // answers the hooks.
 #pragma once
 
+#include "classlib/core/ComRef.h"
 #include "classlib/gui/graphics/ImageListReference.h"
 #include "classlib/gui/window/TCustomControl.h"
 #include "treeview/core/VTControlTypes.h"
@@ -82,8 +83,8 @@ public:
     void SetCustomCheckImages(cl::TCustomImageList* value) { customCheckImages_.Set(value); }
 
     // The accessibility objects made for this window (none until asked).
-    IAccessible* Accessible() const noexcept { return accessible_; }
-    IAccessible* AccessibleItem() const noexcept { return accessibleItem_; }
+    IAccessible* Accessible() const noexcept { return accessible_.Get(); }
+    IAccessible* AccessibleItem() const noexcept { return accessibleItem_.Get(); }
     // Tells the clients of the window's accessibility object, while there is
     // one, what changed on its client object.
     void NotifyAccessible(TVTAccessibleEvent event);
@@ -137,8 +138,8 @@ private:
     cl::ImageListReference images_{*this};
     cl::ImageListReference stateImages_{*this};
     cl::ImageListReference customCheckImages_{*this};
-    IAccessible* accessible_ = nullptr;
-    IAccessible* accessibleItem_ = nullptr;
+    cl::ComRef<IAccessible> accessible_;
+    cl::ComRef<IAccessible> accessibleItem_;
 };
 
 } // namespace tv

@@ -6,6 +6,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/text/win/WideText.h"
 
+#include <utility>
 #include <vector>
 
 namespace xw {
@@ -45,10 +46,9 @@ void ToVariant(const AutomationValue& value, VARIANT& out) {
         out.vt = VT_BSTR;
         out.bstrVal = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(s->data()), static_cast<UINT>(s->size()));
     } else if (const auto* o = std::get_if<std::shared_ptr<AutomationObject>>(&value); o != nullptr && *o) {
-        IDispatch* dispatch = static_cast<ComAutomationObject*>(o->get())->Dispatch();
-        dispatch->AddRef();
+        // The variant owns a reference of its own, which clearing it releases.
         out.vt = VT_DISPATCH;
-        out.pdispVal = dispatch;
+        out.pdispVal = cl::ComRef<IDispatch>::Share(static_cast<ComAutomationObject*>(o->get())->Dispatch()).Detach();
     }
 }
 
@@ -56,8 +56,8 @@ AutomationValue FromVariant(VARIANT& in) {
     switch (in.vt) {
     case VT_DISPATCH:
         if (in.pdispVal == nullptr) return {};
-        in.pdispVal->AddRef();
-        return std::shared_ptr<AutomationObject>(std::make_shared<ComAutomationObject>(in.pdispVal));
+        return std::shared_ptr<AutomationObject>(
+            std::make_shared<ComAutomationObject>(cl::ComRef<IDispatch>::Share(in.pdispVal)));
     case VT_BOOL:
         return in.boolVal != VARIANT_FALSE;
     case VT_I2:
@@ -108,9 +108,9 @@ AutomationValue ComAutomationObject::Invoke(unsigned short flags, const cl::ustr
     return FromVariant(result[0]);
 }
 
-ComAutomationObject::~ComAutomationObject() {
-    dispatch_->Release();
-}
+ComAutomationObject::ComAutomationObject(cl::ComRef<IDispatch> dispatch) : dispatch_(std::move(dispatch)) {}
+
+ComAutomationObject::~ComAutomationObject() = default;
 
 AutomationValue ComAutomationObject::Get(const cl::ustring& name, const AutomationArgs& args) {
     return Invoke(DISPATCH_PROPERTYGET | DISPATCH_METHOD, name, args, nullptr);
@@ -128,13 +128,12 @@ std::shared_ptr<ComAutomationObject> ComAutomationObject::Create(const cl::ustri
     const std::wstring id(progID.begin(), progID.end());
     CLSID clsid;
     HRESULT hr = CLSIDFromProgID(id.c_str(), &clsid);
-    IDispatch* dispatch = nullptr;
-    if (SUCCEEDED(hr)) {
+    cl::ComRef<IDispatch> dispatch;
+    if (SUCCEEDED(hr))
         hr = CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER | CLSCTX_INPROC_SERVER, IID_IDispatch,
-                              reinterpret_cast<void**>(&dispatch));
-    }
-    if (FAILED(hr) || dispatch == nullptr) throw cl::EOleError(progID + u" cannot be started", hr);
-    return std::make_shared<ComAutomationObject>(dispatch);
+                              dispatch.PutVoid());
+    if (FAILED(hr) || !dispatch) throw cl::EOleError(progID + u" cannot be started", hr);
+    return std::make_shared<ComAutomationObject>(std::move(dispatch));
 }
 
 } // namespace xw

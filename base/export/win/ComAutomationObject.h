@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/export/AutomationObject.h"
+#include "classlib/core/ComRef.h"
 
 struct IDispatch;
 
@@ -11,8 +12,7 @@ namespace xw {
 
 class ComAutomationObject : public AutomationObject {
 public:
-    // Takes over one reference.
-    explicit ComAutomationObject(IDispatch* dispatch) : dispatch_(dispatch) {}
+    explicit ComAutomationObject(cl::ComRef<IDispatch> dispatch);
     ~ComAutomationObject() override;
     ComAutomationObject(const ComAutomationObject&) = delete;
     ComAutomationObject& operator=(const ComAutomationObject&) = delete;
@@ -25,13 +25,13 @@ public:
     void Put(const cl::ustring& name, const AutomationValue& value, const AutomationArgs& args = {}) override;
     AutomationValue Call(const cl::ustring& name, const AutomationArgs& args = {}) override;
 
-    IDispatch* Dispatch() const { return dispatch_; }
+    IDispatch* Dispatch() const { return dispatch_.Get(); }
 
 private:
     AutomationValue Invoke(unsigned short flags, const cl::ustring& name, const AutomationArgs& args,
                            const AutomationValue* value);
 
-    IDispatch* dispatch_;
+    cl::ComRef<IDispatch> dispatch_;
 };
 
 } // namespace xw

@@ -14,14 +14,11 @@ TDropTarget::TDropTarget(HWND window) : window_(window) {
     // Without the helper (an old or trimmed system) drops still work, only
     // without the source's drag image.
     if (FAILED(::CoCreateInstance(CLSID_DragDropHelper, nullptr, CLSCTX_INPROC_SERVER, IID_IDropTargetHelper,
-                                  reinterpret_cast<void**>(&helper_))))
-        helper_ = nullptr;
+                                  helper_.PutVoid())))
+        helper_.Reset();
 }
 
-TDropTarget::~TDropTarget() {
-    ForgetData();
-    if (helper_) helper_->Release();
-}
+TDropTarget::~TDropTarget() = default;
 
 DWORD TDropTarget::Ask(const StepHandler& handler, IDataObject* data, DWORD keyState, POINTL point, DWORD allowed) {
     DWORD effect = DROPEFFECT_NONE;
@@ -30,16 +27,9 @@ DWORD TDropTarget::Ask(const StepHandler& handler, IDataObject* data, DWORD keyS
     return effect & allowed;
 }
 
-void TDropTarget::ForgetData() {
-    if (data_) data_->Release();
-    data_ = nullptr;
-}
-
 HRESULT STDMETHODCALLTYPE TDropTarget::DragEnter(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect) {
     if (!effect) return E_INVALIDARG;
-    ForgetData();
-    data_ = data;
-    if (data_) data_->AddRef();
+    data_ = ComRef<IDataObject>::Share(data);
     *effect = Ask(OnDragEnter, data, keyState, point, *effect);
     POINT p{point.x, point.y};
     if (helper_) helper_->DragEnter(window_, data, &p, *effect);
@@ -48,7 +38,7 @@ HRESULT STDMETHODCALLTYPE TDropTarget::DragEnter(IDataObject* data, DWORD keySta
 
 HRESULT STDMETHODCALLTYPE TDropTarget::DragOver(DWORD keyState, POINTL point, DWORD* effect) {
     if (!effect) return E_INVALIDARG;
-    *effect = Ask(OnDragOver, data_, keyState, point, *effect);
+    *effect = Ask(OnDragOver, data_.Get(), keyState, point, *effect);
     POINT p{point.x, point.y};
     if (helper_) helper_->DragOver(&p, *effect);
     return S_OK;
@@ -57,7 +47,7 @@ HRESULT STDMETHODCALLTYPE TDropTarget::DragOver(DWORD keyState, POINTL point, DW
 HRESULT STDMETHODCALLTYPE TDropTarget::DragLeave() {
     if (OnDragLeave) GuardBoundary([&] { OnDragLeave(); });
     if (helper_) helper_->DragLeave();
-    ForgetData();
+    data_.Reset();
     return S_OK;
 }
 
@@ -66,7 +56,7 @@ HRESULT STDMETHODCALLTYPE TDropTarget::Drop(IDataObject* data, DWORD keyState, P
     *effect = Ask(OnDrop, data, keyState, point, *effect);
     POINT p{point.x, point.y};
     if (helper_) helper_->Drop(data, &p, *effect);
-    ForgetData();
+    data_.Reset();
     return S_OK;
 }
 

@@ -5,6 +5,7 @@
 // Revoke or destruction of the registration.
 #pragma once
 
+#include "classlib/core/ComRef.h"
 #include "classlib/gui/ole/ComObject.h"
 
 #include <oleidl.h>
@@ -37,11 +38,10 @@ private:
     explicit TDropTarget(HWND window);
     ~TDropTarget() override;
     DWORD Ask(const StepHandler& handler, IDataObject* data, DWORD keyState, POINTL point, DWORD allowed);
-    void ForgetData();
 
     HWND window_; // not owned
-    IDropTargetHelper* helper_ = nullptr; // owned reference; nullptr without the helper
-    IDataObject* data_ = nullptr; // owned reference while a drag is over the window
+    ComRef<IDropTargetHelper> helper_; // empty without the helper
+    ComRef<IDataObject> data_; // while a drag is over the window
 };
 
 } // namespace cl

@@ -1,8 +1,8 @@
 #include "skin/adapter/shell/ShellContextMenu.h"
 
+#include "classlib/core/ComRef.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/shell/ComRef.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
 
@@ -18,9 +18,9 @@ constexpr UINT kFirstOwnId = 0x8000;
 
 IContextMenu2* gActiveMenu2 = nullptr;
 
-ComRef<IContextMenu> ItemContextMenu(HWND owner, PCIDLIST_ABSOLUTE item) {
-    ComRef<IContextMenu> menu;
-    ComRef<IShellFolder> parent;
+cl::ComRef<IContextMenu> ItemContextMenu(HWND owner, PCIDLIST_ABSOLUTE item) {
+    cl::ComRef<IContextMenu> menu;
+    cl::ComRef<IShellFolder> parent;
     PCUITEMID_CHILD child = nullptr;
     if (!item || item->mkid.cb == 0) return menu;
     if (FAILED(::SHBindToParent(item, IID_IShellFolder, parent.PutVoid(), &child)) || !parent) return menu;
@@ -57,7 +57,7 @@ bool RelayContextMenuMessage(UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
 
 bool ShowItemContextMenu(HWND owner, PCIDLIST_ABSOLUTE item, POINT screen, ItemCommandHook* hook,
                          const std::vector<OwnMenuEntry>& own) {
-    ComRef<IContextMenu> menu = ItemContextMenu(owner, item);
+    cl::ComRef<IContextMenu> menu = ItemContextMenu(owner, item);
     if (!menu) return false;
     const HMENU popup = ::CreatePopupMenu();
     if (!popup) return false;
@@ -67,8 +67,7 @@ bool ShowItemContextMenu(HWND owner, PCIDLIST_ABSOLUTE item, POINT screen, ItemC
     if (!own.empty()) ::AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
     for (std::size_t i = 0; i < own.size(); ++i)
         ::AppendMenuW(popup, MF_STRING, kFirstOwnId + i, cl::WideText(own[i].Caption));
-    ComRef<IContextMenu2> menu2;
-    if (FAILED(menu->QueryInterface(IID_IContextMenu2, menu2.PutVoid()))) menu2.Reset();
+    const auto menu2 = menu.Query<IContextMenu2>(IID_IContextMenu2);
     gActiveMenu2 = menu2.Get();
     const UINT chosen = static_cast<UINT>(
         ::TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y, 0, owner, nullptr));
@@ -92,7 +91,7 @@ bool ShowItemContextMenuWithRename(HWND owner, PCIDLIST_ABSOLUTE item, POINT scr
 }
 
 void RunItemVerb(PCIDLIST_ABSOLUTE item, const char* verb) noexcept {
-    ComRef<IContextMenu> menu = ItemContextMenu(nullptr, item);
+    cl::ComRef<IContextMenu> menu = ItemContextMenu(nullptr, item);
     if (!menu) return;
     CMINVOKECOMMANDINFO info = MakeCommandInfo(nullptr, verb);
     info.fMask = CMIC_MASK_ASYNCOK;

@@ -1,5 +1,6 @@
 #include "skin/adapter/shell/ShellFolders.h"
 
+#include "classlib/core/ComRef.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/CodePage.h"
@@ -16,7 +17,7 @@ namespace skinadapter {
 namespace {
 
 struct ShellFolderState {
-    ComRef<IShellFolder> Desktop;
+    cl::ComRef<IShellFolder> Desktop;
     cl::CriticalSection WatcherLock;
 };
 
@@ -147,7 +148,7 @@ ShellItemIdList ResolveRootPath(cl::ustring& root, const cl::ustring& oldRoot) {
 bool FolderHasItems(IShellFolder* folder, SHCONTF flags) noexcept {
     if (!folder) return false;
     QuietShellDriveErrors quiet;
-    ComRef<IEnumIDList> items;
+    cl::ComRef<IEnumIDList> items;
     if (FAILED(folder->EnumObjects(nullptr, flags, items.Put())) || !items) return false;
     PITEMID_CHILD first = nullptr;
     ULONG fetched = 0;

@@ -7,7 +7,6 @@
 
 #include "classlib/core/Types.h"
 #include "classlib/sys/CriticalSection.h"
-#include "skin/adapter/shell/ComRef.h"
 #include "skin/adapter/shell/ShellItemIdList.h"
 
 #include <shlobj.h>

@@ -1,11 +1,11 @@
 #include "skin/adapter/shell/ShellItems.h"
 
+#include "classlib/core/ComRef.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/model/files/HintedStableOrder.h"
-#include "skin/adapter/shell/ComRef.h"
 #include "skin/adapter/shell/ShellFolders.h"
 
 #include <shellapi.h>
@@ -38,7 +38,7 @@ cl::ustring ShellNameOfId(PCIDLIST_ABSOLUTE id, SHGDNF flags) {
         if (FAILED(DesktopFolder().GetDisplayNameOf(reinterpret_cast<PCUITEMID_CHILD>(id), flags, &text))) return {};
         return TextFromStrRet(reinterpret_cast<PCUITEMID_CHILD>(id), text);
     }
-    ComRef<IShellFolder> parent;
+    cl::ComRef<IShellFolder> parent;
     PCUITEMID_CHILD child = nullptr;
     if (FAILED(::SHBindToParent(id, IID_IShellFolder, parent.PutVoid(), &child)) || !parent) return {};
     STRRET text{};
@@ -52,14 +52,10 @@ short ShellCompareResult(HRESULT hr) {
 
 } // namespace
 
-ComRef<IShellFolder> BindShellFolder(PCIDLIST_ABSOLUTE id) {
-    ComRef<IShellFolder> folder;
+cl::ComRef<IShellFolder> BindShellFolder(PCIDLIST_ABSOLUTE id) {
     IShellFolder& desktop = DesktopFolder();
-    if (IsDesktopIdList(id)) {
-        desktop.AddRef();
-        *folder.Put() = &desktop;
-        return folder;
-    }
+    if (IsDesktopIdList(id)) return cl::ComRef<IShellFolder>::Share(&desktop);
+    cl::ComRef<IShellFolder> folder;
     if (FAILED(desktop.BindToObject(id, nullptr, IID_IShellFolder, folder.PutVoid()))) folder.Reset();
     return folder;
 }
@@ -215,12 +211,12 @@ private:
 
 std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
     std::vector<ShellItem> items;
-    ComRef<IShellFolder> shell = BindShellFolder(folder);
+    cl::ComRef<IShellFolder> shell = BindShellFolder(folder);
     if (!shell) return items;
     // Children come from the folder's own listing; an empty or unavailable
     // folder may answer with no enumerator at all.
     const UINT oldMode = ::SetErrorMode(SEM_FAILCRITICALERRORS);
-    ComRef<IEnumIDList> list;
+    cl::ComRef<IEnumIDList> list;
     const HRESULT hr = shell->EnumObjects(nullptr, flags, list.Put());
     std::vector<PITEMID_CHILD> children;
     if (SUCCEEDED(hr) && list) {
@@ -297,7 +293,7 @@ HIMAGELIST SystemImageList(bool large) noexcept {
 
 SFGAOF ShellItemAttributes(PCIDLIST_ABSOLUTE id, SFGAOF wanted) {
     if (IsDesktopIdList(id)) return 0;
-    ComRef<IShellFolder> parent;
+    cl::ComRef<IShellFolder> parent;
     PCUITEMID_CHILD child = nullptr;
     if (FAILED(::SHBindToParent(id, IID_IShellFolder, parent.PutVoid(), &child)) || !parent) return 0;
     SFGAOF attributes = wanted;
@@ -347,7 +343,7 @@ bool ShellHasSubFolders(PCIDLIST_ABSOLUTE id) {
 }
 
 ShellItemIdList RenamedShellItem(PCIDLIST_ABSOLUTE id, const cl::ustring& name, HWND owner) {
-    ComRef<IShellFolder> parent;
+    cl::ComRef<IShellFolder> parent;
     PCUITEMID_CHILD child = nullptr;
     if (FAILED(::SHBindToParent(id, IID_IShellFolder, parent.PutVoid(), &child)) || !parent) return {};
     PITEMID_CHILD renamed = nullptr;
@@ -360,18 +356,15 @@ ShellItemIdList RenamedShellItem(PCIDLIST_ABSOLUTE id, const cl::ustring& name, 
 
 namespace {
 
-ComRef<IShellFolder2> BindShellFolder2(PCIDLIST_ABSOLUTE folder) {
-    ComRef<IShellFolder2> folder2;
-    ComRef<IShellFolder> shell = BindShellFolder(folder);
-    if (shell && FAILED(shell->QueryInterface(IID_IShellFolder2, folder2.PutVoid()))) folder2.Reset();
-    return folder2;
+cl::ComRef<IShellFolder2> BindShellFolder2(PCIDLIST_ABSOLUTE folder) {
+    return BindShellFolder(folder).Query<IShellFolder2>(IID_IShellFolder2);
 }
 
 } // namespace
 
 std::vector<ShellDetailColumn> ShellDetailColumns(PCIDLIST_ABSOLUTE folder) {
     std::vector<ShellDetailColumn> columns;
-    ComRef<IShellFolder2> folder2 = BindShellFolder2(folder);
+    cl::ComRef<IShellFolder2> folder2 = BindShellFolder2(folder);
     if (!folder2) return columns;
     bool sawDefault = false;
     for (UINT i = 0; i < 64; ++i) {

@@ -4,9 +4,9 @@
 // children.
 #pragma once
 
+#include "classlib/core/ComRef.h"
 #include "classlib/core/EnumSet.h"
 #include "classlib/core/Types.h"
-#include "skin/adapter/shell/ComRef.h"
 #include "skin/adapter/shell/ShellItemIdList.h"
 
 #include <commctrl.h>
@@ -34,7 +34,7 @@ struct ShellItem {
 ShellItemIdList CopyItemIdList(PCIDLIST_ABSOLUTE id);
 // The folder object of an absolute list (the desktop's for the empty list);
 // empty for an item that is no folder or cannot be bound.
-ComRef<IShellFolder> BindShellFolder(PCIDLIST_ABSOLUTE id);
+cl::ComRef<IShellFolder> BindShellFolder(PCIDLIST_ABSOLUTE id);
 // The list of a path ("C:" is taken as "C:\"); raises cl::EInvalidPath.
 ShellItemIdList ItemIdListOfPath(const cl::ustring& path);
 // The desktop: the empty list.

@@ -18,12 +18,12 @@
 
 namespace skinadapter {
 
-TbsShellFolder::TbsShellFolder(const TbsShellFolder* parent, PCIDLIST_ABSOLUTE id, ComRef<IShellFolder> folder)
+TbsShellFolder::TbsShellFolder(const TbsShellFolder* parent, PCIDLIST_ABSOLUTE id, cl::ComRef<IShellFolder> folder)
     : parent_(parent), id_(CopyItemIdList(id)), level_(parent ? parent->Level() + 1 : 0), folder_(std::move(folder)) {}
 
 TbsShellFolder::TbsShellFolder(const TbsShellFolder& other)
-    : parent_(other.parent_), id_(CopyItemIdList(other.AbsoluteID())), level_(other.level_), folder_(other.folder_),
-      viewHandle_(other.viewHandle_) {}
+    : parent_(other.parent_), id_(CopyItemIdList(other.AbsoluteID())), level_(other.level_),
+      folder_(cl::ComRef<IShellFolder>::Share(other.folder_.Get())), viewHandle_(other.viewHandle_) {}
 
 PCUITEMID_CHILD TbsShellFolder::RelativeID() const noexcept {
     return ::ILFindLastID(id_.Get());
@@ -88,7 +88,7 @@ void TbsShellFolder::BindDetails() const {
     detailsBound_ = true;
     if (FAILED(folder_->CreateViewObject(viewHandle_, IID_IShellDetails, details_.PutVoid()))) details_.Reset();
     if (details_) return;
-    if (FAILED(folder_->QueryInterface(IID_IShellFolder2, folder2_.PutVoid()))) folder2_.Reset();
+    folder2_ = folder_.Query<IShellFolder2>(IID_IShellFolder2);
 }
 
 IShellFolder2* TbsShellFolder::ShellFolder2() const {

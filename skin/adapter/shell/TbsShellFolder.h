@@ -7,7 +7,7 @@
 // (size, type, time, attributes) are read; it runs an item's default verb.
 #pragma once
 
-#include "skin/adapter/shell/ComRef.h"
+#include "classlib/core/ComRef.h"
 #include "skin/adapter/shell/ShellItems.h"
 
 #include <windows.h>
@@ -24,7 +24,7 @@ public:
     // outlive this one); nullptr for an item taken from the desktop. id is
     // absolute and copied. folder: the item's own shell folder as its maker
     // bound it (BindShellFolder), or none.
-    TbsShellFolder(const TbsShellFolder* parent, PCIDLIST_ABSOLUTE id, ComRef<IShellFolder> folder = {});
+    TbsShellFolder(const TbsShellFolder* parent, PCIDLIST_ABSOLUTE id, cl::ComRef<IShellFolder> folder = {});
     // A copy names the same item under the same parent, with the same folder
     // interface; its details are loaded afresh.
     TbsShellFolder(const TbsShellFolder& other);
@@ -89,9 +89,9 @@ private:
     const TbsShellFolder* parent_; // not owned
     ShellItemIdList id_;
     int level_;
-    ComRef<IShellFolder> folder_;
-    mutable ComRef<IShellFolder2> folder2_;
-    mutable ComRef<IShellDetails> details_;
+    cl::ComRef<IShellFolder> folder_;
+    mutable cl::ComRef<IShellFolder2> folder2_;
+    mutable cl::ComRef<IShellDetails> details_;
     mutable bool detailsBound_ = false;
     HWND viewHandle_ = nullptr;
     std::vector<cl::ustring> detailTexts_; // column 1 first

@@ -529,6 +529,23 @@ TEST_F(PaintEdgeCasesTest, TextRectanglesAndColumnWidthsMakeRoomForImagesAndTheC
     EXPECT_EQ(tree.RootNodeCount() + 2, static_cast<std::uint32_t>(measured));
 }
 
+TEST_F(PaintEdgeCasesTest, AMeasuringHandlerThatFailsLeavesTheTreeRedrawing) {
+    BandTree& tree = MakeTree();
+    ASSERT_TRUE(::IsWindowVisible(tree.Handle()));
+    bool redrawOffWhileMeasuring = false;
+    tree.OnBeforeCellPaint = [&](TBaseVTree&, cl::TCanvas&, PVNode, TColumnIndex, TVTCellPaintMode mode,
+                                 const cl::TRect&, cl::TRect&) {
+        if (mode != cpmGetContentMargin) return;
+        // Turning redraw off takes the window's visible style away until it is turned on again.
+        redrawOffWhileMeasuring = !::IsWindowVisible(tree.Handle());
+        throw std::runtime_error("measuring failed");
+    };
+    cl::TPoint margin;
+    EXPECT_THROW(tree.DoGetCellContentMargin(Row(tree, 4), 1, margin, nullptr, ccmtAllSides), std::runtime_error);
+    EXPECT_TRUE(redrawOffWhileMeasuring);
+    EXPECT_TRUE(::IsWindowVisible(tree.Handle())) << "redraw stays off after the failure";
+}
+
 TEST_F(PaintEdgeCasesTest, ADragImageOfTheMainColumnShowsSelectedRowsAndTheirChildren) {
     BandTree& tree = MakeTree();
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});

@@ -1,5 +1,6 @@
 // The tree as a drop target and drop source, driven through the drag
 // manager's COM interfaces as the system's drag loop would drive them.
+#include "classlib/core/Exception.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/treeview/transfer/TransferSupport.h"
@@ -262,9 +263,16 @@ public:
     DWORD allowed = 0;
     bool draggingDuringLoop = false;
     std::size_t draggedNodes = 0;
+    bool loopFails = false;
+    IDataObject* keptData = nullptr; // the loop's data, with a reference of the test's own
 
 protected:
     void RunDragAndDrop(DWORD allowedEffects, IDataObject* dataObject, DWORD& effect) override {
+        if (loopFails) {
+            dataObject->AddRef();
+            keptData = dataObject;
+            throw cl::Exception(u"drag loop failed");
+        }
         allowed = allowedEffects;
         draggingDuringLoop = TreeStates().Contains(tsOLEDragging);
         draggedNodes = DragSelection().size();
@@ -314,6 +322,25 @@ TEST(TransferDrop, DraggingNodesOntoAnotherTreeMovesThem) {
     drop->Release();
     source.SetParent(nullptr);
     target.SetParent(nullptr);
+}
+
+TEST(TransferDrop, ADragLoopThatFailsLeavesTheDraggingStateAndLetsTheDataGo) {
+    cl::OleInitializer ole;
+    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(220, 220));
+    ScriptedDragTree source;
+    source.SetBounds(10, 10, 190, 190);
+    source.SetParent(form.get());
+    for (int tag : {1, 2}) source.AddTagged(nullptr, tag);
+    source.SetSelected(source.FindTag(1), true);
+    source.loopFails = true;
+
+    EXPECT_THROW(source.BeginDrag(true), cl::Exception);
+    EXPECT_FALSE(source.TreeStates().Contains(tsOLEDragging));
+    EXPECT_TRUE(source.DragSelection().empty());
+    EXPECT_EQ(source.ChildTags(), (Tags{1, 2}));
+    ASSERT_NE(source.keptData, nullptr);
+    EXPECT_EQ(source.keptData->Release(), 0u) << "the tree still holds the data object";
+    source.SetParent(nullptr);
 }
 
 TEST(TransferDrop, NodesMovedOutToAnotherProgramLeaveTheTree) {

@@ -6,6 +6,7 @@
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
 
+#include "classlib/core/ComRef.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/ole/ComObject.h"
 #include "classlib/gui/ole/OleInitializer.h"
@@ -74,10 +75,10 @@ protected:
         cl::RemoveDir(folder);
         StopShellFolders();
     }
-    ComRef<IShellFolder> BindFolder(const ustring& path) {
+    cl::ComRef<IShellFolder> BindFolder(const ustring& path) {
         ustring root = path;
         const ShellItemIdList id = ResolveRootPath(root, u"");
-        ComRef<IShellFolder> bound;
+        cl::ComRef<IShellFolder> bound;
         DesktopFolder().BindToObject(reinterpret_cast<PCUIDLIST_RELATIVE>(id.Get()), nullptr, IID_IShellFolder,
                                      bound.PutVoid());
         return bound;
@@ -136,13 +137,12 @@ TEST_F(ShellFoldersTest, RootTextsResolveOrKeepTheOldRoot) {
 }
 
 TEST_F(ShellFoldersTest, EmptyFolderHasNoChildren) {
-    const ComRef<IShellFolder> empty = BindFolder(folder);
+    const cl::ComRef<IShellFolder> empty = BindFolder(folder);
     ASSERT_TRUE(empty);
     EXPECT_FALSE(FolderHasItems(empty.Get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS));
     EXPECT_FALSE(FolderHasItems(nullptr, SHCONTF_FOLDERS));
-    auto* unavailable = new NoEnumeratorFolder;
-    EXPECT_FALSE(FolderHasItems(unavailable, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS));
-    unavailable->Release();
+    const cl::ComRef<IShellFolder> unavailable(new NoEnumeratorFolder);
+    EXPECT_FALSE(FolderHasItems(unavailable.Get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS));
 }
 
 TEST_F(ShellFoldersTest, SparseFileOverFourGibibytesReportsItsFullSize) {
