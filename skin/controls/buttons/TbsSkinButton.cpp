@@ -2,6 +2,7 @@
 
 #include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "skin/controls/base/MouseHoldLost.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -228,10 +229,6 @@ void TbsSkinButton::KeyUp(WORD& key, cl::TShiftState shift) {
 
 void TbsSkinButton::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
-    case WM_CAPTURECHANGED:
-        TbsSkinCustomControl::WndProc(m);
-        Core().Behaviour().HoldChanged();
-        return;
     case cl::CM_DIALOGKEY:
         HandleDialogKey(m);
         if (m.Result != 0) return;
@@ -259,6 +256,8 @@ void TbsSkinButton::WndProc(cl::TMessage& m) {
         break;
     }
     TbsSkinCustomControl::WndProc(m);
+    // A press whose hold went elsewhere ends without a click, and its repeat stops.
+    if (MouseHoldLost(*this, m.Msg)) Core().Behaviour().HoldChanged();
 }
 
 void TbsSkinButton::HandleDialogKey(cl::TMessage& m) {
