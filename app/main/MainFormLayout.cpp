@@ -173,19 +173,21 @@ void DropMenuBelow(cl::TControl& button, skinforms::TbsSkinPopupMenu& menu) {
 
 } // namespace
 
-void MainFormLayout::Build(TZyrApp_Form& form) {
-    BuildNonVisual(form);
-    BuildMenus(form);
+MainFormParts MainFormLayout::Build(TZyrApp_Form& form) {
+    MainFormParts parts;
+    BuildNonVisual(form, parts);
+    BuildMenus(form, parts);
     // The bottom line and the splitters first, so that the view panel takes
     // what is left between them and the top panel.
     BuildFrame(form);
-    BuildTopPanel(form);
-    BuildViews(form);
+    BuildTopPanel(form, parts);
+    BuildViews(form, parts);
     // The tool buttons show pictures, not their short texts.
-    ToolGlyphs::Apply(form, *form.parts_.glyphs);
+    ToolGlyphs::Apply(form, *parts.glyphs);
+    return parts;
 }
 
-void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
+void MainFormLayout::BuildNonVisual(TZyrApp_Form& form, MainFormParts& parts) {
     auto* skinForm = new skinforms::TbsBusinessSkinForm(&form);
     skinForm->SetName(u"bsSkinForm1");
     skinForm->SetBorderIcons({.SystemMenu = true, .Minimize = true, .Maximize = true});
@@ -198,7 +200,7 @@ void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
     auto* adapter = new skinadapter::TbsaSkinAdapter(&form);
     adapter->SetName(u"bsaSkinAdapter1");
     adapter->SetSkinData(&form.Skins().Controls());
-    form.parts_.adapter = adapter;
+    parts.adapter = adapter;
     // The window fades in the first time it shows.
     auto* animations = new skincore::TseAnimationList(&form);
     animations->SetName(u"seAnimationList1");
@@ -216,34 +218,34 @@ void MainFormLayout::BuildNonVisual(TZyrApp_Form& form) {
     hint->SetSkinData(&form.Skins().Hints());
     hint->SetLineSeparator(u"@");
     hint->SetActive(true);
-    BuildImageLists(form);
-    BuildActions(form);
+    BuildImageLists(form, parts);
+    BuildActions(form, parts);
 }
 
-void MainFormLayout::BuildImageLists(TZyrApp_Form& form) {
+void MainFormLayout::BuildImageLists(TZyrApp_Form& form, MainFormParts& parts) {
     auto* images = new cl::TImageList(&form);
     images->SetName(u"Img_ImageList");
     AddDuplicateMark(*images);
     // Image 1: the Save-as line's picture, the disk of the Save button.
     ToolGlyphs::Add(*images, ToolGlyph::SaveProject);
-    form.parts_.marks = images;
+    parts.marks = images;
     auto* glyphs = new cl::TImageList(&form);
     glyphs->SetName(u"VAR_ImageList");
     ToolGlyphs::AddTo(*glyphs);
-    form.parts_.glyphs = glyphs;
+    parts.glyphs = glyphs;
     auto* flags = new cl::TImageList(&form);
     flags->SetName(u"Flag_List");
     flags->SetSize(24, 19);
     AddFlags(*flags);
-    form.parts_.flags = flags;
+    parts.flags = flags;
 }
 
-void MainFormLayout::BuildActions(TZyrApp_Form& form) {
+void MainFormLayout::BuildActions(TZyrApp_Form& form, MainFormParts& parts) {
     auto* actions = new cl::TActionList(&form);
     actions->SetName(u"Q_ActionList");
-    actions->SetImages(form.parts_.glyphs);
-    auto group = [&form](auto run) { return [&form, run] { run(*form.grouping_); }; };
-    MainFormActions& made = form.parts_.actions;
+    actions->SetImages(parts.glyphs);
+    auto group = [&form](auto run) { return [&form, run] { run(form.Grouping()); }; };
+    MainFormActions& made = parts.actions;
     made.addSingle = &MakeAction(form, *actions, u"QSNGAdd_Action", ToolGlyph::SingleChoice,
                                  group([](QuestionGrouping& g) { g.AddQFromClass(&qs::TZyrQSingle::StaticKind()); }));
     made.addScale = &MakeAction(form, *actions, u"QSCLAdd_Action", ToolGlyph::ScaleQuestion,
@@ -268,8 +270,7 @@ void MainFormLayout::BuildActions(TZyrApp_Form& form) {
                                group([](QuestionGrouping& g) { g.AddQFromClass(&qs::TZyrQText::StaticKind()); }));
 }
 
-void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
-    MainFormParts& parts = form.parts_;
+void MainFormLayout::BuildMenus(TZyrApp_Form& form, MainFormParts& parts) {
     const MainFormActions& a = parts.actions;
     parts.singleMenu =
         &MakeMenu(form, parts.glyphs, u"QSNG_PopupMenu", {{a.addSingle}, {nullptr}, {a.addScale}, {a.addMean}});
@@ -300,14 +301,14 @@ void MainFormLayout::BuildMenus(TZyrApp_Form& form) {
     // Save-as line picture 1 of the window's own images.
     parts.outputMenu = &MakeMenu(form, parts.glyphs, u"VARJOBSaveCopy_PopupMenu", {});
     MakeMenuItem(form, *parts.outputMenu, u"WHead_MenuItem", [&form] {
-        form.commands_->SaveCopySelected(true);
+        form.Commands().SaveCopySelected(true);
     }).SetImageIndex(4);
     MakeMenuItem(form, *parts.outputMenu, u"WOHead_MenuItem", [&form] {
-        form.commands_->SaveCopySelected(false);
+        form.Commands().SaveCopySelected(false);
     }).SetImageIndex(5);
     parts.saveAsMenu = &MakeMenu(form, parts.marks, u"ZyrSaveAs_PopupMenu", {});
     MakeMenuItem(form, *parts.saveAsMenu, u"ZyrSaveAs_MenuItem", [&form] {
-        form.commands_->Save(true);
+        form.Commands().Save(true);
     }).SetImageIndex(1);
 }
 
@@ -332,29 +333,29 @@ void MainFormLayout::BuildFrame(TZyrApp_Form& form) {
     }
 }
 
-void MainFormLayout::BuildTopPanel(TZyrApp_Form& form) {
-    form.parts_.top = &MakeSkinPanel(
+void MainFormLayout::BuildTopPanel(TZyrApp_Form& form, MainFormParts& parts) {
+    parts.top = &MakeSkinPanel(
         {form, form},
         {.name = u"Top_Panel", .box = {0, 0, 1016, 56}, .align = cl::alTop, .skin = &form.Skins().Panels()});
-    BuildProjectGroup(form);
-    BuildLanguagePanel(form);
-    BuildDataGroup(form);
+    BuildProjectGroup(form, parts);
+    BuildLanguagePanel(form, parts);
+    BuildDataGroup(form, parts);
 }
 
-void MainFormLayout::BuildProjectGroup(TZyrApp_Form& form) {
+void MainFormLayout::BuildProjectGroup(TZyrApp_Form& form, MainFormParts& parts) {
     MainSkins& skins = form.Skins();
-    auto& top = *form.parts_.top;
+    auto& top = *parts.top;
     auto& group = MakeSkinPanel({form, top}, {.name = u"Zyr_Group",
                                               .box = {0, 0, 382, 56},
                                               .align = cl::alLeft,
                                               .skin = &skins.Form(),
                                               .groupBox = true,
                                               .boldCaption = true});
-    form.parts_.projectGroup = &group;
+    parts.projectGroup = &group;
     auto& strip =
         MakeGradientPanel({form, group}, {.name = u"Zyr_Panel", .box = {0, 0, 370, 30}, .align = cl::alClient});
     const Place inStrip{form, strip};
-    auto command = [&form](void (ProjectCommands::*run)()) { return [&form, run] { (*form.commands_.*run)(); }; };
+    auto command = [&form](void (ProjectCommands::*run)()) { return [&form, run] { (form.Commands().*run)(); }; };
     MakeToolButton(inStrip, {.name = u"ZyrNew_Button",
                              .box = {4, 4, 35, 22},
                              .skin = &skins.Panels(),
@@ -369,27 +370,27 @@ void MainFormLayout::BuildProjectGroup(TZyrApp_Form& form) {
                              .box = {76, 4, 41, 22},
                              .skin = &skins.Panels(),
                              .caption = u"Save",
-                             .menu = form.parts_.saveAsMenu,
-                             .onClick = [&form] { form.commands_->Save(false); }});
+                             .menu = parts.saveAsMenu,
+                             .onClick = [&form] { form.Commands().Save(false); }});
     MakeBevel(inStrip, {.name = u"Zyr_Bevel", .box = {121, 2, 4, 26}, .skin = &skins.Form()});
-    form.parts_.projectInfo = &MakeLabel(inStrip, {.name = u"ZyrInfo_Label",
-                                                   .box = {128, 8, 236, 16},
-                                                   .color = cl::clMaroon,
-                                                   .anchors = {cl::akLeft, cl::akTop, cl::akRight}});
+    parts.projectInfo = &MakeLabel(inStrip, {.name = u"ZyrInfo_Label",
+                                             .box = {128, 8, 236, 16},
+                                             .color = cl::clMaroon,
+                                             .anchors = {cl::akLeft, cl::akTop, cl::akRight}});
 }
 
-void MainFormLayout::BuildDataGroup(TZyrApp_Form& form) {
+void MainFormLayout::BuildDataGroup(TZyrApp_Form& form, MainFormParts& parts) {
     MainSkins& skins = form.Skins();
-    auto& group = MakeSkinPanel({form, *form.parts_.top}, {.name = u"SPS_Group",
-                                                           .box = {382, 0, 584, 56},
-                                                           .align = cl::alClient,
-                                                           .skin = &skins.Form(),
-                                                           .groupBox = true});
-    form.parts_.dataGroup = &group;
+    auto& group = MakeSkinPanel({form, *parts.top}, {.name = u"SPS_Group",
+                                                     .box = {382, 0, 584, 56},
+                                                     .align = cl::alClient,
+                                                     .skin = &skins.Form(),
+                                                     .groupBox = true});
+    parts.dataGroup = &group;
     auto& strip =
         MakeGradientPanel({form, group}, {.name = u"SAV_Panel", .box = {0, 0, 570, 30}, .align = cl::alClient});
     const Place inStrip{form, strip};
-    auto command = [&form](void (ProjectCommands::*run)()) { return [&form, run] { (*form.commands_.*run)(); }; };
+    auto command = [&form](void (ProjectCommands::*run)()) { return [&form, run] { (form.Commands().*run)(); }; };
     MakeToolButton(inStrip, {.name = u"SAVOpen_Button",
                              .box = {4, 4, 35, 22},
                              .skin = &skins.Panels(),
@@ -414,58 +415,57 @@ void MainFormLayout::BuildDataGroup(TZyrApp_Form& form) {
                              .enabled = false,
                              .onClick = command(&ProjectCommands::SaveTXT)});
     MakeBevel(inStrip, {.name = u"SAV_Bevel", .box = {151, 2, 4, 26}, .skin = &skins.Form()});
-    form.parts_.dataInfo = &MakeLabel(inStrip, {.name = u"SAVInfo_Label",
-                                                .box = {158, 0, 406, 30},
-                                                .color = cl::clMaroon,
-                                                .wordWrap = true,
-                                                .anchors = {cl::akLeft, cl::akTop, cl::akRight}});
+    parts.dataInfo = &MakeLabel(inStrip, {.name = u"SAVInfo_Label",
+                                          .box = {158, 0, 406, 30},
+                                          .color = cl::clMaroon,
+                                          .wordWrap = true,
+                                          .anchors = {cl::akLeft, cl::akTop, cl::akRight}});
 }
 
-void MainFormLayout::BuildLanguagePanel(TZyrApp_Form& form) {
+void MainFormLayout::BuildLanguagePanel(TZyrApp_Form& form, MainFormParts& parts) {
     MainSkins& skins = form.Skins();
     auto& panel =
-        MakeSkinPanel({form, *form.parts_.top},
+        MakeSkinPanel({form, *parts.top},
                       {.name = u"Lang_Panel", .box = {966, 0, 50, 56}, .align = cl::alRight, .skin = &skins.Panels()});
     const Place inPanel{form, panel};
-    form.parts_.english = &MakeCheck(inPanel, {.name = u"FlagEN_Radio",
-                                               .box = {2, 3, 18, 24},
-                                               .skin = &skins.Form(),
-                                               .radio = true,
-                                               .checked = true,
-                                               .canFocus = false,
-                                               .onClick = [&form] { form.SetLangSet(xw::ls_EN); }});
-    form.parts_.polish = &MakeCheck(inPanel, {.name = u"FlagPL_Radio",
-                                              .box = {2, 29, 18, 24},
-                                              .skin = &skins.Form(),
-                                              .radio = true,
-                                              .canFocus = false,
-                                              .onClick = [&form] { form.SetLangSet(xw::ls_PL); }});
+    parts.english = &MakeCheck(inPanel, {.name = u"FlagEN_Radio",
+                                         .box = {2, 3, 18, 24},
+                                         .skin = &skins.Form(),
+                                         .radio = true,
+                                         .checked = true,
+                                         .canFocus = false,
+                                         .onClick = [&form] { form.SetLangSet(xw::ls_EN); }});
+    parts.polish = &MakeCheck(inPanel, {.name = u"FlagPL_Radio",
+                                        .box = {2, 29, 18, 24},
+                                        .skin = &skins.Form(),
+                                        .radio = true,
+                                        .canFocus = false,
+                                        .onClick = [&form] { form.SetLangSet(xw::ls_PL); }});
     // Each radio box shows its language's flag beside its mark; a click on
     // the flag is a click on the radio box.
-    for (const auto& [radio, flag, top] :
-         {std::tuple{form.parts_.english, 0, 5}, std::tuple{form.parts_.polish, 1, 31}}) {
+    for (const auto& [radio, flag, top] : {std::tuple{parts.english, 0, 5}, std::tuple{parts.polish, 1, 31}}) {
         auto* picture = new cl::TPaintBox(&form);
         picture->SetBounds(22, top, 24, 19);
         picture->SetParent(&panel);
-        picture->OnPaint = [flags = form.parts_.flags, picture, flag](cl::TObject*) {
+        picture->OnPaint = [flags = parts.flags, picture, flag](cl::TObject*) {
             flags->Draw(picture->Canvas(), 0, 0, flag);
         };
         picture->OnClick = [radio](cl::TObject*) { radio->Toggle(); };
     }
 }
 
-void MainFormLayout::BuildViews(TZyrApp_Form& form) {
+void MainFormLayout::BuildViews(TZyrApp_Form& form, MainFormParts& parts) {
     MainSkins& skins = form.Skins();
     auto& view = MakeSkinPanel({form, form}, {.name = u"QV_Panel",
                                               .box = {0, 61, 1016, kDesignViewHeight},
                                               .align = cl::alClient,
                                               .skin = &skins.Panels(),
                                               .visible = false});
-    form.parts_.view = &view;
-    form.parts_.vars = &MakeSkinPanel({form, view}, {.name = u"Q_Panel",
-                                                     .box = {0, 0, kDesignVarsWidth, kDesignViewHeight},
-                                                     .align = cl::alLeft,
-                                                     .skin = &skins.Panels()});
+    parts.view = &view;
+    parts.vars = &MakeSkinPanel({form, view}, {.name = u"Q_Panel",
+                                               .box = {0, 0, kDesignVarsWidth, kDesignViewHeight},
+                                               .align = cl::alLeft,
+                                               .skin = &skins.Panels()});
     auto* splitter = new nx::TNxSplitter(&form);
     splitter->SetName(u"VarsVals_Splitter");
     splitter->SetColorScheme(nx::csBlue);
@@ -473,19 +473,18 @@ void MainFormLayout::BuildViews(TZyrApp_Form& form) {
     splitter->SetBounds(kDesignVarsWidth, 0, 5, kDesignViewHeight);
     splitter->OnMoved = [&form](cl::TObject*) { form.VarsValsSplitterMoved(); };
     splitter->SetParent(&view);
-    form.parts_.freqSide =
+    parts.freqSide =
         &MakeSkinPanel({form, view}, {.name = u"bsSkinPanel1",
                                       .box = {kDesignVarsWidth + 5, 0, 1016 - kDesignVarsWidth - 5, kDesignViewHeight},
                                       .align = cl::alClient,
                                       .skin = &skins.Panels()});
-    BuildToolColumn(form);
-    BuildOutputColumn(form);
-    BuildTrees(form);
-    BuildFreqSide(form);
+    BuildToolColumn(form, parts);
+    BuildOutputColumn(form, parts);
+    BuildTrees(form, parts);
+    BuildFreqSide(form, parts);
 }
 
-void MainFormLayout::BuildToolColumn(TZyrApp_Form& form) {
-    MainFormParts& parts = form.parts_;
+void MainFormLayout::BuildToolColumn(TZyrApp_Form& form, MainFormParts& parts) {
     auto& column = MakeSkinPanel({form, *parts.vars}, {.name = u"QLeft_Panel",
                                                        .box = {0, 0, 42, kDesignViewHeight},
                                                        .align = cl::alLeft,
@@ -493,7 +492,7 @@ void MainFormLayout::BuildToolColumn(TZyrApp_Form& form) {
                                                        .showHint = true});
     parts.toolColumn = &column;
     const Place inColumn{form, column};
-    auto tree = [&form](auto run) { return [&form, run] { run(*form.vars_); }; };
+    auto tree = [&form](auto run) { return [&form, run] { run(form.Vars()); }; };
     auto execute = [](cl::TAction* action) { return [action] { action->Execute(); }; };
     auto dropMenuOn = [](nx::TNxButton& drop, skinforms::TbsSkinPopupMenu* menu) {
         drop.OnClick = [&drop, menu](cl::TObject*) { DropMenuBelow(drop, *menu); };
@@ -528,7 +527,7 @@ void MainFormLayout::BuildToolColumn(TZyrApp_Form& form) {
     MakeColumnButton(
         inColumn,
         {.name = u"QToVar_Button", .box = {1, 134, 40, 22}, .caption = u"<<", .enabled = false, .onClick = [&form] {
-             form.grouping_->UngroupSelected();
+             form.Grouping().UngroupSelected();
          }});
     MakeColumnButton(inColumn,
                      {.name = u"AutoAssign_Button", .box = {1, 162, 40, 22}, .caption = u"Scan", .onClick = [&form] {
@@ -560,12 +559,12 @@ void MainFormLayout::BuildToolColumn(TZyrApp_Form& form) {
                                 .onClick = tree([](VariableTree& t) { t.ExpandAll(true); })});
 }
 
-void MainFormLayout::BuildOutputColumn(TZyrApp_Form& form) {
-    auto& column = *form.parts_.toolColumn;
+void MainFormLayout::BuildOutputColumn(TZyrApp_Form& form, MainFormParts& parts) {
+    auto& column = *parts.toolColumn;
     const Place inColumn{form, column};
     const cl::TAnchors bottom{cl::akLeft, cl::akBottom};
     constexpr int h = kDesignViewHeight;
-    auto all = [&form](TSaveCopy_Mode mode) { return [&form, mode] { form.commands_->SaveCopyAll(mode); }; };
+    auto all = [&form](TSaveCopy_Mode mode) { return [&form, mode] { form.Commands().SaveCopyAll(mode); }; };
 
     struct Pair {
         const char16_t* panel;
@@ -592,7 +591,7 @@ void MainFormLayout::BuildOutputColumn(TZyrApp_Form& form) {
                  .drop = {.name = pair.drop, .enabled = false, .visible = false},
                  .anchors = bottom})
                 .drop;
-        drop.OnClick = [&form, &drop, mode = pair.mode](cl::TObject*) { form.commands_->PopupSaveCopy(mode, drop); };
+        drop.OnClick = [&form, &drop, mode = pair.mode](cl::TObject*) { form.Commands().PopupSaveCopy(mode, drop); };
     }
     MakeColumnLabel(inColumn,
                     {.name = u"NxLabel5", .box = {1, h - 64, 40, 14}, .caption = u"*.JOB:", .anchors = bottom});
@@ -616,19 +615,19 @@ void MainFormLayout::BuildOutputColumn(TZyrApp_Form& form) {
     image->SetParent(&column);
 }
 
-void MainFormLayout::BuildTrees(TZyrApp_Form& form) {
+void MainFormLayout::BuildTrees(TZyrApp_Form& form, MainFormParts& parts) {
     auto* tree = new tv::TVStringTree();
     form.InsertComponent(tree);
     tree->SetName(u"Vars_VTree");
     tree->SetAlign(cl::alClient);
     tree->SetBounds(42, 0, kDesignVarsWidth - 42, kDesignViewHeight);
-    tree->SetParent(form.parts_.vars);
-    form.varsTree_ = tree;
+    tree->SetParent(parts.vars);
+    parts.varsTree = tree;
 }
 
-void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
+void MainFormLayout::BuildFreqSide(TZyrApp_Form& form, MainFormParts& parts) {
     MainSkins& skins = form.Skins();
-    auto& side = *form.parts_.freqSide;
+    auto& side = *parts.freqSide;
     const int width = side.Width();
     auto& bar = MakeSkinPanel(
         {form, side}, {.name = u"Vt_Panel", .box = {0, 0, width, 26}, .align = cl::alTop, .skin = &skins.Panels()});
@@ -639,10 +638,10 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
                            .caption = u"F",
                            .onClick = [&form] { form.ShowFocusedFreq(); }});
     MakeLabel(inBar, {.name = u"GetFreq_Label", .box = {28, 6, 60, 14}});
-    form.parts_.freqVar =
+    parts.freqVar =
         &MakeLabel(inBar, {.name = u"GetFreqVar_Label", .box = {90, 6, 100, 14}, .color = cl::clNavy, .bold = true});
     // On the line of the two labels before it, kept at the right edge.
-    form.parts_.caseCount = &MakeLabel(
+    parts.caseCount = &MakeLabel(
         inBar, {.name = u"N_Label", .box = {width - 80, 6, 80, 14}, .bold = true, .anchors = {cl::akTop, cl::akRight}});
 
     // The chart folds to its caption with the panel's roll button.
@@ -656,7 +655,7 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
     chartPanel->SetBounds(0, kDesignViewHeight - kChartPanelHeight, width, kChartPanelHeight);
     chartPanel->SetAlign(cl::alBottom);
     chartPanel->SetParent(&side);
-    form.parts_.chartPanel = chartPanel;
+    parts.chartPanel = chartPanel;
     auto& chartBody = MakeSkinPanel({form, *chartPanel}, {.name = u"FreqChartBody_Panel",
                                                           .box = {0, 0, width, kChartPanelHeight},
                                                           .align = cl::alClient,
@@ -668,13 +667,12 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
     chart->SetAlign(cl::alClient);
     chart->SetVisible(false);
     chart->SetParent(&chartBody);
-    form.parts_.chart = chart;
-    form.parts_.caseSensitive =
-        &MakeCheck({form, side}, {.name = u"TextCaseSens_Check",
-                                  .box = {0, kDesignViewHeight - kChartPanelHeight - 20, width, 20},
-                                  .align = cl::alBottom,
-                                  .skin = &skins.Form(),
-                                  .onClick = [&form] { form.TextCaseSensClick(); }});
+    parts.chart = chart;
+    parts.caseSensitive = &MakeCheck({form, side}, {.name = u"TextCaseSens_Check",
+                                                    .box = {0, kDesignViewHeight - kChartPanelHeight - 20, width, 20},
+                                                    .align = cl::alBottom,
+                                                    .skin = &skins.Form(),
+                                                    .onClick = [&form] { form.TextCaseSensClick(); }});
     auto* freq = new tv::TVStringTree();
     form.InsertComponent(freq);
     freq->SetName(u"Freq_VTree");
@@ -683,7 +681,7 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form) {
     freq->SetBounds(0, 26, width, kDesignViewHeight - 26 - 20 - kChartPanelHeight);
     freq->SetParent(&side);
     // Its columns come with the frequency view, once the window is loaded.
-    form.freqTree_ = freq;
+    parts.freqTree = freq;
 }
 
 } // namespace zyr

@@ -3,6 +3,8 @@
 // handler. The layout reads as tables of creation arguments, top to bottom.
 #pragma once
 
+#include "app/main/MainFormParts.h"
+
 namespace zyr {
 
 class TZyrApp_Form;
@@ -10,23 +12,24 @@ class TZyrApp_Form;
 class MainFormLayout {
 public:
     // The form's skins exist; its helpers are made before any handler runs.
-    static void Build(TZyrApp_Form& form);
+    // Answers the parts the form's own code reaches; all are owned by the form.
+    static MainFormParts Build(TZyrApp_Form& form);
 
 private:
-    static void BuildNonVisual(TZyrApp_Form& form);
-    static void BuildImageLists(TZyrApp_Form& form);
-    static void BuildActions(TZyrApp_Form& form);
-    static void BuildMenus(TZyrApp_Form& form);
-    static void BuildTopPanel(TZyrApp_Form& form);
-    static void BuildProjectGroup(TZyrApp_Form& form);
-    static void BuildDataGroup(TZyrApp_Form& form);
-    static void BuildLanguagePanel(TZyrApp_Form& form);
+    static void BuildNonVisual(TZyrApp_Form& form, MainFormParts& parts);
+    static void BuildImageLists(TZyrApp_Form& form, MainFormParts& parts);
+    static void BuildActions(TZyrApp_Form& form, MainFormParts& parts);
+    static void BuildMenus(TZyrApp_Form& form, MainFormParts& parts);
+    static void BuildTopPanel(TZyrApp_Form& form, MainFormParts& parts);
+    static void BuildProjectGroup(TZyrApp_Form& form, MainFormParts& parts);
+    static void BuildDataGroup(TZyrApp_Form& form, MainFormParts& parts);
+    static void BuildLanguagePanel(TZyrApp_Form& form, MainFormParts& parts);
     static void BuildFrame(TZyrApp_Form& form);
-    static void BuildViews(TZyrApp_Form& form);
-    static void BuildToolColumn(TZyrApp_Form& form);
-    static void BuildOutputColumn(TZyrApp_Form& form);
-    static void BuildTrees(TZyrApp_Form& form);
-    static void BuildFreqSide(TZyrApp_Form& form);
+    static void BuildViews(TZyrApp_Form& form, MainFormParts& parts);
+    static void BuildToolColumn(TZyrApp_Form& form, MainFormParts& parts);
+    static void BuildOutputColumn(TZyrApp_Form& form, MainFormParts& parts);
+    static void BuildTrees(TZyrApp_Form& form, MainFormParts& parts);
+    static void BuildFreqSide(TZyrApp_Form& form, MainFormParts& parts);
 };
 
 } // namespace zyr

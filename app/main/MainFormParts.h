@@ -20,6 +20,9 @@ class TbsSkinPanel;
 namespace skinforms {
 class TbsSkinPopupMenu;
 }
+namespace tv {
+class TVStringTree;
+}
 
 namespace zyr {
 
@@ -67,6 +70,8 @@ struct MainFormParts {
     skincontrols::TbsSkinCheckRadioBox* caseSensitive = nullptr;
     skincontrols::TbsSkinExPanel* chartPanel = nullptr;
     cl::TBarChart* chart = nullptr;
+    tv::TVStringTree* varsTree = nullptr;
+    tv::TVStringTree* freqTree = nullptr;
 };
 
 } // namespace zyr

@@ -89,14 +89,14 @@ TZyrApp_Form::TZyrApp_Form(TComponent* owner, SettingsFolders folders) : TForm(o
     SetKeyPreview(true);
     skins_ = std::make_unique<MainSkins>(*this);
     auto project = [this]() -> qs::TZyrProject& { return *FZyrProject; };
-    MainFormLayout::Build(*this);
-    vars_ = std::make_unique<VariableTree>(*varsTree_, project);
+    parts_ = MainFormLayout::Build(*this);
+    vars_ = std::make_unique<VariableTree>(*parts_.varsTree, project);
     grouping_ = std::make_unique<QuestionGrouping>(*vars_, project, [this] {
         UpdateActions();
         ShowInfo();
     });
     commands_ = std::make_unique<ProjectCommands>(*this);
-    freq_ = std::make_unique<FreqView>(*freqTree_, *parts_.chart, *parts_.freqVar, project,
+    freq_ = std::make_unique<FreqView>(*parts_.freqTree, *parts_.chart, *parts_.freqVar, project,
                                        [this] { return parts_.caseSensitive->Checked(); });
     OnResize = [this](TObject*) { FormResize(); };
     OnClose = [this](TObject*, TCloseAction&) { SaveSettingsOnExit(); };
@@ -143,8 +143,8 @@ void TZyrApp_Form::PublishSkinAdapter() {
     auto& adapter = *parts_.adapter;
     xw::SkinAdapter = &adapter;
     // The two trees get skinned scroll bars.
-    adapter.AddControl(varsTree_, adapter.ScrollSubclass());
-    adapter.AddControl(freqTree_, adapter.ScrollSubclass());
+    adapter.AddControl(parts_.varsTree, adapter.ScrollSubclass());
+    adapter.AddControl(parts_.freqTree, adapter.ScrollSubclass());
 }
 
 void TZyrApp_Form::SizeToDesign() {
@@ -317,29 +317,26 @@ void TZyrApp_Form::ShowVars() {
 // scroll bar, the view and the buttons the selection enables stay as they
 // are rather than go and come back.
 void TZyrApp_Form::LetGoOfVars() {
-    varsTree_->BeginUpdate();
-    try {
-        varsTree_->Clear();
-        freq_->Clear();
-    } catch (...) {
-        // No replacement follows: the tree is not left in its update.
-        varsTree_->EndUpdate();
-        throw;
-    }
+    parts_.varsTree->BeginUpdate();
+    // On a failure no replacement follows: the tree is not left in its update.
+    auto endUpdateOnFailure = cl::MakeScopeGuard([this] { parts_.varsTree->EndUpdate(); });
+    parts_.varsTree->Clear();
+    freq_->Clear();
+    endUpdateOnFailure.Dismiss();
 }
 
 void TZyrApp_Form::TakeNewVars() {
-    const auto update = cl::MakeScopeGuard([this] { varsTree_->EndUpdate(); });
+    const auto update = cl::MakeScopeGuard([this] { parts_.varsTree->EndUpdate(); });
     try {
         vars_->ShowVars();
     } catch (...) {
         // The command that replaced the file shows the views again and says what fails.
-        varsTree_->Clear();
+        parts_.varsTree->Clear();
     }
 }
 
 void TZyrApp_Form::ClearVarsView() {
-    varsTree_->Clear();
+    parts_.varsTree->Clear();
     freq_->Clear();
     parts_.view->SetVisible(false);
 }
@@ -391,13 +388,13 @@ void TZyrApp_Form::FormKeyPress(char16_t& key) {
 void TZyrApp_Form::FocusEditor() {
     // The keyboard was in the viewer; without this it stays in a hidden window
     // and no key reaches the editor until a click.
-    if (varsTree_->CanFocus()) varsTree_->SetFocus();
+    if (parts_.varsTree->CanFocus()) parts_.varsTree->SetFocus();
 }
 
 // --- frequencies
 
 void TZyrApp_Form::ShowFocusedFreq() {
-    if (xw::TXWSPSSVar* var = vars_->VarOf(varsTree_->FocusedNode())) freq_->ShowFreq(*var);
+    if (xw::TXWSPSSVar* var = vars_->VarOf(parts_.varsTree->FocusedNode())) freq_->ShowFreq(*var);
 }
 
 } // namespace zyr

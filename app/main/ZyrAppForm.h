@@ -21,15 +21,10 @@ class TZyrProject;
 namespace xw {
 class TemporaryFilesSession;
 }
-namespace tv {
-class TVStringTree;
-}
-
 namespace zyr {
 
 class FreqView;
 class TZyrDiana_Form;
-class MainFormLayout;
 class MainSkins;
 class ProjectCommands;
 class QuestionGrouping;
@@ -79,13 +74,17 @@ public:
     TZyrDiana_Form* OutputViewer() const { return FZyrDianaForm.get(); }
     bool CanGroupSelection() const;
     bool SelectionHasQuestion() const;
+    // The splitter between the variable tree and the frequencies moved: the
+    // proportion kept on resizing follows it.
+    void VarsValsSplitterMoved();
+    // The frequencies' case-sensitivity check was clicked.
+    void TextCaseSensClick();
 
     bool CloseQuery() override;
 
 private:
     void LetGoOfVars();
     void TakeNewVars();
-    friend class MainFormLayout;
 
     cl::TComponent& PartByName(cl::ustring_view name) const;
     void FormCreate();
@@ -95,10 +94,8 @@ private:
     void FormDestroy();
     void SaveSettingsOnExit();
     void FormResize();
-    void VarsValsSplitterMoved();
     void ApplyLanguageTexts(xw::TXWLangSet lang);
     void QuestionRenamed();
-    void TextCaseSensClick();
     void FormKeyDown(unsigned key);
     void FormKeyPress(char16_t& key);
     void FreeOutputViewer();
@@ -121,9 +118,7 @@ private:
     std::unique_ptr<FreqView> freq_;
     // A child window of this one, freed before the project it shows.
     std::unique_ptr<TZyrDiana_Form> FZyrDianaForm;
-    MainFormParts parts_; // made by the layout
-    tv::TVStringTree* varsTree_ = nullptr; // owned as a component
-    tv::TVStringTree* freqTree_ = nullptr; // owned as a component
+    MainFormParts parts_; // made by the layout, owned as components
 };
 
 // The caption of the main window: the application's name and version.

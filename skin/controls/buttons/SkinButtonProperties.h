@@ -1,8 +1,9 @@
 // The public members the push button and the tool button have alike, read
 // and written on the shared core each button holds: down and the group
 // rules, the repeat, the glyph and images, the images menu, the fade and the
-// frames, the action link and OnPaint. Each button derives from it beside
-// its control base and answers the core's host questions.
+// frames, the action link, the paint state and the face, and OnPaint. It
+// holds the core; each button derives from it beside its control base,
+// answers the core's host questions and builds its own paint state.
 #pragma once
 
 #include "classlib/gui/graphics/TBitmap.h"
@@ -14,6 +15,11 @@ namespace skincontrols {
 
 class SkinButtonProperties : protected SkinButtonHost {
 public:
+    // The state the painters read, built once per paint.
+    virtual nx::ControlState PaintState() const = 0;
+    // The face the next paint draws from the element.
+    skinmodel::FacePick CurrentFace() const { return core_.PickFace(PaintState()); }
+
     bool CheckedMode() const noexcept { return Core().Rules().CheckedMode(); }
     int GroupIndex() const noexcept { return Core().Rules().GroupIndex(); }
     bool AllowAllUp() const noexcept { return Core().Rules().AllowAllUp(); }
@@ -73,9 +79,11 @@ public:
     TbsButtonPaintEvent OnPaint;
 
 protected:
+    // control: the button's own, not owned.
+    SkinButtonProperties(cl::TControl& control, SkinButtonCore::Kind kind) : core_(*this, control, kind) {}
     ~SkinButtonProperties() = default;
-    virtual SkinButtonCore& Core() noexcept = 0;
-    const SkinButtonCore& Core() const noexcept { return const_cast<SkinButtonProperties*>(this)->Core(); }
+    SkinButtonCore& Core() noexcept { return core_; }
+    const SkinButtonCore& Core() const noexcept { return core_; }
     const TbsButtonPaintEvent& HostPaintEvent() const noexcept override { return OnPaint; }
     // The core of control when it is a Button, for the group rule.
     template <class Button>
@@ -83,6 +91,9 @@ protected:
         SkinButtonProperties* button = dynamic_cast<Button*>(control);
         return button != nullptr ? &button->Core() : nullptr;
     }
+
+private:
+    SkinButtonCore core_;
 };
 
 } // namespace skincontrols

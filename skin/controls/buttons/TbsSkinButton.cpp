@@ -2,6 +2,7 @@
 
 #include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/forms/TCustomForm.h"
+#include "skin/controls/base/MouseHoldLost.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -11,7 +12,8 @@
 
 namespace skincontrols {
 
-TbsSkinButton::TbsSkinButton(cl::TComponent* owner) : TbsSkinCustomControl(owner) {
+TbsSkinButton::TbsSkinButton(cl::TComponent* owner)
+    : TbsSkinCustomControl(owner), SkinButtonProperties(*this, {skinmodel::FaceOrder::PushButton, true, false, -1}) {
     SetSkinDataName(u"button");
     SetBounds(0, 0, 75, 25);
     SetTabStop(true);
@@ -27,23 +29,23 @@ TbsSkinButton::~TbsSkinButton() {
 // --- properties
 
 void TbsSkinButton::SetCheckedMode(bool value) {
-    if (value == core_.Rules().CheckedMode()) return;
-    core_.Rules().SetCheckedMode(value);
+    if (value == Core().Rules().CheckedMode()) return;
+    Core().Rules().SetCheckedMode(value);
     if (value)
         SetGroupIndex(-1);
-    else if (core_.Rules().GroupIndex() == -1)
+    else if (Core().Rules().GroupIndex() == -1)
         SetGroupIndex(0);
 }
 
 void TbsSkinButton::SetGroupIndex(int value) {
-    core_.Rules().SetGroupIndex(value);
+    Core().Rules().SetGroupIndex(value);
     if (value != 0) SetCanFocused(false);
 }
 
 void TbsSkinButton::SetDown(bool value) {
-    core_.StoreDown(value);
+    Core().StoreDown(value);
     Invalidate();
-    if (core_.Rules().ReleasesGroup(value)) core_.ReleaseGroup();
+    if (Core().Rules().ReleasesGroup(value)) Core().ReleaseGroup();
 }
 
 void TbsSkinButton::SetDownState(bool value) {
@@ -65,13 +67,13 @@ void TbsSkinButton::SetDefault(bool value) {
 }
 
 void TbsSkinButton::SetUseSkinSize(bool value) {
-    core_.StoreUseSkinSize(value);
+    Core().StoreUseSkinSize(value);
     if (HandleAllocated()) ChangeSkinData();
 }
 
 void TbsSkinButton::Notification(cl::TComponent* component, cl::TOperation operation) {
     TbsSkinCustomControl::Notification(component, operation);
-    core_.Notification(component, operation);
+    Core().Notification(component, operation);
 }
 
 // --- state
@@ -81,17 +83,17 @@ bool TbsSkinButton::ShowsDefault() const {
 }
 
 nx::ControlState TbsSkinButton::PaintState() const {
-    nx::ControlState state = ButtonPaintState(core_.Behaviour(), core_.Down() || downState_, ShowsDefault());
+    nx::ControlState state = ButtonPaintState(Core().Behaviour(), Core().Down() || downState_, ShowsDefault());
     state.Enabled = Enabled();
     state.Focused = state.Focused && canFocused_;
     return state;
 }
 
 void TbsSkinButton::ChangeSkinData() {
-    core_.StopEffects();
+    Core().StopEffects();
     TbsSkinCustomControl::ChangeSkinData();
-    core_.SettleAfterSkinChange();
-    if (core_.Behaviour().Hot()) PostToSelf(WM_SHOWGLOWLAYER);
+    Core().SettleAfterSkinChange();
+    if (Core().Behaviour().Hot()) PostToSelf(WM_SHOWGLOWLAYER);
 }
 
 void TbsSkinButton::BeforeChangeSkinData() {
@@ -106,7 +108,7 @@ ButtonGlow::Placement TbsSkinButton::GlowPlacement() {
     at.skin = SkinData();
     at.element = Binding().ElementAs<skincore::TbsDataSkinButtonControl>();
     at.mode = Binding().Sizing().Mode();
-    at.useSkinSize = core_.UseSkinSize();
+    at.useSkinSize = Core().UseSkinSize();
     at.alwaysShow = alwaysShowGlow_;
     const cl::TCustomForm* form = GetParentForm();
     at.topMost = form != nullptr && form->FormStyle() == cl::fsStayOnTop;
@@ -141,11 +143,11 @@ void TbsSkinButton::ButtonClick() {
 
 void TbsSkinButton::GetSkinData() {
     TbsSkinCustomControl::GetSkinData();
-    core_.ReadSkin();
+    Core().ReadSkin();
 }
 
 bool TbsSkinButton::WantsRegion() const {
-    return core_.UseSkinSize();
+    return Core().UseSkinSize();
 }
 
 void TbsSkinButton::DrawDefaultImage(skincore::TbsBitmap& target) {
@@ -155,15 +157,15 @@ void TbsSkinButton::DrawDefaultImage(skincore::TbsBitmap& target) {
         look = ButtonFace::DefaultLook::Pressed;
     else if (state.Hot || state.Focused || state.Default)
         look = ButtonFace::DefaultLook::Hot;
-    core_.DrawDefaultFace(target, look, Enabled() ? DefaultFont().Color() : cl::clBtnShadow);
+    Core().DrawDefaultFace(target, look, Enabled() ? DefaultFont().Color() : cl::clBtnShadow);
 }
 
 void TbsSkinButton::DrawSkinImage(skincore::TbsBitmap& target) {
-    core_.DrawFace(target, PaintState());
+    Core().DrawFace(target, PaintState());
 }
 
 void TbsSkinButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
-    core_.DrawButtonImage(target, rect, down, mouseIn);
+    Core().DrawButtonImage(target, rect, down, mouseIn);
 }
 
 void TbsSkinButton::CreateHandleDone() {
@@ -174,47 +176,47 @@ void TbsSkinButton::CreateHandleDone() {
 // --- input
 
 void TbsSkinButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    core_.Frames().Stop();
+    Core().Frames().Stop();
     if (canFocused_ && !Focused() && CanFocus()) SetFocus();
-    core_.MouseDown(button, x, y);
+    Core().MouseDown(button, x, y);
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
 
 void TbsSkinButton::MouseMove(cl::TShiftState shift, int x, int y) {
-    core_.Behaviour().MouseMove(x, y);
+    Core().Behaviour().MouseMove(x, y);
     TbsSkinCustomControl::MouseMove(shift, x, y);
 }
 
 void TbsSkinButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    core_.MouseUp(button, x, y);
+    Core().MouseUp(button, x, y);
     TbsSkinCustomControl::MouseUp(button, shift, x, y);
 }
 
 void TbsSkinButton::MouseEnter() {
-    if (CanAnimate() && !(Focused() && canFocused_)) core_.Frames().Start(true);
-    core_.Behaviour().MouseEnter();
+    if (CanAnimate() && !(Focused() && canFocused_)) Core().Frames().Start(true);
+    Core().Behaviour().MouseEnter();
     PostToSelf(WM_SHOWGLOWLAYER);
 }
 
 void TbsSkinButton::MouseLeave() {
-    if (CanAnimate() && !(Focused() && canFocused_)) core_.Frames().Start(false);
-    core_.Behaviour().MouseLeave();
+    if (CanAnimate() && !(Focused() && canFocused_)) Core().Frames().Start(false);
+    Core().Behaviour().MouseLeave();
     PostToSelf(WM_HIDEGLOWLAYER);
 }
 
 void TbsSkinButton::FocusChanged(bool focused) {
-    if (CanAnimate() && canFocused_ && !downState_) core_.Frames().Start(focused);
-    core_.Behaviour().FocusChanged(focused);
+    if (CanAnimate() && canFocused_ && !downState_) Core().Frames().Start(focused);
+    Core().Behaviour().FocusChanged(focused);
 }
 
 void TbsSkinButton::EnabledChanged() {
-    core_.EnabledChanged();
+    Core().EnabledChanged();
 }
 
 void TbsSkinButton::KeyDown(WORD& key, cl::TShiftState shift) {
     if (key == VK_SPACE && canFocused_) {
-        core_.Frames().Stop();
-        core_.Behaviour().KeyDown(key);
+        Core().Frames().Stop();
+        Core().Behaviour().KeyDown(key);
     }
     TbsSkinCustomControl::KeyDown(key, shift);
 }
@@ -222,15 +224,11 @@ void TbsSkinButton::KeyDown(WORD& key, cl::TShiftState shift) {
 void TbsSkinButton::KeyUp(WORD& key, cl::TShiftState shift) {
     const WORD released = key;
     TbsSkinCustomControl::KeyUp(key, shift);
-    if (canFocused_) core_.Behaviour().KeyUp(released);
+    if (canFocused_) Core().Behaviour().KeyUp(released);
 }
 
 void TbsSkinButton::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
-    case WM_CAPTURECHANGED:
-        TbsSkinCustomControl::WndProc(m);
-        core_.Behaviour().HoldChanged();
-        return;
     case cl::CM_DIALOGKEY:
         HandleDialogKey(m);
         if (m.Result != 0) return;
@@ -252,12 +250,14 @@ void TbsSkinButton::WndProc(cl::TMessage& m) {
         HideLayer();
         return;
     case cl::CM_ACTIONCHANGE:
-        if (m.WParam == static_cast<WPARAM>(cl::apImageIndex)) core_.ActionImageChanged();
+        if (m.WParam == static_cast<WPARAM>(cl::apImageIndex)) Core().ActionImageChanged();
         return;
     default:
         break;
     }
     TbsSkinCustomControl::WndProc(m);
+    // A press whose hold went elsewhere ends without a click, and its repeat stops.
+    if (MouseHoldLost(*this, m.Msg)) Core().Behaviour().HoldChanged();
 }
 
 void TbsSkinButton::HandleDialogKey(cl::TMessage& m) {

@@ -37,8 +37,8 @@ public:
     void SetCancel(bool value) noexcept { cancel_ = value; }
     cl::TModalResult ModalResult() const noexcept { return modalResult_; }
     void SetModalResult(cl::TModalResult value) noexcept { modalResult_ = value; }
-    int RepeatInterval() const noexcept { return static_cast<int>(core_.Behaviour().RepeatInterval().count()); }
-    void SetRepeatInterval(int ms) noexcept { core_.Behaviour().SetRepeatInterval(ButtonBehaviour::Millis(ms)); }
+    int RepeatInterval() const noexcept { return static_cast<int>(Core().Behaviour().RepeatInterval().count()); }
+    void SetRepeatInterval(int ms) noexcept { Core().Behaviour().SetRepeatInterval(ButtonBehaviour::Millis(ms)); }
     // Off: any size, the picture stretched, no region (unless the element
     // stretches both ways).
     void SetUseSkinSize(bool value);
@@ -58,10 +58,7 @@ public:
     bool GlowVisible() const { return glow_.Visible(); }
     ButtonGlow& Glow() noexcept { return glow_; }
 
-    // The state the painters read, built once per paint.
-    nx::ControlState PaintState() const;
-    // The face the next paint draws from the element.
-    skinmodel::FacePick CurrentFace() const { return core_.PickFace(PaintState()); }
+    nx::ControlState PaintState() const override;
     // Sets the form's ModalResult (0 included) when the button takes the
     // focus, then fires OnClick.
     void ButtonClick() override;
@@ -69,8 +66,6 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
-    using SkinButtonProperties::Core;
-    SkinButtonCore& Core() noexcept override { return core_; }
     bool PaintsWhenErased() const override { return true; }
     // The images menu closed; a menu button leaves its tracked state.
     void ImagesMenuClosed() override { Invalidate(); }
@@ -92,7 +87,7 @@ protected:
     void KeyUp(WORD& key, cl::TShiftState shift) override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
-    ButtonBehaviour& Behaviour() noexcept { return core_.Behaviour(); }
+    ButtonBehaviour& Behaviour() noexcept { return Core().Behaviour(); }
     bool ShowsDefault() const;
 
     // --- the core's host
@@ -101,7 +96,7 @@ protected:
     cl::TFont& HostDefaultFont() noexcept override { return DefaultFont(); }
     bool HostUseSkinFont() const noexcept override { return UseSkinFont(); }
     SkinButtonCore* SiblingCore(cl::TControl* control) noexcept override { return CoreOf<TbsSkinButton>(control); }
-    bool TowardsHot() const override { return core_.Behaviour().Hot() || (Focused() && canFocused_); }
+    bool TowardsHot() const override { return Core().Behaviour().Hot() || (Focused() && canFocused_); }
     bool ShowsFocusFrame() const override { return Focused() && canFocused_; }
     cl::ustring FaceCaption() const override { return Caption(); }
 
@@ -112,7 +107,6 @@ private:
     void HandleDialogChar(cl::TMessage& m);
     void HandleFocusChanged(cl::TMessage& m);
 
-    SkinButtonCore core_{*this, *this, {skinmodel::FaceOrder::PushButton, true, false, -1}};
     ButtonGlow glow_;
     bool alwaysShowGlow_ = false;
     bool downState_ = false;

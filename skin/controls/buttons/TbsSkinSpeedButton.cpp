@@ -11,7 +11,9 @@
 
 namespace skincontrols {
 
-TbsSkinSpeedButton::TbsSkinSpeedButton(cl::TComponent* owner) : TbsGraphicSkinCustomControl(owner) {
+TbsSkinSpeedButton::TbsSkinSpeedButton(cl::TComponent* owner)
+    : TbsGraphicSkinCustomControl(owner),
+      SkinButtonProperties(*this, {skinmodel::FaceOrder::SpeedButton, false, true, 0}) {
     SetSkinDataName(u"toolbutton");
     SetBounds(0, 0, 25, 25);
     IncludeControlStyle(cl::csCaptureMouse);
@@ -47,7 +49,7 @@ void TbsSkinSpeedButton::SimpleSetTransparent(bool value) {
 }
 
 void TbsSkinSpeedButton::SetCheckedMode(bool value) {
-    skinmodel::ButtonDownRules& rules = core_.Rules();
+    skinmodel::ButtonDownRules& rules = Core().Rules();
     if (value == rules.CheckedMode()) return;
     rules.SetCheckedMode(value);
     if (value)
@@ -57,11 +59,11 @@ void TbsSkinSpeedButton::SetCheckedMode(bool value) {
 }
 
 void TbsSkinSpeedButton::SetDown(bool value) {
-    core_.StoreDown(value);
+    Core().StoreDown(value);
     // A flat button put up while the pointer is elsewhere is idle again.
     if (flat_ && !value && !Transparent() && !MouseIn()) SimpleSetTransparent(true);
     Invalidate();
-    if (core_.Rules().ReleasesGroup(value)) core_.ReleaseGroup();
+    if (Core().Rules().ReleasesGroup(value)) Core().ReleaseGroup();
 }
 
 void TbsSkinSpeedButton::SetShowCaption(bool value) {
@@ -74,7 +76,7 @@ void TbsSkinSpeedButton::SetShowCaption(bool value) {
 }
 
 void TbsSkinSpeedButton::SetUseSkinSize(bool value) {
-    core_.StoreUseSkinSize(value);
+    Core().StoreUseSkinSize(value);
     ChangeSkinData();
 }
 
@@ -85,18 +87,18 @@ void TbsSkinSpeedButton::SetMenuTracked(bool value) {
 
 void TbsSkinSpeedButton::Notification(cl::TComponent* component, cl::TOperation operation) {
     TbsGraphicSkinCustomControl::Notification(component, operation);
-    core_.Notification(component, operation);
+    Core().Notification(component, operation);
 }
 
 // --- state
 
 bool TbsSkinSpeedButton::ShowsPressed() const {
-    const ButtonBehaviour& behaviour = core_.Behaviour();
-    return menuTracked_ || behaviour.Pressed() || (Down() && (core_.Rules().Grouped() || behaviour.Hot()));
+    const ButtonBehaviour& behaviour = Core().Behaviour();
+    return menuTracked_ || behaviour.Pressed() || (Down() && (Core().Rules().Grouped() || behaviour.Hot()));
 }
 
 nx::ControlState TbsSkinSpeedButton::PaintState() const {
-    nx::ControlState state = core_.Behaviour().State();
+    nx::ControlState state = Core().Behaviour().State();
     state.Enabled = Enabled();
     state.Focused = false;
     state.Pressed = ShowsPressed();
@@ -110,9 +112,9 @@ void TbsSkinSpeedButton::Loaded() {
 }
 
 void TbsSkinSpeedButton::ChangeSkinData() {
-    core_.StopEffects();
+    Core().StopEffects();
     TbsGraphicSkinCustomControl::ChangeSkinData();
-    core_.SettleAfterSkinChange();
+    Core().SettleAfterSkinChange();
 }
 
 // --- clicks
@@ -125,12 +127,12 @@ void TbsSkinSpeedButton::ButtonClick() {
 
 void TbsSkinSpeedButton::GetSkinData() {
     TbsGraphicSkinCustomControl::GetSkinData();
-    core_.ReadSkin();
+    Core().ReadSkin();
 }
 
 cl::TColor TbsSkinSpeedButton::IdleFontColor() const {
     const skincore::TbsSkinData* skin = SkinData();
-    if (FIndex() == -1 || skin == nullptr) return core_.FontColor(false, false);
+    if (FIndex() == -1 || skin == nullptr) return Core().FontColor(false, false);
     if (!Enabled()) return skin->SkinColors().FcBtnShadow;
     if (UseSkinFontColor()) return skin->SkinColors().FcBtnText;
     return const_cast<TbsSkinSpeedButton*>(this)->DefaultFont().Color();
@@ -157,18 +159,18 @@ void TbsSkinSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
         look = ButtonFace::DefaultLook::Pressed;
     else if (MouseIn())
         look = ButtonFace::DefaultLook::Hot;
-    core_.DrawDefaultFace(target, look, core_.FontColor(Down(), MouseIn()));
+    Core().DrawDefaultFace(target, look, Core().FontColor(Down(), MouseIn()));
 }
 
 void TbsSkinSpeedButton::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) {
-    core_.DrawButtonImage(target, rect, down, mouseIn);
+    Core().DrawButtonImage(target, rect, down, mouseIn);
 }
 
 // Idle and transparent: no picture, only the content over the parent.
 void TbsSkinSpeedButton::PaintContentOnly() {
     cl::TRect r = cl::Rect(0, 0, Width(), Height());
     if (FIndex() != -1) r = RealClientRect();
-    core_.DrawContent(Canvas(), r, IdleFontColor(), false, false);
+    Core().DrawContent(Canvas(), r, IdleFontColor(), false, false);
 }
 
 void TbsSkinSpeedButton::Paint() {
@@ -187,7 +189,7 @@ void TbsSkinSpeedButton::Paint() {
     }
     skincore::TbsBitmap picture;
     picture.SetSize(Width(), Height());
-    core_.DrawFace(picture, PaintState());
+    Core().DrawFace(picture, PaintState());
     picture.Draw(Canvas().Handle(), 0, 0);
 }
 
@@ -195,39 +197,39 @@ void TbsSkinSpeedButton::Paint() {
 
 void TbsSkinSpeedButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     TbsGraphicSkinCustomControl::MouseDown(button, shift, x, y);
-    core_.Frames().Stop();
-    core_.MouseDown(button, x, y);
+    Core().Frames().Stop();
+    Core().MouseDown(button, x, y);
 }
 
 void TbsSkinSpeedButton::MouseMove(cl::TShiftState shift, int x, int y) {
     TbsGraphicSkinCustomControl::MouseMove(shift, x, y);
-    core_.Behaviour().MouseMove(x, y);
+    Core().Behaviour().MouseMove(x, y);
 }
 
 void TbsSkinSpeedButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     TbsGraphicSkinCustomControl::MouseUp(button, shift, x, y);
-    core_.MouseUp(button, x, y);
+    Core().MouseUp(button, x, y);
 }
 
 void TbsSkinSpeedButton::MouseEnter() {
-    const bool mayChange = Enabled() && (!core_.Rules().Grouped() || !Down());
+    const bool mayChange = Enabled() && (!Core().Rules().Grouped() || !Down());
     if (flat_ && mayChange) SimpleSetTransparent(false);
-    if (CanAnimate() && mayChange) core_.Frames().Start(true);
-    core_.Behaviour().MouseEnter();
+    if (CanAnimate() && mayChange) Core().Frames().Start(true);
+    Core().Behaviour().MouseEnter();
     Invalidate();
 }
 
 void TbsSkinSpeedButton::MouseLeave() {
-    const bool mayChange = Enabled() && (!core_.Rules().Grouped() || !Down());
+    const bool mayChange = Enabled() && (!Core().Rules().Grouped() || !Down());
     if (flat_ && mayChange) SimpleSetTransparent(true);
-    if (CanAnimate() && mayChange) core_.Frames().Start(false);
-    core_.Behaviour().MouseLeave();
+    if (CanAnimate() && mayChange) Core().Frames().Start(false);
+    Core().Behaviour().MouseLeave();
     // What lies behind a now transparent button shows again.
     Invalidate();
 }
 
 void TbsSkinSpeedButton::EnabledChanged() {
-    core_.EnabledChanged();
+    Core().EnabledChanged();
 }
 
 void TbsSkinSpeedButton::WndProc(cl::TMessage& m) {
@@ -244,7 +246,7 @@ void TbsSkinSpeedButton::WndProc(cl::TMessage& m) {
         Invalidate();
         break;
     case cl::CM_ACTIONCHANGE:
-        if (m.WParam == static_cast<WPARAM>(cl::apImageIndex)) core_.ActionImageChanged();
+        if (m.WParam == static_cast<WPARAM>(cl::apImageIndex)) Core().ActionImageChanged();
         return;
     default:
         break;

@@ -23,7 +23,7 @@ public:
     bool Transparent() const noexcept { return !ControlStyle().Contains(cl::csOpaque); }
     void SetTransparent(bool value);
     void SetCheckedMode(bool value);
-    void SetGroupIndex(int value) noexcept { core_.Rules().SetGroupIndex(value); }
+    void SetGroupIndex(int value) noexcept { Core().Rules().SetGroupIndex(value); }
     void SetDown(bool value) override;
     bool ShowCaption() const noexcept { return showCaption_; }
     // Takes WidthWithCaption or WidthWithoutCaption when both are set.
@@ -36,20 +36,16 @@ public:
     // A menu this button opened is showing: it draws pressed.
     bool MenuTracked() const noexcept { return menuTracked_; }
     void SetMenuTracked(bool value);
-    bool MouseIn() const noexcept { return core_.Behaviour().Hot(); }
+    bool MouseIn() const noexcept { return Core().Behaviour().Hot(); }
 
     void ChangeSkinData() override;
 
-    nx::ControlState PaintState() const;
-    // The face the next paint draws from the element.
-    skinmodel::FacePick CurrentFace() const { return core_.PickFace(PaintState()); }
+    nx::ControlState PaintState() const override;
     void ButtonClick() override;
 
     void WndProc(cl::TMessage& message) override;
 
 protected:
-    using SkinButtonProperties::Core;
-    SkinButtonCore& Core() noexcept override { return core_; }
     // The images menu closed; a menu speed button leaves its tracked state.
     void ImagesMenuClosed() override { Invalidate(); }
     void GetSkinData() override;
@@ -57,9 +53,9 @@ protected:
     // The skinned look with the state picture rect into target.
     void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) override;
     void Paint() override;
-    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     // A flat button put down while loading is opaque, as a pressed one is.
     void Loaded() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -67,7 +63,7 @@ protected:
     void MouseLeave() override;
     void EnabledChanged() override;
 
-    ButtonBehaviour& Behaviour() noexcept { return core_.Behaviour(); }
+    ButtonBehaviour& Behaviour() noexcept { return Core().Behaviour(); }
     // Idle and transparent: no picture, only the content over the parent.
     virtual void PaintContentOnly();
     // Pressed, as the pictures show it.
@@ -83,7 +79,7 @@ protected:
     cl::TFont& HostDefaultFont() noexcept override { return DefaultFont(); }
     bool HostUseSkinFont() const noexcept override { return UseSkinFont(); }
     SkinButtonCore* SiblingCore(cl::TControl* control) noexcept override { return CoreOf<TbsSkinSpeedButton>(control); }
-    bool TowardsHot() const override { return core_.Behaviour().Hot(); }
+    bool TowardsHot() const override { return Core().Behaviour().Hot(); }
     // A transparent or flat button shows its parent while idle: nothing to fade.
     bool MayFade() const override { return !Transparent() && !flat_; }
     bool MayAnimate() const override { return !flat_; }
@@ -93,7 +89,6 @@ protected:
 private:
     void SimpleSetTransparent(bool value);
 
-    SkinButtonCore core_{*this, *this, {skinmodel::FaceOrder::SpeedButton, false, true, 0}};
     bool flat_ = false;
     bool stopDraw_ = false;
     bool showCaption_ = true;

@@ -203,8 +203,8 @@ void CaptionButtons::AddButton(const skincore::TbsDataSkinButton& element) {
 // draw the title again.
 void CaptionButtons::AddCaption(const skincore::TbsDataSkinCaption& element) {
     for (const Record& r : records_)
-        if (skinframe::IsTitle(r.Object)) return;
-    AddRecord(skinframe::CaptionObjectKind::Caption, element);
+        if (r.Caption != nullptr) return;
+    AddRecord(skinframe::CaptionObjectKind::Caption, element).Caption = &element;
 }
 
 void CaptionButtons::AddAnimate(const skincore::TbsDataSkinAnimate& element) {
@@ -229,8 +229,7 @@ void CaptionButtons::AddDefaultButtons() {
 // Bound once the list stands: the title keeps its object's address.
 void CaptionButtons::BindTitle() {
     for (const Record& r : records_)
-        if (skinframe::IsTitle(r.Object))
-            return title_.Bind(*skin_, static_cast<const skincore::TbsDataSkinCaption&>(*r.Element), r.Object);
+        if (r.Caption != nullptr) return title_.Bind(*skin_, *r.Caption, r.Object);
 }
 
 void CaptionButtons::Clear() noexcept {
@@ -291,18 +290,17 @@ void CaptionButtons::DrawAlpha(skincore::TbsBitmap& band, bool formActive,
         if (r.Object.Visible && r.DrawInBand) (this->*r.DrawInBand)(band, r, formActive);
 }
 
-void CaptionButtons::DrawDefault(void* dcHandle, const skinframe::RestoreStateInput& formState) const {
+void CaptionButtons::DrawDefault(HDC dc, const skinframe::RestoreStateInput& formState) const {
     formState_ = formState;
-    HDC dc = static_cast<HDC>(dcHandle);
     cl::TCanvas canvas;
     canvas.SetHandle(dc);
     for (const Record& r : records_) {
         const skinframe::CaptionObject& o = r.Object;
         if (!o.Visible || skinframe::IsTitle(o) || r.Element != nullptr) continue;
         if (showIcon_ && o.Command == skinframe::StdCommand::SysMenu) {
-            if (void* icon = FormIcon ? FormIcon() : nullptr)
-                ::DrawIconEx(dc, o.ObjectRect.Left, o.ObjectRect.Top, static_cast<HICON>(icon), o.ObjectRect.Width(),
-                             o.ObjectRect.Height(), 0, nullptr, DI_NORMAL);
+            if (HICON icon = FormIcon ? FormIcon() : nullptr)
+                ::DrawIconEx(dc, o.ObjectRect.Left, o.ObjectRect.Top, icon, o.ObjectRect.Width(), o.ObjectRect.Height(),
+                             0, nullptr, DI_NORMAL);
             continue;
         }
         const int index = IndexOf(r);
@@ -431,7 +429,7 @@ void CaptionButtons::DrawUser(skincore::TbsBitmap& frame, const Record& r, bool)
     if (OnPaintUser) OnPaintUser(r.Object.IDName, frame.DC(), r.Object.ObjectRect);
 }
 
-bool CaptionButtons::DrawUserObject(const std::u16string& idName, void* dc) const {
+bool CaptionButtons::DrawUserObject(const std::u16string& idName, HDC dc) const {
     const Record* r = RecordAt(GetIndex(idName));
     if (!r || r->Object.Kind != skinframe::CaptionObjectKind::User) return false;
     if (OnPaintUser) OnPaintUser(r->Object.IDName, dc, r->Object.ObjectRect);
@@ -489,18 +487,17 @@ skinframe::IconSizing CaptionButtons::IconSizingNow() const noexcept {
 // keyed: through a picture in the key colour, whose other pixels come out
 // opaque (the band's picture has an alpha of its own).
 void CaptionButtons::DrawIconAt(skincore::TbsBitmap& target, const cl::TRect& place, bool keyed) const {
-    void* icon = FormIcon ? FormIcon() : nullptr;
+    HICON icon = FormIcon ? FormIcon() : nullptr;
     if (!icon || place.IsEmpty()) return;
     if (!keyed) {
-        ::DrawIconEx(static_cast<HDC>(target.DC()), place.Left, place.Top, static_cast<HICON>(icon), place.Width(),
-                     place.Height(), 0, nullptr, DI_NORMAL);
+        ::DrawIconEx(static_cast<HDC>(target.DC()), place.Left, place.Top, icon, place.Width(), place.Height(), 0,
+                     nullptr, DI_NORMAL);
         return;
     }
     skincore::TbsBitmap picture;
     picture.SetSize(place.Width(), place.Height());
     picture.Clear(skincore::TransparentKey);
-    ::DrawIconEx(static_cast<HDC>(picture.DC()), 0, 0, static_cast<HICON>(icon), place.Width(), place.Height(), 0,
-                 nullptr, DI_NORMAL);
+    ::DrawIconEx(static_cast<HDC>(picture.DC()), 0, 0, icon, place.Width(), place.Height(), 0, nullptr, DI_NORMAL);
     picture.CheckingTransparent(skincore::TransparentKey);
     picture.SetAlpha(255);
     picture.SetAlphaBlend(false);

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+
 namespace cl {
 class TComponent;
 } // namespace cl
@@ -70,7 +72,7 @@ public:
     // The default look's buttons: flat faces that follow the mouse, each
     // with its command's glyph (the restore glyph on a button that would
     // undo the form's state).
-    void DrawDefault(void* dc, const skinframe::RestoreStateInput& formState) const;
+    void DrawDefault(HDC dc, const skinframe::RestoreStateInput& formState) const;
     // The caption band of a full layered border (band: its 32-bit picture):
     // the standard buttons from their images with alpha masks (the
     // system-menu button as the form's icon in icon mode); other objects
@@ -79,11 +81,11 @@ public:
                    const skinframe::RestoreStateInput& formState = {}) const;
     // The user object of the name painted by the application into dc (the
     // window's DC, window coordinates); false when no user object has it.
-    bool DrawUserObject(const std::u16string& idName, void* dc) const;
+    bool DrawUserObject(const std::u16string& idName, HDC dc) const;
 
     // Draws a user object: the application paints it into dc (the frame's top
     // strip, window coordinates) at its rectangle.
-    std::function<void(const std::u16string& idName, void* dc, const cl::TRect& rect)> OnPaintUser;
+    std::function<void(const std::u16string& idName, HDC dc, const cl::TRect& rect)> OnPaintUser;
 
     // The form's title in the skin's first caption object.
     CaptionTitleObject& Title() noexcept { return title_; }
@@ -148,8 +150,8 @@ public:
     // the default look's system-menu button shows the icon too.
     bool ShowIcon() const noexcept { return showIcon_; }
     void SetShowIcon(bool value) noexcept { showIcon_ = value; }
-    // The form's icon (an HICON; nullptr: none).
-    std::function<void*()> FormIcon;
+    // The form's icon (nullptr: none).
+    std::function<HICON()> FormIcon;
 
     // The screen point the objects' rectangles start from (the window's or
     // the full border band's top-left); without it no object glows.
@@ -182,6 +184,8 @@ private:
         // The element as a button's or an animated object's, when it is one.
         const skincore::TbsDataSkinButton* Button = nullptr; // not owned
         const skincore::TbsDataSkinAnimate* Animate = nullptr; // not owned
+        // The element as the title's, on the one record that shows the title.
+        const skincore::TbsDataSkinCaption* Caption = nullptr; // not owned
         std::optional<skinframe::AnimateObjectFrames> Frames;
         skinmodel::MorphStepper Morph; // towards the hot image
         LinkedMenu Menu;

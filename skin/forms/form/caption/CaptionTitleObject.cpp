@@ -232,10 +232,8 @@ void CaptionTitleObject::MakeImage(skincore::TbsBitmap& image, const std::u16str
     DrawLetters(canvas, place, active);
 }
 
-skinframe::TitlePlacement CaptionTitleObject::Place(void* dcHandle, const std::u16string& title,
-                                                    const cl::TPoint& origin, int quickButtons,
-                                                    int quickImageWidth) const {
-    HDC dc = static_cast<HDC>(dcHandle);
+skinframe::TitlePlacement CaptionTitleObject::Place(HDC dc, const std::u16string& title, const cl::TPoint& origin,
+                                                    int quickButtons, int quickImageWidth) const {
     skinframe::CaptionTitleLayout layout;
     layout.ObjectRect = object_->ObjectRect;
     layout.SkinRect = object_->SkinRect;

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include <windows.h>
+
 namespace cl {
 class TCanvas;
 class TFont;
@@ -64,7 +66,7 @@ public:
     // May draw the title instead of the skin's text: dc is the frame being
     // composed, rect the title's place, active the look it stands for;
     // answers whether it drew.
-    std::function<bool(void* dc, const cl::TRect& rect, bool active)> OnCaptionPaint;
+    std::function<bool(HDC dc, const cl::TRect& rect, bool active)> OnCaptionPaint;
     // Set, the title is drawn in this font's name, style and height (and its
     // character set when the skin's strings name none) instead of the skin's.
     const cl::TFont* Font = nullptr; // not owned
@@ -92,7 +94,7 @@ private:
                    int quickImageWidth) const;
     void MakeImage(skincore::TbsBitmap& image, const std::u16string& title, bool active, int quickButtons,
                    int quickImageWidth, bool inactiveEffect) const;
-    skinframe::TitlePlacement Place(void* dc, const std::u16string& title, const cl::TPoint& origin, int quickButtons,
+    skinframe::TitlePlacement Place(HDC dc, const std::u16string& title, const cl::TPoint& origin, int quickButtons,
                                     int quickImageWidth) const;
     void SetFont(cl::TCanvas& canvas, bool active) const;
     void DrawTextFrame(skincore::TbsBitmap& frame, const skinframe::TitlePlacement& place, bool active,

@@ -116,12 +116,12 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
       messages_(std::make_unique<SkinFormMessages>(*this)) {
     menus_->Host().ServeForm(*form_, [this] { return MenuSkin(); });
     quickButtons_ = std::make_unique<TbsQuickButtonItems>(this, [this] { RepaintFrame(); });
-    buttons_.OnPaintUser = [this](const std::u16string& idName, void* dc, const cl::TRect& rect) {
-        if (OnPaintEvent) OnPaintEvent(idName, static_cast<HDC>(dc), rect);
+    buttons_.OnPaintUser = [this](const std::u16string& idName, HDC dc, const cl::TRect& rect) {
+        if (OnPaintEvent) OnPaintEvent(idName, dc, rect);
     };
     buttons_.ScreenOrigin = [this] { return mouse_->ObjectsOrigin(); };
     // The form's icon at the small icon's size, for the system-menu button.
-    buttons_.FormIcon = [this]() -> void* { return painter_->FormIcon(); };
+    buttons_.FormIcon = [this] { return painter_->FormIcon(); };
     QuickButtonsForm quickForm;
     quickForm.Window = [this] { return form_->Handle(); };
     quickForm.PaintFrame = [this] {

@@ -144,9 +144,9 @@ int CollapsedFormHeight(const TbsFormLayerBorder& border) {
 SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner, PainterForm form)
     : owner_(owner), form_(std::move(form)), defCaptionFont_(DefaultCaptionFont(cl::clBtnText)),
       defInActiveCaptionFont_(DefaultCaptionFont(cl::clBtnShadow)) {
-    owner_.Buttons().Title().OnCaptionPaint = [this](void* dc, const cl::TRect& rect, bool active) {
+    owner_.Buttons().Title().OnCaptionPaint = [this](HDC dc, const cl::TRect& rect, bool active) {
         if (!OnCaptionPaint) return false;
-        OnCaptionPaint(static_cast<HDC>(dc), rect, active);
+        OnCaptionPaint(dc, rect, active);
         return true;
     };
 }

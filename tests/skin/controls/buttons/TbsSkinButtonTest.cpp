@@ -391,4 +391,57 @@ TEST_F(SkinButtonTest, APressDraggedOffAndReleasedDoesNotClick) {
     EXPECT_EQ(ClicksOf(button), 1) << "a press released over it clicks";
 }
 
+// The push button's Behaviour, for asking whether its repeat still runs.
+class RepeatingButton : public TbsSkinButton {
+public:
+    using TbsSkinButton::Behaviour;
+    using TbsSkinButton::TbsSkinButton;
+};
+
+// A repeating button held by the real mouse until it repeats, then the hold
+// lost without a release reaching it: it stops repeating, paints up, and the
+// release that follows does not click.
+TEST_F(SkinButtonTest, AHeldButtonThatLosesTheMouseStopsRepeatingAndPaintsUp) {
+    struct Case {
+        const char* name;
+        std::function<void(TbsSkinButton& button, cl::TWinControl& other)> loseHold;
+    };
+    auto* other = new wintest::KeyTarget(form.get());
+    other->SetParent(form.get());
+    other->SetBounds(200, 10, 40, 20);
+    other->HandleNeeded();
+    const Case cases[] = {
+        {"another window takes the mouse", [](TbsSkinButton&, cl::TWinControl& o) { SetCapture(o.Handle()); }},
+        {"cancel mode", [](TbsSkinButton& b, cl::TWinControl&) { SendMessageW(b.Handle(), WM_CANCELMODE, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* button = new RepeatingButton(form.get());
+        button->SetParent(form.get());
+        button->SetBounds(10, 10, 75, 25);
+        button->SetSkinData(skin.get());
+        button->SetRepeatMode(true);
+        button->SetRepeatInterval(20);
+        int repeats = 0;
+        button->OnClick = [&repeats](cl::TObject*) { ++repeats; };
+        button->HandleNeeded();
+        {
+            testing_support::InputDriver input(*button);
+            ASSERT_TRUE(input.PressAndHold());
+            ASSERT_TRUE(wintest::PumpUntil([&] { return repeats >= 2; })) << "the held button never repeated";
+            c.loseHold(*button, *other);
+            ASSERT_TRUE(wintest::PumpUntil([&] { return button->Behaviour().RepeatTimer() == nullptr; }))
+                << "the repeat ran on after the hold was lost";
+            EXPECT_NE(button->CurrentFace().Face, skinmodel::StateFace::Down);
+            EXPECT_NE(testing_support::RenderControl(*button).Pixel(4, 12),
+                      SyntheticColor(SkinState::Down, SkinPiece::Client));
+            const int lost = repeats;
+            ASSERT_TRUE(input.Release());
+            EXPECT_EQ(repeats, lost) << "the release after the lost hold clicked";
+        }
+        ReleaseCapture();
+        delete button;
+    }
+}
+
 } // namespace
