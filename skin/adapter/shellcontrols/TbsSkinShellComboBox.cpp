@@ -99,14 +99,11 @@ std::vector<TbsSkinShellComboBox::Entry> TbsSkinShellComboBox::RootEntries() {
 
 void TbsSkinShellComboBox::SetRoot(const cl::ustring& value) {
     if (cl::AnsiSameText(value, root_)) return;
-    const cl::ustring old = root_;
+    // A refused root leaves the old one in place, with the entries it lists.
+    auto keepOld = cl::MakeScopeGuard([this, old = root_] { root_ = old; });
     root_ = value;
-    try {
-        FollowFolder(nullptr);
-    } catch (...) {
-        root_ = old;
-        throw;
-    }
+    FollowFolder(nullptr);
+    keepOld.Dismiss();
 }
 
 void TbsSkinShellComboBox::SetObjectTypes(TShellObjectTypes value) {

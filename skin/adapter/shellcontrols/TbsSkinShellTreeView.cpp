@@ -76,14 +76,11 @@ TbsSkinShellTreeView::~TbsSkinShellTreeView() {
 
 void TbsSkinShellTreeView::SetRoot(const cl::ustring& value) {
     if (cl::AnsiSameText(value, root_)) return;
-    const cl::ustring old = root_;
+    // A refused root leaves the old one in place, with its nodes.
+    auto keepOld = cl::MakeScopeGuard([this, old = root_] { root_ = old; });
     root_ = value;
-    try {
-        ApplyRootChange();
-    } catch (...) {
-        root_ = old;
-        throw;
-    }
+    ApplyRootChange();
+    keepOld.Dismiss();
 }
 
 void TbsSkinShellTreeView::SetObjectTypes(TShellObjectTypes value) {
@@ -226,13 +223,8 @@ void TbsSkinShellTreeView::CreateHandleDone() {
 void TbsSkinShellTreeView::ApplyRootChange() {
     if (updating_) return;
     updating_ = true;
-    try {
-        BuildRootNode();
-    } catch (...) {
-        updating_ = false;
-        throw;
-    }
-    updating_ = false;
+    const cl::ScopeGuard done([this] { updating_ = false; });
+    BuildRootNode();
 }
 
 void TbsSkinShellTreeView::BuildRootNode() {

@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/image/Color.h"
+#include "skin/controls/base/MouseHoldLost.h"
 #include "skin/core/bitmaps/BsColor.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
@@ -548,13 +549,6 @@ void TbsSkinScrollBar::LetGo() {
     Repaint();
 }
 
-// The class library drops the press when the mouse goes elsewhere; the
-// bar's own release clears the press after it released the mouse itself.
-void TbsSkinScrollBar::HandleCaptureLost(cl::TMessage& m) {
-    TbsSkinCustomControl::WndProc(m);
-    if (held_ && !ControlState().Contains(cl::csLButtonDown)) LetGo();
-}
-
 // A click on an unfocused focusable bar takes the focus first; it goes no
 // further when the focus did not come.
 bool TbsSkinScrollBar::HandleFocusClick(cl::TMessage& m) {
@@ -575,12 +569,12 @@ void TbsSkinScrollBar::WndProc(cl::TMessage& m) {
     case WM_MOUSEWHEEL:
         HandleWheel(m);
         return;
+    // The bar's own release clears the press after it released the mouse;
+    // any other loss of the hold lets the held part go.
     case WM_CAPTURECHANGED:
-        HandleCaptureLost(m);
-        return;
     case WM_CANCELMODE:
         TbsSkinCustomControl::WndProc(m);
-        if (held_) LetGo();
+        if (held_ && MouseHoldLost(*this, m.Msg)) LetGo();
         return;
     case cl::CM_WANTSPECIALKEY:
         if (canFocused_ && (m.WParam == VK_LEFT || m.WParam == VK_RIGHT || m.WParam == VK_UP || m.WParam == VK_DOWN)) {

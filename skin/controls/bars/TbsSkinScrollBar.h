@@ -136,7 +136,6 @@ private:
     void ChangeActivePart(Part part);
     void ReleaseCaptured(cl::TMouseButton button);
     void LetGo();
-    void HandleCaptureLost(cl::TMessage& m);
     void HandleWheel(cl::TMessage& m);
     bool HandleFocusClick(cl::TMessage& m);
     void Fire(const cl::TNotifyEvent& event) {

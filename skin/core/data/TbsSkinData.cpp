@@ -1,6 +1,7 @@
 #include "skin/core/data/TbsSkinData.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"
@@ -199,15 +200,14 @@ void TbsSkinData::Load(const std::function<void()>& read) {
     ChangeSkinDataProcess = true;
     SendSkinDataMessage(WM_BEFORECHANGESKINDATA);
     ClearAll();
-    try {
-        read();
-    } catch (...) {
-        // The forms were told a change began; they must see it end, on an
-        // empty skin rather than half of one.
+    // The forms were told a change began; they must see it end, on an empty
+    // skin rather than half of one.
+    auto endEmpty = cl::MakeScopeGuard([this] {
         ClearAll();
         FinishChange();
-        throw;
-    }
+    });
+    read();
+    endEmpty.Dismiss();
 }
 
 void TbsSkinData::FinishChange() {

@@ -1,5 +1,6 @@
 #include "skin/core/animation/win/TseAnimationForm.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/Messages.h"
@@ -232,16 +233,13 @@ void TseAnimationForm::ExecuteHide() {
     }
     const cl::TRect bounds = form->BoundsRect();
     UpdateRegion();
-    ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
-    ::Sleep(50);
     std::unique_ptr<TseBitmap> desktop;
-    try {
+    {
+        ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+        const cl::ScopeGuard restoreStyle([handle, exStyle] { ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle); });
+        ::Sleep(50);
         desktop = GrabScreenToSeBitmap(bounds);
-    } catch (...) {
-        ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
-        throw;
     }
-    ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
     hideAnimation_->FreezeControl(form, AtOrigin(bounds), nullptr, region_.Get());
     if (!hideAnimation_->IsControlFrozen()) return;
     hideAnimation_->SetDestImage(std::move(desktop));

@@ -193,6 +193,27 @@ TEST_F(ShellListLinksTest, EachLinkedControlMovesTheOthers) {
     EXPECT_TRUE(cl::AnsiSameText(view->Path(), tree.Path(u"a"))) << "an unlinked tree stays";
 }
 
+// A root that names no folder is refused: the box keeps its root, its entries
+// and the folder it shows, and takes a good root after it.
+TEST_F(ShellListLinksTest, LookInBoxRefusesARootThatNamesNoFolderAndKeepsWhatItShows) {
+    box->SetRoot(tree.Root());
+    box->SetPath(tree.Path(u"a\\b"));
+    const auto entries = [this] {
+        std::vector<ustring> captions;
+        for (int i = 0; i < box->Items().Count(); ++i) captions.push_back(box->Items().Get(i));
+        return captions;
+    };
+    const std::vector<ustring> before = entries();
+    ASSERT_FALSE(before.empty());
+    EXPECT_THROW(box->SetRoot(tree.Path(u"missing")), cl::EInvalidPath);
+    EXPECT_EQ(box->Root(), tree.Root());
+    EXPECT_EQ(entries(), before);
+    EXPECT_TRUE(cl::AnsiSameText(box->Path(), tree.Path(u"a\\b"))) << cl::Utf8Encode(box->Path());
+    box->SetRoot(tree.Path(u"a"));
+    EXPECT_EQ(box->Root(), tree.Path(u"a"));
+    EXPECT_NE(entries(), before);
+}
+
 // Every entry owns a folder object whose level is its indent and whose
 // parent is the folder of the entry it is listed under; a copy of the
 // entries keeps that shape with folders of its own.

@@ -267,6 +267,10 @@ TEST_F(ShellTreeViewTest, RefusedRootKeepsTheOldRootAndItsNodes) {
     EXPECT_THROW(view->SetRoot(tree.Path(u"missing")), cl::EInvalidPath);
     EXPECT_EQ(view->Root(), tree.Root());
     EXPECT_EQ(view->GetFirstNode(), before);
+    // The refusal left the tree ready to take the next root.
+    view->SetRoot(tree.Path(u"a"));
+    ASSERT_NE(view->GetFirstNode(), nullptr);
+    EXPECT_TRUE(cl::AnsiSameText(view->GetFirstNode()->Text(), u"a")) << cl::Utf8Encode(view->GetFirstNode()->Text());
 }
 
 TEST_F(ShellTreeViewTest, WatcherBringsANewFolderIntoTheSelectedNode) {
