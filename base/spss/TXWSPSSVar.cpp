@@ -107,17 +107,17 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
     const bool numbersMatter = FKind == vkNumeric && (FMisList != nullptr || FValList != nullptr);
     counter.ForEachRun(caseSens, [&](cl::ustring_view text, int count) {
         if (FKind == vkString) {
-            rows->AddFreq(cl::ustring(text), count, false, FValList != nullptr ? FValList->ValByText(text) : nullptr);
+            rows->AddFreq(text, count, false, FValList != nullptr ? FValList->ValByText(text) : nullptr);
             return;
         }
         double number = 0;
         const bool isNumber = numbersMatter && cl::TryStrToFloat(text, number);
         if (isNumber && IsMis(number)) {
-            rows->AddFreq(cl::ustring(text), count, true, nullptr);
+            rows->AddFreq(text, count, true, nullptr);
             return;
         }
         const TXWSPSSVal* label = isNumber && FValList != nullptr ? FValList->ValByValue(number) : nullptr;
-        rows->AddFreq(cl::ustring(text), count, false, label);
+        rows->AddFreq(text, count, false, label);
     });
     FFreqList = std::move(rows);
 }

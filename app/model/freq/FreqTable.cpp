@@ -29,7 +29,7 @@ double FreqTable::BarValue(int count, int records) {
 
 cl::ustring FreqTable::BarLabel(const TXWSPSSFreq& row) {
     cl::ustring label = row.FreqLabel();
-    return label.empty() ? row.FFreqValue : label;
+    return label.empty() ? cl::ustring(row.FFreqValue) : label;
 }
 
 cl::ustring FreqTable::ValueCell(const TXWSPSSFreq& row) {

@@ -17,7 +17,9 @@ public:
     // "sysmis" for a missing row, else the label's text, else ''.
     cl::ustring FreqLabel() const;
 
-    cl::ustring FFreqValue;
+    // The text lives in the list that made the row (see TXWSPSSFreqList), as
+    // long as the list does: a copy of the row reads it there too.
+    cl::ustring_view FFreqValue;
     int FFreqCount = 0;
     bool FFreqIsMis = false;
     const TXWSPSSVal* FFreqXWVal = nullptr;

@@ -17,14 +17,19 @@ namespace xw {
 template <class Char>
 class TextChunks {
 public:
-    // The bytes of a block, a text larger than it getting one of its own
-    // size: a little under a power of two, so that the block with the heap's
-    // own header in front stays within one.
+    // The bytes of the first block and of the largest, a text larger than a
+    // block getting one of its own size: each a little under a power of two,
+    // so that the block with the heap's own header in front stays within one.
+    // The blocks double from the first, so that a few short texts, kept as
+    // long as their owner lives, take little.
+    static constexpr std::size_t kFirstChunkBytes = (std::size_t{1} << 12) - 64;
     static constexpr std::size_t kChunkBytes = (std::size_t{1} << 20) - 64;
 
     std::basic_string_view<Char> Add(std::basic_string_view<Char> text) {
         if (chunks_.empty() || chunks_.back().size - chunks_.back().used < text.size()) {
-            const std::size_t size = std::max(kChunkBytes / sizeof(Char), text.size());
+            const std::size_t bytes =
+                chunks_.empty() ? kFirstChunkBytes : std::min(2 * chunks_.back().size * sizeof(Char) + 64, kChunkBytes);
+            const std::size_t size = std::max(bytes / sizeof(Char), text.size());
             chunks_.push_back({std::make_unique_for_overwrite<Char[]>(size), size, 0});
         }
         Chunk& chunk = chunks_.back();

@@ -43,7 +43,7 @@ std::vector<Row> Rows(const TXWSPSSVar& var) {
     std::vector<Row> rows;
     for (int i = 0; i < var.FFreqList->Count(); ++i) {
         const TXWSPSSFreq* freq = var.FFreqList->FreqAt(i);
-        rows.push_back({freq->FFreqValue, freq->FFreqCount, freq->FreqLabel()});
+        rows.push_back({cl::ustring(freq->FFreqValue), freq->FFreqCount, freq->FreqLabel()});
     }
     return rows;
 }

@@ -3,11 +3,14 @@
 #include "base/spss/TXWSPSSMisValue.h"
 #include "base/spss/TXWSPSSValColl.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "base/spss/freq/TXWSPSSFreqList.h"
+#include "classlib/text/StrUtils.h"
 #include "tests/base/spss/SavTestHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 using namespace xw;
 
@@ -175,4 +178,44 @@ TEST(TXWSPSSFreq, LabelOfMissingRowsIsSysmis) {
     auto copy = TXWObject::Copy<TXWSPSSFreq>(rows.FreqAt(1));
     EXPECT_EQ(copy->FFreqXWVal, &label);
     EXPECT_EQ(copy->FFreqCount, 2);
+}
+
+// Rows and their texts are kept in blocks of the list's own: as the list
+// grows past many blocks, and past a text larger than a block, every row
+// stays where it was made and keeps its text.
+TEST(TXWSPSSFreqList, RowsStayInPlaceWithTheirTextsAsTheListGrows) {
+    TXWSPSSVal label(1, u"One");
+    TXWSPSSFreqList rows;
+    const auto text = [](int i) { return cl::ustring(static_cast<size_t>(i % 40), u'x') + cl::IntToStr(i); };
+    const cl::ustring huge(size_t{1} << 20, u'h');
+    constexpr int kRows = 70000;
+    std::vector<const TXWSPSSFreq*> made;
+    for (int i = 0; i < kRows; ++i) {
+        made.push_back(rows.AddFreq(i == kRows / 2 ? cl::ustring_view(huge) : text(i), i, i % 7 == 0,
+                                    i % 3 == 0 ? &label : nullptr));
+    }
+    ASSERT_EQ(rows.Count(), kRows);
+    for (int i = 0; i < kRows; ++i) {
+        const TXWSPSSFreq* row = rows.FreqAt(i);
+        ASSERT_EQ(row, made[static_cast<size_t>(i)]) << i;
+        ASSERT_EQ(row->FFreqValue, i == kRows / 2 ? huge : text(i)) << i;
+        ASSERT_EQ(row->FFreqCount, i) << i;
+        ASSERT_EQ(row->FFreqIsMis, i % 7 == 0) << i;
+        ASSERT_EQ(row->FFreqXWVal, i % 3 == 0 ? &label : nullptr) << i;
+    }
+}
+
+TEST(TXWSPSSFreqList, CopyKeepsItsRowsAfterTheSourceIsGone) {
+    TXWSPSSVal label(9, u"Refused");
+    auto rows = std::make_unique<TXWSPSSFreqList>();
+    rows->AddFreq(u"9 ", 3, true, &label);
+    rows->AddFreq(u"a longer value text", 2, false, nullptr);
+    auto copy = TXWObject::Copy<TXWSPSSFreqList>(rows.get());
+    rows.reset();
+    ASSERT_EQ(copy->Count(), 2);
+    EXPECT_EQ(copy->FreqAt(0)->FFreqValue, u"9 ");
+    EXPECT_EQ(copy->FreqAt(0)->FreqLabel(), u"sysmis");
+    EXPECT_EQ(copy->FreqAt(1)->FFreqValue, u"a longer value text");
+    EXPECT_EQ(copy->FreqAt(1)->FFreqCount, 2);
+    EXPECT_EQ(copy->FreqAt(1)->FFreqXWVal, nullptr);
 }
