@@ -183,7 +183,7 @@ void TbsSkinFileListBox::SelectFileName(const cl::ustring& name) {
 
 void TbsSkinFileListBox::ApplyFilePath(const cl::ustring& editText) {
     if (editText.empty() || cl::AnsiSameText(editText, SelectedFilePath())) return;
-    const EditedPath parts = SplitEditedPath(editText);
+    const EditedPath parts = SplitEditPath(editText);
     // A typed folder name without a wild card is entered like a folder part.
     cl::ustring folderPart = parts.FolderPart;
     cl::ustring filePart = parts.FilePart;

@@ -43,6 +43,10 @@ public:
     // The class library's cancel mode reached the edit: a press elsewhere on
     // the form, on the control named.
     std::function<void(cl::TControl* pressed)> OnEditCancelMode;
+    // Declared for the descendants' designers; the edit itself raises
+    // neither (the number edits step through their own up and down events).
+    std::function<void(cl::TObject* sender)> OnUp;
+    std::function<void(cl::TObject* sender)> OnDown;
 
     // The context menu's commands as they stand now.
     std::vector<SkinMenuItem> ContextMenuItems();

@@ -74,7 +74,7 @@ cl::ustring FileListEntryText(cl::ustring_view name, std::uint32_t attributes, T
     return cl::ustring(name);
 }
 
-EditedPath SplitEditedPath(cl::ustring_view text) {
+EditedPath SplitEditPath(cl::ustring_view text) {
     if (text.size() >= 2 && text.front() == u'[' && text.back() == u']')
         return {cl::ustring(text.substr(1, text.size() - 2)), {}};
     const std::size_t cut = text.find_last_of(u"\\:");

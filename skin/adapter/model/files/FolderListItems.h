@@ -54,7 +54,7 @@ struct EditedPath {
 
     bool operator==(const EditedPath&) const = default;
 };
-EditedPath SplitEditedPath(cl::ustring_view text);
+EditedPath SplitEditPath(cl::ustring_view text);
 bool HasWildCard(cl::ustring_view text) noexcept;
 
 } // namespace skinadapter

@@ -75,7 +75,7 @@ TEST(FolderListItems, TypedTextSplitsIntoFolderAndFileParts) {
         {u"C:\\d\\e\\", {u"C:\\d\\e", u""}},
         {u"C:x", {u"C:", u"x"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(SplitEditedPath(c.text), c.parts);
+    for (const Case& c : cases) EXPECT_EQ(SplitEditPath(c.text), c.parts);
     EXPECT_TRUE(HasWildCard(u"a?.sav"));
     EXPECT_FALSE(HasWildCard(u"a.sav"));
 }
