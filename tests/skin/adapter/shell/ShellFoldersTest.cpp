@@ -271,7 +271,7 @@ TEST(ShellChildrenTest, ChildrenComeInTheShellsOwnOrder) {
         const std::vector<skinadapter::ShellItem> children =
             ShellChildren(id.Get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS);
         ASSERT_EQ(children.size(), 21u);
-        const ComRef<IShellFolder> shell = BindShellFolder(id.Get());
+        const cl::ComRef<IShellFolder> shell = BindShellFolder(id.Get());
         ASSERT_TRUE(shell);
         for (std::size_t i = 0; i < children.size(); ++i) {
             SCOPED_TRACE(cl::Utf8Encode(children[i].Name));
