@@ -96,8 +96,8 @@ int Run(int argc, char** argv) {
         cl::DeleteFile(cl::ChangeFileExt(spss.FSAVFileName, u".###"));
         for (int i = 0; i < var->FFreqList->Count(); ++i) {
             const TXWSPSSFreq* row = var->FFreqList->FreqAt(i);
-            std::cout << '[' << Out(cl::ustring(row->FFreqValue)) << "]\t" << row->FFreqCount << '\t' << Out(row->FreqLabel())
-                      << '\n';
+            std::cout << '[' << Out(cl::ustring(row->FFreqValue)) << "]\t" << row->FFreqCount << '\t'
+                      << Out(row->FreqLabel()) << '\n';
         }
         return 0;
     }

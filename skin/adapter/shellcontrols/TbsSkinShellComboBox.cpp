@@ -6,9 +6,9 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/text/StrUtils.h"
-#include "skin/adapter/shellcontrols/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
+#include "skin/adapter/shellcontrols/ShellControlLink.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
 

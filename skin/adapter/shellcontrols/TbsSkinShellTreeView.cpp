@@ -6,11 +6,11 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
-#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
-#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
-#include "skin/adapter/shellcontrols/ShellControlLink.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/TbsShellChangeNotifier.h"
+#include "skin/adapter/shellcontrols/ShellControlLink.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 
 #include <shellapi.h>
 #include <shlobj.h>

@@ -299,10 +299,10 @@ TEST_F(PaintEdgeCasesTest, ACellIsEmptyUntilTheApplicationSaysItHoldsSomething) 
         bool handlerSets;
         bool empty;
     };
-    for (const Case& c : {Case{"no handler", false, false, false, true},
-                          Case{"handler leaves the preset", true, false, false, true},
-                          Case{"handler says it holds something", true, false, true, false},
-                          Case{"handler says empty", true, true, true, true}}) {
+    for (const Case& c :
+         {Case{"no handler", false, false, false, true}, Case{"handler leaves the preset", true, false, false, true},
+          Case{"handler says it holds something", true, false, true, false},
+          Case{"handler says empty", true, true, true, true}}) {
         SCOPED_TRACE(c.name);
         BandTree& tree = MakeTree();
         if (c.assigned)
