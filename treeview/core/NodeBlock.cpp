@@ -1,6 +1,7 @@
 #include "treeview/core/NodeBlock.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace tv {
@@ -11,7 +12,7 @@ namespace {
 // record aligned as the block itself is.
 constexpr std::size_t kAlignment = alignof(std::max_align_t);
 constexpr std::size_t kPrefix = (sizeof(NodeBlock*) + kAlignment - 1) / kAlignment * kAlignment;
-constexpr std::size_t kHeader = (sizeof(std::size_t) * 2 + kAlignment - 1) / kAlignment * kAlignment;
+constexpr std::size_t kHeader = (sizeof(NodeBlock) + kAlignment - 1) / kAlignment * kAlignment;
 
 std::size_t AlignUp(std::size_t size) {
     return (size + kAlignment - 1) / kAlignment * kAlignment;
@@ -24,13 +25,27 @@ NodeBlock*& OwnerOf(void* record) {
 } // namespace
 
 NodeBlock& NodeBlock::New(std::size_t size, std::size_t count) {
+    NodeBlock& block = Reserve(size, count);
+    block.Prepare();
+    return block;
+}
+
+NodeBlock& NodeBlock::Reserve(std::size_t size, std::size_t count) {
     if (count == 0 || count > kMaxRecords) throw std::bad_alloc();
     const std::size_t stride = kPrefix + AlignUp(size);
-    void* memory = std::calloc(1, kHeader + count * stride);
+    void* memory = std::malloc(kHeader + count * stride);
     if (memory == nullptr) throw std::bad_alloc();
-    auto* block = new (memory) NodeBlock(stride, count);
-    for (std::size_t i = 0; i < count; ++i) OwnerOf(block->Record(i)) = block;
-    return *block;
+    return *new (memory) NodeBlock(stride, count);
+}
+
+void NodeBlock::Prepare() {
+    std::memset(reinterpret_cast<char*>(this) + kHeader, 0, count_ * stride_);
+    for (std::size_t i = 0; i < count_; ++i) OwnerOf(Record(i)) = this;
+}
+
+void NodeBlock::Discard(NodeBlock& block) {
+    block.~NodeBlock();
+    std::free(&block);
 }
 
 void* NodeBlock::Record(std::size_t index) {

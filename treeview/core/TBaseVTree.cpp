@@ -4,6 +4,7 @@
 
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
+#include "classlib/sys/ParallelParts.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/core/NodeBlock.h"
 #include "treeview/core/VTWorkerThread.h"
@@ -35,6 +36,10 @@ std::size_t AlignToPointer(std::size_t size) {
 void FreeNodeBlock(PVNode node) {
     NodeBlock::Free(node);
 }
+
+// Fewer blocks than this for each thread are made on the calling thread
+// faster than other threads take to start on them.
+constexpr std::size_t kLeastBlocksPerThread = 2;
 
 } // namespace
 
@@ -293,6 +298,58 @@ bool TBaseVTree::AutoSortPending() const {
     return options_->AutoOptions().Contains(toAutoSort) && header_->SortColumn() > InvalidColumn;
 }
 
+// The records are made in blocks, all of them first; then each block's
+// records are zeroed, made nodes and linked to their neighbours, the blocks
+// on several threads at once when there are many (see NodeBlock::Reserve);
+// last the new list is joined to the children there were. A block that
+// cannot be had leaves the node as it was.
+std::int64_t TBaseVTree::AppendChildRecords(PVNode node, std::uint32_t firstIndex, std::uint32_t added) {
+    const std::size_t recordSize = NodeRecordSize();
+    std::vector<NodeBlock*> blocks;
+    blocks.reserve((added + NodeBlock::kMaxRecords - 1) / NodeBlock::kMaxRecords);
+    try {
+        for (std::size_t made = 0; made < added; made += blocks.back()->Count())
+            blocks.push_back(
+                &NodeBlock::Reserve(recordSize, std::min<std::size_t>(added - made, NodeBlock::kMaxRecords)));
+    } catch (...) {
+        for (NodeBlock* block : blocks) NodeBlock::Discard(*block);
+        throw;
+    }
+    const auto first = [&](std::size_t b) { return static_cast<PVNode>(blocks[b]->Record(0)); };
+    const auto last = [&](std::size_t b) { return static_cast<PVNode>(blocks[b]->Record(blocks[b]->Count() - 1)); };
+    PVNode before = node->LastChild;
+    cl::RunInParts(blocks.size(), cl::PartsFor(blocks.size(), kLeastBlocksPerThread),
+                   [&](std::size_t, std::size_t begin, std::size_t end) {
+                       for (std::size_t b = begin; b < end; ++b)
+                           PrepareChildRecords(
+                               *blocks[b], node, firstIndex + static_cast<std::uint32_t>(b * NodeBlock::kMaxRecords),
+                               b == 0 ? before : last(b - 1), b + 1 < blocks.size() ? first(b + 1) : nullptr);
+                   });
+    if (before != nullptr)
+        before->NextSibling = first(0);
+    else
+        node->FirstChild = first(0);
+    node->LastChild = last(blocks.size() - 1);
+    node->ChildCount += added;
+    return static_cast<std::int64_t>(added) * static_cast<std::uint16_t>(defaultNodeHeight_);
+}
+
+// The block's records made the children from index on of node, each linked to
+// the next, the first to prev and the last to next.
+void TBaseVTree::PrepareChildRecords(NodeBlock& block, PVNode node, std::uint32_t index, PVNode prev,
+                                     PVNode next) const {
+    block.Prepare();
+    for (std::size_t i = 0; i < block.Count(); ++i) {
+        PVNode child = InitNodeRecord(block.Record(i));
+        child->StoredIndex = index++;
+        child->Parent = node;
+        child->PrevSibling = prev;
+        if (prev != nullptr && i > 0) prev->NextSibling = child;
+        prev = child;
+    }
+    prev->NextSibling = next;
+}
+
 void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
     if (options_->MiscOptions().Contains(toReadOnly)) return;
     RefuseWhileSorting();
@@ -310,25 +367,7 @@ void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
         if (node->LastChild == nullptr) node->States.Include(vsHasChildren);
         node->States -= {vsAllChildrenHidden, vsHeightMeasured};
         const std::uint32_t added = newCount - node->ChildCount;
-        std::int64_t addedHeight = 0;
-        const std::size_t recordSize = NodeRecordSize();
-        NodeBlock* block = nullptr;
-        for (std::uint32_t i = 0; i < added; ++i) {
-            const std::size_t inBlock = i % NodeBlock::kMaxRecords;
-            if (inBlock == 0)
-                block = &NodeBlock::New(recordSize, std::min<std::size_t>(added - i, NodeBlock::kMaxRecords));
-            PVNode child = InitNodeRecord(block->Record(inBlock));
-            child->StoredIndex = index++;
-            child->Parent = node;
-            child->PrevSibling = node->LastChild;
-            if (node->LastChild != nullptr)
-                node->LastChild->NextSibling = child;
-            else
-                node->FirstChild = child;
-            node->LastChild = child;
-            ++node->ChildCount;
-            addedHeight += child->NodeHeight;
-        }
+        const std::int64_t addedHeight = AppendChildRecords(node, index, added);
         if (node->States.Contains(vsExpanded)) {
             PropagateTotalHeight(node, addedHeight, true);
             if (IsNodeFullyVisible(node)) visibleCount_ += added;

@@ -31,6 +31,7 @@ namespace tv {
 class TVTHeader;
 
 class TBaseVTree;
+class NodeBlock;
 class TWorkerThread;
 
 // One entry of the position cache: a visible node and the top of its row in
@@ -482,6 +483,10 @@ protected:
     void ChangeNodeHeight(PVNode node, std::uint32_t value);
     void ChangeNodeCheckState(PVNode node, TCheckState value);
     PVNode NewNodeRecord();
+    // Appends added fresh children to node, numbered from firstIndex, and
+    // gives the height they add.
+    std::int64_t AppendChildRecords(PVNode node, std::uint32_t firstIndex, std::uint32_t added);
+    void PrepareChildRecords(NodeBlock& block, PVNode node, std::uint32_t index, PVNode prev, PVNode next) const;
     // The bytes of a node's record with the internal and the caller's data.
     std::size_t NodeRecordSize();
     // A zeroed record made a fresh, visible, closed node.
