@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <string_view>
 
@@ -222,33 +223,32 @@ int FrequencyCounter::CountOf(size_t index) const {
 // system, whose every page costs a fault on first touch.
 void FrequencyCounter::ForEachRun(bool caseSens, const RunSink& sink) const {
     const size_t count = FieldCount();
-    std::vector<cl::ustring_view> texts(count);
-    std::vector<size_t> order(count);
-    std::iota(order.begin(), order.end(), size_t{0});
+    const auto texts = std::make_unique_for_overwrite<TextRef<char16_t>[]>(count);
+    const auto order = std::make_unique_for_overwrite<size_t[]>(count);
     const size_t parts = cl::PartsFor(count, kLeastValuesPerPart);
     std::vector<TextChunks<char16_t>> textBuffers(parts);
-    SortByCollation(texts, textBuffers, order);
-    GiveRuns(order, texts, caseSens, sink);
+    SortByCollation(Texts(texts.get(), count), textBuffers, Order(order.get(), count));
+    GiveRuns(Order(order.get(), count), Texts(texts.get(), count), caseSens, sink);
 }
 
-void FrequencyCounter::SortByCollation(std::vector<cl::ustring_view>& texts,
-                                       std::vector<TextChunks<char16_t>>& textBuffers,
-                                       std::vector<size_t>& order) const {
+void FrequencyCounter::SortByCollation(Texts texts, std::vector<TextChunks<char16_t>>& textBuffers, Order order) const {
     const size_t count = order.size();
     const size_t parts = textBuffers.size();
-    std::vector<std::string_view> keys(count);
+    const auto keys = std::make_unique_for_overwrite<TextRef<char>[]>(count);
     const auto before = [&](size_t a, size_t b) {
-        if (const int byKey = CompareCollationKeys(keys[a], keys[b]); byKey != 0) return byKey < 0;
-        const int byText = cl::CollateFrequencyText(texts[a], texts[b]);
+        if (const int byKey = CompareCollationKeys(keys[a].View(), keys[b].View()); byKey != 0) return byKey < 0;
+        const int byText = cl::CollateFrequencyText(texts[a].View(), texts[b].View());
         return byText != 0 ? byText < 0 : CountOf(a) < CountOf(b);
     };
     std::vector<TextChunks<char>> keyBuffers(parts);
     const cl::CodePage& codePage = cl::CodePage::System();
     cl::RunInParts(count, parts, [&](size_t part, size_t begin, size_t end) {
+        const auto from = order.begin() + static_cast<std::ptrdiff_t>(begin);
+        const auto to = order.begin() + static_cast<std::ptrdiff_t>(end);
+        std::iota(from, to, begin);
         MakeTexts(begin, end, codePage, textBuffers[part], texts);
-        MakeKeys(begin, end, texts, keyBuffers[part], keys);
-        std::sort(order.begin() + static_cast<std::ptrdiff_t>(begin), order.begin() + static_cast<std::ptrdiff_t>(end),
-                  before);
+        MakeKeys(begin, end, texts, keyBuffers[part], std::span<TextRef<char>>(keys.get(), count));
+        std::sort(from, to, before);
     });
     for (size_t width = 1; width < parts; width *= 2) {
         const size_t pairs = (parts + 2 * width - 1) / (2 * width);
@@ -262,39 +262,41 @@ void FrequencyCounter::SortByCollation(std::vector<cl::ustring_view>& texts,
     }
 }
 
-void FrequencyCounter::GiveRuns(const std::vector<size_t>& order, const std::vector<cl::ustring_view>& texts,
-                                bool caseSens, const RunSink& sink) const {
+void FrequencyCounter::GiveRuns(Order order, Texts texts, bool caseSens, const RunSink& sink) const {
     if (order.empty()) return;
     size_t first = order.front();
     int count = 0;
     for (size_t i : order) {
-        const bool joins = caseSens ? texts[first] == texts[i] : cl::SameText(texts[first], texts[i]);
+        const cl::ustring_view text = texts[i].View();
+        const bool joins = caseSens ? texts[first].View() == text : cl::SameText(texts[first].View(), text);
         if (!joins) {
-            sink(texts[first], count);
+            sink(texts[first].View(), count);
             first = i;
             count = 0;
         }
         count += CountOf(i);
     }
-    sink(texts[first], count);
+    sink(texts[first].View(), count);
 }
 
 void FrequencyCounter::MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, TextChunks<char16_t>& buffer,
-                                 std::vector<cl::ustring_view>& texts) const {
+                                 Texts texts) const {
     cl::ustring text;
     for (size_t i = begin; i < end; ++i) {
         WidenText(Field(i), codePage, text);
-        texts[i] = buffer.Add(text);
+        const cl::ustring_view kept = buffer.Add(text);
+        texts[i] = {kept.data(), kept.size()};
     }
 }
 
-void FrequencyCounter::MakeKeys(size_t begin, size_t end, const std::vector<cl::ustring_view>& texts,
-                                TextChunks<char>& buffer, std::vector<std::string_view>& keys) {
+void FrequencyCounter::MakeKeys(size_t begin, size_t end, Texts texts, TextChunks<char>& buffer,
+                                std::span<TextRef<char>> keys) {
     std::string key;
     for (size_t i = begin; i < end; ++i) {
         key.clear();
-        cl::AppendFrequencyTextKey(texts[i], key);
-        keys[i] = buffer.Add(key);
+        cl::AppendFrequencyTextKey(texts[i].View(), key);
+        const std::string_view kept = buffer.Add(key);
+        keys[i] = {kept.data(), kept.size()};
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,20 +63,32 @@ private:
     std::string_view Field(size_t index) const;
     int CountOf(size_t index) const;
 
+    // A text kept in a buffer of texts, trivially made: the arrays of many
+    // thousands of them are left unwritten until each part of the work fills
+    // its own share on its own thread (the first touch of fresh memory costs a
+    // page fault for each page, which one thread would take one by one).
+    template <class Char>
+    struct TextRef {
+        const Char* data;
+        size_t size;
+
+        std::basic_string_view<Char> View() const { return {data, size}; }
+    };
+    using Texts = std::span<TextRef<char16_t>>;
+    using Order = std::span<size_t>;
+
     // The fields' texts made into textBuffers (one for each part of the
-    // work), texts[i] each one's, and order sorted by their collation; the
-    // keys it sorts by live only as long as the sort.
-    void SortByCollation(std::vector<cl::ustring_view>& texts, std::vector<TextChunks<char16_t>>& textBuffers,
-                         std::vector<size_t>& order) const;
+    // work), texts[i] each one's, and order made and sorted by their
+    // collation; the keys it sorts by live only as long as the sort.
+    void SortByCollation(Texts texts, std::vector<TextChunks<char16_t>>& textBuffers, Order order) const;
     // Each run of equal texts in order to sink, with the sum of its counts.
-    void GiveRuns(const std::vector<size_t>& order, const std::vector<cl::ustring_view>& texts, bool caseSens,
-                  const RunSink& sink) const;
+    void GiveRuns(Order order, Texts texts, bool caseSens, const RunSink& sink) const;
     // The texts of fields [begin, end) kept in buffer, texts[i] each one's.
     void MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, TextChunks<char16_t>& buffer,
-                   std::vector<cl::ustring_view>& texts) const;
+                   Texts texts) const;
     // Their collation keys likewise.
-    static void MakeKeys(size_t begin, size_t end, const std::vector<cl::ustring_view>& texts, TextChunks<char>& buffer,
-                         std::vector<std::string_view>& keys);
+    static void MakeKeys(size_t begin, size_t end, Texts texts, TextChunks<char>& buffer,
+                         std::span<TextRef<char>> keys);
 
     size_t offset_;
     size_t size_;
