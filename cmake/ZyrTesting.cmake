@@ -101,6 +101,6 @@ function(zyr_add_test name)
   zyr_add_program_test(${name} ${name} SHARDS "${ARG_SHARDS}")
   if(ARG_LOCALE_TWICE AND ZYR_WINDOWS)
     zyr_add_program_test(${name} ${name}.pl SHARDS "${ARG_SHARDS}" ENVIRONMENT
-      "LC_ALL=pl_PL.UTF-8;ZYR_WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix-pl")
+      "LC_ALL=pl_PL.UTF-8")
   endif()
 endfunction()
