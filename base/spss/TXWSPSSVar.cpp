@@ -102,6 +102,7 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
     FrequencyCounter counter(FPos, FSizeLong);
     counter.CountFile(datFileName);
     auto rows = std::make_unique<TXWSPSSFreqList>();
+    rows->Reserve(counter.DistinctCount());
     // A value's number matters only to a missing-value or label list: without
     // them none is read, of as many values as there are cases.
     const bool numbersMatter = FKind == vkNumeric && (FMisList != nullptr || FValList != nullptr);

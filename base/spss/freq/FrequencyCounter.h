@@ -42,6 +42,8 @@ public:
     // once, the full collation only between texts of equal keys. Equal texts
     // counted in different parts of the file come as one row.
     void ForEachRun(bool caseSens, const RunSink& sink) const;
+    // The distinct texts counted: as many rows as ForEachRun gives at most.
+    size_t DistinctCount() const { return FieldCount(); }
 
 private:
     // The fields counted by the parts, side by side: index i of all of them

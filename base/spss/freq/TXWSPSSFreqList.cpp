@@ -1,5 +1,7 @@
 #include "base/spss/freq/TXWSPSSFreqList.h"
 
+#include "classlib/sys/ParallelParts.h"
+
 #include <algorithm>
 
 namespace xw {
@@ -8,6 +10,9 @@ namespace {
 
 constexpr size_t kFirstBlockRows = 16;
 constexpr size_t kMostBlockRows = 8192;
+// Fewer blocks than this a thread are made faster on the calling thread than
+// other threads take to start.
+constexpr size_t kLeastBlocksPerPart = 2;
 
 } // namespace
 
@@ -19,11 +24,24 @@ TXWSPSSFreqList::TXWSPSSFreqList(const TXWSPSSFreqList& source) : TXWObjectList(
 }
 
 TXWSPSSFreq& TXWSPSSFreqList::NewRow() {
-    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
-        const size_t rows = blocks_.empty() ? kFirstBlockRows : std::min(2 * blocks_.back().capacity(), kMostBlockRows);
-        blocks_.emplace_back().reserve(rows);
+    while (current_ < blocks_.size() && blocks_[current_].used == blocks_[current_].rows.size()) ++current_;
+    if (current_ == blocks_.size()) {
+        const size_t rows =
+            blocks_.empty() ? kFirstBlockRows : std::min(2 * blocks_.back().rows.size(), kMostBlockRows);
+        blocks_.emplace_back().rows.resize(rows);
     }
-    return blocks_.back().emplace_back();
+    RowBlock& block = blocks_[current_];
+    return block.rows[block.used++];
+}
+
+void TXWSPSSFreqList::Reserve(size_t rows) {
+    const size_t first = blocks_.size();
+    const size_t count = (rows + kMostBlockRows - 1) / kMostBlockRows;
+    blocks_.resize(first + count);
+    cl::RunInParts(count, cl::PartsFor(count, kLeastBlocksPerPart), [&](size_t, size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            blocks_[first + i].rows.resize(std::min(kMostBlockRows, rows - i * kMostBlockRows));
+    });
 }
 
 TXWSPSSFreq* TXWSPSSFreqList::AddFreq(cl::ustring_view freqValue, int count, bool isMis, const TXWSPSSVal* val) {

@@ -26,18 +26,30 @@ public:
     TXWSPSSFreq* FreqAt(int index) const { return static_cast<TXWSPSSFreq*>(CheckedAt(index)); }
     // The row keeps a copy of freqValue.
     TXWSPSSFreq* AddFreq(cl::ustring_view freqValue, int count, bool isMis, const TXWSPSSVal* val);
+    // Makes room for as many rows ahead, the blocks made on several threads
+    // at once: the first touch of fresh memory costs a page fault for each
+    // page, which AddFreq would take one by one for hundreds of thousands of
+    // rows.
+    void Reserve(size_t rows);
 
     int Add(TXWObject* item) = delete;
     int Add(std::unique_ptr<TXWObject> item) = delete;
     void Insert(int index, TXWObject* item) = delete;
 
 private:
+    // The next row made ahead, the next block made when there is none.
     TXWSPSSFreq& NewRow();
 
-    // Each block is reserved once and never grows past it, so its rows stay
-    // where they are; the blocks double in size up to a limit, so that the
-    // few rows of a coded variable take little.
-    std::vector<std::vector<TXWSPSSFreq>> blocks_;
+    // Each block's rows are made with it and it never grows, so they stay
+    // where they are; AddFreq takes them in order. The blocks double in size
+    // up to a limit, so that the few rows of a coded variable take little.
+    struct RowBlock {
+        std::vector<TXWSPSSFreq> rows;
+        size_t used = 0;
+    };
+    std::vector<RowBlock> blocks_;
+    // The first block that may have rows left.
+    size_t current_ = 0;
     TextChunks<char16_t> texts_;
 };
 

@@ -182,26 +182,31 @@ TEST(TXWSPSSFreq, LabelOfMissingRowsIsSysmis) {
 
 // Rows and their texts are kept in blocks of the list's own: as the list
 // grows past many blocks, and past a text larger than a block, every row
-// stays where it was made and keeps its text.
+// stays where it was made and keeps its text, whether no room, less, as much
+// or more was reserved ahead.
 TEST(TXWSPSSFreqList, RowsStayInPlaceWithTheirTextsAsTheListGrows) {
     TXWSPSSVal label(1, u"One");
-    TXWSPSSFreqList rows;
     const auto text = [](int i) { return cl::ustring(static_cast<size_t>(i % 40), u'x') + cl::IntToStr(i); };
     const cl::ustring huge(size_t{1} << 20, u'h');
     constexpr int kRows = 70000;
-    std::vector<const TXWSPSSFreq*> made;
-    for (int i = 0; i < kRows; ++i) {
-        made.push_back(rows.AddFreq(i == kRows / 2 ? cl::ustring_view(huge) : text(i), i, i % 7 == 0,
-                                    i % 3 == 0 ? &label : nullptr));
-    }
-    ASSERT_EQ(rows.Count(), kRows);
-    for (int i = 0; i < kRows; ++i) {
-        const TXWSPSSFreq* row = rows.FreqAt(i);
-        ASSERT_EQ(row, made[static_cast<size_t>(i)]) << i;
-        ASSERT_EQ(row->FFreqValue, i == kRows / 2 ? huge : text(i)) << i;
-        ASSERT_EQ(row->FFreqCount, i) << i;
-        ASSERT_EQ(row->FFreqIsMis, i % 7 == 0) << i;
-        ASSERT_EQ(row->FFreqXWVal, i % 3 == 0 ? &label : nullptr) << i;
+    for (const size_t reserved : {size_t{0}, size_t{kRows / 2}, size_t{kRows}, size_t{2 * kRows}}) {
+        SCOPED_TRACE(reserved);
+        TXWSPSSFreqList rows;
+        rows.Reserve(reserved);
+        std::vector<const TXWSPSSFreq*> made;
+        for (int i = 0; i < kRows; ++i) {
+            made.push_back(rows.AddFreq(i == kRows / 2 ? cl::ustring_view(huge) : text(i), i, i % 7 == 0,
+                                        i % 3 == 0 ? &label : nullptr));
+        }
+        ASSERT_EQ(rows.Count(), kRows);
+        for (int i = 0; i < kRows; ++i) {
+            const TXWSPSSFreq* row = rows.FreqAt(i);
+            ASSERT_EQ(row, made[static_cast<size_t>(i)]) << i;
+            ASSERT_EQ(row->FFreqValue, i == kRows / 2 ? huge : text(i)) << i;
+            ASSERT_EQ(row->FFreqCount, i) << i;
+            ASSERT_EQ(row->FFreqIsMis, i % 7 == 0) << i;
+            ASSERT_EQ(row->FFreqXWVal, i % 3 == 0 ? &label : nullptr) << i;
+        }
     }
 }
 
