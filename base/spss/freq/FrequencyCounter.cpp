@@ -218,9 +218,7 @@ int FrequencyCounter::CountOf(size_t index) const {
 // takes a lock for each, which threads then queue for); the sorted shares are
 // merged in pairs, the pairs of one round at once. The rows are given straight
 // from the sorted order, each run of equal texts once, after the keys are
-// gone: the rows of a first count of many values then take the keys' memory,
-// which the process has used already, rather than memory fresh from the
-// system, whose every page costs a fault on first touch.
+// gone.
 void FrequencyCounter::ForEachRun(bool caseSens, const RunSink& sink) const {
     const size_t count = FieldCount();
     const auto texts = std::make_unique_for_overwrite<TextRef<char16_t>[]>(count);
