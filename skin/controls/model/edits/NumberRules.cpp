@@ -2,12 +2,22 @@
 
 #include "classlib/text/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace skinmodel {
 
+namespace {
+
+// An integer box gives its value to 32-bit fields.
+constexpr double kLowestInteger = -2147483648.0;
+constexpr double kHighestInteger = 2147483647.0;
+
+} // namespace
+
 double NumberRules::CheckValue(double value) const noexcept {
+    if (ValueType == TbsValueType::vtInteger) value = std::clamp(value, kLowestInteger, kHighestInteger);
     if (MaxValue == MinValue) return value;
     if (value < MinValue) return MinValue;
     if (value > MaxValue) return MaxValue;
@@ -39,11 +49,6 @@ bool NumberRules::IsNumText(cl::ustring_view text) const noexcept {
 }
 
 std::optional<double> NumberRules::Parse(cl::ustring_view text) const noexcept {
-    if (ValueType == TbsValueType::vtInteger) {
-        int value = 0;
-        if (!cl::TryStrToInt(text, value)) return std::nullopt;
-        return value;
-    }
     cl::FormatSettings settings;
     settings.DecimalSeparator = Separator;
     double value = 0;

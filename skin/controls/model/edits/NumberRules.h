@@ -19,7 +19,9 @@ struct NumberRules {
     double MaxValue = 0;
     char16_t Separator = u'.';
 
-    // The minimum is tested first, so an inverted pair yields the maximum.
+    // An integer is brought into the 32-bit range first, so that the box never
+    // shows digits its value does not hold. The minimum is tested first, so an
+    // inverted pair yields the maximum.
     double CheckValue(double value) const noexcept;
     // Float: fixed-point with Decimal decimals (15 significant digits);
     // integer: the nearest integer, halves to even.
@@ -27,9 +29,10 @@ struct NumberRules {
     // Digits, at most one leading "-", in float mode at most one separator
     // that is not the first character; empty text and a lone "-" are not.
     bool IsNumText(cl::ustring_view text) const noexcept;
-    // The worth of a text IsNumText accepts. Nothing for what still is no
-    // number: an integer beyond 32 bits, a float with no digit ("-" and a
-    // separator), a float beyond the double range.
+    // The worth of a text IsNumText accepts, an integer beyond 32 bits too
+    // (CheckValue brings it into range). Nothing for what still is no number:
+    // a float with no digit ("-" and a separator), a value beyond the double
+    // range.
     std::optional<double> Parse(cl::ustring_view text) const noexcept;
     // Typed text p, checked to v, is rewritten at once only when no further
     // typing can bring it into range: with limits 10..50, "3" may still become

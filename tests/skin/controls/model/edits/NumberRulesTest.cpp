@@ -38,8 +38,9 @@ TEST(NumberRules, TextToValue) {
         {"separator in integer mode", Rules(vtInteger), u"1.5", false, std::nullopt},
         {"largest 32-bit integer", Rules(vtInteger), u"2147483647", true, 2147483647.0},
         {"smallest 32-bit integer", Rules(vtInteger), u"-2147483648", true, -2147483648.0},
-        {"beyond 32 bits is no number", Rules(vtInteger), u"2147483648", true, std::nullopt},
-        {"far beyond 32 bits", Rules(vtInteger), u"99999999999999999999", true, std::nullopt},
+        // Worth what it says; the check brings it into the 32-bit range.
+        {"beyond 32 bits is worth its digits", Rules(vtInteger), u"2147483648", true, 2147483648.0},
+        {"far beyond 32 bits", Rules(vtInteger), u"99999999999999999999", true, 99999999999999999999.0},
         {"float with the locale's comma", Rules(vtFloat, 0, 0, u','), u"1,25", true, 1.25},
         {"full stop under a comma locale", Rules(vtFloat, 0, 0, u','), u"1.25", false, std::nullopt},
         {"separator first", Rules(vtFloat), u".5", false, std::nullopt},
@@ -69,6 +70,10 @@ TEST(NumberRules, CheckAndFormat) {
     NumberRules twoDecimalsComma = Rules(vtFloat, 0, 0, u',');
     const Case cases[] = {
         {"no limits", Rules(vtInteger), -5, -5, u"-5"},
+        // An integer box holds 32 bits: what it shows is what its value is.
+        {"beyond 32 bits up", Rules(vtInteger), 99950000995.0, 2147483647, u"2147483647"},
+        {"beyond 32 bits down", Rules(vtInteger), -99950000995.0, -2147483648.0, u"-2147483648"},
+        {"beyond 32 bits within wider limits", Rules(vtInteger, 0, 1e12), 99950000995.0, 2147483647, u"2147483647"},
         {"below the minimum", Rules(vtInteger, 10, 50), 3, 10, u"10"},
         {"above the maximum", Rules(vtInteger, 10, 50), 60, 50, u"50"},
         {"inverted limits: minimum first, then maximum", Rules(vtInteger, 5, 0), 3, 5, u"5"},

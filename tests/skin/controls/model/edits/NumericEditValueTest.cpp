@@ -50,7 +50,18 @@ TEST(NumericEditValue, TypingAndLeaving) {
          7},
         {"float already at its precision", vtFloat, 0, 0, {u"1", u"1.", u"1.5"}, u"1.5", 1.5, 3, u"1.50", 1.5, 4},
         {"a lone minus leaves the value", vtInteger, 0, 0, {u"-"}, u"-", 0, 1, u"0", 0, 2},
-        {"beyond 32 bits leaves the value", vtInteger, 0, 0, {u"3", u"30000000000"}, u"30000000000", 3, 2, u"3", 3, 3},
+        // The box shows the value it gives, never digits it cannot hold.
+        {"beyond 32 bits becomes the largest at once",
+         vtInteger,
+         0,
+         0,
+         {u"3", u"99950000995"},
+         u"2147483647",
+         2147483647,
+         2,
+         u"2147483647",
+         2147483647,
+         2},
         {"minus and a lone separator leaves the value", vtFloat, 0, 0, {u"-", u"-."}, u"-.", 0, 2, u"0.00", 0, 3},
     };
     for (const Case& c : cases) {

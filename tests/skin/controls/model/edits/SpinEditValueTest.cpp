@@ -40,7 +40,15 @@ TEST(SpinEditValue, TypingPipeline) {
         {"no limits", 0, 0, {u"-", u"-5"}, u"-5", -5, 1, u"-5"},
         {"a lone minus is no number", 0, 0, {u"-"}, u"-", 0, 0, u"0"},
         {"emptied field", 0, 0, {u"7", u""}, u"", 7, 1, u"7"},
-        {"beyond 32 bits: value unchanged, nothing fired", 0, 0, {u"4", u"99999999999"}, u"99999999999", 4, 1, u"4"},
+        // The box shows the value it gives, never digits it cannot hold.
+        {"beyond 32 bits becomes the largest at once",
+         0,
+         0,
+         {u"4", u"99950000995"},
+         u"2147483647",
+         2147483647,
+         2,
+         u"2147483647"},
     };
     for (const Case& c : cases) {
         CountedSpin s;
