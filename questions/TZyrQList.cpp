@@ -100,7 +100,7 @@ void TZyrQList::AppendScaleHeader(cl::ustring& text) const {
     AppendLine(text, u"");
     for (int i = 0; i < ranges.Count(); ++i) {
         const TXWScaleBegEnd& range = *ranges.RangeAt(i);
-        AppendLine(text, u"*SCL_" + PadIntLeft(range.FBeg, 3, u'0') + u"_" + PadIntLeft(range.FEnd, 3, u'0') + u" 1 :");
+        AppendLine(text, u"*" + TZyrQScale::TechnicalName(range.FBeg, range.FEnd) + u" 1 :");
         for (std::int64_t v = range.FBeg; v <= range.FEnd; ++v) {
             const cl::ustring code = cl::IntToStr(v);
             AppendLine(text, code + u": " + code);

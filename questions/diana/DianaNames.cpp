@@ -5,10 +5,12 @@
 #include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
 #include "questions/TZyrQList.h"
+#include "questions/kinds/TZyrQScale.h"
 #include "scanner/kit/PYMStrings.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 using xw::PickLang;
@@ -79,19 +81,24 @@ cl::ustring RepeatedDefinitions(const TZyrQList& questions) {
     };
     std::map<cl::ustring, Definers> names;
     std::vector<cl::ustring> order;
+    // The header defines each scale range once, for all the scales of it.
+    std::set<cl::ustring> header;
+    const auto define = [&](const cl::ustring& name, const cl::ustring& id, bool once) {
+        const cl::ustring key = cl::AnsiUpperCase(name);
+        Definers& definers = names[key];
+        if (definers.count == 0) {
+            definers.name = name;
+            order.push_back(key);
+        }
+        if (!once || header.insert(key).second) ++definers.count;
+        if (std::find(definers.ids.begin(), definers.ids.end(), id) == definers.ids.end()) definers.ids.push_back(id);
+    };
     for (int i = 0; i < questions.Count(); ++i) {
         const TZyrQ& question = *questions.QAt(i);
         if (!question.Selected()) continue;
-        for (const cl::ustring& name : question.DefinedNames()) {
-            const cl::ustring key = cl::AnsiUpperCase(name);
-            Definers& definers = names[key];
-            if (definers.count++ == 0) {
-                definers.name = name;
-                order.push_back(key);
-            }
-            if (std::find(definers.ids.begin(), definers.ids.end(), question.ID()) == definers.ids.end())
-                definers.ids.push_back(question.ID());
-        }
+        if (const auto* scale = dynamic_cast<const TZyrQScale*>(&question))
+            define(scale->TechnicalName(), question.ID(), true);
+        for (const cl::ustring& name : question.DefinedNames()) define(name, question.ID(), false);
     }
     cl::ustring lines;
     for (const cl::ustring& key : order) {

@@ -156,6 +156,24 @@ void TZyrQ::SetCommonID() {
         }
     }
     FID = MakeQuestionID(FID);
+    KeepIDApartFromDefinedNames();
+}
+
+// A kind whose text defines its variables under their own names would define
+// an ID equal to one of them twice: the ID takes a suffix, within 12 characters.
+void TZyrQ::KeepIDApartFromDefinedNames() {
+    const cl::ustring base = FID;
+    for (int n = 1; DefinesIDTwice(); ++n) {
+        const cl::ustring suffix = n == 1 ? cl::ustring(u"_Q") : u"_Q" + cl::IntToStr(n);
+        FID = xw::XWStrings::LeftChars(base, 12 - static_cast<int>(suffix.size())) + suffix;
+    }
+}
+
+bool TZyrQ::DefinesIDTwice() const {
+    int count = 0;
+    for (const cl::ustring& name : DefinedNames())
+        if (cl::AnsiSameText(name, FID)) ++count;
+    return count > 1;
 }
 
 cl::ustring TZyrQ::GetCommonDesc() const {

@@ -65,7 +65,8 @@ public:
     bool Selected() const { return FSelected; }
     void SetSelected(bool selected) { FSelected = selected; }
 
-    // The ID from the variables' names; needs at least one variable.
+    // The ID from the variables' names, apart from every other name the
+    // question's text defines; needs at least one variable.
     void SetCommonID();
     cl::ustring GetCommonDesc() const;
     cl::ustring GetCombinedDesc() const;
@@ -87,6 +88,8 @@ private:
     // finds the variable it names as the program once read it.
     void BindVars(xw::TXWSPSSVarList& varList, const std::vector<cl::ustring>& names,
                   const std::vector<int>& occurrences);
+    void KeepIDApartFromDefinedNames();
+    bool DefinesIDTwice() const;
 
     bool occurrencesRead_ = false;
     struct DescRuns;

@@ -59,6 +59,24 @@ void TZyrQScale::CopySettings(const TZyrQ& templateQ) {
     SetSettings(dynamic_cast<const TZyrQScale&>(templateQ).Settings());
 }
 
+namespace {
+
+// At least three digits; an end past 999 keeps all of its own, so that two
+// ranges never share a name.
+cl::ustring RangePart(std::int32_t end) {
+    return end > 999 ? cl::IntToStr(end) : PadIntLeft(end, 3, u'0');
+}
+
+} // namespace
+
+cl::ustring TZyrQScale::TechnicalName(std::int32_t smallest, std::int32_t largest) {
+    return u"SCL_" + RangePart(smallest) + u"_" + RangePart(largest);
+}
+
+cl::ustring TZyrQScale::TechnicalName() const {
+    return TechnicalName(Smallest(), Largest());
+}
+
 cl::ustring TZyrQScale::PartName(const TXWSPSSVar& var) {
     return var.ID();
 }
@@ -115,7 +133,7 @@ void TZyrQScale::AddScaleVar(cl::ustring& text, ValueBlockRegistry& blocks, cons
     }
     AppendLine(text, u"");
     DianaText::AddVarHeader(text, var, name + u"X");
-    AppendLine(text, u"=SCL_" + PadIntLeft(Smallest(), 3, u'0') + u"_" + PadIntLeft(Largest(), 3, u'0'));
+    AppendLine(text, u"=" + TechnicalName());
     AppendLine(text, cl::Format(u"*%s : %s", {name + u"S", DianaText::EscapeOutputText(var.Desc())}));
     AppendLine(text, cl::Format(u"!W %s: Mean", {name + u"X"}));
 }

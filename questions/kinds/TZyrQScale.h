@@ -35,6 +35,10 @@ public:
 
     std::int32_t Smallest() const { return FUpper < FLower ? FUpper : FLower; }
     std::int32_t Largest() const { return FUpper < FLower ? FLower : FUpper; }
+    // The name under which the VAR header defines the codes of a range, and
+    // the one of this scale's range.
+    static cl::ustring TechnicalName(std::int32_t smallest, std::int32_t largest);
+    cl::ustring TechnicalName() const;
     // The name under which the VAR text defines one variable of a scale over
     // several variables, and the JOB text calls it: the variable's own name,
     // as the multi-coded questions define their variables. A cut name could

@@ -1,4 +1,6 @@
 #include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
+#include "questions/diana/DianaNames.h"
 #include "tests/questions/QuestionTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,38 @@ TEST(QuestionModel, CommonIDFromNames) {
         for (const char16_t* name : c.names) question->AddVar(vars.Add(name, pos++, 1, u""));
         question->SetCommonID();
         EXPECT_EQ(question->ID(), c.id);
+    }
+}
+
+// Whatever the kind, the proposed ID never makes the question's text define
+// a name twice: a block that defines its variables under their own names
+// takes an ID apart from them.
+TEST(QuestionModel, ProposedIDsDefineEachNameOnce) {
+    const struct {
+        std::initializer_list<const char16_t*> names;
+        const char16_t* multiCodeID; // the one kind that names its variables' blocks by them
+    } cases[] = {
+        {{u"D3"}, u"D3_Q"},          {{u"Q5", u"Q5A"}, u"Q5_Q"},           {{u"X1", u"Y1"}, u"X1_Q"},
+        {{u"Q5_1", u"Q5_2"}, u"Q5"}, {{u"ABCDEFGHIJKL"}, u"ABCDEFGHIJ_Q"}, {{u"D3", u"D3_Q"}, u"D3_Q2"},
+        {{u"q.7"}, u"q_7"},
+    };
+    for (int k = 0; k < QClassList().Count(); ++k) {
+        const TZyrQKind& kind = *QClassList().At(k);
+        for (const auto& c : cases) {
+            VarSet vars;
+            auto question = kind.CreateWith();
+            int pos = 1;
+            for (const char16_t* name : c.names) question->AddVar(vars.Add(name, pos++, 1, u"", {{1, u"Yes"}}));
+            TZyrQList list;
+            list.AddQ(std::move(question), true);
+            list.SetSelectedState(true);
+            const std::string trace = cl::Utf8Encode(kind.KindID()) + " over " + cl::Utf8Encode(*c.names.begin());
+            EXPECT_EQ(DianaNames::RepeatedDefinitions(list), u"") << trace;
+            EXPECT_LE(list.QAt(0)->ID().size(), 12u) << trace;
+            if (kind.KindID() == u"MultiCode") {
+                EXPECT_EQ(list.QAt(0)->ID(), c.multiCodeID) << trace;
+            }
+        }
     }
 }
 

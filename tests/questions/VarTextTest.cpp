@@ -225,7 +225,37 @@ TEST(VarText, ScaleRangePartsBeyondThreeDigits) {
     const cl::ustring text = list.GetVARText(true);
     EXPECT_NE(text.find(u"*SCL_0-1_003 1 :\r\n-1: -1\r\n0: 0\r\n"), cl::ustring::npos);
     EXPECT_NE(text.find(u"=SCL_0-1_003\r\n"), cl::ustring::npos);
-    EXPECT_NE(text.find(u"*SCL_998_ 1 :\r\n998: 998\r\n999: 999\r\n1000: 1000\r\n"), cl::ustring::npos);
+    // An end past 999 keeps all its digits, so that ranges differ by name.
+    EXPECT_NE(text.find(u"*SCL_998_1000 1 :\r\n998: 998\r\n999: 999\r\n1000: 1000\r\n"), cl::ustring::npos);
+    EXPECT_NE(text.find(u"=SCL_998_1000\r\n"), cl::ustring::npos);
+}
+
+// Each range of the header defines a name of its own, and a question named
+// like one is told with the other repeated names.
+TEST(VarText, TechnicalScaleNamesAreDistinctAndChecked) {
+    const LangGuard english(ls_EN);
+    VarSet vars;
+    TZyrQList list;
+    list.AddQ(Scale({vars.Add(u"A", 1, 4, u"")}, 1002, 1000, 0, false, u"A"), false);
+    list.AddQ(Scale({vars.Add(u"B", 5, 4, u"")}, 1003, 1001, 0, false, u"B"), false);
+    list.AddQ(Scale({vars.Add(u"C", 9, 1, u"")}, 5, 1, 0, false, u"C"), false);
+    list.AddQ(Scale({vars.Add(u"D", 10, 1, u"")}, 1, 5, 0, false, u"D"), false);
+    list.SetSelectedState(true);
+    const cl::ustring text = list.GetVARText(true);
+    for (const char16_t* name : {u"SCL_1000_1002", u"SCL_1001_1003", u"SCL_001_005"}) {
+        const cl::ustring header = u"*" + cl::ustring(name) + u" 1 :";
+        EXPECT_NE(text.find(header), cl::ustring::npos) << cl::Utf8Encode(name);
+        EXPECT_EQ(text.find(header), text.rfind(header)) << cl::Utf8Encode(name) << " is defined once";
+        EXPECT_NE(text.find(u"=" + cl::ustring(name) + u"\r\n"), cl::ustring::npos) << cl::Utf8Encode(name);
+    }
+    EXPECT_EQ(DianaNames::RepeatedDefinitions(list), u"");
+
+    list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"E", 11, 1, u"")}, u"scl_001_005"), false);
+    EXPECT_EQ(DianaNames::RepeatedDefinitions(list), u"SCL_001_005 (questions: C, D, scl_001_005)\r\n");
+    // Without a selected scale of that range no header defines it.
+    list.QAt(2)->SetSelected(false);
+    list.QAt(3)->SetSelected(false);
+    EXPECT_EQ(DianaNames::RepeatedDefinitions(list), u"");
 }
 
 TEST(VarText, ScaleEndsAtTheIntegerLimitsStayFinite) {
