@@ -227,8 +227,26 @@ bool TZyrProject::DefinitionNamesAgreed() const {
                               xw::mtConfirmation, {xw::mbYes, xw::mbNo}, xw::mbNo) == xw::mrYes;
 }
 
+// A string's text value that cannot stand as a code is told before the VAR
+// text is written or copied: the tabulation program would misread its line.
+bool TZyrProject::StringCodesAgreed() const {
+    const cl::ustring values = DianaNames::UncodableStringCodes(*FQList);
+    if (values.empty()) return true;
+    return xw::SkinMessageBox(
+               PickLang(u"Tych wartości zmiennych tekstowych tekst NIPO DIANA nie może zapisać jako kodów (wartość "
+                        u"pusta, z odstępem, ze znakiem składni lub z literą, której brak stronie kodowej systemu):"
+                        u"\r\n\r\n",
+                        u"The NIPO DIANA text cannot write these values of string variables as codes (an empty value, "
+                        u"one with a blank, a syntax character or a letter the system code page lacks):\r\n\r\n") +
+                   values +
+                   PickLang(u"\r\nNadaj tym wartościom etykiety innych wartości albo nie zaznaczaj tych pytań. "
+                            u"Mimo to kontynuować?",
+                            u"\r\nLabel other values or leave these questions out. Go on anyway?"),
+               xw::mtConfirmation, {xw::mbYes, xw::mbNo}, xw::mbNo) == xw::mrYes;
+}
+
 void TZyrProject::DoSaveVAR(bool AAddHeader) {
-    if (!DefinitionNamesAgreed()) return;
+    if (!DefinitionNamesAgreed() || !StringCodesAgreed()) return;
     cl::ustring filter;
     BuildDialogFilter({PickLang(u"Plik zmiennych NIPO DIANA", u"NIPO DIANA variables file")}, {u"*.var"}, filter);
     if (SkinSaveDialog(FVARFileName, PickLang(u"Zapisz plik zmiennych NIPO DIANA", u"Save NIPO DIANA variables file"),
@@ -246,7 +264,7 @@ void TZyrProject::DoSaveJOB(bool AAddHeader) {
 }
 
 void TZyrProject::DoCopyVAR(bool AAddHeader) {
-    if (!DefinitionNamesAgreed()) return;
+    if (!DefinitionNamesAgreed() || !StringCodesAgreed()) return;
     CurrentClipboard().PutText(FQList->GetVARText(AAddHeader));
 }
 

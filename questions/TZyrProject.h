@@ -57,6 +57,8 @@ private:
     // True when the selected questions define each name once, or the user
     // chose to go on after being told which names repeat.
     bool DefinitionNamesAgreed() const;
+    // True when every string code can be written, or the user chose to go on.
+    bool StringCodesAgreed() const;
     static void TellRepeatedNames(const cl::ustring& lines);
     // The data file a project file's stored name leads to.
     cl::ustring DataFileOfProject(const cl::ustring& stored) const;

@@ -5,7 +5,9 @@
 #include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
 #include "questions/TZyrQList.h"
+#include "questions/kinds/TZyrQMultiCode.h"
 #include "questions/kinds/TZyrQScale.h"
+#include "questions/kinds/TZyrQSingle.h"
 #include "scanner/kit/PYMStrings.h"
 
 #include <algorithm>
@@ -107,6 +109,43 @@ cl::ustring RepeatedDefinitions(const TZyrQList& questions) {
         cl::ustring ids;
         for (const cl::ustring& id : definers.ids) ids += (ids.empty() ? u"" : u", ") + id;
         scan::AppendLine(lines, definers.name + PickLang(u" (pytania: ", u" (questions: ") + ids + u")");
+    }
+    return lines;
+}
+
+namespace {
+
+// The variable whose value labels the question writes as its codes, if any.
+const xw::TXWSPSSVar* CodedVariable(const TZyrQ& question) {
+    if (dynamic_cast<const TZyrQSingle*>(&question) != nullptr) return question.VarAt(0);
+    const auto* multi = dynamic_cast<const TZyrQMultiCode*>(&question);
+    return multi != nullptr && !multi->FromLabels() ? question.VarAt(0) : nullptr;
+}
+
+bool CanBeCode(cl::ustring_view value) {
+    if (value.empty()) return false;
+    for (size_t i = 0; i < value.size(); ++i) {
+        const size_t length = IsSurrogate(value[i]) && i + 1 < value.size() && IsSurrogate(value[i + 1]) ? 2 : 1;
+        if (!CharacterProblem(value.substr(i, length)).empty()) return false;
+        i += length - 1;
+    }
+    return true;
+}
+
+} // namespace
+
+cl::ustring UncodableStringCodes(const TZyrQList& questions) {
+    cl::ustring lines;
+    for (int i = 0; i < questions.Count(); ++i) {
+        const TZyrQ& question = *questions.QAt(i);
+        const xw::TXWSPSSVar* var = question.Selected() ? CodedVariable(question) : nullptr;
+        if (var == nullptr || var->Kind() != xw::vkString || var->ValList() == nullptr) continue;
+        cl::ustring values;
+        for (int v = 0; v < var->ValList()->Count(); ++v) {
+            const cl::ustring& value = var->ValList()->ValAt(v)->FValueText;
+            if (!CanBeCode(value)) values += (values.empty() ? u"'" : u", '") + value + u"'";
+        }
+        if (!values.empty()) scan::AppendLine(lines, question.ID() + u": " + values);
     }
     return lines;
 }

@@ -20,6 +20,12 @@ cl::ustring IdProblem(cl::ustring_view id);
 // that define it; empty when every name is defined once.
 cl::ustring RepeatedDefinitions(const TZyrQList& questions);
 
+// The text values that the selected questions would write as codes of string
+// variables and that the variables text cannot hold as codes (empty, with a
+// blank or a character of its syntax, or a letter the code page lacks): one
+// line per question, "ID: 'value', 'value'"; empty when every code is sound.
+cl::ustring UncodableStringCodes(const TZyrQList& questions);
+
 } // namespace DianaNames
 
 } // namespace qs

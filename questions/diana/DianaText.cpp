@@ -1,5 +1,6 @@
 #include "questions/diana/DianaText.h"
 
+#include "base/spss/TXWSPSSVal.h"
 #include "base/spss/TXWSPSSVar.h"
 #include "classlib/text/Format.h"
 #include "questions/kinds/TZyrQ.h"
@@ -45,6 +46,12 @@ cl::ustring RemainderAfterTitle(const cl::ustring& desc, const cl::ustring& titl
 
 cl::ustring ValueText(double value) {
     return cl::Format(u"%g", {value});
+}
+
+// A string's label keeps its value as text; the number beside it is made of
+// the text's bytes and codes nothing.
+cl::ustring CodeText(const TXWSPSSVar& var, const xw::TXWSPSSVal& label) {
+    return var.Kind() == xw::vkString ? label.FValueText : ValueText(label.FValue);
 }
 
 } // namespace DianaText

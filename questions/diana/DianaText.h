@@ -6,8 +6,9 @@
 #include "classlib/core/Types.h"
 
 namespace xw {
+class TXWSPSSVal;
 class TXWSPSSVar;
-}
+} // namespace xw
 
 namespace qs {
 
@@ -33,6 +34,10 @@ cl::ustring RemainderAfterTitle(const cl::ustring& desc, const cl::ustring& titl
 // A number as the variables file writes value codes: up to 15 significant
 // digits, the locale's decimal separator, no point for whole numbers.
 cl::ustring ValueText(double value);
+
+// The code a value label stands for: a string variable's text value as its
+// data holds it, else the number as ValueText writes it.
+cl::ustring CodeText(const xw::TXWSPSSVar& var, const xw::TXWSPSSVal& label);
 
 } // namespace DianaText
 

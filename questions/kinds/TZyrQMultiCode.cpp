@@ -53,7 +53,7 @@ void TZyrQMultiCode::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) c
     } else if (const TXWSPSSValList* labels = first.ValList()) {
         for (int i = 0; i < labels->Count(); ++i) {
             codeTexts.push_back(DianaText::EscapeOutputText(labels->ValAt(i)->FLabel));
-            codeValues.push_back(DianaText::ValueText(labels->ValAt(i)->FValue));
+            codeValues.push_back(DianaText::CodeText(first, *labels->ValAt(i)));
         }
     }
 

@@ -23,7 +23,7 @@ void TZyrQSingle::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) cons
     if (const TXWSPSSValList* labels = var.ValList()) {
         for (int i = 0; i < labels->Count(); ++i) {
             const TXWSPSSVal& label = *labels->ValAt(i);
-            AppendLine(block, DianaText::ValueText(label.FValue) + u": " + DianaText::EscapeOutputText(label.FLabel));
+            AppendLine(block, DianaText::CodeText(var, label) + u": " + DianaText::EscapeOutputText(label.FLabel));
         }
     }
     blocks.AddValueLabels(text, block, FID);

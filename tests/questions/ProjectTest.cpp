@@ -779,6 +779,54 @@ TEST_F(ZyrProjectTest, NamesDefinedTwiceAreToldBeforeTheTextIsCopiedOrWritten) {
     EXPECT_EQ(clipboard_, project_->QList()->GetVARText(true));
 }
 
+// A data file's string variable coded as a single-choice question: its codes
+// are its text values, and values that cannot stand as codes are told before
+// the text is copied, No copying nothing.
+TEST_F(ZyrProjectTest, StringVariablesAreCodedByTheirTextValues) {
+    SavBuilder file;
+    file.Header(0).String("SEX", 1).String("CITY", 8);
+    file.StringValueLabels({{"M", "Male"}, {"F", "Female"}}).Indices({1});
+    file.StringValueLabels({{"Gdansk", "Danzig"}, {"New York", "NYC"}}).Indices({2});
+    file.End();
+    const std::string sav = folder_ + "/strings.sav";
+    WriteFile(sav, file.bytes);
+    OpenData(*project_, sav);
+    TXWSPSSVarList& vars = *project_->SPSS()->VarList();
+    project_->QList()->AddQ(MakeQ<TZyrQSingle>({vars.VarByID(u"SEX")}), true);
+    project_->QList()->SetSelectedState(true);
+    host_->Messages.clear();
+    project_->DoCopyVAR(false);
+    EXPECT_TRUE(host_->Messages.empty());
+    EXPECT_EQ(clipboard_, u"*SEX 1 : \r\nM: Male\r\nF: Female\r\n\r\n");
+
+    project_->QList()->AddQ(MakeQ<TZyrQSingle>({vars.VarByID(u"CITY")}), true);
+    project_->QList()->SetSelectedState(true);
+    const struct {
+        TXWLangSet lang;
+        const char16_t* start;
+    } cases[] = {
+        {ls_EN, u"The NIPO DIANA text cannot write these values of string variables as codes"},
+        {ls_PL, u"Tych wartości zmiennych tekstowych tekst NIPO DIANA nie może zapisać jako kodów"},
+    };
+    for (const auto& c : cases) {
+        const LangGuard lang(c.lang);
+        clipboard_ = u"untouched";
+        host_->Messages.clear();
+        host_->QueueButton(mrNo);
+        project_->DoCopyVAR(false);
+        EXPECT_EQ(clipboard_, u"untouched");
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        const cl::ustring& text = host_->Messages[0].Text;
+        EXPECT_EQ(text.substr(0, cl::ustring_view(c.start).size()), c.start);
+        EXPECT_NE(text.find(u"\r\n\r\nCITY: 'New York'\r\n"), cl::ustring::npos) << cl::Utf8Encode(text);
+        EXPECT_EQ(host_->Messages[0].Default, mbNo);
+    }
+    host_->QueueButton(mrYes);
+    project_->DoCopyVAR(false);
+    EXPECT_NE(clipboard_.find(u"*CITY 2L8 : \r\nGdansk: Danzig\r\nNew York: NYC\r\n"), cl::ustring::npos)
+        << cl::Utf8Encode(clipboard_);
+}
+
 // A UTF-8 file's name that the system code page cannot spell is written as
 // "?" in the VAR file, and the user is told which question holds it.
 TEST_F(ZyrProjectTest, ANameTheCodePageCannotSpellIsToldWhenTheVarFileIsWritten) {

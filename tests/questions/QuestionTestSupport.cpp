@@ -30,6 +30,23 @@ TXWSPSSVar* VarSet::Add(const char16_t* id, int pos, int size, const char16_t* d
     return added;
 }
 
+TXWSPSSVar* VarSet::AddString(const char16_t* id, int pos, int size, const char16_t* desc,
+                              std::initializer_list<StringLabel> labels) {
+    TXWSPSSVar* var = Add(id, pos, size, desc);
+    var->SetKind(vkString);
+    auto list = std::make_unique<TXWSPSSValList>();
+    list->FOfStrings = true;
+    for (const StringLabel& label : labels) {
+        // The number a file's 8 value bytes make, which is no code.
+        auto val = std::make_unique<TXWSPSSVal>(6.01347001699912E-154, label.text);
+        val->FValueText = label.value;
+        list->Add(std::move(val));
+    }
+    var->SetValList(list.get());
+    labels_.push_back(std::move(list));
+    return var;
+}
+
 void VarSet::ShareLabels(TXWSPSSVar* var, const TXWSPSSVar* other) {
     var->SetValList(other->ValList());
 }

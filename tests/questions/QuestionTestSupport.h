@@ -24,6 +24,13 @@ public:
 
     xw::TXWSPSSVar* Add(const char16_t* id, int pos, int size, const char16_t* desc,
                         std::initializer_list<Label> labels = {}, int decimals = 0);
+    struct StringLabel {
+        const char16_t* value;
+        const char16_t* text;
+    };
+    // A string variable of that width whose labels name text values.
+    xw::TXWSPSSVar* AddString(const char16_t* id, int pos, int size, const char16_t* desc,
+                              std::initializer_list<StringLabel> labels);
     // Gives var the same value-label list as other.
     void ShareLabels(xw::TXWSPSSVar* var, const xw::TXWSPSSVar* other);
     xw::TXWSPSSVarList& List() { return vars_; }

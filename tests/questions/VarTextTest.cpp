@@ -51,6 +51,53 @@ TEST(VarText, EqualValueLabelsBecomeAReference) {
                                              u"*Q3 3L2 : Third", u"1: Yes", u""}));
 }
 
+// A string variable's codes are the texts its data holds, long ones too.
+TEST(VarText, StringVariablesAreCodedByTheirTexts) {
+    VarSet vars;
+    TXWSPSSVar* sex = vars.AddString(u"SEX", 1, 1, u"Sex", {{u"M", u"Male"}, {u"F", u"Female"}});
+    TXWSPSSVar* region =
+        vars.AddString(u"REGION", 2, 12, u"Region", {{u"pomorskie", u"Pomerania"}, {u"mazowieckie", u"Masovia"}});
+    TXWSPSSVar* region2 = vars.AddString(u"REGION2", 14, 12, u"Second region", {});
+    vars.ShareLabels(region2, region);
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQSingle>({sex}, u"SEX"), false);
+    list.AddQ(MakeQ<TZyrQSingle>({region}, u"REG"), false);
+    auto multi = MakeQ<TZyrQMultiCode>({region, region2}, u"REGIONS");
+    multi->FValueFrom = u"value";
+    list.AddQ(std::move(multi), false);
+    EXPECT_EQ(list.GetVARText(false),
+              Lines({u"*SEX 1 : Sex", u"M: Male", u"F: Female", u"", u"*REGION 2L12 : Region", u"pomorskie: Pomerania",
+                     u"mazowieckie: Masovia", u"", u"*REGION2 14L12 : Second region", u"=REGION", u"",
+                     u"*REGIONS : Region", u"!C (REGION,1)\\(REGION2,1): Pomerania",
+                     u"!C (REGION,2)\\(REGION2,2): Masovia", u"", u"*REG 2L12 : Region", u"=REGION", u""}));
+    EXPECT_EQ(DianaNames::UncodableStringCodes(list), u"");
+}
+
+// Text values the VAR text cannot hold as codes are named before anything is
+// written; numbers never are.
+TEST(VarText, StringValuesThatCannotBeCodesAreNamed) {
+    VarSet vars;
+    TXWSPSSVar* city = vars.AddString(u"CITY", 1, 10, u"City",
+                                      {{u"Gdansk", u"Gdańsk"}, {u"New York", u"NY"}, {u"", u"none"}, {u"a:b", u"odd"}});
+    TXWSPSSVar* code = vars.AddString(u"CODE", 11, 2, u"Code", {{u"A1", u"first"}});
+    TXWSPSSVar* num = vars.Add(u"NUM", 13, 1, u"Number", {{1, u"one"}});
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQSingle>({city}, u"C1"), false);
+    auto fromLabels = MakeQ<TZyrQMultiCode>({city}, u"C2");
+    fromLabels->FValueFrom = u"label";
+    list.AddQ(std::move(fromLabels), false);
+    list.AddQ(MakeQ<TZyrQSingle>({code}, u"C3"), false);
+    list.AddQ(MakeQ<TZyrQSingle>({num}, u"N1"), false);
+    auto fromValues = MakeQ<TZyrQMultiCode>({city}, u"C4");
+    fromValues->FValueFrom = u"value";
+    list.AddQ(std::move(fromValues), false);
+    list.SetSelectedState(true);
+    EXPECT_EQ(DianaNames::UncodableStringCodes(list), u"C4: 'New York', '', 'a:b'\r\nC1: 'New York', '', 'a:b'\r\n");
+    list.QAt(0)->SetSelected(false);
+    list.QAt(2)->SetSelected(false);
+    EXPECT_EQ(DianaNames::UncodableStringCodes(list), u"");
+}
+
 TEST(VarText, AVariableWithoutLabelsLeavesNoBlock) {
     VarSet vars;
     TZyrQList list;
