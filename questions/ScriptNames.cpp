@@ -3,6 +3,7 @@
 #include "base/XWLang.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTScannerMsgs.h"
@@ -14,6 +15,7 @@ using scan::TPYMMsgList;
 using scan::TPYMTerminalList;
 using scan::TPYMTextPos;
 using scan::TPYMTokenIdentifier;
+using scan::TPYMTokenInteger;
 using scan::TPYMTokenString;
 using scan::TWNTMsgError_DefEndExpected;
 using scan::TWNTMsgError_InstrSepExpected;
@@ -22,6 +24,7 @@ using scan::TWNTTerminalList;
 using scan::TWNTTokenDefSimple;
 using scan::TWNTTokenInstrSep;
 using scan::TWNTTokenListSep;
+using scan::TWNTTokenMinus;
 using xw::PickLang;
 
 namespace qs {
@@ -187,6 +190,91 @@ bool AcceptValueFileName(TWNTScanner& scanner, cl::ustring_view key, cl::ustring
     const cl::ustring escaped = cl::CodePage::System().ToUnicode(scanner.PrevToken()->Text());
     if (!UnescapeUtf8(escaped, name)) RejectStatementAt(scanner, at);
     ExpectInstrSep(scanner);
+    return true;
+}
+
+namespace {
+
+// Ends the reading at the value that began at `at`, with what the key takes.
+[[noreturn]] void RejectValue(const TPYMTextPos& at, const cl::ustring& takes) {
+    throw EMsgList_FatalError(
+        cl::Format(PickLang(u"Błąd składni w wierszu %d, kolumnie %d: %s", u"Syntax error at line %d, column %d: %s"),
+                   {at.Line(), at.Col(), takes}));
+}
+
+// After the key: "=", and `at` the place where the value begins.
+void ValueStart(TWNTScanner& scanner, TPYMTextPos& at) {
+    if (!scanner.Accept<TWNTTokenDefSimple>()) RejectStatement(scanner);
+    at.Copy(scanner.CurToken()->PosBeg());
+}
+
+// A whole number, its sign in unsigned arithmetic so that the lowest one
+// stays itself.
+bool ReadWhole(TWNTScanner& scanner, std::int32_t& value) {
+    const bool negative = scanner.Accept<TWNTTokenMinus>();
+    if (!scanner.Accept<TPYMTokenInteger>()) return false;
+    const std::int32_t read = static_cast<const TPYMTokenInteger&>(*scanner.PrevToken()).Value();
+    value = negative ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(read)) : read;
+    return true;
+}
+
+cl::ustring TakesWhole(cl::ustring_view key) {
+    return cl::Format(PickLang(u"%s przyjmuje liczbę całkowitą.", u"%s takes a whole number."), {key});
+}
+
+} // namespace
+
+bool AcceptValueWhole(TWNTScanner& scanner, cl::ustring_view key, std::int32_t& value) {
+    if (!scanner.AcceptIdentifier(key)) return false;
+    TPYMTextPos at;
+    ValueStart(scanner, at);
+    std::int32_t read = 0;
+    if (!ReadWhole(scanner, read) || !scanner.Accept<TWNTTokenInstrSep>()) RejectValue(at, TakesWhole(key));
+    value = read;
+    return true;
+}
+
+bool AcceptValueFlag(TWNTScanner& scanner, cl::ustring_view key, bool& value) {
+    if (!scanner.AcceptIdentifier(key)) return false;
+    TPYMTextPos at;
+    ValueStart(scanner, at);
+    std::int32_t read = 0;
+    if (!ReadWhole(scanner, read) || (read != 0 && read != 1) || !scanner.Accept<TWNTTokenInstrSep>())
+        RejectValue(at, cl::Format(PickLang(u"%s przyjmuje 0 albo 1.", u"%s takes 0 or 1."), {key}));
+    value = read == 1;
+    return true;
+}
+
+bool AcceptValueWord(TWNTScanner& scanner, cl::ustring_view key, cl::ustring& word) {
+    if (!scanner.AcceptIdentifier(key)) return false;
+    TPYMTextPos at;
+    ValueStart(scanner, at);
+    cl::ustring read;
+    if (!scanner.CurTokenIs(&TPYMTokenIdentifier::StaticClassInfo()) || !scanner.GetIdentifier(read) ||
+        !scanner.Accept<TWNTTokenInstrSep>())
+        RejectValue(at, cl::Format(PickLang(u"%s przyjmuje słowo.", u"%s takes a word."), {key}));
+    word = cl::AnsiLowerCase(read);
+    return true;
+}
+
+bool AcceptValueCounts(TWNTScanner& scanner, cl::ustring_view key, std::vector<int>& counts) {
+    if (!scanner.AcceptIdentifier(key)) return false;
+    TPYMTextPos at;
+    ValueStart(scanner, at);
+    std::vector<int> read;
+    do {
+        std::int32_t value = 0;
+        if (!ReadWhole(scanner, value) || value < 0)
+            RejectValue(at, cl::Format(PickLang(u"%s przyjmuje liczby całkowite od 0 wzwyż.",
+                                                u"%s takes whole numbers from 0 up."),
+                                       {key}));
+        read.push_back(value);
+    } while (scanner.Accept<TWNTTokenListSep>());
+    if (!scanner.Accept<TWNTTokenInstrSep>())
+        RejectValue(
+            at, cl::Format(PickLang(u"%s przyjmuje liczby całkowite od 0 wzwyż.", u"%s takes whole numbers from 0 up."),
+                           {key}));
+    counts = std::move(read);
     return true;
 }
 

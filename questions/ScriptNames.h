@@ -6,6 +6,7 @@
 
 #include "classlib/core/Types.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace scan {
@@ -51,6 +52,16 @@ bool UnescapeUtf8(cl::ustring_view escaped, cl::ustring& text);
 bool AcceptValueFileName(scan::TWNTScanner& scanner, cl::ustring_view key, cl::ustring& name);
 // The key of the escaped form.
 cl::ustring EscapedKey(cl::ustring_view key);
+
+// The statements of the questions' settings, each value checked as it is
+// read: "key = whole number;" (a leading "-" allowed), "key = 0 or 1;",
+// "key = word;" (given lower-cased) and "key = n, n, ...;" of whole numbers
+// from 0 up. False, reading nothing, when the statement has another key; a
+// value of another form ends the reading with its line and what the key takes.
+bool AcceptValueWhole(scan::TWNTScanner& scanner, cl::ustring_view key, std::int32_t& value);
+bool AcceptValueFlag(scan::TWNTScanner& scanner, cl::ustring_view key, bool& value);
+bool AcceptValueWord(scan::TWNTScanner& scanner, cl::ustring_view key, cl::ustring& word);
+bool AcceptValueCounts(scan::TWNTScanner& scanner, cl::ustring_view key, std::vector<int>& counts);
 
 // Reports a statement or definition the reader does not know at the current
 // token and ends the reading, whatever the message list allows.

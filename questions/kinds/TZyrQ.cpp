@@ -98,9 +98,9 @@ void TZyrQ::LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList) {
             names.insert(names.end(), listed.begin(), listed.end());
             read = true;
         }
-        std::unique_ptr<scan::TWNTIntegerList> counted;
-        if (scanner.AcceptValueIntegerList(kOccurrencesKey, counted)) {
-            for (int i = 0; i < counted->Count(); ++i) occurrences.push_back(counted->At(i)->Value());
+        std::vector<int> counted;
+        if (ScriptNames::AcceptValueCounts(scanner, kOccurrencesKey, counted)) {
+            occurrences.insert(occurrences.end(), counted.begin(), counted.end());
             occurrencesRead_ = true;
             read = true;
         }
@@ -124,7 +124,7 @@ namespace {
 
 // The occurrence-th variable (from 0) of the name, the locale's case ignored.
 TXWSPSSVar* NthOfName(const TXWSPSSVarList& varList, const cl::ustring& name, int occurrence) {
-    for (int i = 0; i < varList.Count(); ++i)
+    for (int i = 0; i < varList.Count() && occurrence >= 0; ++i)
         if (cl::AnsiSameText(varList.VarAt(i)->ID(), name) && occurrence-- == 0) return varList.VarAt(i);
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "base/XWLang.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
+#include "questions/ScriptNames.h"
 #include "questions/diana/DianaText.h"
 #include "scanner/kit/PYMStrings.h"
 #include "scanner/script/TWNTScanner.h"
@@ -22,9 +23,9 @@ const TZyrQKind& TZyrQMean::StaticKind() {
 }
 
 bool TZyrQMean::LoadFromZyr_Private(TWNTScanner& scanner) {
-    scanner.AcceptValueInteger(u"Lower", FLower);
-    scanner.AcceptValueInteger(u"Upper", FUpper);
-    scanner.AcceptValueInteger(u"Fract", FFract);
+    ScriptNames::AcceptValueWhole(scanner, u"Lower", FLower);
+    ScriptNames::AcceptValueWhole(scanner, u"Upper", FUpper);
+    ScriptNames::AcceptValueWhole(scanner, u"Fract", FFract);
     return true;
 }
 

@@ -27,7 +27,7 @@ const TZyrQKind& TZyrQMultiCode::StaticKind() {
 bool TZyrQMultiCode::LoadFromZyr_Private(TWNTScanner& scanner) {
     // The default applies once: in a definition read in several passes the key
     // stands in one of them only.
-    if (!scanner.AcceptValueIdentifier(u"ValueFrom", FValueFrom) && FValueFrom.empty()) FValueFrom = u"value";
+    if (!ScriptNames::AcceptValueWord(scanner, u"ValueFrom", FValueFrom) && FValueFrom.empty()) FValueFrom = u"value";
     return true;
 }
 

@@ -27,7 +27,7 @@ const TZyrQKind& TZyrQMultiDich::StaticKind() {
 bool TZyrQMultiDich::LoadFromZyr_Private(TWNTScanner& scanner) {
     // The default applies once: in a definition read in several passes the key
     // stands in one of them only.
-    if (!scanner.AcceptValueIdentifier(u"ValueFrom", FValueFrom) && FValueFrom.empty()) FValueFrom = u"label";
+    if (!ScriptNames::AcceptValueWord(scanner, u"ValueFrom", FValueFrom) && FValueFrom.empty()) FValueFrom = u"label";
     // Words of earlier project files.
     if (FValueFrom == u"varlabel")
         FValueFrom = u"label";

@@ -3,6 +3,7 @@
 #include "base/XWLang.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
+#include "questions/ScriptNames.h"
 #include "questions/diana/DianaText.h"
 #include "questions/diana/ValueBlockRegistry.h"
 #include "scanner/kit/PYMStrings.h"
@@ -26,10 +27,10 @@ const TZyrQKind& TZyrQScale::StaticKind() {
 }
 
 bool TZyrQScale::LoadFromZyr_Private(TWNTScanner& scanner) {
-    scanner.AcceptValueInteger(u"Upper", FUpper);
-    scanner.AcceptValueInteger(u"Lower", FLower);
-    scanner.AcceptValueInteger(u"NBox", FNBox);
-    scanner.AcceptValueBoolean(u"HardToSay", FHardToSay);
+    ScriptNames::AcceptValueWhole(scanner, u"Upper", FUpper);
+    ScriptNames::AcceptValueWhole(scanner, u"Lower", FLower);
+    ScriptNames::AcceptValueWhole(scanner, u"NBox", FNBox);
+    ScriptNames::AcceptValueFlag(scanner, u"HardToSay", FHardToSay);
     return true;
 }
 

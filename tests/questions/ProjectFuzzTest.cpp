@@ -1,5 +1,7 @@
 #include "tests/questions/ProjectFuzzTarget.h"
 
+#include "tests/questions/QuestionTestSupport.h"
+
 #include "classlib/text/StrUtils.h"
 #include "tests/base/spss/SavNameSeeds.h"
 #include "tests/support/ByteMutation.h"
@@ -97,6 +99,103 @@ TEST(ProjectFuzz, SeededMutationsOfHostileNamesFailCleanly) {
     // The nameless variable is refused; the files with empty, blank and
     // repeated names load.
     EXPECT_GE(loaded, static_cast<int>(seeds.size()) - 1);
+}
+
+namespace {
+
+// A project script as the program saves it, with a question of every kind
+// over simple_alltypes.sav and a statement of which variable of a repeated
+// name each variable is.
+std::string SavedScript(const cl::ustring& sav) {
+    ScopedScriptedHost host;
+    auto project = xw::TXWSPSSProject::New<qs::TZyrProject>();
+    project->FSAVFileName = sav;
+    if (!project->LoadSAVFile(true)) return {};
+    AddAllTypesQuestions(*project->QList(), *project->SPSS()->VarList());
+    cl::MemoryStream stream;
+    int indent = 0;
+    project->SaveToStream(stream, indent);
+    std::string script = stream.Bytes();
+    const size_t varList = script.find("VarList = ");
+    const size_t lineEnd = script.find("\r\n", varList);
+    if (varList != std::string::npos) script.insert(lineEnd + 2, "    VarOccurrences = 0;\r\n");
+    return script;
+}
+
+// Puts a hostile value in place of one statement's value, or damages bytes.
+void MutateStatement(std::string& script, std::mt19937& random) {
+    static const char* const values[] = {"1e3",
+                                         "0x1",
+                                         "-2147483648",
+                                         "-1",
+                                         "",
+                                         "\"x\"",
+                                         "1,",
+                                         ",",
+                                         "2147483648",
+                                         "1.5",
+                                         "x",
+                                         "END",
+                                         "0, -1",
+                                         "-",
+                                         "\"P%C5\"",
+                                         "label, value",
+                                         "99999999999999999999",
+                                         "0 1",
+                                         "#"};
+    std::vector<size_t> starts;
+    for (size_t at = script.find(" = "); at != std::string::npos; at = script.find(" = ", at + 3))
+        starts.push_back(at + 3);
+    if (starts.empty() || random() % 5 == 0) {
+        testing_support::MutateBytes(script, random);
+        return;
+    }
+    const size_t at = starts[random() % starts.size()];
+    const size_t end = script.find(';', at);
+    script.replace(at, (end == std::string::npos ? script.size() : end) - at, values[random() % std::size(values)]);
+}
+
+} // namespace
+
+// Damaged values of every statement of a saved project either load as sound
+// questions or refuse the file with a message; none crashes the loader
+// (natively under the address and undefined-behaviour sanitizers).
+TEST(ProjectFuzz, SeededMutationsOfASavedScriptFailCleanly) {
+    const LangGuard english(xw::ls_EN);
+    const cl::ustring folder = Folder();
+    const cl::ustring sav = folder + u"alltypes.sav";
+    project_fuzz::WriteBytes(sav, Fixture("simple_alltypes.sav"));
+    const bool ownVersion = xw::AppVersion == nullptr;
+    if (ownVersion) xw::AppVersion = std::make_unique<xw::TXWAppVersion>(u"Zyr", u"", u"1.55", u"0");
+    const std::string saved = SavedScript(sav);
+    ASSERT_NE(saved.find("VarOccurrences = 0;"), std::string::npos);
+    std::mt19937 random(20261215);
+    int loaded = 0;
+    int refused = 0;
+    for (int round = 0; round < 150; ++round) {
+        std::string script = saved;
+        MutateStatement(script, random);
+        if (round % 4 == 3) MutateStatement(script, random);
+        ScopedScriptedHost host;
+        auto project = xw::TXWSPSSProject::New<qs::TZyrProject>();
+        const cl::ustring projName = folder + u"mutated.zyr";
+        cl::MemoryStream plain(script);
+        xw::EncryptToFile(plain, projName, project->FProjFileID, project->ProjPassword());
+        if (project->DoLoadProj(projName)) {
+            ++loaded;
+            project->QList()->SetSelectedState(true);
+            project_fuzz::Tolerate([&] { project->QList()->GetVARText(true); });
+            project_fuzz::Tolerate([&] { project->QList()->GetJOBText(true); });
+        } else {
+            ++refused;
+            // A refusal is told; a damaged data file's name is told first.
+            ASSERT_FALSE(host->Messages.empty()) << script;
+            EXPECT_EQ(host->Messages.back().Text.substr(0, 25), u"Cannot load project file:") << script;
+        }
+    }
+    if (ownVersion) xw::AppVersion.reset();
+    EXPECT_GT(loaded, 0);
+    EXPECT_GT(refused, 0);
 }
 
 // Inputs that once gave a text of every point of a 2^31 scale, invalid DIANA

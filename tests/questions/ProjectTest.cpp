@@ -523,6 +523,60 @@ TEST_F(ZyrProjectTest, ALoadFailureSaysWhy) {
     CurrentLang = ls_EN;
 }
 
+// Every statement's value is checked as it is read: a damaged value refuses
+// the file, naming its line and what the statement takes, and never reaches
+// the questions.
+TEST_F(ZyrProjectTest, DamagedValuesRefuseTheFileWithTheirLineAndReason) {
+    const struct {
+        const char* kind;
+        const char* statement;
+        const char16_t* reason;
+    } cases[] = {
+        {"Single", "VarOccurrences = 1e3;", u"VarOccurrences takes whole numbers from 0 up."},
+        {"Single", "VarOccurrences = 0x1;", u"VarOccurrences takes whole numbers from 0 up."},
+        {"Single", "VarOccurrences = -2147483648;", u"VarOccurrences takes whole numbers from 0 up."},
+        {"Single", "VarOccurrences = -1;", u"VarOccurrences takes whole numbers from 0 up."},
+        {"Single", "VarOccurrences = \"1\";", u"VarOccurrences takes whole numbers from 0 up."},
+        {"Single", "VarOccurrences = 0,;", u"VarOccurrences takes whole numbers from 0 up."},
+        {"Scale", "Upper = 1e3;", u"Upper takes a whole number."},
+        {"Scale", "Lower = 0x1;", u"Lower takes a whole number."},
+        {"Scale", "NBox = two;", u"NBox takes a whole number."},
+        {"Scale", "HardToSay = 2;", u"HardToSay takes 0 or 1."},
+        {"Scale", "HardToSay = 1.0;", u"HardToSay takes 0 or 1."},
+        {"Mean", "Fract = 1.5;", u"Fract takes a whole number."},
+        {"Mean", "Upper = ;", u"Upper takes a whole number."},
+        {"MultiCode", "ValueFrom = 5;", u"ValueFrom takes a word."},
+        {"MultiDich", "ValueFrom = label, value;", u"ValueFrom takes a word."},
+    };
+    const LangGuard lang(ls_EN);
+    int index = 0;
+    for (const auto& c : cases) {
+        const std::string script = ProjectDefinition() + "Set Questions\r\n  Set " + c.kind +
+                                   "\r\n    Id = ONE;\r\n    VarList = BOOL1;\r\n    " + c.statement +
+                                   "\r\n  End;\r\nEnd;\r\n";
+        const std::string file = WriteProjectFile("damaged" + std::to_string(++index) + ".zyr", script);
+        auto fresh = TXWSPSSProject::New<TZyrProject>();
+        host_->Messages.clear();
+        EXPECT_FALSE(fresh->DoLoadProj(U(file))) << c.statement;
+        ASSERT_EQ(host_->Messages.size(), 1u) << c.statement;
+        const cl::ustring& text = host_->Messages[0].Text;
+        EXPECT_NE(text.find(u"Syntax error at line 8, column "), cl::ustring::npos) << cl::Utf8Encode(text);
+        EXPECT_EQ(text.substr(text.size() - cl::ustring_view(c.reason).size()), c.reason) << cl::Utf8Encode(text);
+    }
+    // In Polish too.
+    const LangGuard polish(ls_PL);
+    host_->Messages.clear();
+    auto fresh = TXWSPSSProject::New<TZyrProject>();
+    EXPECT_FALSE(fresh->DoLoadProj(U(WriteProjectFile(
+        "damaged_pl.zyr", ProjectDefinition() +
+                              "Set Questions\r\n  Set Scale\r\n    Id = ONE;\r\n    VarList = BOOL1;\r\n    "
+                              "HardToSay = 2;\r\n  End;\r\nEnd;\r\n"))));
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_NE(host_->Messages[0].Text.find(u"Błąd składni w wierszu 8, kolumnie 17: HardToSay przyjmuje 0 albo 1."),
+              cl::ustring::npos)
+        << cl::Utf8Encode(host_->Messages[0].Text);
+}
+
 TEST_F(ZyrProjectTest, CopyingPutsTheTextsOnTheClipboard) {
     CurrentLang = ls_EN;
     OpenData(*project_, sav_);

@@ -2,6 +2,7 @@
 
 #include "classlib/io/MemoryStream.h"
 #include "classlib/text/CodePage.h"
+#include "classlib/text/Utf8.h"
 #include "questions/ScriptNames.h"
 #include "scanner/script/TWNTScanner.h"
 
@@ -230,8 +231,17 @@ TEST_F(QuestionScript, ASyntaxErrorFailsAlsoWhenTheMessageListAllowsMore) {
         scanner->NextToken();
         ASSERT_TRUE(scanner->AcceptDef(u"Questions"));
         TZyrQList list;
-        EXPECT_THROW(list.LoadFromZyr(*scanner, Vars()), cl::Exception);
-        EXPECT_GE(messages.Count(), 1);
+        cl::ustring told;
+        try {
+            list.LoadFromZyr(*scanner, Vars());
+        } catch (const cl::Exception& error) {
+            told = error.Message();
+        }
+        // A damaged value names its place and reason itself; other errors are
+        // in the list.
+        EXPECT_FALSE(told.empty()) << cl::ustring(script).size();
+        EXPECT_TRUE(messages.Count() >= 1 || told.starts_with(u"Syntax error at line 1, column "))
+            << cl::Utf8Encode(told);
     }
 }
 
