@@ -278,6 +278,37 @@ bool AcceptValueCounts(TWNTScanner& scanner, cl::ustring_view key, std::vector<i
     return true;
 }
 
+bool NeedsEscape(cl::ustring_view name) {
+    for (char16_t c : name)
+        if (c < 0x20 || c >= 0x7F) return true;
+    return false;
+}
+
+cl::ustring EscapedNameListValue(const std::vector<cl::ustring>& names) {
+    cl::ustring text;
+    for (size_t i = 0; i < names.size(); ++i) text += (i > 0 ? u", \"" : u"\"") + EscapedUtf8(names[i]) + u"\"";
+    return text;
+}
+
+bool AcceptValueEscapedNames(TWNTScanner& scanner, cl::ustring_view key, std::vector<cl::ustring>& names) {
+    if (!scanner.AcceptIdentifier(key)) return false;
+    TPYMTextPos at;
+    ValueStart(scanner, at);
+    std::vector<cl::ustring> read;
+    do {
+        cl::ustring name;
+        if (!scanner.Accept<TPYMTokenString>() ||
+            !UnescapeUtf8(cl::CodePage::System().ToUnicode(scanner.PrevToken()->Text()), name))
+            RejectValue(at, cl::Format(PickLang(u"%s przyjmuje nazwy w cudzysłowie zapisane w UTF-8.",
+                                                u"%s takes quoted names written in UTF-8."),
+                                       {key}));
+        read.push_back(std::move(name));
+    } while (scanner.Accept<TWNTTokenListSep>());
+    if (!scanner.Accept<TWNTTokenInstrSep>()) RejectStatement(scanner);
+    names = std::move(read);
+    return true;
+}
+
 void RejectStatement(TWNTScanner& scanner) {
     RejectStatementAt(scanner, scanner.CurToken()->PosBeg());
 }

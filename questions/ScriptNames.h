@@ -53,6 +53,16 @@ bool AcceptValueFileName(scan::TWNTScanner& scanner, cl::ustring_view key, cl::u
 // The key of the escaped form.
 cl::ustring EscapedKey(cl::ustring_view key);
 
+// True when a name holds anything beyond printable ASCII: the script then
+// carries it escaped (EscapedUtf8), so that it reads back whole whatever the
+// code pages of the systems that write and read it.
+bool NeedsEscape(cl::ustring_view name);
+// The names as "escaped", "escaped", ... .
+cl::ustring EscapedNameListValue(const std::vector<cl::ustring>& names);
+// The statement "key = "escaped", ...;" with the names undone; a malformed
+// escape ends the reading with its line.
+bool AcceptValueEscapedNames(scan::TWNTScanner& scanner, cl::ustring_view key, std::vector<cl::ustring>& names);
+
 // The statements of the questions' settings, each value checked as it is
 // read: "key = whole number;" (a leading "-" allowed), "key = 0 or 1;",
 // "key = word;" (given lower-cased) and "key = n, n, ...;" of whole numbers

@@ -197,7 +197,20 @@ void TZyrProject::LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) {
             ScriptNames::RejectStatement(AScanner);
     }
     ScriptNames::ThrowIfErrors(AScanner);
+    TellUnboundNames(FQList->TakeUnboundLines());
     TellRepeatedNames(FQList->BindRepeatedNamesToFirst(*SPSS()->VarList()));
+}
+
+// A question whose variables the data file does not name (another file, or an
+// older project written in another system's code page) is never lost unseen.
+void TZyrProject::TellUnboundNames(const cl::ustring& lines) {
+    if (lines.empty()) return;
+    xw::SkinMessageBox(PickLang(u"Plik danych nie ma zmiennych o tych nazwach; pytania bez żadnej zmiennej pominięto:"
+                                u"\r\n\r\n",
+                                u"The data file has no variables of these names; questions left without any variable "
+                                u"are left out:\r\n\r\n") +
+                           lines,
+                       xw::mtWarning, {xw::mbOK});
 }
 
 // The file names its variables only by name: where the data file repeats one,

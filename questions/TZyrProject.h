@@ -60,6 +60,7 @@ private:
     // True when every string code can be written, or the user chose to go on.
     bool StringCodesAgreed() const;
     static void TellRepeatedNames(const cl::ustring& lines);
+    static void TellUnboundNames(const cl::ustring& lines);
     // The data file a project file's stored name leads to.
     cl::ustring DataFileOfProject(const cl::ustring& stored) const;
 

@@ -168,7 +168,9 @@ void TZyrQList::LoadFromZyr(TWNTScanner& scanner, TXWSPSSVarList& varList) {
             if (scanner.AcceptDef(QClassList().At(i)->KindID())) kind = QClassList().At(i);
         if (kind == nullptr) ScriptNames::RejectStatement(scanner);
         // The script holds the list's own order; questions of one column keep it.
-        AddQInFileOrder(kind->LoadFromZyr(scanner, varList));
+        std::unique_ptr<TZyrQ> question = kind->LoadFromZyr(scanner, varList);
+        NoteUnbound(*question);
+        AddQInFileOrder(std::move(question));
     }
     ScriptNames::ExpectInstrSep(scanner);
     ScriptNames::ThrowIfErrors(scanner);
@@ -284,6 +286,26 @@ cl::ustring TZyrQList::BindRepeatedNamesToFirst(const TXWSPSSVarList& fileVars) 
                                   cl::Format(PickLang(u" (pierwsza z %d)", u" (the first of %d)"), {count}));
         }
     }
+    return lines;
+}
+
+void TZyrQList::NoteUnbound(const TZyrQ& question) {
+    const std::vector<cl::ustring>& names = question.UnboundNames();
+    if (names.empty()) return;
+    if (++unboundQuestions_ > kLossLinesShown) return;
+    cl::ustring line = question.ID() + u": ";
+    for (size_t i = 0; i < names.size(); ++i) line += (i > 0 ? u", " : u"") + names[i];
+    if (question.VarCount() == 0) line += PickLang(u" (pytanie pominięte)", u" (question left out)");
+    AppendLine(unboundLines_, line);
+}
+
+cl::ustring TZyrQList::TakeUnboundLines() {
+    cl::ustring lines = std::move(unboundLines_);
+    if (unboundQuestions_ > kLossLinesShown)
+        AppendLine(lines, cl::Format(PickLang(u"... i %d innych pytań", u"... and %d more questions"),
+                                     {unboundQuestions_ - kLossLinesShown}));
+    unboundLines_.clear();
+    unboundQuestions_ = 0;
     return lines;
 }
 

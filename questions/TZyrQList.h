@@ -61,6 +61,10 @@ public:
     // name, whichever a search found:
     // one line per such question and name, for the user; empty when none.
     cl::ustring BindRepeatedNamesToFirst(const xw::TXWSPSSVarList& fileVars);
+    // What LoadFromZyr could not bind since it was last asked: one line per
+    // question with the names the data file does not have, in the current
+    // language, marked where the question was left out; empty when all bound.
+    cl::ustring TakeUnboundLines();
     // What the questions would lose if candidate replaced fileVars: one line
     // per question that would lose variables, in the current language; empty
     // when none would.
@@ -74,6 +78,10 @@ private:
     int SearchColumn(int pos, bool afterEqual) const;
     void AppendScaleHeader(cl::ustring& text) const;
     TZyrQVarRefs VarRefs(const xw::TXWSPSSVarList& fileVars) const;
+    void NoteUnbound(const TZyrQ& question);
+
+    cl::ustring unboundLines_;
+    int unboundQuestions_ = 0;
 };
 
 } // namespace qs

@@ -11,6 +11,7 @@
 #include "scanner/script/WNTListElems.h"
 #include "scanner/script/WNTStreams.h"
 
+#include <algorithm>
 #include <vector>
 
 using scan::StripLeading;
@@ -72,8 +73,18 @@ cl::ustring TZyrQ::InvalidSetting() const {
 
 void TZyrQ::SaveToZyr(cl::Stream& stream, int& indent, const std::vector<int>& occurrences) const {
     WriteDefBegin(stream, indent, KindID(), {});
-    WriteValueIdentifier(stream, indent, u"Id", {}, ScriptNames::NameValue(FID));
-    WriteValueRaw(stream, indent, u"VarList", {}, ScriptNames::NameListValue(VarNames()));
+    // A name beyond ASCII would be written in the code page of this system and
+    // read in that of another: it goes escaped, under keys of their own.
+    if (ScriptNames::NeedsEscape(FID))
+        WriteValueRaw(stream, indent, ScriptNames::EscapedKey(u"Id"), {}, ScriptNames::EscapedNameListValue({FID}));
+    else
+        WriteValueIdentifier(stream, indent, u"Id", {}, ScriptNames::NameValue(FID));
+    const std::vector<cl::ustring> names = VarNames();
+    if (std::any_of(names.begin(), names.end(), ScriptNames::NeedsEscape))
+        WriteValueRaw(stream, indent, ScriptNames::EscapedKey(u"VarList"), {},
+                      ScriptNames::EscapedNameListValue(names));
+    else
+        WriteValueRaw(stream, indent, u"VarList", {}, ScriptNames::NameListValue(names));
     if (!occurrences.empty()) {
         cl::ustring list;
         for (int occurrence : occurrences) list += (list.empty() ? u"" : u", ") + cl::IntToStr(occurrence);
@@ -93,8 +104,15 @@ void TZyrQ::LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList) {
             FID = cl::AnsiUpperCase(id);
             read = true;
         }
+        std::vector<cl::ustring> escapedId;
+        if (ScriptNames::AcceptValueEscapedNames(scanner, ScriptNames::EscapedKey(u"Id"), escapedId)) {
+            if (escapedId.size() != 1) ScriptNames::RejectStatement(scanner);
+            FID = cl::AnsiUpperCase(escapedId.front());
+            read = true;
+        }
         std::vector<cl::ustring> listed;
-        if (ScriptNames::AcceptValueNameList(scanner, u"VarList", listed)) {
+        if (ScriptNames::AcceptValueNameList(scanner, u"VarList", listed) ||
+            ScriptNames::AcceptValueEscapedNames(scanner, ScriptNames::EscapedKey(u"VarList"), listed)) {
             names.insert(names.end(), listed.begin(), listed.end());
             read = true;
         }
@@ -137,7 +155,10 @@ void TZyrQ::BindVars(TXWSPSSVarList& varList, const std::vector<cl::ustring>& na
         const cl::ustring name = cl::AnsiUpperCase(names[i]);
         TXWSPSSVar* var = i < occurrences.size() ? NthOfName(varList, name, occurrences[i]) : varList.VarByID(name);
         if (var == nullptr) var = varList.VarByFormerID(name);
-        if (var != nullptr) AddVar(var);
+        if (var != nullptr)
+            AddVar(var);
+        else
+            unboundNames_.push_back(names[i]);
     }
 }
 

@@ -55,6 +55,8 @@ public:
     // Whether the definition read said which variable of a repeated name each
     // variable is, so that its variables are those it was saved with.
     bool OccurrencesRead() const { return occurrencesRead_; }
+    // The names of the definition that the data file does not have.
+    const std::vector<cl::ustring>& UnboundNames() const { return unboundNames_; }
 
     const cl::ustring& ID() const { return FID; }
     void SetID(cl::ustring id) { FID = std::move(id); }
@@ -92,6 +94,7 @@ private:
     bool DefinesIDTwice() const;
 
     bool occurrencesRead_ = false;
+    std::vector<cl::ustring> unboundNames_;
     struct DescRuns;
     DescRuns FindDescRuns() const;
 };

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -547,6 +548,8 @@ TEST_F(ZyrProjectTest, DamagedValuesRefuseTheFileWithTheirLineAndReason) {
         {"Mean", "Upper = ;", u"Upper takes a whole number."},
         {"MultiCode", "ValueFrom = 5;", u"ValueFrom takes a word."},
         {"MultiDich", "ValueFrom = label, value;", u"ValueFrom takes a word."},
+        {"Single", "VarListUTF8 = \"P%C5\";", u"VarListUTF8 takes quoted names written in UTF-8."},
+        {"Single", "IdUTF8 = P;", u"IdUTF8 takes quoted names written in UTF-8."},
     };
     const LangGuard lang(ls_EN);
     int index = 0;
@@ -1019,6 +1022,130 @@ TEST_F(ZyrProjectTest, DataFileNamesOutsideTheCodePageSurviveAProjectFile) {
     }
     cl::SetSystemCodePageForTests(0);
     EXPECT_TRUE(host_->Messages.empty());
+}
+
+// Sets the system code page for the test and back whatever happens.
+class CodePageGuard {
+public:
+    explicit CodePageGuard(int codePage) { cl::SetSystemCodePageForTests(codePage); }
+    ~CodePageGuard() { cl::SetSystemCodePageForTests(0); }
+    CodePageGuard(const CodePageGuard&) = delete;
+    CodePageGuard& operator=(const CodePageGuard&) = delete;
+};
+
+// Names beyond the system code page (Polish letters on an English system,
+// Cyrillic on a Polish one) come back whole from a project saved on one system
+// and opened on another: every question binds its variables again.
+TEST_F(ZyrProjectTest, NamesBeyondTheCodePageSurviveSaveAndReopenOnAnySystem) {
+    const std::string plec = "p\xC5\x82"
+                             "e\xC4\x87";
+    const std::string wiek = "\xD0\xB2\xD0\xBE\xD0\xB7\xD1\x80\xD0\xB0\xD1\x81\xD1\x82"; // "возраст"
+    const std::string ano = "a\xC3\xB1o";
+    SavBuilder file;
+    file.Header(0)
+        .Variable(0, "PLEC", 1)
+        .Variable(0, "WIEK", 2)
+        .Variable(0, "ANO", 4)
+        .Extension(13, "PLEC=" + plec + "\tWIEK=" + wiek + "\tANO=" + ano)
+        .Extension(20, "UTF-8")
+        .End();
+    const std::string sav = folder_ + "/names.sav";
+    WriteFile(sav, file.bytes);
+    const struct { int saved, opened; } cases[] = {{1252, 1252}, {1250, 1250}, {1250, 1252}, {1252, 1250}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.saved) + " to " + std::to_string(c.opened));
+        std::vector<cl::ustring> ids;
+        std::vector<std::vector<cl::ustring>> names;
+        {
+            const CodePageGuard codePage(c.saved);
+            auto project = TXWSPSSProject::New<TZyrProject>();
+            OpenData(*project, sav);
+            TXWSPSSVarList& vars = *project->SPSS()->VarList();
+            ASSERT_EQ(vars.Count(), 3);
+            for (int i = 0; i < 3; ++i) project->QList()->AddQ(MakeQ<TZyrQSingle>({vars.VarAt(i)}), true);
+            project->QList()->AddQ(MakeQ<TZyrQMultiDich>({vars.VarAt(0), vars.VarAt(1), vars.VarAt(2)}, u"ALL"), false);
+            for (int i = 0; i < project->QList()->Count(); ++i) {
+                ids.push_back(cl::AnsiUpperCase(project->QList()->QAt(i)->ID()));
+                names.push_back(project->QList()->QAt(i)->VarNames());
+            }
+            EXPECT_TRUE(std::any_of(ids.begin(), ids.end(), [](const cl::ustring& id) { return id == u"PŁEĆ"; }));
+            host_->QueueFile(U(folder_ + "/names.zyr"));
+            ASSERT_TRUE(project->DoSaveProj(true));
+        }
+        const CodePageGuard codePage(c.opened);
+        host_->Messages.clear();
+        auto reopened = TXWSPSSProject::New<TZyrProject>();
+        ASSERT_TRUE(reopened->DoLoadProj(U(folder_ + "/names.zyr")));
+        ASSERT_EQ(reopened->QList()->Count(), static_cast<int>(ids.size()));
+        for (int i = 0; i < reopened->QList()->Count(); ++i) {
+            EXPECT_EQ(reopened->QList()->QAt(i)->ID(), ids[static_cast<size_t>(i)]);
+            EXPECT_EQ(reopened->QList()->QAt(i)->VarNames(), names[static_cast<size_t>(i)]);
+        }
+        EXPECT_TRUE(host_->Messages.empty());
+    }
+}
+
+// Projects of older programs hold names in the code page of the system that
+// wrote them: they load as before, and a question whose variables the data
+// file does not name is told, never dropped unseen.
+TEST_F(ZyrProjectTest, OlderCodePageScriptsLoadAndWhatTheyCannotBindIsTold) {
+    const std::string plec = "p\xC5\x82"
+                             "e\xC4\x87";
+    const std::string ano = "a\xC3\xB1o";
+    SavBuilder file;
+    file.Header(0)
+        .Variable(0, "PLEC", 1)
+        .Variable(0, "ANO", 4)
+        .Extension(13, "PLEC=" + plec + "\tANO=" + ano)
+        .Extension(20, "UTF-8")
+        .End();
+    const std::string sav = folder_ + "/old.sav";
+    WriteFile(sav, file.bytes);
+    const std::string project = "Set Project\r\n  SAVFileName = \"" + sav + "\";\r\nEnd;\r\n\r\n";
+    // "PŁEĆ" in windows-1250, "AÑO" in windows-1252.
+    const std::string polish = project + "Set Questions\r\n  Set Single\r\n    Id = PLEC_Q;\r\n"
+                                         "    VarList = \"P\xA3"
+                                         "E\xC6\";\r\n  End;\r\n  Set MultiDich\r\n    Id = BOTH;\r\n"
+                                         "    VarList = \"P\xA3"
+                                         "E\xC6\", GONE;\r\n  End;\r\nEnd;\r\n";
+    const std::string english =
+        project + "Set Questions\r\n  Set Single\r\n    Id = ANO_Q;\r\n    VarList = \"A\xD1O\";\r\n  End;\r\nEnd;\r\n";
+    const cl::ustring polishFile = U(WriteProjectFile("old1250.zyr", polish));
+    const cl::ustring englishFile = U(WriteProjectFile("old1252.zyr", english));
+    const struct {
+        cl::ustring file;
+        int codePage;
+        TXWLangSet lang;
+        int questions;
+        const char16_t* told; // empty: nothing
+    } cases[] = {
+        {englishFile, 1252, ls_EN, 1, u""},
+        {polishFile, 1250, ls_EN, 2,
+         u"The data file has no variables of these names; questions left without any variable are left out:"
+         u"\r\n\r\nBOTH: GONE\r\n"},
+        {polishFile, 1252, ls_EN, 0,
+         u"The data file has no variables of these names; questions left without any variable are left out:"
+         u"\r\n\r\nPLEC_Q: P\u00A3E\u00C6 (question left out)\r\nBOTH: P\u00A3E\u00C6, GONE (question left out)\r\n"},
+        {polishFile, 1252, ls_PL, 0,
+         u"Plik danych nie ma zmiennych o tych nazwach; pytania bez żadnej zmiennej pominięto:"
+         u"\r\n\r\nPLEC_Q: P\u00A3E\u00C6 (pytanie pominięte)\r\nBOTH: P\u00A3E\u00C6, GONE (pytanie pominięte)\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.codePage) + " " + cl::Utf8Encode(c.file));
+        const CodePageGuard codePage(c.codePage);
+        const LangGuard lang(c.lang);
+        host_->Messages.clear();
+        auto loaded = TXWSPSSProject::New<TZyrProject>();
+        ASSERT_TRUE(loaded->DoLoadProj(c.file));
+        EXPECT_EQ(loaded->QList()->Count(), c.questions);
+        if (*c.told == u'\0') {
+            EXPECT_TRUE(host_->Messages.empty());
+            continue;
+        }
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_EQ(host_->Messages[0].Text, c.told) << cl::Utf8Encode(host_->Messages[0].Text);
+        EXPECT_EQ(host_->Messages[0].Type, mtWarning);
+    }
 }
 
 // A project handed on with its data file beside it opens from any folder:
