@@ -184,6 +184,20 @@ cl::ustring TXWSPSSProject::GetSaveInitDir(cl::ustring_view AFileName) const {
     return ProgramDir();
 }
 
+namespace {
+
+// The refusal of a save whose script is beyond what a project file holds.
+cl::ustring TooLargeToSaveText(const cl::ustring& target, std::int64_t scriptSize) {
+    const std::int64_t mib = std::int64_t{1} << 20;
+    return cl::Format(PickLang(u"Nie można zapisać pliku projektu:\r\n\r\n%s\r\n\r\nProjekt zająłby %d MiB, a plik "
+                               u"projektu może mieć najwyżej %d MiB. Plik nie został zapisany.",
+                               u"Cannot save project file:\r\n\r\n%s\r\n\r\nThe project would take %d MiB, and a "
+                               u"project file holds at most %d MiB. The file was not written."),
+                      {ToProgramRelativePath(target), (scriptSize + mib - 1) / mib, kMaxProjectScriptSize / mib});
+}
+
+} // namespace
+
 cl::ustring TXWSPSSProject::ProjFilter() const {
     return SingleFilter(PickLang(u"Plik projektu " + ProjTitle(), ProjTitle() + u" project file"), ProjFileMask());
 }
@@ -240,6 +254,12 @@ bool TXWSPSSProject::DoSaveProj(bool ASaveAs) {
     cl::MemoryStream stream;
     int indent = 0;
     SaveToStream(stream, indent);
+    // A file the open would refuse is not written: the user keeps the old one
+    // and learns why.
+    if (!ProjectScriptFits(stream.Size())) {
+        ShowError(TooLargeToSaveText(target, stream.Size()));
+        return false;
+    }
     EncryptToFile(stream, target, FProjFileID, ProjPassword());
     // The name is the project's only once the file is written: a refused
     // name is asked for again on the next save.

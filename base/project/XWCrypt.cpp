@@ -136,6 +136,15 @@ void Decrypt(cl::Stream& ASource, cl::Stream& ADest, cl::ustring_view APassword)
     CodeStream(ASource, ADest, APassword, salt.View(), Direction::Decipher);
 }
 
+bool ProjectScriptFits(std::int64_t scriptSize) {
+    return scriptSize <= kMaxProjectScriptSize;
+}
+
+// The cipher writes as many bytes as it reads, after the identifier and the salt.
+std::int64_t ScriptSizeOfProjectFile(std::int64_t fileSize) {
+    return fileSize - kFileIDSize - static_cast<std::int64_t>(kCryptSaltSize);
+}
+
 bool EncryptToFile(cl::MemoryStream& AStream, const cl::ustring& AFileName, cl::ustring_view AFileID,
                    cl::ustring_view APassword) {
     cl::SafeFileWriter file(AFileName);
@@ -158,7 +167,7 @@ bool DecryptFromFile(const cl::ustring& AFileName, cl::MemoryStream& AStream, cl
     // The script is deciphered whole before a line of it is read: a file far
     // beyond any project's size (another file, damaged) is refused before
     // seconds and hundreds of megabytes go into deciphering it.
-    if (file.Size() - kFileIDSize - static_cast<std::int64_t>(kCryptSaltSize) > kMaxProjectScriptSize)
+    if (!ProjectScriptFits(ScriptSizeOfProjectFile(file.Size())))
         throw cl::Exception(
             PickLang(u"Plik jest za duży jak na plik projektu.", u"The file is too large for a project file."));
     Decrypt(file, AStream, APassword);

@@ -20,6 +20,11 @@ inline constexpr std::size_t kCryptChunkSize = 8192;
 // thousands of long-named variables stays well below it.
 inline constexpr std::int64_t kMaxProjectScriptSize = std::int64_t{64} << 20;
 
+// One bound both ways: the save refuses a script the open would refuse.
+bool ProjectScriptFits(std::int64_t scriptSize);
+// The size of the script a project file of that size holds.
+std::int64_t ScriptSizeOfProjectFile(std::int64_t fileSize);
+
 // Writes the 13-byte identifier of AFileID and the enciphered whole of AStream
 // into AFileName through a temporary file, so a failed save leaves the old file.
 // Returns true; errors (the random generator's included) are raised.

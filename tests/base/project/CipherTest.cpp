@@ -183,6 +183,26 @@ TEST(CipherTest, ScriptsRoundTripThroughProjectFiles) {
     EXPECT_TRUE(host->Messages.empty());
 }
 
+// The save and the open hold a script to one bound, measured alike: the save
+// never writes a file the open refuses as too large.
+TEST(CipherTest, TheSaveAndTheOpenShareOneBound) {
+    const struct {
+        std::int64_t size;
+        bool fits;
+    } bounds[] = {{0, true},
+                  {kMaxProjectScriptSize - 1, true},
+                  {kMaxProjectScriptSize, true},
+                  {kMaxProjectScriptSize + 1, false}};
+    for (const auto& b : bounds) EXPECT_EQ(ProjectScriptFits(b.size), b.fits) << b.size;
+    ScopedScriptedHost host;
+    for (int size : {0, 20, 8197}) {
+        const cl::ustring path = TempFile("measure.zyr");
+        cl::MemoryStream script(PlainText(size));
+        ASSERT_TRUE(EncryptToFile(script, path, kFileID, kPassword));
+        EXPECT_EQ(ScriptSizeOfProjectFile(static_cast<std::int64_t>(ReadFile(path).size())), size);
+    }
+}
+
 TEST(CipherTest, TwoSavesGiveDifferentSaltsAndTheSameScript) {
     const std::string plain = "Project \"x\"\r\nEnd;\r\n";
     const std::string first = EncryptBytes(plain);

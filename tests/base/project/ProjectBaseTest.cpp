@@ -602,6 +602,40 @@ TEST_F(ProjectBaseTest, AFileFarTooLargeForAProjectIsRefusedUndeciphered) {
     std::filesystem::remove(path);
 }
 
+// A project whose script the open would refuse as too large is not saved:
+// the user is told, and the file already there stays as it was.
+TEST_F(ProjectBaseTest, AProjectTooLargeToOpenIsNotSaved) {
+    class HugeProject : public TestProject {
+    public:
+        void SaveToStream(cl::Stream& AStream, int&) override {
+            const std::string chunk(1 << 20, 's');
+            for (std::int64_t left = kMaxProjectScriptSize + 1; left > 0;
+                 left -= static_cast<std::int64_t>(chunk.size()))
+                AStream.WriteBuffer(chunk.data(), static_cast<std::size_t>(std::min<std::int64_t>(left, chunk.size())));
+        }
+    };
+    const std::string path = Under(folder_, "/kept.zyr");
+    WriteFile(path, "the old project");
+    for (TXWLangSet lang : {ls_EN, ls_PL}) {
+        CurrentLang = lang;
+        host_->Messages.clear();
+        auto project = TXWSPSSProject::New<HugeProject>();
+        project->FProjFileName = U(path);
+        EXPECT_FALSE(project->DoSaveProj(false));
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_EQ(host_->Messages[0].Text,
+                  lang == ls_PL
+                      ? u"Nie można zapisać pliku projektu:\r\n\r\n" + U(path) +
+                            u"\r\n\r\nProjekt zająłby 65 MiB, a plik projektu może mieć najwyżej 64 MiB. Plik "
+                            u"nie został zapisany."
+                      : u"Cannot save project file:\r\n\r\n" + U(path) +
+                            u"\r\n\r\nThe project would take 65 MiB, and a project file holds at most 64 MiB. "
+                            u"The file was not written.");
+        EXPECT_EQ(testing_support::ReadFileBytes(path), "the old project");
+    }
+    CurrentLang = ls_EN;
+}
+
 TEST_F(ProjectBaseTest, AMissingProjectFileSaysSo) {
     const cl::ustring none = U(Under(folder_, "/none.zyr"));
     for (TXWLangSet lang : {ls_EN, ls_PL}) {
