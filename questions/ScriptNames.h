@@ -1,7 +1,8 @@
 // How question IDs and variable names travel through the project script: bare
 // where the script reads them back as identifiers, as quoted strings otherwise
-// (keywords such as END or IN, "#", "$", "@", blanks, a leading digit, letters
-// outside ASCII), and the strict reading rules of the project loader.
+// (keywords such as END or IN, "#", "$", "@", blanks, a leading digit), escaped
+// UTF-8 under keys of their own when they hold anything beyond ASCII; and the
+// strict reading rules of the project loader.
 #pragma once
 
 #include "classlib/core/Types.h"
