@@ -1,6 +1,7 @@
 #include "questions/diana/DianaText.h"
 
 #include "base/spss/TXWSPSSVal.h"
+#include "base/spss/TXWSPSSValList.h"
 #include "base/spss/TXWSPSSVar.h"
 #include "classlib/text/Format.h"
 #include "questions/kinds/TZyrQ.h"
@@ -52,6 +53,13 @@ cl::ustring ValueText(double value) {
 // the text's bytes and codes nothing.
 cl::ustring CodeText(const TXWSPSSVar& var, const xw::TXWSPSSVal& label) {
     return var.Kind() == xw::vkString ? label.FValueText : ValueText(label.FValue);
+}
+
+cl::ustring ExactCodes(const TXWSPSSVar& var) {
+    cl::ustring codes;
+    if (var.Kind() != xw::vkString || var.ValList() == nullptr) return codes;
+    for (int i = 0; i < var.ValList()->Count(); ++i) AppendLine(codes, var.ValList()->ValAt(i)->FValueText);
+    return codes;
 }
 
 } // namespace DianaText

@@ -38,6 +38,9 @@ cl::ustring ValueText(double value);
 // The code a value label stands for: a string variable's text value as its
 // data holds it, else the number as ValueText writes it.
 cl::ustring CodeText(const xw::TXWSPSSVar& var, const xw::TXWSPSSVal& label);
+// A string variable's text codes of its labels, one per line, as CodeText
+// writes them; empty for a number variable, whose codes have no letter case.
+cl::ustring ExactCodes(const xw::TXWSPSSVar& var);
 
 } // namespace DianaText
 

@@ -7,9 +7,10 @@ using scan::AppendLine;
 
 namespace qs {
 
-void ValueBlockRegistry::AddValueLabels(cl::ustring& out, const cl::ustring& block, const cl::ustring& name) {
+void ValueBlockRegistry::AddValueLabels(cl::ustring& out, const cl::ustring& block, const cl::ustring& name,
+                                        const cl::ustring& exactCodes) {
     if (block.empty()) return;
-    const auto [entry, added] = names_.try_emplace(cl::AnsiUpperCase(block), name);
+    const auto [entry, added] = names_.try_emplace(cl::AnsiUpperCase(block) + u'\0' + exactCodes, name);
     if (added)
         out += block;
     else

@@ -13,11 +13,14 @@ class ValueBlockRegistry {
 public:
     // Appends "=name" of an equal earlier block (letter case ignored), or else
     // stores and appends a non-empty block; an empty block leaves no trace.
-    void AddValueLabels(cl::ustring& out, const cl::ustring& block, const cl::ustring& name);
+    // exactCodes: codes whose letter case counts (a string variable's text
+    // values), which an equal block must have written alike.
+    void AddValueLabels(cl::ustring& out, const cl::ustring& block, const cl::ustring& name,
+                        const cl::ustring& exactCodes = {});
     void Clear() { names_.clear(); }
 
 private:
-    // Keyed by the block upper-cased; the first name stays.
+    // Keyed by the block upper-cased and the exact codes; the first name stays.
     std::unordered_map<cl::ustring, cl::ustring> names_;
 };
 

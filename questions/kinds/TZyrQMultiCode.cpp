@@ -60,7 +60,7 @@ void TZyrQMultiCode::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) c
     DianaText::AddVarHeader(text, first, first.ID());
     cl::ustring block;
     for (size_t k = 0; k < codeTexts.size(); ++k) AppendLine(block, codeValues[k] + u": " + codeTexts[k]);
-    blocks.AddValueLabels(text, block, first.ID());
+    blocks.AddValueLabels(text, block, first.ID(), FromLabels() ? cl::ustring() : DianaText::ExactCodes(first));
     AppendLine(text, u"");
     for (int i = 1; i < VarCount(); ++i) {
         DianaText::AddVarHeader(text, *VarAt(i), VarAt(i)->ID());

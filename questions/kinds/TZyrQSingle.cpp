@@ -26,7 +26,7 @@ void TZyrQSingle::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) cons
             AppendLine(block, DianaText::CodeText(var, label) + u": " + DianaText::EscapeOutputText(label.FLabel));
         }
     }
-    blocks.AddValueLabels(text, block, FID);
+    blocks.AddValueLabels(text, block, FID, DianaText::ExactCodes(var));
 }
 
 void TZyrQSingle::GetJOBText(cl::ustring& text) const {

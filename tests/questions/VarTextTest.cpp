@@ -73,6 +73,18 @@ TEST(VarText, StringVariablesAreCodedByTheirTexts) {
     EXPECT_EQ(DianaNames::UncodableStringCodes(list), u"");
 }
 
+// Text codes differ by letter case in the data: only an equal list, codes
+// written alike, becomes a reference; labels still compare without case.
+TEST(VarText, StringCodesOfAnotherCaseAreNoReference) {
+    VarSet vars;
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQSingle>({vars.AddString(u"S1", 1, 1, u"A", {{u"M", u"Male"}, {u"F", u"Female"}})}), false);
+    list.AddQ(MakeQ<TZyrQSingle>({vars.AddString(u"S2", 2, 1, u"B", {{u"m", u"Male"}, {u"f", u"Female"}})}), false);
+    list.AddQ(MakeQ<TZyrQSingle>({vars.AddString(u"S3", 3, 1, u"C", {{u"M", u"MALE"}, {u"F", u"female"}})}), false);
+    EXPECT_EQ(list.GetVARText(false), Lines({u"*S1 1 : A", u"M: Male", u"F: Female", u"", u"*S2 2 : B", u"m: Male",
+                                             u"f: Female", u"", u"*S3 3 : C", u"=S1", u""}));
+}
+
 // Text values the VAR text cannot hold as codes are named before anything is
 // written; numbers never are.
 TEST(VarText, StringValuesThatCannotBeCodesAreNamed) {
