@@ -74,6 +74,11 @@ bool TXWSPSSVar::IsMis(double value) const {
     return FMisList != nullptr && FMisList->IsMis(value);
 }
 
+bool TXWSPSSVar::IsMisText(cl::ustring_view text) const {
+    while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+    return FMisList != nullptr && FMisList->IsMisText(text);
+}
+
 cl::ustring TXWSPSSVar::ValStr(double value) const {
     const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
     cl::ustring text = cl::ToUString(FixedNumberText(value, Prec(), '.'));
@@ -108,6 +113,10 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
     const bool numbersMatter = FKind == vkNumeric && (FMisList != nullptr || FValList != nullptr);
     counter.ForEachRun(caseSens, [&](cl::ustring_view text, int count) {
         if (FKind == vkString) {
+            if (IsMisText(text)) {
+                rows->AddFreq(text, count, true, nullptr);
+                return;
+            }
             rows->AddFreq(text, count, false, FValList != nullptr ? FValList->ValByText(text) : nullptr);
             return;
         }

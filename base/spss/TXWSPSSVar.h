@@ -80,6 +80,8 @@ public:
     cl::ustring NIPOFormat() const;
     cl::ustring SPSSFormat() const;
     virtual bool IsMis(double value) const;
+    // A string value (trailing blanks are not compared) is a declared missing value.
+    bool IsMisText(cl::ustring_view text) const;
     // The value with Prec decimals, "0." shortened to "."; asterisks when too wide.
     virtual cl::ustring ValStr(double value) const;
     cl::ustring DescOrID() const;

@@ -1,5 +1,6 @@
 #include "base/spss/reader/SavDictionaryReader.h"
 
+#include "base/spss/TXWSPSSMisValue.h"
 #include "base/spss/reader/SavFormatError.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
@@ -444,6 +445,7 @@ void SavDictionaryReader::Complete() {
     spss_.FSAVRecLength = static_cast<int>(position - 1);
     spss_.FSAVVarsCount = vars.Count();
     DecodeLabels();
+    DecodeStringMissingValues();
     ApplyLongStringLabels();
     BuildLayout();
 }
@@ -459,6 +461,23 @@ void SavDictionaryReader::DecodeLabels() {
             const RawLabel& raw = rawLabels_[val];
             val->FLabel = DecodeText(raw.label);
             val->FValueText = DecodeText(TrimRightBlanks(raw.value));
+        }
+    }
+}
+
+void SavDictionaryReader::DecodeStringMissingValues() {
+    for (int i = 0; i < spss_.FVarList->Count(); ++i) {
+        const TXWSPSSVar* var = spss_.FVarList->VarAt(i);
+        if (var->Kind() != vkString || var->MisList() == nullptr) continue;
+        const TXWSPSSMisList& list = *var->MisList();
+        for (int m = 0; m < list.Count(); ++m) {
+            auto* value = dynamic_cast<TXWSPSSMisValue*>(list.MisAt(m));
+            if (value == nullptr) continue;
+            uint64_t bits = 0;
+            std::memcpy(&bits, &value->FValue, sizeof bits);
+            char bytes[8];
+            for (int b = 0; b < 8; ++b) bytes[b] = static_cast<char>(bits >> (8 * b));
+            value->FValueText = DecodeText(TrimRightBlanks(cl::astring_view(bytes, sizeof bytes)));
         }
     }
 }
