@@ -101,10 +101,11 @@ cl::ustring TXWSPSSVar::DescOrID() const {
 // The rows are counted into a new list that replaces the old one only when the
 // count succeeded: a table may still show the old rows while this runs, and a
 // copy that cannot be read must leave them standing.
-void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool forced, bool /*utf*/) {
+void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool forced, bool /*utf*/,
+                         const cl::CodePage& copyCodePage) {
     if (!cl::FileExists(datFileName)) return;
     if (FFreqList != nullptr && !forced) return;
-    FrequencyCounter counter(FPos, FSizeLong);
+    FrequencyCounter counter(FPos, FSizeLong, copyCodePage);
     counter.CountFile(datFileName);
     auto rows = std::make_unique<TXWSPSSFreqList>();
     rows->Reserve(counter.DistinctCount());

@@ -52,6 +52,36 @@ cl::astring_view TrimRightBlanks(cl::astring_view bytes) {
     return end == cl::astring_view::npos ? cl::astring_view() : bytes.substr(0, end + 1);
 }
 
+// The code page an encoding record names: "windows-1250", "cp1250" or
+// "ISO-8859-2", in any case; 0 for any other name (UTF-8 among them).
+int CodePageIdOfEncoding(cl::ustring_view encoding) {
+    const cl::ustring name = cl::AnsiLowerCase(cl::Trim(encoding));
+    constexpr struct {
+        std::u16string_view prefix;
+        int base;
+    } kForms[] = {{u"windows-", 0}, {u"cp", 0}, {u"iso-8859-", 28590}, {u"iso8859-", 28590}};
+    for (const auto& form : kForms) {
+        if (!name.starts_with(form.prefix)) continue;
+        const cl::ustring_view digits = cl::ustring_view(name).substr(form.prefix.size());
+        int number = 0;
+        if (digits.empty() || digits.size() > 5) return 0;
+        for (const char16_t c : digits) {
+            if (c < u'0' || c > u'9') return 0;
+            number = number * 10 + (c - u'0');
+        }
+        return number == 0 ? 0 : form.base + number;
+    }
+    return 0;
+}
+
+// The machine record's character code names a code page by its number, but
+// for the few codes of its own below and UTF-8's.
+bool IsCodePageCharacterCode(int32_t code) {
+    constexpr int32_t kLastOwnCode = 4; // EBCDIC, 7- and 8-bit ASCII, DEC Kanji
+    constexpr int32_t kUtf8 = 65001;
+    return code > kLastOwnCode && code != kUtf8;
+}
+
 int64_t PaddedTo(int64_t length, int64_t unit) {
     return (length + unit - 1) / unit * unit;
 }
@@ -70,11 +100,21 @@ void SavDictionaryReader::FailInVeryLongStrings(cl::ustring_view polish, cl::ust
 }
 
 cl::ustring SavDictionaryReader::DecodeText(cl::astring_view bytes) const {
-    return spss_.FIsUTF ? cl::Utf8Decode(bytes) : cl::CodePage::System().ToUnicode(bytes);
+    return spss_.FIsUTF ? cl::Utf8Decode(bytes) : spss_.TextCodePage().ToUnicode(bytes);
+}
+
+void SavDictionaryReader::TakeDeclaredCodePage() {
+    spss_.declaredCodePage_.reset();
+    if (spss_.FIsUTF) return;
+    int id = CodePageIdOfEncoding(spss_.FDataFileCodePage);
+    if (id == 0 && IsCodePageCharacterCode(characterCode_)) id = characterCode_;
+    if (id == 0 || id == cl::CodePage::System().Id()) return;
+    spss_.declaredCodePage_ = cl::CodePage::ForId(id);
 }
 
 void SavDictionaryReader::Read() {
     spss_.FDataFileCodePage.clear();
+    spss_.declaredCodePage_.reset();
     spss_.FSAVDataPos = -1;
     ReadHeader();
     for (;;) {
@@ -270,6 +310,13 @@ void SavDictionaryReader::ReadMachineIntegers(int64_t length) {
         spss_.FDataFileRelease.RelNum3 = cursor_.ReadInt32();
         length -= 12;
     }
+    // Machine code, floating point, compression and byte order come first.
+    constexpr int64_t kBeforeCharacterCode = 16;
+    if (length >= kBeforeCharacterCode + 4) {
+        cursor_.Skip(kBeforeCharacterCode);
+        characterCode_ = cursor_.ReadInt32();
+        length -= kBeforeCharacterCode + 4;
+    }
     cursor_.Skip(length);
 }
 
@@ -430,6 +477,7 @@ void SavDictionaryReader::MoveVariablesToTheList() {
 void SavDictionaryReader::Complete() {
     TXWSPSSVarList& vars = *spss_.FVarList;
     spss_.FIsUTF = spss_.FDataFileCodePage == u"UTF-8";
+    TakeDeclaredCodePage();
     DecodeNames();
     ReadLongNames(longNames_);
     ReadVeryLongStrings(veryLongStrings_);
@@ -453,7 +501,7 @@ void SavDictionaryReader::Complete() {
 void SavDictionaryReader::DecodeLabels() {
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].rawDesc) spss_.FVarList->VarAt(static_cast<int>(i))->SetDesc(DecodeText(*entries_[i].rawDesc));
-    if (!spss_.FIsUTF) return;
+    // The labels were read before the encoding was known.
     for (int l = 0; l < spss_.FValColl->Count(); ++l) {
         const TXWSPSSValList* list = spss_.FValColl->ValListAt(l);
         for (int v = 0; v < list->Count(); ++v) {

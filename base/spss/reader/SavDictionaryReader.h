@@ -55,7 +55,10 @@ private:
     int EntryForPair(cl::ustring_view shortName, std::unordered_map<cl::ustring, size_t>& turns) const;
     void MoveVariablesToTheList();
 
-    // A name or label as the file declares its text: UTF-8 or the system code page.
+    // Takes the code page the file declares, by its encoding record or else
+    // by its machine record's character code, when this system has it.
+    void TakeDeclaredCodePage();
+    // A name or label as the file declares its text: UTF-8 or its code page.
     cl::ustring DecodeText(cl::astring_view bytes) const;
     [[noreturn]] void Fail(cl::ustring_view polish, cl::ustring_view english) const;
     [[noreturn]] void FailInVeryLongStrings(cl::ustring_view polish, cl::ustring_view english) const;
@@ -94,6 +97,8 @@ private:
     cl::astring longNames_;
     cl::astring veryLongStrings_;
     int64_t veryLongStringsAt_ = 0;
+    // The machine record's character code: a code page's number, or 0.
+    int32_t characterCode_ = 0;
 };
 
 } // namespace xw
