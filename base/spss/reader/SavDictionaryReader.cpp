@@ -33,6 +33,7 @@ constexpr int32_t kLongNames = 13;
 constexpr int32_t kVeryLongStrings = 14;
 constexpr int32_t kCharacterEncoding = 20;
 constexpr int32_t kLongStringValueLabels = 21;
+constexpr int32_t kLongStringMissingValues = 22;
 
 // A very long string keeps 252 bytes of each full 255-byte segment (the rest pads).
 constexpr int kSegmentBytes = 252;
@@ -291,6 +292,9 @@ void SavDictionaryReader::ReadExtension() {
     case kLongStringValueLabels:
         ReadLongStringValueLabels(length);
         break;
+    case kLongStringMissingValues:
+        ReadLongStringMissingValues(length);
+        break;
     case kCharacterEncoding:
         spss_.FDataFileCodePage = cl::CodePage::System().ToUnicode(cursor_.ReadBytes(length));
         break;
@@ -356,6 +360,30 @@ void SavDictionaryReader::ReadLongStringValueLabels(int64_t length) {
         return;
     }
     for (LongStringLabels& labels : read) longStringLabels_.push_back(std::move(labels));
+}
+
+// A record that does not hold together loses its missing values and nothing
+// else, as one of labels does.
+void SavDictionaryReader::ReadLongStringMissingValues(int64_t length) {
+    const int64_t start = cursor_.Position();
+    const cl::astring bytes = cursor_.ReadBytes(length);
+    SavCursor record(bytes.data(), bytes.size(), start);
+    std::vector<LongStringMissing> read;
+    try {
+        while (!record.AtEnd()) {
+            LongStringMissing missing;
+            missing.name = record.ReadBytes(record.ReadInt32());
+            const int count = record.ReadByte();
+            const int32_t valueLength = record.ReadInt32();
+            if (count < 1 || count > 3 || valueLength != 8)
+                Fail(u"złe braki danych długiego tekstu", u"bad long string missing values");
+            for (int i = 0; i < count; ++i) missing.values.push_back(record.ReadDouble());
+            read.push_back(std::move(missing));
+        }
+    } catch (const ESAVFormatError&) {
+        return;
+    }
+    for (LongStringMissing& missing : read) longStringMissing_.push_back(std::move(missing));
 }
 
 // The separators and "=" are ASCII, which UTF-8 and the code pages spell
@@ -493,6 +521,7 @@ void SavDictionaryReader::Complete() {
     spss_.FSAVRecLength = static_cast<int>(position - 1);
     spss_.FSAVVarsCount = vars.Count();
     DecodeLabels();
+    ApplyLongStringMissingValues();
     DecodeStringMissingValues();
     ApplyLongStringLabels();
     BuildLayout();
@@ -526,6 +555,22 @@ void SavDictionaryReader::DecodeStringMissingValues() {
             char bytes[8];
             for (int b = 0; b < 8; ++b) bytes[b] = static_cast<char>(bits >> (8 * b));
             value->FValueText = DecodeText(TrimRightBlanks(cl::astring_view(bytes, sizeof bytes)));
+        }
+    }
+}
+
+// Each variable named gets the values when it is a string without missing
+// values of its own record.
+void SavDictionaryReader::ApplyLongStringMissingValues() {
+    for (const LongStringMissing& missing : longStringMissing_) {
+        const cl::ustring name = cl::AnsiUpperCase(DecodeText(TrimBytes(missing.name)));
+        for (int i = 0; i < spss_.FVarList->Count(); ++i) {
+            TXWSPSSVar* var = spss_.FVarList->VarAt(i);
+            if (var->Kind() != vkString || var->MisList() != nullptr) continue;
+            if (cl::AnsiUpperCase(var->ID()) != name && cl::AnsiUpperCase(var->ShortID()) != name) continue;
+            const auto count = static_cast<int>(missing.values.size());
+            var->SetMisList(spss_.FMisColl->MisListByValFindOrCreate(count, missing.values));
+            break;
         }
     }
 }

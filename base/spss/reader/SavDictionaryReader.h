@@ -39,6 +39,9 @@ private:
     void ApplyVeryLongString(int index, int length);
     void ReadLongStringValueLabels(int64_t length);
     void ApplyLongStringLabels();
+    // The missing values of strings longer than 8 bytes, each 8 bytes.
+    void ReadLongStringMissingValues(int64_t length);
+    void ApplyLongStringMissingValues();
     void Complete();
     void DecodeLabels();
     // A string variable's missing values are the 8 bytes of a number's.
@@ -93,6 +96,12 @@ private:
         std::vector<std::pair<cl::astring, cl::astring>> labels; // value, label
     };
     std::vector<LongStringLabels> longStringLabels_;
+    // One variable's missing values of a long-string missing-value record.
+    struct LongStringMissing {
+        cl::astring name;
+        std::vector<double> values; // the 8 bytes of each, as a number's
+    };
+    std::vector<LongStringMissing> longStringMissing_;
     // The long-name and very-long-string records as read, with where they stood.
     cl::astring longNames_;
     cl::astring veryLongStrings_;

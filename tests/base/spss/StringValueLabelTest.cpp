@@ -148,30 +148,47 @@ double StringUnit(const std::string& text) {
 
 // A string variable's declared missing values mark its rows missing, as a
 // number's do; the value is read in the file's encoding, compared with the
-// row's text without its trailing blanks.
+// row's text without its trailing blanks. A string longer than 8 bytes has
+// its missing values in a record of their own, named by the variable.
 TEST(StringMissingValues, MarkTheirFrequencyRowsMissing) {
     const struct {
         const char* name;
         bool utf8;
+        int width;
         std::string missing;
         std::vector<std::string> values;
         std::vector<Row> rows;
     } cases[] = {
         {"code page",
          false,
+         3,
          "XXX",
          {"XXX", "abc", "XXX", "XX"},
          {{"XX ", 1, ""}, {"XXX", 2, "sysmis"}, {"abc", 1, ""}}},
-        {"UTF-8", true, "\xc3\xb3", {"\xc3\xb3", "a"}, {{"a  ", 1, ""}, {"\xc3\xb3  ", 1, "sysmis"}}},
+        {"UTF-8", true, 3, "\xc3\xb3", {"\xc3\xb3", "a"}, {{"a  ", 1, ""}, {"\xc3\xb3  ", 1, "sysmis"}}},
+        {"long string",
+         false,
+         12,
+         "XXX",
+         {"XXX", "XXX plus", "XXX"},
+         {{"XXX         ", 2, "sysmis"}, {"XXX plus    ", 1, ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const size_t caseBytes = (static_cast<size_t>(c.width) + 7) / 8 * 8;
         SavBuilder file;
-        file.Header(static_cast<int32_t>(c.values.size()), 0, 1)
-            .Variable(3, "ANS", 3, 0, "", 1, {StringUnit(c.missing)});
+        file.Header(static_cast<int32_t>(c.values.size()), 0, static_cast<int32_t>(caseBytes / 8));
+        if (c.width <= 8) {
+            file.Variable(c.width, "ANS", c.width, 0, "", 1, {StringUnit(c.missing)});
+        } else {
+            file.String("ANS", c.width);
+            SavBuilder missing;
+            missing.Int(3).Raw("ans").Byte(1).Int(8).Text(c.missing, 8);
+            file.Extension(22, missing.bytes);
+        }
         if (c.utf8) file.Extension(20, "UTF-8");
         file.End();
-        for (const std::string& value : c.values) file.Text(value, 8);
+        for (const std::string& value : c.values) file.Text(value, caseBytes);
         const std::string sav = testing_support::TempDir() + "/string_missing.sav";
         std::ofstream(sav, std::ios::binary) << file.bytes;
         TXWSPSS spss;
