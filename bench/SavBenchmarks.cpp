@@ -158,8 +158,9 @@ BENCHMARK(ReadLongNames)->Arg(4000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
 // A compressed file of two numbers whose cases stand on both sides of a run of
 // `megabytes` of padding commands, as a writer that fills the data out to a
-// size leaves them.
-std::string PaddedRunFile(int megabytes) {
+// size leaves them; with insideACase, the run stands between the two values
+// of one more case.
+std::string PaddedRunFile(int megabytes, bool insideACase = false) {
     std::string bytes;
     const auto word = [&](std::uint32_t value) {
         for (int i = 0; i < 4; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xFF);
@@ -174,7 +175,7 @@ std::string PaddedRunFile(int megabytes) {
     word(2);
     word(1); // compressed
     word(0);
-    word(2 * kCasesAround);
+    word(2 * kCasesAround + (insideACase ? 1 : 0));
     const double bias = 100;
     std::uint64_t biasBits;
     std::memcpy(&biasBits, &bias, sizeof biasBits);
@@ -191,14 +192,17 @@ std::string PaddedRunFile(int megabytes) {
         for (int i = 0; i < kCasesAround / 4; ++i) bytes += "\x65\x66\x67\x68\x69\x6A\x6B\x6C";
     };
     cases();
+    if (insideACase) bytes += std::string("\x65\0\0\0\0\0\0\0", 8);
     bytes.append(static_cast<std::size_t>(megabytes) << 20, '\0');
+    if (insideACase) bytes += std::string("\x66\0\0\0\0\0\0\0", 8);
     cases();
     return bytes;
 }
 
-// The copy of a file whose data hold a long run of padding.
+// The copy of a file whose data hold a long run of padding: between cases
+// (second argument 0) or inside one (1).
 void CopyPaddingRun(benchmark::State& state) {
-    const std::string bytes = PaddedRunFile(static_cast<int>(state.range(0)));
+    const std::string bytes = PaddedRunFile(static_cast<int>(state.range(0)), state.range(1) != 0);
     cl::MemoryStream data(bytes);
     TXWSPSS spss;
     spss.ReadSAVDefsFromStream(data, nullptr);
@@ -209,7 +213,7 @@ void CopyPaddingRun(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
-BENCHMARK(CopyPaddingRun)->Arg(16)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyPaddingRun)->ArgsProduct({{16, 64, 128}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

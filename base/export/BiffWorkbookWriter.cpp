@@ -1,5 +1,6 @@
 #include "base/export/BiffWorkbookWriter.h"
 
+#include "base/XWLang.h"
 #include "base/export/CompoundFileWriter.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/MemoryStream.h"
@@ -221,7 +222,8 @@ void WriteSheet(RecordWriter& out, const BiffWorkbookWriter::Sheet& sheet, Strin
     const int columns = ColumnCount(sheet);
     const int rows = static_cast<int>(sheet.Rows.size()) + 1;
     if (rows > kMaxRows || columns > kMaxColumns)
-        throw cl::Exception(u"The sheet \"" + sheet.Name + u"\" is too large");
+        throw cl::Exception(PickLang(u"Arkusz \"" + sheet.Name + u"\" jest za duży",
+                                     u"The sheet \"" + sheet.Name + u"\" is too large"));
     out.Record(kBof, Bof(0x0010));
     for (int column = 0; column < columns; ++column) {
         cl::MemoryStream info;

@@ -1,5 +1,6 @@
 #include "base/export/CompoundFileWriter.h"
 
+#include "base/XWLang.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/MemoryStream.h"
 
@@ -69,7 +70,8 @@ cl::astring CompoundFileWriter::Build(cl::ustring_view streamName, cl::astring s
     const std::uint32_t streamSectors = SectorsFor(stream.size());
     std::uint32_t fatSectors = 1;
     while (fatSectors * kEntriesPerFatSector < fatSectors + 1 + streamSectors) ++fatSectors;
-    if (fatSectors > kHeaderFatEntries) throw cl::Exception(u"The workbook is too large");
+    if (fatSectors > kHeaderFatEntries)
+        throw cl::Exception(PickLang(u"Skoroszyt jest za duży", u"The workbook is too large"));
 
     cl::MemoryStream out;
     WriteHeader(out, fatSectors);

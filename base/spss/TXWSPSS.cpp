@@ -58,6 +58,7 @@ cl::ustring ClaimCopyName(const cl::ustring& folder, const cl::ustring& stem) {
         cl::TempFileLedger::Claim(name);
         try {
             cl::FileStream claim(name, cl::fmCreateNew | cl::fmShareExclusive);
+            cl::TempFileLedger::Made(name);
             return name;
         } catch (const cl::EFCreateError&) {
             cl::TempFileLedger::Release(name);
@@ -186,7 +187,11 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
 
 void TXWSPSS::GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced) {
     RequireDATCopy();
-    var->GetFreq(DATCopyFileName(), caseSens, forced, FIsUTF);
+    var->GetFreq(DATCopyFileName(), caseSens, forced, FIsUTF, TextCodePage());
+}
+
+const cl::CodePage& TXWSPSS::TextCodePage() const {
+    return declaredCodePage_ ? *declaredCodePage_ : cl::CodePage::System();
 }
 
 bool TXWSPSS::DataFileChanged() const {
@@ -233,6 +238,7 @@ void TXWSPSS::Clear() {
     FMisColl->Clear();
     layout_ = SavCaseLayout();
     stamp_.reset();
+    declaredCodePage_.reset();
 }
 
 cl::ustring TXWSPSS::SAVDataRel() const {

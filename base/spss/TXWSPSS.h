@@ -12,6 +12,7 @@
 #include "base/spss/TXWSPSSVarList.h"
 #include "base/spss/reader/SavCaseLayout.h"
 #include "classlib/io/Stream.h"
+#include "classlib/text/CodePage.h"
 
 #include <cstdint>
 #include <memory>
@@ -93,6 +94,10 @@ public:
     TXWSPSSMisColl* MisColl() const { return FMisColl.get(); }
     cl::ustring SAVDataRel() const;
     const SavCaseLayout& CaseLayout() const { return layout_; }
+    // The code page of the file's 8-bit texts and of its copy's strings: the
+    // one the file declares when this system has it, else the system's. A
+    // UTF-8 file's copy holds its strings in the system's.
+    const cl::CodePage& TextCodePage() const;
 
     cl::ustring FSAVFileName;
     // Where the project put the temporary copy (its own folder or the user's
@@ -124,6 +129,8 @@ private:
     // The data file as its dictionary was read; none for a stream.
     std::optional<SavFileStamp> stamp_;
     std::unique_ptr<cl::WriteGuard> dataGuard_;
+    // The code page a file not in UTF-8 declares; none for the system's.
+    std::unique_ptr<cl::CodePage> declaredCodePage_;
 };
 
 } // namespace xw

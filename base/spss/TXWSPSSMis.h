@@ -12,6 +12,8 @@ public:
     std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TXWSPSSMis>(this); }
 
     virtual bool IsMis(double) const { return false; }
+    // A string variable's value text, without its trailing blanks.
+    virtual bool IsMisText(cl::ustring_view) const { return false; }
 };
 
 } // namespace xw

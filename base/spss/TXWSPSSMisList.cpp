@@ -11,6 +11,12 @@ bool TXWSPSSMisList::IsMis(double value) const {
     return false;
 }
 
+bool TXWSPSSMisList::IsMisText(cl::ustring_view text) const {
+    for (int i = 0; i < Count(); ++i)
+        if (MisAt(i)->IsMisText(text)) return true;
+    return false;
+}
+
 namespace {
 
 bool IsRange(const TXWSPSSMis* mis, double low, double high) {

@@ -74,6 +74,11 @@ bool TXWSPSSVar::IsMis(double value) const {
     return FMisList != nullptr && FMisList->IsMis(value);
 }
 
+bool TXWSPSSVar::IsMisText(cl::ustring_view text) const {
+    while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
+    return FMisList != nullptr && FMisList->IsMisText(text);
+}
+
 cl::ustring TXWSPSSVar::ValStr(double value) const {
     const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
     cl::ustring text = cl::ToUString(FixedNumberText(value, Prec(), '.'));
@@ -96,10 +101,11 @@ cl::ustring TXWSPSSVar::DescOrID() const {
 // The rows are counted into a new list that replaces the old one only when the
 // count succeeded: a table may still show the old rows while this runs, and a
 // copy that cannot be read must leave them standing.
-void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool forced, bool /*utf*/) {
+void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool forced, bool /*utf*/,
+                         const cl::CodePage& copyCodePage) {
     if (!cl::FileExists(datFileName)) return;
     if (FFreqList != nullptr && !forced) return;
-    FrequencyCounter counter(FPos, FSizeLong);
+    FrequencyCounter counter(FPos, FSizeLong, copyCodePage);
     counter.CountFile(datFileName);
     auto rows = std::make_unique<TXWSPSSFreqList>();
     rows->Reserve(counter.DistinctCount());
@@ -108,6 +114,10 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
     const bool numbersMatter = FKind == vkNumeric && (FMisList != nullptr || FValList != nullptr);
     counter.ForEachRun(caseSens, [&](cl::ustring_view text, int count) {
         if (FKind == vkString) {
+            if (IsMisText(text)) {
+                rows->AddFreq(text, count, true, nullptr);
+                return;
+            }
             rows->AddFreq(text, count, false, FValList != nullptr ? FValList->ValByText(text) : nullptr);
             return;
         }

@@ -7,6 +7,7 @@
 #include "base/spss/TXWSPSSMisList.h"
 #include "base/spss/TXWSPSSValList.h"
 #include "base/spss/freq/TXWSPSSFreqList.h"
+#include "classlib/text/CodePage.h"
 
 #include <cstdint>
 #include <memory>
@@ -80,6 +81,8 @@ public:
     cl::ustring NIPOFormat() const;
     cl::ustring SPSSFormat() const;
     virtual bool IsMis(double value) const;
+    // A string value (trailing blanks are not compared) is a declared missing value.
+    bool IsMisText(cl::ustring_view text) const;
     // The value with Prec decimals, "0." shortened to "."; asterisks when too wide.
     virtual cl::ustring ValStr(double value) const;
     cl::ustring DescOrID() const;
@@ -87,7 +90,9 @@ public:
     // Counts this variable's values in the fixed-ASCII file into FFreqList; see
     // the frequency counter for the order and grouping of the rows. A count that
     // fails (the copy cannot be read) raises and leaves the earlier rows standing.
-    void GetFreq(const cl::ustring& datFileName, bool caseSens, bool forced, bool utf);
+    // copyCodePage: the code page of the copy's strings.
+    void GetFreq(const cl::ustring& datFileName, bool caseSens, bool forced, bool utf,
+                 const cl::CodePage& copyCodePage = cl::CodePage::System());
 
     cl::ustring FDesc;
     cl::ustring FShortID;

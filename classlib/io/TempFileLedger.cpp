@@ -18,8 +18,10 @@ namespace {
 
 constexpr std::u16string_view kLedgerExt = u".ledger";
 
-// A claim is a line "+name", its release a line "-name", in UTF-8.
+// A claim is a line "+name", the file made under it "*name", its release a
+// line "-name", in UTF-8.
 constexpr char kClaimMark = '+';
+constexpr char kMadeMark = '*';
 constexpr char kReleaseMark = '-';
 
 struct RunningLedger {
@@ -49,21 +51,23 @@ ustring LedgerName(const ustring& folder) {
     return IncludeTrailingPathDelimiter(folder) + hex + ustring(kLedgerExt);
 }
 
-// The names a ledger's text still claims, each at its last record.
-std::set<ustring> StillClaimed(const std::string& text) {
+// The names a ledger's text still claims as files it made, each at its last
+// record. A name claimed and never made is left: its program was killed before
+// it made the file, and another program may have made one of that name since.
+std::set<ustring> StillMade(const std::string& text) {
     std::map<ustring, bool> last;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line(text.data() + start, end - start);
         start = end + 1;
-        if (line.size() < 2 || (line[0] != kClaimMark && line[0] != kReleaseMark)) continue;
-        last[Utf8Decode(line.substr(1))] = line[0] == kClaimMark;
+        if (line.size() < 2 || (line[0] != kClaimMark && line[0] != kMadeMark && line[0] != kReleaseMark)) continue;
+        last[Utf8Decode(line.substr(1))] = line[0] == kMadeMark;
     }
-    std::set<ustring> claimed;
-    for (const auto& [name, isClaimed] : last)
-        if (isClaimed) claimed.insert(name);
-    return claimed;
+    std::set<ustring> made;
+    for (const auto& [name, isMade] : last)
+        if (isMade) made.insert(name);
+    return made;
 }
 
 // Removes what one stale ledger claims; the ledger goes when nothing it
@@ -73,7 +77,7 @@ int SweepLedger(const ustring& path) {
     if (!ledger) return 0; // its program runs
     int removed = 0;
     bool left = false;
-    for (const ustring& name : StillClaimed(ledger->ReadAll())) {
+    for (const ustring& name : StillMade(ledger->ReadAll())) {
         if (!IsTemporaryName(name) || !FileExists(name)) continue;
         // A file a running program has open stays: the system refuses.
         if (DeleteFile(name))
@@ -150,6 +154,13 @@ void TempFileLedger::Claim(const ustring& path) {
         Write(running, kClaimMark, path);
     }
     if (ClaimWatcher()) ClaimWatcher()(path);
+}
+
+void TempFileLedger::Made(const ustring& path) {
+    RunningLedger& running = Running();
+    std::lock_guard hold(running.lock);
+    if (!running.file || !running.claimed.contains(path)) return;
+    Write(running, kMadeMark, path);
 }
 
 void TempFileLedger::WatchClaimsForTests(std::function<void(const ustring&)> watcher) {

@@ -2,8 +2,8 @@
 // half-written files, the data file's copies), kept in a file of its own that
 // the process holds while it runs. A program killed before it removed them
 // leaves the ledger behind, no longer held; the next start in the same folder
-// removes what such a ledger still claims, where the name is of a temporary
-// kind and no running program has the file open. Files a running program
+// removes what such a ledger still claims and says it made, where the name is
+// of a temporary kind and no running program has the file open. Files a running program
 // claims, and files no ledger claims, are never touched. Process-wide; until
 // Start, claims are not written anywhere.
 #pragma once
@@ -29,6 +29,9 @@ public:
     // no moment leaves a file of this process that no ledger names; a name
     // that could not be made is released.
     static void Claim(const ustring& path);
+    // The claimed file is made: only now may a later start remove it. A name
+    // claimed and never made may be another program's by then.
+    static void Made(const ustring& path);
     // The owner deleted the file, or gave it another name: the name is no
     // longer this process's to remove.
     static void Release(const ustring& path);

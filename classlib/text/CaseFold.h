@@ -1,6 +1,6 @@
-// The program's own case-folding table: ASCII, Latin-1 and Latin Extended-A
-// (which covers Polish). The platform's tables differ between builds and
-// versions; this one gives the same answer everywhere.
+// The program's own case-folding table: ASCII, Latin-1, Latin Extended-A (which
+// covers Polish), Greek and Cyrillic. The platform's tables differ between
+// builds and versions; this one gives the same answer everywhere.
 #pragma once
 
 namespace cl {

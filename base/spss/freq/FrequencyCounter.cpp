@@ -79,8 +79,9 @@ void TranslatingStreamErrors(Body body) {
 
 } // namespace
 
-FrequencyCounter::FrequencyCounter(int pos, int size)
-    : offset_(pos > 0 ? static_cast<size_t>(pos - 1) : 0), size_(size > 0 ? static_cast<size_t>(size) : 0) {}
+FrequencyCounter::FrequencyCounter(int pos, int size, const cl::CodePage& codePage)
+    : offset_(pos > 0 ? static_cast<size_t>(pos - 1) : 0), size_(size > 0 ? static_cast<size_t>(size) : 0),
+      codePage_(codePage) {}
 
 void FrequencyCounter::CountLine(cl::astring_view line) {
     if (parts_.empty()) parts_.emplace_back();
@@ -239,7 +240,7 @@ void FrequencyCounter::SortByCollation(Texts texts, std::vector<TextChunks<char1
         return byText != 0 ? byText < 0 : CountOf(a) < CountOf(b);
     };
     std::vector<TextChunks<char>> keyBuffers(parts);
-    const cl::CodePage& codePage = cl::CodePage::System();
+    const cl::CodePage& codePage = codePage_;
     cl::RunInParts(count, parts, [&](size_t part, size_t begin, size_t end) {
         const auto from = order.begin() + static_cast<std::ptrdiff_t>(begin);
         const auto to = order.begin() + static_cast<std::ptrdiff_t>(end);

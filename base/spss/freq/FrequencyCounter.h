@@ -27,7 +27,8 @@ public:
     // Given each row's text, alive only during the call, and its count.
     using RunSink = std::function<void(cl::ustring_view text, int count)>;
 
-    FrequencyCounter(int pos, int size);
+    // codePage: the code page of the copy's text; lives as long as the counter.
+    FrequencyCounter(int pos, int size, const cl::CodePage& codePage = cl::CodePage::System());
 
     void CountLine(cl::astring_view line);
     // Reads the file line by line (CR LF or LF); read errors become EInOutError.
@@ -94,6 +95,7 @@ private:
 
     size_t offset_;
     size_t size_;
+    const cl::CodePage& codePage_;
     // One for each part of the file, in file order; one for counted lines.
     std::vector<DistinctFields> parts_;
 };

@@ -180,6 +180,7 @@ void ParallelCaseCopy::Feed(cl::Stream& input, const std::function<void(int64_t)
         // Room for a batch of cases that compress to nothing less than their
         // commands; more only for a case of much padding.
         batch.input.Grow(batchCases_ * caseBytes_ / 8 * 9 + carry + kReadPiece, 0);
+        mostInputHeld_ = std::max(mostInputHeld_, batch.input.size());
         if (carry > 0) std::memcpy(batch.input.data(), previous->input.data() + carryFrom, carry);
         size_t size = carry;
         size_t offset = 0;
@@ -208,9 +209,19 @@ void ParallelCaseCopy::Feed(cl::Stream& input, const std::function<void(int64_t)
                     position += static_cast<int64_t>(offset);
                     offset = 0;
                 }
+                // Nor is a run of padding inside the case. The bytes after
+                // it, which the decoder may fail on, keep the file's offsets;
+                // those before it cannot fail, the walk having passed them.
+                const auto dropped = static_cast<int64_t>(splitter.DropPadding(batch.input.data(), offset, size));
+                batch.position += dropped;
+                position += dropped;
+                // The case is walked again each time the room runs out, so the
+                // room grows unless half of it came free: the bytes of a long
+                // case are walked again only a few times over.
+                if (batch.input.size() - size < std::max(missing, batch.input.size() / 2))
+                    batch.input.Grow(std::max(batch.input.size() * 2, size + missing), size);
             }
-            if (batch.input.size() - size < missing)
-                batch.input.Grow(std::max(batch.input.size() * 2, size + missing), size);
+            mostInputHeld_ = std::max(mostInputHeld_, batch.input.size());
             const size_t got = ReadSome(input, batch.input.data() + size, missing);
             size += got;
             atEnd = got < missing;

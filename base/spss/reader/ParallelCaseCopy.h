@@ -52,6 +52,8 @@ public:
     int64_t Run(cl::Stream& input, cl::Stream& output, const std::function<void(int64_t cases)>& written);
 
     int64_t EndPosition() const { return endPosition_; }
+    // The most bytes of input one batch held during the run.
+    size_t MostInputHeld() const { return mostInputHeld_; }
 
 private:
     class RawBytes;
@@ -92,6 +94,7 @@ private:
     // The bytes of one uncompressed case.
     const size_t caseBytes_;
     int64_t endPosition_ = -1;
+    size_t mostInputHeld_ = 0;
 
     std::vector<Batch> batches_;
     // The hand-overs, made for the batches of the run: batches filled, to the

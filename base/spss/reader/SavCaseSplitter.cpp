@@ -2,6 +2,7 @@
 #include "base/spss/reader/SavCompressedUnits.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace xw {
 
@@ -36,6 +37,40 @@ SavCaseSplitter::Stop SavCaseSplitter::Walk(const char* bytes, size_t size, bool
         ++cases;
     }
     return Stop::Enough;
+}
+
+size_t SavCaseSplitter::DropPadding(char* bytes, size_t offset, size_t& size) {
+    if (!compressed_ || !resume_) return 0;
+    // The case is walked again up to where the walk stands, as the decoder
+    // will walk it: a block of commands where the last block's are used up.
+    const size_t end = offset + unfinished_.at;
+    uint64_t commands = commands_;
+    size_t at = offset;
+    size_t kept = offset;
+    const auto keep = [&] {
+        if (kept != at) std::memmove(bytes + kept, bytes + at, kSavUnitBytes);
+        at += kSavUnitBytes;
+        kept += kSavUnitBytes;
+    };
+    while (at < end) {
+        if (commands == 0) {
+            commands = LittleEndianUnit(bytes + at);
+            if (commands == 0)
+                at += kSavUnitBytes;
+            else
+                keep();
+            continue;
+        }
+        const auto command = static_cast<uint8_t>(commands);
+        commands >>= 8;
+        if (command == kSavRawUnitCode) keep();
+    }
+    const size_t dropped = at - kept;
+    if (dropped == 0) return 0;
+    std::memmove(bytes + kept, bytes + at, size - at);
+    size -= dropped;
+    unfinished_.at -= dropped;
+    return dropped;
 }
 
 SavCaseSplitter::Stop SavCaseSplitter::WalkCase(const char* bytes, size_t size, bool atEnd, size_t& offset) {

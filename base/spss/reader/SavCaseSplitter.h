@@ -32,6 +32,14 @@ public:
     // the same bytes from offset on and more after them, goes on from there.
     Stop Walk(const char* bytes, size_t size, bool atEnd, size_t wanted, size_t& offset, size_t& cases);
 
+    // After NeedMore, with the bytes from offset on as the walk left them:
+    // takes the blocks of padding inside the unfinished case out of them,
+    // moving the rest down and making size smaller, so that a run of padding
+    // inside a case is not held whole any more than one before a case is.
+    // They stand for nothing: the case decodes from what is left as it would
+    // have from the whole. Returns the count of bytes taken out.
+    size_t DropPadding(char* bytes, size_t offset, size_t& size);
+
     // The commands of compressed data read before offset and not yet used.
     uint64_t PendingCommands() const { return commands_; }
     size_t EndOffset() const { return endOffset_; }

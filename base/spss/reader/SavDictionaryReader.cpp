@@ -1,5 +1,6 @@
 #include "base/spss/reader/SavDictionaryReader.h"
 
+#include "base/spss/TXWSPSSMisValue.h"
 #include "base/spss/reader/SavFormatError.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
@@ -32,6 +33,7 @@ constexpr int32_t kLongNames = 13;
 constexpr int32_t kVeryLongStrings = 14;
 constexpr int32_t kCharacterEncoding = 20;
 constexpr int32_t kLongStringValueLabels = 21;
+constexpr int32_t kLongStringMissingValues = 22;
 
 // A very long string keeps 252 bytes of each full 255-byte segment (the rest pads).
 constexpr int kSegmentBytes = 252;
@@ -49,6 +51,36 @@ cl::astring_view TrimBytes(cl::astring_view bytes) {
 cl::astring_view TrimRightBlanks(cl::astring_view bytes) {
     const size_t end = bytes.find_last_not_of(cl::astring_view(" \0", 2));
     return end == cl::astring_view::npos ? cl::astring_view() : bytes.substr(0, end + 1);
+}
+
+// The code page an encoding record names: "windows-1250", "cp1250" or
+// "ISO-8859-2", in any case; 0 for any other name (UTF-8 among them).
+int CodePageIdOfEncoding(cl::ustring_view encoding) {
+    const cl::ustring name = cl::AnsiLowerCase(cl::Trim(encoding));
+    constexpr struct {
+        std::u16string_view prefix;
+        int base;
+    } kForms[] = {{u"windows-", 0}, {u"cp", 0}, {u"iso-8859-", 28590}, {u"iso8859-", 28590}};
+    for (const auto& form : kForms) {
+        if (!name.starts_with(form.prefix)) continue;
+        const cl::ustring_view digits = cl::ustring_view(name).substr(form.prefix.size());
+        int number = 0;
+        if (digits.empty() || digits.size() > 5) return 0;
+        for (const char16_t c : digits) {
+            if (c < u'0' || c > u'9') return 0;
+            number = number * 10 + (c - u'0');
+        }
+        return number == 0 ? 0 : form.base + number;
+    }
+    return 0;
+}
+
+// The machine record's character code names a code page by its number, but
+// for the few codes of its own below and UTF-8's.
+bool IsCodePageCharacterCode(int32_t code) {
+    constexpr int32_t kLastOwnCode = 4; // EBCDIC, 7- and 8-bit ASCII, DEC Kanji
+    constexpr int32_t kUtf8 = 65001;
+    return code > kLastOwnCode && code != kUtf8;
 }
 
 int64_t PaddedTo(int64_t length, int64_t unit) {
@@ -69,11 +101,21 @@ void SavDictionaryReader::FailInVeryLongStrings(cl::ustring_view polish, cl::ust
 }
 
 cl::ustring SavDictionaryReader::DecodeText(cl::astring_view bytes) const {
-    return spss_.FIsUTF ? cl::Utf8Decode(bytes) : cl::CodePage::System().ToUnicode(bytes);
+    return spss_.FIsUTF ? cl::Utf8Decode(bytes) : spss_.TextCodePage().ToUnicode(bytes);
+}
+
+void SavDictionaryReader::TakeDeclaredCodePage() {
+    spss_.declaredCodePage_.reset();
+    if (spss_.FIsUTF) return;
+    int id = CodePageIdOfEncoding(spss_.FDataFileCodePage);
+    if (id == 0 && IsCodePageCharacterCode(characterCode_)) id = characterCode_;
+    if (id == 0 || id == cl::CodePage::System().Id()) return;
+    spss_.declaredCodePage_ = cl::CodePage::ForId(id);
 }
 
 void SavDictionaryReader::Read() {
     spss_.FDataFileCodePage.clear();
+    spss_.declaredCodePage_.reset();
     spss_.FSAVDataPos = -1;
     ReadHeader();
     for (;;) {
@@ -250,6 +292,9 @@ void SavDictionaryReader::ReadExtension() {
     case kLongStringValueLabels:
         ReadLongStringValueLabels(length);
         break;
+    case kLongStringMissingValues:
+        ReadLongStringMissingValues(length);
+        break;
     case kCharacterEncoding:
         spss_.FDataFileCodePage = cl::CodePage::System().ToUnicode(cursor_.ReadBytes(length));
         break;
@@ -268,6 +313,13 @@ void SavDictionaryReader::ReadMachineIntegers(int64_t length) {
         spss_.FDataFileRelease.RelNum2 = cursor_.ReadInt32();
         spss_.FDataFileRelease.RelNum3 = cursor_.ReadInt32();
         length -= 12;
+    }
+    // Machine code, floating point, compression and byte order come first.
+    constexpr int64_t kBeforeCharacterCode = 16;
+    if (length >= kBeforeCharacterCode + 4) {
+        cursor_.Skip(kBeforeCharacterCode);
+        characterCode_ = cursor_.ReadInt32();
+        length -= kBeforeCharacterCode + 4;
     }
     cursor_.Skip(length);
 }
@@ -308,6 +360,30 @@ void SavDictionaryReader::ReadLongStringValueLabels(int64_t length) {
         return;
     }
     for (LongStringLabels& labels : read) longStringLabels_.push_back(std::move(labels));
+}
+
+// A record that does not hold together loses its missing values and nothing
+// else, as one of labels does.
+void SavDictionaryReader::ReadLongStringMissingValues(int64_t length) {
+    const int64_t start = cursor_.Position();
+    const cl::astring bytes = cursor_.ReadBytes(length);
+    SavCursor record(bytes.data(), bytes.size(), start);
+    std::vector<LongStringMissing> read;
+    try {
+        while (!record.AtEnd()) {
+            LongStringMissing missing;
+            missing.name = record.ReadBytes(record.ReadInt32());
+            const int count = record.ReadByte();
+            const int32_t valueLength = record.ReadInt32();
+            if (count < 1 || count > 3 || valueLength != 8)
+                Fail(u"złe braki danych długiego tekstu", u"bad long string missing values");
+            for (int i = 0; i < count; ++i) missing.values.push_back(record.ReadDouble());
+            read.push_back(std::move(missing));
+        }
+    } catch (const ESAVFormatError&) {
+        return;
+    }
+    for (LongStringMissing& missing : read) longStringMissing_.push_back(std::move(missing));
 }
 
 // The separators and "=" are ASCII, which UTF-8 and the code pages spell
@@ -429,6 +505,7 @@ void SavDictionaryReader::MoveVariablesToTheList() {
 void SavDictionaryReader::Complete() {
     TXWSPSSVarList& vars = *spss_.FVarList;
     spss_.FIsUTF = spss_.FDataFileCodePage == u"UTF-8";
+    TakeDeclaredCodePage();
     DecodeNames();
     ReadLongNames(longNames_);
     ReadVeryLongStrings(veryLongStrings_);
@@ -444,6 +521,8 @@ void SavDictionaryReader::Complete() {
     spss_.FSAVRecLength = static_cast<int>(position - 1);
     spss_.FSAVVarsCount = vars.Count();
     DecodeLabels();
+    ApplyLongStringMissingValues();
+    DecodeStringMissingValues();
     ApplyLongStringLabels();
     BuildLayout();
 }
@@ -451,7 +530,7 @@ void SavDictionaryReader::Complete() {
 void SavDictionaryReader::DecodeLabels() {
     for (size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].rawDesc) spss_.FVarList->VarAt(static_cast<int>(i))->SetDesc(DecodeText(*entries_[i].rawDesc));
-    if (!spss_.FIsUTF) return;
+    // The labels were read before the encoding was known.
     for (int l = 0; l < spss_.FValColl->Count(); ++l) {
         const TXWSPSSValList* list = spss_.FValColl->ValListAt(l);
         for (int v = 0; v < list->Count(); ++v) {
@@ -459,6 +538,39 @@ void SavDictionaryReader::DecodeLabels() {
             const RawLabel& raw = rawLabels_[val];
             val->FLabel = DecodeText(raw.label);
             val->FValueText = DecodeText(TrimRightBlanks(raw.value));
+        }
+    }
+}
+
+void SavDictionaryReader::DecodeStringMissingValues() {
+    for (int i = 0; i < spss_.FVarList->Count(); ++i) {
+        const TXWSPSSVar* var = spss_.FVarList->VarAt(i);
+        if (var->Kind() != vkString || var->MisList() == nullptr) continue;
+        const TXWSPSSMisList& list = *var->MisList();
+        for (int m = 0; m < list.Count(); ++m) {
+            auto* value = dynamic_cast<TXWSPSSMisValue*>(list.MisAt(m));
+            if (value == nullptr) continue;
+            uint64_t bits = 0;
+            std::memcpy(&bits, &value->FValue, sizeof bits);
+            char bytes[8];
+            for (int b = 0; b < 8; ++b) bytes[b] = static_cast<char>(bits >> (8 * b));
+            value->FValueText = DecodeText(TrimRightBlanks(cl::astring_view(bytes, sizeof bytes)));
+        }
+    }
+}
+
+// Each variable named gets the values when it is a string without missing
+// values of its own record.
+void SavDictionaryReader::ApplyLongStringMissingValues() {
+    for (const LongStringMissing& missing : longStringMissing_) {
+        const cl::ustring name = cl::AnsiUpperCase(DecodeText(TrimBytes(missing.name)));
+        for (int i = 0; i < spss_.FVarList->Count(); ++i) {
+            TXWSPSSVar* var = spss_.FVarList->VarAt(i);
+            if (var->Kind() != vkString || var->MisList() != nullptr) continue;
+            if (cl::AnsiUpperCase(var->ID()) != name && cl::AnsiUpperCase(var->ShortID()) != name) continue;
+            const auto count = static_cast<int>(missing.values.size());
+            var->SetMisList(spss_.FMisColl->MisListByValFindOrCreate(count, missing.values));
+            break;
         }
     }
 }

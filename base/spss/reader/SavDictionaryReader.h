@@ -39,8 +39,13 @@ private:
     void ApplyVeryLongString(int index, int length);
     void ReadLongStringValueLabels(int64_t length);
     void ApplyLongStringLabels();
+    // The missing values of strings longer than 8 bytes, each 8 bytes.
+    void ReadLongStringMissingValues(int64_t length);
+    void ApplyLongStringMissingValues();
     void Complete();
     void DecodeLabels();
+    // A string variable's missing values are the 8 bytes of a number's.
+    void DecodeStringMissingValues();
     void BuildLayout();
 
     // One name-value text of an extension record ("name=value" entries between
@@ -53,7 +58,10 @@ private:
     int EntryForPair(cl::ustring_view shortName, std::unordered_map<cl::ustring, size_t>& turns) const;
     void MoveVariablesToTheList();
 
-    // A name or label as the file declares its text: UTF-8 or the system code page.
+    // Takes the code page the file declares, by its encoding record or else
+    // by its machine record's character code, when this system has it.
+    void TakeDeclaredCodePage();
+    // A name or label as the file declares its text: UTF-8 or its code page.
     cl::ustring DecodeText(cl::astring_view bytes) const;
     [[noreturn]] void Fail(cl::ustring_view polish, cl::ustring_view english) const;
     [[noreturn]] void FailInVeryLongStrings(cl::ustring_view polish, cl::ustring_view english) const;
@@ -88,10 +96,18 @@ private:
         std::vector<std::pair<cl::astring, cl::astring>> labels; // value, label
     };
     std::vector<LongStringLabels> longStringLabels_;
+    // One variable's missing values of a long-string missing-value record.
+    struct LongStringMissing {
+        cl::astring name;
+        std::vector<double> values; // the 8 bytes of each, as a number's
+    };
+    std::vector<LongStringMissing> longStringMissing_;
     // The long-name and very-long-string records as read, with where they stood.
     cl::astring longNames_;
     cl::astring veryLongStrings_;
     int64_t veryLongStringsAt_ = 0;
+    // The machine record's character code: a code page's number, or 0.
+    int32_t characterCode_ = 0;
 };
 
 } // namespace xw

@@ -9,12 +9,14 @@
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/image/Color.h"
 #include "classlib/io/FileStream.h"
+#include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/Numbers.h"
 #include "classlib/text/StrUtils.h"
@@ -22,6 +24,7 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/panels/TbsSkinExPanel.h"
 #include "tests/app/main/MainWindowSupport.h"
+#include "tests/base/spss/SavBuilder.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -418,6 +421,42 @@ TEST_F(MainWindowFreqTest, AStringVariablesRowsShowTheirLabels) {
     const std::vector<cl::ustring> values = Column(0);
     EXPECT_NE(std::find(values.begin(), values.end(), u"a: labeled"), values.end()) << testing::PrintToString(values);
     KeepPicture("freq_string_labels");
+}
+
+// A windows-1250 file opened on an English system shows its Polish name,
+// label and string values as the file declares them, in the tree and in the
+// frequencies, not as the system's code page would spell their bytes.
+TEST_F(MainWindowFreqTest, AWindows1250FileShowsItsPolishTextsOnAnEnglishSystem) {
+    cl::SetSystemCodePageForTests(1252);
+    const cl::ScopeGuard restore([] { cl::SetSystemCodePageForTests(0); });
+    const std::string sav = folder_ + "\\ankieta1250.sav";
+    {
+        SavBuilder file;
+        file.Header(3, 0, 1)
+            .Variable(1,
+                      "P\xA3"
+                      "E\xC6",
+                      1, 0,
+                      "P\xB3"
+                      "e\xE6 respondenta")
+            .StringValueLabels({{"\xA3", "\xA3\xF3"
+                                         "d\x9F"},
+                                {"K", "Krak\xF3w"}})
+            .Indices({1})
+            .Extension(20, "windows-1250")
+            .End();
+        for (const char* value : {"\xA3", "K", "\xA3"}) file.Text(value, 8);
+        std::ofstream(sav, std::ios::binary) << file.bytes;
+    }
+    OpenData(sav);
+    ASSERT_EQ(RootTexts(3), std::vector<cl::ustring>{u"PŁEĆ"});
+    EXPECT_EQ(Tree().Text(RootRows()[0], 4), u"Płeć respondenta");
+    FocusRow(u"PŁEĆ");
+    PressSpace();
+    EXPECT_EQ(Column(0), (std::vector<cl::ustring>{u"K: Kraków", u"Ł: Łódź"}));
+    KeepPicture("freq_windows1250_on_english");
+    Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
+    KeepPicture("freq_windows1250_on_english_pl");
 }
 
 TEST_F(MainWindowFreqTest, ANewProjectEmptiesTheView) {

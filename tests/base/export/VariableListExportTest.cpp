@@ -1,5 +1,6 @@
 #include "base/XWLang.h"
 #include "base/export/BiffWorkbookWriter.h"
+#include "base/export/CompoundFileWriter.h"
 #include "base/export/ExcelAutomationHost.h"
 #include "base/export/SavVariableListExport.h"
 #include "classlib/core/Exception.h"
@@ -430,6 +431,38 @@ TEST(VariableListExportTest, ControlCharactersInTextsBecomeBlanks) {
                                                    "\r\n"
                                                    "ID\tValue\tLabel\r\n"
                                                    "List_1\t1\tone two  three\r\n");
+}
+
+// The workbook's refusals of what its format cannot hold are told in the
+// user's language.
+TEST(BiffWorkbookWriterTest, RefusalsOfTooMuchAreToldInTheCurrentLanguage) {
+    struct Case {
+        TXWLangSet lang;
+        const char16_t* sheet;
+        const char16_t* book;
+    };
+    const Case cases[] = {
+        {ls_PL, u"Arkusz \"SPS\" jest za duży", u"Skoroszyt jest za duży"},
+        {ls_EN, u"The sheet \"SPS\" is too large", u"The workbook is too large"},
+    };
+    const auto messageOf = [](const auto& action) {
+        try {
+            action();
+        } catch (const cl::Exception& e) {
+            return e.Message();
+        }
+        return cl::ustring(u"(nothing refused)");
+    };
+    for (const Case& c : cases) {
+        CurrentLang = c.lang;
+        BiffWorkbookWriter workbook;
+        // One row past the last row a sheet can hold, under its header.
+        workbook.AddSheet({u"SPS", {u"A"}, std::vector<std::vector<cl::ustring>>(65536, {u"1"}), {}, false});
+        EXPECT_EQ(messageOf([&] { workbook.BuildWorkbookStream(); }), c.sheet);
+        // More sectors than the document's header can list.
+        EXPECT_EQ(messageOf([] { CompoundFileWriter::Build(u"Workbook", cl::astring(8u << 20, 'x')); }), c.book);
+    }
+    CurrentLang = ls_EN;
 }
 
 TEST(BiffWorkbookWriterTest, TheStringIndexPointsAtItsStrings) {

@@ -180,6 +180,25 @@ TEST(TXWSPSSFreq, LabelOfMissingRowsIsSysmis) {
     EXPECT_EQ(copy->FFreqCount, 2);
 }
 
+// A row copied out of its list owns its text: it reads it whole after the
+// list, and the blocks that held the row's text there, are gone.
+TEST(TXWSPSSFreq, ACopyOfARowKeepsItsTextAfterTheListIsGone) {
+    TXWSPSSVal label(1, u"One");
+    auto rows = std::make_unique<TXWSPSSFreqList>();
+    rows->AddFreq(u" 1", 4, false, &label);
+    rows->AddFreq(u"", 1, false, nullptr);
+    auto copy = TXWObject::Copy<TXWSPSSFreq>(rows->FreqAt(0));
+    auto emptyCopy = TXWObject::Copy<TXWSPSSFreq>(rows->FreqAt(1));
+    auto copyOfCopy = TXWObject::Copy<TXWSPSSFreq>(copy.get());
+    rows.reset();
+    EXPECT_EQ(copy->FFreqValue, u" 1");
+    EXPECT_EQ(copy->FFreqCount, 4);
+    EXPECT_EQ(copy->FreqLabel(), u"One");
+    EXPECT_EQ(emptyCopy->FFreqValue, u"");
+    copy.reset();
+    EXPECT_EQ(copyOfCopy->FFreqValue, u" 1");
+}
+
 // Rows and their texts are kept in blocks of the list's own: as the list
 // grows past many blocks, and past a text larger than a block, every row
 // stays where it was made and keeps its text, whether no room, less, as much

@@ -354,3 +354,62 @@ TEST(SavParallelCopy, AThreadThatCannotBeStartedIsToldWithTheSystemsReason) {
         EXPECT_EQ(pool.Threads(), 2u) << "the threads started stopped and served again";
     }
 }
+
+// A run of padding inside one case is read as a stream, as a run before a
+// case is: the bytes the copy holds for a batch stay about what a batch of
+// cases takes, however long the run, while its records and the offsets that
+// the file's failures name are those of the file.
+TEST(SavParallelCopy, PaddingInsideACaseIsNeverHeldWhole) {
+    constexpr size_t kRun = 24u << 20; // far beyond the room of a batch
+    constexpr size_t kMostHeld = 4u << 20;
+    const std::string run(kRun, '\0');
+    SavBuilder file;
+    file.Header(2, 1).Numeric("A", 2).Numeric("B", 3).End();
+    // Each case's two values with the run between them.
+    const std::string cases = SavBuilder().Commands({101, 0, 0, 0, 0, 0, 0, 0}).bytes + run +
+                              SavBuilder().Commands({253, 104, 0, 0, 0, 0, 0, 0}).Double(3).bytes + run +
+                              SavBuilder().Commands({105, 0, 0, 0, 0, 0, 0, 0}).bytes;
+    // One wide case of 80 digits, each block of eight raw values followed by
+    // a run of padding of its own, then a case of codes.
+    SavBuilder wide;
+    wide.Header(2, 1);
+    for (int i = 0; i < 80; ++i) wide.Numeric("D" + std::to_string(i), 1);
+    wide.End();
+    std::string wideRecord;
+    for (int block = 0; block < 10; ++block) {
+        wide.Commands({253, 253, 253, 253, 253, 253, 253, 253});
+        for (int i = 0; i < 8; ++i) wide.Double((block * 8 + i) % 10);
+        wide.Raw(std::string(1u << 20, '\0'));
+        for (int i = 0; i < 8; ++i) wideRecord += static_cast<char>('0' + (block * 8 + i) % 10);
+    }
+    for (int block = 0; block < 10; ++block) wide.Commands({107, 107, 107, 107, 107, 107, 107, 107});
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string records; // empty: the copy fails at the end of the data
+    } copies[] = {
+        {"whole", file.bytes + cases, " 1  3\r\n 4  5\r\n"},
+        {"cut inside the padding", file.bytes + cases.substr(0, 8 + kRun / 2), ""},
+        {"raw values between runs", wide.bytes, wideRecord + "\r\n" + std::string(80, '7') + "\r\n"},
+    };
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.name);
+        const auto spss = ReadSav(c.bytes);
+        cl::MemoryStream data(c.bytes), output;
+        data.SetPosition(spss->SAVDataPos());
+        ParallelCaseCopy copy(spss->CaseLayout(), '.', cl::CodePage::System());
+        std::string failure;
+        try {
+            copy.Run(data, output, nullptr);
+        } catch (const ESAVFormatError& error) {
+            failure = cl::Utf8Encode(error.Message());
+        }
+        EXPECT_LE(copy.MostInputHeld(), kMostHeld);
+        if (c.records.empty()) {
+            EXPECT_NE(failure.find("(offset " + std::to_string(c.bytes.size()) + ")"), std::string::npos) << failure;
+        } else {
+            EXPECT_EQ(failure, "");
+            EXPECT_EQ(output.Bytes(), c.records);
+        }
+    }
+}

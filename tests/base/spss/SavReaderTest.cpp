@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
+
 using namespace xw;
 
 namespace {
@@ -395,4 +399,77 @@ TEST(SavReader, EveryVariableKnowsTheNameItWasReadAsBefore) {
     // Names read alike either way have no other former name.
     auto plain = ReadSav(PolishNamesFile("windows-1250"));
     EXPECT_EQ(plain->VarList()->VarAt(1)->FormerID(), plain->VarList()->VarAt(1)->ID());
+}
+
+namespace {
+
+// PŁEĆ, a one-byte string labelled "Płeć respondenta", whose value Ł is
+// labelled "Łódź", written in windows-1250 bytes; two cases, Ł and K. The code
+// page is declared by the encoding record, by the character code of the
+// machine record, or not at all.
+std::string Windows1250File(const std::string& encoding, int32_t characterCode) {
+    SavBuilder file;
+    file.Header(2, 0, 1);
+    if (characterCode != 0) {
+        file.Int(7).Int(3).Int(4).Int(8).Int(21).Int(0).Int(2);
+        file.Int(-1).Int(1).Int(1).Int(2).Int(characterCode);
+    }
+    file.Variable(1,
+                  "P\xA3"
+                  "E\xC6",
+                  1, 0,
+                  "P\xB3"
+                  "e\xE6 respondenta")
+        .StringValueLabels({{"\xA3", "\xA3\xF3"
+                                     "d\x9F"}})
+        .Indices({1});
+    if (!encoding.empty()) file.Extension(20, encoding);
+    file.End().Text("\xA3", 8).Text("K", 8);
+    return file.bytes;
+}
+
+} // namespace
+
+// A file in a code page other than the system's shows its names, labels and
+// string values as it declares them: on an English system a windows-1250
+// file's Polish letters are read as the Polish letters they are, in the
+// frequencies too. The name the system code page spells stays the former name.
+TEST(SavReader, TheTextsOfADeclaredCodePageAreReadInIt) {
+    const struct {
+        const char* name;
+        int system;
+        std::string encoding;
+        int32_t characterCode;
+    } cases[] = {
+        {"encoding record, English system", 1252, "windows-1250", 0},
+        {"encoding record in capitals", 1252, "WINDOWS-1250", 0},
+        {"code page name", 1252, "cp1250", 0},
+        {"character code alone", 1252, "", 1250},
+        {"Polish system", 1250, "windows-1250", 1250},
+    };
+    const std::string sav = testing_support::TempDir() + "/windows1250.sav";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SystemCodePageGuard codePage(c.system);
+        std::ofstream(sav, std::ios::binary | std::ios::trunc) << Windows1250File(c.encoding, c.characterCode);
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromFile(cl::Utf8Decode(sav), nullptr);
+        TXWSPSSVar* var = spss.VarList()->VarAt(0);
+        EXPECT_EQ(var->ID(), u"PŁEĆ");
+        EXPECT_EQ(var->Desc(), u"Płeć respondenta");
+        EXPECT_EQ(var->FormerID(), c.system == 1250 ? var->ID() : u"P£EÆ");
+        ASSERT_NE(var->ValList(), nullptr);
+        EXPECT_EQ(var->ValList()->ValAt(0)->FValueText, u"Ł");
+        EXPECT_EQ(var->ValList()->ValAt(0)->FLabel, u"Łódź");
+        spss.SaveSAV2DAT({}, u".###", nullptr);
+        spss.GetVarFreq(var, true, true);
+        ASSERT_EQ(var->FFreqList->Count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const TXWSPSSFreq* row = var->FFreqList->FreqAt(i);
+            EXPECT_EQ(row->FreqLabel(), row->FFreqValue == u"Ł" ? u"Łódź" : u"") << cl::Utf8Encode(row->FFreqValue);
+        }
+        EXPECT_TRUE(var->FFreqList->FreqAt(0)->FFreqValue == u"Ł" || var->FFreqList->FreqAt(1)->FFreqValue == u"Ł");
+        spss.Clear();
+        std::remove((testing_support::TempDir() + "/windows1250.###").c_str());
+    }
 }

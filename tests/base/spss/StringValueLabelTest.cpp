@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -127,5 +129,77 @@ TEST(StringValueLabels, OfLongStringsComeFromTheirOwnRecord) {
         EXPECT_EQ(Rows(*city), (std::vector<Row>{{"Gdansk    ", 1, ""}, {"Warszawa  ", 1, "Stolica"}}));
         spss.Clear();
         std::remove((testing_support::TempDir() + "/long_string_labels.###").c_str());
+    }
+}
+
+namespace {
+
+// The 8 bytes of a string's missing value, where the variable record keeps a
+// number's.
+double StringUnit(const std::string& text) {
+    std::string unit = text;
+    unit.resize(8, ' ');
+    double value = 0;
+    std::memcpy(&value, unit.data(), sizeof value);
+    return value;
+}
+
+} // namespace
+
+// A string variable's declared missing values mark its rows missing, as a
+// number's do; the value is read in the file's encoding, compared with the
+// row's text without its trailing blanks. A string longer than 8 bytes has
+// its missing values in a record of their own, named by the variable.
+TEST(StringMissingValues, MarkTheirFrequencyRowsMissing) {
+    const struct {
+        const char* name;
+        bool utf8;
+        int width;
+        std::string missing;
+        std::vector<std::string> values;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"code page",
+         false,
+         3,
+         "XXX",
+         {"XXX", "abc", "XXX", "XX"},
+         {{"XX ", 1, ""}, {"XXX", 2, "sysmis"}, {"abc", 1, ""}}},
+        {"UTF-8", true, 3, "\xc3\xb3", {"\xc3\xb3", "a"}, {{"a  ", 1, ""}, {"\xc3\xb3  ", 1, "sysmis"}}},
+        {"long string",
+         false,
+         12,
+         "XXX",
+         {"XXX", "XXX plus", "XXX"},
+         {{"XXX         ", 2, "sysmis"}, {"XXX plus    ", 1, ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t caseBytes = (static_cast<size_t>(c.width) + 7) / 8 * 8;
+        SavBuilder file;
+        file.Header(static_cast<int32_t>(c.values.size()), 0, static_cast<int32_t>(caseBytes / 8));
+        if (c.width <= 8) {
+            file.Variable(c.width, "ANS", c.width, 0, "", 1, {StringUnit(c.missing)});
+        } else {
+            file.String("ANS", c.width);
+            SavBuilder missing;
+            missing.Int(3).Raw("ans").Byte(1).Int(8).Text(c.missing, 8);
+            file.Extension(22, missing.bytes);
+        }
+        if (c.utf8) file.Extension(20, "UTF-8");
+        file.End();
+        for (const std::string& value : c.values) file.Text(value, caseBytes);
+        const std::string sav = testing_support::TempDir() + "/string_missing.sav";
+        std::ofstream(sav, std::ios::binary) << file.bytes;
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromFile(cl::Utf8Decode(sav), nullptr);
+        spss.SaveSAV2DAT({}, u".###", nullptr);
+        TXWSPSSVar* ans = spss.VarList()->VarAt(0);
+        spss.GetVarFreq(ans, true, true);
+        std::vector<Row> rows = Rows(*ans);
+        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.value < b.value; });
+        EXPECT_EQ(rows, c.rows);
+        spss.Clear();
+        std::remove((testing_support::TempDir() + "/string_missing.###").c_str());
     }
 }

@@ -27,11 +27,13 @@ protected:
     void TearDown() override { cl::TempFileLedger::Stop(); }
 
     ustring Name(const char16_t* name) const { return folder_ + cl::PathDelim + name; }
-    // A file made as the program makes its temporary files: claimed at once.
+    // A file made as the program makes its temporary files: claimed, made,
+    // and told made at once.
     ustring Made(const char16_t* name, bool claim = true) const {
         const ustring path = Name(name);
-        cl::FileStream(path, cl::fmCreate).WriteBytes("x");
         if (claim) cl::TempFileLedger::Claim(path);
+        cl::FileStream(path, cl::fmCreate).WriteBytes("x");
+        if (claim) cl::TempFileLedger::Made(path);
         return path;
     }
     std::set<ustring> Ledgers() const {
@@ -87,7 +89,7 @@ TEST_F(TempFileLedgerTest, ARunningProgramsFilesAreNeverRemoved) {
     const ustring itsCopy = Made(u"survey.###", false);
     {
         const auto held = cl::LedgerFile::CreateHeld(other);
-        ASSERT_TRUE(held->Append("+" + cl::Utf8Encode(itsCopy) + "\n"));
+        ASSERT_TRUE(held->Append("+" + cl::Utf8Encode(itsCopy) + "\n*" + cl::Utf8Encode(itsCopy) + "\n"));
         EXPECT_EQ(cl::TempFileLedger::Start(ledgers_), 0);
         EXPECT_TRUE(cl::FileExists(itsCopy));
         EXPECT_EQ(cl::LedgerFile::TakeStale(other), nullptr);
@@ -101,6 +103,25 @@ TEST_F(TempFileLedgerTest, ARunningProgramsFilesAreNeverRemoved) {
     // Once that program is gone, its copy goes at the next start.
     EXPECT_EQ(cl::TempFileLedger::Start(ledgers_), 1);
     EXPECT_FALSE(cl::FileExists(itsCopy));
+}
+
+// A run killed after it claimed a name and before it made the file leaves a
+// name it never made: another program may make its own file of that name, and
+// a later start leaves that file alone, while what the killed run did make
+// still goes.
+TEST_F(TempFileLedgerTest, ANameClaimedButNeverMadeLeavesAnotherProgramsFileAlone) {
+    cl::TempFileLedger::Start(ledgers_);
+    const ustring made = Made(u"made.###");
+    const ustring neverMade = Name(u"survey.###");
+    cl::TempFileLedger::Claim(neverMade);
+    cl::TempFileLedger::AbandonForTests();
+    // Another program, whose ledger runs elsewhere, makes its copy there and
+    // does not hold it open between its reads.
+    cl::FileStream(neverMade, cl::fmCreateNew).WriteBytes("live copy");
+    EXPECT_EQ(cl::TempFileLedger::Start(ledgers_), 1);
+    EXPECT_FALSE(cl::FileExists(made));
+    ASSERT_TRUE(cl::FileExists(neverMade));
+    EXPECT_EQ(cl::FileStream(neverMade, cl::fmOpenRead).ReadBytes(9), "live copy");
 }
 
 // A clean end with a file it could not remove keeps the ledger, unheld, so

@@ -1,5 +1,6 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/CaseFold.h"
+#include "classlib/text/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -82,10 +83,55 @@ TEST(StrUtils, CaseFoldTablePairsLetters) {
     struct Pair {
         char16_t lower, upper;
     };
-    const Pair pairs[] = {{u'a', u'A'}, {u'z', u'Z'}, {u'à', u'À'}, {u'þ', u'Þ'}, {u'ÿ', u'Ÿ'},
-                          {u'ą', u'Ą'}, {u'ć', u'Ć'}, {u'ę', u'Ę'}, {u'ł', u'Ł'}, {u'ń', u'Ń'},
-                          {u'ó', u'Ó'}, {u'ś', u'Ś'}, {u'ź', u'Ź'}, {u'ż', u'Ż'}, {u'ĺ', u'Ĺ'},
-                          {u'ň', u'Ň'}, {u'ŋ', u'Ŋ'}, {u'ž', u'Ž'}, {u'ő', u'Ő'}, {u'ĳ', u'Ĳ'}};
+    const Pair pairs[] = {{u'a', u'A'},
+                          {u'z', u'Z'},
+                          {u'à', u'À'},
+                          {u'þ', u'Þ'},
+                          {u'ÿ', u'Ÿ'},
+                          {u'ą', u'Ą'},
+                          {u'ć', u'Ć'},
+                          {u'ę', u'Ę'},
+                          {u'ł', u'Ł'},
+                          {u'ń', u'Ń'},
+                          {u'ó', u'Ó'},
+                          {u'ś', u'Ś'},
+                          {u'ź', u'Ź'},
+                          {u'ż', u'Ż'},
+                          {u'ĺ', u'Ĺ'},
+                          {u'ň', u'Ň'},
+                          {u'ŋ', u'Ŋ'},
+                          {u'ž', u'Ž'},
+                          {u'ő', u'Ő'},
+                          {u'ĳ', u'Ĳ'},
+                          // Greek, the accented vowels too
+                          {u'α', u'Α'},
+                          {u'ρ', u'Ρ'},
+                          {u'σ', u'Σ'},
+                          {u'ω', u'Ω'},
+                          {u'ά', u'Ά'},
+                          {u'έ', u'Έ'},
+                          {u'ή', u'Ή'},
+                          {u'ί', u'Ί'},
+                          {u'ό', u'Ό'},
+                          {u'ύ', u'Ύ'},
+                          {u'ώ', u'Ώ'},
+                          {u'ϊ', u'Ϊ'},
+                          {u'ϋ', u'Ϋ'},
+                          // Cyrillic: Russian, Ukrainian, Serbian and the letters beyond
+                          {u'а', u'А'},
+                          {u'я', u'Я'},
+                          {u'ё', u'Ё'},
+                          {u'є', u'Є'},
+                          {u'ї', u'Ї'},
+                          {u'џ', u'Џ'},
+                          {u'ѐ', u'Ѐ'},
+                          {u'ѣ', u'Ѣ'},
+                          {u'ґ', u'Ґ'},
+                          {u'қ', u'Қ'},
+                          {u'ӂ', u'Ӂ'},
+                          {u'ӏ', u'Ӏ'},
+                          {u'ә', u'Ә'},
+                          {u'ԯ', u'Ԯ'}};
     for (const auto& p : pairs) {
         EXPECT_EQ(cl::FoldUpper(p.lower), p.upper) << int(p.lower);
         EXPECT_EQ(cl::FoldLower(p.upper), p.lower) << int(p.upper);
@@ -93,18 +139,44 @@ TEST(StrUtils, CaseFoldTablePairsLetters) {
         EXPECT_EQ(cl::FoldLower(p.lower), p.lower) << int(p.lower);
     }
     // Characters without a partner inside the table stay as they are.
-    for (char16_t c : {u'ß', u'µ', u'×', u'÷', u'ĸ', u'ŉ', u'1', u'@', u'Ω', u'ω', u'\u20AC'}) {
+    for (char16_t c : {u'ß', u'µ', u'×', u'÷', u'ĸ', u'ŉ', u'1', u'@', u'ΐ', u'ΰ', u'΄', u'\u0482', u'\u20AC'}) {
         EXPECT_EQ(cl::FoldUpper(c), c) << int(c);
         EXPECT_EQ(cl::FoldLower(c), c) << int(c);
     }
     EXPECT_EQ(cl::FoldUpper(u'ı'), u'I');
     EXPECT_EQ(cl::FoldLower(u'İ'), u'i');
     EXPECT_EQ(cl::FoldUpper(u'ſ'), u'S');
+    // The final sigma is a small sigma; its capital is the one capital sigma.
+    EXPECT_EQ(cl::FoldUpper(u'ς'), u'Σ');
+    EXPECT_EQ(cl::FoldLower(u'ς'), u'ς');
+}
+
+// Names in the scripts of the surveys' languages are upper-cased and compared
+// without case alike, whatever the script.
+TEST(StrUtils, AnsiCaseFoldsEveryScriptOfTheNames) {
+    struct Case {
+        const char16_t* lower;
+        const char16_t* upper;
+    };
+    const Case cases[] = {
+        {u"płeć", u"PŁEĆ"},     {u"возраст", u"ВОЗРАСТ"}, {u"їжак ґанок", u"ЇЖАК ҐАНОК"},
+        {u"ηλικία", u"ΗΛΙΚΊΑ"}, {u"age_2", u"AGE_2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cl::AnsiUpperCase(c.lower), c.upper) << cl::Utf8Encode(c.lower);
+        EXPECT_EQ(cl::AnsiLowerCase(c.upper), c.lower) << cl::Utf8Encode(c.upper);
+        EXPECT_TRUE(cl::AnsiSameText(c.lower, c.upper)) << cl::Utf8Encode(c.lower);
+        EXPECT_EQ(cl::AnsiCompareText(c.lower, c.upper), 0) << cl::Utf8Encode(c.lower);
+    }
+    // A word ending in the final sigma meets its capitals.
+    EXPECT_EQ(cl::AnsiUpperCase(u"φύλος"), u"ΦΎΛΟΣ");
+    EXPECT_TRUE(cl::AnsiSameText(u"ΦΎΛΟΣ", u"φύλος"));
+    EXPECT_FALSE(cl::AnsiSameText(u"возраст", u"возрасты"));
 }
 
 TEST(StrUtils, CaseFoldTableRoundTrips) {
-    for (char16_t c = 0; c < 0x180; ++c) {
-        if (c == u'ı' || c == u'İ' || c == u'ſ') continue;
+    for (char16_t c = 0; c < 0x530; ++c) {
+        if (c == u'ı' || c == u'İ' || c == u'ſ' || c == u'ς') continue;
         if (cl::FoldLower(c) != c) {
             EXPECT_EQ(cl::FoldUpper(cl::FoldLower(c)), c) << int(c);
         }
