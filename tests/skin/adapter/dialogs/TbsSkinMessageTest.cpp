@@ -4,6 +4,8 @@
 // kind of message in English and Polish in the program's skins.
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
 
+#include "classlib/text/StrUtils.h"
+
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -531,6 +533,29 @@ TEST_F(SkinMessageTest, ATextTallerThanTheScreenScrollsToItsLastLine) {
     EXPECT_EQ(label.Top(), -view.ScrollPosition().Y);
     ::SendMessageW(view.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(label.Top() + label.Height(), view.ClientHeight()) << "the last line at the view's bottom";
+    form->Hide();
+}
+
+// A list of ten thousand repeated names, one a line, as the program may show
+// it: the window opens with all the lines in its view, and the last one can
+// be scrolled to.
+TEST_F(SkinMessageTest, AMessageOfTenThousandLinesShowsEveryLineInItsView) {
+    constexpr int kLines = 10000;
+    cl::ustring text = u"These names repeat:";
+    for (int i = 1; i <= kLines; ++i) text += u"\r\nQ" + cl::IntToStr(i) + u"_repeated";
+    auto form = message.CreateSkinMessageForm(text, nullptr, mtWarning, {mbOK}, skinadapter::kMessageCentred,
+                                              skinadapter::kMessageCentred);
+    form->Show();
+    ASSERT_NE(form->TextView, nullptr);
+    skinadapter::MessageTextBox& view = *form->TextView;
+    skincontrols::TbsSkinStdLabel& label = *form->Message;
+    EXPECT_EQ(label.Caption(), text);
+    // No readable font draws a line in fewer than 10 pixels.
+    EXPECT_GE(label.Height(), kLines * 10) << "every line has its room";
+    ::SendMessageW(view.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(label.Top() + label.Height(), view.ClientHeight()) << "the last line at the view's bottom";
+    EXPECT_TRUE(wintest::CaptureWhenStill(form->Handle())
+                    .SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", "message_10000_lines_end.png")));
     form->Hide();
 }
 
