@@ -247,7 +247,10 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
         cl::TMsgDlgButtons buttons;
         const char16_t* english;
         const char16_t* polish;
+        bool showAgain = false;
     };
+    // The last two show every other button and the check box, with their
+    // accelerators.
     const Kind kinds[]{
         {"warning", mtWarning, {mbOK}, u"The file will be overwritten.", u"Plik zostanie nadpisany."},
         {"error", mtError, {mbOK}, u"The project file could not be read.", u"Nie można odczytać pliku projektu."},
@@ -257,6 +260,17 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
          {mbYes, mbNo, mbCancel},
          u"Save the changes to the project?",
          u"Zapisać zmiany w projekcie?"},
+        {"abort_retry",
+         mtError,
+         {mbAbort, mbRetry, mbIgnore, mbHelp},
+         u"The disk is not ready.",
+         u"Dysk nie jest gotowy.",
+         true},
+        {"to_all",
+         mtConfirmation,
+         {mbYes, mbNo, mbAll, mbNoToAll, mbYesToAll},
+         u"Replace the existing questions?",
+         u"Zastąpić istniejące pytania?"},
     };
     for (int skin = 0; skin < testing_support::kProgramSkins; ++skin) {
         skincore::TbsSkinData& data = testing_support::ProgramSkin(skin);
@@ -265,6 +279,7 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
         for (const bool inPolish : {false, true}) {
             std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
             for (const Kind& kind : kinds) {
+                message.ShowAgainFlag = kind.showAgain;
                 auto form = message.CreateSkinMessageForm(inPolish ? kind.polish : kind.english, nullptr, kind.type,
                                                           kind.buttons, 40, 40);
                 form->Show();
@@ -277,6 +292,7 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
             }
         }
     }
+    message.ShowAgainFlag = false;
 }
 
 namespace {

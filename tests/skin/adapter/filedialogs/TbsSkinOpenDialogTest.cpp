@@ -16,21 +16,22 @@
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/gui/stdctrls/StdControlTypes.h"
+#include "classlib/gui/window/TWinControl.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/shell/FilePathRoutines.h"
 #include "skin/adapter/dialogs/LinkedFontFace.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
-#include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
-#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
-#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
-#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
+#include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
+#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
@@ -1669,4 +1670,58 @@ TEST_F(SkinOpenDialogTest, AJapaneseNameShowsInLettersInTheNameBox) {
     EXPECT_EQ(texts[1], tokyo) << "typed";
     EXPECT_EQ(missing, (std::vector<int>{0, 0, 0}));
     EXPECT_EQ(plainFace, ownFace);
+}
+
+// Names are data: a folder "R&D" holding "Q&A raport.zyr" and a folder "Q&A"
+// shows its names whole in both dialogs and languages, and the save dialog
+// asks its overwrite question about such a file in the language's own words.
+TEST_F(SkinOpenDialogTest, PicturesOfNamesWithAmpersandsAndTheOverwriteQuestion) {
+    ASSERT_TRUE(cl::CreateDir(In(u"R&D")));
+    ASSERT_TRUE(cl::CreateDir(In(u"R&D\\Q&A")));
+    WriteFile(In(u"R&D\\Q&A raport.zyr"));
+    skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
+    for (const bool inPolish : {false, true}) {
+        std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
+        const std::string language = inPolish ? "_pl" : "_en";
+        for (const bool save : {false, true}) {
+            std::unique_ptr<TbsSkinOpenDialog> dialog =
+                save ? std::make_unique<TbsSkinSaveDialog>() : std::make_unique<TbsSkinOpenDialog>();
+            Prepare(*dialog, u"Projects (*.zyr)|*.zyr", u"zyr");
+            dialog->InitialDir = In(u"R&D");
+            dialog->ListViewStyle = cl::vsReport;
+            dialog->OverwritePrompt = true;
+            std::vector<ustring> listed;
+            ustring question;
+            const std::string name = std::string(save ? "save" : "open") + "_dialog_ampersands" + language + ".png";
+            std::vector<Step> steps{Wait(), [&, name](TbsOpenDlgForm& form) {
+                                        listed = Names(*form.FileList);
+                                        testing_support::ParkPointer();
+                                        EXPECT_TRUE(
+                                            testing_support::ScreenCapture::FromWindow(form.Handle())
+                                                .SavePng(testing_support::ScreenshotPath("skin_adapter", name)));
+                                        if (!save) form.SetModalResult(cl::mrCancel);
+                                    }};
+            if (save) {
+                const std::string asked = "overwrite_question" + language + ".png";
+                steps.insert(steps.end(), {ClearName(), Type(u"Q&A raport"), Press(VK_RETURN), Wait(),
+                                           [&, asked](TbsOpenDlgForm& form) {
+                                               const HWND active = ::GetActiveWindow();
+                                               if (active == form.Handle()) return;
+                                               auto* shown =
+                                                   dynamic_cast<skinadapter::TbsMessageForm*>(cl::FindControl(active));
+                                               if (shown) question = shown->Message->Caption();
+                                               EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(active).SavePng(
+                                                   testing_support::ScreenshotPath("skin_adapter", asked)));
+                                           },
+                                           Press(VK_ESCAPE), Wait(), Press(VK_ESCAPE)});
+            }
+            Script script(steps);
+            EXPECT_FALSE(dialog->Execute());
+            EXPECT_EQ(listed, (std::vector<ustring>{u"Q&A", u"Q&A raport.zyr"}));
+            if (save) {
+                EXPECT_EQ(question,
+                          inPolish ? u"Czy chcesz nadpisać istniejący plik?" : u"Do you want to overwrite old file?");
+            }
+        }
+    }
 }
