@@ -1635,9 +1635,9 @@ int LettersWithoutGlyphs(HWND box) {
 
 } // namespace
 
-// A Japanese name, picked in the list or typed, shows in letters in the
-// file-name box as in the list, and a plain name after it in the box's own
-// face again.
+// A Japanese name, picked in the list, typed or set by the program while
+// the dialog is open, shows in letters in the file-name box as in the list,
+// and a plain name after it in the box's own face again.
 TEST_F(SkinOpenDialogTest, AJapaneseNameShowsInLettersInTheNameBox) {
     const ustring tokyo = u"\u6771\u4EAC.sav";
     WriteFile(In(tokyo));
@@ -1663,12 +1663,13 @@ TEST_F(SkinOpenDialogTest, AJapaneseNameShowsInLettersInTheNameBox) {
              look(form);
              plainFace = form.FileNameEdit->Font().Name();
          },
-         Press(VK_ESCAPE)});
+         [&](TbsOpenDlgForm&) { dialog.SetFileName(tokyo); }, Wait(), look, Press(VK_ESCAPE)});
     EXPECT_FALSE(dialog.Execute());
-    ASSERT_EQ(texts.size(), 3u);
+    ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0], tokyo) << "picked";
     EXPECT_EQ(texts[1], tokyo) << "typed";
-    EXPECT_EQ(missing, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(texts[3], tokyo) << "set by the program";
+    EXPECT_EQ(missing, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(plainFace, ownFace);
 }
 
