@@ -1027,24 +1027,38 @@ TEST_F(SkinOpenDialogTest, TheDefaultFontReachesTheButtonsTheLookInBoxAndTheList
 }
 
 // A folder's name typed and confirmed with the Save button enters the folder;
-// the dialog stays open and never returns the folder as the file.
+// the dialog stays open and never returns the folder as the file. So does a
+// name that the file type's extension completes to a folder's.
 TEST_F(SkinOpenDialogTest, AFolderNameConfirmedByTheButtonEntersTheFolder) {
-    ASSERT_TRUE(cl::CreateDir(In(u"deep")));
-    TbsSkinSaveDialog dialog;
-    Prepare(dialog, u"All files (*.*)|*.*", u"");
-    ustring shown, edit;
-    Script script({[](TbsOpenDlgForm& form) { form.FileNameEdit->SetFocus(); }, Type(u"deep"),
-                   [&](TbsOpenDlgForm& form) {
-                       form.OpenButtonClick();
-                       shown = form.FileList->Path();
-                       edit = form.FileNameEdit->Text();
-                       form.FileNameEdit->SetFocus();
-                   },
-                   Type(u"out.txt"), Press(VK_RETURN)});
-    ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(shown, In(u"deep"));
-    EXPECT_EQ(edit, u"");
-    EXPECT_EQ(dialog.FileName(), In(u"deep\\out.txt"));
+    const struct {
+        const char* name;
+        const char16_t* filter;
+        const char16_t* folder;
+        const char16_t* typed;
+        const char16_t* saved;
+    } cases[]{
+        {"typed whole", u"All files (*.*)|*.*", u"deep", u"deep", u"out.txt"},
+        {"completed", u"Projects (*.zyr)|*.zyr", u"x.zyr", u"x", u"out.zyr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(cl::CreateDir(In(c.folder)));
+        TbsSkinSaveDialog dialog;
+        Prepare(dialog, c.filter, u"");
+        ustring shown, edit;
+        Script script({[](TbsOpenDlgForm& form) { form.FileNameEdit->SetFocus(); }, Type(c.typed),
+                       [&](TbsOpenDlgForm& form) {
+                           form.OpenButtonClick();
+                           shown = form.FileList->Path();
+                           edit = form.FileNameEdit->Text();
+                           form.FileNameEdit->SetFocus();
+                       },
+                       Type(c.saved), Press(VK_RETURN)});
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(shown, In(c.folder));
+        EXPECT_EQ(edit, u"");
+        EXPECT_EQ(dialog.FileName(), In(c.folder) + u"\\" + c.saved);
+    }
 }
 
 // A name too long for a path the program can open is refused with a message
