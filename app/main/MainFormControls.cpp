@@ -56,6 +56,9 @@ skincontrols::TbsSkinSpeedButton& MakeToolButton(const Place& place, const ToolB
     skincontrols::TbsSkinSpeedButton* button = nullptr;
     if (args.menu) {
         auto& menuButton = Placed<skincontrols::TbsSkinMenuSpeedButton>(place, args.name, args.box, cl::alNone);
+        // The stretching element keeps the drop part at the right edge of a
+        // button wider than a menu tool button's picture.
+        menuButton.SetSkinDataName(u"resizetoolbutton");
         menuButton.SetTrackButtonMode(true);
         menuButton.SetSkinPopupMenu(dynamic_cast<skincontrols::SkinMenuPopup*>(args.menu));
         menuButton.OnShowTrackMenu = [&menuButton](cl::TObject*) { HintAwayForMenu(menuButton); };

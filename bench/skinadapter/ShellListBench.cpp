@@ -5,8 +5,9 @@
 // several runs, each on a fresh listing, beside the first run and the sort
 // that follows it (the other direction). With "own" each file has an
 // extension of its own, which no one registers: the type sort must not ask
-// the shell of each.
-//   wine skin_adapter_shell_list_bench.exe [files] [runs] [own]
+// the shell of each; with "polish" such extensions begin with a Polish letter
+// (".ł0001"), which the shell names through the code page.
+//   wine skin_adapter_shell_list_bench.exe [files] [runs] [own|polish]
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/ole/OleInitializer.h"
@@ -69,17 +70,19 @@ double Median(std::vector<double> times) {
 int main(int argc, char** argv) {
     const int files = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5000;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    const bool ownExtensions = argc > 3 && std::string(argv[3]) == "own";
+    const std::string kind = argc > 3 ? argv[3] : "";
+    const bool polish = kind == "polish";
+    const bool ownExtensions = kind == "own" || polish;
     cl::OleInitializer ole;
     cl::TApplication app;
     skinadapter::StartShellFolders();
     const cl::ustring folder = cl::TemporaryDir() + u"zyr list bench " + cl::IntToStr(::GetCurrentProcessId());
     cl::ForceDirectories(folder);
     for (int i = 0; i < files; ++i)
-        WriteBenchFile(
-            folder + u"\\wave " + cl::IntToStr(i) +
-                (ownExtensions ? u".e" + cl::IntToStr(i) : cl::ustring(kExtensions[i % std::size(kExtensions)])),
-            i % 97);
+        WriteBenchFile(folder + u"\\wave " + cl::IntToStr(i) +
+                           (ownExtensions ? (polish ? u".\u0142" : u".e") + cl::IntToStr(i)
+                                          : cl::ustring(kExtensions[i % std::size(kExtensions)])),
+                       i % 97);
 
     auto& form = *new cl::TForm(&app); // owned by the application
     form.SetBounds(0, 0, 640, 480);
@@ -89,13 +92,19 @@ int main(int argc, char** argv) {
     form.Show();
     list->SetStyle(cl::vsReport);
     const skinadapter::ShellItemIdList id = skinadapter::ItemIdListOfPath(folder);
-    list->GoToFolder(id.Get());
+    const double first = Milliseconds([&] {
+        list->GoToFolder(id.Get());
+        list->Repaint();
+    });
 
     std::printf("file list in details view, %d files%s, median of %d runs\n", files,
-                ownExtensions ? " of as many extensions" : "", runs);
+                polish          ? " of as many Polish extensions"
+                : ownExtensions ? " of as many extensions"
+                                : "",
+                runs);
     std::vector<double> listings;
     for (int run = 0; run < runs; ++run) listings.push_back(Milliseconds([&] { list->Refresh(); }));
-    std::printf("listing the folder: %.1f ms\n", Median(listings));
+    std::printf("listing the folder: first %.1f ms (painted), again %.1f ms\n", first, Median(listings));
     constexpr const char* kColumns[] = {"name", "size", "type", "modified"};
     for (int column = 0; column < 4; ++column) {
         std::vector<double> sorts, again;

@@ -339,6 +339,12 @@ void TbsOpenDlgForm::BuildBottom() {
 void TbsOpenDlgForm::Start(const cl::ustring& folder, const cl::ustring& name) {
     const ShellItemIdList id = ItemIdListOfPath(folder);
     FileList->GoToFolder(id.Get());
+    ShowName(name);
+}
+
+// A text set by the program raises no change of the box: the face follows
+// here, as it follows what the user types.
+void TbsOpenDlgForm::ShowName(const cl::ustring& name) {
     FileNameEdit->SetText(name);
     ShowNameInLinkedFace();
 }
@@ -382,10 +388,7 @@ void TbsOpenDlgForm::FileListPathChanged() {
 
 void TbsOpenDlgForm::FileListSelectionChanged() {
     const cl::ustring file = FileList->SelectedFile();
-    if (!file.empty()) {
-        FileNameEdit->SetText(cl::ExtractFileName(file));
-        ShowNameInLinkedFace();
-    }
+    if (!file.empty()) ShowName(cl::ExtractFileName(file));
     if (OnFolderChange) OnFolderChange();
 }
 
@@ -410,7 +413,7 @@ void TbsOpenDlgForm::EnterTypedFolder(const cl::ustring& folder) {
         Tell(DialogTextAbout(DialogOwnText::NoSuchFolder, folder, ctrlSkin_));
         return;
     }
-    FileNameEdit->SetText(u"");
+    ShowName(u"");
 }
 
 // The list shows a Japanese name in letters through the font's links; the
@@ -449,7 +452,7 @@ void TbsOpenDlgForm::FilterChanged() {
     const cl::ustring extension = MaskExtension(mask);
     const cl::ustring typed = FileNameEdit->Text();
     if (extension.empty() || typed.empty()) return;
-    FileNameEdit->SetText(ReplaceTrailingExtension(typed, extension));
+    ShowName(ReplaceTrailingExtension(typed, extension));
 }
 
 void TbsOpenDlgForm::OpenButtonClick() {

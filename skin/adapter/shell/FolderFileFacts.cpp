@@ -3,6 +3,7 @@
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
+#include "skin/adapter/shell/ShellItems.h"
 
 #include <windows.h>
 
@@ -65,29 +66,35 @@ cl::ustring ShellTypeName(const cl::ustring& path) {
     return cl::FromWide(info.szTypeName);
 }
 
-// Whether the platform knows the extension (".sav") as a file type.
-bool IsRegisteredExtension(const cl::ustring& extension) {
-    HKEY key = nullptr;
-    if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, cl::WidePath(extension).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
-        return false;
-    ::RegCloseKey(key);
+constexpr char16_t kProbeExtension[] = u"ZyrQ7Probe";
+
+bool IsPlainLetter(char16_t c) noexcept {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
+}
+
+// Letters and digits of the code page's first half: the shell names an
+// unknown type of these as the pattern says. Other letters it writes through
+// the code page, with their marks lost or as "?", which only the shell knows.
+bool IsPlainExtension(const cl::ustring& extension) {
+    if (extension.size() < 2) return false;
+    for (std::size_t i = 1; i < extension.size(); ++i)
+        if (!IsPlainLetter(extension[i])) return false;
     return true;
 }
 
-constexpr char16_t kProbeExtension[] = u"ZyrQ7Probe";
-
-// Letters and digits of the code page's first half: the shell names an
-// unknown type of other letters through the code page, with their marks
-// lost or as "?", which no pattern foretells; such types are asked of it.
-bool IsPlainExtension(const cl::ustring& extension) {
-    if (extension.size() < 2) return false;
-    for (std::size_t i = 1; i < extension.size(); ++i) {
-        const char16_t c = extension[i];
-        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' ||
-              c == u'-'))
-            return false;
-    }
-    return true;
+// The shell's type name of a file of its own with the extension: a name the
+// shell is asked of without a file is named otherwise (".ext file" for "ext
+// file"). Empty when no such file can be made.
+cl::ustring ProbeTypeName(const cl::ustring& extensionWithoutDot) {
+    const cl::ustring file = cl::TemporaryDir() + u"zyr type " +
+                             cl::IntToStr(static_cast<int>(::GetCurrentProcessId())) + u"." + extensionWithoutDot;
+    const HANDLE made = ::CreateFileW(cl::WidePath(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_TEMPORARY, nullptr);
+    if (made == INVALID_HANDLE_VALUE) return {};
+    ::CloseHandle(made);
+    const cl::ustring text = ShellTypeName(file);
+    cl::DeleteFile(file);
+    return text;
 }
 
 enum class LetterCase { AsWritten, Upper, Lower };
@@ -102,16 +109,7 @@ struct UnknownTypePattern {
     static UnknownTypePattern Learn() {
         UnknownTypePattern pattern;
         const cl::ustring probe(kProbeExtension);
-        // A file of its own: a name the shell is asked of without a file
-        // is named otherwise (".ext file" for "ext file").
-        const cl::ustring file =
-            cl::TemporaryDir() + u"zyr type " + cl::IntToStr(static_cast<int>(::GetCurrentProcessId())) + u"." + probe;
-        const HANDLE made = ::CreateFileW(cl::WidePath(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_TEMPORARY, nullptr);
-        if (made == INVALID_HANDLE_VALUE) return pattern;
-        ::CloseHandle(made);
-        const cl::ustring text = ShellTypeName(file);
-        cl::DeleteFile(file);
+        const cl::ustring text = ProbeTypeName(probe);
         const std::pair<cl::ustring, LetterCase> forms[] = {{probe, LetterCase::AsWritten},
                                                             {cl::AnsiUpperCase(probe), LetterCase::Upper},
                                                             {cl::AnsiLowerCase(probe), LetterCase::Lower}};
@@ -127,11 +125,32 @@ struct UnknownTypePattern {
         return pattern;
     }
 
+    // Plain letters in the pattern's letter case.
+    cl::ustring Written(const cl::ustring& plain) const {
+        return Case == LetterCase::Upper   ? cl::AnsiUpperCase(plain)
+               : Case == LetterCase::Lower ? cl::AnsiLowerCase(plain)
+                                           : plain;
+    }
+
     cl::ustring Name(const cl::ustring& extensionWithoutDot) const {
-        const cl::ustring written = Case == LetterCase::Upper   ? cl::AnsiUpperCase(extensionWithoutDot)
-                                    : Case == LetterCase::Lower ? cl::AnsiLowerCase(extensionWithoutDot)
-                                                                : extensionWithoutDot;
-        return Before + written + After;
+        return Before + Written(extensionWithoutDot) + After;
+    }
+
+    // The shell writes each letter of an extension on its own: what it writes
+    // for one, learnt from a file whose extension is the probe and that
+    // letter, is what it writes for the letter in any extension. None for
+    // what is not a letter or digit (a space ends the shell's extension), for
+    // half of a pair, or for a text of another form.
+    std::optional<cl::ustring> LearnLetter(char16_t letter) const {
+        if (!Known || (letter >= 0xD800 && letter <= 0xDFFF) || !::IsCharAlphaNumericW(static_cast<WCHAR>(letter)))
+            return std::nullopt;
+        const cl::ustring probe(kProbeExtension);
+        const cl::ustring text = ProbeTypeName(probe + letter);
+        const cl::ustring lead = Before + Written(probe);
+        if (text.size() < lead.size() + After.size() || text.compare(0, lead.size(), lead) != 0 ||
+            text.compare(text.size() - After.size(), After.size(), After) != 0)
+            return std::nullopt;
+        return text.substr(lead.size(), text.size() - After.size() - lead.size());
     }
 };
 
@@ -155,11 +174,34 @@ cl::ustring FileTypeNames::Of(const cl::ustring& path, bool folder) {
     // by the file's own name: asked of the extension alone, the shell under
     // Wine names some types otherwise (".sav file" for "sav file").
     const cl::ustring& extension = key.first;
-    const bool unknown =
-        !folder && IsPlainExtension(extension) && UnknownTypes().Known && !IsRegisteredExtension(extension);
-    const cl::ustring type = unknown ? UnknownTypes().Name(extension.substr(1)) : ShellTypeName(path);
-    known_.emplace(key, type);
-    return type;
+    std::optional<cl::ustring> type;
+    if (!folder && extension.size() > 1 && UnknownTypes().Known && !IsRegisteredExtension(extension))
+        type = UnknownName(extension.substr(1));
+    if (!type) type = ShellTypeName(path);
+    known_.emplace(key, *type);
+    return *type;
+}
+
+// The pattern's name, with each letter outside the plain ones as the shell
+// writes it; none when the shell's way with one of them is not known.
+std::optional<cl::ustring> FileTypeNames::UnknownName(const cl::ustring& extensionWithoutDot) {
+    const UnknownTypePattern& pattern = UnknownTypes();
+    if (IsPlainExtension(u"." + extensionWithoutDot)) return pattern.Name(extensionWithoutDot);
+    cl::ustring written;
+    cl::ustring plainRun;
+    for (const char16_t c : extensionWithoutDot) {
+        if (IsPlainLetter(c)) {
+            plainRun += c;
+            continue;
+        }
+        written += pattern.Written(plainRun);
+        plainRun.clear();
+        auto letter = letters_.find(c);
+        if (letter == letters_.end()) letter = letters_.emplace(c, pattern.LearnLetter(c)).first;
+        if (!letter->second) return std::nullopt;
+        written += *letter->second;
+    }
+    return pattern.Before + written + pattern.Written(plainRun) + pattern.After;
 }
 
 } // namespace skinadapter

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace skinadapter {
@@ -183,12 +184,22 @@ public:
         const cl::ustring extension = ExtensionOf(fileName);
         const auto known = showsExtension_.find(extension);
         if (known != showsExtension_.end()) return known->second ? fileName : Stem(fileName, extension);
+        // Extensions no one registers are one kind to the shell: a folder of
+        // thousands of them is asked once, not once per extension.
+        const bool registered = extension.empty() || IsRegisteredExtension(extension);
+        if (!registered && unregisteredShows_) {
+            showsExtension_.emplace(extension, *unregisteredShows_);
+            return *unregisteredShows_ ? fileName : Stem(fileName, extension);
+        }
         cl::ustring name = Asked(child);
         // A name that is neither form decides nothing for the next file.
+        std::optional<bool> shows;
         if (name == fileName)
-            showsExtension_.emplace(extension, true);
+            shows = true;
         else if (!extension.empty() && name == Stem(fileName, extension))
-            showsExtension_.emplace(extension, false);
+            shows = false;
+        if (shows) showsExtension_.emplace(extension, *shows);
+        if (!registered) unregisteredShows_ = shows;
         return name;
     }
 
@@ -205,6 +216,7 @@ private:
 
     IShellFolder& folder_;
     std::map<cl::ustring, bool> showsExtension_;
+    std::optional<bool> unregisteredShows_; // whether such a name shows its extension, once known
 };
 
 } // namespace
@@ -275,6 +287,14 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags) {
         items.push_back(std::move(item));
     }
     return items;
+}
+
+bool IsRegisteredExtension(const cl::ustring& extension) {
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, cl::WidePath(extension).c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return false;
+    ::RegCloseKey(key);
+    return true;
 }
 
 int ShellIconIndex(PCIDLIST_ABSOLUTE id, bool large, bool open) {

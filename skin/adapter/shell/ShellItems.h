@@ -53,6 +53,9 @@ cl::ustring ShellFileSystemPath(PCIDLIST_ABSOLUTE id);
 bool SameShellItem(PCIDLIST_ABSOLUTE a, PCIDLIST_ABSOLUTE b);
 // The folder's children of the SHCONTF flags in the shell's own order.
 std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags);
+// Whether the platform knows the extension (".sav") as a file type: the shell
+// treats every extension no one registers alike.
+bool IsRegisteredExtension(const cl::ustring& extension);
 
 // The item's picture in the system image list, closed or open; -1 when the
 // shell gives none.

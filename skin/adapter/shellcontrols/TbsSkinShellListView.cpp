@@ -272,6 +272,9 @@ void TbsSkinShellListView::SetStyle(cl::TViewStyle style) {
     if (style == cl::vsReport) BuildColumns();
     if (style == cl::vsList) FitListColumn();
     UpDateScrollBars();
+    // The platform's list keeps what it drew in the old style where the new
+    // one draws nothing (the rows of the details below the icons).
+    if (HandleAllocated()) ::InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void TbsSkinShellListView::Back() {

@@ -441,7 +441,7 @@ void TbsSkinCustomListView::DrawCaption(cl::TCanvas& canvas, const cl::ustring& 
     cl::ustring text = caption;
     skincore::CutTextToWidth(canvas, text, room);
     label.Left += ViewStyle() == cl::vsReport ? 3 : 2;
-    skincore::DrawSingleLineText(canvas, text, label);
+    skincore::DrawSingleLineData(canvas, text, label);
 }
 
 void TbsSkinCustomListView::DrawSelectedRow(cl::TListItem* item, cl::TCustomDrawState state, const RowRects& r) {
@@ -505,7 +505,7 @@ void TbsSkinCustomListView::DrawSubItems(cl::TListItem* item, cl::TCustomDrawSta
         }
         cl::ustring text = item->SubItems().Get(i);
         skincore::CutTextToWidth(canvas, text, cell.Width());
-        skincore::DrawSingleLineTextAligned(canvas, text, cell, Columns(i + 1)->Alignment());
+        skincore::DrawSingleLineDataAligned(canvas, text, cell, Columns(i + 1)->Alignment());
     }
 }
 

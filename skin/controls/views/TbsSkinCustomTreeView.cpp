@@ -351,7 +351,7 @@ void TbsSkinCustomTreeView::DrawNodeText(cl::TTreeNode* node, cl::TCustomDrawSta
         !ComposeSelectedRow(face, items_, {text.Width(), text.Height()}, focused)) {
         canvas.Font().SetColor(Font().Color());
         canvas.Brush().SetStyle(cl::bsClear);
-        skincore::DrawSingleLineText(canvas, node->Text(),
+        skincore::DrawSingleLineData(canvas, node->Text(),
                                      cl::Rect(text.Left + 2, text.Top + 1, text.Right, text.Bottom));
         return;
     }
@@ -359,7 +359,7 @@ void TbsSkinCustomTreeView::DrawNodeText(cl::TTreeNode* node, cl::TCustomDrawSta
     faceCanvas.SetFont(Font());
     faceCanvas.Font().SetColor(SelectedRowFontColor(items_, focused));
     faceCanvas.Brush().SetStyle(cl::bsClear);
-    skincore::DrawSingleLineText(faceCanvas, node->Text(), cl::Rect(2, 1, face.Width(), face.Height()));
+    skincore::DrawSingleLineData(faceCanvas, node->Text(), cl::Rect(2, 1, face.Width(), face.Height()));
     face.Draw(canvas, text.Left, text.Top);
 }
 

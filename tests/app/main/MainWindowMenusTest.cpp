@@ -89,6 +89,17 @@ TEST_F(MainWindowMenusTest, TheSaveButtonsDropMenuClosesOnAClickElsewhereAndTheN
     EXPECT_TRUE(wintest::PumpUntil([&] { return keys.Count(WM_KEYDOWN) > 0; }, 2000)) << keys.Listing();
 }
 
+// The Save button is wider than the element of a menu tool button's picture:
+// it takes the element that keeps its drop part at its right edge, so each of
+// the drop part's pixels opens the "Save as" menu and none the save dialog.
+TEST_F(MainWindowMenusTest, TheSaveButtonsWholeDropPartOpensTheMenu) {
+    Open();
+    auto& save = Part<skincontrols::TbsSkinMenuSpeedButton>(u"ZyrSave_Button");
+    EXPECT_EQ(save.SkinDataName(), u"resizetoolbutton");
+    for (int x = 0; x < save.Width(); ++x)
+        EXPECT_EQ(save.CanMenuTrack(x, save.Height() / 2), x >= save.Width() - 15) << x;
+}
+
 // The Save button's drop part is a drop button too: its hint goes when the
 // menu opens and does not come back over it while the pointer rests there;
 // once the menu closed, it shows again.

@@ -61,6 +61,10 @@ NameDecision CheckTypedText(const DialogNameInput& input, const std::function<bo
     if (!folderExists || (input.Folder.empty() && !IsRootedPath(input.Edited))) return {};
     const TypedTarget target = ResolveTypedText(input.Folder, input.Edited, folderExists);
     if (target.Kind == TypedKind::Folder) return {NameAction::EnterFolder, target.Path};
+    // The name the extension rule completes is what would be returned: when a
+    // folder bears it, that folder is entered as if typed whole.
+    const cl::ustring completed = CompleteFileName(target.Path, input.FilterMask, input.DefaultExt);
+    if (completed != target.Path && folderExists(completed)) return {NameAction::EnterFolder, completed};
     if (NamesAFolder(input.Edited)) return {NameAction::NoSuchFolder, {}, FolderShown(target.Path)};
     const cl::ustring folder = FolderPartOf(target.Path);
     if (HasFolderPart(input.Edited) && !folder.empty() && !folderExists(folder))

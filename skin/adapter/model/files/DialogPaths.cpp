@@ -95,8 +95,10 @@ bool IsDeviceName(cl::ustring_view part) {
     while (!base.empty() && base.back() == u' ') base.pop_back();
     for (const char16_t* device : {u"CON", u"PRN", u"AUX", u"NUL", u"CONIN$", u"CONOUT$"})
         if (base == device) return true;
-    return base.size() == 4 && (base.rfind(u"COM", 0) == 0 || base.rfind(u"LPT", 0) == 0) && base[3] >= u'1' &&
-           base[3] <= u'9';
+    if (base.size() != 4 || (base.rfind(u"COM", 0) != 0 && base.rfind(u"LPT", 0) != 0)) return false;
+    // The platform takes the superscript digits one to three for ports too.
+    const char16_t digit = base[3];
+    return (digit >= u'1' && digit <= u'9') || digit == u'\u00B9' || digit == u'\u00B2' || digit == u'\u00B3';
 }
 
 } // namespace

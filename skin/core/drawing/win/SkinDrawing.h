@@ -43,6 +43,10 @@ void DrawCaptionLeft(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r);
 void DrawSingleLineText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r);
 // A value outside the enumeration draws nothing.
 void DrawSingleLineTextAligned(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, cl::TAlignment alignment);
+// The same for text that is data (file names, cells, node texts): an "&" is a
+// letter of the name, not the mark of an accelerator.
+void DrawSingleLineData(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r);
+void DrawSingleLineDataAligned(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, cl::TAlignment alignment);
 void DrawVCenteredText(cl::TCanvas& canvas, cl::ustring_view text, const cl::TRect& r);
 void DrawVCenteredTextOffset(cl::TCanvas& canvas, cl::ustring_view text, const cl::TRect& r, int offset);
 // Centred with word wrapping, after no word is left wider than r: with

@@ -55,6 +55,24 @@ cl::ustring PrepareWrappedText(cl::TCanvas& canvas, cl::ustring_view text, int w
     return out;
 }
 
+void DrawSingleLine(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, cl::TAlignment alignment, UINT flags) {
+    switch (alignment) {
+    case cl::taLeftJustify:
+        break;
+    case cl::taRightJustify:
+        flags |= DT_RIGHT;
+        break;
+    case cl::taCenter:
+        flags |= DT_CENTER;
+        break;
+    default:
+        return;
+    }
+    if (text.empty()) return;
+    if (OddFontHeight(canvas)) --r.Top;
+    DrawWideText(canvas, text, r, DT_SINGLELINE | DT_VCENTER | flags);
+}
+
 } // namespace
 
 bool OddFontHeight(cl::TCanvas& canvas) {
@@ -107,22 +125,15 @@ void DrawSingleLineText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r)
 }
 
 void DrawSingleLineTextAligned(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, cl::TAlignment alignment) {
-    UINT flags = 0;
-    switch (alignment) {
-    case cl::taLeftJustify:
-        break;
-    case cl::taRightJustify:
-        flags = DT_RIGHT;
-        break;
-    case cl::taCenter:
-        flags = DT_CENTER;
-        break;
-    default:
-        return;
-    }
-    if (text.empty()) return;
-    if (OddFontHeight(canvas)) --r.Top;
-    DrawWideText(canvas, text, r, DT_SINGLELINE | DT_VCENTER | flags);
+    DrawSingleLine(canvas, text, r, alignment, 0);
+}
+
+void DrawSingleLineData(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r) {
+    DrawSingleLineDataAligned(canvas, text, r, cl::taLeftJustify);
+}
+
+void DrawSingleLineDataAligned(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, cl::TAlignment alignment) {
+    DrawSingleLine(canvas, text, r, alignment, DT_NOPREFIX);
 }
 
 void DrawVCenteredText(cl::TCanvas& canvas, cl::ustring_view text, const cl::TRect& r) {

@@ -4,6 +4,8 @@
 // kind of message in English and Polish in the program's skins.
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
 
+#include "classlib/text/StrUtils.h"
+
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -245,7 +247,10 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
         cl::TMsgDlgButtons buttons;
         const char16_t* english;
         const char16_t* polish;
+        bool showAgain = false;
     };
+    // The last two show every other button and the check box, with their
+    // accelerators.
     const Kind kinds[]{
         {"warning", mtWarning, {mbOK}, u"The file will be overwritten.", u"Plik zostanie nadpisany."},
         {"error", mtError, {mbOK}, u"The project file could not be read.", u"Nie można odczytać pliku projektu."},
@@ -255,6 +260,17 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
          {mbYes, mbNo, mbCancel},
          u"Save the changes to the project?",
          u"Zapisać zmiany w projekcie?"},
+        {"abort_retry",
+         mtError,
+         {mbAbort, mbRetry, mbIgnore, mbHelp},
+         u"The disk is not ready.",
+         u"Dysk nie jest gotowy.",
+         true},
+        {"to_all",
+         mtConfirmation,
+         {mbYes, mbNo, mbAll, mbNoToAll, mbYesToAll},
+         u"Replace the existing questions?",
+         u"Zastąpić istniejące pytania?"},
     };
     for (int skin = 0; skin < testing_support::kProgramSkins; ++skin) {
         skincore::TbsSkinData& data = testing_support::ProgramSkin(skin);
@@ -263,6 +279,7 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
         for (const bool inPolish : {false, true}) {
             std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
             for (const Kind& kind : kinds) {
+                message.ShowAgainFlag = kind.showAgain;
                 auto form = message.CreateSkinMessageForm(inPolish ? kind.polish : kind.english, nullptr, kind.type,
                                                           kind.buttons, 40, 40);
                 form->Show();
@@ -275,6 +292,7 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
             }
         }
     }
+    message.ShowAgainFlag = false;
 }
 
 namespace {
@@ -531,6 +549,29 @@ TEST_F(SkinMessageTest, ATextTallerThanTheScreenScrollsToItsLastLine) {
     EXPECT_EQ(label.Top(), -view.ScrollPosition().Y);
     ::SendMessageW(view.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(label.Top() + label.Height(), view.ClientHeight()) << "the last line at the view's bottom";
+    form->Hide();
+}
+
+// A list of ten thousand repeated names, one a line, as the program may show
+// it: the window opens with all the lines in its view, and the last one can
+// be scrolled to.
+TEST_F(SkinMessageTest, AMessageOfTenThousandLinesShowsEveryLineInItsView) {
+    constexpr int kLines = 10000;
+    cl::ustring text = u"These names repeat:";
+    for (int i = 1; i <= kLines; ++i) text += u"\r\nQ" + cl::IntToStr(i) + u"_repeated";
+    auto form = message.CreateSkinMessageForm(text, nullptr, mtWarning, {mbOK}, skinadapter::kMessageCentred,
+                                              skinadapter::kMessageCentred);
+    form->Show();
+    ASSERT_NE(form->TextView, nullptr);
+    skinadapter::MessageTextBox& view = *form->TextView;
+    skincontrols::TbsSkinStdLabel& label = *form->Message;
+    EXPECT_EQ(label.Caption(), text);
+    // No readable font draws a line in fewer than 10 pixels.
+    EXPECT_GE(label.Height(), kLines * 10) << "every line has its room";
+    ::SendMessageW(view.Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(label.Top() + label.Height(), view.ClientHeight()) << "the last line at the view's bottom";
+    EXPECT_TRUE(wintest::CaptureWhenStill(form->Handle())
+                    .SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", "message_10000_lines_end.png")));
     form->Hide();
 }
 

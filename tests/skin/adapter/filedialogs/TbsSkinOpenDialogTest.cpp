@@ -16,21 +16,22 @@
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/gui/stdctrls/StdControlTypes.h"
+#include "classlib/gui/window/TWinControl.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/shell/FilePathRoutines.h"
 #include "skin/adapter/dialogs/LinkedFontFace.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
-#include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
-#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
-#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
-#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
+#include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
+#include "skin/adapter/shell/FilePathRoutines.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellFolders.h"
 #include "skin/adapter/shell/ShellItems.h"
+#include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
+#include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
@@ -1026,24 +1027,38 @@ TEST_F(SkinOpenDialogTest, TheDefaultFontReachesTheButtonsTheLookInBoxAndTheList
 }
 
 // A folder's name typed and confirmed with the Save button enters the folder;
-// the dialog stays open and never returns the folder as the file.
+// the dialog stays open and never returns the folder as the file. So does a
+// name that the file type's extension completes to a folder's.
 TEST_F(SkinOpenDialogTest, AFolderNameConfirmedByTheButtonEntersTheFolder) {
-    ASSERT_TRUE(cl::CreateDir(In(u"deep")));
-    TbsSkinSaveDialog dialog;
-    Prepare(dialog, u"All files (*.*)|*.*", u"");
-    ustring shown, edit;
-    Script script({[](TbsOpenDlgForm& form) { form.FileNameEdit->SetFocus(); }, Type(u"deep"),
-                   [&](TbsOpenDlgForm& form) {
-                       form.OpenButtonClick();
-                       shown = form.FileList->Path();
-                       edit = form.FileNameEdit->Text();
-                       form.FileNameEdit->SetFocus();
-                   },
-                   Type(u"out.txt"), Press(VK_RETURN)});
-    ASSERT_TRUE(dialog.Execute());
-    EXPECT_EQ(shown, In(u"deep"));
-    EXPECT_EQ(edit, u"");
-    EXPECT_EQ(dialog.FileName(), In(u"deep\\out.txt"));
+    const struct {
+        const char* name;
+        const char16_t* filter;
+        const char16_t* folder;
+        const char16_t* typed;
+        const char16_t* saved;
+    } cases[]{
+        {"typed whole", u"All files (*.*)|*.*", u"deep", u"deep", u"out.txt"},
+        {"completed", u"Projects (*.zyr)|*.zyr", u"x.zyr", u"x", u"out.zyr"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(cl::CreateDir(In(c.folder)));
+        TbsSkinSaveDialog dialog;
+        Prepare(dialog, c.filter, u"");
+        ustring shown, edit;
+        Script script({[](TbsOpenDlgForm& form) { form.FileNameEdit->SetFocus(); }, Type(c.typed),
+                       [&](TbsOpenDlgForm& form) {
+                           form.OpenButtonClick();
+                           shown = form.FileList->Path();
+                           edit = form.FileNameEdit->Text();
+                           form.FileNameEdit->SetFocus();
+                       },
+                       Type(c.saved), Press(VK_RETURN)});
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(shown, In(c.folder));
+        EXPECT_EQ(edit, u"");
+        EXPECT_EQ(dialog.FileName(), In(c.folder) + u"\\" + c.saved);
+    }
 }
 
 // A name too long for a path the program can open is refused with a message
@@ -1634,9 +1649,9 @@ int LettersWithoutGlyphs(HWND box) {
 
 } // namespace
 
-// A Japanese name, picked in the list or typed, shows in letters in the
-// file-name box as in the list, and a plain name after it in the box's own
-// face again.
+// A Japanese name, picked in the list, typed or set by the program while
+// the dialog is open, shows in letters in the file-name box as in the list,
+// and a plain name after it in the box's own face again.
 TEST_F(SkinOpenDialogTest, AJapaneseNameShowsInLettersInTheNameBox) {
     const ustring tokyo = u"\u6771\u4EAC.sav";
     WriteFile(In(tokyo));
@@ -1662,11 +1677,66 @@ TEST_F(SkinOpenDialogTest, AJapaneseNameShowsInLettersInTheNameBox) {
              look(form);
              plainFace = form.FileNameEdit->Font().Name();
          },
-         Press(VK_ESCAPE)});
+         [&](TbsOpenDlgForm&) { dialog.SetFileName(tokyo); }, Wait(), look, Press(VK_ESCAPE)});
     EXPECT_FALSE(dialog.Execute());
-    ASSERT_EQ(texts.size(), 3u);
+    ASSERT_EQ(texts.size(), 4u);
     EXPECT_EQ(texts[0], tokyo) << "picked";
     EXPECT_EQ(texts[1], tokyo) << "typed";
-    EXPECT_EQ(missing, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(texts[3], tokyo) << "set by the program";
+    EXPECT_EQ(missing, (std::vector<int>{0, 0, 0, 0}));
     EXPECT_EQ(plainFace, ownFace);
+}
+
+// Names are data: a folder "R&D" holding "Q&A raport.zyr" and a folder "Q&A"
+// shows its names whole in both dialogs and languages, and the save dialog
+// asks its overwrite question about such a file in the language's own words.
+TEST_F(SkinOpenDialogTest, PicturesOfNamesWithAmpersandsAndTheOverwriteQuestion) {
+    ASSERT_TRUE(cl::CreateDir(In(u"R&D")));
+    ASSERT_TRUE(cl::CreateDir(In(u"R&D\\Q&A")));
+    WriteFile(In(u"R&D\\Q&A raport.zyr"));
+    skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
+    for (const bool inPolish : {false, true}) {
+        std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(data) : nullptr;
+        const std::string language = inPolish ? "_pl" : "_en";
+        for (const bool save : {false, true}) {
+            std::unique_ptr<TbsSkinOpenDialog> dialog =
+                save ? std::make_unique<TbsSkinSaveDialog>() : std::make_unique<TbsSkinOpenDialog>();
+            Prepare(*dialog, u"Projects (*.zyr)|*.zyr", u"zyr");
+            dialog->InitialDir = In(u"R&D");
+            dialog->ListViewStyle = cl::vsReport;
+            dialog->OverwritePrompt = true;
+            std::vector<ustring> listed;
+            ustring question;
+            const std::string name = std::string(save ? "save" : "open") + "_dialog_ampersands" + language + ".png";
+            std::vector<Step> steps{Wait(), [&, name](TbsOpenDlgForm& form) {
+                                        listed = Names(*form.FileList);
+                                        testing_support::ParkPointer();
+                                        EXPECT_TRUE(
+                                            testing_support::ScreenCapture::FromWindow(form.Handle())
+                                                .SavePng(testing_support::ScreenshotPath("skin_adapter", name)));
+                                        if (!save) form.SetModalResult(cl::mrCancel);
+                                    }};
+            if (save) {
+                const std::string asked = "overwrite_question" + language + ".png";
+                steps.insert(steps.end(), {ClearName(), Type(u"Q&A raport"), Press(VK_RETURN), Wait(),
+                                           [&, asked](TbsOpenDlgForm& form) {
+                                               const HWND active = ::GetActiveWindow();
+                                               if (active == form.Handle()) return;
+                                               auto* shown =
+                                                   dynamic_cast<skinadapter::TbsMessageForm*>(cl::FindControl(active));
+                                               if (shown) question = shown->Message->Caption();
+                                               EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(active).SavePng(
+                                                   testing_support::ScreenshotPath("skin_adapter", asked)));
+                                           },
+                                           Press(VK_ESCAPE), Wait(), Press(VK_ESCAPE)});
+            }
+            Script script(steps);
+            EXPECT_FALSE(dialog->Execute());
+            EXPECT_EQ(listed, (std::vector<ustring>{u"Q&A", u"Q&A raport.zyr"}));
+            if (save) {
+                EXPECT_EQ(question,
+                          inPolish ? u"Czy chcesz nadpisać istniejący plik?" : u"Do you want to overwrite old file?");
+            }
+        }
+    }
 }

@@ -95,10 +95,13 @@ TEST(FolderFileFactsTest, TypeNamesByExtensionAreEachFilesOwn) {
     cl::OleInitializer ole;
     shelltest::TempFolderTree tree{u"file types"};
     // Registered types and ones no one registers, in either letter case,
-    // with a double extension and letters outside the code page.
-    const std::vector<ustring> files{u"a.sav",   u"b.SAV",     u"c.txt",         u"d.zyr",    u"plain",
-                                     u"e.exe",   u"f.lnk",     u"g.Qx7Z",        u"h.tar.gz", u"i.e4999",
-                                     u"j.E4999", u"k.\u0105b", u"l.\u6771\u4EAC"};
+    // with a double extension and letters outside the code page: alone,
+    // twice, or between plain ones.
+    const std::vector<ustring> files{u"a.sav",          u"b.SAV",        u"c.txt",         u"d.zyr",
+                                     u"plain",          u"e.exe",        u"f.lnk",         u"g.Qx7Z",
+                                     u"h.tar.gz",       u"i.e4999",      u"j.E4999",       u"k.\u0105b",
+                                     u"l.\u6771\u4EAC", u"m.\u01420001", u"n.\u01410002",  u"o.x\u0142Y\u00E9",
+                                     u"p.\u03B1\u03B2", u"q.a b",        u"r.\u0142\u0142"};
     for (const ustring& file : files) tree.File(file);
     tree.Folder(u"sub");
     FileTypeNames types;

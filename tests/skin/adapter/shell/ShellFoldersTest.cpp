@@ -187,21 +187,22 @@ TEST(ShellStringsTest, StringsAreCleanedAndTheCommandRecordHasItsRealSize) {
 
 // A folder's children carry the names, paths and kinds the shell gives each
 // item asked alone, whatever their extensions: several files of one
-// extension, files of others or of none, a dotted name, and a folder named
-// like a file.
+// extension, files of others, of ones no one registers, or of none, a dotted
+// name, and a folder named like a file.
 TEST(ShellChildrenTest, EachChildHasTheNamePathAndKindTheShellGivesIt) {
     cl::OleInitializer ole;
     StartShellFolders();
     {
         shelltest::TempFolderTree tree{u"shell children"};
-        for (const char16_t* file : {u"wave 1.sav", u"wave 2.sav", u"WAVE 3.SAV", u"notes.txt", u"plain",
-                                     u"two.dots.sav", u"run.exe", u"link.lnk"})
+        for (const char16_t* file :
+             {u"wave 1.sav", u"wave 2.sav", u"WAVE 3.SAV", u"notes.txt", u"plain", u"two.dots.sav", u"run.exe",
+              u"link.lnk", u"own.Qx7Z", u"own.e4999", u"own.\u01420001"})
             tree.File(file);
         tree.Folder(u"folder.sav");
         const ShellItemIdList id = ItemIdListOfPath(tree.Root());
         const std::vector<skinadapter::ShellItem> children =
             ShellChildren(id.Get(), SHCONTF_FOLDERS | SHCONTF_NONFOLDERS);
-        ASSERT_EQ(children.size(), 9u);
+        ASSERT_EQ(children.size(), 12u);
         for (const skinadapter::ShellItem& child : children) {
             SCOPED_TRACE(cl::Utf8Encode(child.Name));
             EXPECT_EQ(child.Name, ShellDisplayName(child.Id.Get()));

@@ -7,6 +7,7 @@
 #include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
@@ -412,3 +413,27 @@ TEST_F(ShellListLinksTest, ARenameInTheListReadsTheLinkedTreesSelectedNodeAgain)
     ASSERT_TRUE(wintest::PumpUntil([&] { return cl::DirectoryExists(tree.Path(u"a\\b\\c renamed")); }, 2000));
     EXPECT_EQ(childNames(), std::vector<ustring>{u"c renamed"});
 }
+
+namespace {
+
+// A change of style repaints the whole list: the rows of the old style, drawn
+// where the new one leaves room, would otherwise stay on the screen.
+TEST_F(ShellListLinksTest, AChangeOfStyleRepaintsTheWholeList) {
+    GoTo(tree.Path(u"a\\b"));
+    const std::pair<cl::TViewStyle, cl::TViewStyle> changes[] = {
+        {cl::vsReport, cl::vsSmallIcon}, {cl::vsReport, cl::vsIcon}, {cl::vsSmallIcon, cl::vsReport}};
+    for (const auto& [from, to] : changes) {
+        SCOPED_TRACE(static_cast<int>(to));
+        list->SetStyle(from);
+        ::UpdateWindow(list->Handle());
+        list->SetStyle(to);
+        RECT client{};
+        ::GetClientRect(list->Handle(), &client);
+        const cl::UniqueRegion whole(::CreateRectRgnIndirect(&client));
+        const cl::UniqueRegion update(::CreateRectRgn(0, 0, 0, 0));
+        ::GetUpdateRgn(list->Handle(), update.Get(), FALSE);
+        EXPECT_TRUE(::EqualRgn(update.Get(), whole.Get()));
+    }
+}
+
+} // namespace

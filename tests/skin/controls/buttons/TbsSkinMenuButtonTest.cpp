@@ -16,6 +16,7 @@
 #include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/ProgramSkin.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +127,27 @@ TEST_F(MenuButtonTest, WhileItsMenuIsOpenTheFaceIsHotAndTheTrackPartPressed) {
     EXPECT_EQ(shot.Pixel(1, 1), SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
     EXPECT_EQ(shot.Pixel(98, 1), SyntheticColor(SkinState::Down, SkinPiece::TopRight));
     popup.Close();
+}
+
+// A tool button with a drop part, on the element the program's Save button
+// uses, in each of the program's skins: every pixel of its right 15 opens the
+// menu, however much wider than the element's picture the button is, and
+// every pixel left of them clicks.
+TEST_F(MenuButtonTest, TheToolButtonsWholeDropPartOpensTheMenuInEveryProgramSkin) {
+    for (int index = 0; index < testing_support::kProgramSkins; ++index) {
+        SCOPED_TRACE(index);
+        auto* button = new TbsSkinMenuSpeedButton(form.get());
+        button->SetParent(form.get());
+        button->SetSkinDataName(u"resizetoolbutton");
+        button->SetUseSkinSize(false);
+        button->SetBounds(20, 20, 41, 22);
+        button->SetSkinData(&testing_support::ProgramSkin(index));
+        button->SetFlat(true);
+        button->SetTrackButtonMode(true);
+        button->SetSkinPopupMenu(&popup);
+        for (int x = 0; x < button->Width(); ++x)
+            EXPECT_EQ(button->CanMenuTrack(x, button->Height() / 2), x >= button->Width() - 15) << x;
+    }
 }
 
 TEST_F(MenuButtonTest, AfterItsMenuClosesAMenuSpeedButtonIsNotHotThoughThePointerIsOverIt) {

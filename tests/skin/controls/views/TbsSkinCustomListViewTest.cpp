@@ -9,6 +9,7 @@
 #include "classlib/text/StrUtils.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/views/SkinListHeader.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -25,6 +26,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -288,6 +291,41 @@ TEST_F(SkinListViewTest, AnOwnerDataListAsksOnlyForTheRowsItDraws) {
     }
     EXPECT_TRUE(bar->Visible());
     EXPECT_EQ(bar->Max(), 999);
+}
+
+// The right edge of what is drawn on the background inside a rectangle.
+int RightmostInk(const ScreenCapture& shot, const cl::TRect& r, std::uint32_t background) {
+    int right = r.Left - 1;
+    for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x)
+            if (shot.Pixel(x, y) != background) right = std::max(right, x);
+    return right;
+}
+
+int TextWidthIn(const cl::TFont& font, const cl::ustring& text) {
+    skincore::TbsBitmap bitmap;
+    bitmap.SetSize(8, 8);
+    bitmap.Canvas().SetFont(font);
+    return bitmap.Canvas().TextWidth(text);
+}
+
+// Captions and cells are data: a file named "Q&A" shows its "&", with no
+// underlined letter, in every style that draws a single line.
+TEST_F(SkinListViewTest, AnAmpersandInACaptionOrCellIsDrawnAsItStands) {
+    for (const cl::TViewStyle style : {cl::vsReport, cl::vsList, cl::vsSmallIcon}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        TbsSkinCustomListView* list = AddList(style, 1, skin.get());
+        list->Items(0)->SetCaption(u"Q&A");
+        list->Items(0)->SubItems().Put(1, u"R&D");
+        const ScreenCapture shot = RenderControl(*list);
+        const cl::TRect label = list->Items(0)->DisplayRect(cl::drLabel);
+        const int captionWidth = TextWidthIn(list->Font(), u"Q&A");
+        EXPECT_GE(RightmostInk(shot, label, kViewBackground) - label.Left, captionWidth);
+        if (style != cl::vsReport) continue;
+        const cl::TRect row = list->Items(0)->DisplayRect(cl::drBounds);
+        const cl::TRect cell = cl::Rect(140, row.Top, 210, row.Bottom);
+        EXPECT_GE(RightmostInk(shot, cell, kViewBackground) - cell.Left, TextWidthIn(list->Font(), u"R&D"));
+    }
 }
 
 class SkinListViewBarsTest : public SkinListViewTest {

@@ -8,6 +8,7 @@
 #include "classlib/text/StrUtils.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/model/views/TreeLines.h"
+#include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/SkinGeometry.h"
@@ -21,7 +22,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string>
 
 using namespace skincontrols;
 using namespace testing_support;
@@ -90,6 +94,34 @@ TEST_F(SkinTreeViewTest, TheSelectedNodeWearsTheSelectionPictureEvenAfterDrawSki
         EXPECT_EQ(shot.Pixel(text.Left + 1, text.Top + text.Height() / 2),
                   SyntheticColor(SkinState::Hot, SkinPiece::Client));
         EXPECT_EQ(shot.Pixel(other.Left + 1, other.Top + 1), kViewBackground);
+    }
+}
+
+// Node texts are data: a folder named "R&D" shows its "&", with no underlined
+// letter, selected on the skin's picture or plain.
+TEST_F(SkinTreeViewTest, AnAmpersandInANodeIsDrawnAsItStands) {
+    TbsSkinCustomTreeView* tree = AddTree(skin.get());
+    cl::TTreeNode* plain = open->Item(0);
+    cl::TTreeNode* selected = open->Item(1);
+    plain->SetText(u"Q&A");
+    selected->SetText(u"R&D");
+    tree->SetSelected(selected);
+    const ScreenCapture shot = RenderControl(*tree);
+    skincore::TbsBitmap measure;
+    measure.SetSize(8, 8);
+    measure.Canvas().SetFont(tree->Font());
+    const struct {
+        cl::TTreeNode* node;
+        std::uint32_t background;
+    } cases[] = {{plain, kViewBackground}, {selected, SyntheticColor(SkinState::Hot, SkinPiece::Client)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.node->Text().begin(), c.node->Text().end()));
+        const cl::TRect text = c.node->DisplayRect(true);
+        int right = text.Left - 1;
+        for (int y = text.Top; y < text.Bottom; ++y)
+            for (int x = text.Left; x < text.Right; ++x)
+                if (shot.Pixel(x, y) != c.background) right = std::max(right, x);
+        EXPECT_GE(right - text.Left, measure.Canvas().TextWidth(c.node->Text()));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <set>
 #include <string>
 
@@ -56,11 +57,59 @@ TEST(ProgramUiStringsTests, PolishTranslatesEveryText) {
     TbsResourceStrData data;
     data.SetResStrings(polish);
     EXPECT_EQ(data.GetResStr(u"mi_closecaption"), u"&Zamknij");
-    EXPECT_EQ(data.GetResStr(u"FLV_LOOKIN"), u"Szukaj w: ");
-    EXPECT_EQ(data.GetResStr(u"MSG_OVERWRITE"), u"Czy chcesz zastąpić istniejący plik?");
     EXPECT_EQ(data.GetResStr(u"EDIT_SELECTALL"), u"Zaznacz wszystko");
     data.SetResStrings(english);
     EXPECT_EQ(data.GetResStr(u"MI_CLOSECAPTION"), u"&Close");
+}
+
+// The message box's and the file dialogs' own Polish texts, word for word; only
+// an accelerator moves where two buttons of one box would share it.
+TEST(ProgramUiStringsTests, PolishDialogTextsAreTheDialogsOwn) {
+    TbsResourceStrData data;
+    data.SetResStrings(ProgramUiStrings(ProgramUiLanguage::Polish));
+    const struct {
+        const char16_t* name;
+        const char16_t* text;
+    } cases[] = {
+        {u"MSG_BTN_YES", u"&Tak"},
+        {u"MSG_BTN_NO", u"&Nie"},
+        {u"MSG_BTN_ABORT", u"&Pomiń"},
+        {u"MSG_BTN_RETRY", u"P&onów"},
+        {u"MSG_BTN_IGNORE", u"&Zignoruj"},
+        {u"MSG_BTN_ALL", u"&Wszystkie"},
+        {u"MSG_BTN_NOTOALL", u"N&ie dla wszystkich"},
+        // "&Tak" is taken by Yes, "&Pomiń" by Abort.
+        {u"MSG_BTN_YESTOALL", u"T&ak dla wszystkich"},
+        {u"MSG_BTN_HELP", u"Pomo&c"},
+        {u"MSG_CAP_SHOWFLAG", u"Nie wyświetlaj tego komunikatu ponownie"},
+        {u"FLV_LOOKIN", u"Patrz w: "},
+        {u"MSG_BTN_BACK_HINT", u"Przejdź do poprzedniego katalogu"},
+        {u"MSG_BTN_UP_HINT", u"Przejdź poziom wyżej"},
+        {u"MSG_BTN_NEWFOLDER_HINT", u"Utwórz nowy folder"},
+        {u"MSG_BTN_VIEWMENU_HINT", u"Menu widoku"},
+        {u"MSG_NEWFOLDER", u"Nowy katalog"},
+        {u"MSG_OVERWRITE", u"Czy chcesz nadpisać istniejący plik?"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(data.GetResStr(c.name), c.text) << Narrow(c.name);
+}
+
+// Any set of message buttons may share one box, so no two Polish ones answer to
+// the same letter (the English texts are the default table's own, "&Yes" and
+// "&YesToAll" included).
+TEST(ProgramUiStringsTests, NoTwoMessageButtonsShareAnAccelerator) {
+    const cl::ustring keys[] = {u"MSG_BTN_YES",     u"MSG_BTN_NO",       u"MSG_BTN_OK",     u"MSG_BTN_CANCEL",
+                                u"MSG_BTN_ABORT",   u"MSG_BTN_RETRY",    u"MSG_BTN_IGNORE", u"MSG_BTN_ALL",
+                                u"MSG_BTN_NOTOALL", u"MSG_BTN_YESTOALL", u"MSG_BTN_HELP",   u"MSG_BTN_CLOSE"};
+    TbsResourceStrData data;
+    data.SetResStrings(ProgramUiStrings(ProgramUiLanguage::Polish));
+    std::set<char16_t> letters;
+    for (const cl::ustring& key : keys) {
+        const cl::ustring text = data.GetResStr(key);
+        const std::size_t at = text.find(u'&');
+        if (at == cl::ustring::npos || at + 1 >= text.size()) continue;
+        const char16_t letter = static_cast<char16_t>(std::towlower(static_cast<wint_t>(text[at + 1])));
+        EXPECT_TRUE(letters.insert(letter).second) << Narrow(key);
+    }
 }
 
 } // namespace

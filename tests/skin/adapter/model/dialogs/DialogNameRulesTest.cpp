@@ -152,7 +152,8 @@ TEST(DialogNameRulesTest, ANameTooLongForThePathsIsRefused) {
 // machine with the folders below: enter, refuse naming why, or go on to the
 // name rules above.
 TEST(DialogNameRulesTest, TypedTextsAreEnteredRefusedOrNamed) {
-    const std::set<ustring> folders{u"C:\\", u"C:\\d", u"C:\\d\\sub", u"Z:\\", u"Z:\\dane", u"\\\\srv\\share\\"};
+    const std::set<ustring> folders{u"C:\\",         u"C:\\d", u"C:\\d\\sub", u"C:\\d\\x.zyr",
+                                    u"C:\\d\\y.sav", u"Z:\\",  u"Z:\\dane",   u"\\\\srv\\share\\"};
     const auto folderExists = [&](ustring_view p) { return folders.count(ustring(p)) > 0; };
     const auto fileExists = [](ustring_view p) { return ustring(p) == u"C:\\d\\data.sav"; };
     const TypedCase cases[]{
@@ -174,6 +175,14 @@ TEST(DialogNameRulesTest, TypedTextsAreEnteredRefusedOrNamed) {
         {"a device as a folder part", true, u"LPT1\\x", {NameAction::ReservedName, u"", u"LPT1"}},
         {"a device name inside a longer name is a name", true, u"console", {NameAction::Close, u"C:\\d\\console.zyr"}},
         {"com0 is a name", true, u"com0", {NameAction::Close, u"C:\\d\\com0.zyr"}},
+        {"a port with a superscript digit", true, u"COM\u00B9", {NameAction::ReservedName, u"", u"COM\u00B9"}},
+        {"a printer with a superscript digit",
+         false,
+         u"lpt\u00B2.sav",
+         {NameAction::ReservedName, u"", u"lpt\u00B2.sav"}},
+        {"a superscript three as a folder part", true, u"COM\u00B3\\x", {NameAction::ReservedName, u"", u"COM\u00B3"}},
+        {"a completed name that is a folder is entered", true, u"x", {NameAction::EnterFolder, u"C:\\d\\x.zyr"}},
+        {"so in open mode", false, u"y", {NameAction::EnterFolder, u"C:\\d\\y.sav"}},
         {"characters no name holds", true, u"a<b>c", {NameAction::BadCharacters, u"", u"<>"}},
         {"a colon past the drive", true, u"C:\\d\\a:b", {NameAction::BadCharacters, u"", u":"}},
         {"a quote and a bar", false, u"\"x|y\"", {NameAction::BadCharacters, u"", u"\"|"}},
