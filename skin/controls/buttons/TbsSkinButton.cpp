@@ -2,7 +2,6 @@
 
 #include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/forms/TCustomForm.h"
-#include "skin/controls/base/MouseHoldLost.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -175,6 +174,11 @@ void TbsSkinButton::CreateHandleDone() {
 
 // --- input
 
+void TbsSkinButton::VisibleChanging() {
+    TbsSkinCustomControl::VisibleChanging();
+    Core().VisibleChanging();
+}
+
 void TbsSkinButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     Core().Frames().Stop();
     if (canFocused_ && !Focused() && CanFocus()) SetFocus();
@@ -256,8 +260,6 @@ void TbsSkinButton::WndProc(cl::TMessage& m) {
         break;
     }
     TbsSkinCustomControl::WndProc(m);
-    // A press whose hold went elsewhere ends without a click, and its repeat stops.
-    if (MouseHoldLost(*this, m.Msg)) Core().Behaviour().HoldChanged();
 }
 
 void TbsSkinButton::HandleDialogKey(cl::TMessage& m) {

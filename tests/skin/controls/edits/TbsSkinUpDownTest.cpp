@@ -6,7 +6,7 @@
 #include "classlib/image/Color.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/listelements/TbsDataSkinUpDownControl.h"
-#include "tests/skin/controls/edits/HoldLossCases.h"
+#include "tests/skin/controls/HoldLossCases.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
