@@ -21,7 +21,6 @@
 #include "classlib/text/Utf8.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/shell/FilePathRoutines.h"
-#include "skin/adapter/dialogs/LinkedFontFace.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
 #include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
 #include "skin/adapter/shellcontrols/TbsSkinFilterComboBox.h"
