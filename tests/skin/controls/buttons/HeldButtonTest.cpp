@@ -7,6 +7,7 @@
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 
+#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/skin/controls/HoldLossCases.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -128,6 +130,49 @@ TEST_F(HeldButtonTest, AHeldButtonLetsGoWhenTheMouseIsTakenFromIt) {
             EXPECT_FALSE(placed.PaintsDown());
             ExpectIdleAfterwards(placed, *other, clicks);
         }
+}
+
+// A repeating button whose click shows a modal form, held on: the form takes
+// the mouse from it, so its repeat stops while the form shows (its click does
+// not run again inside itself) and the release after the form closed does
+// not click it.
+TEST_F(HeldButtonTest, AModalFormItsOwnClickShowsEndsTheHold) {
+    for (const HeldKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const HeldButton placed = Show(kind);
+        clicks = 0;
+        int depth = 0;
+        int reentered = 0;
+        bool shown = false;
+        onClick = [&] {
+            if (depth > 0) {
+                ++reentered;
+                return;
+            }
+            if (std::exchange(shown, true)) return;
+            ++depth;
+            wintest::FormPtr dialog(new cl::TForm(&wintest::App()));
+            dialog->SetBounds(460, 200, 200, 120);
+            // The form stays until the repeat stopped or ran the click again.
+            cl::TTimer watch;
+            watch.SetInterval(10);
+            watch.SetOnTimer([&](cl::TObject*) {
+                if (placed.behaviour->RepeatTimer() == nullptr || reentered > 0) dialog->SetModalResult(cl::mrOk);
+            });
+            watch.SetEnabled(true);
+            dialog->ShowModal();
+            --depth;
+        };
+        testing_support::InputDriver input(*placed.control);
+        ASSERT_TRUE(input.PressAndHold());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return shown && depth == 0; }, 5000)) << "the modal form never closed";
+        EXPECT_EQ(reentered, 0) << "its click ran again inside itself";
+        const int before = clicks;
+        ASSERT_TRUE(input.Release());
+        EXPECT_EQ(clicks, before) << "the release after the modal form clicked it";
+        EXPECT_FALSE(placed.PaintsDown());
+        onClick = nullptr;
+    }
 }
 
 // The button held until it repeats, then disabled or hidden under the held
