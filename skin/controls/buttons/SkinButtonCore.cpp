@@ -158,6 +158,7 @@ void SkinButtonCore::SettleAfterSkinChange() {
 void SkinButtonCore::EnabledChanged() {
     morph_.Settle(false);
     behaviour_.EnabledChanged();
+    if (!control_.Enabled()) rules_.PressLost();
     control_.Invalidate();
 }
 
@@ -191,8 +192,11 @@ void SkinButtonCore::MouseDown(cl::TMouseButton button, int x, int y) {
 }
 
 void SkinButtonCore::MouseUp(cl::TMouseButton button, int x, int y) {
+    // Only the release of the button's own press moves it: not one whose
+    // press began elsewhere, nor one after the press lost its hold.
+    const bool ownPress = behaviour_.MouseHeld();
     inMouseUp_ = true;
-    if (button == cl::mbLeft) Apply(rules_.Release(down_, behaviour_.Hot()));
+    if (button == cl::mbLeft && ownPress) Apply(rules_.Release(down_, behaviour_.Hot()));
     behaviour_.MouseUp(button, x, y);
     inMouseUp_ = false;
 }
@@ -227,7 +231,12 @@ void SkinButtonCore::HolderHandled(UINT message) {
     if (windowless && (message == WM_CAPTURECHANGED || message == WM_CANCELMODE) &&
         (holder == nullptr || !holder->HandleAllocated() || ::GetCapture() != holder->Handle()))
         host_.EndLibraryPress();
-    if (MouseHoldLost(control_, message)) behaviour_.HoldChanged();
+    if (MouseHoldLost(control_, message)) EndPress();
+}
+
+void SkinButtonCore::EndPress() {
+    behaviour_.HoldChanged();
+    if (!behaviour_.MouseHeld()) rules_.PressLost();
 }
 
 void SkinButtonCore::VisibleChanging() {
@@ -236,7 +245,7 @@ void SkinButtonCore::VisibleChanging() {
     // Giving the mouse back loses the hold, which ends the press.
     if (holder != nullptr && holder->HandleAllocated() && ::GetCapture() == holder->Handle()) ::ReleaseCapture();
     host_.EndLibraryPress();
-    behaviour_.HoldChanged();
+    EndPress();
 }
 
 // --- skin and face

@@ -150,6 +150,9 @@ private:
     // After the holder handled message: a press whose hold went elsewhere
     // ends without a click, and its repeat stops.
     void HolderHandled(UINT message);
+    // The library's press is over without a release reaching the button: the
+    // press ends without a click, and nothing waits for its release.
+    void EndPress();
     void BehaviourClick();
     // The tool bar's image or the button's own list's, with the caption;
     // false when neither has one.

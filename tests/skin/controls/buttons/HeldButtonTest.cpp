@@ -57,7 +57,23 @@ struct HeldButton {
 struct HeldKind {
     const char* name;
     std::function<HeldButton(cl::TForm& form)> place;
+    // Makes the button one that stays down (checked mode, or a group whose
+    // buttons may all be up), and puts it down.
+    std::function<void(cl::TControl& button, bool checkedMode)> putDown;
 };
+
+template <class Button>
+void PutDownStaying(cl::TControl& control, bool checkedMode) {
+    auto& button = dynamic_cast<Button&>(control);
+    button.SetRepeatMode(false);
+    if (checkedMode) {
+        button.SetCheckedMode(true);
+    } else {
+        button.SetGroupIndex(1);
+        button.SetAllowAllUp(true);
+    }
+    button.SetDown(true);
+}
 
 template <class Button>
 HeldButton PlaceHeld(cl::TForm& form, skincore::TbsSkinData* skin) {
@@ -89,8 +105,10 @@ protected:
 
     std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
     const HeldKind kinds[2] = {
-        {"push button", [this](cl::TForm& f) { return PlaceHeld<skincontrols::TbsSkinButton>(f, skin.get()); }},
-        {"tool button", [this](cl::TForm& f) { return PlaceHeld<skincontrols::TbsSkinSpeedButton>(f, skin.get()); }},
+        {"push button", [this](cl::TForm& f) { return PlaceHeld<skincontrols::TbsSkinButton>(f, skin.get()); },
+         PutDownStaying<skincontrols::TbsSkinButton>},
+        {"tool button", [this](cl::TForm& f) { return PlaceHeld<skincontrols::TbsSkinSpeedButton>(f, skin.get()); },
+         PutDownStaying<skincontrols::TbsSkinSpeedButton>},
     };
     wintest::FormPtr form;
     cl::TWinControl* other = nullptr;
@@ -172,6 +190,58 @@ TEST_F(HeldButtonTest, AModalFormItsOwnClickShowsEndsTheHold) {
         EXPECT_EQ(clicks, before) << "the release after the modal form clicked it";
         EXPECT_FALSE(placed.PaintsDown());
         onClick = nullptr;
+    }
+}
+
+// A button that stays down, under a release whose press began on the bare
+// form: it stays down and does not click; its own press and release then put
+// it up with a click.
+TEST_F(HeldButtonTest, AReleaseWhosePressBeganElsewhereLeavesADownButtonDown) {
+    for (const HeldKind& kind : kinds)
+        for (const bool checkedMode : {true, false}) {
+            SCOPED_TRACE(std::string(kind.name) + (checkedMode ? ", checked mode" : ", a group that may be all up"));
+            const HeldButton placed = Show(kind);
+            kind.putDown(*placed.control, checkedMode);
+            clicks = 0;
+            const cl::TPoint over = placed.control->ClientToScreen({10, 10});
+            ASSERT_TRUE(testing_support::MouseTaken(form->ClientToScreen({270, 10}), MOUSEEVENTF_LEFTDOWN));
+            ASSERT_TRUE(testing_support::MouseTaken(over));
+            ASSERT_TRUE(testing_support::MouseTaken(over, MOUSEEVENTF_LEFTUP));
+            EXPECT_TRUE(placed.button->Down()) << "the release put it up";
+            EXPECT_EQ(clicks, 0) << "the release clicked it";
+            testing_support::InputDriver input(*placed.control);
+            ASSERT_TRUE(input.Click({10, 10}));
+            EXPECT_FALSE(placed.button->Down());
+            EXPECT_EQ(clicks, 1);
+        }
+}
+
+// A checked-mode button whose click on the press shows a modal form, the
+// mouse button let go while the form shows: the button stays down, and the
+// next click puts it up with a click, as after any press.
+TEST_F(HeldButtonTest, ACheckedModeButtonWhosePressLostItsHoldGoesUpOnTheNextClick) {
+    for (const HeldKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const HeldButton placed = Show(kind);
+        kind.putDown(*placed.control, true);
+        placed.button->RefreshButton();
+        ASSERT_FALSE(placed.button->Down());
+        clicks = 0;
+        onClick = [this] {
+            if (clicks == 1) skintest::ShowModalAndLetGo();
+        };
+        // The press alone: the mouse button comes up over the modal form.
+        const cl::TPoint over = placed.control->ClientToScreen({10, 10});
+        ASSERT_TRUE(testing_support::MouseTaken(over));
+        ASSERT_TRUE(testing_support::MouseTaken(over, MOUSEEVENTF_LEFTDOWN));
+        ASSERT_TRUE(wintest::PumpUntil([&] { return clicks == 1; }));
+        onClick = nullptr;
+        EXPECT_TRUE(placed.button->Down());
+        EXPECT_EQ(clicks, 1);
+        testing_support::InputDriver input(*placed.control);
+        ASSERT_TRUE(input.Click({10, 10}));
+        EXPECT_FALSE(placed.button->Down()) << "the release it waited for never came, and it still waits";
+        EXPECT_EQ(clicks, 2);
     }
 }
 
