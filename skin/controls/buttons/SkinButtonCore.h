@@ -1,10 +1,11 @@
 // The part the windowed push button and the windowless tool button share:
-// hot and pressed (the behaviour), down and the group rules, the held repeat,
-// the fade between normal and hot, the frames, the glyph and images, the
-// images menu, the action link, the paint state and the face drawn from the
-// element. Each button holds one and answers it through SkinButtonHost; what
-// only one of them does (focus, default and cancel; flat and transparent)
-// stays with that button.
+// hot and pressed (the behaviour), down and the group rules, the held repeat
+// and the end of a press whose hold is lost (the mouse taken from the window
+// that held it for the button, or the button hidden), the fade between normal
+// and hot, the frames, the glyph and images, the images menu, the action
+// link, the paint state and the face drawn from the element. Each button
+// holds one and answers it through SkinButtonHost; what only one of them does
+// (focus, default and cancel; flat and transparent) stays with that button.
 #pragma once
 
 #include "classlib/core/TComponent.h"
