@@ -7,7 +7,6 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/io/Paths.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
-#include "skin/adapter/dialogs/LinkedFontFace.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
 #include "skin/adapter/filedialogs/ToolGlyphPalette.h"
 #include "skin/adapter/model/dialogs/DialogNameRules.h"
@@ -23,6 +22,7 @@
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
+#include "skin/controls/edits/LinkedFontFace.h"
 #include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
@@ -422,7 +422,7 @@ void TbsOpenDlgForm::EnterTypedFolder(const cl::ustring& folder) {
 void TbsOpenDlgForm::ShowNameInLinkedFace() {
     cl::TFont& font = FileNameEdit->Font();
     if (font.Name() != linkedFace_) ownFace_ = font.Name();
-    const cl::ustring face = FaceShowingText(ownFace_, font.Height(), FileNameEdit->Text());
+    const cl::ustring face = skincontrols::FaceShowingText(ownFace_, font.Height(), FileNameEdit->Text());
     if (face == font.Name()) return;
     linkedFace_ = face == ownFace_ ? cl::ustring() : face;
     font.SetName(face);

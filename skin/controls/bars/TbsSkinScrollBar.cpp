@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/image/Color.h"
 #include "skin/controls/base/MouseHoldLost.h"
+#include "skin/controls/base/PressFocus.h"
 #include "skin/core/bitmaps/BsColor.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
@@ -549,15 +550,13 @@ void TbsSkinScrollBar::LetGo() {
     Repaint();
 }
 
-// A click on an unfocused focusable bar takes the focus first; it goes no
-// further when the focus did not come.
+// A click on an unfocused focusable bar takes the focus first.
 bool TbsSkinScrollBar::HandleFocusClick(cl::TMessage& m) {
-    const bool click = m.Msg == WM_LBUTTONDOWN || m.Msg == WM_LBUTTONDBLCLK;
-    if (!canFocused_ || !click || Focused()) return false;
+    if (!canFocused_) return false;
     clicksDisabled_ = true;
-    ::SetFocus(Handle());
+    const bool refused = PressFocusRefused(*this, m.Msg);
     clicksDisabled_ = false;
-    return !Focused();
+    return refused;
 }
 
 void TbsSkinScrollBar::WndProc(cl::TMessage& m) {

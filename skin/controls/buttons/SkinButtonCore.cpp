@@ -4,6 +4,7 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TWinControl.h"
+#include "skin/controls/base/MouseHoldLost.h"
 #include "skin/controls/base/SkinElementBinding.h"
 #include "skin/controls/buttons/ActionImage.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -25,6 +26,7 @@ SkinButtonCore::SkinButtonCore(SkinButtonHost& host, cl::TControl& control, Kind
 }
 
 SkinButtonCore::~SkinButtonCore() {
+    *alive_ = false;
     if (images_ != nullptr) images_->RemoveFreeNotification(&control_);
 }
 
@@ -156,6 +158,7 @@ void SkinButtonCore::SettleAfterSkinChange() {
 void SkinButtonCore::EnabledChanged() {
     morph_.Settle(false);
     behaviour_.EnabledChanged();
+    if (!control_.Enabled()) rules_.PressLost();
     control_.Invalidate();
 }
 
@@ -184,14 +187,65 @@ void SkinButtonCore::ReleaseGroup() {
 
 void SkinButtonCore::MouseDown(cl::TMouseButton button, int x, int y) {
     behaviour_.MouseDown(button, x, y);
+    if (behaviour_.MouseHeld()) WatchHold();
     if (button == cl::mbLeft) Apply(rules_.Press(down_));
 }
 
 void SkinButtonCore::MouseUp(cl::TMouseButton button, int x, int y) {
+    // Only the release of the button's own press moves it: not one whose
+    // press began elsewhere, nor one after the press lost its hold.
+    const bool ownPress = behaviour_.MouseHeld();
     inMouseUp_ = true;
-    if (button == cl::mbLeft) Apply(rules_.Release(down_, behaviour_.Hot()));
+    if (button == cl::mbLeft && ownPress) Apply(rules_.Release(down_, behaviour_.Hot()));
     behaviour_.MouseUp(button, x, y);
     inMouseUp_ = false;
+}
+
+// --- the mouse's hold
+
+cl::TWinControl* SkinButtonCore::Holder() const noexcept {
+    if (auto* windowed = dynamic_cast<cl::TWinControl*>(&control_)) return windowed;
+    return control_.Parent();
+}
+
+void SkinButtonCore::WatchHold() {
+    cl::TWinControl* holder = Holder();
+    if (holder == nullptr || holdWatch_.Target() == holder) return;
+    holdWatch_ =
+        cl::WindowProcLink(nullptr, holder, [this, alive = alive_](cl::TMessage& m, const cl::TWndMethod& next) {
+            next(m);
+            if (*alive) HolderHandled(m.Msg);
+        });
+}
+
+// The class library ends a windowed control's press when its window loses
+// the mouse; a windowless control's parent only forgets whom it held the
+// mouse for, so the press of a windowless button is ended here once the
+// parent no longer holds it. Either way the button lets go only once the
+// library's press is over: the library gives the mouse back before it hands
+// on a release, which must still click.
+void SkinButtonCore::HolderHandled(UINT message) {
+    if (!behaviour_.MouseHeld()) return;
+    cl::TWinControl* holder = Holder();
+    const bool windowless = holder != &control_;
+    if (windowless && (message == WM_CAPTURECHANGED || message == WM_CANCELMODE) &&
+        (holder == nullptr || !holder->HandleAllocated() || ::GetCapture() != holder->Handle()))
+        host_.EndLibraryPress();
+    if (MouseHoldLost(control_, message)) EndPress();
+}
+
+void SkinButtonCore::EndPress() {
+    behaviour_.HoldChanged();
+    if (!behaviour_.MouseHeld()) rules_.PressLost();
+}
+
+void SkinButtonCore::VisibleChanging() {
+    if (!control_.Visible() || !behaviour_.MouseHeld()) return;
+    cl::TWinControl* holder = Holder();
+    // Giving the mouse back loses the hold, which ends the press.
+    if (holder != nullptr && holder->HandleAllocated() && ::GetCapture() == holder->Handle()) ::ReleaseCapture();
+    host_.EndLibraryPress();
+    EndPress();
 }
 
 // --- skin and face
@@ -225,12 +279,10 @@ void SkinButtonCore::DrawButtonImage(skincore::TbsBitmap& target, const cl::TRec
 }
 
 cl::TRect SkinButtonCore::ComposeFace(skincore::TbsBitmap& target, const cl::TRect& rect) {
-    return ButtonFace::Compose(host_.HostBinding(), target, rect, {control_.Width(), control_.Height()},
-                               useSkinSize_);
+    return ButtonFace::Compose(host_.HostBinding(), target, rect, {control_.Width(), control_.Height()}, useSkinSize_);
 }
 
-void SkinButtonCore::DrawFaceContent(skincore::TbsBitmap& target, const cl::TRect& client, bool down,
-                                     bool mouseIn) {
+void SkinButtonCore::DrawFaceContent(skincore::TbsBitmap& target, const cl::TRect& client, bool down, bool mouseIn) {
     const auto* e = host_.HostBinding().ElementAs<skincore::TbsDataSkinButtonControl>();
     const cl::TColor color = FontColor(down, mouseIn);
     if (e != nullptr && e->ShowFocus && host_.ShowsFocusFrame()) {
@@ -247,8 +299,7 @@ void SkinButtonCore::DrawDefaultFace(skincore::TbsBitmap& target, ButtonFace::De
     DrawContent(canvas, r, color, down_, behaviour_.Hot());
 }
 
-void SkinButtonCore::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, bool down,
-                                 bool mouseIn) {
+void SkinButtonCore::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TColor color, bool down, bool mouseIn) {
     face_.SetFont(canvas, host_.HostUseSkinFont() && HasElement(), host_.HostDefaultFont(), color);
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture or the parent behind the caption shows through.

@@ -1,13 +1,15 @@
 // The part the windowed push button and the windowless tool button share:
-// hot and pressed (the behaviour), down and the group rules, the held repeat,
-// the fade between normal and hot, the frames, the glyph and images, the
-// images menu, the action link, the paint state and the face drawn from the
-// element. Each button holds one and answers it through SkinButtonHost; what
-// only one of them does (focus, default and cancel; flat and transparent)
-// stays with that button.
+// hot and pressed (the behaviour), down and the group rules, the held repeat
+// and the end of a press whose hold is lost (the mouse taken from the window
+// that held it for the button, or the button hidden), the fade between normal
+// and hot, the frames, the glyph and images, the images menu, the action
+// link, the paint state and the face drawn from the element. Each button
+// holds one and answers it through SkinButtonHost; what only one of them does
+// (focus, default and cancel; flat and transparent) stays with that button.
 #pragma once
 
 #include "classlib/core/TComponent.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "skin/controls/base/ButtonFrames.h"
 #include "skin/controls/base/ButtonMorph.h"
 #include "skin/controls/base/ButtonPaintState.h"
@@ -18,6 +20,8 @@
 #include "skin/controls/buttons/SkinButtonHost.h"
 #include "skin/controls/model/ButtonDownRules.h"
 #include "skin/controls/model/StateFace.h"
+
+#include <windows.h>
 
 #include <memory>
 
@@ -112,6 +116,9 @@ public:
     // --- input, fed by the button
     void MouseDown(cl::TMouseButton button, int x, int y);
     void MouseUp(cl::TMouseButton button, int x, int y);
+    // The button is about to show or hide: hidden, it lets go of a press it
+    // holds, and of the mouse with it.
+    void VisibleChanging();
 
     // --- skin and face
     void ReadSkin();
@@ -136,6 +143,17 @@ public:
 
 private:
     bool HasElement() const noexcept { return host_.HostBinding().HasElement(); }
+    // The window that holds the mouse for the button from a left press to
+    // its release: its own, or its parent's for a windowless button.
+    cl::TWinControl* Holder() const noexcept;
+    // Watches the holder's messages from the press on.
+    void WatchHold();
+    // After the holder handled message: a press whose hold went elsewhere
+    // ends without a click, and its repeat stops.
+    void HolderHandled(UINT message);
+    // The library's press is over without a release reaching the button: the
+    // press ends without a click, and nothing waits for its release.
+    void EndPress();
     void BehaviourClick();
     // The tool bar's image or the button's own list's, with the caption;
     // false when neither has one.
@@ -158,6 +176,9 @@ private:
     bool useSkinFontColor_ = true;
     bool inMouseUp_ = false;
     std::unique_ptr<cl::TControlActionLink> actionLink_;
+    // The holder's handler may free the button: the hook asks this first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    cl::WindowProcLink holdWatch_;
 };
 
 } // namespace skincontrols

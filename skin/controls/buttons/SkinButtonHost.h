@@ -63,6 +63,9 @@ public:
     virtual void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) = 0;
     // The images menu closed; a menu button leaves its tracked state.
     virtual void ImagesMenuClosed() = 0;
+    // The class library's left press of the control is over, as when the
+    // control's own window loses the mouse.
+    virtual void EndLibraryPress() = 0;
 
 protected:
     ~SkinButtonHost() = default;

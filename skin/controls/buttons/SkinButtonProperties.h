@@ -27,6 +27,9 @@ public:
     bool Down() const noexcept { return Core().Down(); }
     bool RepeatMode() const noexcept { return Core().Behaviour().RepeatMode(); }
     void SetRepeatMode(bool value) { Core().Behaviour().SetRepeatMode(value); }
+    // Milliseconds between the clicks of a held button once it repeats.
+    int RepeatInterval() const noexcept { return static_cast<int>(Core().Behaviour().RepeatInterval().count()); }
+    void SetRepeatInterval(int ms) noexcept { Core().Behaviour().SetRepeatInterval(ButtonBehaviour::Millis(ms)); }
     bool UseSkinSize() const noexcept { return Core().UseSkinSize(); }
     bool UseSkinFontColor() const noexcept { return Core().UseSkinFontColor(); }
     void SetUseSkinFontColor(bool value) { Core().SetUseSkinFontColor(value); }

@@ -2,7 +2,7 @@
 
 #include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/forms/TCustomForm.h"
-#include "skin/controls/base/MouseHoldLost.h"
+#include "skin/controls/base/PressFocus.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -175,9 +175,13 @@ void TbsSkinButton::CreateHandleDone() {
 
 // --- input
 
+void TbsSkinButton::VisibleChanging() {
+    TbsSkinCustomControl::VisibleChanging();
+    Core().VisibleChanging();
+}
+
 void TbsSkinButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     Core().Frames().Stop();
-    if (canFocused_ && !Focused() && CanFocus()) SetFocus();
     Core().MouseDown(button, x, y);
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
@@ -229,6 +233,10 @@ void TbsSkinButton::KeyUp(WORD& key, cl::TShiftState shift) {
 
 void TbsSkinButton::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (canFocused_ && PressFocusRefused(*this, m.Msg)) return;
+        break;
     case cl::CM_DIALOGKEY:
         HandleDialogKey(m);
         if (m.Result != 0) return;
@@ -256,8 +264,6 @@ void TbsSkinButton::WndProc(cl::TMessage& m) {
         break;
     }
     TbsSkinCustomControl::WndProc(m);
-    // A press whose hold went elsewhere ends without a click, and its repeat stops.
-    if (MouseHoldLost(*this, m.Msg)) Core().Behaviour().HoldChanged();
 }
 
 void TbsSkinButton::HandleDialogKey(cl::TMessage& m) {

@@ -37,8 +37,6 @@ public:
     void SetCancel(bool value) noexcept { cancel_ = value; }
     cl::TModalResult ModalResult() const noexcept { return modalResult_; }
     void SetModalResult(cl::TModalResult value) noexcept { modalResult_ = value; }
-    int RepeatInterval() const noexcept { return static_cast<int>(Core().Behaviour().RepeatInterval().count()); }
-    void SetRepeatInterval(int ms) noexcept { Core().Behaviour().SetRepeatInterval(ButtonBehaviour::Millis(ms)); }
     // Off: any size, the picture stretched, no region (unless the element
     // stretches both ways).
     void SetUseSkinSize(bool value);
@@ -76,6 +74,7 @@ protected:
     // The skinned look with the state picture rect into target.
     void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) override;
     void CreateHandleDone() override;
+    void VisibleChanging() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -94,6 +93,7 @@ protected:
     cl::TControl& HostControl() noexcept override { return *this; }
     SkinElementBinding& HostBinding() noexcept override { return Binding(); }
     cl::TFont& HostDefaultFont() noexcept override { return DefaultFont(); }
+    void EndLibraryPress() override { ExcludeControlState(cl::csLButtonDown); }
     bool HostUseSkinFont() const noexcept override { return UseSkinFont(); }
     SkinButtonCore* SiblingCore(cl::TControl* control) noexcept override { return CoreOf<TbsSkinButton>(control); }
     bool TowardsHot() const override { return Core().Behaviour().Hot() || (Focused() && canFocused_); }

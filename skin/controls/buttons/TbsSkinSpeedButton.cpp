@@ -195,6 +195,11 @@ void TbsSkinSpeedButton::Paint() {
 
 // --- input
 
+void TbsSkinSpeedButton::VisibleChanging() {
+    TbsGraphicSkinCustomControl::VisibleChanging();
+    Core().VisibleChanging();
+}
+
 void TbsSkinSpeedButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     TbsGraphicSkinCustomControl::MouseDown(button, shift, x, y);
     Core().Frames().Stop();

@@ -56,6 +56,7 @@ protected:
     // A flat button put down while loading is opaque, as a pressed one is.
     void Loaded() override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
+    void VisibleChanging() override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
     void MouseMove(cl::TShiftState shift, int x, int y) override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;
@@ -77,6 +78,7 @@ protected:
     cl::TControl& HostControl() noexcept override { return *this; }
     SkinElementBinding& HostBinding() noexcept override { return Binding(); }
     cl::TFont& HostDefaultFont() noexcept override { return DefaultFont(); }
+    void EndLibraryPress() override { ExcludeControlState(cl::csLButtonDown); }
     bool HostUseSkinFont() const noexcept override { return UseSkinFont(); }
     SkinButtonCore* SiblingCore(cl::TControl* control) noexcept override { return CoreOf<TbsSkinSpeedButton>(control); }
     bool TowardsHot() const override { return Core().Behaviour().Hot(); }

@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/ParentBackground.h"
+#include "skin/controls/base/PressFocus.h"
 #include "skin/controls/base/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -404,7 +405,6 @@ void TbsSkinCheckRadioBox::DrawFramedState(skincore::TbsBitmap& target, const cl
 
 void TbsSkinCheckRadioBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     if (button == cl::mbLeft) {
-        if (canFocused_ && !Focused() && CanFocus()) SetFocus();
         state_.MouseDown();
         UpdateHotLook();
     }
@@ -453,6 +453,10 @@ void TbsSkinCheckRadioBox::EnabledChanged() {
 
 void TbsSkinCheckRadioBox::WndProc(cl::TMessage& m) {
     switch (m.Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (canFocused_ && PressFocusRefused(*this, m.Msg)) return;
+        break;
     case cl::CM_TEXTCHANGED:
         TbsSkinCustomControl::WndProc(m);
         Repaint();

@@ -60,6 +60,8 @@ TbsSkinEdit::TbsSkinEdit(cl::TComponent* owner) : TbsCustomEdit(owner), defaultF
 }
 
 TbsSkinEdit::~TbsSkinEdit() {
+    // The window outlives the linked font it may show.
+    if (HandleAllocated()) SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
     defaultFont_->OnChange = nullptr;
     binding_.Unlink(*this);
 }
@@ -140,6 +142,23 @@ void TbsSkinEdit::FontChanged() {
     AdjustEditHeight();
     binding_.Lookup();
     if (Element() == nullptr && HandleAllocated()) RecreateWnd();
+}
+
+void TbsSkinEdit::ShowTextInLinkedFace() {
+    if (!HandleAllocated()) return;
+    const HFONT font = textFont_.FontFor(Font(), Text());
+    if (reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)) == font) return;
+    // A new font puts the caret at the start: the user types on where he was.
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(Handle(), EM_SETSEL, start, end);
+}
+
+void TbsSkinEdit::CreateHandleDone() {
+    TbsCustomEdit::CreateHandleDone();
+    ShowTextInLinkedFace();
 }
 
 // Without an element the edit writes in its default font.
@@ -308,6 +327,11 @@ void TbsSkinEdit::WndProc(cl::TMessage& m) {
         TbsCustomEdit::WndProc(m);
         lineHeight_.reset();
         FontChanged();
+        ShowTextInLinkedFace();
+        return;
+    case cl::CM_TEXTCHANGED:
+        TbsCustomEdit::WndProc(m);
+        ShowTextInLinkedFace();
         return;
     case skincore::WM_PAINTSKINTODC:
         HandlePaintSkinToDc(m);

@@ -9,6 +9,7 @@
 #include "classlib/gui/graphics/ImageListReference.h"
 #include "skin/controls/base/SkinChangeListener.h"
 #include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/edits/LinkedTextFont.h"
 #include "skin/controls/edits/TbsCustomEdit.h"
 
 #include <memory>
@@ -106,6 +107,7 @@ public:
 protected:
     void FocusChanged(bool focused) override;
     void CreateParams(cl::TCreateParams& params) override;
+    void CreateHandleDone() override;
     // A skin freed before the edit is let go: the edit goes back to its default look.
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
     // The skin's client picture (or the default colour) and the image buttons.
@@ -158,11 +160,15 @@ private:
     void ApplyFontColor();
     void DefaultFontChanged();
     void FontChanged();
+    // The window shows its text in Font, or in Font's linked face while the
+    // text has letters Font's face lacks.
+    void ShowTextInLinkedFace();
     int CalcEditHeight();
     void AdjustEditHeight();
 
     SkinElementBinding binding_;
     std::unique_ptr<cl::TFont> defaultFont_;
+    LinkedTextFont textFont_;
     int defaultWidth_ = 0;
     int defaultHeight_ = 0;
     // The font's line on the screen, measured at the first need after a change.

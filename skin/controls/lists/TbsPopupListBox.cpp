@@ -15,10 +15,11 @@ TbsPopupListBox::TbsPopupListBox(cl::TComponent* owner) : TbsSkinListBox(owner),
 
 // The list leaves the popup before the popup goes, which would free it.
 TbsPopupListBox::~TbsPopupListBox() {
+    *alive_ = false;
     BeforeDestruction();
 }
 
-void TbsPopupListBox::ShowAt(cl::TPoint origin) {
+bool TbsPopupListBox::ShowAt(cl::TPoint origin) {
     popup_->SetBounds(origin.X, origin.Y, Width(), Height());
     SetBounds(0, 0, Width(), Height());
     HandleNeeded();
@@ -28,7 +29,7 @@ void TbsPopupListBox::ShowAt(cl::TPoint origin) {
     popup_->SetVisible(true);
     shown_ = true;
     SyncScrollBar();
-    if (blend_.On && blend_.Animation) FadeIn();
+    return !(blend_.On && blend_.Animation) || FadeIn();
 }
 
 // The window is layered only while blending; a changed alpha is applied, or
@@ -46,21 +47,27 @@ void TbsPopupListBox::ApplyBlend() {
     skincore::SetLayeredAlpha(window, appliedAlpha_);
 }
 
-// Fifteen steps or so, one every 5 ms at most, the messages pumped between.
-void TbsPopupListBox::FadeIn() {
-    if (cl::Application) cl::Application->ProcessMessages();
+// Fifteen steps or so, one every 5 ms at most, the messages pumped between;
+// a list closed meanwhile fades no further.
+bool TbsPopupListBox::FadeIn() {
+    const std::shared_ptr<bool> alive = alive_;
+    const auto pump = [&alive, this] {
+        if (cl::Application) cl::Application->ProcessMessages();
+        return *alive;
+    };
+    if (!pump()) return false;
     const int step = std::max(blend_.Value / 15, 1);
     int alpha = 0;
     DWORD last = GetTickCount();
-    while (alpha < blend_.Value) {
+    while (alpha < blend_.Value && shown_ && HandleAllocated()) {
         if (GetTickCount() - last > 5) {
             alpha = std::min(alpha + step, static_cast<int>(blend_.Value));
             skincore::SetLayeredAlpha(popup_->Handle(), static_cast<std::uint8_t>(alpha));
             last = GetTickCount();
         }
-        if (cl::Application) cl::Application->ProcessMessages();
-        if (!HandleAllocated()) return;
+        if (!pump()) return false;
     }
+    return true;
 }
 
 void TbsPopupListBox::HideList() {

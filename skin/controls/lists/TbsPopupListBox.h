@@ -7,6 +7,7 @@
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace skincontrols {
 
@@ -25,7 +26,9 @@ public:
     };
     void SetBlend(Blend value) noexcept { blend_ = value; }
     // Shows the list with its top-left at a screen point, without activation.
-    void ShowAt(cl::TPoint origin);
+    // A fade-in pumps messages, whose handlers may free the list with its
+    // combo box or form: false then, and the caller touches nothing of either.
+    [[nodiscard]] bool ShowAt(cl::TPoint origin);
     void HideList();
     bool Shown() const noexcept { return shown_; }
     // The top-level window the list fills.
@@ -33,7 +36,8 @@ public:
 
 private:
     void ApplyBlend();
-    void FadeIn();
+    // False when the list was freed while it faded in.
+    bool FadeIn();
 
     cl::ComponentPtr<cl::TPopupWindow> popup_;
     bool shown_ = false;
@@ -41,6 +45,8 @@ private:
     // What the window was last given.
     bool layered_ = false;
     std::uint8_t appliedAlpha_ = 0;
+    // Cleared when the list goes; the fade asks it after each pump.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace skincontrols

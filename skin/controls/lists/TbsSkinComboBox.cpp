@@ -225,7 +225,7 @@ void TbsSkinComboBox::DropDown() {
     Invalidate();
     list_->SetTopIndex(std::max(oldItemIndex_, 0));
     list_->SetBlend(blend_);
-    list_->ShowAt(origin);
+    if (!list_->ShowAt(origin)) return;
     WatchFormMoves();
 }
 

@@ -25,4 +25,9 @@ DownChange ButtonDownRules::Release(bool down, bool inside) noexcept {
     return {};
 }
 
+void ButtonDownRules::PressLost() noexcept {
+    stopMouseUp_ = false;
+    allowAllUpCheck_ = false;
+}
+
 } // namespace skinmodel

@@ -32,6 +32,9 @@ public:
     DownChange Press(bool down) noexcept;
     // It came up; inside: over the button.
     DownChange Release(bool down, bool inside) noexcept;
+    // The press lost its hold: its release will not come, and nothing waits
+    // for it.
+    void PressLost() noexcept;
 
 private:
     bool checkedMode_ = false;

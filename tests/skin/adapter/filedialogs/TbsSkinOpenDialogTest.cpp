@@ -21,7 +21,6 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "classlib/text/win/WideText.h"
-#include "skin/adapter/dialogs/LinkedFontFace.h"
 #include "skin/adapter/dialogs/TbsMessageForm.h"
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
 #include "skin/adapter/filedialogs/TbsOpenDlgForm.h"

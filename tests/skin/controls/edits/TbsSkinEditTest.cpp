@@ -10,7 +10,9 @@
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "classlib/gui/stdctrls/StdControlTypes.h"
 #include "classlib/image/Color.h"
+#include "classlib/text/win/WideText.h"
 #include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/listelements/TbsDataSkinEditControl.h"
@@ -496,6 +498,57 @@ TEST_F(SkinEditTest, TheDefaultSizeAndFontServeWithoutAnElement) {
     EXPECT_EQ(edit->Width(), 150);
     EXPECT_NE(edit->Height(), 40);
     EXPECT_EQ(edit->Font().Name(), u"Tahoma");
+}
+
+// The letters of the window's text its font has no glyph for.
+int LettersTheWindowFontLacks(HWND window) {
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
+    const HDC dc = ::GetDC(window);
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    const std::wstring text = cl::WidePath(cl::WindowText(window));
+    std::vector<WORD> glyphs(text.size());
+    ::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(window, dc);
+    return static_cast<int>(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}));
+}
+
+// A Japanese name, given or typed, shows in letters in the edit as in the
+// labels, through the face linked to the edit's own; a plain name after it
+// shows in the edit's own font again, and the edit's Font keeps its face
+// throughout.
+TEST_F(SkinEditTest, AJapaneseTextShowsInLettersThroughTheLinkedFace) {
+    const cl::ustring tokyo = u"\u6771\u4EAC \u5927\u962A.sav";
+    struct Case {
+        const char* name;
+        skincore::TbsSkinData* skin;
+        bool typed;
+    };
+    const Case cases[] = {{"given, default look", nullptr, false},
+                          {"typed, default look", nullptr, true},
+                          {"given, the program's skin", &testing_support::ProgramSkin(2), false}};
+    edit->SetBounds(10, 10, 200, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        edit->SetSkinData(c.skin);
+        edit->SetText(u"");
+        const cl::ustring ownFace = edit->Font().Name();
+        if (c.typed) {
+            edit->SetFocus();
+            testing_support::InjectText(tokyo);
+            ASSERT_TRUE(wintest::PumpUntil([&] { return edit->Text() == tokyo; }));
+        } else {
+            edit->SetText(tokyo);
+        }
+        EXPECT_EQ(LettersTheWindowFontLacks(edit->Handle()), 0);
+        EXPECT_EQ(edit->Font().Name(), ownFace);
+        const testing_support::ScreenCapture shot = ShownEdit();
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(
+            "skin_controls", std::string("edit_japanese_") + (c.skin ? "skinned" : "default") + ".png")));
+        edit->SetText(u"plain.sav");
+        EXPECT_EQ(reinterpret_cast<HFONT>(::SendMessageW(edit->Handle(), WM_GETFONT, 0, 0)), edit->Font().Handle())
+            << "a plain name in the edit's own font";
+    }
 }
 
 } // namespace

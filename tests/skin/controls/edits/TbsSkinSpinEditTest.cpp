@@ -10,7 +10,7 @@
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "classlib/text/FormatSettings.h"
 #include "skin/core/data/TbsSkinData.h"
-#include "tests/skin/controls/edits/HoldLossCases.h"
+#include "tests/skin/controls/HoldLossCases.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"

@@ -6,7 +6,7 @@
 #include "classlib/image/Color.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/listelements/TbsDataSkinUpDownControl.h"
-#include "tests/skin/controls/edits/HoldLossCases.h"
+#include "tests/skin/controls/HoldLossCases.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
@@ -100,8 +100,8 @@ TEST_F(SkinUpDownTest, AHeldArrowLetsGoWhenTheMouseIsTakenFromIt) {
         SCOPED_TRACE(c.what);
         positions.clear();
         const int after = skintest::StepsAfterTheHoldWasLost(
-            *upDown, *other, CentreOf(upDown->Buttons().Up), c,
-            [this] { return static_cast<int>(positions.size()); }, onStep);
+            *upDown, *other, CentreOf(upDown->Buttons().Up), c, [this] { return static_cast<int>(positions.size()); },
+            onStep);
         EXPECT_EQ(after, 0) << "steps after the hold was lost, the position now " << upDown->Position();
     }
 }

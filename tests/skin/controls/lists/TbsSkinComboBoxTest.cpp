@@ -24,6 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -549,6 +553,97 @@ TEST_F(SkinComboBoxEditTest, TheListWritesTheEditAndTheFixedStyleFreesIt) {
     EXPECT_EQ(combo->Edit(), nullptr);
     EXPECT_EQ(combo->Text(), u"Banana");
     EXPECT_EQ(combo->ItemIndex(), 2);
+}
+
+// Freed memory of the sizes given taken again and filled with ones, so that
+// code still reading a freed object finds no pointer or handle that looks
+// right (a freed block of a size is the first one handed out again).
+class FreedMemoryScrub {
+public:
+    void Scrub(std::initializer_list<std::size_t> sizes) {
+        for (const std::size_t size : sizes)
+            for (int i = 0; i < 64; ++i) {
+                blocks_.push_back(std::make_unique<unsigned char[]>(size));
+                std::memset(blocks_.back().get(), 0xFF, size);
+            }
+    }
+
+private:
+    std::vector<std::unique_ptr<unsigned char[]>> blocks_;
+};
+
+// A combo box whose list fades in, opened by a real press, while a handler
+// run by the fade's message pump frees the box, frees its form outright, or
+// carries out the form's deferred Release asked for from OnDropDown: the
+// fade stops where it was and the program goes on.
+TEST(SkinComboBoxFadeTest, AFreeWhileTheListFadesInEndsTheFade) {
+    constexpr UINT kFree = WM_APP + 31;
+    struct Case {
+        const char* name;
+        // Called from OnDropDown: asks for the free the pump carries out.
+        std::function<void(cl::TForm& form)> ask;
+        // Carries it out on kFree.
+        std::function<void(cl::TForm& form, TbsSkinComboBox* combo)> free;
+        bool formGoes;
+    };
+    const Case cases[] = {
+        {"the box freed by a handler", [](cl::TForm& form) { PostMessageW(form.Handle(), kFree, 0, 0); },
+         [](cl::TForm&, TbsSkinComboBox* combo) { cl::FreeComponent(combo); }, false},
+        {"the form freed outright by a handler", [](cl::TForm& form) { PostMessageW(form.Handle(), kFree, 0, 0); },
+         [](cl::TForm& form, TbsSkinComboBox*) { cl::FreeComponent(&form); }, true},
+        {"the form released from OnDropDown", [](cl::TForm& form) { form.Release(); }, {}, true},
+    };
+    // Under the released button, so the release reaches a window of this thread.
+    wintest::FormPtr keeper{wintest::MakeShownForm(300, 200)};
+    keeper->SetBounds(460, 40, 300, 200);
+    keeper->Show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cl::TForm* form = wintest::MakeShownForm(300, 200);
+        form->Show();
+        auto* combo = new TbsSkinComboBox(form);
+        combo->SetParent(form);
+        combo->SetBounds(10, 10, 150, 22);
+        for (const char16_t* item : {u"Never", u"Sometimes", u"Always"}) combo->Items().Add(item);
+        combo->SetAlphaBlend(true);
+        combo->SetAlphaBlendValue(200);
+        combo->SetAlphaBlendAnimation(true);
+        combo->HandleNeeded();
+        const HWND formWindow = form->Handle();
+        const HWND comboWindow = combo->Handle();
+        HWND list = nullptr;
+        BYTE alphaWhenFreed = 0;
+        const auto recordAlpha = [&] {
+            list = combo->List().Popup().Handle();
+            GetLayeredWindowAttributes(list, nullptr, &alphaWhenFreed, nullptr);
+        };
+        combo->OnDropDown = [&c, form](cl::TObject*) { c.ask(*form); };
+        bool freed = false;
+        FreedMemoryScrub scrub;
+        form->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
+            if (m.Msg != kFree && m.Msg != cl::CM_RELEASE) {
+                next(m);
+                return;
+            }
+            recordAlpha();
+            freed = true;
+            if (m.Msg == kFree)
+                c.free(*form, combo);
+            else
+                next(m);
+            scrub.Scrub({sizeof(TbsSkinComboBox), sizeof(skincontrols::TbsPopupListBox), sizeof(cl::TPopupWindow),
+                         sizeof(cl::TForm)});
+        });
+        const cl::TPoint press = combo->ClientToScreen({20, 11});
+        ASSERT_TRUE(testing_support::MouseTaken(press, MOUSEEVENTF_LEFTDOWN));
+        ASSERT_TRUE(wintest::PumpUntil([&] { return !IsWindow(comboWindow); }));
+        EXPECT_TRUE(freed);
+        EXPECT_LT(alphaWhenFreed, 200) << "freed before the list had faded in";
+        EXPECT_FALSE(IsWindow(list)) << "the list went with the box";
+        EXPECT_EQ(IsWindow(formWindow) == FALSE, c.formGoes);
+        EXPECT_TRUE(testing_support::MouseTaken(keeper->ClientToScreen({150, 100}), MOUSEEVENTF_LEFTUP));
+        if (!c.formGoes) delete form;
+    }
 }
 
 } // namespace

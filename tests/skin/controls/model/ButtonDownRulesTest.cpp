@@ -14,6 +14,7 @@ namespace {
 struct Step {
     bool press; // else a release
     bool inside = true;
+    bool lost = false; // neither: the press lost its hold
 };
 
 struct Outcome {
@@ -24,6 +25,10 @@ struct Outcome {
 Outcome Play(ButtonDownRules rules, bool down, const std::vector<Step>& steps) {
     int clicks = 0;
     for (const Step& s : steps) {
+        if (s.lost) {
+            rules.PressLost();
+            continue;
+        }
         const skinmodel::DownChange change = s.press ? rules.Press(down) : rules.Release(down, s.inside);
         if (change.Down) down = *change.Down;
         clicks += change.Click ? 1 : 0;
@@ -40,7 +45,7 @@ ButtonDownRules Rules(int groupIndex, bool allowAllUp = false, bool checkedMode 
 }
 
 TEST(ButtonDownRules, PressAndReleaseSequences) {
-    const Step press{true}, release{false}, releaseOff{false, false};
+    const Step press{true}, release{false}, releaseOff{false, false}, lost{false, false, true};
     const struct {
         const char* name;
         ButtonDownRules rules;
@@ -77,6 +82,16 @@ TEST(ButtonDownRules, PressAndReleaseSequences) {
          false,
          {press, release, press, releaseOff},
          {false, 2}},
+        {"checked mode: after a press that lost its hold, the next press and release go up",
+         Rules(-1, false, true),
+         false,
+         {press, lost, press, release},
+         {false, 2}},
+        {"grouped, all up allowed: a press on a down button that lost its hold leaves nothing waiting",
+         Rules(1, true),
+         true,
+         {press, lost, release},
+         {true, 0}},
     };
     for (const auto& c : cases) {
         const Outcome got = Play(c.rules, c.down, c.steps);

@@ -7,11 +7,11 @@
 
 #include "classlib/core/Types.h"
 
-namespace skinadapter {
+namespace skincontrols {
 
 // `face` when a font of it at `height` has a glyph for every character of
 // `text`; else the first face linked to it that has the glyphs `face` lacks;
 // else `face`.
 cl::ustring FaceShowingText(const cl::ustring& face, int height, cl::ustring_view text);
 
-} // namespace skinadapter
+} // namespace skincontrols

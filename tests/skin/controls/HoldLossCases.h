@@ -1,9 +1,10 @@
-// The ways a held arrow of a stepping control (the spin edit, the up-down)
-// can lose the mouse without the release reaching it, played by real input:
-// a modal form shown from the control's change event while the arrow is held
-// (a validation message) with the release made while it shows, other code
-// releasing the mouse then a release elsewhere, another control taking the
-// mouse, and cancel mode. After each the arrow must be let go: no step more.
+// The ways a held control (an arrow of the spin edit or the up-down, a
+// repeating button) can lose the mouse without the release reaching it,
+// played by real input: a modal form shown from the control's change event
+// while it is held (a validation message) with the release made while it
+// shows, other code releasing the mouse then a release elsewhere, another
+// control taking the mouse, and cancel mode. After each the control must let
+// go: no step more.
 #pragma once
 
 #include "classlib/gui/forms/TCustomForm.h"

@@ -1,4 +1,4 @@
-#include "skin/adapter/dialogs/LinkedFontFace.h"
+#include "skin/controls/edits/LinkedFontFace.h"
 
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace skinadapter {
+namespace skincontrols {
 
 namespace {
 
@@ -68,4 +68,4 @@ cl::ustring FaceShowingText(const cl::ustring& face, int height, cl::ustring_vie
     return face;
 }
 
-} // namespace skinadapter
+} // namespace skincontrols
