@@ -101,9 +101,11 @@ void StackBlurBitmap(TbsBitmap& bitmap, int radius) {
     if (radius <= 0 || bitmap.Empty()) return;
     const int width = bitmap.Width();
     const int height = bitmap.Height();
-    // A wider window than the picture only repeats its edges; the cap keeps
-    // 255 * (radius + 1)^2 within the 32-bit sums.
-    radius = std::min({radius, std::max(width, height), kMaxRadius});
+    // A window wider than the picture reads its edge samples again and again,
+    // still at the window's own weights and divisor: so the radius stays what
+    // was asked, and only the cap that keeps 255 * (radius + 1)^2 within the
+    // 32-bit sums bounds it.
+    radius = std::min(radius, kMaxRadius);
     const Divider divide(radius);
     const std::size_t count = static_cast<std::size_t>(width) * height;
     TbsColor* bits = bitmap.Bits();

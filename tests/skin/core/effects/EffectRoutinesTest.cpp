@@ -95,6 +95,32 @@ TEST(EffectRoutinesTest, BlurWeightsTheNeighboursTriangularly) {
     EXPECT_EQ(bsBlue(*bitmap.PixelPtr(2, 0)), 50);
 }
 
+TEST(EffectRoutinesTest, ARadiusWiderThanThePictureRepeatsTheEdgesAtTheWindowsOwnWeights) {
+    // A lone 255 at one end of three pixels, radius 10: the window's weights
+    // are 11 at its centre falling by one to 1 at 10 away, their total 121.
+    // Every place past the far end reads the edge pixel again, so the first
+    // pixel takes the weights 11 + 10 + ... + 1 = 66, the second 10 + ... + 1 =
+    // 55, the third 9 + ... + 1 = 45: 255 * 66 / 121 = 139, 115 and 94. Down a
+    // single row (or across a single column) the weights sum to 121 and keep
+    // the value. A radius cut to the picture's size would divide by 16.
+    struct Case {
+        int width;
+        int height;
+    };
+    const int expected[] = {139, 115, 94};
+    for (const Case c : {Case{3, 1}, Case{1, 3}}) {
+        TbsBitmap bitmap;
+        bitmap.SetSize(c.width, c.height);
+        bitmap.Clear(0xFF000000);
+        bitmap.SetPixel(0, 0, 0xFF0000FF);
+        StackBlurBitmap(bitmap, 10);
+        for (int i = 0; i < 3; ++i) {
+            const TbsColor pixel = c.width == 3 ? *bitmap.PixelPtr(i, 0) : *bitmap.PixelPtr(0, i);
+            EXPECT_EQ(bsBlue(pixel), expected[i]) << c.width << "x" << c.height << " at " << i;
+        }
+    }
+}
+
 TEST(EffectRoutinesTest, EveryRadiusDividesLikeThePlainDivision) {
     // Radius 15 uses the division table, 16 to 254 the reciprocal, 255 and up
     // a plain division; each must give the plain quotient of the window sum.
