@@ -9,6 +9,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace cl {
@@ -143,6 +144,7 @@ void TCustomForm::CreateParams(TCreateParams& p) {
 }
 
 void TCustomForm::CreateHandleDone() {
+    if (std::exchange(releasePending_, false)) Release();
     if (formStyle_ == fsMDIForm && !Parent()) CreateMDIClient();
     ShowMenuInWindow();
     if (icon_) ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
@@ -689,6 +691,10 @@ void TCustomForm::AlignControls(TControl* control, TRect& rect) {
 
 void TCustomForm::DestroyWnd() {
     mdiClient_.reset();
+    // A Release() still on its way would die with the window: the window
+    // made again takes it over.
+    MSG release{};
+    if (::PeekMessageW(&release, Handle(), CM_RELEASE, CM_RELEASE, PM_REMOVE | PM_NOYIELD)) releasePending_ = true;
     TWinControl::DestroyWnd();
 }
 

@@ -190,6 +190,7 @@ private:
     bool modal_ = false;
     bool positioned_ = false;
     bool created_ = false;
+    bool releasePending_ = false; // taken from a window destroyed before it came
     std::unique_ptr<TControlCanvas> canvas_;
     TMainMenu* menu_ = nullptr; // not owned
     TMenuItem* windowMenu_ = nullptr; // not owned
