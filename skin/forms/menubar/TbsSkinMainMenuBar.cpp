@@ -289,8 +289,8 @@ cl::TCustomForm* TbsSkinMainMenuBar::MaximizedChild() const {
         return (component ? component->WindowState() : child->WindowState()) == cl::wsMaximized;
     };
     if (cl::TCustomForm* active = frame->ActiveMDIChild(); maximized(active)) return active;
-    for (int i = 0; i < frame->MDIChildCount(); ++i)
-        if (maximized(frame->MDIChildren(i))) return frame->MDIChildren(i);
+    for (cl::TCustomForm* child : frame->MDIChildList())
+        if (maximized(child)) return child;
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,4 +213,19 @@ TEST(MDIForm, CtrlF6ActivatesTheNextChildAndCtrlF4ClosesTheActiveOne) {
     ASSERT_TRUE(testing_support::KeysTaken({VK_CONTROL, VK_F4}));
     EXPECT_TRUE(PumpUntil([&] { return !closed.empty(); }));
     EXPECT_EQ(closed, std::vector<TCustomForm*>{next});
+}
+
+// The children at once, in the client's order: the active child first, a
+// freed one gone from the list.
+TEST(MDIForm, TheChildListHoldsEveryChildInTheClientsOrder) {
+    MdiFrame f;
+    std::vector<TCustomForm*> list = f.frame->MDIChildList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.front(), f.frame->ActiveMDIChild());
+    for (const wintest::FormPtr& child : f.children) EXPECT_EQ(std::count(list.begin(), list.end(), child.get()), 1);
+    TCustomForm* const gone = f.children[1].get();
+    f.children.erase(f.children.begin() + 1);
+    list = f.frame->MDIChildList();
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(std::count(list.begin(), list.end(), gone), 0);
 }
