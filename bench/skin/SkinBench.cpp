@@ -119,6 +119,16 @@ void StackBlur(benchmark::State& state) {
 }
 BENCHMARK(StackBlur)->Arg(1)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 
+// A glow-sized picture under a radius up to far wider than itself: the
+// places past its edges cost nothing more.
+void StackBlurWiderThanThePicture(benchmark::State& state) {
+    TbsBitmap bitmap;
+    bitmap.SetSize(48, 32);
+    Pattern(bitmap, 0xFF);
+    for (auto _ : state) StackBlurBitmap(bitmap, static_cast<int>(state.range(0)));
+}
+BENCHMARK(StackBlurWiderThanThePicture)->Arg(8)->Arg(100)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
 template <class Step>
 void EffectStep(benchmark::State& state, Step step) {
     const int w = static_cast<int>(state.range(0));

@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <vector>
 
 using namespace skincore;
 
@@ -256,6 +257,40 @@ void LoadLongListPackage(benchmark::State& state) {
     state.counters["refused"] = refused ? 1 : 0;
 }
 BENCHMARK(LoadLongListPackage)->Arg(1000)->Arg(8000)->Arg(32000)->Arg(400000)->Unit(benchmark::kMillisecond);
+
+// Deleting keys from a section of range(0) keys, the way a skin's element
+// list is written again: 1,000 deletes from the front, then up to 1,000 whole
+// sections erased among range(0) / 100.
+void DeleteKeysAndSections(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    constexpr int kDeletes = 1000;
+    cl::StringList lines;
+    lines.Add(u"[LIST]");
+    for (int i = 0; i < count; ++i) lines.Add(cl::IntToStr(i) + u"=button:button");
+    std::vector<cl::ustring> sections;
+    for (int i = 0; i < count / 100; ++i) {
+        sections.push_back(cl::ustring(u"S").append(cl::IntToStr(i)));
+        lines.Add(u"[" + sections.back() + u"]");
+        lines.Add(u"x=1");
+    }
+    if (sections.size() > kDeletes) sections.resize(kDeletes);
+    for (auto _ : state) {
+        state.PauseTiming();
+        cl::MemIniFile ini;
+        ini.SetStrings(lines);
+        state.ResumeTiming();
+        for (int i = 0; i < kDeletes; ++i) ini.DeleteKey(u"LIST", cl::IntToStr(i));
+        for (const cl::ustring& section : sections) ini.EraseSection(section);
+        benchmark::DoNotOptimize(ini.ValueExists(u"LIST", u"0"));
+        // Freeing the lines is not the deletes' cost.
+        state.PauseTiming();
+        ini.Clear();
+        state.ResumeTiming();
+    }
+    state.counters["keys"] = count;
+    state.counters["deletes"] = kDeletes + static_cast<double>(sections.size());
+}
+BENCHMARK(DeleteKeysAndSections)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The skinned form's frame and skin change: the frame of a 1016 x 704 form
 // from the program's first skin painted into a memory device context, the
 // three skin-change messages on a form holding 200 skinned buttons, and a
+// frame again with a title of tens of thousands of characters, a
 // layered border around the 1016 x 704 form rebuilt for a new size (its four
 // strip pictures cut from a made-up layer frame and pushed to their windows),
 // also as a full border carrying the form's caption band; the median of
@@ -30,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace skincore;
@@ -113,6 +115,15 @@ int main(int argc, char** argv) {
                 bench::MedianPerOperation<std::micro>(runs, kChangesPerRun, [&] {
                     for (int i = 0; i < kChangesPerRun; ++i) SendChange(crowded.Handle(), skin);
                 }));
+    // A title far wider than the caption is cut with "..." on every paint.
+    for (const int length : {10000, 30000}) {
+        big.SetCaption(std::u16string(static_cast<std::size_t>(length), u'W'));
+        std::printf("1016x704 frame, a %d-character title: %.1f us per paint\n", length,
+                    bench::MedianPerOperation<std::micro>(runs, 1, [&] {
+                        SendMessageW(big.Handle(), skincore::WM_PAINTSKINTODC, reinterpret_cast<WPARAM>(dc.Get()), 0);
+                    }));
+    }
+    big.SetCaption(u"");
     SelectObject(dc.Get(), old);
 
     AddBenchLayerFrame(skin);

@@ -18,8 +18,7 @@ MemIniFile::MemIniFile(ustring fileName) : CustomIniFile(std::move(fileName)) {
 }
 
 void MemIniFile::LoadFile() {
-    sections_.clear();
-    sectionIndex_.clear();
+    ResetSections();
     modified_ = false;
     if (FileName().empty() || !FileExists(FileName())) return;
     StringList lines;
@@ -30,24 +29,55 @@ void MemIniFile::LoadFile() {
 
 // AnsiSameText compares the upper-cased characters: equal names index alike.
 void MemIniFile::Section::Add(Entry entry) {
-    if (entry.isValue) keys.try_emplace(AnsiUpperCase(entry.key), entries.size());
+    if (entry.isValue && !keys.try_emplace(AnsiUpperCase(entry.key), entries.size()).second) repeatedKeys = true;
     entries.push_back(std::move(entry));
 }
 
 void MemIniFile::Section::Reindex() {
     keys.clear();
+    repeatedKeys = false;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].isValue) keys.try_emplace(AnsiUpperCase(entries[i].key), i);
+        if (entries[i].isValue && !keys.try_emplace(AnsiUpperCase(entries[i].key), i).second) repeatedKeys = true;
+}
+
+void MemIniFile::Section::Erase(std::size_t position) {
+    const ustring name = AnsiUpperCase(entries[position].key);
+    entries[position].erased = true;
+    keys.erase(name);
+    if (++erasedEntries * 2 > entries.size()) {
+        std::erase_if(entries, [](const Entry& entry) { return entry.erased; });
+        erasedEntries = 0;
+        Reindex();
+        return;
+    }
+    // The next key of the same name, when there is one, is the first now.
+    if (!repeatedKeys) return;
+    for (std::size_t i = position + 1; i < entries.size(); ++i) {
+        if (!entries[i].erased && entries[i].isValue && AnsiUpperCase(entries[i].key) == name) {
+            keys.emplace(name, i);
+            return;
+        }
+    }
 }
 
 void MemIniFile::AddSection(Section section) {
-    sectionIndex_.try_emplace(AnsiUpperCase(section.name), sections_.size());
+    if (!sectionIndex_.try_emplace(AnsiUpperCase(section.name), sections_.size()).second) repeatedSections_ = true;
     sections_.push_back(std::move(section));
 }
 
 void MemIniFile::ReindexSections() {
     sectionIndex_.clear();
-    for (std::size_t i = 0; i < sections_.size(); ++i) sectionIndex_.try_emplace(AnsiUpperCase(sections_[i].name), i);
+    repeatedSections_ = false;
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        if (!sections_[i].erased && !sectionIndex_.try_emplace(AnsiUpperCase(sections_[i].name), i).second)
+            repeatedSections_ = true;
+}
+
+void MemIniFile::ResetSections() {
+    sections_.clear();
+    sectionIndex_.clear();
+    erasedSections_ = 0;
+    repeatedSections_ = false;
 }
 
 const MemIniFile::Section* MemIniFile::FindSection(ustring_view name) const {
@@ -90,7 +120,7 @@ void MemIniFile::ReadSection(ustring_view section, Strings& keys) const {
     keys.Clear();
     if (const Section* found = FindSection(section))
         for (const auto& entry : found->entries)
-            if (entry.isValue) keys.Add(entry.key);
+            if (entry.isValue && !entry.erased) keys.Add(entry.key);
 }
 
 void MemIniFile::ReadSections(Strings& sections) const {
@@ -98,7 +128,7 @@ void MemIniFile::ReadSections(Strings& sections) const {
     const auto endUpdate = MakeScopeGuard([&] { sections.EndUpdate(); });
     sections.Clear();
     for (const auto& section : sections_)
-        if (FindSection(section.name) == &section) sections.Add(section.name);
+        if (!section.erased && FindSection(section.name) == &section) sections.Add(section.name);
 }
 
 void MemIniFile::ReadSectionValues(ustring_view section, Strings& values) const {
@@ -107,16 +137,37 @@ void MemIniFile::ReadSectionValues(ustring_view section, Strings& values) const 
     values.Clear();
     if (const Section* found = FindSection(section))
         for (const auto& entry : found->entries)
-            if (entry.isValue) values.Add(entry.key + u"=" + entry.value);
+            if (entry.isValue && !entry.erased) values.Add(entry.key + u"=" + entry.value);
 }
 
+// Every section of the name goes; the index names the first of them.
 void MemIniFile::EraseSection(ustring_view section) {
-    const auto removed = std::remove_if(sections_.begin(), sections_.end(),
-                                        [&](const Section& s) { return AnsiSameText(s.name, section); });
-    if (removed == sections_.end()) return;
-    sections_.erase(removed, sections_.end());
-    ReindexSections();
+    const ustring name = AnsiUpperCase(section);
+    const auto found = sectionIndex_.find(name);
+    if (found == sectionIndex_.end()) return;
+    const std::size_t first = found->second;
+    sectionIndex_.erase(found);
+    EraseSectionAt(first);
+    if (repeatedSections_) {
+        for (std::size_t i = first + 1; i < sections_.size(); ++i)
+            if (!sections_[i].erased && AnsiUpperCase(sections_[i].name) == name) EraseSectionAt(i);
+    }
+    if (erasedSections_ * 2 > sections_.size()) {
+        std::erase_if(sections_, [](const Section& s) { return s.erased; });
+        erasedSections_ = 0;
+        ReindexSections();
+    }
     modified_ = true;
+}
+
+// The section stays in place, empty and marked, so the positions the index
+// holds stay right until the marked ones are swept together.
+void MemIniFile::EraseSectionAt(std::size_t position) {
+    Section& section = sections_[position];
+    section.erased = true;
+    section.entries = {};
+    section.keys = {};
+    ++erasedSections_;
 }
 
 void MemIniFile::DeleteKey(ustring_view section, ustring_view key) {
@@ -124,8 +175,7 @@ void MemIniFile::DeleteKey(ustring_view section, ustring_view key) {
     if (!found) return;
     const Entry* entry = FindEntry(*found, key);
     if (!entry) return;
-    found->entries.erase(found->entries.begin() + (entry - found->entries.data()));
-    found->Reindex();
+    found->Erase(static_cast<std::size_t>(entry - found->entries.data()));
     modified_ = true;
 }
 
@@ -147,15 +197,16 @@ void MemIniFile::GetStrings(Strings& lines) const {
     const auto endUpdate = MakeScopeGuard([&] { lines.EndUpdate(); });
     lines.Clear();
     for (const auto& section : sections_) {
+        if (section.erased) continue;
         lines.Add(u"[" + section.name + u"]");
-        for (const auto& entry : section.entries) lines.Add(entry.isValue ? entry.key + u"=" + entry.value : entry.key);
+        for (const auto& entry : section.entries)
+            if (!entry.erased) lines.Add(entry.isValue ? entry.key + u"=" + entry.value : entry.key);
         lines.Add(ustring());
     }
 }
 
 void MemIniFile::SetStrings(const Strings& lines) {
-    sections_.clear();
-    sectionIndex_.clear();
+    ResetSections();
     for (int i = 0; i < lines.Count(); ++i) {
         const ustring line = Trim(lines.Get(i));
         if (line.empty()) continue;
@@ -177,8 +228,7 @@ void MemIniFile::SetStrings(const Strings& lines) {
 }
 
 void MemIniFile::Clear() {
-    sections_.clear();
-    sectionIndex_.clear();
+    ResetSections();
     modified_ = true;
 }
 

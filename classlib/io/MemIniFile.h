@@ -52,27 +52,39 @@ private:
         ustring key; // for a comment or a line without "=": the line itself
         ustring value;
         bool isValue = true;
+        bool erased = false;
     };
     // Upper-cased name -> position of the first of that name.
     using NameIndex = std::unordered_map<ustring, std::size_t>;
+    // A delete marks its entry erased and leaves the others where they are,
+    // so the index stays right without being rebuilt; the erased entries go
+    // when they are half of the list, which keeps deleting every key linear.
     struct Section {
         ustring name;
         std::vector<Entry> entries;
         NameIndex keys; // of the value entries
+        std::size_t erasedEntries = 0;
+        bool repeatedKeys = false; // a key name stands more than once
+        bool erased = false;
 
         void Add(Entry entry);
         void Reindex();
+        void Erase(std::size_t position);
     };
 
     void LoadFile();
     void AddSection(Section section);
     void ReindexSections();
+    void EraseSectionAt(std::size_t position);
+    void ResetSections();
     const Section* FindSection(ustring_view name) const;
     Section* FindSection(ustring_view name);
     static const Entry* FindEntry(const Section& section, ustring_view key);
 
     std::vector<Section> sections_;
     NameIndex sectionIndex_;
+    std::size_t erasedSections_ = 0;
+    bool repeatedSections_ = false;
     bool modified_ = false;
 };
 

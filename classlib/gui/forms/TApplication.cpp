@@ -91,6 +91,7 @@ void TApplication::DispatchOne(MSG& msg) {
     GuardBoundary([&] {
         if (RunHooks(msg)) return;
         if (IsHintMsg(msg)) CancelHint();
+        if (IsMDIMsg(msg)) return;
         if (IsKeyMsg(msg)) return;
         ::TranslateMessage(&msg);
         ::DispatchMessageW(&msg);
@@ -114,6 +115,19 @@ bool TApplication::RunHooks(MSG& msg) {
         if (handled) return true;
     }
     return false;
+}
+
+// The child's own keys (Ctrl+F4 closes it, Ctrl+F6 moves to the next one),
+// for a key that goes to the main form's active MDI child or a control on it:
+// a dialog or another form keeps its keys.
+bool TApplication::IsMDIMsg(MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
+    if (!mainForm_ || mainForm_->FormStyle() != fsMDIForm) return false;
+    const HWND client = mainForm_->ClientHandle();
+    if (!client) return false;
+    const auto child = reinterpret_cast<HWND>(::SendMessageW(client, WM_MDIGETACTIVE, 0, 0));
+    if (!child || (msg.hwnd != child && !::IsChild(child, msg.hwnd))) return false;
+    return ::TranslateMDISysAccel(client, &msg) != FALSE;
 }
 
 bool TApplication::IsKeyMsg(MSG& msg) {

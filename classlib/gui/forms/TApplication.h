@@ -129,6 +129,7 @@ private:
     void HandleAppMessage(TMessage& m);
     bool RunHooks(MSG& msg);
     bool IsHintMsg(const MSG& msg);
+    bool IsMDIMsg(MSG& msg);
     void StartHintTimer(int ms);
     void StopHintTimers();
     static TControl* FindHintControl(TControl* control);

@@ -9,6 +9,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace cl {
@@ -143,6 +144,7 @@ void TCustomForm::CreateParams(TCreateParams& p) {
 }
 
 void TCustomForm::CreateHandleDone() {
+    if (std::exchange(releasePending_, false)) Release();
     if (formStyle_ == fsMDIForm && !Parent()) CreateMDIClient();
     ShowMenuInWindow();
     if (icon_) ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
@@ -689,11 +691,27 @@ void TCustomForm::AlignControls(TControl* control, TRect& rect) {
 
 void TCustomForm::DestroyWnd() {
     mdiClient_.reset();
+    // A Release() still on its way would die with the window: the window
+    // made again takes it over.
+    MSG release{};
+    if (::PeekMessageW(&release, Handle(), CM_RELEASE, CM_RELEASE, PM_REMOVE | PM_NOYIELD)) releasePending_ = true;
     TWinControl::DestroyWnd();
 }
 
 int TCustomForm::MDIChildCount() const {
     return mdiClient_ ? mdiClient_->ChildWindows(nullptr, 0) : 0;
+}
+
+std::vector<TCustomForm*> TCustomForm::MDIChildList() const {
+    std::vector<TCustomForm*> children;
+    const int count = MDIChildCount();
+    if (count == 0) return children;
+    std::vector<HWND> windows(static_cast<std::size_t>(count));
+    const int found = std::min(count, mdiClient_->ChildWindows(windows.data(), count));
+    for (int i = 0; i < found; ++i)
+        if (auto* child = dynamic_cast<TCustomForm*>(FindControl(windows[static_cast<std::size_t>(i)])))
+            children.push_back(child);
+    return children;
 }
 
 TCustomForm* TCustomForm::MDIChildren(int index) const {

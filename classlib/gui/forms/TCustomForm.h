@@ -11,6 +11,7 @@
 #include "classlib/gui/window/TWinControl.h"
 
 #include <memory>
+#include <vector>
 
 namespace cl {
 
@@ -101,6 +102,9 @@ public:
     // The MDI children in their stacking order: the active one first.
     int MDIChildCount() const;
     TCustomForm* MDIChildren(int index) const;
+    // Every MDI child at once, in the client's order: one walk of the client's
+    // windows, where each MDIChildren(i) walks them again.
+    std::vector<TCustomForm*> MDIChildList() const;
     TCustomForm* ActiveMDIChild() const;
     // The item whose submenu lists the children (not owned).
     TMenuItem* WindowMenu() const noexcept { return windowMenu_; }
@@ -190,6 +194,7 @@ private:
     bool modal_ = false;
     bool positioned_ = false;
     bool created_ = false;
+    bool releasePending_ = false; // taken from a window destroyed before it came
     std::unique_ptr<TControlCanvas> canvas_;
     TMainMenu* menu_ = nullptr; // not owned
     TMenuItem* windowMenu_ = nullptr; // not owned

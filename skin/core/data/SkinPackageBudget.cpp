@@ -1,6 +1,8 @@
 #include "skin/core/data/SkinPackageBudget.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/io/FileStream.h"
+#include "classlib/io/Paths.h"
 
 #include <algorithm>
 #include <array>
@@ -58,6 +60,12 @@ void SkinPackageBudget::TakePicture(cl::Stream& package) {
 
 void SkinPackageBudget::TakeIni(const cl::Stream& package) {
     if (package.Remaining() > kMaxIniBytes) Refuse(u"The skin package's INI text is longer than a skin package allows");
+}
+
+void SkinPackageBudget::TakeIniFile(const cl::ustring& fileName) {
+    if (fileName.empty() || !cl::FileExists(fileName)) return;
+    const cl::FileStream file(fileName, cl::fmOpenRead | cl::fmShareDenyWrite);
+    if (file.Size() > kMaxIniBytes) Refuse(u"The skin's INI file is longer than a skin allows");
 }
 
 std::size_t BoundedPackageStream::Write(const void* buffer, std::size_t count) {

@@ -1,8 +1,8 @@
 // What one stored skin package may take in memory. A small package can inflate
 // to much more than it is, and a run-length picture can declare far more pixels
 // than its bytes hold: so every picture is held to what its file's bytes can
-// hold, all of them together to a total, the INI text to what a skin can need,
-// and the inflated package to a size. A package past any of these fails to
+// hold, all of them together to a total, the INI text (in a package or a
+// folder's file) to what a skin can need, and the inflated package to a size. A package past any of these fails to
 // load like a damaged one (EReadError).
 #pragma once
 
@@ -32,6 +32,9 @@ public:
     void TakePicture(cl::Stream& package);
     // Raises when the rest of the package, its INI text, is longer than a skin can need.
     static void TakeIni(const cl::Stream& package);
+    // The same for a skin's INI file, before its text is read; a missing
+    // file passes (it reads as no skin).
+    static void TakeIniFile(const cl::ustring& fileName);
 
 private:
     std::int64_t pixels_ = 0;

@@ -5,6 +5,7 @@
 #include "classlib/io/Paths.h"
 #include "classlib/io/Zlib.h"
 #include "classlib/text/StringList.h"
+#include "skin/core/data/SkinPackageBudget.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/ini/SkinIniValues.h"
 
@@ -88,6 +89,7 @@ void TbsCompressedStoredSkin::LoadFromSkinData(TbsSkinData& skinData) {
 }
 
 void TbsCompressedStoredSkin::LoadFromIniFile(const cl::ustring& fileName) {
+    SkinPackageBudget::TakeIniFile(fileName);
     cl::StringList lines;
     lines.LoadFromFile(fileName);
     cl::MemIniFile ini;

@@ -275,6 +275,7 @@ void TbsSkinData::ReadPackage(cl::Stream& package) {
 
 void TbsSkinData::LoadFromFile(const cl::ustring& fileName) {
     // A missing file reads as an empty INI, which is no skin: nothing happens.
+    SkinPackageBudget::TakeIniFile(fileName);
     const cl::MemIniFile ini(fileName);
     if (!IsSkinIniValid(ini)) return;
     Load([&] {

@@ -10,9 +10,10 @@ namespace skincore {
 
 using TextMeasure = std::function<int(cl::ustring_view text)>;
 
-// When text is wider than width, drops whole code points from its end (a
-// surrogate pair goes as one) until text + "..." fits or text is empty, then
-// appends "...". A text that fits is left alone.
+// When text is wider than width, keeps the longest start of whole code
+// points (a surrogate pair is one) with which text + "..." fits, none when
+// nothing does, then appends "...". A text that fits is left alone. The
+// measure must not grow narrower as text grows.
 void CutTextToWidth(cl::ustring& text, int width, const TextMeasure& measure);
 
 } // namespace skincore

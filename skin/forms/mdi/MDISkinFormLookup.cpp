@@ -14,9 +14,8 @@ bool ShownMDIChild(const cl::TCustomForm& child) {
 TbsBusinessSkinForm* GetMaximizedMDIChildSkinForm() {
     cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
     if (!main) return nullptr;
-    for (int i = 0; i < main->MDIChildCount(); ++i) {
-        cl::TCustomForm* child = main->MDIChildren(i);
-        TbsBusinessSkinForm* component = child && ShownMDIChild(*child) ? GetSkinFormComponent(child) : nullptr;
+    for (cl::TCustomForm* child : main->MDIChildList()) {
+        TbsBusinessSkinForm* component = ShownMDIChild(*child) ? GetSkinFormComponent(child) : nullptr;
         if (component && component->WindowState() == cl::wsMaximized) return component;
     }
     return nullptr;

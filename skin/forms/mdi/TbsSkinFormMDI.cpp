@@ -30,10 +30,7 @@ namespace {
 constexpr char16_t kChildItemSuffix[] = u"_BSFCHILDITEM";
 
 std::vector<cl::TCustomForm*> ChildrenOf(const cl::TCustomForm& frame) {
-    std::vector<cl::TCustomForm*> children;
-    for (int i = 0; i < frame.MDIChildCount(); ++i)
-        if (cl::TCustomForm* child = frame.MDIChildren(i)) children.push_back(child);
-    return children;
+    return frame.MDIChildList();
 }
 
 // The state the child's component gave it, or the window's own when the

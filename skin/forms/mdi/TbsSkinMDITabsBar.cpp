@@ -663,9 +663,8 @@ void TbsSkinMDITabsBar::ChildItemClick(cl::TMenuItem* item) {
     }
     cl::TCustomForm* main = MdiMainForm();
     if (!main) return;
-    for (int i = 0; i < main->MDIChildCount(); ++i) {
-        cl::TCustomForm* child = main->MDIChildren(i);
-        if (child && child->Name() == name) {
+    for (cl::TCustomForm* child : main->MDIChildList()) {
+        if (child->Name() == name) {
             ActivateChild(child);
             return;
         }

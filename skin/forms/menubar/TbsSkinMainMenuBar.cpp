@@ -80,13 +80,32 @@ TbsSkinMainMenuBar::~TbsSkinMainMenuBar() {
 void TbsSkinMainMenuBar::Notification(cl::TComponent* component, cl::TOperation operation) {
     skincontrols::TbsSkinControl::Notification(component, operation);
     if (operation != cl::opRemove) return;
-    if (component == mainMenu_ || component == mergeMenu_) {
-        if (component == mainMenu_) mainMenu_ = nullptr;
-        if (component == mergeMenu_) mergeMenu_ = nullptr;
-        ClearObjects();
-        Invalidate();
-    }
+    if (component == mainMenu_ || component == mergeMenu_ || component == childMenu_) LetGoOfMenu(component);
     if (component == skinForm_) skinForm_ = nullptr;
+}
+
+// The items, and a menu open from the bar, point into the menu that goes:
+// they go first (a plain delete has freed its items already), then the bar
+// shows what is left.
+void TbsSkinMainMenuBar::LetGoOfMenu(const cl::TComponent* menu) {
+    ClearObjects();
+    if (MenuOpen()) CloseSkinMenu();
+    if (menuActive_) LeaveMenuMode();
+    if (menu == mainMenu_) mainMenu_ = nullptr;
+    if (menu == mergeMenu_) mergeMenu_ = nullptr;
+    if (menu == childMenu_) childMenu_ = nullptr;
+    goingMenu_ = menu;
+    CreateMenu();
+    goingMenu_ = nullptr;
+    Invalidate();
+}
+
+void TbsSkinMainMenuBar::WatchChildMenu(cl::TMainMenu* menu) {
+    if (menu == mergeMenu_) menu = nullptr; // watched as the merged menu
+    if (menu == childMenu_) return;
+    if (childMenu_ && childMenu_ != mainMenu_ && childMenu_ != mergeMenu_) childMenu_->RemoveFreeNotification(this);
+    childMenu_ = menu;
+    if (childMenu_) childMenu_->FreeNotification(this);
 }
 
 void TbsSkinMainMenuBar::SetMainMenu(cl::TMainMenu* menu) {
@@ -123,10 +142,12 @@ cl::TMainMenu* TbsSkinMainMenuBar::GetChildMainMenu() const {
     if (mergeMenu_) return mergeMenu_;
     cl::TCustomForm* frame = MdiFrameForm();
     cl::TCustomForm* child = frame ? frame->ActiveMDIChild() : nullptr;
-    if (!child) return nullptr;
-    if (child->Menu()) return child->Menu();
-    for (int i = 0; i < child->ComponentCount(); ++i)
-        if (auto* menu = dynamic_cast<cl::TMainMenu*>(child->Components(i))) return menu;
+    if (!child || child->ComponentState().Contains(cl::csDestroying)) return nullptr;
+    if (child->Menu() && child->Menu() != goingMenu_) return child->Menu();
+    for (int i = 0; i < child->ComponentCount(); ++i) {
+        auto* menu = dynamic_cast<cl::TMainMenu*>(child->Components(i));
+        if (menu && menu != goingMenu_ && !menu->ComponentState().Contains(cl::csDestroying)) return menu;
+    }
     return nullptr;
 }
 
@@ -147,6 +168,7 @@ void TbsSkinMainMenuBar::CreateMenu() {
     ClearObjects();
     if (!mainMenu_) return;
     cl::TMainMenu* child = GetChildMainMenu();
+    WatchChildMenu(child);
     childMenuIn_ = child != nullptr;
     if (childMenuIn_) scrollMenu_ = false;
     std::vector<cl::TMenuItem*> own;
@@ -267,8 +289,8 @@ cl::TCustomForm* TbsSkinMainMenuBar::MaximizedChild() const {
         return (component ? component->WindowState() : child->WindowState()) == cl::wsMaximized;
     };
     if (cl::TCustomForm* active = frame->ActiveMDIChild(); maximized(active)) return active;
-    for (int i = 0; i < frame->MDIChildCount(); ++i)
-        if (maximized(frame->MDIChildren(i))) return frame->MDIChildren(i);
+    for (cl::TCustomForm* child : frame->MDIChildList())
+        if (maximized(child)) return child;
     return nullptr;
 }
 

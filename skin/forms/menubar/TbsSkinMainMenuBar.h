@@ -175,9 +175,13 @@ private:
     void SkinMenuClosed();
     bool OwnsMessage(const MSG& msg);
     bool MenuOpen() const;
+    void WatchChildMenu(cl::TMainMenu* menu);
+    void LetGoOfMenu(const cl::TComponent* menu);
 
     cl::TMainMenu* mainMenu_ = nullptr; // not owned
     cl::TMainMenu* mergeMenu_ = nullptr; // not owned
+    cl::TMainMenu* childMenu_ = nullptr; // not owned: the active child's own menu, in the items
+    const cl::TComponent* goingMenu_ = nullptr; // a menu being freed, no longer shown
     TbsBusinessSkinForm* skinForm_ = nullptr; // not owned
     bool scrollMenu_ = true;
     bool useSkinSize_ = true;

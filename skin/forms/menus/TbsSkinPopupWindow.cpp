@@ -112,6 +112,12 @@ void TbsSkinPopupWindow::ShowLines(const cl::TRect& anchor, cl::TMenu* menu, boo
     }
     level_.emplace(std::move(lines), itemsRect_, size.Scroll);
     PlaceAndShow(anchor, byItem, up, size.Window, size.Scroll, size.ScrollByCount);
+    // A menu opened by the keyboard may open under a pointer at rest: that
+    // pointer chooses nothing until it moves, or its line would win over the
+    // keyboard's at the first poll.
+    POINT screen{};
+    ::GetCursorPos(&screen);
+    lastPointer_ = {screen.x, screen.y};
     mouseTimer_->SetEnabled(true);
     ChooseFirstLine();
 }
@@ -385,9 +391,9 @@ void TbsSkinPopupWindow::RedrawLine(int line) {
 void TbsSkinPopupWindow::PollMouse() {
     POINT screen{};
     ::GetCursorPos(&screen);
-    const cl::TPoint point = ScreenToClient(cl::TPoint{screen.x, screen.y});
-    if (point == lastMouse_) return;
-    lastMouse_ = point;
+    if (cl::TPoint{screen.x, screen.y} == lastPointer_) return;
+    lastPointer_ = {screen.x, screen.y};
+    const cl::TPoint point = ScreenToClient(lastPointer_);
     if (::WindowFromPoint(screen) == Handle()) {
         TestActive(point);
     } else if (level_->Scroll() && scrollCode_ != 0) {

@@ -115,7 +115,7 @@ private:
     // One fade per line when the skin's element asks for them; else empty.
     std::vector<std::unique_ptr<skincontrols::ButtonMorph>> morphs_;
     int scrollCode_ = 0; // 0 still, 1 up, 2 down
-    cl::TPoint lastMouse_{-1, -1};
+    cl::TPoint lastPointer_; // on the screen, where the last poll (or the show) found it
     std::unique_ptr<cl::TTimer> mouseTimer_;
     std::unique_ptr<cl::TTimer> scrollTimer_;
     std::unique_ptr<cl::TTimer> animateTimer_;

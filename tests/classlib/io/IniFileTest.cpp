@@ -147,6 +147,42 @@ TEST(MemIniFile, TheFirstMatchWinsAfterEveryKindOfChange) {
     EXPECT_EQ(ini.ReadString(u"źRÓDŁA", u"łÓDŹ", u""), u"7");
 }
 
+// Deletes leave the rest in file order and the first match first, whether
+// the deleted entries are still in the lists or already swept out of them.
+TEST(MemIniFile, ManyDeletesKeepTheRestInOrderAndTheFirstMatchFirst) {
+    const auto owner = FromText(u"[A]\nk0=0\nk1=1\n; note\nk2=2\nk3=3\nk4=4\nk3=33\nk5=5\n"
+                                u"[S0]\nx=0\n[S1]\nx=1\n[S2]\nx=2\n[s1]\nx=11\n[S3]\nx=3\n[S4]\nx=4\n");
+    cl::MemIniFile& ini = *owner;
+    struct Step {
+        const char16_t* key;
+        const char16_t* k3;
+        const char16_t* keys;
+    };
+    const Step steps[] = {
+        {u"k0", u"3", u"k1,k2,k3,k4,k3,k5"}, {u"K3", u"33", u"k1,k2,k4,k3,k5"}, {u"k4", u"33", u"k1,k2,k3,k5"},
+        {u"k1", u"33", u"k2,k3,k5"},         {u"k3", u"gone", u"k2,k5"},        {u"absent", u"gone", u"k2,k5"},
+    };
+    cl::StringList keys;
+    for (const Step& step : steps) {
+        ini.DeleteKey(u"a", step.key);
+        SCOPED_TRACE(std::string(step.key, step.key + std::char_traits<char16_t>::length(step.key)));
+        EXPECT_EQ(ini.ReadString(u"A", u"k3", u"gone"), step.k3);
+        ini.ReadSection(u"A", keys);
+        EXPECT_EQ(keys.CommaText(), step.keys);
+    }
+    for (const char16_t* section : {u"s1", u"S3", u"nowhere", u"S0"}) ini.EraseSection(section);
+    EXPECT_EQ(ini.ReadString(u"S1", u"x", u"gone"), u"gone");
+    EXPECT_EQ(ini.ReadString(u"S4", u"x", u""), u"4");
+    ini.WriteString(u"S1", u"x", u"new");
+    cl::StringList sections;
+    ini.ReadSections(sections);
+    EXPECT_EQ(sections.CommaText(), u"A,S2,S4,S1");
+    cl::StringList lines;
+    ini.GetStrings(lines);
+    EXPECT_EQ(lines.Text(), u"[A]\r\n; note\r\nk2=2\r\nk5=5\r\n\r\n[S2]\r\nx=2\r\n\r\n[S4]\r\nx=4\r\n\r\n"
+                            u"[S1]\r\nx=new\r\n\r\n");
+}
+
 TEST(IniFile, PrivateProfileReadingDropsEnclosingQuotes) {
     const auto path = classlib_test::TempPath(u"quotes.ini");
     {

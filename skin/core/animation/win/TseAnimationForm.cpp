@@ -13,6 +13,7 @@
 #include <windows.h>
 
 #include <cmath>
+#include <utility>
 
 namespace skincore {
 namespace {
@@ -40,29 +41,49 @@ cl::TRect AtOrigin(const cl::TRect& r) {
 
 // One pump of ours under way. The form's release waits while any runs (the
 // form must outlive the handler that pumps), and the last one to end hands a
-// held release back to the form's queue. Nothing of the component is touched
-// once a handler has freed it.
+// held release back to the form's queue, even when a handler has freed the
+// component meanwhile; nothing else of the component is touched then.
 class TseAnimationForm::Pumping {
 public:
-    explicit Pumping(TseAnimationForm& owner) : owner_(owner), life_(owner.life_) { ++owner_.pumps_; }
+    explicit Pumping(TseAnimationForm& owner) : life_(owner.life_) { ++life_->pumps; }
     Pumping(const Pumping&) = delete;
     Pumping& operator=(const Pumping&) = delete;
     ~Pumping() {
-        if (!life_->component || --owner_.pumps_ > 0 || !owner_.releaseHeld_) return;
-        owner_.releaseHeld_ = false;
-        if (cl::TCustomForm* form = owner_.Form(); form && form->HandleAllocated())
-            ::PostMessageW(form->Handle(), cl::CM_RELEASE, 0, 0);
+        if (--life_->pumps > 0 || !life_->releaseHeldFor) return;
+        const HWND form = std::exchange(life_->releaseHeldFor, nullptr);
+        if (life_->form && ::IsWindow(form)) ::PostMessageW(form, cl::CM_RELEASE, 0, 0);
     }
 
     bool Alive() const noexcept { return life_->component; }
 
 private:
-    TseAnimationForm& owner_;
-    const std::shared_ptr<const Life> life_;
+    const std::shared_ptr<Life> life_;
+};
+
+// Clears the flag it is given when the form goes. The form's own components
+// are freed after they have been taken from it, so the component cannot tell
+// by its owner; and a pump may outlive the component.
+class TseAnimationForm::FormWatch : public cl::TComponent {
+public:
+    FormWatch(cl::TComponent& form, bool& alive) : form_(&form), alive_(alive) { FreeNotification(&form); }
+
+protected:
+    void Notification(cl::TComponent* component, cl::TOperation operation) override {
+        cl::TComponent::Notification(component, operation);
+        if (operation != cl::opRemove || component != form_) return;
+        form_ = nullptr;
+        alive_ = false;
+    }
+
+private:
+    cl::TComponent* form_; // not owned
+    bool& alive_;
 };
 
 TseAnimationForm::TseAnimationForm(cl::TComponent* owner)
-    : cl::TComponent(owner), mask_(std::make_unique<TseBitmap>()) {}
+    : cl::TComponent(owner), mask_(std::make_unique<TseBitmap>()) {
+    if (owner) life_->formWatch.reset(new FormWatch(*owner, life_->form));
+}
 
 TseAnimationForm::~TseAnimationForm() {
     BeforeDestruction();
@@ -70,12 +91,23 @@ TseAnimationForm::~TseAnimationForm() {
 
 void TseAnimationForm::Teardown() {
     life_->component = false;
-    // Freed with its form, not on its own: the form's messages end here too.
-    if (cl::TComponent* owner = Owner(); owner && owner->ComponentState().Contains(cl::csDestroying))
-        life_->form = false;
     link_.Reset();
+    if (life_->form) GiveFormBack();
     region_.Reset();
     cl::TComponent::Teardown();
+}
+
+void TseAnimationForm::GiveFormBack() {
+    if (const std::optional<Fading> fading = std::exchange(fading_, std::nullopt); fading && ::IsWindow(fading->form)) {
+        SetLayeredAlpha(fading->form, 255);
+        ::SetWindowLongPtrW(fading->form, GWL_EXSTYLE, fading->exStyle);
+    }
+    // A play goes on without its pictures once they are taken (the
+    // animation allows that), and its freeze window goes with them.
+    cl::TCustomForm* form = Form();
+    for (TseAnimation* animation : {showAnimation_, hideAnimation_})
+        if (form && animation && animation->IsControlFrozen() && animation->FrozenControl() == form)
+            animation->Restore();
 }
 
 void TseAnimationForm::SetMask(const TseBitmap& mask) {
@@ -174,8 +206,8 @@ bool TseAnimationForm::Fade(HWND form, int time, bool rising) {
 }
 
 bool TseAnimationForm::HoldRelease() {
-    if (pumps_ == 0) return false;
-    releaseHeld_ = true;
+    if (life_->pumps == 0) return false;
+    life_->releaseHeldFor = Form() ? Form()->Handle() : nullptr;
     return true;
 }
 
@@ -191,6 +223,7 @@ void TseAnimationForm::PrepareShow() {
     const HWND handle = form->Handle();
     const LONG_PTR exStyle = ::GetWindowLongPtrW(handle, GWL_EXSTYLE);
     ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+    fading_ = Fading{handle, exStyle};
     SetFormOpacity(handle, 0);
     showAnimationComplete_ = true;
     const int time = showAnimation_->Time();
@@ -199,6 +232,7 @@ void TseAnimationForm::PrepareShow() {
     if (!pumping.Alive() || !Fade(handle, time, true)) return;
     SetFormOpacity(handle, 255);
     ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
+    fading_.reset();
     showAnimationComplete_ = true;
 }
 
@@ -226,9 +260,11 @@ void TseAnimationForm::ExecuteHide() {
     if (UseFadeOut()) {
         const Pumping pumping(*this);
         ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+        fading_ = Fading{handle, exStyle};
         if (!Fade(handle, hideAnimation_->Time(), false)) return;
         ::ShowWindow(handle, SW_HIDE);
         ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
+        fading_.reset();
         return;
     }
     const cl::TRect bounds = form->BoundsRect();

@@ -5,8 +5,9 @@
 // It hooks the form through a link in the form's window-procedure chain and
 // removes only that link, so other hooks come and go in any order. Its fades
 // and transitions pump messages inside the form's own message handling: a
-// Release of the form arriving meanwhile waits until the pump has ended, and a
-// form freed outright by a handler leaves the component touching nothing.
+// Release of the form arriving meanwhile waits until the pump has ended, a
+// form freed outright by a handler leaves the component touching nothing,
+// and the component freed alone gives the form back as it would be without it.
 #pragma once
 
 #include "classlib/core/TComponent.h"
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace cl {
 class TCustomForm;
@@ -90,16 +92,29 @@ private:
     bool Fade(HWND form, int time, bool rising);
     // The form's release requests held back while a pump of ours runs.
     bool HoldRelease();
+    // The form as it would be without the component, when the component goes
+    // during a play: opaque in its own style, with no freeze window of ours.
+    void GiveFormBack();
     class Pumping;
+    class FormWatch;
 
     // What a pump may have freed: code after it touches only what is left.
+    // The pumps and a held release outlive the component, which a handler
+    // may free alone while they run; the form's life is followed apart.
     struct Life {
         bool component = true;
         bool form = true;
+        int pumps = 0; // pumps of ours under way
+        HWND releaseHeldFor = nullptr; // the form's window, when a release waits
+        std::unique_ptr<cl::TComponent, cl::ComponentDeleter> formWatch; // clears form
+    };
+    // A fade under way: the form is layered, its own style kept here.
+    struct Fading {
+        HWND form = nullptr;
+        LONG_PTR exStyle = 0;
     };
     std::shared_ptr<Life> life_ = std::make_shared<Life>();
-    int pumps_ = 0; // pumps of ours under way
-    bool releaseHeld_ = false;
+    std::optional<Fading> fading_;
 
     std::unique_ptr<TseBitmap> mask_;
     cl::TColor maskColor_ = cl::clBlack;

@@ -7,6 +7,9 @@
 #include "skin/forms/form/component/SkinFormLookup.h"
 #include "skin/forms/mdi/MDISkinFormLookup.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace skinforms {
 
 namespace {
@@ -27,7 +30,11 @@ cl::ustring TbsBusinessSkinForm::FrameCaption() const {
     cl::ustring text = form_->Caption();
     if (form_->FormStyle() != cl::fsMDIForm) return text;
     cl::TCustomForm* child = form_->ActiveMDIChild();
-    for (int i = 0; !ShowsMaximized(child) && i < form_->MDIChildCount(); ++i) child = form_->MDIChildren(i);
+    if (!ShowsMaximized(child)) {
+        const std::vector<cl::TCustomForm*> children = form_->MDIChildList();
+        const auto found = std::find_if(children.begin(), children.end(), ShowsMaximized);
+        child = found == children.end() ? nullptr : *found;
+    }
     if (ShowsMaximized(child)) text += u" - [" + child->Caption() + u"]";
     return text;
 }

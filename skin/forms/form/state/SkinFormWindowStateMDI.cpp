@@ -57,9 +57,8 @@ cl::TPoint SkinFormWindowState::MDIChildMinimizedPosition() const {
     if (HWND client = ::GetParent(form->Handle())) ::GetClientRect(client, &area);
     std::vector<cl::TPoint> taken;
     cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
-    for (int i = 0; main && i < main->MDIChildCount(); ++i) {
-        cl::TCustomForm* other = main->MDIChildren(i);
-        if (!other || other == form || !other->Visible()) continue;
+    for (cl::TCustomForm* other : main ? main->MDIChildList() : std::vector<cl::TCustomForm*>{}) {
+        if (other == form || !other->Visible()) continue;
         const TbsBusinessSkinForm* skinned = GetSkinFormComponent(other);
         if (skinned && skinned->WindowState() == cl::wsMinimized) taken.push_back({other->Left(), other->Top()});
     }

@@ -1,12 +1,12 @@
 #include "skin/forms/frame/caption/CaptionTitle.h"
 
+#include "skin/core/drawing/TextCut.h"
 #include "skin/forms/frame/geometry/FrameGeometry.h"
 
 namespace skinframe {
 
 namespace {
 
-constexpr char16_t kEllipsis[] = u"...";
 constexpr int kQuickButtonSpacing = 8;
 // The default look clears the stripes a little wider than the text; the
 // centring counts that room in.
@@ -30,10 +30,9 @@ cl::TRect TextArea(const CaptionTitleLayout& layout) noexcept {
 } // namespace
 
 std::u16string CutTextToWidth(const std::u16string& text, int width, const TextMeasurer& measurer) {
-    if (measurer.TextWidth(text) <= width) return text;
     std::u16string cut = text;
-    while (!cut.empty() && measurer.TextWidth(cut + kEllipsis) > width) cut.pop_back();
-    return cut + kEllipsis;
+    skincore::CutTextToWidth(cut, width, [&](cl::ustring_view part) { return measurer.TextWidth(cl::ustring(part)); });
+    return cut;
 }
 
 TitlePlacement PlaceCaptionTitle(const std::u16string& title, const CaptionTitleLayout& layout, cl::TPoint origin,

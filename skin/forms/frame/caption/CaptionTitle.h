@@ -11,8 +11,8 @@
 
 namespace skinframe {
 
-// The text shortened from its end until it and "..." fit the width, then
-// "..." appended; unchanged when it fits.
+// The text shortened from its end, by whole code points, until it and "..."
+// fit the width, then "..." appended; unchanged when it fits.
 std::u16string CutTextToWidth(const std::u16string& text, int width, const TextMeasurer& measurer);
 
 enum class TitleAlignment { Left, Right, Center };

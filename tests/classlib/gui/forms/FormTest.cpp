@@ -364,6 +364,22 @@ TEST(FormListTest, FormsKeepCreationOrderAndLeaveAtTheStartOfDestruction) {
     EXPECT_EQ(Screen->FormCount(), before);
 }
 
+// A Release() the form's window did not live to take is not lost: the window
+// made again takes it, however often it is made again first.
+TEST(FormTest, AReleaseBeforeTheWindowIsMadeAgainStillFreesTheForm) {
+    App();
+    for (const int recreations : {1, 2}) {
+        SCOPED_TRACE(recreations);
+        auto* form = wintest::MakeShownForm(200, 100);
+        bool destroyed = false;
+        form->OnDestroy = [&destroyed](TObject*) { destroyed = true; };
+        form->Release();
+        for (int i = 0; i < recreations; ++i) form->RecreateWnd();
+        EXPECT_TRUE(wintest::PumpUntil([&] { return destroyed; }));
+        if (!destroyed) FreeComponent(form);
+    }
+}
+
 TEST(FormTest, OwnerThatIsNotAFormIsRejected) {
     ComponentPtr<TComponent> plain(new TComponent);
     EXPECT_THROW(RequireFormOwner(plain.get()), EInvalidCast);

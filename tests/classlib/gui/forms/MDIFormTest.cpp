@@ -1,3 +1,4 @@
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MenuItems.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,4 +190,42 @@ TEST(MDIForm, AFreedChildLeavesTheListAndTakesItsMergedMenuAlong) {
     EXPECT_EQ(f.frame->MDIChildCount(), 2);
     EXPECT_EQ(f.menu->Merged(), nullptr);
     EXPECT_EQ(BarTexts(f.menu->Handle()), (std::vector<std::u16string>{u"&File", u"&Window", u"&Help"}));
+}
+
+// The keys the child's system menu names, by real keys on the keyboard:
+// Ctrl+F6 activates the next child, Ctrl+F4 closes the active one.
+TEST(MDIForm, CtrlF6ActivatesTheNextChildAndCtrlF4ClosesTheActiveOne) {
+    MdiFrame f;
+    ::SetForegroundWindow(f.frame->Handle());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == f.frame->Handle(); }));
+    TCustomForm* const last = f.frame->ActiveMDIChild();
+    ASSERT_EQ(last, f.children.back().get());
+    ASSERT_TRUE(testing_support::KeysTaken({VK_CONTROL, VK_F6}));
+    EXPECT_TRUE(PumpUntil([&] { return f.frame->ActiveMDIChild() != last; }));
+    TCustomForm* const next = f.frame->ActiveMDIChild();
+    ASSERT_NE(next, nullptr);
+    std::vector<TCustomForm*> closed;
+    for (const wintest::FormPtr& child : f.children)
+        child->OnClose = [&closed, form = child.get()](TObject*, TCloseAction& action) {
+            closed.push_back(form);
+            action = caHide;
+        };
+    ASSERT_TRUE(testing_support::KeysTaken({VK_CONTROL, VK_F4}));
+    EXPECT_TRUE(PumpUntil([&] { return !closed.empty(); }));
+    EXPECT_EQ(closed, std::vector<TCustomForm*>{next});
+}
+
+// The children at once, in the client's order: the active child first, a
+// freed one gone from the list.
+TEST(MDIForm, TheChildListHoldsEveryChildInTheClientsOrder) {
+    MdiFrame f;
+    std::vector<TCustomForm*> list = f.frame->MDIChildList();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list.front(), f.frame->ActiveMDIChild());
+    for (const wintest::FormPtr& child : f.children) EXPECT_EQ(std::count(list.begin(), list.end(), child.get()), 1);
+    TCustomForm* const gone = f.children[1].get();
+    f.children.erase(f.children.begin() + 1);
+    list = f.frame->MDIChildList();
+    EXPECT_EQ(list.size(), 2u);
+    EXPECT_EQ(std::count(list.begin(), list.end(), gone), 0);
 }

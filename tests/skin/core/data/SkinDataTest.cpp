@@ -460,6 +460,37 @@ TEST_F(SkinDataTest, AnIniTextLongerThanASkinNeedsFailsTheLoad) {
     EXPECT_EQ(skin.CtrlList.Count(), 1);
 }
 
+// A skin read from a folder is held to the same INI bound before its text is
+// read: past it the load is refused and the skin it had stays, untouched, as
+// does a package built from the folder. One byte less loads.
+TEST_F(SkinDataTest, AFolderWhoseIniIsLongerThanASkinNeedsIsRefused) {
+    const cl::ustring file = skin_test::WriteSkinFolder(u"longini");
+    const cl::astring ini = IniBytes(skin_test::kSkinIni);
+    const auto writePadded = [&](std::int64_t length) {
+        const auto dots = static_cast<std::size_t>(length - static_cast<std::int64_t>(ini.size()) - 3);
+        skin_test::WriteFile(file, ini + ";" + cl::astring(dots, '.') + "\r\n");
+    };
+    skin.LoadFromFile(file);
+    ASSERT_EQ(skin.CtrlList.Count(), 3);
+    messenger.sent.clear();
+    TbsCompressedStoredSkin package;
+    package.LoadFromIniFile(file);
+    const std::size_t packageBytes = package.CompressedData().size();
+
+    writePadded(SkinPackageBudget::kMaxIniBytes + 1);
+    EXPECT_THROW(skin.LoadFromFile(file), cl::EReadError);
+    EXPECT_FALSE(skin.Empty);
+    EXPECT_EQ(skin.CtrlList.Count(), 3);
+    EXPECT_TRUE(messenger.sent.empty());
+    EXPECT_THROW(package.LoadFromIniFile(file), cl::EReadError);
+    EXPECT_EQ(package.CompressedData().size(), packageBytes);
+
+    writePadded(SkinPackageBudget::kMaxIniBytes);
+    skin.LoadFromFile(file);
+    EXPECT_EQ(skin.CtrlList.Count(), 3);
+    EXPECT_EQ(messenger.Messages(), kChange);
+}
+
 // The same for an element list longer than a skin can need: each entry builds
 // an element that reads its section.
 TEST_F(SkinDataTest, AnElementListLongerThanASkinNeedsFailsTheLoad) {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 using namespace skincore;
 
 TEST(EffectRoutinesTest, ParseRectText) {
@@ -93,6 +97,76 @@ TEST(EffectRoutinesTest, BlurWeightsTheNeighboursTriangularly) {
     for (int x = 0; x < 5; ++x) EXPECT_EQ(bsBlue(*bitmap.PixelPtr(x, 0)), expected[x]) << x;
     StackBlurBitmap(bitmap, 0);
     EXPECT_EQ(bsBlue(*bitmap.PixelPtr(2, 0)), 50);
+}
+
+TEST(EffectRoutinesTest, ARadiusWiderThanThePictureRepeatsTheEdgesAtTheWindowsOwnWeights) {
+    // A lone 255 at one end of three pixels, radius 10: the window's weights
+    // are 11 at its centre falling by one to 1 at 10 away, their total 121.
+    // Every place past the far end reads the edge pixel again, so the first
+    // pixel takes the weights 11 + 10 + ... + 1 = 66, the second 10 + ... + 1 =
+    // 55, the third 9 + ... + 1 = 45: 255 * 66 / 121 = 139, 115 and 94. Down a
+    // single row (or across a single column) the weights sum to 121 and keep
+    // the value. A radius cut to the picture's size would divide by 16.
+    struct Case {
+        int width;
+        int height;
+    };
+    const int expected[] = {139, 115, 94};
+    for (const Case c : {Case{3, 1}, Case{1, 3}}) {
+        TbsBitmap bitmap;
+        bitmap.SetSize(c.width, c.height);
+        bitmap.Clear(0xFF000000);
+        bitmap.SetPixel(0, 0, 0xFF0000FF);
+        StackBlurBitmap(bitmap, 10);
+        for (int i = 0; i < 3; ++i) {
+            const TbsColor pixel = c.width == 3 ? *bitmap.PixelPtr(i, 0) : *bitmap.PixelPtr(0, i);
+            EXPECT_EQ(bsBlue(pixel), expected[i]) << c.width << "x" << c.height << " at " << i;
+        }
+    }
+}
+
+// The window sums taken one by one, straight from their definition (weight
+// radius + 1 - |i| at offset i, places past an end reading that end, the
+// quotient by (radius + 1)^2), rows first and then columns, for pictures
+// narrower, as wide as and wider than the window in either direction.
+TEST(EffectRoutinesTest, BlurMatchesTheWindowSumsTakenOneByOne) {
+    struct Case {
+        int width;
+        int height;
+        int radius;
+    };
+    const Case cases[] = {{1, 1, 3}, {2, 1, 1}, {2, 3, 5}, {5, 4, 2}, {7, 2, 3}, {3, 9, 4}, {6, 6, 40}, {12, 5, 5}};
+    for (const Case& c : cases) {
+        TbsBitmap bitmap;
+        bitmap.SetSize(c.width, c.height);
+        std::vector<int> blue(static_cast<std::size_t>(c.width * c.height));
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const int v = (x * 53 + y * 97 + x * y * 31) % 256;
+                blue[static_cast<std::size_t>(y * c.width + x)] = v;
+                bitmap.SetPixel(x, y, 0xFF000000u | static_cast<TbsColor>(v));
+            }
+        const int divisor = (c.radius + 1) * (c.radius + 1);
+        const auto window = [&](auto sample, int at, int length) {
+            long long sum = 0;
+            for (int i = -c.radius; i <= c.radius; ++i)
+                sum += static_cast<long long>(c.radius + 1 - std::abs(i)) * sample(std::clamp(at + i, 0, length - 1));
+            return static_cast<int>(sum / divisor);
+        };
+        std::vector<int> rows(blue.size());
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                rows[static_cast<std::size_t>(y * c.width + x)] =
+                    window([&](int i) { return blue[static_cast<std::size_t>(y * c.width + i)]; }, x, c.width);
+        StackBlurBitmap(bitmap, c.radius);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const int expected =
+                    window([&](int i) { return rows[static_cast<std::size_t>(i * c.width + x)]; }, y, c.height);
+                ASSERT_EQ(bsBlue(*bitmap.PixelPtr(x, y)), expected)
+                    << c.width << "x" << c.height << " radius " << c.radius << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(EffectRoutinesTest, EveryRadiusDividesLikeThePlainDivision) {

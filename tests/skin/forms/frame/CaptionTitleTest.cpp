@@ -125,10 +125,36 @@ TEST(CaptionTitle, CutToWidth) {
         int width;
         std::u16string cut;
     } cases[] = {
-        {u"abcdef", 42, u"abcdef"}, {u"abcdef", 41, u"ab..."}, {u"abcdef", 35, u"ab..."},
-        {u"abcdef", 34, u"a..."},   {u"abcdef", 10, u"..."},   {u"", 0, u""},
+        {u"abcdef", 42, u"abcdef"},
+        {u"abcdef", 41, u"ab..."},
+        {u"abcdef", 35, u"ab..."},
+        {u"abcdef", 34, u"a..."},
+        {u"abcdef", 10, u"..."},
+        {u"", 0, u""},
+        // A pair (14 wide here) at the cut goes whole, never half of it.
+        {u"ab\U0001F600cdef", 42, u"ab..."},
+        {u"ab\U0001F600cdef", 49, u"ab\U0001F600..."},
     };
     for (const auto& c : cases) EXPECT_EQ(CutTextToWidth(c.text, c.width, measurer), c.cut) << c.width;
+}
+
+// A caption is cut on every frame paint: a long one is measured a few times
+// (the longest start that fits is found by halving), not once per character.
+TEST(CaptionTitle, ALongTitleIsCutWithAFewMeasurements) {
+    class Counting : public FixedWidth {
+    public:
+        int TextWidth(const std::u16string& text) const override {
+            ++calls;
+            return FixedWidth::TextWidth(text);
+        }
+        mutable int calls = 0;
+    };
+    for (const std::size_t length : {std::size_t{10000}, std::size_t{30000}}) {
+        const Counting measurer;
+        const std::u16string cut = CutTextToWidth(std::u16string(length, u'x'), 350, measurer);
+        EXPECT_EQ(cut, std::u16string(47, u'x') + u"...") << length; // 7 * 50 = 350
+        EXPECT_LE(measurer.calls, 17) << length;
+    }
 }
 
 // The text frame: a 60-wide picture whose text room (10..50) grows to the

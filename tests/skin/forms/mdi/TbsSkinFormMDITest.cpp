@@ -1231,3 +1231,26 @@ TEST(TbsSkinFormMDI, AMagneticChildSnapsToTheClientWindowsEdges) {
     EXPECT_EQ(moving.right - moving.left, w);
     EXPECT_EQ(moving.bottom - moving.top, h);
 }
+
+// The keys the skinned child's system menu names ("Close Ctrl+F4"), by real
+// keys: Ctrl+F6 activates the next skinned child, Ctrl+F4 closes the active one.
+TEST(TbsSkinFormMDI, CtrlF6AndCtrlF4ReachTheSkinnedChildren) {
+    SkinnedMdi f(&testing_support::ProgramSkin(0));
+    ::SetForegroundWindow(f.frame->Handle());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == f.frame->Handle(); }));
+    TCustomForm* const last = f.frame->ActiveMDIChild();
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(testing_support::KeysTaken({VK_CONTROL, VK_F6}));
+    EXPECT_TRUE(PumpUntil([&] { return f.frame->ActiveMDIChild() != last; }));
+    TCustomForm* const next = f.frame->ActiveMDIChild();
+    ASSERT_NE(next, nullptr);
+    std::vector<TCustomForm*> closed;
+    for (const FormPtr& child : f.children)
+        child->OnClose = [&closed, form = child.get()](TObject*, TCloseAction& action) {
+            closed.push_back(form);
+            action = caHide;
+        };
+    ASSERT_TRUE(testing_support::KeysTaken({VK_CONTROL, VK_F4}));
+    EXPECT_TRUE(PumpUntil([&] { return !closed.empty(); }));
+    EXPECT_EQ(closed, std::vector<TCustomForm*>{next});
+}

@@ -130,6 +130,71 @@ TEST(TbsSkinMainMenuBar, TheActiveChildsMenuMergesByGroupIndex) {
     EXPECT_EQ(f.Captions(), (std::vector<std::u16string>{u"&File", u"&Edit", u"&Run", u"&Help"}));
 }
 
+// The active child's own menu shows on the frame's bar; the child closed
+// with caFree (freed by its own OnClose) or freed outright takes its items
+// off the bar before the next paint, with another child open or none.
+TEST(TbsSkinMainMenuBar, AChildClosedOrFreedTakesItsMenuOffTheBar) {
+    struct Road {
+        const char* name;
+        bool close;
+        bool another;
+    };
+    const Road roads[] = {{"closed with caFree", true, false},
+                          {"freed", false, false},
+                          {"closed with caFree, another child open", true, true},
+                          {"freed, another child open", false, true}};
+    const std::vector<std::u16string> own{u"&File", u"&Edit", u"&Run", u"&Help"};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        BarForm f(fsMDIForm);
+        FormPtr another;
+        if (road.another) {
+            another.reset(new TForm(&App()));
+            another->SetFormStyle(fsMDIChild);
+            another->Show();
+        }
+        auto* child = new TForm(&App());
+        child->SetFormStyle(fsMDIChild);
+        auto* childMenu = new TMainMenu(child);
+        AddMenuItem(childMenu->Items(), u"&Sheet", 1);
+        AddMenuItem(childMenu->Items(), u"&Window", 5);
+        bool freed = false;
+        child->OnDestroy = [&freed](TObject*) { freed = true; };
+        child->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+        child->Show();
+        f.bar->UpDateItems();
+        ASSERT_EQ(f.Captions(), (std::vector<std::u16string>{u"&File", u"&Sheet", u"&Run", u"&Window", u"&Help"}));
+        if (road.close) {
+            child->Close();
+            ASSERT_TRUE(PumpUntil([&] { return freed; }, 2000));
+        } else {
+            FreeComponent(child);
+        }
+        ASSERT_EQ(f.bar->ItemCount(), 4);
+        EXPECT_EQ(f.Captions(), own);
+        ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(f.Captions(), own);
+    }
+}
+
+// With File's menu open from the bar, the form's main menu freed: the open
+// menu closes and menu mode ends with it, and Down then opens nothing.
+TEST(TbsSkinMainMenuBar, TheBarsMenuFreedWhileItsMenuIsOpenClosesIt) {
+    BarForm f;
+    f.Key(WM_SYSKEYDOWN, VK_MENU);
+    f.Key(WM_SYSKEYUP, VK_MENU);
+    f.Key(WM_KEYDOWN, VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+    FreeComponent(f.menu);
+    f.menu = nullptr;
+    EXPECT_EQ(f.MenuLevels(), 0);
+    EXPECT_FALSE(f.bar->MenuActive());
+    EXPECT_EQ(f.bar->ItemCount(), 0);
+    f.Key(WM_KEYDOWN, VK_DOWN);
+    EXPECT_EQ(f.MenuLevels(), 0);
+    ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
 TEST(TbsSkinMainMenuBar, ItemsThatDoNotFitHideBehindTheMarker) {
     BarForm f(fsNormal, 110);
     ::UpdateWindow(f.bar->Handle());

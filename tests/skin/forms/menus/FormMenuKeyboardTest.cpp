@@ -131,6 +131,42 @@ TEST(FormMenuKeyboard, TheBarsMenuModeSeenByTheForm) {
     EXPECT_EQ(f.Count(u"enter"), 1);
 }
 
+// A menu opened by the keyboard under a pointer at rest keeps the keyboard's
+// first line: the pointer was left on File's third line, and Alt, Down, Enter
+// runs Open. Once the pointer moves, its line is taken.
+TEST(FormMenuKeyboard, AMenuOpenedByKeysIgnoresAPointerRestingOnItsLines) {
+    BarForm f;
+    cl::TMenuItem& file = *f.menu->Items().Items(0);
+    AddMenuItem(file, u"&Save");
+    AddMenuItem(file, u"&Close")->OnClick = [&f](cl::TObject*) { f.clicks.push_back(u"close"); };
+    ASSERT_TRUE(InForeground(*f.form));
+    const auto open = [&f] {
+        f.Key(VK_MENU);
+        f.Key(VK_DOWN);
+        return PumpUntil([&] { return f.Engine().LevelCount() == 1; }, 2000);
+    };
+    ASSERT_TRUE(open());
+    const cl::TRect close = f.Engine().TopWindow()->LineScreenRect(2);
+    const cl::TRect save = f.Engine().TopWindow()->LineScreenRect(1);
+    f.Key(VK_ESCAPE);
+    f.Key(VK_ESCAPE);
+    ASSERT_EQ(f.Engine().LevelCount(), 0);
+    ::SetCursorPos((close.Left + close.Right) / 2, (close.Top + close.Bottom) / 2);
+
+    ASSERT_TRUE(open());
+    skinforms::TbsSkinPopupWindow& window = *f.Engine().TopWindow();
+    // A pause the check needs: several ticks of the menu's 50 ms pointer
+    // poll, none of which may take the resting pointer's line.
+    wintest::PumpFor(300);
+    EXPECT_EQ(window.Level().Active(), 0);
+    ::SetCursorPos((save.Left + save.Right) / 2, (save.Top + save.Bottom) / 2);
+    EXPECT_TRUE(PumpUntil([&] { return window.Level().Active() == 1; }, 2000));
+    f.Key(VK_UP);
+    f.Key(VK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return !f.clicks.empty(); }, 2000));
+    EXPECT_EQ(f.clicks, std::vector<std::u16string>{u"open"});
+}
+
 // F10 is the keyboard's menu command: it puts the form's main-menu bar in its
 // menu mode and takes it out again; the command closes a skinned menu open
 // then first. The platform never tracks a menu of its own on the skinned

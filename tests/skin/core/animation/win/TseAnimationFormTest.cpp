@@ -12,7 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace skincore;
@@ -34,12 +38,15 @@ public:
     using TseAnimationForm::TseAnimationForm;
     bool fade = false;
     std::vector<int> alphas;
+    // Called at each opacity the fades set, after it is set.
+    std::function<void()> onOpacity;
 
 protected:
     bool UseGrabPath() override { return fade ? false : TseAnimationForm::UseGrabPath(); }
     void SetFormOpacity(HWND form, std::uint8_t alpha) override {
         alphas.push_back(alpha);
         TseAnimationForm::SetFormOpacity(form, alpha);
+        if (onOpacity) onOpacity();
     }
 };
 
@@ -447,4 +454,127 @@ TEST(TseAnimationFormTest, AFormFreedOutrightWhileItsShowPlaysLeavesNothingBehin
     ASSERT_TRUE(wintest::PumpUntil([&f] { return f.freed; }));
     EXPECT_FALSE(::IsWindow(handle));
     EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+// Each pump of the component, with a handler freeing the form outright (no
+// release to hold back) while it runs: the fade-in of a show, the transition
+// over a hiding form and, with composition on, the fade-out. The component,
+// freed with the form, hands nothing on to the freed form.
+namespace {
+
+enum class Pump { FadeIn, HideTransition, FadeOut };
+
+struct PumpRoad {
+    const char* name;
+    Pump pump;
+};
+
+constexpr PumpRoad kPumpRoads[] = {
+    {"fade-in", Pump::FadeIn}, {"hide transition", Pump::HideTransition}, {"fade-out", Pump::FadeOut}};
+
+// Shows (and for a hide, hides) the fixture's form with the pump of the road,
+// calling during() once while that pump runs. byPlatform: the show or hide
+// that runs the pump is the platform's own, so that no frame of the form's
+// own code is left to return into a form freed meanwhile.
+void RunPump(Fixture& f, Pump pump, const std::function<void()>& during, bool byPlatform) {
+    auto called = std::make_shared<bool>(false);
+    const auto once = [called, during] {
+        if (std::exchange(*called, true)) return;
+        during();
+    };
+    const HWND handle = f.form->Handle();
+    if (pump == Pump::FadeIn) {
+        f.animator->fade = true;
+        f.animator->onOpacity = once;
+        if (byPlatform)
+            ::ShowWindow(handle, SW_SHOWNORMAL);
+        else
+            f.form->Show();
+        return;
+    }
+    f.AddHideAnimation();
+    f.ShowAndSettle();
+    if (pump == Pump::HideTransition)
+        f.hideAnimation->SetOnStart([once](cl::TObject*) { once(); });
+    else
+        f.animator->onOpacity = once;
+    if (byPlatform)
+        ::ShowWindow(handle, SW_HIDE);
+    else
+        f.form->Hide();
+}
+
+} // namespace
+
+TEST(TseAnimationFormTest, AFormFreedOutrightDuringEachPumpLeavesNothingBehind) {
+    constexpr UINT kFreeNow = WM_APP + 0x2F3;
+    for (const PumpRoad& road : kPumpRoads) {
+        SCOPED_TRACE(road.name);
+        std::unique_ptr<CompositionOn> on;
+        if (road.pump == Pump::FadeOut) on = std::make_unique<CompositionOn>();
+        Fixture f(u"[ FADE ] - Fade", false);
+        f.form->InstallWindowProcHook([&f](cl::TMessage& m, const cl::TWndMethod& next) {
+            if (m.Msg != kFreeNow) return next(m);
+            f.form.reset();
+        });
+        const HWND handle = f.form->Handle();
+        RunPump(
+            f, road.pump, [handle] { ::PostMessageW(handle, kFreeNow, 0, 0); }, true);
+        ASSERT_TRUE(wintest::PumpUntil([&f] { return f.freed; }));
+        EXPECT_FALSE(::IsWindow(handle));
+        EXPECT_EQ(FrozenControlCount(), 0);
+    }
+}
+
+// The component alone freed by a handler while it plays: the form stays as
+// it would be without it, opaque in its own style and with no freeze window
+// over it, shown after a show and hidden after a hide; a Release() the
+// component was holding back reaches the form when the pump has ended.
+TEST(TseAnimationFormTest, TheComponentFreedAloneDuringEachPumpGivesTheFormBack) {
+    constexpr UINT kFreeAnimator = WM_APP + 0x2F4;
+    struct Road {
+        const char* name;
+        std::optional<Pump> pump; // none: the show's transition on the grab path
+        bool released;
+    };
+    std::vector<Road> roads{{"show transition", std::nullopt, false},
+                            {"show transition, released", std::nullopt, true}};
+    for (const PumpRoad& road : kPumpRoads) {
+        roads.push_back({road.name, road.pump, false});
+        roads.push_back({road.name, road.pump, true});
+    }
+    for (const Road& road : roads) {
+        SCOPED_TRACE(std::string(road.name) + (road.released ? ", released" : ""));
+        std::unique_ptr<CompositionOn> on;
+        if (road.pump == Pump::FadeOut) on = std::make_unique<CompositionOn>();
+        Fixture f(u"[ FADE ] - Fade", false);
+        f.form->InstallWindowProcHook([&f](cl::TMessage& m, const cl::TWndMethod& next) {
+            if (m.Msg != kFreeAnimator) return next(m);
+            cl::FreeComponent(std::exchange(f.animator, nullptr));
+        });
+        const HWND handle = f.form->Handle();
+        const LONG_PTR exStyle = ::GetWindowLongPtrW(handle, GWL_EXSTYLE);
+        const auto during = [&f, handle, released = road.released] {
+            if (released) f.form->Release();
+            ::PostMessageW(handle, kFreeAnimator, 0, 0);
+        };
+        if (road.pump) {
+            RunPump(f, *road.pump, during, false);
+        } else {
+            f.animation->SetOnStart([during](cl::TObject*) { during(); });
+            f.form->Show();
+        }
+        if (road.released) {
+            ASSERT_TRUE(f.AwaitFreed());
+            EXPECT_FALSE(::IsWindow(handle));
+            EXPECT_EQ(FrozenControlCount(), 0);
+            continue;
+        }
+        f.Settle();
+        ASSERT_EQ(f.animator, nullptr);
+        EXPECT_EQ(FrozenControlCount(), 0);
+        EXPECT_EQ(::GetWindowLongPtrW(handle, GWL_EXSTYLE), exStyle);
+        const bool hiding = road.pump == Pump::HideTransition || road.pump == Pump::FadeOut;
+        EXPECT_EQ(::IsWindowVisible(handle) != FALSE, !hiding);
+    }
 }
