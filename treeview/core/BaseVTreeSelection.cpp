@@ -84,7 +84,7 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
         for (int i = 0; i < count; ++i) {
             PVNode node = nodes[i];
             const bool rejected =
-                node->States.Intersects({vsDisabled, vsSelected}) ||
+                node->States.Intersects({vsDisabled, vsSelected, vsDeleting}) ||
                 (options.Contains(toLevelSelectConstraint) && static_cast<std::int32_t>(GetNodeLevel(node)) != level) ||
                 (options.Contains(toSiblingSelectConstraint) && node->Parent != siblingParent);
             if (rejected)
@@ -226,6 +226,18 @@ void TBaseVTree::InvertSelection(bool visibleOnly) {
 
 void TBaseVTree::SetNodeSelected(PVNode node, bool value) {
     if (selectionLocked_ || node == nullptr || node == root_ || node->States.Contains(vsSelected) == value) return;
+    // A node on its way out is not taken back into the selection.
+    if (value && node->States.Contains(vsDeleting)) return;
+    const std::uint32_t heldBefore = heldChanges_;
+    {
+        ChangeHold hold(*this);
+        ApplyNodeSelected(node, value);
+    }
+    // The change is told once the node is done with: OnChange may free it.
+    if (heldChanges_ != heldBefore && changeHold_ == 0) NotifyChange(lastChangedNode_);
+}
+
+void TBaseVTree::ApplyNodeSelected(PVNode node, bool value) {
     if (value) {
         if (selectionCount_ == 0)
             rangeAnchor_ = node;

@@ -647,11 +647,22 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex) {
     deletion.Finish();
 }
 
-void TBaseVTree::DoFreeNode(PVNode node) {
-    // No reference of the tree may outlive the node.
+void TBaseVTree::ForgetNode(PVNode node) {
     for (PVNode* reference : {&lastChangedNode_, &currentHotNode_, &dropTargetNode_, &lastStructureChangeNode_,
                               &checkNode_, &lastLibDragTarget_, &lastSearchNode_, &focusedNode_, &rangeAnchor_})
         if (*reference == node) *reference = nullptr;
+    // A handler of the deletion (OnChange, OnFocusChanged, OnFreeNode) may
+    // have selected the node again; the selection must not keep it.
+    if (node->States.Contains(vsSelected)) {
+        UnmarkSelected(node);
+        if (updateCount_ == 0) CompactSelectionArray();
+    }
+}
+
+void TBaseVTree::DoFreeNode(PVNode node) {
+    // No reference of the tree may outlive the node, neither those it had
+    // nor those its handler gave it.
+    ForgetNode(node);
     const bool announce = OnFreeNode && node->States.Intersects({vsInitialized, vsInitialUserData});
     try {
         if (announce) {
@@ -666,10 +677,12 @@ void TBaseVTree::DoFreeNode(PVNode node) {
             OnFreeNode(*this, node);
         }
     } catch (...) {
+        ForgetNode(node);
         FreeNodeBlock(node);
         DeferOrRethrow(std::current_exception());
         return;
     }
+    ForgetNode(node);
     FreeNodeBlock(node);
 }
 
@@ -677,6 +690,12 @@ void TBaseVTree::RefuseWhileSorting() const {
     // Asked on every link change: the message is only made when it is due.
     if (sortingDepth_ > 0)
         cl::Assert(false, u"Changing the tree's structure while it is being sorted leads to invalid pointers.");
+}
+
+void TBaseVTree::RefuseWhileFreeingOrSorting() const {
+    RefuseWhileSorting();
+    if (freeingDepth_ > 0)
+        throw EVTreeError(u"Nodes cannot be expanded, collapsed, shown or hidden while a node is being freed.");
 }
 
 void TBaseVTree::DeferOrRethrow(std::exception_ptr error) {

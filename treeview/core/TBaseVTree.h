@@ -510,6 +510,7 @@ protected:
     virtual bool ChangeFocusedNode(PVNode node, bool ask);
     virtual void FocusNodeAndColumn(PVNode node, TColumnIndex column);
     void SetNodeSelected(PVNode node, bool value);
+    void ApplyNodeSelected(PVNode node, bool value);
     // The incremental search's last hit; the node store forgets it with the
     // node.
     PVNode LastSearchNode() const { return lastSearchNode_; }
@@ -724,6 +725,19 @@ private:
     // The counts an update left to its end, counted now.
     void SettleDeferredCounts();
 
+    // Holds OnChange back while an operation still reads its node; the
+    // operation tells the change itself once it is done.
+    class ChangeHold {
+    public:
+        explicit ChangeHold(TBaseVTree& tree) : tree_(tree) { ++tree_.changeHold_; }
+        ~ChangeHold() { --tree_.changeHold_; }
+        ChangeHold(const ChangeHold&) = delete;
+        ChangeHold& operator=(const ChangeHold&) = delete;
+
+    private:
+        TBaseVTree& tree_;
+    };
+
     // Marks a running deletion; handler errors inside it wait for Finish.
     class DeletionScope {
     public:
@@ -745,6 +759,8 @@ private:
     void PropagateTotalHeight(PVNode node, std::int64_t value, bool relative);
     void StoreInitialUserData(PVNode node, void* userData);
     void ResetNodeReferences();
+    // Drops every reference the tree keeps to a node about to be freed.
+    void ForgetNode(PVNode node);
     void FreeSubtreeNodes(PVNode node);
     // Initialises a subtree as saving it would (toInitOnSave) and refuses it
     // when the stream reader would not take it back.
@@ -771,6 +787,10 @@ private:
     // A sort relinks a child list in place: no node may be made, freed or
     // moved until the list is whole again.
     void RefuseWhileSorting() const;
+    // An OnFreeNode handler runs while the deletion has counted the rows it
+    // takes away: what it would open, close, show or hide could not be
+    // counted right.
+    void RefuseWhileFreeingOrSorting() const;
     bool AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained);
     // A selected node whose entry is not marked for removal, or nil.
     PVNode FirstKeptSelected() const;
@@ -795,6 +815,9 @@ private:
     static PVNode NextInSubtreeAfterChildren(PVNode top, PVNode node);
     void ReadBaseChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkSize);
     void SettleLoadedSubtree(PVNode node);
+    void RecountAfterRead();
+    static std::uint32_t LinkedChildCount(PVNode node);
+    void WriteChildBlocks(cl::Stream& stream, PVNode node, std::uint32_t count);
     void AdoptLoadedSelection(PVNode node);
     bool AutoSortPending() const;
     void HandleVerticalScroll(int code);
@@ -861,6 +884,8 @@ private:
     bool wantTabs_ = false;
     bool destroying_ = false;
     int deletionDepth_ = 0;
+    int changeHold_ = 0;
+    std::uint32_t heldChanges_ = 0;
     int freeingDepth_ = 0;
     int sortingDepth_ = 0;
     // Operations of this tree under way, handlers running inside operations
