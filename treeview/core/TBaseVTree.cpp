@@ -364,10 +364,12 @@ void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
     StopCacheValidation();
     if (newCount > node->ChildCount) {
         std::uint32_t index = AppendedChildIndex(node);
-        if (node->LastChild == nullptr) node->States.Include(vsHasChildren);
-        node->States -= {vsAllChildrenHidden, vsHeightMeasured};
         const std::uint32_t added = newCount - node->ChildCount;
+        // The flags change only once the records are had: a failed
+        // allocation leaves the node as it was.
         const std::int64_t addedHeight = AppendChildRecords(node, index, added);
+        node->States.Include(vsHasChildren);
+        node->States -= {vsAllChildrenHidden, vsHeightMeasured};
         if (node->States.Contains(vsExpanded)) {
             PropagateTotalHeight(node, addedHeight, true);
             if (IsNodeFullyVisible(node)) visibleCount_ += added;
@@ -807,7 +809,7 @@ void TBaseVTree::Clear() {
 }
 
 void TBaseVTree::DeleteSelectedNodes() {
-    if (selectionCount_ == 0 || options_->MiscOptions().Contains(toReadOnly)) return;
+    if (SelectedCount() == 0 || options_->MiscOptions().Contains(toReadOnly)) return;
     RefuseWhileSorting();
     RefuseFromHandler();
     UpdateBlock update(*this);

@@ -247,7 +247,7 @@ public:
     // --- selection and focus ---
     bool Selected(PVNode node) const { return node != nullptr && node->States.Contains(vsSelected); }
     void SetSelected(PVNode node, bool value) { SetNodeSelected(node, value); }
-    std::int32_t SelectedCount() const { return selectionCount_; }
+    std::int32_t SelectedCount() const { return selectionCount_ - markedCount_; }
     bool SelectionLocked() const { return selectionLocked_; }
     void SetSelectionLocked(bool value) { selectionLocked_ = value; }
     void SelectAll(bool visibleOnly);
@@ -266,7 +266,7 @@ public:
     void CancelOperation();
     bool OperationCanceled() const { return operationCount_ > 0 && operationCanceled_; }
     // The selection array as kept: ascending by address.
-    const TNodeArray& SelectionArray() const { return selection_; }
+    const TNodeArray& SelectionArray() const;
 
     // --- streams ---
     virtual void SaveToStream(cl::Stream& stream, PVNode node = nullptr);
@@ -516,6 +516,12 @@ protected:
     PVNode LastSearchNode() const { return lastSearchNode_; }
     void SetLastSearchNode(PVNode node) { lastSearchNode_ = node; }
     void CompactSelectionArray();
+    // Sorts the entries appended since the array was last in order.
+    void SortSelection() const;
+    void CompactSelectionEntries() const;
+    // An entry was marked for removal: the marks go in bulk once they are
+    // half of the array.
+    void NoteMarkedEntry();
     static int CompactSelection(TNodeArray& nodes, int count);
 
     // --- checks ---
@@ -848,8 +854,14 @@ private:
     std::uint32_t changeDelay_ = 0;
     std::uint32_t visibleCount_ = 0;
     std::uint32_t startIndex_ = 0;
-    TNodeArray selection_;
-    std::int32_t selectionCount_ = 0;
+    // Kept sorted lazily: single additions are appended and sorted in when
+    // an order is next needed, single removals are marked and taken out in
+    // bulk, so that selecting or unselecting many nodes one at a time stays
+    // n log n in all. The array answers the same selection whenever read.
+    mutable TNodeArray selection_;
+    mutable std::int32_t selectionCount_ = 0;
+    mutable std::int32_t sortedCount_ = 0;
+    mutable std::int32_t markedCount_ = 0;
     bool selectionLocked_ = false;
     PVNode rangeAnchor_ = nullptr;
     PVNode checkNode_ = nullptr;
