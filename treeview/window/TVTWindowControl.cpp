@@ -305,7 +305,11 @@ void TVTWindowControl::SuspendTreeDrawing() {
 void TVTWindowControl::ResumeTreeDrawing() {
     if (!drawingSuspended_) return;
     drawingSuspended_ = false;
-    if (HandleAllocated()) ::SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+    if (!HandleAllocated()) return;
+    ::SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+    // A scroll bar shown or changed while drawing was off was not drawn: the
+    // frame is painted again with the client area.
+    ::RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
 void TVTWindowControl::SetTreeScrollBar(TVTScrollBar bar, const TVTScrollBarInfo& info, bool redraw) {

@@ -19,7 +19,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace tv;
@@ -278,6 +280,62 @@ TEST(ScrollSideEffectsTest, OverABackgroundPictureTheChildrenMoveAndTheWholeWind
     EXPECT_EQ(invalid.bottom, tree.ClientHeight());
     ::DestroyWindow(child);
     tree.SetParent(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// What the screen shows of a window, read back.
+std::vector<std::uint32_t> PixelsOf(HWND window) {
+    const auto capture = testing_support::ScreenCapture::FromWindow(window);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < capture.Height(); ++y)
+        for (int x = 0; x < capture.Width(); ++x) pixels.push_back(capture.Pixel(x, y));
+    return pixels;
+}
+
+TEST(ScrollSideEffectsTest, AFillInOneUpdateRightAfterTheWindowIsMadeShowsTheScrollBarAtOnce) {
+    // Filled inside an update the tree draws nothing until its end; the bar
+    // that appeared meanwhile must be on screen then, not only once the
+    // frame is painted for another reason.
+    struct Fill {
+        const char* name;
+        void (*fill)(TVTWindowTree& tree);
+    };
+    const Fill fills[] = {
+        {"root count", [](TVTWindowTree& tree) { tree.SetRootNodeCount(40); }},
+        {"update",
+         [](TVTWindowTree& tree) {
+             tree.BeginUpdate();
+             for (int i = 0; i < 40; ++i) tree.AddChild(nullptr);
+             tree.EndUpdate();
+         }},
+    };
+    for (const Fill& fill : fills) {
+        for (const bool rightToLeft : {false, true}) {
+            SCOPED_TRACE(std::string(fill.name) + (rightToLeft ? ", right to left" : ", left to right"));
+            std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(320, 240));
+            TVTWindowTree tree;
+            tree.SetBounds(10, 10, 200, 150);
+            if (rightToLeft) tree.SetBiDiMode(cl::bdRightToLeft);
+            tree.SetParent(form.get());
+            form->Show();
+            tree.HandleNeeded();
+            wintest::WaitUntilStill(form->Handle());
+            fill.fill(tree);
+            wintest::WaitUntilStill(form->Handle());
+            const std::vector<std::uint32_t> shown = PixelsOf(tree.Handle());
+            if (fill.name[0] == 'u')
+                testing_support::ScreenCapture::FromWindow(form->Handle())
+                    .SavePng(testing_support::ScreenshotPath(rightToLeft ? "treeview/bar-after-update-rtl.png"
+                                                                         : "treeview/bar-after-update-ltr.png"));
+            ::RedrawWindow(tree.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+            wintest::WaitUntilStill(form->Handle());
+            EXPECT_TRUE(shown == PixelsOf(tree.Handle())) << "the frame painted again shows something else";
+            tree.SetParent(nullptr);
+        }
+    }
 }
 
 } // namespace
