@@ -122,8 +122,16 @@ void TBaseVTree::StopCacheValidation() {
     if (wasValidating) DoStateChange({tsValidationNeeded});
 }
 
+void TBaseVTree::EndCacheWork() {
+    if (cacheWorkEnded_) return;
+    cacheWorkEnded_ = true;
+    // Not the override: a derived class's may already be going.
+    TBaseVTree::StopCacheValidation();
+}
+
 void TBaseVTree::QueueCacheValidation() {
     StopCacheValidation();
+    if (cacheWorkEnded_) return;
     startIndex_ = 0;
     // The worker must not walk a child list a sort has taken apart; the sort
     // queues the tree itself once the list is whole.

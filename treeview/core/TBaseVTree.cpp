@@ -58,6 +58,7 @@ TBaseVTree::TBaseVTree(const Factories& factories) {
 }
 
 TBaseVTree::~TBaseVTree() {
+    EndCacheWork();
     destroying_ = true;
     // Clearing must be able to delete nodes whatever the options say.
     options_->SetMiscOptions(options_->MiscOptions() - TVTMiscOptions{toReadOnly});
@@ -260,6 +261,8 @@ void TBaseVTree::RecomputeScrollRanges() {
 
 void TBaseVTree::InitNode(PVNode node) {
     OperationScope operation(*this);
+    // A running build reads the states of every row it passes.
+    if (states_.Contains(tsValidating)) StopCacheValidation();
     node->States.Include(vsInitialized);
     TVNodeInitStates initStates;
     DoInitNode(node->Parent == root_ ? nullptr : node->Parent, node, initStates);

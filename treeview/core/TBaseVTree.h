@@ -640,6 +640,11 @@ protected:
     // structure in flux; the background worker joins through these hooks.
     virtual void StopCacheValidation();
     virtual void QueueCacheValidation();
+    // The worker lets go of the tree for good and takes it up no more. The
+    // worker calls the tree's virtual building step, which a derived class
+    // may override with its own parts: so the destructor of every tree class
+    // calls this first, before those parts (and the object's type) go.
+    void EndCacheWork();
     void MarkCacheInvalid();
     // Whether a running build must stop; read by the worker at every node.
     bool CacheBuildStopped() const { return stopValidation_.load(std::memory_order_acquire); }
@@ -895,6 +900,7 @@ private:
     int textMargin_ = 4;
     bool wantTabs_ = false;
     bool destroying_ = false;
+    bool cacheWorkEnded_ = false;
     int deletionDepth_ = 0;
     int changeHold_ = 0;
     std::uint32_t heldChanges_ = 0;
