@@ -339,3 +339,46 @@ TEST(ScrollSideEffectsTest, AFillInOneUpdateRightAfterTheWindowIsMadeShowsTheScr
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScrollSideEffectsTest, AReadingOrderSetOnALiveTreeOrTakenFromItsFormGivesTheWindowItsStyles) {
+    struct Road {
+        const char* name;
+        bool fromForm;
+    };
+    for (const Road road : {Road{"set on the live tree", false}, Road{"taken from the form", true}}) {
+        SCOPED_TRACE(road.name);
+        std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(320, 240));
+        if (road.fromForm) form->SetBiDiMode(cl::bdRightToLeft);
+        TVTWindowTree tree;
+        tree.SetBounds(10, 10, 200, 150);
+        tree.SetParent(form.get());
+        form->Show();
+        tree.HandleNeeded();
+        tree.SetRootNodeCount(40);
+        if (!road.fromForm) tree.SetBiDiMode(cl::bdRightToLeft);
+        EXPECT_TRUE(tree.UseRightToLeftReading());
+        const LONG_PTR exStyle = ::GetWindowLongPtrW(tree.Handle(), GWL_EXSTYLE);
+        EXPECT_NE(exStyle & WS_EX_LEFTSCROLLBAR, 0);
+        EXPECT_NE(exStyle & WS_EX_RTLREADING, 0);
+        // The vertical bar stands on the left, where the client area starts
+        // after it.
+        RECT window{};
+        ::GetWindowRect(tree.Handle(), &window);
+        POINT clientOrigin{0, 0};
+        ::ClientToScreen(tree.Handle(), &clientOrigin);
+        EXPECT_EQ(clientOrigin.x - window.left, ::GetSystemMetrics(SM_CXEDGE) + ::GetSystemMetrics(SM_CXVSCROLL));
+        wintest::WaitUntilStill(form->Handle());
+        testing_support::ScreenCapture::FromWindow(form->Handle())
+            .SavePng(testing_support::ScreenshotPath(road.fromForm ? "treeview/rtl-from-form.png"
+                                                                   : "treeview/rtl-set-live.png"));
+        if (!road.fromForm) {
+            tree.SetBiDiMode(cl::bdLeftToRight);
+            EXPECT_EQ(::GetWindowLongPtrW(tree.Handle(), GWL_EXSTYLE) & (WS_EX_LEFTSCROLLBAR | WS_EX_RTLREADING), 0);
+        }
+        tree.SetParent(nullptr);
+    }
+}
+
+} // namespace
