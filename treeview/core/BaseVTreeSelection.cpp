@@ -101,7 +101,11 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
         // selected (a key that moves the focus nowhere sets the anchor but
         // clears nothing); then the nodes already selected decide, so that
         // the constraints hold on every road.
-        PVNode selected = count > 0 ? FirstKeptSelected() : nullptr;
+        // Only a constraint needs the first kept node (a walk past the marked
+        // entries).
+        const bool constrained =
+            options.Contains(toLevelSelectConstraint) || options.Contains(toSiblingSelectConstraint);
+        PVNode selected = count > 0 && constrained ? FirstKeptSelected() : nullptr;
         std::int32_t level = lastSelectionLevel_;
         if (selected != nullptr && options.Contains(toLevelSelectConstraint))
             level = static_cast<std::int32_t>(GetNodeLevel(selected));
