@@ -470,6 +470,7 @@ void TBaseVTree::RecountAfterRead() {
     // An OnLoadNode handler may open, hide, size or add nodes while the
     // reader links nodes by hand and sums against counts taken before: the
     // whole tree is counted again once the read is over.
+    StopCacheValidation();
     RecomputeTotalHeights();
     countsDeferred_ = true;
     SettleDeferredCounts();

@@ -528,12 +528,12 @@ TEST(NodeCountsTest, CountsLeftToTheEndOfAnUpdateAreThereWhenAskedAndWhenItEnds)
 
 namespace {
 
-// The allocator must answer "no memory" for this test: under the address
-// sanitizer an allocation beyond its limit ends the process instead, so the
-// case runs where the platform's allocator answers (the Windows build).
+// The allocator must answer "no memory" for this test: under the address or
+// thread sanitizer an allocation beyond its limit ends the process instead,
+// so the case runs where the platform's allocator answers (the Windows build).
 TEST(NodeAllocationTest, AFirstFillWhoseRecordsCannotBeHadLeavesTheNodeAsItWas) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer ends the process on an allocation beyond its limit";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer ends the process on an allocation beyond its limit";
 #else
     ProbeTree tree;
     // A data size answered anew for every record: the nodes of the fixture

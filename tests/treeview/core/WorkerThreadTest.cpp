@@ -202,6 +202,8 @@ TEST(WorkerThreadTest, TheLastTreeStopsTheThreadAndANewTreeStartsIt) {
 // A build that fails half-way.
 class FailingTree : public ProbeTree {
 public:
+    // The cache worker lets go before this class's part of the tree goes.
+    ~FailingTree() override { EndCacheWork(); }
     bool BuildPositionCache() override {
         ProbeTree::BuildPositionCache();
         throw std::runtime_error("build failed");
