@@ -125,7 +125,32 @@ void SelectOneAtATime(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(SelectOneAtATime)->Arg(5000)->Arg(20000)->Arg(40000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(SelectOneAtATime)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(1000000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
+// The reverse: every top-level node selected, then each unselected on its
+// own in tree order.
+void UnselectOneAtATime(benchmark::State& state) {
+    TBaseVTree tree;
+    tree.HandleNeeded();
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.SetRootNodeCount(static_cast<std::uint32_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        tree.SelectAll(false);
+        state.ResumeTiming();
+        for (PVNode run = tree.RootNode()->FirstChild; run != nullptr; run = run->NextSibling)
+            tree.SetSelected(run, false);
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(UnselectOneAtATime)->Arg(5000)->Arg(40000)->Arg(1000000)->Complexity()->Unit(benchmark::kMillisecond);
 
 // A chain: each node the only child of the one before, made outside any
 // update or inside one, whose end counts the tree once.

@@ -62,8 +62,10 @@ void TVTHeader::SetHeight(int value) {
     value = ClampedHeight(value);
     if (value == height_) return;
     height_ = value;
-    if (!owner_.Loading()) RefreshHeaderFrame();
+    // A rescaling of the fixed area lays out the frame itself once it is done.
+    if (!owner_.Loading() && !states_.Contains(hsScaling)) RefreshHeaderFrame();
     owner_.Invalidate();
+    owner_.Update();
 }
 
 void TVTHeader::SetDefaultHeight(int value) {

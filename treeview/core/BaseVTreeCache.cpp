@@ -122,12 +122,25 @@ void TBaseVTree::StopCacheValidation() {
     if (wasValidating) DoStateChange({tsValidationNeeded});
 }
 
+void TBaseVTree::EndCacheWork() {
+    if (cacheWorkEnded_) return;
+    cacheWorkEnded_ = true;
+    // Not the override: a derived class's may already be going.
+    TBaseVTree::StopCacheValidation();
+}
+
 void TBaseVTree::QueueCacheValidation() {
     StopCacheValidation();
+    if (cacheWorkEnded_) return;
     startIndex_ = 0;
     // The worker must not walk a child list a sort has taken apart; the sort
     // queues the tree itself once the list is whole.
     if (!states_.Contains(tsValidationNeeded) || sortingDepth_ > 0) return;
+    // The worker hands a tree its states through the window's thread: a
+    // tree without a window could not take the cache, and nothing would
+    // order the worker's reads before the tree's next writes. The build
+    // waits for the window (TreeWindowCreated).
+    if (!HandleAllocated()) return;
     if (TWorkerThread* worker = TWorkerThread::Instance()) {
         worker->AddTree(*this);
         worker->Signal();

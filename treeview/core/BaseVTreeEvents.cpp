@@ -84,7 +84,8 @@ void TBaseVTree::RecordPendingChange(bool structure, PVNode node, TChangeReason 
 
 void TBaseVTree::NotifyChange(PVNode node) {
     RecordPendingChange(false, node);
-    if (updateCount_ > 0) return;
+    if (changeHold_ > 0) ++heldChanges_;
+    if (updateCount_ > 0 || changeHold_ > 0) return;
     if (changeDelay_ == 0 || states_.Contains(tsSynchMode))
         DoChange(node);
     else

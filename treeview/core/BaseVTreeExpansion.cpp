@@ -21,7 +21,7 @@ void TBaseVTree::SetNodeExpanded(PVNode node, bool value) {
 void TBaseVTree::ToggleNode(PVNode node) {
     cl::Assert(node != nullptr, u"Node must not be nil.");
     if (node->States.Intersects({vsDeleting, vsToggling})) return;
-    RefuseWhileSorting();
+    RefuseWhileFreeingOrSorting();
     OperationScope operation(*this);
     const bool wasToggling = states_.Contains(tsToggling);
     DoStateChange({tsToggling});
@@ -97,6 +97,10 @@ void TBaseVTree::ToggleViewChanged(PVNode node, std::int32_t, bool) {
 void TBaseVTree::FullExpand(PVNode node) {
     if (root_->FirstChild == nullptr) return;
     if (node == root_) node = nullptr;
+    RefuseWhileFreeingOrSorting();
+    // The events of the start hold the node already: a handler's delete is
+    // refused there. Those of the end come once the walk is over.
+    auto opening = std::make_unique<OperationScope>(*this);
     DoStateChange({tsExpanding});
     struct ExpandEnd {
         TBaseVTree& tree;
@@ -104,6 +108,7 @@ void TBaseVTree::FullExpand(PVNode node) {
     } end{*this};
     UpdateBlock update(*this);
     OperationScope operation(*this);
+    opening.reset();
     DeferredTotals deferred(*this);
     PVNode stop = node != nullptr ? NextNoInitSkippingSubtree(node) : nullptr;
     PVNode run = node != nullptr ? node : root_->FirstChild;
@@ -117,6 +122,8 @@ void TBaseVTree::FullExpand(PVNode node) {
 void TBaseVTree::FullCollapse(PVNode node) {
     if (root_->FirstChild == nullptr) return;
     if (node == root_) node = nullptr;
+    RefuseWhileFreeingOrSorting();
+    auto opening = std::make_unique<OperationScope>(*this);
     DoStateChange({tsCollapsing});
     struct CollapseEnd {
         TBaseVTree& tree;
@@ -124,6 +131,7 @@ void TBaseVTree::FullCollapse(PVNode node) {
     } end{*this};
     UpdateBlock update(*this);
     OperationScope operation(*this);
+    opening.reset();
     DeferredTotals deferred(*this);
     auto collapsible = [](PVNode n) { return n->States.Contains(vsExpanded) && n->States.Contains(vsHasChildren); };
     for (PVNode run = GetLastVisibleNoInit(node, true); run != nullptr && run != node;) {
@@ -194,7 +202,7 @@ bool TBaseVTree::IsVisible(PVNode node) {
 void TBaseVTree::SetNodeVisible(PVNode node, bool value) {
     cl::Assert(node != nullptr && node != root_, u"Invalid parameter.");
     if (node->States.Contains(vsVisible) == value) return;
-    RefuseWhileSorting();
+    RefuseWhileFreeingOrSorting();
     OperationScope operation(*this);
     StopCacheValidation();
     const std::uint32_t oldVisibleCount = visibleCount_;
@@ -364,8 +372,11 @@ void TBaseVTree::BeginUpdate() {
         if (updateCount_ == 0) SuspendTreeDrawing();
         DoUpdating(updateCount_ == 0 ? usBegin : usUpdate);
     }
-    ++updateCount_;
-    DoStateChange({tsUpdating});
+    // Only the outermost update has an end that settles the tree; one begun
+    // inside a count raised without the update events (a deletion's, say)
+    // ends with that count, and a state left behind would defer every later
+    // total.
+    if (updateCount_++ == 0) DoStateChange({tsUpdating});
 }
 
 void TBaseVTree::EndUpdate() {

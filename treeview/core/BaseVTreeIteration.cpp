@@ -537,7 +537,7 @@ PVNode TBaseVTree::FindFlagged(PVNode node, const std::function<bool(PVNode)>& t
 }
 
 PVNode TBaseVTree::GetNextSelected(PVNode node, bool considerChildrenAbove) {
-    if (selectionCount_ == 0) return nullptr;
+    if (SelectedCount() == 0) return nullptr;
     return FindFlagged(
         node, [](PVNode n) { return n->States.Contains(vsSelected); }, considerChildrenAbove, true);
 }
@@ -547,7 +547,7 @@ PVNode TBaseVTree::GetFirstSelected(bool considerChildrenAbove) {
 }
 
 PVNode TBaseVTree::GetPreviousSelected(PVNode node, bool considerChildrenAbove) {
-    if (selectionCount_ == 0) return nullptr;
+    if (SelectedCount() == 0) return nullptr;
     return FindFlagged(
         node, [](PVNode n) { return n->States.Contains(vsSelected); }, considerChildrenAbove, false);
 }
@@ -696,7 +696,7 @@ TNodeArray TBaseVTree::CollectFlagged(TVNodeState flag, bool resolve, std::size_
 }
 
 TNodeArray TBaseVTree::GetSortedSelection(bool resolve) const {
-    return CollectFlagged(vsSelected, resolve, static_cast<std::size_t>(selectionCount_));
+    return CollectFlagged(vsSelected, resolve, static_cast<std::size_t>(SelectedCount()));
 }
 
 TNodeArray TBaseVTree::GetSortedCutCopySet(bool resolve) const {

@@ -299,7 +299,9 @@ void TBaseVTree::TreeWindowResized() {
         return;
     DoStateChange({tsSizing});
     const auto leave = cl::MakeScopeGuard([this] { DoStateChange({}, {tsSizing}); });
-    header_->RescaleFixedArea();
+    // A size change the rescaling itself brought about (a taller header makes
+    // the client smaller) is the rescaling's own to finish.
+    if (!header_->States().Contains(hsScaling)) header_->RescaleFixedArea();
     header_->UpdateSpringColumns();
     UpdateScrollBars(true);
 }

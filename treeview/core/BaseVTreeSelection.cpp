@@ -31,11 +31,37 @@ int TBaseVTree::CompactSelection(TNodeArray& nodes, int count) {
 }
 
 void TBaseVTree::CompactSelectionArray() {
+    CompactSelectionEntries();
+}
+
+void TBaseVTree::CompactSelectionEntries() const {
+    SortSelection();
     const int kept = CompactSelection(selection_, selectionCount_);
     if (kept != -1) {
         selectionCount_ = kept;
         selection_.resize(static_cast<std::size_t>(kept));
     }
+    sortedCount_ = selectionCount_;
+    markedCount_ = 0;
+}
+
+void TBaseVTree::SortSelection() const {
+    if (sortedCount_ >= selectionCount_) return;
+    const auto middle = selection_.begin() + sortedCount_;
+    const auto end = selection_.begin() + selectionCount_;
+    std::sort(middle, end, NodeAddressLess);
+    std::inplace_merge(selection_.begin(), middle, end, NodeAddressLess);
+    sortedCount_ = selectionCount_;
+}
+
+void TBaseVTree::NoteMarkedEntry() {
+    ++markedCount_;
+    if (markedCount_ * 2 > selectionCount_) CompactSelectionEntries();
+}
+
+const TNodeArray& TBaseVTree::SelectionArray() const {
+    CompactSelectionEntries();
+    return selection_;
 }
 
 PVNode TBaseVTree::FirstKeptSelected() const {
@@ -45,6 +71,7 @@ PVNode TBaseVTree::FirstKeptSelected() const {
 }
 
 bool TBaseVTree::FindInSelection(PVNode node, int& index, int lowBound, int highBound) const {
+    SortSelection();
     const int low = lowBound < 0 ? 0 : lowBound;
     const int high = highBound < 0 ? selectionCount_ - 1 : highBound;
     const auto first = selection_.begin() + low;
@@ -74,7 +101,11 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
         // selected (a key that moves the focus nowhere sets the anchor but
         // clears nothing); then the nodes already selected decide, so that
         // the constraints hold on every road.
-        PVNode selected = count > 0 ? FirstKeptSelected() : nullptr;
+        // Only a constraint needs the first kept node (a walk past the marked
+        // entries).
+        const bool constrained =
+            options.Contains(toLevelSelectConstraint) || options.Contains(toSiblingSelectConstraint);
+        PVNode selected = count > 0 && constrained ? FirstKeptSelected() : nullptr;
         std::int32_t level = lastSelectionLevel_;
         if (selected != nullptr && options.Contains(toLevelSelectConstraint))
             level = static_cast<std::int32_t>(GetNodeLevel(selected));
@@ -84,7 +115,7 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
         for (int i = 0; i < count; ++i) {
             PVNode node = nodes[i];
             const bool rejected =
-                node->States.Intersects({vsDisabled, vsSelected}) ||
+                node->States.Intersects({vsDisabled, vsSelected, vsDeleting}) ||
                 (options.Contains(toLevelSelectConstraint) && static_cast<std::int32_t>(GetNodeLevel(node)) != level) ||
                 (options.Contains(toSiblingSelectConstraint) && node->Parent != siblingParent);
             if (rejected)
@@ -95,9 +126,19 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
     }
     const int kept = CompactSelection(nodes, count);
     if (kept <= 0) return false;
-    if (kept > 1) SortNodePointers(nodes, 0, kept - 1);
-    // Merge from the back: each step moves the larger of the two tails.
     const int oldCount = selectionCount_;
+    if (kept == 1) {
+        // One node at a time is appended; it is sorted in when an order is
+        // next needed.
+        selection_.push_back(nodes[0]);
+        if (sortedCount_ == oldCount && (oldCount == 0 || !NodeAddressLess(nodes[0], selection_[oldCount - 1])))
+            ++sortedCount_;
+        ++selectionCount_;
+        return true;
+    }
+    SortSelection();
+    SortNodePointers(nodes, 0, kept - 1);
+    // Merge from the back: each step moves the larger of the two tails.
     selection_.resize(static_cast<std::size_t>(oldCount + kept));
     int from = oldCount - 1;
     int add = kept - 1;
@@ -108,6 +149,7 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
             selection_[to] = nodes[add--];
     }
     selectionCount_ = oldCount + kept;
+    sortedCount_ = selectionCount_;
     return true;
 }
 
@@ -141,10 +183,10 @@ void TBaseVTree::RemoveNodeFromSelection(PVNode node) {
     node->States.Exclude(vsSelected);
     int index = 0;
     if (FindInSelection(node, index)) {
-        selection_.erase(selection_.begin() + index);
-        --selectionCount_;
+        selection_[static_cast<std::size_t>(index)] = Marked(node);
+        NoteMarkedEntry();
     }
-    if (selectionCount_ == 0) ResetSelectionAnchor();
+    if (SelectedCount() == 0) ResetSelectionAnchor();
     NotifyChange(node);
 }
 
@@ -153,6 +195,7 @@ void TBaseVTree::UnmarkSelected(PVNode node) {
     if (node == nullptr || !FindInSelection(node, index)) return;
     node->States.Exclude(vsSelected);
     selection_[static_cast<std::size_t>(index)] = Marked(node);
+    ++markedCount_;
 }
 
 void TBaseVTree::DropSelection() {
@@ -161,13 +204,15 @@ void TBaseVTree::DropSelection() {
         if (!IsMarked(selection_[static_cast<std::size_t>(i)]))
             selection_[static_cast<std::size_t>(i)]->States.Exclude(vsSelected);
     selectionCount_ = 0;
+    sortedCount_ = 0;
+    markedCount_ = 0;
     ResetSelectionAnchor();
     selection_.clear();
     DoStateChange({}, {tsClearPending});
 }
 
 void TBaseVTree::ClearSelection() {
-    if (selectionLocked_ || selectionCount_ == 0 || destroying_) return;
+    if (selectionLocked_ || SelectedCount() == 0 || destroying_) return;
     if (updateCount_ == 0 && HandleAllocated()) Invalidate();
     DropSelection();
     NotifyChange(nullptr);
@@ -205,7 +250,7 @@ void TBaseVTree::SelectAll(bool visibleOnly) {
 
 void TBaseVTree::InvertSelection(bool visibleOnly) {
     if (selectionLocked_ || !options_->SelectionOptions().Contains(toMultiSelect)) return;
-    const bool wasEmpty = selectionCount_ == 0;
+    const bool wasEmpty = SelectedCount() == 0;
     ClearTempNodeCache();
     PVNode run = visibleOnly ? GetFirstVisibleNoInit() : GetFirstNoInit();
     while (run != nullptr) {
@@ -216,7 +261,7 @@ void TBaseVTree::InvertSelection(bool visibleOnly) {
         run = visibleOnly ? GetNextVisibleNoInit(run) : GetNextNoInit(run);
     }
     CompactSelectionArray();
-    if (selectionCount_ == 0) ResetSelectionAnchor();
+    if (SelectedCount() == 0) ResetSelectionAnchor();
     bool added = false;
     if (tempNodeCount_ > 0) added = AddNodesToSelection(tempNodeCache_, static_cast<int>(tempNodeCount_));
     ClearTempNodeCache();
@@ -226,8 +271,20 @@ void TBaseVTree::InvertSelection(bool visibleOnly) {
 
 void TBaseVTree::SetNodeSelected(PVNode node, bool value) {
     if (selectionLocked_ || node == nullptr || node == root_ || node->States.Contains(vsSelected) == value) return;
+    // A node on its way out is not taken back into the selection.
+    if (value && node->States.Contains(vsDeleting)) return;
+    const std::uint32_t heldBefore = heldChanges_;
+    {
+        ChangeHold hold(*this);
+        ApplyNodeSelected(node, value);
+    }
+    // The change is told once the node is done with: OnChange may free it.
+    if (heldChanges_ != heldBefore && changeHold_ == 0) NotifyChange(lastChangedNode_);
+}
+
+void TBaseVTree::ApplyNodeSelected(PVNode node, bool value) {
     if (value) {
-        if (selectionCount_ == 0)
+        if (SelectedCount() == 0)
             rangeAnchor_ = node;
         else if (!options_->SelectionOptions().Contains(toMultiSelect))
             ClearSelection();
@@ -246,7 +303,7 @@ void TBaseVTree::SetNodeSelected(PVNode node, bool value) {
         if (rangeAnchor_ == nullptr) rangeAnchor_ = node;
     } else {
         RemoveNodeFromSelection(node);
-        if (selectionCount_ == 0) ResetSelectionAnchor();
+        if (SelectedCount() == 0) ResetSelectionAnchor();
     }
     if (IsNodeFullyVisible(node)) InvalidateRowIfShown(node);
 }
@@ -335,7 +392,7 @@ void TBaseVTree::UnselectNodeRange(PVNode startNode, PVNode endNode) {
         if (run == last) break;
     }
     CompactSelectionArray();
-    if (selectionCount_ == 0) ResetSelectionAnchor();
+    if (SelectedCount() == 0) ResetSelectionAnchor();
 }
 
 // ---------------------------------------------------------------------------
@@ -372,7 +429,7 @@ bool TBaseVTree::ChangeFocusedNode(PVNode node, bool ask) {
             ScrollIntoView(focusedNode_, center, true);
         }
     }
-    if (selectionCount_ == 0) ResetSelectionAnchor();
+    if (SelectedCount() == 0) ResetSelectionAnchor();
     return changed;
 }
 

@@ -156,21 +156,20 @@ void TBaseVTree::WriteNodeBlock(cl::Stream& stream, PVNode node) {
 
 void TBaseVTree::WriteNodeChunks(cl::Stream& stream, PVNode node) {
     const bool withChildren = node->States.Contains(vsInitialized);
+    const std::uint32_t childCount = withChildren ? LinkedChildCount(node) : 0;
     std::int64_t start = stream.Position();
     stream.WriteInt32(BaseChunk);
     stream.WriteInt32(0);
     // The count says how many child blocks follow, so a block stays readable
     // also for a node whose children were never written.
-    stream.WriteUInt32(withChildren ? node->ChildCount : 0);
+    stream.WriteUInt32(childCount);
     stream.WriteUInt32(node->NodeHeight);
     stream.WriteUInt16(static_cast<std::uint16_t>(node->States.Bits() & WrittenStatesMask));
     stream.WriteUInt8(node->Align);
     stream.WriteUInt8(static_cast<std::uint8_t>(node->CheckState));
     stream.WriteUInt8(static_cast<std::uint8_t>(node->CheckType));
     stream.WriteUInt32(0);
-    if (withChildren)
-        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
-            WriteNodeBlock(stream, child);
+    WriteChildBlocks(stream, node, childCount);
     PatchChunkSize(stream, start, stream.Position());
 
     start = stream.Position();
@@ -187,6 +186,22 @@ void TBaseVTree::WriteNodeChunks(cl::Stream& stream, PVNode node) {
         // empty chunk reads back as no data.
         PatchChunkSize(stream, start, start + ChunkHeaderSize);
     }
+}
+
+std::uint32_t TBaseVTree::LinkedChildCount(PVNode node) {
+    // The children in the list, not ChildCount: an OnFreeNode handler saves
+    // while a deletion has unlinked children it has not counted off yet.
+    std::uint32_t count = 0;
+    for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling) ++count;
+    return count;
+}
+
+void TBaseVTree::WriteChildBlocks(cl::Stream& stream, PVNode node, std::uint32_t count) {
+    // Just as many blocks as the count written before them: an OnSaveNode
+    // handler may add children on the way, and a block more than counted
+    // would make the stream unreadable.
+    for (PVNode child = node->FirstChild; child != nullptr && count > 0; child = child->NextSibling, --count)
+        WriteNodeBlock(stream, child);
 }
 
 void TBaseVTree::InitForSaving(PVNode node) {
@@ -229,8 +244,9 @@ void TBaseVTree::SaveToStream(cl::Stream& stream, PVNode node) {
         WriteNodeBlock(stream, node);
         return;
     }
-    stream.WriteUInt32(root_->ChildCount);
-    for (PVNode child = root_->FirstChild; child != nullptr; child = child->NextSibling) WriteNodeBlock(stream, child);
+    const std::uint32_t count = LinkedChildCount(root_);
+    stream.WriteUInt32(count);
+    WriteChildBlocks(stream, root_, count);
 }
 
 void TBaseVTree::SaveToFile(const cl::ustring& fileName) {
@@ -323,7 +339,10 @@ void TBaseVTree::LoadFromStream(cl::Stream& stream) {
     Clear();
     UpdateBlock update(*this);
     OperationScope operation(*this);
-    ReadNodeBlocksAsChildren(stream, version, count, root_);
+    {
+        const auto recount = cl::MakeScopeGuard([this] { RecountAfterRead(); });
+        ReadNodeBlocksAsChildren(stream, version, count, root_);
+    }
     DoNodeCopied(nullptr);
 }
 
@@ -339,7 +358,10 @@ void TBaseVTree::AddFromStream(cl::Stream& stream, PVNode targetNode) {
     if (targetNode == nullptr) targetNode = root_;
     UpdateBlock update(*this);
     OperationScope operation(*this);
-    ReadNodeBlocksAsChildren(stream, version, count, targetNode);
+    {
+        const auto recount = cl::MakeScopeGuard([this] { RecountAfterRead(); });
+        ReadNodeBlocksAsChildren(stream, version, count, targetNode);
+    }
     DoNodeCopied(targetNode == root_ ? nullptr : targetNode);
 }
 
@@ -442,6 +464,18 @@ void TBaseVTree::AddNodeFromStream(cl::Stream& stream, int version, PVNode node)
     };
     const auto settling = cl::MakeScopeGuard([&] { settle(); });
     ReadNodeBlock(stream, version, node);
+}
+
+void TBaseVTree::RecountAfterRead() {
+    // An OnLoadNode handler may open, hide, size or add nodes while the
+    // reader links nodes by hand and sums against counts taken before: the
+    // whole tree is counted again once the read is over.
+    StopCacheValidation();
+    RecomputeTotalHeights();
+    countsDeferred_ = true;
+    SettleDeferredCounts();
+    visibleCount_ = CountVisibleChildren(root_);
+    UpdateAllChildrenHiddenForAll();
 }
 
 void TBaseVTree::SettleLoadedSubtree(PVNode node) {

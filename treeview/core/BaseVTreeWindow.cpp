@@ -191,6 +191,8 @@ void TBaseVTree::PaintOptionsChanged(TVTPaintOptions changed) {
         TreeThemeChanged();
         RedrawTreeFrame();
     }
+    if (HandleAllocated() && changed.Contains(toUseExplorerTheme))
+        UseExplorerTheme(options_->PaintOptions().Contains(toUseExplorerTheme));
     if (Loading()) return;
     // Root lines, indents and grid lines change the width a row takes.
     if (HandleAllocated()) UpdateHorizontalScrollBar(true);

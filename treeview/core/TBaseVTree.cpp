@@ -58,6 +58,7 @@ TBaseVTree::TBaseVTree(const Factories& factories) {
 }
 
 TBaseVTree::~TBaseVTree() {
+    EndCacheWork();
     destroying_ = true;
     // Clearing must be able to delete nodes whatever the options say.
     options_->SetMiscOptions(options_->MiscOptions() - TVTMiscOptions{toReadOnly});
@@ -260,6 +261,8 @@ void TBaseVTree::RecomputeScrollRanges() {
 
 void TBaseVTree::InitNode(PVNode node) {
     OperationScope operation(*this);
+    // A running build reads the states of every row it passes.
+    if (states_.Contains(tsValidating)) StopCacheValidation();
     node->States.Include(vsInitialized);
     TVNodeInitStates initStates;
     DoInitNode(node->Parent == root_ ? nullptr : node->Parent, node, initStates);
@@ -364,10 +367,12 @@ void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
     StopCacheValidation();
     if (newCount > node->ChildCount) {
         std::uint32_t index = AppendedChildIndex(node);
-        if (node->LastChild == nullptr) node->States.Include(vsHasChildren);
-        node->States -= {vsAllChildrenHidden, vsHeightMeasured};
         const std::uint32_t added = newCount - node->ChildCount;
+        // The flags change only once the records are had: a failed
+        // allocation leaves the node as it was.
         const std::int64_t addedHeight = AppendChildRecords(node, index, added);
+        node->States.Include(vsHasChildren);
+        node->States -= {vsAllChildrenHidden, vsHeightMeasured};
         if (node->States.Contains(vsExpanded)) {
             PropagateTotalHeight(node, addedHeight, true);
             if (IsNodeFullyVisible(node)) visibleCount_ += added;
@@ -647,11 +652,22 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex) {
     deletion.Finish();
 }
 
-void TBaseVTree::DoFreeNode(PVNode node) {
-    // No reference of the tree may outlive the node.
+void TBaseVTree::ForgetNode(PVNode node) {
     for (PVNode* reference : {&lastChangedNode_, &currentHotNode_, &dropTargetNode_, &lastStructureChangeNode_,
                               &checkNode_, &lastLibDragTarget_, &lastSearchNode_, &focusedNode_, &rangeAnchor_})
         if (*reference == node) *reference = nullptr;
+    // A handler of the deletion (OnChange, OnFocusChanged, OnFreeNode) may
+    // have selected the node again; the selection must not keep it.
+    if (node->States.Contains(vsSelected)) {
+        UnmarkSelected(node);
+        if (updateCount_ == 0) CompactSelectionArray();
+    }
+}
+
+void TBaseVTree::DoFreeNode(PVNode node) {
+    // No reference of the tree may outlive the node, neither those it had
+    // nor those its handler gave it.
+    ForgetNode(node);
     const bool announce = OnFreeNode && node->States.Intersects({vsInitialized, vsInitialUserData});
     try {
         if (announce) {
@@ -666,10 +682,12 @@ void TBaseVTree::DoFreeNode(PVNode node) {
             OnFreeNode(*this, node);
         }
     } catch (...) {
+        ForgetNode(node);
         FreeNodeBlock(node);
         DeferOrRethrow(std::current_exception());
         return;
     }
+    ForgetNode(node);
     FreeNodeBlock(node);
 }
 
@@ -677,6 +695,12 @@ void TBaseVTree::RefuseWhileSorting() const {
     // Asked on every link change: the message is only made when it is due.
     if (sortingDepth_ > 0)
         cl::Assert(false, u"Changing the tree's structure while it is being sorted leads to invalid pointers.");
+}
+
+void TBaseVTree::RefuseWhileFreeingOrSorting() const {
+    RefuseWhileSorting();
+    if (freeingDepth_ > 0)
+        throw EVTreeError(u"Nodes cannot be expanded, collapsed, shown or hidden while a node is being freed.");
 }
 
 void TBaseVTree::DeferOrRethrow(std::exception_ptr error) {
@@ -788,7 +812,7 @@ void TBaseVTree::Clear() {
 }
 
 void TBaseVTree::DeleteSelectedNodes() {
-    if (selectionCount_ == 0 || options_->MiscOptions().Contains(toReadOnly)) return;
+    if (SelectedCount() == 0 || options_->MiscOptions().Contains(toReadOnly)) return;
     RefuseWhileSorting();
     RefuseFromHandler();
     UpdateBlock update(*this);

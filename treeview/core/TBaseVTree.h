@@ -247,7 +247,7 @@ public:
     // --- selection and focus ---
     bool Selected(PVNode node) const { return node != nullptr && node->States.Contains(vsSelected); }
     void SetSelected(PVNode node, bool value) { SetNodeSelected(node, value); }
-    std::int32_t SelectedCount() const { return selectionCount_; }
+    std::int32_t SelectedCount() const { return selectionCount_ - markedCount_; }
     bool SelectionLocked() const { return selectionLocked_; }
     void SetSelectionLocked(bool value) { selectionLocked_ = value; }
     void SelectAll(bool visibleOnly);
@@ -266,7 +266,7 @@ public:
     void CancelOperation();
     bool OperationCanceled() const { return operationCount_ > 0 && operationCanceled_; }
     // The selection array as kept: ascending by address.
-    const TNodeArray& SelectionArray() const { return selection_; }
+    const TNodeArray& SelectionArray() const;
 
     // --- streams ---
     virtual void SaveToStream(cl::Stream& stream, PVNode node = nullptr);
@@ -510,11 +510,18 @@ protected:
     virtual bool ChangeFocusedNode(PVNode node, bool ask);
     virtual void FocusNodeAndColumn(PVNode node, TColumnIndex column);
     void SetNodeSelected(PVNode node, bool value);
+    void ApplyNodeSelected(PVNode node, bool value);
     // The incremental search's last hit; the node store forgets it with the
     // node.
     PVNode LastSearchNode() const { return lastSearchNode_; }
     void SetLastSearchNode(PVNode node) { lastSearchNode_ = node; }
     void CompactSelectionArray();
+    // Sorts the entries appended since the array was last in order.
+    void SortSelection() const;
+    void CompactSelectionEntries() const;
+    // An entry was marked for removal: the marks go in bulk once they are
+    // half of the array.
+    void NoteMarkedEntry();
     static int CompactSelection(TNodeArray& nodes, int count);
 
     // --- checks ---
@@ -633,6 +640,11 @@ protected:
     // structure in flux; the background worker joins through these hooks.
     virtual void StopCacheValidation();
     virtual void QueueCacheValidation();
+    // The worker lets go of the tree for good and takes it up no more. The
+    // worker calls the tree's virtual building step, which a derived class
+    // may override with its own parts: so the destructor of every tree class
+    // calls this first, before those parts (and the object's type) go.
+    void EndCacheWork();
     void MarkCacheInvalid();
     // Whether a running build must stop; read by the worker at every node.
     bool CacheBuildStopped() const { return stopValidation_.load(std::memory_order_acquire); }
@@ -724,6 +736,19 @@ private:
     // The counts an update left to its end, counted now.
     void SettleDeferredCounts();
 
+    // Holds OnChange back while an operation still reads its node; the
+    // operation tells the change itself once it is done.
+    class ChangeHold {
+    public:
+        explicit ChangeHold(TBaseVTree& tree) : tree_(tree) { ++tree_.changeHold_; }
+        ~ChangeHold() { --tree_.changeHold_; }
+        ChangeHold(const ChangeHold&) = delete;
+        ChangeHold& operator=(const ChangeHold&) = delete;
+
+    private:
+        TBaseVTree& tree_;
+    };
+
     // Marks a running deletion; handler errors inside it wait for Finish.
     class DeletionScope {
     public:
@@ -745,6 +770,8 @@ private:
     void PropagateTotalHeight(PVNode node, std::int64_t value, bool relative);
     void StoreInitialUserData(PVNode node, void* userData);
     void ResetNodeReferences();
+    // Drops every reference the tree keeps to a node about to be freed.
+    void ForgetNode(PVNode node);
     void FreeSubtreeNodes(PVNode node);
     // Initialises a subtree as saving it would (toInitOnSave) and refuses it
     // when the stream reader would not take it back.
@@ -771,6 +798,10 @@ private:
     // A sort relinks a child list in place: no node may be made, freed or
     // moved until the list is whole again.
     void RefuseWhileSorting() const;
+    // An OnFreeNode handler runs while the deletion has counted the rows it
+    // takes away: what it would open, close, show or hide could not be
+    // counted right.
+    void RefuseWhileFreeingOrSorting() const;
     bool AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained);
     // A selected node whose entry is not marked for removal, or nil.
     PVNode FirstKeptSelected() const;
@@ -795,6 +826,9 @@ private:
     static PVNode NextInSubtreeAfterChildren(PVNode top, PVNode node);
     void ReadBaseChunk(cl::Stream& stream, int version, PVNode node, std::int32_t chunkSize);
     void SettleLoadedSubtree(PVNode node);
+    void RecountAfterRead();
+    static std::uint32_t LinkedChildCount(PVNode node);
+    void WriteChildBlocks(cl::Stream& stream, PVNode node, std::uint32_t count);
     void AdoptLoadedSelection(PVNode node);
     bool AutoSortPending() const;
     void HandleVerticalScroll(int code);
@@ -825,8 +859,14 @@ private:
     std::uint32_t changeDelay_ = 0;
     std::uint32_t visibleCount_ = 0;
     std::uint32_t startIndex_ = 0;
-    TNodeArray selection_;
-    std::int32_t selectionCount_ = 0;
+    // Kept sorted lazily: single additions are appended and sorted in when
+    // an order is next needed, single removals are marked and taken out in
+    // bulk, so that selecting or unselecting many nodes one at a time stays
+    // n log n in all. The array answers the same selection whenever read.
+    mutable TNodeArray selection_;
+    mutable std::int32_t selectionCount_ = 0;
+    mutable std::int32_t sortedCount_ = 0;
+    mutable std::int32_t markedCount_ = 0;
     bool selectionLocked_ = false;
     PVNode rangeAnchor_ = nullptr;
     PVNode checkNode_ = nullptr;
@@ -860,7 +900,10 @@ private:
     int textMargin_ = 4;
     bool wantTabs_ = false;
     bool destroying_ = false;
+    bool cacheWorkEnded_ = false;
     int deletionDepth_ = 0;
+    int changeHold_ = 0;
+    std::uint32_t heldChanges_ = 0;
     int freeingDepth_ = 0;
     int sortingDepth_ = 0;
     // Operations of this tree under way, handlers running inside operations

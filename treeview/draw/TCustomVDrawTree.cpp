@@ -6,6 +6,15 @@
 
 namespace tv {
 
+// The worker lets go before the parts of each tree class go (see EndCacheWork).
+TCustomVDrawTree::~TCustomVDrawTree() {
+    EndCacheWork();
+}
+
+TVDrawTree::~TVDrawTree() {
+    EndCacheWork();
+}
+
 void TCustomVDrawTree::PaintNodeContent(TVTPaintInfo& paintInfo) {
     if (OnDrawNode) OnDrawNode(*this, paintInfo);
 }

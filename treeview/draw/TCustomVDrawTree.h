@@ -28,6 +28,9 @@ using TVTDrawHintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& hin
 class TCustomVDrawTree : public TVTWindowTree {
 public:
     using TVTWindowTree::TVTWindowTree;
+    ~TCustomVDrawTree() override;
+    TCustomVDrawTree(const TCustomVDrawTree&) = delete;
+    TCustomVDrawTree& operator=(const TCustomVDrawTree&) = delete;
 
     void PaintNodeContent(TVTPaintInfo& paintInfo) override;
     int NodeContentWidth(PVNode node, TColumnIndex column) override { return NodeContentWidth(node, column, nullptr); }
@@ -51,6 +54,9 @@ public:
 class TVDrawTree : public TCustomVDrawTree {
 public:
     using TCustomVDrawTree::TCustomVDrawTree;
+    ~TVDrawTree() override;
+    TVDrawTree(const TVDrawTree&) = delete;
+    TVDrawTree& operator=(const TVDrawTree&) = delete;
 };
 
 } // namespace tv

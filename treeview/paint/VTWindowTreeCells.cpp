@@ -79,6 +79,13 @@ bool TVTWindowTree::ExplorerThemeActive() const {
            TreeOptions().PaintOptions().Contains(toUseExplorerTheme);
 }
 
+void TVTWindowTree::DrawThemedTreeItem(HDC dc, int state, const cl::TRect& r) {
+    const HTHEME theme = HandleAllocated() ? cl::ThemeServices().WindowTheme(Handle(), L"TREEVIEW") : nullptr;
+    if (theme == nullptr) return;
+    const RECT rect = cl::ToRECT(r);
+    ::DrawThemeBackground(theme, dc, TVP_TREEITEM, state, &rect, nullptr);
+}
+
 void TVTWindowTree::DrawSelectionShape(cl::TCanvas& canvas, cl::TRect r, int windowOrgX, int maxWidth, TColor fill,
                                        TColor border) {
     if (r.IsEmpty()) return;
@@ -156,9 +163,7 @@ void TVTWindowTree::PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX,
                     if (!hotCell) {
                         const cl::TRect themed = wide ? cl::IntersectRect(inner, paintInfo.CellRect) : selectionRect;
                         const bool focused = Focused() || paint.Contains(toPopupMode);
-                        cl::ThemeServices().DrawElement(
-                            dc, cl::TThemeServices::TreeItem(focused ? TREIS_SELECTED : TREIS_SELECTEDNOTFOCUS),
-                            themed);
+                        DrawThemedTreeItem(dc, focused ? TREIS_SELECTED : TREIS_SELECTEDNOTFOCUS, themed);
                     }
                 } else {
                     DrawSelectionShape(canvas, selectionRect, windowOrgX, maxWidth, SelectionColor(),
@@ -171,8 +176,7 @@ void TVTWindowTree::PaintCellBackground(TVTPaintInfo& paintInfo, int windowOrgX,
     if (hotCell && themedTreeItems_) {
         const bool hotSelected = Selected(node) && !paint.Contains(toAlwaysHideSelection);
         const cl::TRect themed = wide ? cl::IntersectRect(inner, paintInfo.CellRect) : selectionRect;
-        cl::ThemeServices().DrawElement(dc, cl::TThemeServices::TreeItem(hotSelected ? TREIS_HOTSELECTED : TREIS_HOT),
-                                        themed);
+        DrawThemedTreeItem(dc, hotSelected ? TREIS_HOTSELECTED : TREIS_HOT, themed);
     }
 
     const bool hasFocus = Focused() || paint.Contains(toPopupMode);

@@ -42,7 +42,9 @@ TCustomVStringTree::TCustomVStringTree(const Factories& factories) : TVTWindowTr
     Construct();
 }
 
-TCustomVStringTree::~TCustomVStringTree() = default;
+TCustomVStringTree::~TCustomVStringTree() {
+    EndCacheWork();
+}
 
 void TCustomVStringTree::Construct() {
     internalDataOffset_ = ReserveInternalNodeData(sizeof(std::uint32_t));
@@ -234,6 +236,10 @@ void TCustomVStringTree::WriteNodeChunks(cl::Stream& stream, PVNode node) {
 }
 
 TVStringTree::TVStringTree() : TCustomVStringTree(PublishedStringTreeFactories()) {}
+
+TVStringTree::~TVStringTree() {
+    EndCacheWork();
+}
 
 TStringTreeOptions& TVStringTree::TreeOptions() const {
     return static_cast<TStringTreeOptions&>(TCustomVStringTree::TreeOptions());

@@ -187,6 +187,9 @@ private:
 class TVStringTree : public TCustomVStringTree {
 public:
     TVStringTree();
+    ~TVStringTree() override;
+    TVStringTree(const TVStringTree&) = delete;
+    TVStringTree& operator=(const TVStringTree&) = delete;
 
     TStringTreeOptions& TreeOptions() const;
 };

@@ -33,10 +33,30 @@ std::string Number(long long value) {
     return std::to_string(value);
 }
 
+// A surrogate that is not half of a pair stands for no character: it is
+// left out, as the other exports leave it out, rather than written as a
+// replacement character.
+cl::ustring WithoutLoneSurrogates(const cl::ustring& text) {
+    const auto high = [](char16_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto low = [](char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+    cl::ustring result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (high(c) && i + 1 < text.size() && low(text[i + 1])) {
+            result += c;
+            result += text[++i];
+        } else if (!high(c) && !low(c)) {
+            result += c;
+        }
+    }
+    return result;
+}
+
 // Cell texts go into markup: the characters that would end an element or
 // an attribute are written as references.
 std::string HtmlText(const cl::ustring& text) {
-    const std::string utf8 = cl::Utf8Encode(text);
+    const std::string utf8 = cl::Utf8Encode(WithoutLoneSurrogates(text));
     std::string result;
     result.reserve(utf8.size());
     for (const char c : utf8) {

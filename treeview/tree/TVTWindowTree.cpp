@@ -13,7 +13,9 @@ TVTWindowTree::TVTWindowTree(const Factories& factories) : TBaseVTree(factories)
     InitTreeGlobals();
 }
 
-TVTWindowTree::~TVTWindowTree() = default;
+TVTWindowTree::~TVTWindowTree() {
+    EndCacheWork();
+}
 
 void TVTWindowTree::WndProc(cl::TMessage& message) {
     // While the header runs a drag or tracks a splitter it sees every

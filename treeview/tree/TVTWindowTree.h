@@ -607,6 +607,10 @@ private:
                          int y, TColor color);
     void DrawSelectionShape(cl::TCanvas& canvas, cl::TRect r, int windowOrgX, int maxWidth, TColor fill, TColor border);
     bool ExplorerThemeActive() const;
+    // Draws the tree item of the window's own theme (the one the explorer
+    // look gives the window): the part is judged on that theme, so it is
+    // drawn with it too.
+    void DrawThemedTreeItem(HDC dc, int state, const cl::TRect& r);
     ButtonKey CurrentButtonKey();
     void EnsurePaintResources();
     void FillButtonBitmap(cl::TBitmap& bitmap, bool plus, int size, const ButtonKey& key);

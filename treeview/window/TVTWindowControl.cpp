@@ -107,11 +107,33 @@ void TVTWindowControl::ImagesChanged() {
 }
 
 void TVTWindowControl::CreateWnd() {
+    const bool readingOrderAdopted = AdoptParentBiDiMode();
     TreeWindowCreating(true);
     const auto created = cl::MakeScopeGuard([this] { TreeWindowCreating(false); });
     cl::TCustomControl::CreateWnd();
     stateWindow_.store(Handle(), std::memory_order_release);
     TreeWindowCreated();
+    if (readingOrderAdopted) TreeBiDiModeChanged();
+}
+
+bool TVTWindowControl::AdoptParentBiDiMode() {
+    if (!ParentBiDiMode() || Parent() == nullptr || Parent()->BiDiMode() == BiDiMode()) return false;
+    SetParentBiDiMode(true);
+    return true;
+}
+
+void TVTWindowControl::ApplyBiDiModeStyles() {
+    if (!HandleAllocated()) return;
+    constexpr LONG_PTR readingStyles = WS_EX_RTLREADING | WS_EX_LEFTSCROLLBAR | WS_EX_RIGHT;
+    const LONG_PTR old = ::GetWindowLongPtrW(Handle(), GWL_EXSTYLE);
+    DWORD wanted = 0;
+    AddBiDiModeExStyle(wanted);
+    const LONG_PTR now = (old & ~readingStyles) | static_cast<LONG_PTR>(wanted);
+    if (now == old) return;
+    ::SetWindowLongPtrW(Handle(), GWL_EXSTYLE, now);
+    // The vertical bar changes sides: the frame is laid out again.
+    ::SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TVTWindowControl::DestroyTreeWindow() {
@@ -177,6 +199,7 @@ void TVTWindowControl::WndProc(cl::TMessage& message) {
         return;
     case cl::CM_BIDIMODECHANGED:
         cl::TCustomControl::WndProc(message);
+        ApplyBiDiModeStyles();
         TreeBiDiModeChanged();
         return;
     case cl::CM_CTL3DCHANGED:
@@ -305,7 +328,11 @@ void TVTWindowControl::SuspendTreeDrawing() {
 void TVTWindowControl::ResumeTreeDrawing() {
     if (!drawingSuspended_) return;
     drawingSuspended_ = false;
-    if (HandleAllocated()) ::SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+    if (!HandleAllocated()) return;
+    ::SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+    // A scroll bar shown or changed while drawing was off was not drawn: the
+    // frame is painted again with the client area.
+    ::RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
 void TVTWindowControl::SetTreeScrollBar(TVTScrollBar bar, const TVTScrollBarInfo& info, bool redraw) {
@@ -391,8 +418,8 @@ bool TVTWindowControl::ThemesActive() const {
     return cl::ThemeServices().ThemesEnabled();
 }
 
-void TVTWindowControl::UseExplorerTheme() {
-    if (HandleAllocated()) cl::ThemeServices().SetWindowTheme(Handle(), L"explorer");
+void TVTWindowControl::UseExplorerTheme(bool use) {
+    if (HandleAllocated()) cl::ThemeServices().SetWindowTheme(Handle(), use ? L"explorer" : nullptr);
 }
 
 void TVTWindowControl::TreeFrameChanged() {

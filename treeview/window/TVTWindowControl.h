@@ -61,7 +61,9 @@ public:
 
     // --- themes
     bool ThemesActive() const;
-    void UseExplorerTheme();
+    // The explorer look of the system's controls for the window, or (false)
+    // the default look again.
+    void UseExplorerTheme(bool use = true);
 
     // --- timers
     void SetTreeWindowTimer(int id, std::uint32_t interval);
@@ -126,6 +128,12 @@ private:
     void HandleGetItemRect(cl::TMessage& message);
     void ReleaseAccessibility() noexcept;
     void ImagesChanged();
+    // A tree that follows its parent's reading order takes it when its window
+    // is made; true when it changed.
+    bool AdoptParentBiDiMode();
+    // The window's extended styles follow a reading order changed while it
+    // exists.
+    void ApplyBiDiModeStyles();
 
     // The window the worker sends to, apart from the class library's handle
     // so that the worker reads it without a race.

@@ -149,13 +149,27 @@ std::vector<Case> Cases() {
     };
     const Step measure = [](ProbeTree& t, ProbeTree&) { t.NodeHeight(Named(t, 'b')); };
     const Step reset = [](ProbeTree& t, ProbeTree&) { t.ResetNode(Named(t, 'c')); };
-    const Step moveAUnderC = [](ProbeTree& t, ProbeTree&) { t.MoveTo(Named(t, 'A'), Named(t, 'C'), amAddChildLast, false); };
-    const Step moveChildrenOfA = [](ProbeTree& t, ProbeTree&) { t.MoveTo(Named(t, 'A'), Named(t, 'C'), amAddChildLast, true); };
-    const Step copyAUnderC = [](ProbeTree& t, ProbeTree&) { t.CopyTo(Named(t, 'A'), Named(t, 'C'), amAddChildLast, false); };
-    const Step moveAAcross = [](ProbeTree& t, ProbeTree& o) { t.MoveTo(Named(t, 'A'), Named(o, 'C'), amAddChildLast, false); };
-    const Step moveChildrenAcross = [](ProbeTree& t, ProbeTree& o) { t.MoveTo(Named(t, 'A'), Named(o, 'C'), amAddChildLast, true); };
-    const Step copyAAcross = [](ProbeTree& t, ProbeTree& o) { t.CopyTo(Named(t, 'A'), Named(o, 'C'), amAddChildLast, false); };
-    const Step copyChildrenAcross = [](ProbeTree& t, ProbeTree& o) { t.CopyTo(Named(t, 'A'), Named(o, 'C'), amAddChildFirst, true); };
+    const Step moveAUnderC = [](ProbeTree& t, ProbeTree&) {
+        t.MoveTo(Named(t, 'A'), Named(t, 'C'), amAddChildLast, false);
+    };
+    const Step moveChildrenOfA = [](ProbeTree& t, ProbeTree&) {
+        t.MoveTo(Named(t, 'A'), Named(t, 'C'), amAddChildLast, true);
+    };
+    const Step copyAUnderC = [](ProbeTree& t, ProbeTree&) {
+        t.CopyTo(Named(t, 'A'), Named(t, 'C'), amAddChildLast, false);
+    };
+    const Step moveAAcross = [](ProbeTree& t, ProbeTree& o) {
+        t.MoveTo(Named(t, 'A'), Named(o, 'C'), amAddChildLast, false);
+    };
+    const Step moveChildrenAcross = [](ProbeTree& t, ProbeTree& o) {
+        t.MoveTo(Named(t, 'A'), Named(o, 'C'), amAddChildLast, true);
+    };
+    const Step copyAAcross = [](ProbeTree& t, ProbeTree& o) {
+        t.CopyTo(Named(t, 'A'), Named(o, 'C'), amAddChildLast, false);
+    };
+    const Step copyChildrenAcross = [](ProbeTree& t, ProbeTree& o) {
+        t.CopyTo(Named(t, 'A'), Named(o, 'C'), amAddChildFirst, true);
+    };
     return {
         {"OnStructureChange while a node is deleted", onStructureChange, focusAndSelectA, deleteA, 'A', false},
         {"OnChange while a node is deleted", onChange, focusAndSelectA, deleteA, 'A', false},
@@ -178,10 +192,12 @@ std::vector<Case> Cases() {
         {"OnNodeMoving into another tree", OnMoving(&TBaseVTree::OnNodeMoving), none, moveAAcross, 'C', true},
         {"OnNodeMoved into another tree, the target", OnNode(&TBaseVTree::OnNodeMoved), none, moveAAcross, 'C', true},
         {"OnNodeMoved into another tree, the source", OnNode(&TBaseVTree::OnNodeMoved), none, moveAAcross, 'A', false},
-        {"OnNodeMoved of children into another tree", OnNode(&TBaseVTree::OnNodeMoved), none, moveChildrenAcross, 'b', false},
+        {"OnNodeMoved of children into another tree", OnNode(&TBaseVTree::OnNodeMoved), none, moveChildrenAcross, 'b',
+         false},
         {"OnNodeCopying into another tree", OnMoving(&TBaseVTree::OnNodeCopying), none, copyAAcross, 'C', true},
         {"OnNodeCopied into another tree", OnNode(&TBaseVTree::OnNodeCopied), none, copyAAcross, 'C', true},
-        {"OnNodeCopied of children into another tree", OnNode(&TBaseVTree::OnNodeCopied), none, copyChildrenAcross, 'C', true},
+        {"OnNodeCopied of children into another tree", OnNode(&TBaseVTree::OnNodeCopied), none, copyChildrenAcross, 'C',
+         true},
     };
 }
 

@@ -16,6 +16,8 @@ namespace {
 // Content widths by node name; a hook runs before each measuring.
 class ContentTree : public ProbeTree {
 public:
+    // The cache worker lets go before this class's part of the tree goes.
+    ~ContentTree() override { EndCacheWork(); }
     ContentTree() { SetNodeDataSize(sizeof(void*)); }
 
     std::map<char, int> widths;

@@ -95,7 +95,8 @@ TEST(ModelMendsTest, ACompareHandlerCannotChangeWhatTheCountsAreMadeOf) {
         {"expanding a node", [](ProbeTree& t, PVNode c) { t.ToggleNode(c->NextSibling); }},
         {"hiding a node", [](ProbeTree& t, PVNode c) { t.SetVisible(c, false); }},
         {"changing a row height", [](ProbeTree& t, PVNode c) { t.SetNodeHeight(c, 40); }},
-        {"saving the tree", [](ProbeTree& t, PVNode) {
+        {"saving the tree",
+         [](ProbeTree& t, PVNode) {
              cl::MemoryStream stream;
              t.SaveToStream(stream);
          }},

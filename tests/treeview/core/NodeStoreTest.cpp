@@ -525,3 +525,34 @@ TEST(NodeCountsTest, CountsLeftToTheEndOfAnUpdateAreThereWhenAskedAndWhenItEnds)
     EXPECT_EQ(top->TotalCount, 3u);
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
+
+namespace {
+
+// The allocator must answer "no memory" for this test: under the address or
+// thread sanitizer an allocation beyond its limit ends the process instead,
+// so the case runs where the platform's allocator answers (the Windows build).
+TEST(NodeAllocationTest, AFirstFillWhoseRecordsCannotBeHadLeavesTheNodeAsItWas) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizer ends the process on an allocation beyond its limit";
+#else
+    ProbeTree tree;
+    // A data size answered anew for every record: the nodes of the fixture
+    // are small, the fill that follows asks for records of 2 GB each.
+    int dataSize = -1;
+    tree.OnGetNodeDataSize = [&dataSize](TBaseVTree&, int& size) { size = dataSize; };
+    PVNode parent = tree.AddChild(nullptr);
+    tree.SetChildCount(parent, 2);
+    tree.SetVisible(parent->FirstChild, false);
+    tree.SetVisible(parent->LastChild, false);
+    ASSERT_TRUE(parent->States.Contains(vsAllChildrenHidden));
+    const TVNodeStates before = parent->States;
+    dataSize = 0x7FFFFFF0;
+    EXPECT_THROW(tree.SetChildCount(parent, 4000000000u), std::bad_alloc);
+    EXPECT_EQ(parent->States, before);
+    EXPECT_EQ(parent->ChildCount, 2u);
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+    tree.ForgetHandlers();
+#endif
+}
+
+} // namespace

@@ -21,6 +21,8 @@ namespace {
 // A tree whose nodes carry their one-letter names through node blocks.
 class NamedTree : public ProbeTree {
 public:
+    // The cache worker lets go before this class's part of the tree goes.
+    ~NamedTree() override { EndCacheWork(); }
     NamedTree() {
         SetNodeDataSize(sizeof(void*));
         OnSaveNode = [](TBaseVTree& sender, PVNode node, cl::Stream& stream) {

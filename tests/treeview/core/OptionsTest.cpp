@@ -13,6 +13,8 @@ namespace {
 
 class RepaintCountingTree : public ProbeTree {
 public:
+    // The cache worker lets go before this class's part of the tree goes.
+    ~RepaintCountingTree() override { EndCacheWork(); }
     RepaintCountingTree() : ProbeTree(StringFactories()) {}
 
     int repaints = 0;

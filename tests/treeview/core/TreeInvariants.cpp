@@ -37,6 +37,8 @@ public:
         if (visible_ != tree_.VisibleCount())
             Fail("VisibleCount is " + std::to_string(tree_.VisibleCount()) + ", counted " + std::to_string(visible_));
         if (tree_.UpdateCount() == 0) CheckSelection();
+        if (tree_.UpdateCount() == 0 && tree_.TreeStates().Contains(tsUpdating))
+            Fail("the tree is in an update state with no update under way");
         if (failures_.empty()) return testing::AssertionSuccess();
         return testing::AssertionFailure() << failures_;
     }

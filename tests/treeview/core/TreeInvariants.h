@@ -22,6 +22,7 @@ public:
     using TBaseVTree::ApplyCheckClick;
     using TBaseVTree::CompactSelection;
     using TBaseVTree::DropSelection;
+    using TBaseVTree::EndCacheWork;
     using TBaseVTree::FocusNodeAndColumn;
     using TBaseVTree::InsertNodeBlocks;
     using TBaseVTree::MoveNodesFrom;
@@ -37,7 +38,10 @@ public:
     using TBaseVTree::WriteNodeBlocks;
 
     // Handlers of a test may capture locals that die before a fixture's tree.
-    ~ProbeTree() override { ForgetHandlers(); }
+    ~ProbeTree() override {
+        ForgetHandlers();
+        EndCacheWork();
+    }
     void ForgetHandlers();
 
     int cacheStops = 0;

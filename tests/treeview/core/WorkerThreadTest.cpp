@@ -13,6 +13,7 @@
 #include <random>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 using namespace tv;
 
@@ -22,6 +23,8 @@ namespace {
 // its structure.
 class WatchedTree : public ProbeTree {
 public:
+    ~WatchedTree() override { EndCacheWork(); }
+
     std::atomic<bool> building{false};
     int changesDuringBuild = 0;
     std::atomic<int> builds{0};
@@ -128,6 +131,57 @@ TEST(WorkerThreadTest, ATreeDestroyedDuringItsBuildWaitsForTheWorker) {
     }
 }
 
+// A tree whose building step uses a part of its own class once the base
+// class's build returns: a list the destructor frees before the base
+// classes' destructors run.
+class OwnPartTree : public ProbeTree {
+public:
+    ~OwnPartTree() override { EndCacheWork(); }
+
+    bool BuildPositionCache() override {
+        started = true;
+        const bool built = ProbeTree::BuildPositionCache();
+        steps.push_back(built ? 1 : 0);
+        return built;
+    }
+
+    std::atomic<bool> started{false};
+    std::vector<int> steps;
+};
+
+TEST(WorkerThreadTest, ATreeDestroyedDuringItsBuildLetsTheWorkerGoBeforeItsOwnPartsGo) {
+    // The worker is inside the tree's own building step when the tree goes.
+    // A worker that came back to the tree's own parts after they went shows
+    // under the sanitizers as freed memory written or a race with the
+    // destructor.
+    for (int round = 0; round < 5; ++round) {
+        std::mt19937 random(round);
+        auto tree = std::make_unique<OwnPartTree>();
+        tree->HandleNeeded();
+        BuildVisibleRows(*tree, 150000, random);
+        while (!tree->started.load()) {
+            tree->DispatchTreeStates();
+            std::this_thread::yield();
+        }
+        tree.reset();
+    }
+}
+
+TEST(WorkerThreadTest, AfterTheCacheWorkEndsNoChangeQueuesTheTreeAgain) {
+    std::mt19937 random(9);
+    WatchedTree tree;
+    tree.HandleNeeded();
+    BuildVisibleRows(tree, 4001, random);
+    tree.EndCacheWork();
+    EXPECT_NE(TWorkerThread::Instance()->CurrentTree(), &tree);
+    const int builds = tree.builds.load();
+    tree.SetRootNodeCount(tree.RootNodeCount() + 3000);
+    tree.ToggleNode(tree.GetFirst());
+    EXPECT_FALSE(TWorkerThread::Instance()->IsQueued(tree));
+    EXPECT_EQ(TWorkerThread::Instance()->CurrentTree(), nullptr);
+    EXPECT_EQ(tree.builds.load(), builds);
+}
+
 TEST(WorkerThreadTest, TheLastTreeStopsTheThreadAndANewTreeStartsIt) {
     {
         ProbeTree first;
@@ -148,6 +202,8 @@ TEST(WorkerThreadTest, TheLastTreeStopsTheThreadAndANewTreeStartsIt) {
 // A build that fails half-way.
 class FailingTree : public ProbeTree {
 public:
+    // The cache worker lets go before this class's part of the tree goes.
+    ~FailingTree() override { EndCacheWork(); }
     bool BuildPositionCache() override {
         ProbeTree::BuildPositionCache();
         throw std::runtime_error("build failed");

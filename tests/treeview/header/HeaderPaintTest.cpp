@@ -2,6 +2,7 @@
 // colours of the XP style and the plain styles, the themed path, caption
 // placement, shortening and wrapping, clipping, owner drawing and drop marks.
 #include "classlib/gui/graphics/TCanvas.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/header/HeaderTestSupport.h"
 #include "treeview/columns/TVTreeColumns.h"
@@ -423,6 +424,59 @@ TEST(HeaderPaintTest, AColumnsNewTextShowsOnTheScreenAtOnce) {
     t.Column(1).SetText(u"Beta, the longer caption");
     EXPECT_TRUE(wintest::PumpUntil([&] { return textWidth(1) > beta + 20; })) << "the old caption stays";
     EXPECT_EQ(textWidth(2), gamma);
+}
+
+} // namespace
+
+namespace {
+
+// Counts the frame layouts (WM_NCCALCSIZE) one window gets on this thread.
+class FrameLayoutCounter {
+public:
+    explicit FrameLayoutCounter(HWND window) {
+        window_ = window;
+        count_ = 0;
+        hook_ = ::SetWindowsHookExW(WH_CALLWNDPROC, &Hook, nullptr, ::GetCurrentThreadId());
+    }
+    ~FrameLayoutCounter() { ::UnhookWindowsHookEx(hook_); }
+    FrameLayoutCounter(const FrameLayoutCounter&) = delete;
+    FrameLayoutCounter& operator=(const FrameLayoutCounter&) = delete;
+    int Count() const { return count_; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && message->hwnd == window_ && message->message == WM_NCCALCSIZE) ++count_;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline HWND window_ = nullptr;
+    static inline int count_ = 0;
+    HHOOK hook_ = nullptr;
+};
+
+TEST(HeaderPaintTest, AHeightSetOnALiveTreeIsOnScreenAtOnce) {
+    HeaderTree t(hsXPStyle);
+    wintest::WaitUntilStill(t.form->Handle());
+    for (const int height : {40, 24}) {
+        SCOPED_TRACE(height);
+        t->Header().SetHeight(height);
+        EXPECT_EQ(t->Header().Height(), height);
+        // Painted already: nothing of the tree's window is left to paint.
+        EXPECT_FALSE(::GetUpdateRect(t->Handle(), nullptr, FALSE));
+    }
+}
+
+TEST(HeaderPaintTest, ARescalingThatChangesTheHeightLaysTheFrameOutOnce) {
+    HeaderTree t(hsXPStyle);
+    wintest::WaitUntilStill(t.form->Handle());
+    const int before = t->Header().Height();
+    FrameLayoutCounter frames(t->Handle());
+    // A height of at least half the tree: the rescaling the new limit starts
+    // sets the height again.
+    t->Header().FixedAreaConstraints().SetMinHeightPercent(50);
+    EXPECT_GT(t->Header().Height(), before);
+    EXPECT_EQ(frames.Count(), 1);
 }
 
 } // namespace

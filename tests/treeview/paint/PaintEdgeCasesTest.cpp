@@ -601,8 +601,9 @@ TEST_F(PaintEdgeCasesTest, TheFontHookNotesAChangeAndKeepsTheCanvasOwnHandler) {
     EXPECT_EQ(2, ownCalls);
 }
 
-// The explorer look draws the theme's tree item; a theme without one (Wine's)
-// still shows the selection in the selection colours.
+// The explorer look gives the window the explorer theme, whose tree item the
+// selected row shows over its content (the rows of this tree have no text,
+// so the content is the tree lines' room at the left).
 TEST_F(PaintEdgeCasesTest, ExplorerLookKeepsTheSelectionVisible) {
     painttest::TreeHost themedHost(false);
     TVTWindowTree& tree = themedHost.MakeTree(240, 160);
@@ -615,8 +616,8 @@ TEST_F(PaintEdgeCasesTest, ExplorerLookKeepsTheSelectionVisible) {
     tree.SetSelected(tree.GetFirst(), true);
     const ScreenCapture shot = painttest::PaintClient(tree);
     painttest::Keep(shot, "selection-explorer");
-    EXPECT_NE(White, shot.Pixel(120, 9));
-    EXPECT_EQ(White, shot.Pixel(120, 18 + 9));
+    EXPECT_NE(White, shot.Pixel(3, 4));
+    EXPECT_EQ(White, shot.Pixel(3, 18 + 4));
 }
 
 TEST_F(PaintEdgeCasesTest, OverlaysUpTo14TravelInTheDrawStyleAndLaterOnesAreASecondImage) {

@@ -64,3 +64,36 @@ TEST(TreeThemeData, TheClassicSwitchKeepsTheTreeOffItsTheme) {
     EXPECT_EQ(CachedTreeTheme(tree), nullptr);
     EXPECT_EQ(cl::ThemeServices().OpenCount(), open);
 }
+
+namespace {
+
+// Counts the theme changes the window hears of.
+class ThemeCountingTree : public TVTWindowTree {
+public:
+    void WndProc(cl::TMessage& message) override {
+        if (message.Msg == WM_THEMECHANGED) ++themeChanges;
+        TVTWindowTree::WndProc(message);
+    }
+    int themeChanges = 0;
+};
+
+} // namespace
+
+TEST(TreeThemeData, TheExplorerLookSwitchedOnALiveTreeSetsTheWindowTheme) {
+    painttest::TreeHost host(false);
+    ThemeCountingTree& tree = host.MakeTree<ThemeCountingTree>(240, 160);
+    tree.HandleNeeded();
+    ASSERT_TRUE(tree.TreeStates().Contains(tsUseThemes));
+    // Setting a window theme tells the window its theme changed.
+    for (const bool explorer : {true, false}) {
+        SCOPED_TRACE(explorer);
+        const int before = tree.themeChanges;
+        TVTPaintOptions options = tree.TreeOptions().PaintOptions();
+        if (explorer)
+            options.Include(toUseExplorerTheme);
+        else
+            options.Exclude(toUseExplorerTheme);
+        tree.TreeOptions().SetPaintOptions(options);
+        EXPECT_GT(tree.themeChanges, before);
+    }
+}

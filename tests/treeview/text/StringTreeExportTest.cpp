@@ -117,6 +117,28 @@ TEST(StringTreeExportTest, HtmlIsUtf8AndTakesAPaintTextFont) {
     EXPECT_NE(std::string::npos, html.find("<td class=\"normalborder\"  height=\"18px\" align=left>plain</td>"));
 }
 
+TEST(StringTreeExportTest, HtmlLeavesOutASurrogateThatIsNotHalfOfAPair) {
+    struct Case {
+        std::u16string cell;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {u"a\xD800z", "az"},
+        {u"a\xDC00z", "az"},
+        {u"end\xD83D", "end"},
+        {u"\xDE00\xD83Dx", "x"},
+        {u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.AddColumns({{u"Name", 100}});
+        f.Add(nullptr, {c.cell});
+        const std::string html = f.tree->ContentToHTML(tstAll);
+        EXPECT_NE(std::string::npos, html.find(">" + c.utf8 + "</td>")) << c.utf8;
+        EXPECT_EQ(std::string::npos, html.find("\xEF\xBF\xBD")) << "a replacement character for " << c.utf8;
+    }
+}
+
 TEST(StringTreeExportTest, HtmlClipboardEnvelopeOffsetsPointAtTheParts) {
     const std::string fragment = "<table><tr><td>\xC5\xBC</td></tr></table>";
     const std::string block = TCustomVStringTree::HtmlClipboardEnvelope(fragment);

@@ -19,7 +19,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace tv;
@@ -278,6 +280,105 @@ TEST(ScrollSideEffectsTest, OverABackgroundPictureTheChildrenMoveAndTheWholeWind
     EXPECT_EQ(invalid.bottom, tree.ClientHeight());
     ::DestroyWindow(child);
     tree.SetParent(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// What the screen shows of a window, read back.
+std::vector<std::uint32_t> PixelsOf(HWND window) {
+    const auto capture = testing_support::ScreenCapture::FromWindow(window);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < capture.Height(); ++y)
+        for (int x = 0; x < capture.Width(); ++x) pixels.push_back(capture.Pixel(x, y));
+    return pixels;
+}
+
+TEST(ScrollSideEffectsTest, AFillInOneUpdateRightAfterTheWindowIsMadeShowsTheScrollBarAtOnce) {
+    // Filled inside an update the tree draws nothing until its end; the bar
+    // that appeared meanwhile must be on screen then, not only once the
+    // frame is painted for another reason.
+    struct Fill {
+        const char* name;
+        void (*fill)(TVTWindowTree& tree);
+    };
+    const Fill fills[] = {
+        {"root count", [](TVTWindowTree& tree) { tree.SetRootNodeCount(40); }},
+        {"update",
+         [](TVTWindowTree& tree) {
+             tree.BeginUpdate();
+             for (int i = 0; i < 40; ++i) tree.AddChild(nullptr);
+             tree.EndUpdate();
+         }},
+    };
+    for (const Fill& fill : fills) {
+        for (const bool rightToLeft : {false, true}) {
+            SCOPED_TRACE(std::string(fill.name) + (rightToLeft ? ", right to left" : ", left to right"));
+            std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(320, 240));
+            TVTWindowTree tree;
+            tree.SetBounds(10, 10, 200, 150);
+            if (rightToLeft) tree.SetBiDiMode(cl::bdRightToLeft);
+            tree.SetParent(form.get());
+            form->Show();
+            tree.HandleNeeded();
+            wintest::WaitUntilStill(form->Handle());
+            fill.fill(tree);
+            wintest::WaitUntilStill(form->Handle());
+            const std::vector<std::uint32_t> shown = PixelsOf(tree.Handle());
+            if (fill.name[0] == 'u')
+                testing_support::ScreenCapture::FromWindow(form->Handle())
+                    .SavePng(testing_support::ScreenshotPath(rightToLeft ? "treeview/bar-after-update-rtl.png"
+                                                                         : "treeview/bar-after-update-ltr.png"));
+            ::RedrawWindow(tree.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+            wintest::WaitUntilStill(form->Handle());
+            EXPECT_TRUE(shown == PixelsOf(tree.Handle())) << "the frame painted again shows something else";
+            tree.SetParent(nullptr);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScrollSideEffectsTest, AReadingOrderSetOnALiveTreeOrTakenFromItsFormGivesTheWindowItsStyles) {
+    struct Road {
+        const char* name;
+        bool fromForm;
+    };
+    for (const Road road : {Road{"set on the live tree", false}, Road{"taken from the form", true}}) {
+        SCOPED_TRACE(road.name);
+        std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(320, 240));
+        if (road.fromForm) form->SetBiDiMode(cl::bdRightToLeft);
+        TVTWindowTree tree;
+        tree.SetBounds(10, 10, 200, 150);
+        tree.SetParent(form.get());
+        form->Show();
+        tree.HandleNeeded();
+        tree.SetRootNodeCount(40);
+        if (!road.fromForm) tree.SetBiDiMode(cl::bdRightToLeft);
+        EXPECT_TRUE(tree.UseRightToLeftReading());
+        const LONG_PTR exStyle = ::GetWindowLongPtrW(tree.Handle(), GWL_EXSTYLE);
+        EXPECT_NE(exStyle & WS_EX_LEFTSCROLLBAR, 0);
+        EXPECT_NE(exStyle & WS_EX_RTLREADING, 0);
+        // The vertical bar stands on the left, where the client area starts
+        // after it.
+        RECT window{};
+        ::GetWindowRect(tree.Handle(), &window);
+        POINT clientOrigin{0, 0};
+        ::ClientToScreen(tree.Handle(), &clientOrigin);
+        EXPECT_EQ(clientOrigin.x - window.left, ::GetSystemMetrics(SM_CXEDGE) + ::GetSystemMetrics(SM_CXVSCROLL));
+        wintest::WaitUntilStill(form->Handle());
+        testing_support::ScreenCapture::FromWindow(form->Handle())
+            .SavePng(testing_support::ScreenshotPath(road.fromForm ? "treeview/rtl-from-form.png"
+                                                                   : "treeview/rtl-set-live.png"));
+        if (!road.fromForm) {
+            tree.SetBiDiMode(cl::bdLeftToRight);
+            EXPECT_EQ(::GetWindowLongPtrW(tree.Handle(), GWL_EXSTYLE) & (WS_EX_LEFTSCROLLBAR | WS_EX_RTLREADING), 0);
+        }
+        tree.SetParent(nullptr);
+    }
 }
 
 } // namespace

@@ -50,6 +50,8 @@ public:
 
     // --- painting
     virtual void Invalidate() { ++invalidations_; }
+    // Paints what is invalid at once: nothing to paint without a window.
+    void Update() {}
     void InvalidateClientRect(const cl::TRect& rect, bool erase);
     void RedrawNow(const cl::TRect& rect) { InvalidateClientRect(rect, true); }
     void RedrawTreeFrame() {}
@@ -75,7 +77,7 @@ public:
 
     // --- themes: none without a window system
     bool ThemesActive() const noexcept { return false; }
-    void UseExplorerTheme() {}
+    void UseExplorerTheme(bool = true) {}
     void SetTabStop(bool) {}
 
     // --- timers

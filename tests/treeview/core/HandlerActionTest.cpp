@@ -1,0 +1,365 @@
+// What a library caller's handler may do to the tree from inside its events:
+// one row per event and the thing its handler does. Whatever the handler
+// does, the tree must be whole afterwards: links and totals, VisibleCount,
+// the selection against a recount, no update state left without an update,
+// and no freed node read or kept in the selection. Run under the sanitizers,
+// a freed node read stops the test where it happens; a freed node kept in
+// the selection shows as an entry no node of the tree mirrors.
+#include "tests/treeview/core/TreeInvariants.h"
+
+#include "classlib/core/Exception.h"
+#include "classlib/io/MemoryStream.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace tv;
+
+namespace handler_actions {
+
+// "A(ab)B(c(d))CZ", every node initialised, A open, B closed, several rows
+// may be selected.
+struct Scene {
+    Scene() {
+        tree.SetNodeDataSize(sizeof(void*));
+        BuildOutline(tree, "A(ab)B(c(d))CZ");
+        tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+        tree.ValidateNode(nullptr, true);
+        tree.FullExpand();
+        tree.FullCollapse(Named('B'));
+    }
+    ~Scene() { tree.ForgetHandlers(); }
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    PVNode Named(char name) const {
+        for (PVNode node = tree.GetFirstNoInit(); node != nullptr; node = tree.GetNextNoInit(node))
+            if (NameOf(tree, node) == name) return node;
+        return nullptr;
+    }
+
+    // Runs the handler's action the first time only; a refusal of the tree is
+    // one of the answers a handler may get.
+    void Once(const std::function<void()>& action) {
+        if (acted) return;
+        acted = true;
+        try {
+            action();
+        } catch (const cl::Exception&) {
+            ++refusals;
+        }
+    }
+
+    ProbeTree tree;
+    bool acted = false;
+    int refusals = 0;
+};
+
+// The stream of the scene's tree with one byte of the caller's data for each
+// node, so that reading it back fires OnLoadNode for each.
+std::string SavedWithUserBytes(Scene& scene) {
+    scene.tree.OnSaveNode = [](TBaseVTree&, PVNode, cl::Stream& stream) { stream.WriteUInt8(7); };
+    cl::MemoryStream stream;
+    scene.tree.SaveToStream(stream);
+    scene.tree.OnSaveNode = nullptr;
+    return stream.Bytes();
+}
+
+void LoadWithHandler(Scene& scene, const std::function<void(Scene&, PVNode)>& action) {
+    const std::string bytes = SavedWithUserBytes(scene);
+    scene.tree.OnLoadNode = [&scene, action](TBaseVTree&, PVNode node, cl::Stream& stream) {
+        stream.ReadUInt8();
+        if (node != nullptr) scene.Once([&] { action(scene, node); });
+    };
+    cl::MemoryStream stream(bytes);
+    scene.tree.LoadFromStream(stream);
+}
+
+// Saves the scene's tree while a handler acts and reads the stream back into
+// a tree of its own: what was written must read back.
+void ExpectSavedStreamReadsBack(Scene& scene) {
+    cl::MemoryStream stream;
+    scene.tree.SaveToStream(stream);
+    ProbeTree copy;
+    copy.SetNodeDataSize(sizeof(void*));
+    stream.SetPosition(0);
+    EXPECT_NO_THROW(copy.LoadFromStream(stream));
+    EXPECT_TRUE(TreeInvariantsHold(copy));
+}
+
+struct Case {
+    const char* name;
+    std::function<void(Scene&)> run;
+};
+
+void OnEnteringState(Scene& s, TVTreeState state, const std::function<void()>& action) {
+    s.tree.OnStateChange = [&s, state, action](TBaseVTree&, TVTreeStates enter, TVTreeStates) {
+        if (enter.Contains(state)) s.Once(action);
+    };
+}
+
+void OnUpdateBegin(Scene& s, const std::function<void()>& action) {
+    s.tree.OnUpdating = [&s, action](TBaseVTree&, TVTUpdateState state) {
+        if (state == usBegin) s.Once(action);
+    };
+}
+
+void OnChangeOnce(Scene& s, const std::function<void()>& action) {
+    s.tree.OnChange = [&s, action](TBaseVTree&, PVNode) { s.Once(action); };
+}
+
+void OnFreeOnce(Scene& s, const std::function<void(PVNode)>& action) {
+    s.tree.OnFreeNode = [&s, action](TBaseVTree&, PVNode node) { s.Once([&] { action(node); }); };
+}
+
+// The most ordinary OnChange handler there is: a tree that lost its last
+// selected row selects the focused one again.
+void KeepOneRowSelected(Scene& s) {
+    s.tree.OnChange = [](TBaseVTree& tree, PVNode) {
+        if (tree.SelectedCount() == 0 && tree.FocusedNode() != nullptr) tree.SetSelected(tree.FocusedNode(), true);
+    };
+}
+
+void FocusAndSelect(Scene& s, char name) {
+    s.tree.SetFocusedNode(s.Named(name));
+    s.tree.SetSelected(s.Named(name), true);
+}
+
+std::vector<Case> Cases() {
+    return {
+        // Events fired as a whole-subtree expansion or collapse begins.
+        {"FullExpand, OnStateChange deletes the node",
+         [](Scene& s) {
+             OnEnteringState(s, tsExpanding, [&s] { s.tree.DeleteNode(s.Named('B')); });
+             s.tree.FullExpand(s.Named('B'));
+         }},
+        {"FullExpand, OnUpdating clears",
+         [](Scene& s) {
+             OnUpdateBegin(s, [&s] { s.tree.Clear(); });
+             s.tree.FullExpand(s.Named('B'));
+         }},
+        {"FullCollapse, OnStateChange sets the data size",
+         [](Scene& s) {
+             OnEnteringState(s, tsCollapsing, [&s] { s.tree.SetNodeDataSize(16); });
+             s.tree.FullCollapse(s.Named('A'));
+         }},
+        {"FullCollapse, OnUpdating deletes the node",
+         [](Scene& s) {
+             OnUpdateBegin(s, [&s] { s.tree.DeleteNode(s.Named('A')); });
+             s.tree.FullCollapse(s.Named('A'));
+         }},
+        // OnChange fired at once by SetSelected.
+        {"SetSelected, OnChange deletes the node",
+         [](Scene& s) {
+             OnChangeOnce(s, [&s] { s.tree.DeleteNode(s.Named('a')); });
+             s.tree.SetSelected(s.Named('a'), true);
+         }},
+        {"SetSelected, OnChange deletes the parent",
+         [](Scene& s) {
+             OnChangeOnce(s, [&s] { s.tree.DeleteNode(s.Named('A')); });
+             s.tree.SetSelected(s.Named('a'), true);
+         }},
+        {"SetSelected, OnChange clears",
+         [](Scene& s) {
+             OnChangeOnce(s, [&s] { s.tree.Clear(); });
+             s.tree.SetSelected(s.Named('b'), true);
+         }},
+        {"SetSelected, OnChange resets the parent",
+         [](Scene& s) {
+             OnChangeOnce(s, [&s] { s.tree.ResetNode(s.Named('A')); });
+             s.tree.SetSelected(s.Named('a'), true);
+         }},
+        {"SetSelected, OnChange sets the data size",
+         [](Scene& s) {
+             OnChangeOnce(s, [&s] { s.tree.SetNodeDataSize(16); });
+             s.tree.SetSelected(s.Named('a'), true);
+         }},
+        {"SetSelected off, OnChange deletes the node",
+         [](Scene& s) {
+             s.tree.SetSelected(s.Named('a'), true);
+             OnChangeOnce(s, [&s] { s.tree.DeleteNode(s.Named('a')); });
+             s.tree.SetSelected(s.Named('a'), false);
+         }},
+        // A handler that puts the dying node back into the selection.
+        {"DeleteNode, OnChange keeps one row selected",
+         [](Scene& s) {
+             FocusAndSelect(s, 'a');
+             KeepOneRowSelected(s);
+             s.tree.DeleteNode(s.Named('a'));
+         }},
+        {"DeleteNode of the parent, OnChange keeps one row selected",
+         [](Scene& s) {
+             FocusAndSelect(s, 'a');
+             KeepOneRowSelected(s);
+             s.tree.DeleteNode(s.Named('A'));
+         }},
+        {"DeleteNode, OnFocusChanged selects the node",
+         [](Scene& s) {
+             PVNode a = s.Named('a');
+             s.tree.SetFocusedNode(a);
+             s.tree.OnFocusChanged = [&s, a](TBaseVTree&, PVNode, TColumnIndex) {
+                 s.Once([&] { s.tree.SetSelected(a, true); });
+             };
+             s.tree.DeleteNode(a);
+         }},
+        {"DeleteNode, OnFreeNode selects the node",
+         [](Scene& s) {
+             s.tree.OnFreeNode = [](TBaseVTree& tree, PVNode node) { tree.SetSelected(node, true); };
+             s.tree.DeleteNode(s.Named('A'));
+         }},
+        {"DeleteNode, OnFreeNode selects all",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode) { s.tree.SelectAll(false); });
+             s.tree.DeleteNode(s.Named('A'));
+         }},
+        {"Clear, OnFreeNode selects all",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode) { s.tree.SelectAll(false); });
+             s.tree.Clear();
+         }},
+        // OnFreeNode changing what the visible count is made of.
+        {"DeleteNode, OnFreeNode collapses the parent",
+         [](Scene& s) {
+             s.tree.FullExpand();
+             OnFreeOnce(s, [&s](PVNode) { s.tree.ToggleNode(s.Named('B')); });
+             s.tree.DeleteNode(s.Named('c'));
+         }},
+        {"DeleteNode, OnFreeNode hides the parent",
+         [](Scene& s) {
+             s.tree.FullExpand();
+             OnFreeOnce(s, [&s](PVNode) { s.tree.SetVisible(s.Named('B'), false); });
+             s.tree.DeleteNode(s.Named('c'));
+         }},
+        {"Clear, OnFreeNode expands a node",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode) { s.tree.ToggleNode(s.Named('B')); });
+             s.tree.Clear();
+         }},
+        {"Clear, OnFreeNode hides a node",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode) { s.tree.SetVisible(s.Named('A'), false); });
+             s.tree.Clear();
+         }},
+        {"Clear, OnFreeNode expands all",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode) { s.tree.FullExpand(); });
+             s.tree.Clear();
+         }},
+        {"DeleteNode, OnFreeNode collapses all",
+         [](Scene& s) {
+             s.tree.FullExpand();
+             OnFreeOnce(s, [&s](PVNode) { s.tree.FullCollapse(); });
+             s.tree.DeleteNode(s.Named('c'));
+         }},
+        // OnFreeNode opening and closing an update.
+        {"DeleteNode, OnFreeNode begins and ends an update",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode) {
+                 s.tree.BeginUpdate();
+                 s.tree.EndUpdate();
+             });
+             s.tree.DeleteNode(s.Named('A'));
+         }},
+        {"DeleteNode, OnFreeNode sets the root count",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode) { s.tree.SetRootNodeCount(6); });
+             s.tree.DeleteNode(s.Named('A'));
+         }},
+        // OnLoadNode changing the tree while it is read.
+        {"LoadFromStream, OnLoadNode expands",
+         [](Scene& s) { LoadWithHandler(s, [](Scene& sc, PVNode node) { sc.tree.ToggleNode(node->Parent); }); }},
+        {"LoadFromStream, OnLoadNode hides",
+         [](Scene& s) { LoadWithHandler(s, [](Scene& sc, PVNode node) { sc.tree.SetVisible(node, false); }); }},
+        {"LoadFromStream, OnLoadNode adds children",
+         [](Scene& s) {
+             s.tree.FullExpand();
+             LoadWithHandler(s, [](Scene& sc, PVNode node) { sc.tree.SetChildCount(node, 3); });
+         }},
+        {"LoadFromStream, OnLoadNode adds a sibling",
+         [](Scene& s) {
+             s.tree.FullExpand();
+             LoadWithHandler(s, [](Scene& sc, PVNode node) { sc.tree.InsertNode(node, amInsertAfter); });
+         }},
+        {"LoadFromStream, OnLoadNode sets a row height",
+         [](Scene& s) {
+             s.tree.FullExpand();
+             LoadWithHandler(s, [](Scene& sc, PVNode node) { sc.tree.SetNodeHeight(node, 40); });
+         }},
+        {"LoadFromStream, OnLoadNode expands all",
+         [](Scene& s) { LoadWithHandler(s, [](Scene& sc, PVNode) { sc.tree.FullExpand(); }); }},
+        // A compare handler asking for a whole-subtree expansion.
+        {"Sort, OnCompareNodes expands all",
+         [](Scene& s) {
+             s.tree.OnCompareNodes = [&s](TBaseVTree&, PVNode n1, PVNode n2, TColumnIndex, int& result) {
+                 s.Once([&] { s.tree.FullExpand(); });
+                 result = NameOf(s.tree, n2) - NameOf(s.tree, n1);
+             };
+             s.tree.SortTree(NoColumn, sdAscending);
+         }},
+        {"Sort, OnCompareNodes collapses all",
+         [](Scene& s) {
+             s.tree.FullExpand();
+             s.tree.OnCompareNodes = [&s](TBaseVTree&, PVNode n1, PVNode n2, TColumnIndex, int& result) {
+                 s.Once([&] { s.tree.FullCollapse(); });
+                 result = NameOf(s.tree, n2) - NameOf(s.tree, n1);
+             };
+             s.tree.SortTree(NoColumn, sdAscending);
+         }},
+        // Saving while a handler changes what is saved.
+        {"SaveToStream, OnSaveNode adds a sibling",
+         [](Scene& s) {
+             s.tree.OnSaveNode = [&s](TBaseVTree&, PVNode node, cl::Stream&) {
+                 if (node != nullptr && NameOf(s.tree, node) == 'a') s.Once([&] { s.tree.AddChild(node->Parent); });
+             };
+             ExpectSavedStreamReadsBack(s);
+         }},
+        {"SaveToStream, OnSaveNode adds a top-level node",
+         [](Scene& s) {
+             s.tree.OnSaveNode = [&s](TBaseVTree&, PVNode, cl::Stream&) { s.Once([&] { s.tree.AddChild(nullptr); }); };
+             ExpectSavedStreamReadsBack(s);
+         }},
+        {"DeleteNode, OnFreeNode saves the tree",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode) { ExpectSavedStreamReadsBack(s); });
+             s.tree.DeleteNode(s.Named('B'));
+         }},
+        {"Clear, OnFreeNode saves the tree",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode) { ExpectSavedStreamReadsBack(s); });
+             s.tree.Clear();
+         }},
+    };
+}
+
+class HandlerActionTest : public testing::TestWithParam<Case> {};
+
+TEST_P(HandlerActionTest, TheTreeStaysWholeWhateverTheHandlerDoes) {
+    Scene scene;
+    GetParam().run(scene);
+    scene.tree.ForgetHandlers();
+    EXPECT_EQ(scene.tree.UpdateCount(), 0u);
+    EXPECT_FALSE(scene.tree.TreeStates().Contains(tsUpdating)) << "an update state without an update";
+    const testing::AssertionResult whole = TreeInvariantsHold(scene.tree);
+    ASSERT_TRUE(whole);
+    // A freed node kept in the selection would be read here.
+    scene.tree.ClearSelection();
+    scene.tree.SelectAll(false);
+    EXPECT_TRUE(TreeInvariantsHold(scene.tree));
+    scene.tree.Clear();
+    EXPECT_EQ(scene.tree.VisibleCount(), 0u);
+    EXPECT_EQ(scene.tree.SelectedCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EventsAndActions, HandlerActionTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             std::string name;
+                             for (char c : std::string(info.param.name))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
+
+} // namespace handler_actions
