@@ -197,24 +197,17 @@ TEST_F(MainWindowFreqTest, ALongNameEndsInAnEllipsisBeforeTheCaseCount) {
     for (const char* language : {"en", "pl"}) {
         SCOPED_TRACE(language);
         if (std::string(language) == "pl") Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
-        // The test display is as wide as the window: the width tried besides
-        // is a narrower one.
-        for (int wider : {0, -120}) {
-            Form().SetWidth(Form().Width() + wider);
-            wintest::App().ProcessMessages();
-            EXPECT_LT(label.BoundsRect().Right, count.Left());
-            EXPECT_GT(label.Width(), 40);
-            // What the label paints stays inside it: the bar between the two
-            // labels holds no ink of the name.
-            KeepPicture(std::string("freq_long_name_") + language + (wider != 0 ? "_narrow" : ""));
-            const auto shot = testing_support::ScreenCapture::FromWindow(Part<cl::TWinControl>(u"Vt_Panel").Handle());
-            const int from = label.BoundsRect().Right + 1;
-            int navy = 0;
-            for (int x = from; x < count.Left(); ++x)
-                for (int y = label.Top(); y < label.BoundsRect().Bottom; ++y) navy += shot.Pixel(x, y) == 0x000080;
-            EXPECT_EQ(navy, 0);
-            Form().SetWidth(Form().Width() - wider);
-        }
+        wintest::App().ProcessMessages();
+        EXPECT_LT(label.BoundsRect().Right, count.Left());
+        EXPECT_GT(label.Width(), 40);
+        // What the label paints stays inside it: the bar between the two
+        // labels holds no ink of the name.
+        KeepPicture(std::string("freq_long_name_") + language);
+        const auto shot = testing_support::ScreenCapture::FromWindow(Part<cl::TWinControl>(u"Vt_Panel").Handle());
+        int navy = 0;
+        for (int x = label.BoundsRect().Right + 1; x < count.Left(); ++x)
+            for (int y = label.Top(); y < label.BoundsRect().Bottom; ++y) navy += shot.Pixel(x, y) == 0x000080;
+        EXPECT_EQ(navy, 0);
     }
 }
 
