@@ -27,14 +27,15 @@ group_scale 5 7 3 polish_reopen_scale_dialog
 group_multi_coded 9 11 polish_reopen_multi_dialog
 # Rows now: 1 PŁEĆ's question, 2 PŁEĆ, 3, 4, 5 the scale, 6-8 its items,
 # 9 the multi-coded question, 10-12 its items, 13 WIEK.
-ids_are() {
-  local expected at id
-  for expected in "1 PŁEĆ" "5 OCENA" "9 KUPIŁ"; do
+ids_are() { # when, then "ROW ID" for each question
+  local when=$1 expected at id
+  shift
+  for expected in "$@"; do
     read -r at id <<<"$expected"
-    [ "$(question_id "$at")" = "$id" ] || fail "$1: the question on row $at is \"$(question_id "$at")\", not \"$id\""
+    [ "$(question_id "$at")" = "$id" ] || fail "$when: the question on row $at is \"$(question_id "$at")\", not \"$id\""
   done
 }
-ids_are "grouped"
+ids_are "grouped" "1 PŁEĆ" "5 OCENA" "9 KUPIŁ"
 var_before=$(copied_by_click 20 629)
 job_before=$(copied_by_click 20 695)
 for name in "*PŁEĆ " "OCENA_JAKOŚĆ" "KUPIŁ_MASŁO"; do
@@ -53,7 +54,9 @@ await_progress
 # Nothing was left out on the way: no box names a question the project
 # could not bind.
 window_shows '^(Warning|Error|Information)$' && fail "the reopened project told of a loss"
-ids_are "reopened"
+# Reopened, the questions' rows are closed: 1 PŁEĆ's question, 2 DOCHÓD,
+# 3 WOJEWÓDZTWO, 4 the scale, 5 the multi-coded question, 6 WIEK.
+ids_are "reopened" "1 PŁEĆ" "4 OCENA" "5 KUPIŁ"
 var_after=$(copied_by_click 20 629)
 [ "$var_after" = "$var_before" ] || fail "the reopened VAR text differs: $(diff <(echo "$var_before") <(echo "$var_after"))"
 job_after=$(copied_by_click 20 695)
@@ -61,7 +64,7 @@ job_after=$(copied_by_click 20 695)
 echo "the project reopens under an English system with its questions and Polish names whole"
 
 click 200 "$(row 2)"
-xdotool key space # PŁEĆ's frequencies: the caption names it
+xdotool key space # DOCHÓD's frequencies: the caption names it
 await_still "$window"
 picture polish_reopened_en
 click 979 73 # Polish
