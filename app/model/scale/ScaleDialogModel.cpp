@@ -78,7 +78,9 @@ cl::ustring ScaleDialogModel::UpdatePreview() const {
     BuildPreviewList(&TZyrQScale::StaticKind(), FGroup, 0);
     TZyrQList& preview = PreviewQList();
     for (int i = 0; i < preview.Count(); ++i) static_cast<TZyrQScale*>(preview.QAt(i))->SetSettings(Settings());
-    return preview.GetVARText(false);
+    // Settings Accept refuses are told above the text they would give.
+    const cl::ustring refusal = Refusal();
+    return refusal.empty() ? preview.GetVARText(false) : refusal + u"\r\n\r\n" + preview.GetVARText(false);
 }
 
 } // namespace zyr

@@ -35,9 +35,10 @@ public:
     // Top and bottom change places.
     void Switch();
     // Rebuilds PreviewQList over SelectedVarList with these settings and
-    // returns its VAR text without the header. A range of more points than a
-    // scale may have is not built (it would be as long as the range): the
-    // text then says why the points are refused.
+    // returns its VAR text without the header, below the reason when Accept
+    // refuses the settings. A range of more points than a scale may have, or
+    // beyond what the variables hold, is not built (it would be as long as
+    // the range): the text is then the reason alone.
     cl::ustring UpdatePreview() const;
 
     bool FGroup = false;

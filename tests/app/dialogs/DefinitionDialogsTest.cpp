@@ -214,6 +214,11 @@ TEST_F(DefinitionDialogsTest, ScaleDialogBoundsThePointsByTheWidthAndRefusesTooL
         EXPECT_EQ(PreviewText(*dialog), polish
                                             ? u"Skala może mieć najwyżej 1000 punktów; od 0 do 9999 jest ich 10000."
                                             : u"A scale may have at most 1000 points; from 0 to 9999 there are 10000.");
+        dialog->Show();
+        ::RedrawWindow(dialog->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        wintest::App().ProcessMessages();
+        testing_support::ScreenCapture::FromWindow(dialog->Handle())
+            .SavePng(testing_support::ScreenshotPath("app", polish ? "scale_refused_pl.png" : "scale_refused_en.png"));
         lower.SetValue(9000);
         EXPECT_TRUE(IsOn(*dialog, u"QDefAccept_Button"));
         EXPECT_EQ(qs::PreviewQList().Count(), 2);

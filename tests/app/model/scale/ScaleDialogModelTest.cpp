@@ -124,6 +124,11 @@ TEST(ScaleDialogModel, PreviewOfARangeTooLongForAScaleTellsWhyWithoutBuildingIt)
     model.FUpper = 999;
     EXPECT_NE(model.UpdatePreview().find(u"999: "), cl::ustring::npos);
     EXPECT_EQ(PreviewQList().Count(), 1);
+    // Refused for a reason that costs nothing to build: the reason, then the text.
+    model.FLower = 999;
+    xw::CurrentLang = xw::ls_EN;
+    EXPECT_TRUE(model.UpdatePreview().starts_with(u"The top and the bottom point must differ.\r\n\r\n*V1 "));
+    EXPECT_EQ(PreviewQList().Count(), 1);
 }
 
 TEST(ScaleDialogModel, SwitchSwapsThePoints) {
