@@ -82,25 +82,27 @@ void WriteTextFile(const cl::ustring& fileName, const cl::ustring& text) {
 // header (written in the program's language), of the questions named, or both.
 cl::ustring LostPartsText(bool header, const cl::ustring& ids) {
     if (ids.empty())
-        return PickLang(u"której brak niektórych znaków nagłówka pliku; w ich miejscu plik ma \"?\".",
-                        u"which lacks some characters of its header; the file holds \"?\" in their place.");
+        return PickLang(u"której brak niektórych znaków nagłówka pliku; w ich miejscu plik miałby \"?\".",
+                        u"which lacks some characters of its header; the file would hold \"?\" in their place.");
     const cl::ustring parts = header ? PickLang(u"nagłówka pliku i tych pytań", u"its header and of these questions")
                                      : PickLang(u"tych pytań", u"these questions");
-    return PickLang(u"której brak niektórych znaków " + parts + u"; w ich miejscu plik ma \"?\":\r\n\r\n" + ids,
-                    u"which lacks some characters of " + parts + u"; the file holds \"?\" in their place:\r\n\r\n" +
-                        ids);
+    return PickLang(u"której brak niektórych znaków " + parts + u"; w ich miejscu plik miałby \"?\":\r\n\r\n" + ids,
+                    u"which lacks some characters of " + parts +
+                        u"; the file would hold \"?\" in their place:\r\n\r\n" + ids);
 }
 
-// Once per file written: which parts the file holds with "?" for letters the
-// system code page lacks, every line written checked, the header's too.
-void TellLostCharacters(const cl::ustring& fileName, const cl::ustring& header, const cl::ustring& ids) {
+// Once per file, before anything is written: which parts the file would hold
+// with "?" for letters the system code page lacks, every line checked, the
+// header's too; the user may stop there and keep the file as it was.
+bool LostCharactersAgreed(const cl::ustring& fileName, const cl::ustring& header, const cl::ustring& ids) {
     const bool headerLoses = LosesCharacters(header);
-    if (ids.empty() && !headerLoses) return;
+    if (ids.empty() && !headerLoses) return true;
     const cl::ustring path = ToProgramRelativePath(fileName);
-    xw::SkinMessageBox(PickLang(u"Plik:\r\n\r\n" + path + u"\r\n\r\nzapisano w stronie kodowej systemu, ",
-                                u"The file:\r\n\r\n" + path + u"\r\n\r\nis written in the system code page, ") +
-                           LostPartsText(headerLoses, ids),
-                       xw::mtWarning, {xw::mbOK});
+    return xw::SkinMessageBox(
+               PickLang(u"Plik:\r\n\r\n" + path + u"\r\n\r\nzostałby zapisany w stronie kodowej systemu, ",
+                        u"The file:\r\n\r\n" + path + u"\r\n\r\nwould be written in the system code page, ") +
+                   LostPartsText(headerLoses, ids) + PickLang(u"\r\n\r\nMimo to zapisać?", u"\r\n\r\nWrite it anyway?"),
+               xw::mtConfirmation, {xw::mbYes, xw::mbNo}, xw::mbNo) == xw::mrYes;
 }
 
 } // namespace
@@ -286,16 +288,20 @@ void TZyrProject::DoCopyJOB(bool AAddHeader) {
     CurrentClipboard().PutText(FQList->GetJOBText(AAddHeader));
 }
 
-void TZyrProject::WriteVARFile(bool AAddHeader) {
+bool TZyrProject::WriteVARFile(bool AAddHeader) {
+    if (!LostCharactersAgreed(FVARFileName, AAddHeader ? FQList->VARHeaderText() : cl::ustring(),
+                              QuestionsLosingCharacters(*FQList, true)))
+        return false;
     WriteTextFile(FVARFileName, FQList->GetVARText(AAddHeader));
-    TellLostCharacters(FVARFileName, AAddHeader ? FQList->VARHeaderText() : cl::ustring(),
-                       QuestionsLosingCharacters(*FQList, true));
+    return true;
 }
 
-void TZyrProject::WriteJOBFile(bool AAddHeader) {
+bool TZyrProject::WriteJOBFile(bool AAddHeader) {
+    if (!LostCharactersAgreed(FJOBFileName, AAddHeader ? TZyrQList::JOBHeaderText() : cl::ustring(),
+                              QuestionsLosingCharacters(*FQList, false)))
+        return false;
     WriteTextFile(FJOBFileName, FQList->GetJOBText(AAddHeader));
-    TellLostCharacters(FJOBFileName, AAddHeader ? TZyrQList::JOBHeaderText() : cl::ustring(),
-                       QuestionsLosingCharacters(*FQList, false));
+    return true;
 }
 
 } // namespace qs

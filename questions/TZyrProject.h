@@ -31,8 +31,11 @@ public:
     void DoSaveJOB(bool AAddHeader);
     void DoCopyVAR(bool AAddHeader);
     void DoCopyJOB(bool AAddHeader);
-    void WriteVARFile(bool AAddHeader);
-    void WriteJOBFile(bool AAddHeader);
+    // Write the file under its name; where the system code page lacks letters
+    // of the text the user is asked first, and false is a refusal (nothing
+    // written).
+    bool WriteVARFile(bool AAddHeader);
+    bool WriteJOBFile(bool AAddHeader);
 
     TZyrQList* QList() const { return FQList.get(); }
 

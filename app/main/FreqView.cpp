@@ -158,6 +158,8 @@ void FreqView::ShowCounted(const xw::TXWSPSSVar& var) {
     FillTable(var);
     FillChart();
     varLabel_.SetCaption(var.ID());
+    varLabel_.SetHint(var.ID());
+    shown_ = &var;
     if (!chart_.Visible()) chart_.SetVisible(true);
 }
 
@@ -190,18 +192,23 @@ void FreqView::FillChart() {
 }
 
 void FreqView::Recount() {
-    const cl::ustring id = varLabel_.Caption();
-    if (id.empty()) return;
+    if (shown_ == nullptr) return;
     const xw::TXWSPSS* spss = project_().SPSS();
     if (spss == nullptr || spss->VarList() == nullptr) return;
-    if (xw::TXWSPSSVar* var = spss->VarList()->VarByID(id)) ShowFreq(*var);
+    // The variable itself, not its name: a data file may repeat a name, and
+    // the first of that name is not the one on display. It counts only while
+    // the data file still holds it.
+    const int index = spss->VarList()->IndexOf(shown_);
+    if (index >= 0) ShowFreq(*spss->VarList()->VarAt(index));
 }
 
 void FreqView::Clear() {
     table_.Clear();
     chart_.Series1().Clear();
     model_.Clear();
+    shown_ = nullptr;
     varLabel_.SetCaption(cl::ustring());
+    varLabel_.SetHint(cl::ustring());
     chart_.SetVisible(false);
 }
 

@@ -71,6 +71,9 @@ private:
     ProjectAccess project_;
     CaseSensitivity caseSens_;
     FreqChartModel model_;
+    // The variable on display, not owned; held so that a recount finds it
+    // again whatever its name; nullptr when none is shown.
+    const xw::TXWSPSSVar* shown_ = nullptr;
 };
 
 } // namespace zyr

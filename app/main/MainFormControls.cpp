@@ -1,5 +1,6 @@
 #include "app/main/MainFormControls.h"
 
+#include "app/main/ElidedLabel.h"
 #include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TFont.h"
@@ -124,6 +125,10 @@ T& MakeAnyLabel(const Place& place, const LabelArgs& args) {
 
 cl::TLabel& MakeLabel(const Place& place, const LabelArgs& args) {
     return MakeAnyLabel<cl::TLabel>(place, args);
+}
+
+ElidedLabel& MakeElidedLabel(const Place& place, const LabelArgs& args) {
+    return MakeAnyLabel<ElidedLabel>(place, args);
 }
 
 nx::TNxLabel& MakeColumnLabel(const Place& place, const LabelArgs& args) {

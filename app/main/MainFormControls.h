@@ -35,6 +35,8 @@ class TbsSkinSpeedButton;
 
 namespace zyr {
 
+class ElidedLabel;
+
 struct Box {
     int left = 0;
     int top = 0;
@@ -139,6 +141,8 @@ nx::TNxPanel& MakeGradientPanel(const Place& place, const GradientPanelArgs& arg
 skincontrols::TbsSkinSpeedButton& MakeToolButton(const Place& place, const ToolButtonArgs& args);
 nx::TNxButton& MakeColumnButton(const Place& place, const ColumnButtonArgs& args);
 cl::TLabel& MakeLabel(const Place& place, const LabelArgs& args);
+// A label whose text ends in an ellipsis where it is too long for it.
+ElidedLabel& MakeElidedLabel(const Place& place, const LabelArgs& args);
 nx::TNxLabel& MakeColumnLabel(const Place& place, const LabelArgs& args);
 skincontrols::TbsSkinBevel& MakeBevel(const Place& place, const BevelArgs& args);
 skincontrols::TbsSkinCheckRadioBox& MakeCheck(const Place& place, const CheckArgs& args);

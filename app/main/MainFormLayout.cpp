@@ -1,6 +1,7 @@
 #include "app/main/MainFormLayout.h"
 
 #include "app/main/DefinitionDialogs.h"
+#include "app/main/ElidedLabel.h"
 #include "app/main/MainFormControls.h"
 #include "app/main/MainSkins.h"
 #include "app/main/ProjectCommands.h"
@@ -638,11 +639,22 @@ void MainFormLayout::BuildFreqSide(TZyrApp_Form& form, MainFormParts& parts) {
                            .caption = u"F",
                            .onClick = [&form] { form.ShowFocusedFreq(); }});
     MakeLabel(inBar, {.name = u"GetFreq_Label", .box = {28, 6, 60, 14}});
-    parts.freqVar =
-        &MakeLabel(inBar, {.name = u"GetFreqVar_Label", .box = {90, 6, 100, 14}, .color = cl::clNavy, .bold = true});
     // On the line of the two labels before it, kept at the right edge.
-    parts.caseCount = &MakeLabel(
-        inBar, {.name = u"N_Label", .box = {width - 80, 6, 80, 14}, .bold = true, .anchors = {cl::akTop, cl::akRight}});
+    constexpr int countWidth = 80;
+    parts.caseCount = &MakeLabel(inBar, {.name = u"N_Label",
+                                         .box = {width - countWidth, 6, countWidth, 14},
+                                         .bold = true,
+                                         .anchors = {cl::akTop, cl::akRight}});
+    // The name takes the room up to the count, however wide the side is; a
+    // longer one ends in an ellipsis there and is whole in the hint.
+    constexpr int nameLeft = 90;
+    constexpr int nameGap = 6;
+    parts.freqVar = &MakeElidedLabel(inBar, {.name = u"GetFreqVar_Label",
+                                             .box = {nameLeft, 6, width - countWidth - nameGap - nameLeft, 14},
+                                             .color = cl::clNavy,
+                                             .bold = true,
+                                             .anchors = {cl::akLeft, cl::akTop, cl::akRight}});
+    parts.freqVar->SetShowHint(true);
 
     // The chart folds to its caption with the panel's roll button.
     auto* chartPanel = new skincontrols::TbsSkinExPanel(&form);

@@ -8,7 +8,9 @@
 #include "questions/kinds/QuestionKinds.h"
 #include "treeview/text/TVStringTree.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
 
 namespace zyr {
 
@@ -68,13 +70,18 @@ void QuestionGrouping::AddQuestions(const qs::TZyrQ& templateQ, bool grouped, in
 
 void QuestionGrouping::UngroupSelected() {
     TVStringTree& tree = tree_.Tree();
+    std::vector<qs::TZyrQ*> ungrouped;
     tree.BeginUpdate();
     cl::ScopeGuard update([&] {
         tree.EndUpdate();
+        RemoveQuestions(ungrouped);
         Finish();
     });
     for (PVNode node : tree_.SelectedNodes())
-        if (tree_.QuestionOf(node) != nullptr) UngroupNode(node);
+        if (qs::TZyrQ* question = tree_.QuestionOf(node)) {
+            UngroupNode(node);
+            ungrouped.push_back(question);
+        }
 }
 
 namespace {
@@ -91,18 +98,22 @@ int RowPosition(const VariableTree& tree, PVNode node) {
 
 void QuestionGrouping::UngroupNode(PVNode questionNode) {
     TVStringTree& tree = tree_.Tree();
-    std::map<int, PVNode> byId;
+    std::vector<PVNode> byId;
+    std::vector<PositionedNode> children;
+    int highest = 0;
+    for (PVNode child = questionNode->FirstChild; child != nullptr; child = child->NextSibling) {
+        children.push_back({static_cast<int>(byId.size()), RowPosition(tree_, child)});
+        highest = std::max(highest, children.back().pos);
+        byId.push_back(child);
+    }
+    // Only the rows up to the first one behind all the children can take
+    // them: reading the whole rest of the level for every question made
+    // ungrouping thousands of questions at once take as long as their square.
     std::vector<PositionedNode> following;
     for (PVNode node = questionNode->NextSibling; node != nullptr; node = node->NextSibling) {
-        const int id = static_cast<int>(byId.size());
-        byId[id] = node;
-        following.push_back({id, RowPosition(tree_, node)});
-    }
-    std::vector<PositionedNode> children;
-    for (PVNode child = questionNode->FirstChild; child != nullptr; child = child->NextSibling) {
-        const int id = static_cast<int>(byId.size());
-        byId[id] = child;
-        children.push_back({id, RowPosition(tree_, child)});
+        following.push_back({static_cast<int>(byId.size()), RowPosition(tree_, node)});
+        byId.push_back(node);
+        if (following.back().pos > highest) break;
     }
     for (const UngroupMove& move : UngroupingPlan::Moves(following, children)) {
         if (move.beforeId == UngroupMove::kAtEnd)
@@ -110,10 +121,17 @@ void QuestionGrouping::UngroupNode(PVNode questionNode) {
         else
             tree.MoveTo(byId[move.childId], byId[move.beforeId], amInsertBefore, false);
     }
-    qs::TZyrQ* question = tree_.QuestionOf(questionNode);
     tree.DeleteNode(questionNode);
+}
+
+// The questions go from the list in one walk from its end, so that each
+// removal moves only the entries behind it that stay.
+void QuestionGrouping::RemoveQuestions(const std::vector<qs::TZyrQ*>& questions) {
+    if (questions.empty()) return;
+    const std::unordered_set<const qs::TZyrQ*> going(questions.begin(), questions.end());
     qs::TZyrQList& list = *project_().QList();
-    list.Delete(list.IndexOf(question));
+    for (int index = list.Count() - 1; index >= 0; --index)
+        if (going.contains(list.QAt(index))) list.Delete(index);
 }
 
 void QuestionGrouping::Finish() {

@@ -10,6 +10,7 @@
 #include "treeview/core/VTreeTypes.h"
 
 #include <functional>
+#include <vector>
 
 namespace qs {
 class TZyrProject;
@@ -46,7 +47,10 @@ public:
     void UngroupSelected();
 
 private:
+    // The question's variables back at the root level and its row gone; the
+    // question itself stays in the list until RemoveQuestions.
     void UngroupNode(tv::PVNode questionNode);
+    void RemoveQuestions(const std::vector<qs::TZyrQ*>& questions);
     void Finish();
 
     VariableTree& tree_;

@@ -49,9 +49,17 @@ TZyrQScale_Form::TZyrQScale_Form(cl::TComponent* owner) : ToolDialog(owner, u"Zy
             {u"QScaleHardToSay_CheckBox", u"dodatkowe pole, jak...@@!C #(VAR,1-7): trudno powiedzieć",
              u"additional field, like...@@!C #(var,1-7): hard to say"},
         });
-    // The first variable's labels give the range; each change rebuilds the preview.
+    // The first variable's labels give the range; each change rebuilds the
+    // preview. The points go no higher than the variables hold, so that a
+    // long number typed is cut there rather than built into the preview;
+    // below 0 they may go, for Accept to refuse them.
     ScaleDialogModel defaults;
     defaults.SetDefaults(qs::SelectedVarList());
+    model_.FHighestPoint = defaults.FHighestPoint;
+    for (TbsSkinSpinEdit* spin : {upper_, lower_}) {
+        spin->SetMaxValue(defaults.FHighestPoint);
+        spin->SetMinValue(-static_cast<double>(defaults.FHighestPoint));
+    }
     upper_->SetValue(defaults.FUpper);
     lower_->SetValue(defaults.FLower);
     UpdatePreview();

@@ -10,6 +10,7 @@
 #include "classlib/gui/extctrls/TSplitter.h"
 #include "classlib/gui/stdctrls/TMemo.h"
 #include "classlib/image/Color.h"
+#include "controls/buttons/TNxButton.h"
 #include "questions/TZyrProject.h"
 #include "questions/TZyrQList.h"
 #include "questions/kinds/TZyrQ.h"

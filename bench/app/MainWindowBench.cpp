@@ -15,6 +15,8 @@
 //    reading the data file and writing as many bytes as the copy has, in pieces
 //    of 1 MiB, through the same safe writer;
 //  - the tree rebuilt with 2,000 questions over 20,000 variables;
+//  - 20,000 single-choice questions, one per variable, grouped at once from
+//    the selected variables and ungrouped at once from the selected questions;
 //  - the program's open dialog on a folder of 5,000 data files, from the call
 //    to the window shown with its list and icons painted.
 //   wine app_main_window_bench.exe [DATA_FILE] [runs]
@@ -22,6 +24,7 @@
 // makes the 200,000-case file.
 #include "app/main/FreqView.h"
 #include "app/main/ProjectCommands.h"
+#include "app/main/QuestionGrouping.h"
 #include "app/main/SkinnedDialogHost.h"
 #include "app/main/VariableTree.h"
 #include "app/main/ZyrAppForm.h"
@@ -194,9 +197,9 @@ void RepaintNow(zyr::TZyrApp_Form& form) {
     ::RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-// 20,000 numeric variables of width 2 in the project's data file, and 2,000
-// multi-coded questions over every other run of 10 variables.
-void FillProject(qs::TZyrProject& project) {
+// 20,000 numeric variables of width 2 in the project's data file, and multi-coded
+// questions (2,000 unless told) over runs of 10 variables each.
+void FillProject(qs::TZyrProject& project, int questions = kQuestions) {
     xw::TXWSPSSVarList& vars = *project.SPSS()->VarList();
     for (int i = 0; i < kVariables; ++i) {
         auto* var = new xw::TXWSPSSVar();
@@ -205,12 +208,43 @@ void FillProject(qs::TZyrProject& project) {
         var->SetPos(1 + 2 * i);
         vars.Add(var);
     }
-    for (int q = 0; q < kQuestions; ++q) {
+    for (int q = 0; q < questions; ++q) {
         auto question = std::make_unique<qs::TZyrQMultiCode>();
         for (int v = 0; v < 10; ++v) question->AddVar(vars.VarAt(q * 10 + v));
         question->SetCommonID();
         project.QList()->Add(question.release());
     }
+}
+
+// 20,000 variables grouped as single-choice questions with every root row
+// selected, then ungrouped with every question row selected: the two commands
+// of the window, each from the click to the tree updated.
+void TimeGroupingAndUngroupingAtOnce(zyr::TZyrApp_Form& form, int runs) {
+    std::vector<double> grouping;
+    std::vector<double> ungrouping;
+    tv::TVStringTree& tree = form.Vars().Tree();
+    const auto elapsed = [](auto&& what) {
+        const auto start = std::chrono::steady_clock::now();
+        what();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int run = 0; run < runs; ++run) {
+        form.ClearVarsView();
+        form.ReplaceProject(qs::TZyrProject::New<qs::TZyrProject>());
+        FillProject(form.Project(), 0);
+        form.ShowVars();
+        tree.SelectAll(false);
+        grouping.push_back(elapsed([&] { form.Grouping().AddQFromClass(&qs::TZyrQSingle::StaticKind()); }));
+        tree.SelectAll(false);
+        ungrouping.push_back(elapsed([&] { form.Grouping().UngroupSelected(); }));
+        if (form.Project().QList()->Count() != 0 || tree.RootNodeCount() != kVariables)
+            std::printf("ungrouping left %d questions and %u root rows\n", form.Project().QList()->Count(),
+                        tree.RootNodeCount());
+    }
+    std::sort(grouping.begin(), grouping.end());
+    std::sort(ungrouping.begin(), ungrouping.end());
+    std::printf("%d single-choice questions grouped at once: %.1f ms; ungrouped at once: %.1f ms\n", kVariables,
+                grouping[grouping.size() / 2], ungrouping[ungrouping.size() / 2]);
 }
 
 // The row of the data file's first numeric variable; nullptr when it has none.
@@ -306,6 +340,7 @@ int main(int argc, char** argv) {
     std::printf("%d questions over %d variables, tree rebuilt: %.1f ms\n", kQuestions, kVariables,
                 times[times.size() / 2]);
     std::printf("root rows after the rebuild: %u\n", form.Vars().Tree().RootNodeCount());
+    TimeGroupingAndUngroupingAtOnce(form, runs);
     form.ClearVarsView();
     TimeOpenDialogOnALargeFolder(runs);
     cl::FreeComponent(&form);

@@ -653,6 +653,7 @@ TEST_F(ZyrProjectTest, TextFilesAreWrittenInTheSystemCodePage) {
     };
     for (const auto& c : cases) {
         cl::SetSystemCodePageForTests(c.codePage);
+        if (c.bytes.find('?') != std::string::npos) host_->QueueButton(mrYes);
         project_->WriteVARFile(false);
         EXPECT_EQ(FileBytes(project_->FVARFileName), c.bytes) << c.codePage;
     }
@@ -660,9 +661,10 @@ TEST_F(ZyrProjectTest, TextFilesAreWrittenInTheSystemCodePage) {
     project_->QList()->Clear();
 }
 
-// The file is written as always, and the user is told once which questions
-// hold letters the code page lacks; a character beyond one code unit is one "?".
-TEST_F(ZyrProjectTest, LostCharactersAreToldOncePerSave) {
+// Before the file is written the user is asked once, naming the questions
+// that hold letters the code page lacks; Yes writes it, with a "?" for each
+// (a character beyond one code unit is one "?"), No leaves the file as it was.
+TEST_F(ZyrProjectTest, LostCharactersAreAskedAboutOnceBeforeTheFileIsWritten) {
     VarSet vars;
     TZyrQList& list = *project_->QList();
     list.AddQ(MakeQ<TZyrQText>({vars.Add(u"P", 1, 1, u"Płeć")}), false);
@@ -677,22 +679,29 @@ TEST_F(ZyrProjectTest, LostCharactersAreToldOncePerSave) {
     } cases[] = {
         {1252, ls_EN,
          u"The file:\r\n\r\n" + ToProgramRelativePath(project_->FVARFileName) +
-             u"\r\n\r\nis written in the system code page, which lacks some characters of these questions; "
-             u"the file holds \"?\" in their place:\r\n\r\nP, S"},
+             u"\r\n\r\nwould be written in the system code page, which lacks some characters of these questions; "
+             u"the file would hold \"?\" in their place:\r\n\r\nP, S\r\n\r\nWrite it anyway?"},
         {1250, ls_PL,
          u"Plik:\r\n\r\n" + ToProgramRelativePath(project_->FVARFileName) +
-             u"\r\n\r\nzapisano w stronie kodowej systemu, której brak niektórych znaków tych pytań; w ich "
-             u"miejscu plik ma \"?\":\r\n\r\nS"},
+             u"\r\n\r\nzostałby zapisany w stronie kodowej systemu, której brak niektórych znaków tych pytań; "
+             u"w ich miejscu plik miałby \"?\":\r\n\r\nS\r\n\r\nMimo to zapisać?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.codePage);
         const LangGuard lang(c.lang);
         cl::SetSystemCodePageForTests(c.codePage);
         host_->Messages.clear();
-        project_->WriteVARFile(false);
+        std::filesystem::remove(folder_ + "/lost.var");
+        host_->QueueButton(mrNo);
+        EXPECT_FALSE(project_->WriteVARFile(false));
         ASSERT_EQ(host_->Messages.size(), 1u);
         EXPECT_EQ(host_->Messages[0].Text, c.varBox);
-        EXPECT_EQ(host_->Messages[0].Type, mtWarning);
+        EXPECT_EQ(host_->Messages[0].Type, mtConfirmation);
+        EXPECT_FALSE(std::filesystem::exists(folder_ + "/lost.var")) << "No writes nothing";
+        host_->Messages.clear();
+        host_->QueueButton(mrYes);
+        EXPECT_TRUE(project_->WriteVARFile(false));
+        ASSERT_EQ(host_->Messages.size(), 1u);
         EXPECT_NE(FileBytes(project_->FVARFileName).find("Smile ?\r\n"), std::string::npos);
         project_->WriteJOBFile(false);
         EXPECT_EQ(host_->Messages.size(), 1u) << "the job text holds no labels";
@@ -723,8 +732,8 @@ TEST_F(ZyrProjectTest, AHeaderThatLosesLettersIsToldLikeAQuestion) {
     } cases[] = {
         {1252, ls_PL,
          u"Plik:\r\n\r\n" + path +
-             u"\r\n\r\nzapisano w stronie kodowej systemu, której brak niektórych znaków nagłówka pliku; w ich "
-             u"miejscu plik ma \"?\"."},
+             u"\r\n\r\nzostałby zapisany w stronie kodowej systemu, której brak niektórych znaków nagłówka "
+             u"pliku; w ich miejscu plik miałby \"?\".\r\n\r\nMimo to zapisać?"},
         {1250, ls_PL, u""},
         {1252, ls_EN, u""},
     };
@@ -733,6 +742,7 @@ TEST_F(ZyrProjectTest, AHeaderThatLosesLettersIsToldLikeAQuestion) {
         const LangGuard lang(c.lang);
         cl::SetSystemCodePageForTests(c.codePage);
         host_->Messages.clear();
+        if (!c.box.empty()) host_->QueueButton(mrYes);
         project_->WriteJOBFile(true);
         if (c.box.empty()) {
             EXPECT_TRUE(host_->Messages.empty());
@@ -749,12 +759,14 @@ TEST_F(ZyrProjectTest, AHeaderThatLosesLettersIsToldLikeAQuestion) {
     const LangGuard lang(ls_PL);
     cl::SetSystemCodePageForTests(1252);
     host_->Messages.clear();
+    host_->QueueButton(mrYes);
     project_->WriteVARFile(true);
     ASSERT_EQ(host_->Messages.size(), 1u);
     EXPECT_EQ(host_->Messages[0].Text,
               u"Plik:\r\n\r\n" + ToProgramRelativePath(project_->FVARFileName) +
-                  u"\r\n\r\nzapisano w stronie kodowej systemu, której brak niektórych "
-                  u"znaków nagłówka pliku i tych pytań; w ich miejscu plik ma \"?\":\r\n\r\nS");
+                  u"\r\n\r\nzostałby zapisany w stronie kodowej systemu, której brak niektórych "
+                  u"znaków nagłówka pliku i tych pytań; w ich miejscu plik miałby \"?\":\r\n\r\nS\r\n\r\nMimo to "
+                  u"zapisać?");
     EXPECT_NE(FileBytes(project_->FVARFileName).find("nie usuwa?, nie zmienia?"), std::string::npos);
     cl::SetSystemCodePageForTests(0);
     list.Clear();
@@ -885,8 +897,8 @@ TEST_F(ZyrProjectTest, StringVariablesAreCodedByTheirTextValues) {
 }
 
 // A UTF-8 file's name that the system code page cannot spell is written as
-// "?" in the VAR file, and the user is told which question holds it.
-TEST_F(ZyrProjectTest, ANameTheCodePageCannotSpellIsToldWhenTheVarFileIsWritten) {
+// "?" in the VAR file once the user, told which question holds it, agrees.
+TEST_F(ZyrProjectTest, ANameTheCodePageCannotSpellIsToldBeforeTheVarFileIsWritten) {
     cl::SetSystemCodePageForTests(1250);
     const std::string athens = "\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1"; // "Αθήνα"
     SavBuilder file;
@@ -901,13 +913,14 @@ TEST_F(ZyrProjectTest, ANameTheCodePageCannotSpellIsToldWhenTheVarFileIsWritten)
     project_->FVARFileName = U(folder_ + "/greek.var");
     const LangGuard lang(ls_EN);
     host_->Messages.clear();
+    host_->QueueButton(mrYes);
     project_->WriteVARFile(false);
     const std::string written = FileBytes(project_->FVARFileName);
     cl::SetSystemCodePageForTests(0);
     EXPECT_EQ(written, "*????? 1 : \r\n\r\n");
     ASSERT_EQ(host_->Messages.size(), 1u);
     EXPECT_EQ(id.size(), 5u);
-    EXPECT_NE(host_->Messages[0].Text.find(u"these questions; the file holds \"?\" in their place:\r\n\r\n" + id),
+    EXPECT_NE(host_->Messages[0].Text.find(u"these questions; the file would hold \"?\" in their place:\r\n\r\n" + id),
               cl::ustring::npos)
         << cl::Utf8Encode(host_->Messages[0].Text);
 }

@@ -1,7 +1,11 @@
 #include "app/model/scale/ScaleDialogModel.h"
 
+#include "app/model/mean/MeanDialogModel.h"
+#include "base/XWLang.h"
+#include "classlib/text/Format.h"
 #include "questions/kinds/QuestionKinds.h"
 
+#include <algorithm>
 #include <cmath>
 
 using qs::BuildPreviewList;
@@ -13,16 +17,50 @@ using xw::TXWSPSSVarList;
 
 namespace zyr {
 
-void ScaleDialogModel::SetDefaults(const TXWSPSSVarList& selected) {
-    if (selected.Count() == 0) return;
-    const TXWSPSSValList* labels = selected.VarAt(0)->ValList();
-    if (labels == nullptr || labels->Count() == 0) return;
-    FUpper = static_cast<int>(std::lround(labels->ValAt(labels->Count() - 1)->FValue));
-    FLower = static_cast<int>(std::lround(labels->ValAt(0)->FValue));
+int ScaleDialogModel::HighestPoint(const TXWSPSSVarList& selected) {
+    if (selected.Count() == 0) return INT32_MAX;
+    std::int64_t highest = 9;
+    for (int digit = 1; digit < MeanDialogModel::SmallestSize(selected) && highest < INT32_MAX; ++digit)
+        highest = highest * 10 + 9;
+    return static_cast<int>(std::min<std::int64_t>(highest, INT32_MAX));
 }
 
-bool ScaleDialogModel::CanAccept() const {
-    return FUpper >= 0 && FLower >= 0 && FUpper != FLower;
+namespace {
+
+// A label's value as a point: whole, and within 0 and the highest point.
+int LabelPoint(double value, int highest) {
+    return static_cast<int>(std::clamp<double>(std::round(value), 0, highest));
+}
+
+} // namespace
+
+void ScaleDialogModel::SetDefaults(const TXWSPSSVarList& selected) {
+    if (selected.Count() == 0) return;
+    FHighestPoint = HighestPoint(selected);
+    const TXWSPSSValList* labels = selected.VarAt(0)->ValList();
+    if (labels == nullptr || labels->Count() == 0) return;
+    FUpper = LabelPoint(labels->ValAt(labels->Count() - 1)->FValue, FHighestPoint);
+    FLower = LabelPoint(labels->ValAt(0)->FValue, FHighestPoint);
+}
+
+cl::ustring ScaleDialogModel::Refusal() const {
+    if (FUpper < 0 || FLower < 0)
+        return xw::PickLang(u"Punkty skali nie mogą być mniejsze od 0.", u"The points of a scale cannot be below 0.");
+    if (FUpper == FLower)
+        return xw::PickLang(u"Górny i dolny punkt muszą się różnić.", u"The top and the bottom point must differ.");
+    if (std::max(FUpper, FLower) > FHighestPoint)
+        return cl::Format(xw::PickLang(u"Zmienna mieści kody najwyżej do %d: punkty skali nie mogą być większe.",
+                                       u"The variable holds codes up to %d: the points of a scale cannot be higher."),
+                          {FHighestPoint});
+    const std::int64_t points = std::abs(static_cast<std::int64_t>(FUpper) - FLower) + 1;
+    if (points > kMostPoints)
+        return cl::Format(xw::PickLang(u"Skala może mieć najwyżej %d punktów; od %d do %d jest ich %d.",
+                                       u"A scale may have at most %d points; from %d to %d there are %d."),
+                          {kMostPoints, std::min(FUpper, FLower), std::max(FUpper, FLower), points});
+    if (FNBox > points)
+        return xw::PickLang(u"Top / bottom box nie może mieć więcej odpowiedzi niż skala.",
+                            u"A top / bottom box cannot hold more answers than the scale.");
+    return {};
 }
 
 void ScaleDialogModel::Switch() {
@@ -30,10 +68,19 @@ void ScaleDialogModel::Switch() {
 }
 
 cl::ustring ScaleDialogModel::UpdatePreview() const {
+    // Only a range the text can hold is worth the building: one of millions
+    // of points kept the dialog busy for minutes on every key typed.
+    if (std::max(FUpper, FLower) > FHighestPoint ||
+        std::abs(static_cast<std::int64_t>(FUpper) - FLower) + 1 > kMostPoints) {
+        PreviewQList().Clear();
+        return Refusal();
+    }
     BuildPreviewList(&TZyrQScale::StaticKind(), FGroup, 0);
     TZyrQList& preview = PreviewQList();
     for (int i = 0; i < preview.Count(); ++i) static_cast<TZyrQScale*>(preview.QAt(i))->SetSettings(Settings());
-    return preview.GetVARText(false);
+    // Settings Accept refuses are told above the text they would give.
+    const cl::ustring refusal = Refusal();
+    return refusal.empty() ? preview.GetVARText(false) : refusal + u"\r\n\r\n" + preview.GetVARText(false);
 }
 
 } // namespace zyr

@@ -73,6 +73,11 @@ void TbsSkinHintWindow::CreateParams(cl::TCreateParams& params) {
     THintWindow::CreateParams(params);
     params.Style &= ~static_cast<DWORD>(WS_BORDER);
     params.ClassStyle |= CS_DROPSHADOW;
+    // Layered and transparent, the mouse passes through the hint to the
+    // control under it: the hit test's answer alone is not passed on to
+    // another window everywhere, and the hint took the clicks meant for
+    // the button it covered.
+    params.ExStyle |= WS_EX_LAYERED | WS_EX_TRANSPARENT;
 }
 
 cl::TRect TbsSkinHintWindow::CalcHintRect(int, const cl::ustring& hint, void*) {
@@ -191,18 +196,12 @@ void TbsSkinHintWindow::SetShape(const skincore::TbsDataSkinHintWindow* element,
 
 void TbsSkinHintWindow::ApplyTranslucency(TbsSkinHint& governor) {
     fadeTimer_.reset();
-    const HWND window = Handle();
-    const LONG_PTR ex = GetWindowLongPtrW(window, GWL_EXSTYLE);
-    if (governor.AlphaBlend() != layered_) {
-        SetWindowLongPtrW(window, GWL_EXSTYLE, governor.AlphaBlend() ? ex | WS_EX_LAYERED : ex & ~WS_EX_LAYERED);
-        layered_ = governor.AlphaBlend();
-    }
-    if (!layered_) {
+    // Always layered (see CreateParams): without translucency fully opaque.
+    if (!governor.AlphaBlend())
         alpha_ = 255;
-        return;
-    }
-    alpha_ = governor.AlphaBlendAnimation() ? 0 : governor.AlphaBlendValue();
-    skincore::SetLayeredAlpha(window, alpha_);
+    else
+        alpha_ = governor.AlphaBlendAnimation() ? 0 : governor.AlphaBlendValue();
+    skincore::SetLayeredAlpha(Handle(), alpha_);
 }
 
 // One step of the fade on the timer, so the program keeps answering while

@@ -78,7 +78,6 @@ private:
     cl::ustring title_;
     cl::TCustomImageList* images_ = nullptr; // the governing hint's, not owned
     int imageIndex_ = 0;
-    bool layered_ = false;
     std::uint8_t alpha_ = 255;
     std::uint8_t fadeTarget_ = 255;
     std::unique_ptr<cl::TTimer> fadeTimer_;

@@ -37,6 +37,11 @@ void DrawComboText(cl::TCanvas& canvas, const ComboFace& face, const cl::TRect& 
     DrawListItemContent(canvas, content, r);
 }
 
+// No item chosen and nothing the owner draws: the field is empty.
+bool NothingShown(const ComboFace& face) {
+    return face.Text.empty() && !face.Content.DrawContent && face.Content.Images == nullptr;
+}
+
 void TakeElementFont(cl::TCanvas& canvas, const cl::ustring& name, cl::TFontStyles style, int height) {
     canvas.Font().SetName(name);
     canvas.Font().SetStyle(style);
@@ -132,8 +137,9 @@ void DrawDefaultCombo(skincore::TbsBitmap& target, const ComboFace& face, cl::TF
                         skincore::ArrowDirection::Down);
     if (face.Item.Width() <= 0 || !face.ItemArea) return;
     canvas.SetFont(font);
-    canvas.Brush().SetColor(face.Focused ? cl::clHighlight : defaultColor);
-    canvas.Font().SetColor(face.Focused ? cl::clHighlightText : font.Color());
+    const bool chosenFocused = face.Focused && !NothingShown(face);
+    canvas.Brush().SetColor(chosenFocused ? cl::clHighlight : defaultColor);
+    canvas.Font().SetColor(chosenFocused ? cl::clHighlightText : font.Color());
     canvas.FillRect(face.Item);
     const cl::TRect text = cl::Rect(face.Item.Left + 2, face.Item.Top, face.Item.Right - 2, face.Item.Bottom);
     DrawComboText(canvas, face, text);
@@ -160,8 +166,12 @@ void DrawSkinComboParts(skincore::TbsBitmap& target, const skincore::TbsDataSkin
     if (w <= 0 || !face.ItemArea) return;
     const bool hotItem =
         face.MouseIn && !element.ActiveItemRect.IsEmpty() && !element.ActiveSkinRect.IsEmpty() && !face.Focused;
+    // With nothing chosen the focused picture would be a bare bar of the
+    // selection colour: the plain field takes a focus frame instead.
+    const bool emptyFocus = face.Focused && NothingShown(face);
+    const bool focusLook = face.Focused && !emptyFocus;
     const cl::TRect itemPicture =
-        face.Focused ? element.FocusItemRect : (hotItem ? element.ActiveItemRect : element.SItemRect);
+        focusLook ? element.FocusItemRect : (hotItem ? element.ActiveItemRect : element.SItemRect);
     int h = element.SItemRect.Height();
     if (h == 0) h = element.FocusItemRect.Height();
     if (h == 0) h = face.Item.Height();
@@ -171,7 +181,7 @@ void DrawSkinComboParts(skincore::TbsBitmap& target, const skincore::TbsDataSkin
         target.Draw(item, cl::Rect(0, 0, w, h), cl::Bounds(face.Item.Left, face.Item.Top, w, h));
     } else {
         skincore::CreateHSkinImage(element.ItemLeftOffset, element.ItemRightOffset, item, pixels, itemPicture, w, h,
-                                   face.Focused ? element.FocusItemStretchEffect : element.ItemStretchEffect);
+                                   focusLook ? element.FocusItemStretchEffect : element.ItemStretchEffect);
     }
     const int widthBase = element.SItemRect.IsEmpty() ? element.Cut.ClRect.Width() : element.SItemRect.Width();
     cl::TRect text = element.ItemTextRect;
@@ -180,12 +190,13 @@ void DrawSkinComboParts(skincore::TbsBitmap& target, const skincore::TbsDataSkin
     canvas.SetFont(font);
     if (useSkinFont) TakeElementFont(canvas, element.FontName, element.FontStyle, element.FontHeight);
     cl::TColor color = element.FontColor;
-    if (face.Focused)
+    if (focusLook)
         color = element.FocusFontColor;
     else if (face.MouseIn && !element.ActiveSkinRect.IsEmpty())
         color = element.ActiveFontColor;
     canvas.Font().SetColor(face.Enabled ? color : face.DisabledColor);
     DrawComboText(canvas, face, text);
+    if (emptyFocus) skincore::DrawSkinFocusRect(canvas, cl::Rect(0, 0, w, h));
     item.Draw(target, face.Item.Left, face.Item.Top);
 }
 

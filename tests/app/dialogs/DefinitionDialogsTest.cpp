@@ -143,15 +143,18 @@ namespace {
 TEST_F(DefinitionDialogsTest, ScaleDialogTakesItsRangeFromTheFirstVariablesLabels) {
     const struct {
         const char* what;
+        int width;
         std::vector<double> labels;
         double upper;
         double lower;
-    } cases[] = {
-        {"labels 1 to 7", {1, 2, 3, 4, 5, 6, 7}, 7, 1}, {"no labels", {}, 5, 1}, {"labels 0 to 10", {0, 10}, 10, 0}};
+    } cases[] = {{"labels 1 to 7", 1, {1, 2, 3, 4, 5, 6, 7}, 7, 1},
+                 {"no labels", 1, {}, 5, 1},
+                 {"labels 0 to 10", 2, {0, 10}, 10, 0},
+                 {"a label past what the width holds", 1, {1, 10}, 9, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DialogTestVars vars;
-        vars.Add(1, 0, c.labels);
+        vars.Add(c.width, 0, c.labels);
         vars.Select();
         const auto dialog = Make<zyr::TZyrQScale_Form>();
         EXPECT_EQ(dialog->Part<TbsSkinSpinEdit>(u"QScaleUpper_Edit").Value(), c.upper);
@@ -185,7 +188,42 @@ TEST_F(DefinitionDialogsTest, ScaleDialogSwitchesGroupsAndRefusesAnEmptyRange) {
     lower.SetValue(-1);
     EXPECT_FALSE(IsOn(*dialog, u"QDefAccept_Button"));
     lower.SetValue(0);
+    EXPECT_FALSE(IsOn(*dialog, u"QDefAccept_Button")) << "a box of three answers in a scale of two";
+    dialog->Part<TbsSkinCheckRadioBox>(u"QScaleNoBox_RadioButton").SetChecked(true);
     EXPECT_TRUE(IsOn(*dialog, u"QDefAccept_Button"));
+}
+
+// A number typed past what the variables hold stops at their highest code;
+// a range of more points than a scale may have is refused by Accept, and the
+// preview says why in the current language instead of building the range.
+TEST_F(DefinitionDialogsTest, ScaleDialogBoundsThePointsByTheWidthAndRefusesTooLongARange) {
+    vars_.Add(4);
+    vars_.Add(6);
+    vars_.Select();
+    for (const bool polish : {false, true}) {
+        SCOPED_TRACE(polish);
+        Form().SetLangSet(polish ? xw::ls_PL : xw::ls_EN);
+        const auto dialog = Make<zyr::TZyrQScale_Form>();
+        auto& upper = dialog->Part<TbsSkinSpinEdit>(u"QScaleUpper_Edit");
+        auto& lower = dialog->Part<TbsSkinSpinEdit>(u"QScaleLower_Edit");
+        upper.SetValue(999999999);
+        EXPECT_EQ(upper.Value(), 9999);
+        lower.SetValue(0);
+        EXPECT_FALSE(IsOn(*dialog, u"QDefAccept_Button"));
+        EXPECT_EQ(qs::PreviewQList().Count(), 0);
+        EXPECT_EQ(PreviewText(*dialog), polish
+                                            ? u"Skala może mieć najwyżej 1000 punktów; od 0 do 9999 jest ich 10000."
+                                            : u"A scale may have at most 1000 points; from 0 to 9999 there are 10000.");
+        dialog->Show();
+        ::RedrawWindow(dialog->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        wintest::App().ProcessMessages();
+        testing_support::ScreenCapture::FromWindow(dialog->Handle())
+            .SavePng(testing_support::ScreenshotPath("app", polish ? "scale_refused_pl.png" : "scale_refused_en.png"));
+        lower.SetValue(9000);
+        EXPECT_TRUE(IsOn(*dialog, u"QDefAccept_Button"));
+        EXPECT_EQ(qs::PreviewQList().Count(), 2);
+        EXPECT_NE(PreviewText(*dialog).find(u"9999: "), cl::ustring::npos);
+    }
 }
 
 // The switch button shows our own picture of two opposed arrows, drawn in

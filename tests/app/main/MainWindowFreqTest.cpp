@@ -185,6 +185,35 @@ TEST_F(MainWindowFreqTest, TheCaseCountStandsOnTheNamesLineAtTheRightEnd) {
     EXPECT_TRUE(count.Font().Style().Contains(cl::fsBold));
 }
 
+// A name longer than the room before the case count ends in an ellipsis on
+// the count's left, in both languages, and the whole name is the label's hint.
+TEST_F(MainWindowFreqTest, ALongNameEndsInAnEllipsisBeforeTheCaseCount) {
+    const cl::ustring name = u"ZADOWOLENIE_Z_ŻYCIA_W_GMINIE_I_POWIECIE_ORAZ_W_WOJEWÓDZTWIE_ŁÓDZKIM";
+    xw::TXWSPSSVar& var = Var(u"MYORD");
+    var.SetIDAsRead(name);
+    FocusRow(name);
+    PressSpace();
+    auto& label = Part<cl::TControl>(u"GetFreqVar_Label");
+    auto& count = Part<cl::TControl>(u"N_Label");
+    EXPECT_EQ(label.Caption(), name);
+    EXPECT_EQ(label.Hint(), name);
+    for (const char* language : {"en", "pl"}) {
+        SCOPED_TRACE(language);
+        if (std::string(language) == "pl") Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
+        wintest::App().ProcessMessages();
+        EXPECT_LT(label.BoundsRect().Right, count.Left());
+        EXPECT_GT(label.Width(), 40);
+        // What the label paints stays inside it: the bar between the two
+        // labels holds no ink of the name.
+        KeepPicture(std::string("freq_long_name_") + language);
+        const auto shot = testing_support::ScreenCapture::FromWindow(Part<cl::TWinControl>(u"Vt_Panel").Handle());
+        int navy = 0;
+        for (int x = label.BoundsRect().Right + 1; x < count.Left(); ++x)
+            for (int y = label.Top(); y < label.BoundsRect().Bottom; ++y) navy += shot.Pixel(x, y) == 0x000080;
+        EXPECT_EQ(navy, 0);
+    }
+}
+
 TEST_F(MainWindowFreqTest, TwentyFiveValuesGiveThreePagesThatTheKeysTurn) {
     ShowTwentyFiveValues();
     ASSERT_EQ(Table().RootNodeCount(), 25u);
@@ -351,6 +380,30 @@ TEST_F(MainWindowFreqTest, TheCaseOptionCountsUpperAndLowerCaseOnceOrApartAndIsS
     check.SetChecked(true);
     EXPECT_EQ(Table().RootNodeCount(), 3u) << "the variable on display is counted again at once";
     EXPECT_TRUE(zyr::UserSettings().FFreqCaseSens);
+}
+
+// A data file that repeats a name: the case option counts again the variable
+// on display, not the first one of its name.
+TEST_F(MainWindowFreqTest, TheCaseOptionRecountsTheVariableShownWhenItsNameIsRepeated) {
+    xw::TXWSPSSVar& first = Var(u"MYCHAR");
+    xw::TXWSPSSVar& second = Var(u"MYNUM");
+    ASSERT_LT(Project().SPSS()->VarList()->IndexOf(&first), Project().SPSS()->VarList()->IndexOf(&second));
+    second.SetIDAsRead(first.ID());
+    const PVNode node = Form().Vars().FindVarNode(&second);
+    ASSERT_NE(node, nullptr);
+    Tree().SetFocusedNode(node);
+    Select({node});
+    PressSpace();
+    const std::vector<cl::ustring> shown = Column(0);
+    ASSERT_FALSE(shown.empty());
+    // A search by name goes on from where the last one stopped: from the top,
+    // as it is after a project opens, it meets the first of the name first.
+    Project().SPSS()->VarList()->ResetSearch();
+    auto& check = Part<skincontrols::TbsSkinCheckRadioBox>(u"TextCaseSens_Check");
+    check.SetChecked(!check.Checked());
+    EXPECT_EQ(Column(0), shown);
+    EXPECT_EQ(Table().RootNodeCount(), static_cast<unsigned>(second.FFreqList->Count()));
+    EXPECT_TRUE(first.FFreqList == nullptr) << "the first of the name was counted";
 }
 
 // A recount that fails, because another program holds the copy, leaves the

@@ -4,6 +4,7 @@
 #include "app/main/ProjectCommands.h"
 #include "app/main/VariableTree.h"
 #include "app/model/MainFormTexts.h"
+#include "app/scale/ZyrQScaleForm.h"
 #include "app/settings/TZyrUser.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
@@ -28,6 +29,7 @@
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/app/main/MainWindowSupport.h"
+#include "tests/app/model/DialogTestVars.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -611,6 +613,52 @@ TEST_F(MainWindowTest, HintsShowInTheSkinnedHintOfTheHintSkin) {
     EXPECT_NE(dynamic_cast<skincontrols::TbsSkinHintWindow*>(hint), nullptr) << "not the skin's hint window";
     EXPECT_EQ(hint->Caption(), u"Open data file [*.sav]");
     app.CancelHint();
+}
+
+// A click never lands on a hint: with one control's hint shown over another
+// control, a real click there reaches that control, in the main window and
+// in a dialog alike.
+TEST_F(MainWindowTest, AClickOnAHintReachesTheControlUnderIt) {
+    Open();
+    OpenData(CopySavFixture("sample.sav", folder_));
+    // A question in the tree, for the tree's buttons to act on.
+    Select({RootRows()[1]});
+    Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
+    Form().UpdateActions();
+    Part<TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
+    cl::TApplication& app = wintest::App();
+    // The pointer rests on the hinted control until the program shows its
+    // hint below the pointer, over the other control; then the other control
+    // is clicked where the hint covers it.
+    const auto clickThroughHint = [&app](cl::TControl& hinted, cl::TControl& clicked) {
+        ASSERT_TRUE(clicked.Enabled());
+        testing_support::InputDriver rest(hinted);
+        ASSERT_TRUE(rest.Hover({hinted.Width() / 2, hinted.Height() - 3}));
+        ASSERT_TRUE(wintest::PumpUntil([&app] {
+            cl::THintWindow* hint = app.HintWindow();
+            return hint != nullptr && hint->HandleAllocated() && ::IsWindowVisible(hint->Handle());
+        }));
+        RECT covered{};
+        ::GetWindowRect(app.HintWindow()->Handle(), &covered);
+        const cl::TPoint topLeft = clicked.ScreenToClient({covered.left, covered.top});
+        const cl::TPoint under{std::max(topLeft.X + 3, 2), std::max(topLeft.Y + 3, 2)};
+        ASSERT_LT(under.X, clicked.Width());
+        ASSERT_LT(under.Y, clicked.Height()) << "the hint covers the control";
+        testing_support::InputDriver input(clicked);
+        EXPECT_TRUE(input.Click(under));
+        app.CancelHint();
+    };
+    {
+        SCOPED_TRACE("collapse all over expand all");
+        clickThroughHint(Part<cl::TControl>(u"AllCollapse_Button"), Part<cl::TControl>(u"AllExpand_Button"));
+    }
+    SCOPED_TRACE("group averages over accept");
+    DialogTestVars vars;
+    vars.Add(1, 0, {1, 2, 3});
+    vars.Select();
+    zyr::TZyrQScale_Form scale(&Form());
+    scale.Show();
+    clickThroughHint(scale.Part<cl::TControl>(u"QScaleGroup_CheckBox"), scale.Part<cl::TControl>(u"QDefAccept_Button"));
 }
 
 // A drop button's hint goes when its menu opens and does not come back over

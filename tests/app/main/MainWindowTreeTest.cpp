@@ -166,6 +166,44 @@ TEST_F(MainWindowTreeTest, UngroupingPutsTheVariablesBackInPositionOrder) {
     EXPECT_FALSE(Enabled(u"QToVar_Button"));
 }
 
+// Questions whose variables interleave, ungrouped at once beside one that
+// stays: the variables go back in position order and only the selected
+// questions leave the list.
+TEST_F(MainWindowTreeTest, UngroupingSeveralInterleavedQuestionsAtOnceKeepsTheOthers) {
+    const unsigned rootsBefore = Tree().RootNodeCount();
+    ASSERT_GE(rootsBefore, 6u);
+    const auto group = [&](std::vector<int> vars) {
+        std::vector<PVNode> rows;
+        for (int var : vars) rows.push_back(Vars().FindVarNode(Var(var)));
+        Select(rows);
+        Form().Grouping().AddMultiQ(zyr::MultiFormat::Dich, u"label", 0);
+    };
+    group({0, 3});
+    group({1, 4});
+    group({5});
+    group({2});
+    ASSERT_EQ(Questions().Count(), 4);
+    std::vector<PVNode> going;
+    qs::TZyrQ* staying = nullptr;
+    for (PVNode row : RootRows()) {
+        qs::TZyrQ* question = Vars().QuestionOf(row);
+        if (question == nullptr) continue;
+        if (question->VarAt(0) == Var(5))
+            staying = question;
+        else
+            going.push_back(row);
+    }
+    ASSERT_EQ(going.size(), 3u);
+    Select(going);
+    Form().Grouping().UngroupSelected();
+    ASSERT_EQ(Questions().Count(), 1);
+    EXPECT_EQ(Questions().QAt(0), staying);
+    ASSERT_EQ(Tree().RootNodeCount(), rootsBefore);
+    const std::vector<PVNode> rows = RootRows();
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Vars().VarOf(rows[i]), Var(i)) << i;
+    EXPECT_EQ(Vars().QuestionOf(rows[5]), staying);
+}
+
 TEST_F(MainWindowTreeTest, UngroupingTheLastVariablesAppendsThemAtTheEnd) {
     const int last = static_cast<int>(Tree().RootNodeCount()) - 1;
     Select({Row(last - 1), Row(last)});

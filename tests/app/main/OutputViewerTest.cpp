@@ -115,6 +115,36 @@ TEST_F(OutputViewerTest, TheGoToListFindsNamesBeyondTheCodePageAndTheTextsTakeNo
     }
 }
 
+// The go-to list with the focus and no question chosen yet shows its empty
+// field with a focus frame, not a bar of the selection colour; once a
+// question is chosen, its text stands on that colour.
+TEST_F(OutputViewerTest, TheFocusedGoToListWithNothingChosenIsNoSolidBar) {
+    zyr::TZyrDiana_Form& viewer = ClickOutput();
+    auto& combo = viewer.GoToCombo();
+    ASSERT_EQ(combo.ItemIndex(), -1);
+    combo.SetFocus();
+    wintest::App().ProcessMessages();
+    ASSERT_TRUE(combo.Focused());
+    const auto share = [&combo](const char* picture) {
+        ::RedrawWindow(combo.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        wintest::App().ProcessMessages();
+        const auto shot = testing_support::ScreenCapture::FromWindow(combo.Handle());
+        shot.SavePng(testing_support::ScreenshotPath("app", picture));
+        // Dark pixels: the selection colour and the text on it.
+        int dark = 0;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x) {
+                const uint32_t pixel = shot.Pixel(x, y);
+                dark += ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 128;
+            }
+        return static_cast<double>(dark) / (shot.Width() * shot.Height());
+    };
+    EXPECT_LT(share("viewer_goto_focused_empty.png"), 0.2);
+    combo.SetItemIndex(0);
+    combo.SetFocus();
+    EXPECT_GT(share("viewer_goto_focused_chosen.png"), 0.2);
+}
+
 TEST_F(OutputViewerTest, TheLanguageSwitchChangesItsTexts) {
     zyr::TZyrDiana_Form& viewer = ClickOutput();
     auto& label = dynamic_cast<cl::TControl&>(*viewer.FindComponent(u"GoToQ_Label"));

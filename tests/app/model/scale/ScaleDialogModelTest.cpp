@@ -1,5 +1,7 @@
 #include "app/model/scale/ScaleDialogModel.h"
 
+#include "base/XWLang.h"
+#include "classlib/core/ScopeGuard.h"
 #include "questions/kinds/QuestionKinds.h"
 #include "tests/app/model/DialogTestVars.h"
 
@@ -46,6 +48,87 @@ TEST(ScaleDialogModel, AcceptNeedsTwoDifferentPointsNotBelowZero) {
         model.FLower = c.lower;
         EXPECT_EQ(model.CanAccept(), c.accept);
     }
+}
+
+// The points reach no higher than the variables' width holds, a scale has
+// at most 1,000 of them, and its boxes fit in it: DIANA can use nothing else.
+TEST(ScaleDialogModel, AcceptRefusesPointsTheVariablesOrTheTextCannotHold) {
+    const struct {
+        const char* what;
+        std::vector<int> widths;
+        int upper;
+        int lower;
+        int boxes;
+        const char16_t* refusal; // English; empty: accepted
+    } cases[] = {
+        {"width 1, 9 to 0", {1}, 9, 0, 0, u""},
+        {"width 1, 10", {1}, 10, 1, 0, u"The variable holds codes up to 9: the points of a scale cannot be higher."},
+        {"the narrowest of widths 3 and 2",
+         {3, 2},
+         100,
+         1,
+         0,
+         u"The variable holds codes up to 99: the points of a scale cannot be higher."},
+        {"1,000 points", {4}, 999, 0, 0, u""},
+        {"1,001 points", {4}, 1000, 0, 0, u"A scale may have at most 1000 points; from 0 to 1000 there are 1001."},
+        {"a nine-digit top",
+         {9},
+         999999999,
+         1,
+         0,
+         u"A scale may have at most 1000 points; from 1 to 999999999 there are 999999999."},
+        {"a box of three in a scale of two",
+         {1},
+         2,
+         1,
+         3,
+         u"A top / bottom box cannot hold more answers than the scale."},
+        {"equal points", {1}, 5, 5, 0, u"The top and the bottom point must differ."},
+    };
+    const xw::TXWLangSet saved = xw::CurrentLang;
+    const cl::ScopeGuard restore([saved] { xw::CurrentLang = saved; });
+    xw::CurrentLang = xw::ls_EN;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogTestVars vars;
+        for (int width : c.widths) vars.Add(width);
+        ScaleDialogModel model;
+        model.SetDefaults(vars.List());
+        model.FUpper = c.upper;
+        model.FLower = c.lower;
+        model.FNBox = c.boxes;
+        EXPECT_EQ(model.Refusal(), c.refusal);
+        EXPECT_EQ(model.CanAccept(), cl::ustring(c.refusal).empty());
+    }
+}
+
+// A range of millions of points is not built: the preview says why at once
+// and holds no questions.
+TEST(ScaleDialogModel, PreviewOfARangeTooLongForAScaleTellsWhyWithoutBuildingIt) {
+    DialogTestVars vars;
+    vars.Add(9);
+    vars.Select();
+    ScaleDialogModel model;
+    model.SetDefaults(SelectedVarList());
+    model.FUpper = 999999999;
+    model.FLower = 0;
+    const xw::TXWLangSet saved = xw::CurrentLang;
+    const cl::ScopeGuard restore([saved] { xw::CurrentLang = saved; });
+    for (const xw::TXWLangSet lang : {xw::ls_EN, xw::ls_PL}) {
+        xw::CurrentLang = lang;
+        const cl::ustring preview = model.UpdatePreview();
+        EXPECT_EQ(preview, model.Refusal());
+        EXPECT_LT(preview.size(), 200u);
+        EXPECT_EQ(PreviewQList().Count(), 0);
+    }
+    model.FUpper = 999;
+    EXPECT_NE(model.UpdatePreview().find(u"999: "), cl::ustring::npos);
+    EXPECT_EQ(PreviewQList().Count(), 1);
+    // Refused for a reason that costs nothing to build: the reason, then the text.
+    model.FLower = 999;
+    xw::CurrentLang = xw::ls_EN;
+    EXPECT_TRUE(model.UpdatePreview().starts_with(u"The top and the bottom point must differ.\r\n\r\n*V1 "));
+    EXPECT_EQ(PreviewQList().Count(), 1);
 }
 
 TEST(ScaleDialogModel, SwitchSwapsThePoints) {

@@ -117,9 +117,14 @@ TEST_F(SkinHintTest, TranslucencyGoesThroughTheWindowsAttributes) {
     ASSERT_TRUE(GetLayeredWindowAttributes(window.Handle(), nullptr, &alpha, &flags));
     EXPECT_EQ(alpha, 200);
 
+    // Without translucency the window stays layered, to let the mouse
+    // through, and is fully opaque.
     hint->SetAlphaBlend(false);
     window.ActivateHint(cl::Rect(50, 50, 50, 50), u"Opaque");
-    EXPECT_EQ(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+    ASSERT_TRUE(GetLayeredWindowAttributes(window.Handle(), nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, 255);
+    EXPECT_EQ(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & (WS_EX_LAYERED | WS_EX_TRANSPARENT),
+              WS_EX_LAYERED | WS_EX_TRANSPARENT);
 }
 
 // A timed hint starts below the last row of the cursor's shape, not below the
