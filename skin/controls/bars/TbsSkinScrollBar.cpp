@@ -2,8 +2,8 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/image/Color.h"
-#include "skin/controls/base/MouseHoldLost.h"
-#include "skin/controls/base/PressFocus.h"
+#include "skin/controls/base/presses/MouseHoldLost.h"
+#include "skin/controls/base/presses/PressFocus.h"
 #include "skin/core/bitmaps/BsColor.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"

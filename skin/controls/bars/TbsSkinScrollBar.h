@@ -7,7 +7,7 @@
 // silent, and scroll their content from its events.
 #pragma once
 
-#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/model/bars/ScrollBarGeometry.h"
 #include "skin/controls/model/bars/ScrollBarRange.h"
 

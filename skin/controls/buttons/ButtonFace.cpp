@@ -1,8 +1,8 @@
 #include "skin/controls/buttons/ButtonFace.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/controls/base/ButtonFrames.h"
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
+#include "skin/controls/base/faces/ButtonFrames.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 

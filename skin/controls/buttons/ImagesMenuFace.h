@@ -5,8 +5,8 @@
 
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
-#include "skin/controls/base/SkinImagesPopup.h"
-#include "skin/controls/base/SkinMenuPopup.h"
+#include "skin/controls/base/control/SkinImagesPopup.h"
+#include "skin/controls/base/control/SkinMenuPopup.h"
 
 #include <functional>
 #include <memory>

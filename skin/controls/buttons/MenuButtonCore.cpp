@@ -1,6 +1,6 @@
 #include "skin/controls/buttons/MenuButtonCore.h"
 
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 #include "skin/controls/buttons/ImagesMenuFace.h"
 #include "skin/controls/buttons/MenuButtonDrawing.h"
 #include "skin/controls/buttons/SkinButtonCore.h"

@@ -1,7 +1,7 @@
 #include "skin/controls/buttons/MenuButtonDrawing.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 #include "skin/controls/buttons/ButtonFace.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"

@@ -2,8 +2,8 @@
 
 #include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/forms/TCustomForm.h"
-#include "skin/controls/base/PressFocus.h"
-#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
+#include "skin/controls/base/presses/PressFocus.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "classlib/core/ModalResult.h"
-#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/buttons/ButtonGlow.h"
 #include "skin/controls/buttons/SkinButtonCore.h"
 #include "skin/controls/buttons/SkinButtonProperties.h"

@@ -1,8 +1,8 @@
 #include "skin/controls/buttons/TbsSkinMenuButton.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/controls/base/SkinControlMessages.h"
-#include "skin/controls/base/SkinMenuPopup.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
+#include "skin/controls/base/control/SkinMenuPopup.h"
 #include "skin/controls/buttons/MenuButtonDrawing.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/drawing/win/SkinDrawing.h"
@@ -158,7 +158,7 @@ void TbsSkinMenuButton::DrawDefaultImage(skincore::TbsBitmap& target) {
         canvas, cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
         cl::clBtnText);
     Core().DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy),
-                Enabled() ? DefaultFont().Color() : cl::clBtnShadow, false, false);
+                       Enabled() ? DefaultFont().Color() : cl::clBtnShadow, false, false);
 }
 
 } // namespace skincontrols

@@ -2,8 +2,8 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/image/Color.h"
-#include "skin/controls/base/SkinControlMessages.h"
-#include "skin/controls/base/SkinMenuPopup.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
+#include "skin/controls/base/control/SkinMenuPopup.h"
 #include "skin/controls/buttons/MenuButtonDrawing.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/SkinElementLookup.h"
@@ -252,8 +252,8 @@ void TbsSkinMenuSpeedButton::DrawDefaultImage(skincore::TbsBitmap& target) {
     skincore::DrawDropDownArrow(
         canvas, cl::Rect(size.cx - skinmodel::kMenuTrackWidth + shift, shift, size.cx + shift, size.cy + shift),
         cl::clBtnText);
-    Core().DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy), Core().FontColor(Down(), MouseIn()),
-                Down(), MouseIn());
+    Core().DrawContent(canvas, cl::Rect(0, 0, size.cx - skinmodel::kMenuTrackWidth, size.cy),
+                       Core().FontColor(Down(), MouseIn()), Down(), MouseIn());
 }
 
 } // namespace skincontrols

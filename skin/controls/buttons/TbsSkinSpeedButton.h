@@ -5,7 +5,7 @@
 // while hot. It takes no focus and has no default or cancel role.
 #pragma once
 
-#include "skin/controls/base/TbsGraphicSkinCustomControl.h"
+#include "skin/controls/base/control/TbsGraphicSkinCustomControl.h"
 #include "skin/controls/buttons/SkinButtonCore.h"
 #include "skin/controls/buttons/SkinButtonProperties.h"
 

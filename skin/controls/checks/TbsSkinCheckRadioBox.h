@@ -4,8 +4,8 @@
 // framed (the whole element, fading between its normal and hot pictures).
 #pragma once
 
-#include "skin/controls/base/ButtonMorph.h"
-#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/base/control/TbsSkinCustomControl.h"
+#include "skin/controls/base/faces/ButtonMorph.h"
 #include "skin/controls/model/checks/CheckRadioState.h"
 
 #include <memory>

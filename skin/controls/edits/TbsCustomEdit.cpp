@@ -8,7 +8,7 @@
 #include "classlib/gui/handles/WinColor.h"
 #include "classlib/gui/ole/TClipboard.h"
 #include "classlib/gui/window/ParentBackground.h"
-#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
 #include "skin/controls/model/edits/SingleLineText.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/strings/TbsResourceStrData.h"

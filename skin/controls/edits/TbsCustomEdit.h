@@ -10,7 +10,7 @@
 #pragma once
 
 #include "classlib/gui/stdctrls/TCustomEdit.h"
-#include "skin/controls/base/SkinMenuPopup.h"
+#include "skin/controls/base/control/SkinMenuPopup.h"
 
 #include <functional>
 #include <vector>

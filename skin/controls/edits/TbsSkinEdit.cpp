@@ -4,7 +4,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/SavedDC.h"
 #include "classlib/gui/handles/WindowDC.h"
-#include "skin/controls/base/ScreenLineHeight.h"
+#include "skin/controls/base/text/ScreenLineHeight.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/capture/CaptureMessages.h"
 #include "skin/core/compose/PixelCopy.h"

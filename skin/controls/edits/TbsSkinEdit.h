@@ -7,8 +7,8 @@
 #pragma once
 
 #include "classlib/gui/graphics/ImageListReference.h"
-#include "skin/controls/base/SkinChangeListener.h"
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinChangeListener.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 #include "skin/controls/edits/LinkedTextFont.h"
 #include "skin/controls/edits/TbsCustomEdit.h"
 

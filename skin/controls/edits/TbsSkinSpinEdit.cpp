@@ -2,7 +2,7 @@
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/text/FormatSettings.h"
-#include "skin/controls/base/ResizedButtonFace.h"
+#include "skin/controls/base/faces/ResizedButtonFace.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"

@@ -6,9 +6,9 @@
 // composed from the skin's edit, combo or resize button.
 #pragma once
 
-#include "skin/controls/base/HeldButtonPair.h"
-#include "skin/controls/base/SkinElementBinding.h"
-#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
+#include "skin/controls/base/control/TbsSkinCustomControl.h"
+#include "skin/controls/base/presses/HeldButtonPair.h"
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/model/edits/SpinEditValue.h"
 

@@ -1,6 +1,6 @@
 #include "skin/controls/edits/TbsSkinUpDown.h"
 
-#include "skin/controls/base/ResizedButtonFace.h"
+#include "skin/controls/base/faces/ResizedButtonFace.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/bitmaps/TbsBitmap.h"

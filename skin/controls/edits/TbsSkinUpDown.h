@@ -5,9 +5,9 @@
 // "resizebutton" element; the default look without either.
 #pragma once
 
-#include "skin/controls/base/HeldButtonPair.h"
-#include "skin/controls/base/SkinElementBinding.h"
-#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
+#include "skin/controls/base/control/TbsSkinCustomControl.h"
+#include "skin/controls/base/presses/HeldButtonPair.h"
 #include "skin/controls/model/edits/UpDownPosition.h"
 
 #include <array>

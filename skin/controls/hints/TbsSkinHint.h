@@ -9,7 +9,7 @@
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/THintWindow.h"
 #include "classlib/gui/graphics/TFont.h"
-#include "skin/controls/base/SkinChangeListener.h"
+#include "skin/controls/base/control/SkinChangeListener.h"
 
 #include <cstdint>
 #include <functional>

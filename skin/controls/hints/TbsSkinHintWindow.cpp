@@ -6,7 +6,7 @@
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/window/services/TTimer.h"
-#include "skin/controls/base/TextInk.h"
+#include "skin/controls/base/text/TextInk.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinDivision.h"

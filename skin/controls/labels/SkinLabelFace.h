@@ -6,7 +6,7 @@
 
 #include "classlib/core/TComponent.h"
 #include "classlib/gui/graphics/TFont.h"
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 
 #include <windows.h>
 #include <functional>

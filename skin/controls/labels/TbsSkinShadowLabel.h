@@ -4,7 +4,7 @@
 #pragma once
 
 #include "classlib/gui/stdctrls/StdControlTypes.h"
-#include "skin/controls/base/TbsGraphicSkinControl.h"
+#include "skin/controls/base/control/TbsGraphicSkinControl.h"
 
 namespace skincontrols {
 

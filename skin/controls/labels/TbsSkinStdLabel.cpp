@@ -1,7 +1,7 @@
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/controls/base/TextInk.h"
+#include "skin/controls/base/text/TextInk.h"
 
 #include <windows.h>
 

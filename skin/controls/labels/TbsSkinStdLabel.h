@@ -5,7 +5,7 @@
 
 #include "classlib/gui/extctrls/TCustomLabel.h"
 #include "classlib/gui/graphics/TFont.h"
-#include "skin/controls/base/SkinChangeListener.h"
+#include "skin/controls/base/control/SkinChangeListener.h"
 #include "skin/controls/labels/SkinLabelFace.h"
 
 #include <memory>

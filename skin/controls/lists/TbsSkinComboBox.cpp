@@ -3,7 +3,7 @@
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/controls/base/ScreenLineHeight.h"
+#include "skin/controls/base/text/ScreenLineHeight.h"
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/model/lists/ComboKeys.h"
 #include "skin/controls/model/lists/DropDownPlacement.h"

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "classlib/gui/window/WindowProcLink.h"
-#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/edits/TbsCustomEdit.h"
 #include "skin/controls/lists/ComboBoxLooks.h"
 #include "skin/controls/lists/TbsPopupListBox.h"

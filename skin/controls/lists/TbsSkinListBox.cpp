@@ -5,7 +5,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/PaintDC.h"
-#include "skin/controls/base/MouseHoldLost.h"
+#include "skin/controls/base/presses/MouseHoldLost.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/model/lists/TabStops.h"
 #include "skin/core/bitmaps/TbsBitmap.h"

@@ -7,7 +7,7 @@
 
 #include "classlib/gui/stdctrls/TListBox.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
-#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/lists/ListBoxLooks.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/panels/CaptionImage.h"

@@ -5,8 +5,8 @@
 
 #include "classlib/gui/extctrls/TBevel.h"
 #include "classlib/image/Color.h"
-#include "skin/controls/base/SkinChangeListener.h"
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinChangeListener.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 
 namespace skincontrols {
 

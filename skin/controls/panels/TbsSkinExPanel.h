@@ -3,7 +3,7 @@
 // button in the bar.
 #pragma once
 
-#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/model/panels/PanelRollUp.h"
 #include "skin/controls/panels/CaptionImage.h"
 

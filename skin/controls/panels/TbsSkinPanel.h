@@ -4,7 +4,7 @@
 // The group box is a panel in caption mode on the element "groupbox".
 #pragma once
 
-#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/model/panels/PanelLayout.h"
 #include "skin/controls/panels/CaptionImage.h"
 

@@ -9,7 +9,7 @@
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/WindowProcChain.h"
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 
 #include <windows.h>
 

@@ -8,7 +8,7 @@
 #include "classlib/core/Types.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/image/Color.h"
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 
 #include <functional>
 

@@ -9,8 +9,8 @@
 
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/views/TCustomListView.h"
-#include "skin/controls/base/SkinChangeListener.h"
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinChangeListener.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 #include "skin/controls/views/SkinViewLinks.h"
 
 #include <functional>

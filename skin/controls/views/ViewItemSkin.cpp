@@ -1,7 +1,7 @@
 #include "skin/controls/views/ViewItemSkin.h"
 
 #include "classlib/gui/graphics/TFont.h"
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/TbsSkinPicture.h"

@@ -10,7 +10,7 @@
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/services/TTimer.h"
-#include "skin/controls/base/SkinImagesPopup.h"
+#include "skin/controls/base/control/SkinImagesPopup.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "classlib/gui/graphics/TFont.h"
-#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/base/control/TbsSkinControl.h"
 #include "skin/forms/mdi/TbsMDITab.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/ParentBackground.h"
 #include "classlib/gui/window/services/TTimer.h"
-#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinDivision.h"

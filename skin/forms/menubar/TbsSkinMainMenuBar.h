@@ -9,7 +9,7 @@
 
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TFont.h"
-#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/base/control/TbsSkinControl.h"
 
 #include <functional>
 #include <memory>

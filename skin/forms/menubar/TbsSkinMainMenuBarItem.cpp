@@ -7,7 +7,7 @@
 #include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/services/TTimer.h"
-#include "skin/controls/base/ButtonMorph.h"
+#include "skin/controls/base/faces/ButtonMorph.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinMainMenuItem.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"

@@ -6,7 +6,7 @@
 #include "classlib/gui/menus/ShortCut.h"
 #include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
-#include "skin/controls/base/ButtonMorph.h"
+#include "skin/controls/base/faces/ButtonMorph.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/data/TbsSkinPicture.h"

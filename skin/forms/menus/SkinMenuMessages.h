@@ -2,7 +2,7 @@
 // opened a menu (through its Perform, so windowless controls get them too).
 #pragma once
 
-#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
 
 namespace skinforms {
 

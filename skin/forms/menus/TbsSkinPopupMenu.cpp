@@ -1,7 +1,7 @@
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include "classlib/gui/menus/TMenuItem.h"
-#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "classlib/gui/menus/TPopupMenu.h"
-#include "skin/controls/base/SkinMenuPopup.h"
+#include "skin/controls/base/control/SkinMenuPopup.h"
 
 namespace cl {
 class TCustomForm;

@@ -6,7 +6,7 @@
 #include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/services/TTimer.h"
-#include "skin/controls/base/ButtonMorph.h"
+#include "skin/controls/base/faces/ButtonMorph.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/drawing/PlatformVersion.h"
 #include "skin/core/drawing/win/SkinDrawing.h"

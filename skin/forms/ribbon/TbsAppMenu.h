@@ -7,7 +7,7 @@
 // look. The items are owned here, the pages by the form.
 #pragma once
 
-#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/base/control/TbsSkinControl.h"
 #include "skin/forms/ribbon/TbsAppMenuItem.h"
 #include "skin/forms/ribbon/model/AppMenuLayout.h"
 

@@ -6,7 +6,7 @@
 // element named "officetab" and has a plain look without a skin.
 #pragma once
 
-#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/base/control/TbsSkinControl.h"
 #include "skin/forms/form/component/SkinRibbonLink.h"
 #include "skin/forms/mdi/RibbonMDIButtons.h"
 #include "skin/forms/ribbon/TbsRibbonButtonItem.h"

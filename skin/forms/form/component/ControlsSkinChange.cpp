@@ -1,7 +1,7 @@
 #include "skin/forms/form/component/ControlsSkinChange.h"
 
 #include "classlib/gui/window/TWinControl.h"
-#include "skin/controls/base/SkinChangeListener.h"
+#include "skin/controls/base/control/SkinChangeListener.h"
 
 namespace skinforms {
 

@@ -1,6 +1,6 @@
 #include "skin/forms/form/component/SkinFormMessages.h"
 
-#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/base/control/TbsSkinControl.h"
 #include "skin/controls/edits/TbsCustomEdit.h"
 
 #include "classlib/gui/forms/MonitorArea.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "classlib/core/TComponent.h"
-#include "skin/controls/base/SkinChangeListener.h"
+#include "skin/controls/base/control/SkinChangeListener.h"
 
 namespace skincore {
 class TbsSkinData;

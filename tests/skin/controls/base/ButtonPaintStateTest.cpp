@@ -4,7 +4,7 @@
 // default flags.
 #include "tests/support/gui/WinTestSupport.h"
 
-#include "skin/controls/base/ButtonPaintState.h"
+#include "skin/controls/base/faces/ButtonPaintState.h"
 
 #include <gtest/gtest.h>
 

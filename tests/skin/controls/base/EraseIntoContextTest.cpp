@@ -2,7 +2,7 @@
 // outside their paint, as a capture does before it asks for the paint: those
 // whose Parts say so paint their whole picture there, the others leave the
 // context as it was.
-#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/base/control/TbsSkinControl.h"
 
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"

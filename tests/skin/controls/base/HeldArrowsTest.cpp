@@ -1,7 +1,7 @@
 // The held arrow of each stepping control (the spin edit, the up-down, the
 // scroll bar) when the control is disabled or hidden under the held button:
 // the control lets go of the arrow with it, by real input under Wine.
-#include "skin/controls/base/HeldButtonPair.h"
+#include "skin/controls/base/presses/HeldButtonPair.h"
 
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/edits/TbsSkinSpinEdit.h"

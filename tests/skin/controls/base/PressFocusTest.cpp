@@ -2,7 +2,7 @@
 // Wine, while an edit holds the focus and refuses to give it up (its OnExit
 // takes it back, as a field checking its text does): the press does nothing.
 // Once the edit lets the focus go, the same press acts once.
-#include "skin/controls/base/PressFocus.h"
+#include "skin/controls/base/presses/PressFocus.h"
 
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"

@@ -2,10 +2,10 @@
 // piece of the element lands where at any size, the mask's window region, what
 // an unchanged SetBounds does and does not do, and the default look for every
 // way a control can be left without a usable element.
-#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/base/control/TbsSkinCustomControl.h"
 
-#include "skin/controls/base/SkinControlMessages.h"
-#include "skin/controls/base/TbsGraphicSkinCustomControl.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
+#include "skin/controls/base/control/TbsGraphicSkinCustomControl.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinCustomControl.h"
 #include "tests/support/TestSupport.h"

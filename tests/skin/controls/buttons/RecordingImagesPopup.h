@@ -4,7 +4,7 @@
 // library's images menu does.
 #pragma once
 
-#include "skin/controls/base/SkinImagesPopup.h"
+#include "skin/controls/base/control/SkinImagesPopup.h"
 
 #include <functional>
 #include <utility>

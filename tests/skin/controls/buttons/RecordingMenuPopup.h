@@ -4,8 +4,8 @@
 #pragma once
 
 #include "classlib/gui/window/TControl.h"
-#include "skin/controls/base/SkinControlMessages.h"
-#include "skin/controls/base/SkinMenuPopup.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
+#include "skin/controls/base/control/SkinMenuPopup.h"
 
 namespace skintest {
 

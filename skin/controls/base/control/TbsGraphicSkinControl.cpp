@@ -1,4 +1,4 @@
-#include "skin/controls/base/TbsGraphicSkinControl.h"
+#include "skin/controls/base/control/TbsGraphicSkinControl.h"
 
 namespace skincontrols {
 

@@ -1,4 +1,4 @@
-#include "skin/controls/base/SkinControlLook.h"
+#include "skin/controls/base/control/SkinControlLook.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"

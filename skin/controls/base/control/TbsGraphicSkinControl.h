@@ -5,7 +5,7 @@
 #pragma once
 
 #include "classlib/gui/window/TGraphicControl.h"
-#include "skin/controls/base/SkinControlLook.h"
+#include "skin/controls/base/control/SkinControlLook.h"
 
 namespace skincontrols {
 

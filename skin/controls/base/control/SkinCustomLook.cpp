@@ -1,8 +1,8 @@
-#include "skin/controls/base/SkinCustomLook.h"
+#include "skin/controls/base/control/SkinCustomLook.h"
 
 #include "classlib/gui/window/TControl.h"
 #include "skin/controls/bars/TbsSkinToolBar.h"
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 
 namespace skincontrols {
 

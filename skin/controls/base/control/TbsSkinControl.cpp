@@ -1,8 +1,8 @@
-#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/base/control/TbsSkinControl.h"
 
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 

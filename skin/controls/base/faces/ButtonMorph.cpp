@@ -1,4 +1,4 @@
-#include "skin/controls/base/ButtonMorph.h"
+#include "skin/controls/base/faces/ButtonMorph.h"
 
 #include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/bitmaps/TbsBitmap.h"

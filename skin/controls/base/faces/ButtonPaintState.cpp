@@ -1,4 +1,4 @@
-#include "skin/controls/base/ButtonPaintState.h"
+#include "skin/controls/base/faces/ButtonPaintState.h"
 
 namespace skincontrols {
 

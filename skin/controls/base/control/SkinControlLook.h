@@ -8,8 +8,8 @@
 #pragma once
 
 #include "classlib/core/TComponent.h"
-#include "skin/controls/base/SkinChangeListener.h"
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinChangeListener.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 
 namespace cl {
 class TCanvas;

@@ -6,8 +6,8 @@
 // the window owns the region once it was handed over.
 #pragma once
 
-#include "skin/controls/base/SkinCustomLook.h"
-#include "skin/controls/base/TbsSkinControl.h"
+#include "skin/controls/base/control/SkinCustomLook.h"
+#include "skin/controls/base/control/TbsSkinControl.h"
 
 namespace skincontrols {
 

@@ -1,7 +1,7 @@
-#include "skin/controls/base/TbsSkinCustomControl.h"
+#include "skin/controls/base/control/TbsSkinCustomControl.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
-#include "skin/controls/base/SkinControlMessages.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
 #include "skin/controls/model/ClientTiling.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"

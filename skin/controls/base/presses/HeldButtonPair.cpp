@@ -1,8 +1,8 @@
-#include "skin/controls/base/HeldButtonPair.h"
+#include "skin/controls/base/presses/HeldButtonPair.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/TWinControl.h"
-#include "skin/controls/base/MouseHoldLost.h"
+#include "skin/controls/base/presses/MouseHoldLost.h"
 
 #include <windows.h>
 

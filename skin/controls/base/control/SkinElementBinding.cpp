@@ -1,4 +1,4 @@
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/bitmaps/TbsBitmap.h"

@@ -1,4 +1,4 @@
-#include "skin/controls/base/ScreenLineHeight.h"
+#include "skin/controls/base/text/ScreenLineHeight.h"
 
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/ClientDC.h"

@@ -1,4 +1,4 @@
-#include "skin/controls/base/TextInk.h"
+#include "skin/controls/base/text/TextInk.h"
 
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "skin/core/bitmaps/TbsBitmap.h"

@@ -1,4 +1,4 @@
-#include "skin/controls/base/ButtonFrames.h"
+#include "skin/controls/base/faces/ButtonFrames.h"
 
 #include "classlib/gui/window/services/TTimer.h"
 

@@ -1,4 +1,4 @@
-#include "skin/controls/base/TbsGraphicSkinCustomControl.h"
+#include "skin/controls/base/control/TbsGraphicSkinCustomControl.h"
 
 #include "skin/core/bitmaps/TbsBitmap.h"
 

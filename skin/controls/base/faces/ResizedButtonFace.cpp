@@ -1,6 +1,6 @@
-#include "skin/controls/base/ResizedButtonFace.h"
+#include "skin/controls/base/faces/ResizedButtonFace.h"
 
-#include "skin/controls/base/SkinElementBinding.h"
+#include "skin/controls/base/control/SkinElementBinding.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
 #include "skin/core/compose/SkinImage.h"

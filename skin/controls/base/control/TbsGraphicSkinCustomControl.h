@@ -4,8 +4,8 @@
 // are shared with the windowed one.
 #pragma once
 
-#include "skin/controls/base/SkinCustomLook.h"
-#include "skin/controls/base/TbsGraphicSkinControl.h"
+#include "skin/controls/base/control/SkinCustomLook.h"
+#include "skin/controls/base/control/TbsGraphicSkinControl.h"
 
 namespace skincontrols {
 

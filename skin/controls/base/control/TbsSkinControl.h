@@ -7,7 +7,7 @@
 #pragma once
 
 #include "classlib/gui/window/TCustomControl.h"
-#include "skin/controls/base/SkinControlLook.h"
+#include "skin/controls/base/control/SkinControlLook.h"
 
 namespace skincontrols {
 
