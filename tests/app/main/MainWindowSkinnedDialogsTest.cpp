@@ -137,7 +137,9 @@ DialogCloseStep* gDialogCloseStep = nullptr;
 
 void CALLBACK PictureAndClickTheDialogClose(HWND, UINT, UINT_PTR, DWORD) {
     DialogCloseStep& step = *gDialogCloseStep;
-    constexpr int kDeadlineTicks = 200;
+    // A bound, not a wait: the click goes as soon as the screen shows the
+    // button. Under a busy machine the box's fade-in can take seconds.
+    constexpr int kDeadlineTicks = 1200;
     if (step.box == nullptr || step.clicked) return;
     if (++step.ticks > kDeadlineTicks) {
         step.box->SetModalResult(cl::mrAbort);
