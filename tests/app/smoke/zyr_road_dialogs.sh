@@ -89,6 +89,9 @@ closed_unchanged() { # name way title
   await_true 30 'echo "the $what dialog stayed after $way"' dialog_gone "$3"
   kill -0 "$pid" 2>/dev/null || fail "the program ended when the $1 dialog closed by $2"
   window_shows '^Z-Y-R v1\.55\.0711$' || fail "the main window went with the $1 dialog"
+  # The main window takes clicks again only once it has painted what the
+  # dialog covered; a busy machine may take a while.
+  await_still "$window"
   [ "$(copied_by_click 20 629)" = "$questions" ] || fail "the $1 dialog closed by $2 changed the questions"
 }
 
