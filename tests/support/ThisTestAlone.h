@@ -8,6 +8,8 @@
 //     EXPECT_EQ(testing_support::ExitCodeOfThisTestAlone(), 0);
 #pragma once
 
+#include <string>
+
 namespace testing_support {
 
 // Whether this process is the one ExitCodeOfThisTestAlone started.
@@ -16,5 +18,12 @@ bool RunningThisTestAlone();
 // Starts the running test alone in a new process of this program and waits
 // for it; its exit code, or -1 when it could not be started.
 int ExitCodeOfThisTestAlone();
+
+// What the new process is started with, the same on every platform: the
+// variable that marks it, the variables of CTest's shards it must not see
+// (its shard may not hold the test) and the filter that runs the test alone.
+inline constexpr const char* kThisTestAloneVariable = "ZYR_THIS_TEST_ALONE";
+inline constexpr const char* kShardVariables[] = {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"};
+std::string ThisTestFilterFlag();
 
 } // namespace testing_support
