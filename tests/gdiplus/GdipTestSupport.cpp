@@ -1,5 +1,6 @@
 #include "tests/gdiplus/GdipTestSupport.h"
 
+#include "classlib/text/Utf8.h"
 #include "gdiplus/core/GdiplusApi.h"
 #include "gdiplus/images/TGPImage.h"
 #include "tests/support/TestSupport.h"
@@ -85,7 +86,7 @@ void DibSurface::SavePng(const std::string& name) const {
 }
 
 cl::ustring Wide(const std::string& text) {
-    return cl::ustring(text.begin(), text.end());
+    return cl::Utf8Decode(text);
 }
 
 std::string BmpBytes(int width, int height, const std::function<std::uint32_t(int x, int y)>& pixel) {
@@ -138,7 +139,7 @@ std::string PngBytes(int width, int height, std::uint32_t argb) {
 
 std::string WriteTempFile(const std::string& name, const std::string& bytes) {
     const std::string path = testing_support::TempDir() + "\\" + name;
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    std::ofstream(testing_support::FilePath(path), std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
     return path;
 }
 

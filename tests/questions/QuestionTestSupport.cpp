@@ -2,6 +2,7 @@
 
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
+#include "tests/support/TestSupport.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -149,12 +150,7 @@ void AddSurveyQuestions(TZyrQList& list, TXWSPSSVarList& vars) {
 namespace {
 
 std::string GoldenPath(const std::string& name) {
-    std::string path = std::string(ZYR_QUESTIONS_GOLDEN) + "/" + name;
-#ifdef _WIN32
-    // Wine shows the Unix root as drive Z:.
-    if (path.front() == '/') path = "Z:" + path;
-#endif
-    return path;
+    return testing_support::PlatformPathOf(std::string(ZYR_QUESTIONS_GOLDEN) + "/" + name);
 }
 
 } // namespace
@@ -182,7 +178,7 @@ void AddAllTypesQuestions(TZyrQList& list, TXWSPSSVarList& vars) {
 }
 
 cl::ustring GoldenText(const std::string& name) {
-    std::ifstream in(GoldenPath(name), std::ios::binary);
+    std::ifstream in(testing_support::FilePath(GoldenPath(name)), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::string crlf;
     for (char c : bytes) {

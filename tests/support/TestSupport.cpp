@@ -20,7 +20,11 @@ public:
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
     }
-    std::string Path() const { return path_.string(); }
+    // UTF-8 as every path here: the user's name in it may go beyond ASCII.
+    std::string Path() const {
+        const std::u8string text = path_.u8string();
+        return std::string(text.begin(), text.end());
+    }
 
 private:
     std::filesystem::path path_;
@@ -43,11 +47,27 @@ std::string PlatformPath(std::string base, const std::string& relative) {
 std::string BuildFolderPath(const std::string& folder, const std::string& name) {
     const std::string path = PlatformPath(PlatformPath(ZYR_BINARY_DIR, folder), name);
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    std::filesystem::create_directories(FilePath(path).parent_path(), ignored);
     return path;
 }
 
 } // namespace
+
+std::filesystem::path FilePath(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+#ifdef _WIN32
+std::wstring WidePath(const std::string& utf8) {
+    return FilePath(utf8).wstring();
+}
+#endif
+
+std::string PlatformPathOf(const std::string& absolute) {
+    const std::size_t name = absolute.find_last_of('/');
+    if (name == std::string::npos) return absolute;
+    return PlatformPath(absolute.substr(0, name), absolute.substr(name + 1));
+}
 
 std::string SourcePath(const std::string& relative) {
     return PlatformPath(ZYR_SOURCE_DIR, relative);
@@ -81,7 +101,7 @@ std::string Numbered(std::string_view stem, long long number) {
 }
 
 std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(FilePath(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -3,10 +3,27 @@
 // folder's screenshots, which stay.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace testing_support {
+
+// The paths below are UTF-8, whatever the checkout's folder is called
+// (~/Projekty zespołu/zyr). They reach a file only through FilePath or
+// WidePath: the narrow file functions under Windows read their text in the
+// system's code page, and a path widened byte by byte loses every letter
+// beyond ASCII, so the test would find no fixture and write no picture.
+std::filesystem::path FilePath(const std::string& utf8);
+#ifdef _WIN32
+// The same path as the wide Windows functions take it.
+std::wstring WidePath(const std::string& utf8);
+#endif
+
+// An absolute path the build names to a test (a built program's
+// "$<TARGET_FILE:...>", a folder of the source tree), spelled for the
+// platform the test runs on as SourcePath spells its paths.
+std::string PlatformPathOf(const std::string& absolute);
 
 // A path below the repository ("tests/classlib/image/fixtures/x.jpg"), spelled
 // for the platform the test runs on (a drive path under Wine). Tests find their

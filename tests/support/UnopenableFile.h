@@ -6,6 +6,7 @@
 
 #include "classlib/io/FileStream.h"
 #include "classlib/text/Utf8.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,8 @@ public:
     // bytes: what the held file holds on Windows.
     UnopenableFile(std::string path, const std::string& bytes) : path_(std::move(path)) {
 #ifdef _WIN32
-        std::ofstream(path_, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(FilePath(path_), std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         holder_ = std::make_unique<cl::FileStream>(cl::Utf8Decode(path_), cl::fmOpenRead | cl::fmShareExclusive);
 #else
         (void)bytes;

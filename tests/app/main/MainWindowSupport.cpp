@@ -4,6 +4,7 @@
 #include "app/settings/TZyrUser.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/image/PixelBuffer.h"
+#include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
@@ -22,7 +23,7 @@
 namespace mainwindow {
 
 cl::ustring Wide(const std::string& text) {
-    return cl::ustring(text.begin(), text.end());
+    return cl::Utf8Decode(text);
 }
 
 cl::ustring ClipboardText() {
@@ -100,7 +101,8 @@ std::string FreshFolder(const std::string& name) {
 
 std::string CopySavFixture(const std::string& name, const std::string& folder) {
     const std::string target = folder + "\\" + name;
-    ::CopyFileA(testing_support::SavFixturePath(name).c_str(), target.c_str(), FALSE);
+    ::CopyFileW(testing_support::WidePath(testing_support::SavFixturePath(name)).c_str(),
+                testing_support::WidePath(target).c_str(), FALSE);
     return target;
 }
 

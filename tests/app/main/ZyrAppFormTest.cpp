@@ -43,10 +43,7 @@ TEST(ZyrAppFormTest, MainWindowHasItsCaptionAndClientSize) {
 
 // The path of the built program as Wine sees it.
 std::wstring ProgramPath() {
-    const std::string unixPath = ZYR_EXE_PATH;
-    std::wstring path = L"Z:";
-    for (char c : unixPath) path.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c));
-    return path;
+    return testing_support::WidePath(testing_support::PlatformPathOf(ZYR_EXE_PATH));
 }
 
 struct FindResult {

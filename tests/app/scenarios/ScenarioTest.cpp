@@ -22,14 +22,12 @@
 namespace {
 
 std::wstring Wide(const std::string& text) {
-    return std::wstring(text.begin(), text.end());
+    return testing_support::WidePath(text);
 }
 
 // The built runner as Wine sees it.
 std::wstring RunnerPath() {
-    std::wstring path = L"Z:";
-    for (char c : std::string(ZYR_SCENARIO_PATH)) path.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c));
-    return path;
+    return testing_support::WidePath(testing_support::PlatformPathOf(ZYR_SCENARIO_PATH));
 }
 
 std::string Fixture(const std::string& name) {

@@ -25,7 +25,7 @@ lane_display=ZYR_DISPLAY_${ZYR_DISPLAY_LANE:-1}
 # program it starts is the one it can kill.
 if [ -n "${ZYR_DISPLAY_LANE:-}" ] && [ -z "${ZYR_HOLDS_DISPLAY:-}" ]; then
   export ZYR_HOLDS_DISPLAY=1
-  exec flock -o "${TMPDIR:-/tmp}/zyr-display${DISPLAY:-none}.lock" bash "$0" "$@"
+  exec flock -o "${TMPDIR:-/tmp}/zyr-display${DISPLAY:-none}-$(id -u).lock" bash "$0" "$@"
 fi
 work=$(mktemp -d)
 # The build folder of the program (the nearest above it with a CMake cache):

@@ -33,13 +33,11 @@ int SoakArgument(const std::string& name, int fallback) {
 }
 
 std::wstring SoakWide(const std::string& text) {
-    return std::wstring(text.begin(), text.end());
+    return testing_support::WidePath(text);
 }
 
 std::wstring SoakRunnerPath() {
-    std::wstring path = L"Z:";
-    for (char c : std::string(ZYR_SCENARIO_PATH)) path.push_back(c == '/' ? L'\\' : static_cast<wchar_t>(c));
-    return path;
+    return testing_support::WidePath(testing_support::PlatformPathOf(ZYR_SCENARIO_PATH));
 }
 
 // A file whose UTF-8 name the ANSI code page may not spell: written through

@@ -261,7 +261,8 @@ TEST(SavFixtures, OwnVeryLongStrings) {
 
 TEST(SavFixtures, FrequenciesOfARealFile) {
     const std::string copy = testing_support::TempDir() + "/freq_sample.sav";
-    std::filesystem::copy_file(SharedSav("sample_large.sav"), copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(testing_support::FilePath(SharedSav("sample_large.sav")),
+                               testing_support::FilePath(copy), std::filesystem::copy_options::overwrite_existing);
     auto spss = ReadFile(copy);
     spss->SaveSAV2DAT({}, u".###", nullptr);
     TXWSPSSVar* var = spss->VarList()->VarByID(u"mychar");

@@ -3,6 +3,7 @@
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
+#include "tests/support/TestSupport.h"
 
 #include <zlib.h>
 
@@ -99,7 +100,7 @@ bool ScreenCapture::SavePng(const std::string& path) const {
     PutChunk(png, "IHDR", header);
     PutChunk(png, "IDAT", packed);
     PutChunk(png, "IEND", "");
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(FilePath(path), std::ios::binary);
     out.write(png.data(), std::streamsize(png.size()));
     return bool(out);
 }

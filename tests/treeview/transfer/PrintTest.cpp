@@ -4,6 +4,7 @@
 #include "classlib/gui/forms/TPrinter.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/treeview/transfer/TransferSupport.h"
@@ -235,7 +236,7 @@ TEST(TransferPrint, ATreePrintedOnTheSpoolersPrinterIsOneJobOfItsPages) {
     const std::string output = testing_support::TempDir() + "\\tree.ps";
     cl::PlatformPrinter printer(installed.Name());
     printer.SetTitle(u"Zyr tree");
-    printer.SetOutputFile(cl::ustring(output.begin(), output.end()));
+    printer.SetOutputFile(cl::Utf8Decode(output));
     CountingPrinter counting(printer);
     t.left->Print(&counting, false);
     EXPECT_FALSE(printer.Printing());

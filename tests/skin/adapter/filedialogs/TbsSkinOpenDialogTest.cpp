@@ -83,12 +83,18 @@ UINT_PTR gTimer = 0;
 // One step a tick while the dialog runs: a thread's timer fires only when no
 // input, posted message or paint waits, so a step finds what the steps before
 // it did handled. After the last one a dialog still open is closed with
-// kGaveUp, so a test never hangs.
+// kGaveUp, so a test never hangs. A step that pumps messages itself (one
+// that waits for a picture to settle) lets the timer fire inside it: that
+// tick is skipped, or the later steps would run before the step is done and
+// its picture would show their state.
 void CALLBACK NextStep(HWND, UINT, UINT_PTR, DWORD) {
-    if (!gForm) return;
+    static bool inStep = false;
+    if (!gForm || inStep) return;
     if (gNext < gSteps.size()) {
         const Step step = gSteps[gNext++];
+        inStep = true;
         step(*gForm);
+        inStep = false;
         return;
     }
     if (gForm->ModalResult() == cl::mrNone) gForm->SetModalResult(kGaveUp);
@@ -1670,6 +1676,7 @@ TEST_F(SkinOpenDialogTest, AJapaneseNameShowsInLettersInTheNameBox) {
              testing_support::ParkPointer();
              EXPECT_TRUE(wintest::CaptureWhenStill(form.Handle())
                              .SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", "japanese_name.png")));
+             EXPECT_EQ(form.FileNameEdit->Text(), tokyo) << "the picture shows the picked name";
          },
          ClearName(), Type(tokyo), Wait(), look, ClearName(), Type(u"plain.sav"), Wait(),
          [&](TbsOpenDlgForm& form) {

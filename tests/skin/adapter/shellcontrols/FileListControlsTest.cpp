@@ -15,6 +15,7 @@
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "tests/skin/adapter/shell/TempFolderTree.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -291,9 +292,11 @@ TEST_F(FileListControlsTest, EachKindOfDriveShowsItsOwnPicture) {
     ASSERT_EQ(drives->EntryDriveTypes().size(), kinds.size());
     drives->SetDrive(u'c');
     drives->DropDown();
-    wintest::CaptureClientAsPainted(drives->List().ListBox());
+    // The rows as the open list paints them, not as the screen shows that
+    // area: what lies under the list there (the folder list of the working
+    // folder, as deep as the checkout) must not stand in for its rows.
     const HWND list = drives->List().ListBox().Handle();
-    const auto shot = testing_support::ScreenCapture::FromWindow(list);
+    const auto shot = testing_support::RenderControl(drives->List().ListBox());
     EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin/adapter/dialogs", "drive_kinds.png")));
     std::set<std::vector<std::uint32_t>> pictures;
     for (int i = 0; i < static_cast<int>(kinds.size()); ++i) {

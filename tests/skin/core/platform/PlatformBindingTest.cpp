@@ -2,6 +2,7 @@
 #include "skin/core/platform/CpuFeatures.h"
 #include "skin/core/platform/SkinUtilsPlatform.h"
 #include "tests/skin/core/platform/TestLibraryLoader.h"
+#include "tests/support/ThisTestAlone.h"
 
 #include <gtest/gtest.h>
 
@@ -113,8 +114,8 @@ struct BindingsAtExitProbe {
 }
 
 TEST(PlatformBindingDeathTest, StaticsDestroyedAfterTheBindingsStillFindThemBound) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(ExitAfterBindingTheProcessWideBindings(), ::testing::ExitedWithCode(0), "");
+    if (testing_support::RunningThisTestAlone()) ExitAfterBindingTheProcessWideBindings();
+    EXPECT_EQ(testing_support::ExitCodeOfThisTestAlone(), 0);
 }
 
 TEST(PlatformBinding, StartsOnceAndEndsWithTheLastEnd) {

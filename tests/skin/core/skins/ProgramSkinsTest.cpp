@@ -29,7 +29,8 @@ struct RequiredName {
 };
 
 std::vector<RequiredName> RequiredNames() {
-    std::ifstream file(testing_support::SourcePath("tests/skin/core/skins/RequiredSkinElements.txt"));
+    std::ifstream file(
+        testing_support::FilePath(testing_support::SourcePath("tests/skin/core/skins/RequiredSkinElements.txt")));
     std::vector<RequiredName> names;
     std::string line;
     while (std::getline(file, line)) {

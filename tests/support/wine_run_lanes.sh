@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The locks scripts/wine-run takes for a display lane, run with a stand-in for
+# Wine's loader that behaves as Wine does where it matters: the services it
+# starts (a session of their own, every open descriptor inherited) outlive the
+# program that started them. A program killed mid-run, or while its prefix
+# was being prepared, leaves the next program on its lane free to start; a
+# program that hangs on the lane makes the next one fail with a message
+# within its wait, not wait for ever.
+#   wine_run_lanes.sh SOURCE_DIR
+set -euo pipefail
+
+wine_run=$1/scripts/wine-run
+work=$(mktemp -d)
+state=$work/state
+mkdir -p "$state"
+touch "$state/services"
+
+cleanup() {
+  local pid
+  while read -r pid; do kill -KILL "$pid" 2>/dev/null || true; done <"$state/services"
+  [ -n "${first:-}" ] && kill -KILL -- "-$first" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# wineboot and a program named hang*.exe start a lasting service; wineboot
+# hangs when told to (the file boot-hangs), hang*.exe always does.
+cat >"$work/loader" <<'EOF'
+#!/usr/bin/env bash
+state=$ZYR_TEST_STATE
+start_service() { setsid bash -c 'echo $$ >>"$0"; exec sleep 600' "$state/services" & }
+case $1 in
+  wineboot)
+    mkdir -p "$WINEPREFIX"
+    start_service
+    if [ -f "$state/boot-hangs" ]; then
+      touch "$state/booting"
+      exec sleep 600
+    fi
+    ;;
+  regedit) ;;
+  *hang*.exe)
+    start_service
+    touch "$state/$(basename "$1").started"
+    exec sleep 600
+    ;;
+  *) echo "$(basename "$1") ran" ;;
+esac
+EOF
+chmod +x "$work/loader"
+
+export ZYR_TEST_STATE=$state ZYR_WINE_LOADER=$work/loader TMPDIR=$work
+export ZYR_DISPLAY_LANE=1 ZYR_DISPLAY_1=:lanes DISPLAY=:lanes
+unset ZYR_HOLDS_DISPLAY
+
+failures=0
+fail() {
+  echo "FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Waits until the file is there, or gives up after the limit in seconds.
+await_file() { # await_file FILE LIMIT
+  local deadline=$((SECONDS + $2))
+  until [ -e "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Starts the first program in a process group of its own, so that it can be
+# killed as CTest kills a program past its limit (its whole tree, but not
+# the services that left it).
+start_first() { # start_first PREFIX PROGRAM
+  ZYR_WINEPREFIX=$1 setsid "$wine_run" "$2" >"$work/first.log" 2>&1 &
+  first=$!
+}
+
+kill_first() {
+  kill -KILL -- "-$first" 2>/dev/null || true
+  wait "$first" 2>/dev/null || true
+  first=
+}
+
+# The next program on the lane: it must run, and within far less than the
+# limit, which only a lock still taken would reach.
+next_runs() { # next_runs CASE PREFIX
+  local output status=0
+  output=$(ZYR_WINEPREFIX=$2 ZYR_LOCK_WAIT=60 timeout 30 "$wine_run" "$work/next.exe" 2>&1) || status=$?
+  if [ "$status" -ne 0 ] || [ "$output" != "next.exe ran" ]; then
+    fail "$1: the next program on the lane did not run (status $status): $output"
+  fi
+}
+
+# Killed while the prefix was being prepared, with wineboot's services
+# running on.
+touch "$state/boot-hangs"
+start_first "$work/prefix-a" "$work/first.exe"
+await_file "$state/booting" 30 || fail "the first program never began to prepare its prefix"
+kill_first
+rm "$state/boot-hangs"
+next_runs "killed while preparing the prefix" "$work/prefix-a"
+
+# Killed mid-run, its service running on.
+start_first "$work/prefix-b" "$work/hang.exe"
+await_file "$state/hang.exe.started" 30 || fail "the first program never started: $(cat "$work/first.log")"
+kill_first
+next_runs "killed mid-run" "$work/prefix-b"
+
+# Hanging on the lane: the next one gives up after its wait and says why.
+start_first "$work/prefix-c" "$work/hang2.exe"
+await_file "$state/hang2.exe.started" 30 || fail "the hanging program never started"
+status=0
+output=$(ZYR_WINEPREFIX=$work/prefix-c ZYR_LOCK_WAIT=1 timeout 30 "$wine_run" "$work/next.exe" 2>&1) || status=$?
+if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then
+  fail "behind a hanging program, the next one did not give up by itself: status $status"
+fi
+[[ $output == *"display lane 1"*"still held by process"*"next.exe is not started"* ]] ||
+  fail "behind a hanging program, the message: $output"
+[[ $output != *"next.exe ran"* ]] || fail "behind a hanging program, the next one ran on the same display"
+kill_first
+next_runs "after the hanging program was ended" "$work/prefix-c"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "a program killed on its lane leaves the lane free; one hanging on it fails the next with a message"
