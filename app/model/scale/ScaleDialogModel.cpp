@@ -1,6 +1,5 @@
 #include "app/model/scale/ScaleDialogModel.h"
 
-#include "app/model/mean/MeanDialogModel.h"
 #include "base/XWLang.h"
 #include "classlib/text/Format.h"
 #include "questions/kinds/QuestionKinds.h"
@@ -13,16 +12,23 @@ using qs::PreviewQList;
 using qs::TZyrQList;
 using qs::TZyrQScale;
 using xw::TXWSPSSValList;
+using xw::TXWSPSSVar;
 using xw::TXWSPSSVarList;
 
 namespace zyr {
 
 int ScaleDialogModel::HighestPoint(const TXWSPSSVarList& selected) {
     if (selected.Count() == 0) return INT32_MAX;
-    std::int64_t highest = 9;
-    for (int digit = 1; digit < MeanDialogModel::SmallestSize(selected) && highest < INT32_MAX; ++digit)
-        highest = highest * 10 + 9;
-    return static_cast<int>(std::min<std::int64_t>(highest, INT32_MAX));
+    std::int64_t highest = INT32_MAX;
+    for (int i = 0; i < selected.Count(); ++i) {
+        const TXWSPSSVar& var = *selected.VarAt(i);
+        // The decimal point and the decimals take their room from the whole digits.
+        const int digits = var.Prec() > 0 ? var.Size() - var.Prec() - 1 : var.Size();
+        std::int64_t nines = 0;
+        for (int digit = 0; digit < digits && nines < INT32_MAX; ++digit) nines = nines * 10 + 9;
+        highest = std::min(highest, nines);
+    }
+    return static_cast<int>(highest);
 }
 
 namespace {

@@ -17,7 +17,8 @@ public:
 
     const qs::ScaleSettings& Settings() const { return *this; }
     // The largest code every one of the variables holds in its width: all
-    // nines, at most the largest 32-bit integer.
+    // nines in the whole digits (the width less the decimals and their point),
+    // at most the largest 32-bit integer.
     static int HighestPoint(const xw::TXWSPSSVarList& selected);
     // Most points a scale may have: the VAR text's scale names and codes
     // have room for no more.
