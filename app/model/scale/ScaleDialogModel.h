@@ -25,8 +25,10 @@ public:
     static constexpr std::int64_t kMostPoints = 1000;
 
     // The first variable's first and last value labels give the bottom and
-    // the top point (kept within what the variables hold); without labels
-    // the points stay 1 and 5. The highest point becomes the variables'.
+    // the top point (kept within what the variables hold); a string
+    // variable's labels count only where their texts are whole numbers.
+    // Without such labels the points stay 1 and 5. The highest point becomes
+    // the variables'.
     void SetDefaults(const xw::TXWSPSSVarList& selected);
     // Both points at least 0, different, within the highest point, at most
     // kMostPoints apart, and the boxes no wider than the scale.

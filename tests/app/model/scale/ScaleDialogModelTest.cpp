@@ -34,6 +34,33 @@ TEST(ScaleDialogModel, DefaultsComeFromTheFirstVariablesLabels) {
     }
 }
 
+// A string variable's labels give the points their texts spell as whole
+// numbers, as the scale writes its codes; the numbers beside them are made of
+// the texts' bytes and give none.
+TEST(ScaleDialogModel, DefaultsOverAStringVariableComeFromTheLabelsThatSpellNumbers) {
+    const struct {
+        const char* what;
+        std::vector<cl::ustring> values;
+        int upper;
+        int lower;
+    } cases[] = {
+        {"texts 1 to 7", {u"1", u"2", u"3", u"4", u"5", u"6", u"7"}, 7, 1},
+        {"in file order, downwards", {u"5", u"4", u"3", u"2", u"1"}, 1, 5},
+        {"among other texts", {u"none", u"2", u"02", u"1.5", u"x9", u"6", u"dk"}, 6, 2},
+        {"no text a number", {u"a", u"03", u"+3", u"3b"}, 5, 1},
+        {"beyond the width", {u"-1", u"100"}, 99, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogTestVars vars;
+        vars.AddString(2, c.values);
+        ScaleDialogModel model;
+        model.SetDefaults(vars.List());
+        EXPECT_EQ(model.FUpper, c.upper);
+        EXPECT_EQ(model.FLower, c.lower);
+    }
+}
+
 TEST(ScaleDialogModel, AcceptNeedsTwoDifferentPointsNotBelowZero) {
     const struct {
         int upper;
