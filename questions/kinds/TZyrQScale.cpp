@@ -103,6 +103,20 @@ cl::ustring TZyrQScale::BoxLine(std::int64_t from, std::int64_t to, const char16
     return cl::Format(u"%d-%d", {from, to}) + u": " + DianaText::EscapeOutputText(name);
 }
 
+namespace {
+
+// The label of a point's code, or nullptr. A string's labels are found by
+// their texts: the number beside each is made of the text's bytes and
+// matches no point.
+const TXWSPSSVal* PointLabel(const TXWSPSSVar& var, std::int64_t point) {
+    const xw::TXWSPSSValList* labels = var.ValList();
+    if (labels == nullptr) return nullptr;
+    if (var.Kind() == xw::vkString) return labels->ValByText(cl::IntToStr(point));
+    return labels->ValByValue(static_cast<double>(point));
+}
+
+} // namespace
+
 cl::ustring TZyrQScale::CodeBlock(const TXWSPSSVar& var) const {
     // 64-bit arithmetic: end points come from project files unchecked.
     const std::int64_t u = FUpper, l = FLower, k = FNBox;
@@ -111,7 +125,7 @@ cl::ustring TZyrQScale::CodeBlock(const TXWSPSSVar& var) const {
     if (k > 0) AppendLine(block, downward ? BoxLine(u - k + 1, u, u"top") : BoxLine(u, u + k - 1, u"top"));
     const std::int64_t step = downward ? -1 : 1;
     for (std::int64_t v = u;; v += step) {
-        const TXWSPSSVal* label = var.ValList() ? var.ValList()->ValByValue(static_cast<double>(v)) : nullptr;
+        const TXWSPSSVal* label = PointLabel(var, v);
         const cl::ustring code = cl::IntToStr(v);
         AppendLine(block, code + u": " + (label ? DianaText::EscapeOutputText(label->FLabel) : cl::ustring()) + u" {" +
                               code + u"}[" + code + u"]");

@@ -160,6 +160,32 @@ TEST(VarText, ScaleUpwardWithOtherBoxSizes) {
     EXPECT_NE(VarText(*none).find(u"(Q5,1-5)"), cl::ustring::npos);
 }
 
+// Each point of a scale is written with the label of its code: a number's
+// for a numeric variable, the label of the text that spells the point for a
+// string variable, whose labels' numbers are made of their texts' bytes.
+TEST(VarText, ScalePointsTakeTheLabelsOfTheirCodes) {
+    VarSet vars;
+    const struct {
+        const char* what;
+        TXWSPSSVar* var;
+        const char16_t* points;
+    } cases[] = {
+        {"numeric", vars.Add(u"N", 1, 1, u"Taste", {{1, u"Bad"}, {2, u"Poor"}, {3, u"Good"}}),
+         u"*N 1 : Taste\r\n3: Good {3}[3]\r\n2: Poor {2}[2]\r\n1: Bad {1}[1]\r\n"},
+        {"string with numeric texts",
+         vars.AddString(u"S", 2, 1, u"Taste", {{u"1", u"Bad"}, {u"2", u"Poor"}, {u"3", u"Good"}}),
+         u"*S 2 : Taste\r\n3: Good {3}[3]\r\n2: Poor {2}[2]\r\n1: Bad {1}[1]\r\n"},
+        {"string with other texts",
+         vars.AddString(u"T", 3, 2, u"Taste", {{u"a", u"Bad"}, {u"02", u"Poor"}, {u"3x", u"Good"}}),
+         u"*T 3L2 : Taste\r\n3:  {3}[3]\r\n2:  {2}[2]\r\n1:  {1}[1]\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cl::ustring text = VarText(*Scale({c.var}, 3, 1, 0, false));
+        EXPECT_TRUE(text.starts_with(c.points)) << cl::Utf8Encode(text);
+    }
+}
+
 TEST(VarText, ScaleOverSeveralVariablesNamesEachPartByItsVariableAsItsJobLineDoes) {
     VarSet vars;
     TXWSPSSVar* first = vars.Add(u"Q6.1", 1, 1, u"Q6 Price - rating", {{1, u"Low"}, {2, u"High"}});

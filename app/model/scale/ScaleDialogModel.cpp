@@ -1,28 +1,38 @@
 #include "app/model/scale/ScaleDialogModel.h"
 
-#include "app/model/mean/MeanDialogModel.h"
 #include "base/XWLang.h"
 #include "classlib/text/Format.h"
+#include "classlib/text/Numbers.h"
+#include "classlib/text/StrUtils.h"
 #include "questions/kinds/QuestionKinds.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using qs::BuildPreviewList;
 using qs::PreviewQList;
 using qs::TZyrQList;
 using qs::TZyrQScale;
+using xw::TXWSPSSVal;
 using xw::TXWSPSSValList;
+using xw::TXWSPSSVar;
 using xw::TXWSPSSVarList;
 
 namespace zyr {
 
 int ScaleDialogModel::HighestPoint(const TXWSPSSVarList& selected) {
     if (selected.Count() == 0) return INT32_MAX;
-    std::int64_t highest = 9;
-    for (int digit = 1; digit < MeanDialogModel::SmallestSize(selected) && highest < INT32_MAX; ++digit)
-        highest = highest * 10 + 9;
-    return static_cast<int>(std::min<std::int64_t>(highest, INT32_MAX));
+    std::int64_t highest = INT32_MAX;
+    for (int i = 0; i < selected.Count(); ++i) {
+        const TXWSPSSVar& var = *selected.VarAt(i);
+        // The decimal point and the decimals take their room from the whole digits.
+        const int digits = var.Prec() > 0 ? var.Size() - var.Prec() - 1 : var.Size();
+        std::int64_t nines = 0;
+        for (int digit = 0; digit < digits && nines < INT32_MAX; ++digit) nines = nines * 10 + 9;
+        highest = std::min(highest, nines);
+    }
+    return static_cast<int>(highest);
 }
 
 namespace {
@@ -32,15 +42,32 @@ int LabelPoint(double value, int highest) {
     return static_cast<int>(std::clamp<double>(std::round(value), 0, highest));
 }
 
+// The points a variable's labels give, in file order: a number's labels all;
+// a string's those whose texts spell a whole number as the scale writes its
+// codes (the numbers beside them are made of the texts' bytes).
+std::vector<double> LabelledPoints(const TXWSPSSVar& var) {
+    std::vector<double> points;
+    const TXWSPSSValList* labels = var.ValList();
+    for (int i = 0; labels != nullptr && i < labels->Count(); ++i) {
+        const TXWSPSSVal& label = *labels->ValAt(i);
+        std::int64_t point = 0;
+        if (var.Kind() != xw::vkString)
+            points.push_back(label.FValue);
+        else if (cl::TryStrToInt64(label.FValueText, point) && cl::IntToStr(point) == label.FValueText)
+            points.push_back(static_cast<double>(point));
+    }
+    return points;
+}
+
 } // namespace
 
 void ScaleDialogModel::SetDefaults(const TXWSPSSVarList& selected) {
     if (selected.Count() == 0) return;
     FHighestPoint = HighestPoint(selected);
-    const TXWSPSSValList* labels = selected.VarAt(0)->ValList();
-    if (labels == nullptr || labels->Count() == 0) return;
-    FUpper = LabelPoint(labels->ValAt(labels->Count() - 1)->FValue, FHighestPoint);
-    FLower = LabelPoint(labels->ValAt(0)->FValue, FHighestPoint);
+    const std::vector<double> points = LabelledPoints(*selected.VarAt(0));
+    if (points.empty()) return;
+    FUpper = LabelPoint(points.back(), FHighestPoint);
+    FLower = LabelPoint(points.front(), FHighestPoint);
 }
 
 cl::ustring ScaleDialogModel::Refusal() const {

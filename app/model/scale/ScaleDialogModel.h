@@ -17,15 +17,18 @@ public:
 
     const qs::ScaleSettings& Settings() const { return *this; }
     // The largest code every one of the variables holds in its width: all
-    // nines, at most the largest 32-bit integer.
+    // nines in the whole digits (the width less the decimals and their point),
+    // at most the largest 32-bit integer.
     static int HighestPoint(const xw::TXWSPSSVarList& selected);
     // Most points a scale may have: the VAR text's scale names and codes
     // have room for no more.
     static constexpr std::int64_t kMostPoints = 1000;
 
     // The first variable's first and last value labels give the bottom and
-    // the top point (kept within what the variables hold); without labels
-    // the points stay 1 and 5. The highest point becomes the variables'.
+    // the top point (kept within what the variables hold); a string
+    // variable's labels count only where their texts are whole numbers.
+    // Without such labels the points stay 1 and 5. The highest point becomes
+    // the variables'.
     void SetDefaults(const xw::TXWSPSSVarList& selected);
     // Both points at least 0, different, within the highest point, at most
     // kMostPoints apart, and the boxes no wider than the scale.

@@ -39,6 +39,22 @@ TXWSPSSVar* DialogTestVars::Add(int size, int decimals, std::vector<double> labe
     return added;
 }
 
+TXWSPSSVar* DialogTestVars::AddString(int size, std::vector<cl::ustring> values) {
+    TXWSPSSVar* var = Add(size);
+    var->SetKind(vkString);
+    auto list = std::make_unique<TXWSPSSValList>();
+    list->FOfStrings = true;
+    for (const cl::ustring& value : values) {
+        // What the 8 bytes of a short text read as a number come to.
+        auto label = std::make_unique<TXWSPSSVal>(6.01347001699912E-154, u"Label " + value);
+        label->FValueText = value;
+        list->Add(std::move(label));
+    }
+    var->SetValList(list.get());
+    labels_.push_back(std::move(list));
+    return var;
+}
+
 void DialogTestVars::Select() {
     SelectedVarList().Clear();
     for (int i = 0; i < vars_.Count(); ++i) SelectedVarList().Add(vars_.VarAt(i));

@@ -16,6 +16,10 @@ public:
     // Placed behind the previous variable in the record, with value labels
     // (in file order) and declared discrete missing values.
     xw::TXWSPSSVar* Add(int size, int decimals = 0, std::vector<double> labels = {}, std::vector<double> missing = {});
+    // A string variable of that width whose labels (in file order) name these
+    // text values; each label's number is made of its text's bytes, as a
+    // file's is.
+    xw::TXWSPSSVar* AddString(int size, std::vector<cl::ustring> values);
     xw::TXWSPSSVarList& List() { return vars_; }
     // SelectedVarList := the variables, until this set ends.
     void Select();

@@ -34,6 +34,33 @@ TEST(ScaleDialogModel, DefaultsComeFromTheFirstVariablesLabels) {
     }
 }
 
+// A string variable's labels give the points their texts spell as whole
+// numbers, as the scale writes its codes; the numbers beside them are made of
+// the texts' bytes and give none.
+TEST(ScaleDialogModel, DefaultsOverAStringVariableComeFromTheLabelsThatSpellNumbers) {
+    const struct {
+        const char* what;
+        std::vector<cl::ustring> values;
+        int upper;
+        int lower;
+    } cases[] = {
+        {"texts 1 to 7", {u"1", u"2", u"3", u"4", u"5", u"6", u"7"}, 7, 1},
+        {"in file order, downwards", {u"5", u"4", u"3", u"2", u"1"}, 1, 5},
+        {"among other texts", {u"none", u"2", u"02", u"1.5", u"x9", u"6", u"dk"}, 6, 2},
+        {"no text a number", {u"a", u"03", u"+3", u"3b"}, 5, 1},
+        {"beyond the width", {u"-1", u"100"}, 99, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DialogTestVars vars;
+        vars.AddString(2, c.values);
+        ScaleDialogModel model;
+        model.SetDefaults(vars.List());
+        EXPECT_EQ(model.FUpper, c.upper);
+        EXPECT_EQ(model.FLower, c.lower);
+    }
+}
+
 TEST(ScaleDialogModel, AcceptNeedsTwoDifferentPointsNotBelowZero) {
     const struct {
         int upper;
@@ -55,35 +82,61 @@ TEST(ScaleDialogModel, AcceptNeedsTwoDifferentPointsNotBelowZero) {
 TEST(ScaleDialogModel, AcceptRefusesPointsTheVariablesOrTheTextCannotHold) {
     const struct {
         const char* what;
-        std::vector<int> widths;
+        std::vector<std::pair<int, int>> formats; // width and decimals of each variable
         int upper;
         int lower;
         int boxes;
         const char16_t* refusal; // English; empty: accepted
     } cases[] = {
-        {"width 1, 9 to 0", {1}, 9, 0, 0, u""},
-        {"width 1, 10", {1}, 10, 1, 0, u"The variable holds codes up to 9: the points of a scale cannot be higher."},
+        {"width 1, 9 to 0", {{1, 0}}, 9, 0, 0, u""},
+        {"width 1, 10",
+         {{1, 0}},
+         10,
+         1,
+         0,
+         u"The variable holds codes up to 9: the points of a scale cannot be higher."},
         {"the narrowest of widths 3 and 2",
-         {3, 2},
+         {{3, 0}, {2, 0}},
          100,
          1,
          0,
          u"The variable holds codes up to 99: the points of a scale cannot be higher."},
-        {"1,000 points", {4}, 999, 0, 0, u""},
-        {"1,001 points", {4}, 1000, 0, 0, u"A scale may have at most 1000 points; from 0 to 1000 there are 1001."},
+        {"1,000 points", {{4, 0}}, 999, 0, 0, u""},
+        {"1,001 points", {{4, 0}}, 1000, 0, 0, u"A scale may have at most 1000 points; from 0 to 1000 there are 1001."},
         {"a nine-digit top",
-         {9},
+         {{9, 0}},
          999999999,
          1,
          0,
          u"A scale may have at most 1000 points; from 1 to 999999999 there are 999999999."},
         {"a box of three in a scale of two",
-         {1},
+         {{1, 0}},
          2,
          1,
          3,
          u"A top / bottom box cannot hold more answers than the scale."},
-        {"equal points", {1}, 5, 5, 0, u"The top and the bottom point must differ."},
+        {"equal points", {{1, 0}}, 5, 5, 0, u"The top and the bottom point must differ."},
+        // The point and the decimals take their room from the whole digits.
+        {"5.2, 99", {{5, 2}}, 99, 1, 0, u""},
+        {"5.2, 100",
+         {{5, 2}},
+         100,
+         1,
+         0,
+         u"The variable holds codes up to 99: the points of a scale cannot be higher."},
+        {"3.1, 10", {{3, 1}}, 10, 1, 0, u"The variable holds codes up to 9: the points of a scale cannot be higher."},
+        {"2.1 holds no whole number above 0",
+         {{2, 1}},
+         1,
+         0,
+         0,
+         u"The variable holds codes up to 0: the points of a scale cannot be higher."},
+        {"the fewest whole digits of 3 and 5.2",
+         {{3, 0}, {5, 2}},
+         100,
+         1,
+         0,
+         u"The variable holds codes up to 99: the points of a scale cannot be higher."},
     };
     const xw::TXWLangSet saved = xw::CurrentLang;
     const cl::ScopeGuard restore([saved] { xw::CurrentLang = saved; });
@@ -91,7 +144,7 @@ TEST(ScaleDialogModel, AcceptRefusesPointsTheVariablesOrTheTextCannotHold) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         DialogTestVars vars;
-        for (int width : c.widths) vars.Add(width);
+        for (const auto& [width, decimals] : c.formats) vars.Add(width, decimals);
         ScaleDialogModel model;
         model.SetDefaults(vars.List());
         model.FUpper = c.upper;
