@@ -33,6 +33,7 @@
 #include "skin/forms/menus/model/AnimationFrames.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace skinforms {
 
@@ -82,6 +83,7 @@ void TbsSkinMainMenuBar::Notification(cl::TComponent* component, cl::TOperation 
     if (operation != cl::opRemove) return;
     if (component == mainMenu_ || component == mergeMenu_ || component == childMenu_) LetGoOfMenu(component);
     if (component == skinForm_) skinForm_ = nullptr;
+    if (std::find(watchedItems_.begin(), watchedItems_.end(), component) != watchedItems_.end()) LetGoOfItem(component);
 }
 
 // The items, and a menu open from the bar, point into the menu that goes:
@@ -97,6 +99,21 @@ void TbsSkinMainMenuBar::LetGoOfMenu(const cl::TComponent* menu) {
     goingMenu_ = menu;
     CreateMenu();
     goingMenu_ = nullptr;
+    Invalidate();
+}
+
+// The item is out of its menu by now; a menu being freed item by item is let
+// go of as a whole when its own notice comes.
+void TbsSkinMainMenuBar::LetGoOfItem(const cl::TComponent* item) {
+    std::erase(watchedItems_, item);
+    if (ComponentState().Contains(cl::csDestroying)) return;
+    ClearObjects();
+    if (MenuOpen()) CloseSkinMenu();
+    if (menuActive_) LeaveMenuMode();
+    const auto going = [](const cl::TMainMenu* menu) {
+        return menu && menu->ComponentState().Contains(cl::csDestroying);
+    };
+    if (!going(mainMenu_) && !going(mergeMenu_) && !going(childMenu_)) CreateMenu();
     Invalidate();
 }
 
@@ -155,6 +172,7 @@ cl::TMainMenu* TbsSkinMainMenuBar::GetChildMainMenu() const {
 
 void TbsSkinMainMenuBar::ClearObjects() {
     objects_.clear();
+    for (cl::TMenuItem* item : std::exchange(watchedItems_, {})) item->RemoveFreeNotification(this);
     buttonsCount_ = 0;
     activeObject_ = -1;
     mouseCaptureObject_ = -1;
@@ -177,7 +195,11 @@ void TbsSkinMainMenuBar::CreateMenu() {
     if (child)
         for (int i = 0; i < child->Items().Count(); ++i) merged.push_back(child->Items().Items(i));
     for (cl::TMenuItem* item : cl::MergeByGroup(own, merged, [](cl::TMenuItem* i) { return i->GroupIndex(); }))
-        if (item->Visible()) objects_.push_back(std::make_unique<TbsSkinMainMenuBarItem>(*this, item));
+        if (item->Visible()) {
+            objects_.push_back(std::make_unique<TbsSkinMainMenuBarItem>(*this, item));
+            item->FreeNotification(this);
+            watchedItems_.push_back(item);
+        }
     if (mdiChildMax_) {
         CreateSysButtons();
         EnableSysButtons();

@@ -177,6 +177,9 @@ private:
     bool MenuOpen() const;
     void WatchChildMenu(cl::TMainMenu* menu);
     void LetGoOfMenu(const cl::TComponent* menu);
+    // A shown top-level item freed on its own (a deleted item): the bar
+    // shows the items left.
+    void LetGoOfItem(const cl::TComponent* item);
 
     cl::TMainMenu* mainMenu_ = nullptr; // not owned
     cl::TMainMenu* mergeMenu_ = nullptr; // not owned
@@ -191,6 +194,7 @@ private:
     bool markerActive_ = false;
     cl::TFont defItemFont_;
     std::vector<std::unique_ptr<TbsMenuBarObject>> objects_;
+    std::vector<cl::TMenuItem*> watchedItems_; // not owned: the items shown, heard when freed
     int buttonsCount_ = 0;
     bool mdiChildMax_ = false;
     bool menuActive_ = false;

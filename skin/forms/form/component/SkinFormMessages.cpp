@@ -361,13 +361,16 @@ void SkinFormMessages::HandleDestroy(cl::TMessage& message, const cl::TWndMethod
 
 // The form's own timers stop here; the fade's tick goes on to the form too.
 void SkinFormMessages::HandleTimer(cl::TWMTimer view, const cl::TWndMethod& oldProc) {
+    const std::shared_ptr<bool> alive = owner_.alive_;
     switch (view.TimerID()) {
     case kAnimateTimerId:
         return owner_.Painter().AnimateTick();
     case kMorphTimerId:
         return owner_.Painter().MorphTick();
     case kFadeTimerId:
+        // The fade pumps messages: a handler may free the form meanwhile.
         owner_.Fade().Tick();
+        if (!*alive) return;
         [[fallthrough]];
     default:
         oldProc(view.Message);

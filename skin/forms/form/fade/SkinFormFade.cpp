@@ -44,8 +44,18 @@ void ProcessPendingMessages() {
 } // namespace
 
 SkinFormFade::~SkinFormFade() {
+    *alive_ = false;
     cl::TCustomForm* form = form_.Form();
     if (pending_ && form && form->HandleAllocated()) ::KillTimer(form->Handle(), kFadeTimerId);
+    // Freed by a handler while its run pumped: the form stays as it would be
+    // without the component, opaque.
+    if (running_ && ::IsWindow(running_)) SetFormLayeredStyle(running_, false);
+}
+
+bool SkinFormFade::StillThere(const std::shared_ptr<const bool>& alive, HWND window) const {
+    if (!*alive) return false;
+    cl::TCustomForm* form = form_.Form();
+    return form && form->HandleAllocated() && form->Handle() == window;
 }
 
 void SkinFormFade::SetAlphaBlend(bool value) {
@@ -157,7 +167,14 @@ void SkinFormFade::Run(const skinframe::FadeSettings& settings) {
     if (border) layer.SetActiveFlag(form.Active());
     const bool animated = settings.Animation || settings.AnimationForAllWindows;
     const std::vector<int> steps = skinframe::FadeSteps(settings);
-    if (animated) ProcessPendingMessages();
+    if (animated) {
+        const std::shared_ptr<const bool> alive = alive_;
+        running_ = window;
+        ProcessPendingMessages();
+        if (!*alive) return;
+        running_ = nullptr;
+        if (!StillThere(alive, window)) return;
+    }
     // A busy loop on the tick counter: the fade takes the same time whatever
     // the message traffic.
     DWORD last = ::GetTickCount() - kFadeStepIntervalMs - 1;
@@ -166,7 +183,11 @@ void SkinFormFade::Run(const skinframe::FadeSettings& settings) {
         last = ::GetTickCount();
         skincore::SetLayeredAlpha(window, static_cast<std::uint8_t>(steps[i]));
         if (border) layer.CheckFormAlpha(steps[i], true);
-        if (OnFadeStep) OnFadeStep(steps[i]);
+        if (OnFadeStep) {
+            const std::shared_ptr<const bool> alive = alive_;
+            OnFadeStep(steps[i]);
+            if (!StillThere(alive, window)) return;
+        }
         ++i;
     }
     if (border && !layer.FullBorder()) layer.SetBoundsWithForm();

@@ -6,7 +6,10 @@
 
 #include "skin/forms/frame/layer/FormFade.h"
 
+#include <windows.h>
+
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace cl {
@@ -68,8 +71,15 @@ private:
     // The alpha settings shown at once on a form already visible.
     void ApplyLive();
 
+    // The pump before the first step lets a handler free the form, or the
+    // component and this with it: after it only what is left is touched.
+    bool StillThere(const std::shared_ptr<const bool>& alive, HWND window) const;
+
     TbsBusinessSkinForm& owner_;
     FadeForm form_;
+    // False once this is gone; a run under way holds a copy.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    HWND running_ = nullptr; // the form's window while a run holds it layered
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 200;
     bool alphaBlendAnimation_ = false;

@@ -115,6 +115,16 @@ struct StripPlaces {
     Placed top, bottom, left, right;
 };
 
+// Placed on a form, tells when the form has been freed.
+class FreeWatch : public cl::TComponent {
+public:
+    FreeWatch(cl::TComponent* owner, bool& freed) : cl::TComponent(owner), freed_(freed) {}
+    ~FreeWatch() override { freed_ = true; }
+
+private:
+    bool& freed_;
+};
+
 StripPlaces ExpectedStrips(const RECT& form) {
     using namespace testing_support;
     const int x = form.left - kLayerClRect.Left;
@@ -271,6 +281,65 @@ TEST(SkinFormLayersTest, ATickAfterTheFadeWasCalledOffLeavesTheFormOpaque) {
     component->Fade().SetAlphaBlendAnimation(false);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !IsLayered(window); }, 1000));
     EXPECT_FALSE(FadeTimerStillRuns(window));
+}
+
+// A handler that frees the form, or its skinning component alone, in the
+// messages the fade-in pumps before its first step, on both roads that start
+// it: the show itself and timer 1. Nothing freed is touched after; a form
+// left without its component ends opaque.
+TEST(SkinFormLayersTest, AFormOrItsComponentFreedDuringTheFadeInsPumpIsTouchedNoMore) {
+    constexpr UINT kFreeNow = WM_APP + 0x3A1;
+    enum class Road { Show, Tick };
+    struct Case {
+        const char* name;
+        Road road;
+        bool form; // else the component alone
+    };
+    const Case cases[] = {
+        {"the show, the form freed", Road::Show, true},
+        {"the show, the component freed", Road::Show, false},
+        {"timer 1, the form freed", Road::Tick, true},
+        {"timer 1, the component freed", Road::Tick, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayerForm f;
+        f.component->Fade().SetAlphaBlendAnimation(true);
+        int steps = 0;
+        f.component->Fade().OnFadeStep = [&steps](int) { ++steps; };
+        bool formFreed = false;
+        new FreeWatch(f.form.get(), formFreed);
+        const HWND window = f.form->Handle();
+        const auto starts = [&c](const cl::TMessage& m) {
+            if (c.road == Road::Tick) return m.Msg == WM_TIMER && m.WParam == skinforms::kFadeTimerId;
+            return m.Msg == WM_WINDOWPOSCHANGED &&
+                   (reinterpret_cast<const WINDOWPOS*>(m.LParam)->flags & SWP_SHOWWINDOW) != 0;
+        };
+        f.form->InstallWindowProcHook([&f, &c, starts, window](cl::TMessage& m, const cl::TWndMethod& next) {
+            if (m.Msg != kFreeNow) {
+                if (starts(m)) ::PostMessageW(window, kFreeNow, 0, 0);
+                return next(m);
+            }
+            if (c.form)
+                f.form.reset();
+            else
+                cl::FreeComponent(std::exchange(f.component, nullptr));
+        });
+        if (c.road == Road::Show) {
+            ::ShowWindow(window, SW_SHOWNORMAL);
+        } else {
+            ::SendMessageW(window, WM_SHOWWINDOW, TRUE, 0);
+        }
+        ASSERT_TRUE(wintest::PumpUntil([&] { return formFreed || !f.component; }));
+        EXPECT_EQ(steps, 0);
+        if (c.form) {
+            EXPECT_FALSE(::IsWindow(window));
+            continue;
+        }
+        EXPECT_FALSE(formFreed);
+        EXPECT_FALSE(IsLayered(window));
+        EXPECT_EQ(::IsWindowVisible(window) != FALSE, c.road == Road::Show);
+    }
 }
 
 TEST(SkinFormLayersTest, TheSkinnableFormQueryAnswersTheAnimationsPath) {

@@ -195,6 +195,55 @@ TEST(TbsSkinMainMenuBar, TheBarsMenuFreedWhileItsMenuIsOpenClosesIt) {
     ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+// One top-level item of the bar's menu deleted (freed, or by its index),
+// with no menu open or with File's open from the bar: the bar shows the items
+// left, an open menu closes, and a paint and the keyboard go on with them.
+TEST(TbsSkinMainMenuBar, ATopLevelItemDeletedLeavesTheBarWithTheOthers) {
+    struct Case {
+        const char* name;
+        bool fileOpen;
+        int deleted;
+        bool byIndex;
+        std::vector<std::u16string> left;
+    };
+    const Case cases[] = {
+        {"Edit freed", false, 1, false, {u"&File", u"&Run", u"&Help"}},
+        {"Help deleted by its index", false, 3, true, {u"&File", u"&Edit", u"&Run"}},
+        {"File freed while its menu is open", true, 0, false, {u"&Edit", u"&Run", u"&Help"}},
+        {"Help deleted by its index while File's menu is open", true, 3, true, {u"&File", u"&Edit", u"&Run"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarForm f;
+        if (c.fileOpen) {
+            f.Key(WM_SYSKEYDOWN, VK_MENU);
+            f.Key(WM_SYSKEYUP, VK_MENU);
+            f.Key(WM_KEYDOWN, VK_RETURN);
+            ASSERT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+        }
+        if (c.byIndex)
+            f.menu->Items().Delete(c.deleted);
+        else
+            FreeComponent(f.menu->Items().Items(c.deleted));
+        EXPECT_EQ(f.Captions(), c.left);
+        EXPECT_EQ(f.MenuLevels(), 0);
+        EXPECT_FALSE(f.bar->MenuActive());
+        ::RedrawWindow(f.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        // Menu mode runs over the three items left, and the first opens.
+        f.Key(WM_SYSKEYDOWN, VK_MENU);
+        f.Key(WM_SYSKEYUP, VK_MENU);
+        ASSERT_TRUE(f.bar->MenuActive());
+        f.Key(WM_KEYDOWN, VK_LEFT);
+        EXPECT_EQ(f.HotItem(), 2);
+        f.Key(WM_KEYDOWN, VK_RIGHT);
+        f.Key(WM_KEYDOWN, VK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return f.MenuLevels() == 1; }, 1000));
+        EXPECT_TRUE(f.bar->Item(0)->FDown);
+        f.Key(WM_KEYDOWN, VK_ESCAPE);
+        f.Key(WM_KEYDOWN, VK_ESCAPE);
+    }
+}
+
 TEST(TbsSkinMainMenuBar, ItemsThatDoNotFitHideBehindTheMarker) {
     BarForm f(fsNormal, 110);
     ::UpdateWindow(f.bar->Handle());
