@@ -516,8 +516,11 @@ protected:
     PVNode LastSearchNode() const { return lastSearchNode_; }
     void SetLastSearchNode(PVNode node) { lastSearchNode_ = node; }
     void CompactSelectionArray();
-    // Sorts the entries appended since the array was last in order.
+    // Merges the entries added one at a time (kept in order at the end of the
+    // array) into the rest.
     void SortSelection() const;
+    void AppendToSelection(PVNode node);
+    bool FindInRun(PVNode node, int& index, int first, int last) const;
     void CompactSelectionEntries() const;
     // An entry was marked for removal: the marks go in bulk once they are
     // half of the array.
