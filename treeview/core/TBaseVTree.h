@@ -381,7 +381,9 @@ public:
     // called from inside an operation may not delete or move nodes of any
     // tree that is in the middle of an operation, and no one may make or
     // sort nodes under a node being deleted: the call raises EVTreeError and
-    // changes nothing.
+    // changes nothing. An OnFreeNode handler runs while the deletion has
+    // counted the rows it takes away, so it may not toggle, show or hide a
+    // node, nor expand or collapse a whole subtree either: the same error.
     // Everything else a handler may do. Events fired once the operations are
     // over (OnChange and OnStructureChange at the end of the outermost
     // update, by their delay timer or for a change made outside any
