@@ -152,6 +152,36 @@ void UnselectOneAtATime(benchmark::State& state) {
 }
 BENCHMARK(UnselectOneAtATime)->Arg(5000)->Arg(40000)->Arg(1000000)->Complexity()->Unit(benchmark::kMillisecond);
 
+// Both in turn: every other top-level node selected, then, pair by pair, the
+// unselected one selected and the selected one unselected, as Ctrl clicks
+// moving down a list would.
+void SelectAndUnselectInTurn(benchmark::State& state) {
+    TBaseVTree tree;
+    tree.HandleNeeded();
+    tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+    tree.SetRootNodeCount(static_cast<std::uint32_t>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        tree.ClearSelection();
+        for (PVNode run = tree.RootNode()->FirstChild; run != nullptr; run = run->NextSibling->NextSibling)
+            tree.SetSelected(run, true);
+        state.ResumeTiming();
+        for (PVNode run = tree.RootNode()->FirstChild; run != nullptr; run = run->NextSibling->NextSibling) {
+            tree.SetSelected(run->NextSibling, true);
+            tree.SetSelected(run, false);
+        }
+    }
+    state.SetComplexityN(state.range(0));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(SelectAndUnselectInTurn)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Arg(1000000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
+
 // A chain: each node the only child of the one before, made outside any
 // update or inside one, whose end counts the tree once.
 PVNode BuildChain(TBaseVTree& tree, std::int64_t depth, bool inOneUpdate) {

@@ -49,9 +49,26 @@ void TBaseVTree::SortSelection() const {
     if (sortedCount_ >= selectionCount_) return;
     const auto middle = selection_.begin() + sortedCount_;
     const auto end = selection_.begin() + selectionCount_;
-    std::sort(middle, end, NodeAddressLess);
     std::inplace_merge(selection_.begin(), middle, end, NodeAddressLess);
     sortedCount_ = selectionCount_;
+}
+
+void TBaseVTree::AppendToSelection(PVNode node) {
+    const auto end = selection_.begin() + selectionCount_;
+    if (sortedCount_ == selectionCount_ && (selectionCount_ == 0 || !NodeAddressLess(node, *(end - 1)))) {
+        selection_.push_back(node);
+        ++selectionCount_;
+        ++sortedCount_;
+        return;
+    }
+    // The entries added one at a time wait in order at the end of the array,
+    // so that a lookup needs no merge; they join the rest once they outgrow a
+    // share of it that keeps both the inserts and the merges cheap.
+    const auto tailBegin = selection_.begin() + sortedCount_;
+    selection_.insert(std::upper_bound(tailBegin, end, node, NodeAddressLess), node);
+    ++selectionCount_;
+    const std::int64_t pending = selectionCount_ - sortedCount_;
+    if (pending * pending > std::max<std::int64_t>(sortedCount_, 1024)) SortSelection();
 }
 
 void TBaseVTree::NoteMarkedEntry() {
@@ -71,14 +88,24 @@ PVNode TBaseVTree::FirstKeptSelected() const {
 }
 
 bool TBaseVTree::FindInSelection(PVNode node, int& index, int lowBound, int highBound) const {
-    SortSelection();
+    if (lowBound >= 0 || highBound >= 0) SortSelection();
     const int low = lowBound < 0 ? 0 : lowBound;
     const int high = highBound < 0 ? selectionCount_ - 1 : highBound;
-    const auto first = selection_.begin() + low;
-    const auto last = selection_.begin() + (high + 1);
-    const auto found = std::lower_bound(first, last, node, NodeAddressLess);
+    // The ordered part first, then the entries still waiting after it.
+    const int sortedEnd = std::min(sortedCount_, high + 1);
+    if (FindInRun(node, index, low, sortedEnd)) return true;
+    const int tailIndex = index;
+    if (sortedEnd <= high && FindInRun(node, index, std::max(low, sortedEnd), high + 1)) return true;
+    index = tailIndex;
+    return false;
+}
+
+bool TBaseVTree::FindInRun(PVNode node, int& index, int first, int last) const {
+    const auto begin = selection_.begin() + first;
+    const auto end = selection_.begin() + std::max(first, last);
+    const auto found = std::lower_bound(begin, end, node, NodeAddressLess);
     index = static_cast<int>(found - selection_.begin());
-    return found != last && *found == node;
+    return found != end && *found == node;
 }
 
 bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained) {
@@ -128,12 +155,7 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
     if (kept <= 0) return false;
     const int oldCount = selectionCount_;
     if (kept == 1) {
-        // One node at a time is appended; it is sorted in when an order is
-        // next needed.
-        selection_.push_back(nodes[0]);
-        if (sortedCount_ == oldCount && (oldCount == 0 || !NodeAddressLess(nodes[0], selection_[oldCount - 1])))
-            ++sortedCount_;
-        ++selectionCount_;
+        AppendToSelection(nodes[0]);
         return true;
     }
     SortSelection();

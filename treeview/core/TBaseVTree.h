@@ -381,7 +381,9 @@ public:
     // called from inside an operation may not delete or move nodes of any
     // tree that is in the middle of an operation, and no one may make or
     // sort nodes under a node being deleted: the call raises EVTreeError and
-    // changes nothing.
+    // changes nothing. An OnFreeNode handler runs while the deletion has
+    // counted the rows it takes away, so it may not toggle, show or hide a
+    // node, nor expand or collapse a whole subtree either: the same error.
     // Everything else a handler may do. Events fired once the operations are
     // over (OnChange and OnStructureChange at the end of the outermost
     // update, by their delay timer or for a change made outside any
@@ -516,8 +518,11 @@ protected:
     PVNode LastSearchNode() const { return lastSearchNode_; }
     void SetLastSearchNode(PVNode node) { lastSearchNode_ = node; }
     void CompactSelectionArray();
-    // Sorts the entries appended since the array was last in order.
+    // Merges the entries added one at a time (kept in order at the end of the
+    // array) into the rest.
     void SortSelection() const;
+    void AppendToSelection(PVNode node);
+    bool FindInRun(PVNode node, int& index, int first, int last) const;
     void CompactSelectionEntries() const;
     // An entry was marked for removal: the marks go in bulk once they are
     // half of the array.

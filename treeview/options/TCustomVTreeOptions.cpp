@@ -33,7 +33,11 @@ void TCustomVTreeOptions::SetSelectionOptions(TVTSelectionOptions value) {
     if ((added + removed).Contains(toMultiSelect) ||
         added.Intersects({toLevelSelectConstraint, toSiblingSelectConstraint}))
         owner_.ClearSelection();
+    // The cell that held the focus outside the main column must lose its
+    // focus painting at once.
+    const bool repaint = removed.Contains(toExtendedFocus) && owner_.FocusedColumn() > 0 && owner_.HandleAllocated();
     if (!value.Contains(toExtendedFocus)) owner_.MainColumnBecomesFocused();
+    if (repaint) owner_.Invalidate();
 }
 
 void TCustomVTreeOptions::SetMiscOptions(TVTMiscOptions value) {

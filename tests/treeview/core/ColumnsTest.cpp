@@ -80,6 +80,28 @@ TEST_F(ColumnsTest, AColumnsRectangleIsItsUnscrolledPartOfTheHeader) {
     }
 }
 
+// Before there is a window the tree's client height is unknown, so a height
+// is kept as given and the limits apply when the window next rescales.
+TEST_F(ColumnsTest, AHeightSetBeforeTheWindowIsClampedAtTheNextRescale) {
+    struct Case {
+        int height;
+        int clamped;
+    };
+    for (const Case c : {Case{100, 30}, Case{3, 12}, Case{20, 20}}) {
+        ProbeTree windowless;
+        TVTHeader& header = windowless.Header();
+        header.SetOptions(header.Options() + TVTHeaderOptions{hoVisible});
+        header.SetMinHeight(12);
+        header.SetMaxHeight(30);
+        header.SetHeight(c.height);
+        EXPECT_EQ(header.Height(), c.height) << "kept as given";
+        windowless.HandleNeeded();
+        windowless.SetBounds(0, 0, 200, 150);
+        EXPECT_EQ(header.Height(), c.clamped) << c.height;
+        EXPECT_EQ(windowless.HeaderRect().Height(), c.clamped) << c.height;
+    }
+}
+
 TEST_F(ColumnsTest, FixedColumnsStayTogether) {
     AddColumns({10, 10, 10, 10});
     for (int i : {0, 1}) Columns()[i].SetOptions(Columns()[i].Options() + TVTColumnOptions{coFixed});

@@ -58,6 +58,35 @@ TEST(OptionsTest, AssigningTheSameSetDoesNothing) {
     EXPECT_EQ(tree.repaints, 1);
 }
 
+// Without the extended focus only the main column takes the focus: a focused
+// cell elsewhere on a tree with a window is painted again where it moved.
+TEST(OptionsTest, RemovingTheExtendedFocusMovesTheFocusToTheMainColumn) {
+    struct Case {
+        const char* what;
+        bool window;
+        TColumnIndex focused;
+        int repaints;
+    };
+    const Case cases[] = {
+        {"a focused cell right of the main column is repainted", true, 2, 1},
+        {"the focus already in the first column repaints nothing", true, 0, 0},
+        {"a tree without a window only moves the focus", false, 2, 0},
+    };
+    for (const Case& c : cases) {
+        RepaintCountingTree tree;
+        for (int i = 0; i < 3; ++i) tree.Header().Columns().Add();
+        tree.Header().SetMainColumn(1);
+        if (c.window) tree.HandleNeeded();
+        tree.TreeOptions().SetSelectionOptions({toExtendedFocus});
+        tree.SetFocusedColumn(c.focused);
+        ASSERT_EQ(tree.FocusedColumn(), c.focused) << c.what;
+        tree.repaints = 0;
+        tree.TreeOptions().SetSelectionOptions({});
+        EXPECT_EQ(tree.FocusedColumn(), 1) << c.what;
+        EXPECT_EQ(tree.repaints, c.repaints) << c.what;
+    }
+}
+
 TEST(OptionsTest, AssignToCopiesTheSetsButNotTheExportMode) {
     RepaintCountingTree source;
     RepaintCountingTree target;

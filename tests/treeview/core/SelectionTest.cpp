@@ -208,6 +208,38 @@ TEST_F(SelectionTest, ManyNodesMergeIntoTheSortedArray) {
     EXPECT_TRUE(TreeInvariantsHold(big));
 }
 
+// Single selects and unselects in turn, some of them undoing the step before,
+// long enough for the one-at-a-time entries to be merged in several times;
+// then every node is offered again without constraints, so that a node added
+// one at a time must be found wherever it waits.
+TEST_F(SelectionTest, SelectingAndUnselectingInTurnKeepsTheArrayExact) {
+    ProbeTree big;
+    big.TreeOptions().SetSelectionOptions({toMultiSelect});
+    big.SetRootNodeCount(3000);
+    std::vector<PVNode> all;
+    for (PVNode run = big.GetFirstNoInit(); run != nullptr; run = run->NextSibling) all.push_back(run);
+    std::vector<bool> model(all.size(), false);
+    auto set = [&](std::size_t i, bool value) {
+        big.SetSelected(all[i], value);
+        model[i] = value;
+    };
+    for (std::size_t i = 0; i < all.size(); i += 2) set(i, true);
+    std::uint32_t seed = 7;
+    for (int step = 0; step < 4000; ++step) {
+        seed = seed * 1103515245u + 12345u;
+        const std::size_t i = (seed >> 8) % all.size();
+        set(i, !model[i]);
+        if (step % 5 == 0) set(i, !model[i]);
+    }
+    const auto expected = static_cast<std::int32_t>(std::count(model.begin(), model.end(), true));
+    for (std::size_t i = 0; i < all.size(); ++i) ASSERT_EQ(big.Selected(all[i]), model[i]) << i;
+    EXPECT_EQ(big.SelectedCount(), expected);
+    TNodeArray everyNode(all.begin(), all.end());
+    big.AddNodesToSelection(everyNode, static_cast<int>(everyNode.size()), true);
+    EXPECT_EQ(big.SelectedCount(), static_cast<std::int32_t>(all.size()));
+    EXPECT_TRUE(TreeInvariantsHold(big));
+}
+
 TEST_F(SelectionTest, ChangesAreAnnouncedOnceAfterTheDelay) {
     tree.TreeOptions().SetSelectionOptions({toMultiSelect});
     tree.SetChangeDelay(100);
