@@ -240,15 +240,20 @@ void DrawAnySizeComboItem(skincore::TbsBitmap& target, const skincore::TbsDataSk
     const int w = face.Item.Width();
     const int h = face.Item.Height();
     if (w <= 0 || h <= 0 || !face.ItemArea) return;
-    const bool hot = face.MouseIn && !element.ActiveItemRect.IsEmpty() && !element.ActiveSkinRect.IsEmpty();
-    const cl::TRect source = face.Focused ? element.FocusItemRect : (hot ? element.ActiveItemRect : element.SItemRect);
+    // As at the skin's size: an empty focused field is the plain one with a
+    // focus frame, not a bare bar of the selection colour.
+    const bool emptyFocus = face.Focused && NothingShown(face);
+    const bool focusLook = face.Focused && !emptyFocus;
+    const bool hot =
+        face.MouseIn && !element.ActiveItemRect.IsEmpty() && !element.ActiveSkinRect.IsEmpty() && !face.Focused;
+    const cl::TRect source = focusLook ? element.FocusItemRect : (hot ? element.ActiveItemRect : element.SItemRect);
     skincore::TbsBitmap item;
     item.SetSize(w, h);
     if (source.IsEmpty()) {
         target.Draw(item, cl::Rect(0, 0, w, h), face.Item);
     } else {
         cl::TRect client = element.ItemTextRect;
-        if (face.Focused) client = cl::Rect(client.Left + 1, client.Top + 1, client.Right - 1, client.Bottom - 1);
+        if (focusLook) client = cl::Rect(client.Left + 1, client.Top + 1, client.Right - 1, client.Bottom - 1);
         // A smaller state picture keeps its client room inside itself.
         client.Right -= std::max(element.SItemRect.Width() - source.Width(), 0);
         client.Top -= std::max(element.SItemRect.Height() - source.Height(), 0);
@@ -261,12 +266,13 @@ void DrawAnySizeComboItem(skincore::TbsBitmap& target, const skincore::TbsDataSk
     canvas.SetFont(font);
     if (useSkinFont) TakeElementFont(canvas, element.FontName, element.FontStyle, element.FontHeight);
     cl::TColor color = element.FontColor;
-    if (face.Focused)
+    if (focusLook)
         color = element.FocusFontColor;
     else if (hot)
         color = element.ActiveFontColor;
     canvas.Font().SetColor(color);
     DrawComboText(canvas, face, text);
+    if (emptyFocus) skincore::DrawSkinFocusRect(canvas, cl::Rect(0, 0, w, h));
     item.Draw(target, face.Item.Left, face.Item.Top);
 }
 

@@ -10,6 +10,7 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/layered/win/TbsLayerManager.h"
+#include "tests/skin/controls/PixelCount.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
@@ -217,6 +218,34 @@ TEST_F(SkinButtonTest, AClickWritesItsModalResultIntoTheFormEvenZero) {
     button->SetModalResult(cl::mrCancel);
     LeftClick(*button);
     EXPECT_EQ(form->ModalResult(), cl::mrCancel);
+}
+
+// A disabled button writes its caption in the element's disabled colour; a
+// skin that gives the normal colour there would leave a disabled caption
+// looking enabled, so the caption turns grey instead.
+TEST_F(SkinButtonTest, ADisabledCaptionIsGreyWhereTheSkinGivesTheNormalColour) {
+    auto& element = dynamic_cast<TbsDataSkinButtonControl&>(*skin->CtrlList[skin->GetControlIndex(u"button")]);
+    struct Case {
+        const char* name;
+        cl::TColor normal;
+        cl::TColor disabled;
+        std::uint32_t ink; // the caption's pixels, 0xRRGGBB
+    };
+    const Case cases[] = {
+        {"the same colour", cl::MakeColor(0x30, 0x30, 0xA0), cl::MakeColor(0x30, 0x30, 0xA0), 0x808080},
+        {"a colour of its own", cl::MakeColor(0, 0, 0), cl::MakeColor(0xA0, 0x30, 0x30), 0xA03030},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        element.FontColor = c.normal;
+        element.DisabledFontColor = c.disabled;
+        TbsSkinButton* button = AddButton();
+        button->SetEnabled(false);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*button);
+        EXPECT_GT(skintest::CountOf(shot, c.ink), 5);
+        EXPECT_EQ(skintest::CountOf(shot, wintest::Rgb(c.normal)), 0) << "nothing in the normal colour";
+        delete button;
+    }
 }
 
 TEST_F(SkinButtonTest, TheElementDecidesTheSizeUnlessTheButtonIgnoresItsSkinSize) {

@@ -129,6 +129,35 @@ TEST_F(SkinCheckRadioTest, AFramedBoxFadesToItsHotPictureInFiveTicks) {
     EXPECT_EQ(shot.Pixel(1, 1), testing_support::SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
 }
 
+// On a skin change a framed box takes the size its element gives (here a
+// fixed picture, so the picture's own size); a flat box draws no element
+// picture and keeps the size it was given.
+TEST_F(SkinCheckRadioTest, OnASkinChangeOnlyAFramedBoxTakesItsElementsSize) {
+    auto& element =
+        dynamic_cast<skincore::TbsDataSkinCheckRadioControl&>(*skin->CtrlList[skin->GetControlIndex(u"checkbox")]);
+    element.Cut = {}; // no stretch points: the element is drawn at its picture's size
+    struct Case {
+        const char* name;
+        bool flat;
+        cl::TSize size;
+    };
+    const Case cases[] = {
+        {"flat", true, {120, 25}},
+        {"framed", false, {testing_support::kCellWidth, testing_support::kCellHeight}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+        box->SetFlat(c.flat);
+        ASSERT_EQ(box->Width(), 120);
+        ASSERT_EQ(box->Height(), 25);
+        box->SetSkinData(skin.get());
+        EXPECT_EQ(box->Width(), c.size.cx);
+        EXPECT_EQ(box->Height(), c.size.cy);
+        delete box;
+    }
+}
+
 TEST_F(SkinCheckRadioTest, AFlatBoxShowsItsParentAroundTheMark) {
     auto* parent = new GradientPanel(form.get());
     parent->SetParent(form.get());

@@ -323,4 +323,42 @@ TEST_F(ComboBoxLooksTest, AtASizeOfItsOwnTheBoxedLookStretchesAndComposesItsButt
     }
 }
 
+// A focused box with nothing chosen shows its plain field with a focus frame,
+// never the focused picture (a bare bar of the selection colour), in every
+// boxed look. The frame is drawn in the font colour, black here, which
+// neither the system's window colour nor the synthetic skin's pictures hold.
+TEST_F(ComboBoxLooksTest, AFocusedBoxWithNothingChosenShowsThePlainFieldWithAFocusFrame) {
+    struct Case {
+        const char* name;
+        bool skinned;
+        bool useSkinSize;
+        std::uint32_t plain; // the field's centre
+        const char* picture;
+    };
+    const Case cases[] = {
+        {"default", false, true, stdtest::SysRgb(COLOR_WINDOW), "combo_empty_focused_default.png"},
+        {"at the skin's size", true, true, SyntheticColor(SkinState::Disabled, SkinPiece::Client),
+         "combo_empty_focused_skin_size.png"},
+        {"at a size of its own", true, false, SyntheticColor(SkinState::Disabled, SkinPiece::Client),
+         "combo_empty_focused_any_size.png"},
+    };
+    form->Show();
+    ::SetForegroundWindow(form->Handle());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinComboBox* combo = AddCombo(c.skinned ? skin.get() : nullptr, false);
+        combo->SetUseSkinSize(c.useSkinSize);
+        combo->SetBounds(10, 10, 140, 30);
+        combo->SetItemIndex(-1);
+        combo->SetFocus();
+        ASSERT_TRUE(wintest::PumpUntil([&] { return combo->Focused(); }, 2000));
+        const cl::TRect item = combo->ItemRect();
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+        EXPECT_EQ(shot.Pixel(item.Left + item.Width() / 2, item.Top + item.Height() / 2), c.plain);
+        EXPECT_GT(skintest::CountIn(shot, item, 0x000000), 10) << "the focus frame";
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath("skin_controls", c.picture)));
+        delete combo;
+    }
+}
+
 } // namespace
