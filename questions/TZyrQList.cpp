@@ -100,7 +100,12 @@ void TZyrQList::AppendScaleHeader(cl::ustring& text) const {
     AppendLine(text, u"");
     for (int i = 0; i < ranges.Count(); ++i) {
         const TXWScaleBegEnd& range = *ranges.RangeAt(i);
-        AppendLine(text, u"*" + TZyrQScale::TechnicalName(range.FBeg, range.FEnd) + u" 1 :");
+        // Built by appends: GCC 12 at -O3 takes the chain of + on a short
+        // literal for an overflow of it.
+        cl::ustring header = u"*";
+        header += TZyrQScale::TechnicalName(range.FBeg, range.FEnd);
+        header += u" 1 :";
+        AppendLine(text, header);
         for (std::int64_t v = range.FBeg; v <= range.FEnd; ++v) {
             const cl::ustring code = cl::IntToStr(v);
             AppendLine(text, code + u": " + code);
