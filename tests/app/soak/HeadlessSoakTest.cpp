@@ -12,6 +12,7 @@
 #include "classlib/core/ModalResult.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
+#include "classlib/text/CodePage.h"
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
@@ -213,9 +214,11 @@ private:
             project_->DoSaveXLS();
         } else if (use == "save-var") {
             project_->QList()->SetSelectedState(true);
+            AgreeToLostLetters(project_->QList()->GetVARText(true));
             project_->DoSaveVAR(true);
         } else if (use == "save-job") {
             project_->QList()->SetSelectedState(true);
+            AgreeToLostLetters(project_->QList()->GetJOBText(true));
             project_->DoSaveJOB(true);
         } else {
             throw std::runtime_error("no file dialog " + use);
@@ -223,6 +226,14 @@ private:
         if (!file.empty()) {
             EXPECT_TRUE(cl::FileExists(Path(file))) << use;
         }
+    }
+
+    // A text the system code page cannot hold whole (the Polish header on an
+    // English system) is asked about before it is written: the soak says Yes,
+    // as its window twin does.
+    void AgreeToLostLetters(const cl::ustring& text) {
+        const cl::CodePage& codePage = cl::CodePage::System();
+        if (codePage.ToUnicode(codePage.FromUnicode(text)) != text) host_.QueueButton(cl::mrYes);
     }
 
     HeadlessSoakState State() const {
