@@ -88,7 +88,11 @@ bool ShowsDialogCloseButton(const testing_support::ScreenCapture& shot, const cl
                     return false;
         return true;
     };
-    return looksLike(element->SkinRect) || looksLike(element->InActiveSkinRect);
+    // The hot look too: a box shown where the last one's button was clicked
+    // can take the pointer's old place for its own before the parked pointer's
+    // move reaches it.
+    return looksLike(element->SkinRect) || looksLike(element->InActiveSkinRect) ||
+           looksLike(element->ActiveSkinRect);
 }
 
 std::string FreshFolder(const std::string& name) {

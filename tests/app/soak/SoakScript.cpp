@@ -187,10 +187,11 @@ private:
         const std::string file = extension.empty() ? "" : "file" + std::to_string(index) + "." + extension;
         c.Args = {dialog.use, file};
         c.Lines = {std::string("answer ") + dialog.dialog + " " + (file.empty() ? "cancel" : "${DIR}\\" + file)};
-        // The program's Polish header has letters the English system's code
+        // The JOB text's Polish header has letters the English system's code
         // page lacks (the soak runs under it): the box that says so before the
-        // VAR or JOB text is written is answered Yes.
-        if (polish_ && (c.Args[0] == "save-var" || c.Args[0] == "save-job")) c.Lines.emplace_back("answer msg YES");
+        // text is written is answered Yes. The VAR text's header is written
+        // only over scale questions, which the soak never makes.
+        if (polish_ && c.Args[0] == "save-job") c.Lines.emplace_back("answer msg YES");
         c.Lines.push_back(std::string("click ") + dialog.control);
         return true;
     }
