@@ -91,8 +91,7 @@ bool ShowsDialogCloseButton(const testing_support::ScreenCapture& shot, const cl
     // The hot look too: a box shown where the last one's button was clicked
     // can take the pointer's old place for its own before the parked pointer's
     // move reaches it.
-    return looksLike(element->SkinRect) || looksLike(element->InActiveSkinRect) ||
-           looksLike(element->ActiveSkinRect);
+    return looksLike(element->SkinRect) || looksLike(element->InActiveSkinRect) || looksLike(element->ActiveSkinRect);
 }
 
 std::string FreshFolder(const std::string& name) {
