@@ -28,21 +28,22 @@ trap cleanup EXIT
 cat >"$work/loader" <<'EOF'
 #!/usr/bin/env bash
 state=$ZYR_TEST_STATE
-start_service() { setsid bash -c 'echo $$ >>"$0"; exec sleep 600' "$state/services" & }
+# A service, or a program that hangs, blocks until it is killed.
+start_service() { setsid bash -c 'echo $$ >>"$0"; exec sleep infinity' "$state/services" & }
 case $1 in
   wineboot)
     mkdir -p "$WINEPREFIX"
     start_service
     if [ -f "$state/boot-hangs" ]; then
-      touch "$state/booting"
-      exec sleep 600
+      echo >"$state/booting"
+      exec sleep infinity
     fi
     ;;
   regedit) ;;
   *hang*.exe)
     start_service
-    touch "$state/$(basename "$1").started"
-    exec sleep 600
+    echo >"$state/$(basename "$1").started"
+    exec sleep infinity
     ;;
   *) echo "$(basename "$1") ran" ;;
 esac
@@ -59,13 +60,18 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Waits until the file is there, or gives up after the limit in seconds.
-await_file() { # await_file FILE LIMIT
-  local deadline=$((SECONDS + $2))
-  until [ -e "$1" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
+# The stand-in loader tells each step it reaches through a pipe of its own,
+# made before the step starts; a wait reads it with a deadline in seconds.
+# Opened for reading and writing, the pipe never blocks its writer.
+expect_step() { # expect_step NAME
+  mkfifo "$state/$1"
+}
+await_step() { # await_step NAME LIMIT
+  local fd status=0
+  exec {fd}<>"$state/$1"
+  read -r -t "$2" -u "$fd" _ || status=$?
+  exec {fd}<&-
+  return $status
 }
 
 # Starts the first program in a process group of its own, so that it can be
@@ -95,21 +101,24 @@ next_runs() { # next_runs CASE PREFIX
 # Killed while the prefix was being prepared, with wineboot's services
 # running on.
 touch "$state/boot-hangs"
+expect_step booting
 start_first "$work/prefix-a" "$work/first.exe"
-await_file "$state/booting" 30 || fail "the first program never began to prepare its prefix"
+await_step booting 30 || fail "the first program never began to prepare its prefix"
 kill_first
 rm "$state/boot-hangs"
 next_runs "killed while preparing the prefix" "$work/prefix-a"
 
 # Killed mid-run, its service running on.
+expect_step hang.exe.started
 start_first "$work/prefix-b" "$work/hang.exe"
-await_file "$state/hang.exe.started" 30 || fail "the first program never started: $(cat "$work/first.log")"
+await_step hang.exe.started 30 || fail "the first program never started: $(cat "$work/first.log")"
 kill_first
 next_runs "killed mid-run" "$work/prefix-b"
 
 # Hanging on the lane: the next one gives up after its wait and says why.
+expect_step hang2.exe.started
 start_first "$work/prefix-c" "$work/hang2.exe"
-await_file "$state/hang2.exe.started" 30 || fail "the hanging program never started"
+await_step hang2.exe.started 30 || fail "the hanging program never started"
 status=0
 output=$(ZYR_WINEPREFIX=$work/prefix-c ZYR_LOCK_WAIT=1 timeout 30 "$wine_run" "$work/next.exe" 2>&1) || status=$?
 if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then
