@@ -22,7 +22,6 @@
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
-#include "skin/controls/edits/LinkedFontFace.h"
 #include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
@@ -307,7 +306,6 @@ void TbsOpenDlgForm::BuildBottom() {
     FileNameEdit->SetAnchors({cl::akLeft, cl::akTop, cl::akRight});
     FileNameEdit->SetParent(BottomPanel);
     FileNameEdit->OnKeyPress = [this](cl::TObject*, char16_t& key) { EditKeyPress(key); };
-    FileNameEdit->OnChange = [this](cl::TObject*) { ShowNameInLinkedFace(); };
     FilterComboBox = new TbsSkinFilterComboBox(this);
     FilterComboBox->SetName(u"FilterComboBox");
     FilterComboBox->SetSkinData(ctrlSkin_);
@@ -342,11 +340,10 @@ void TbsOpenDlgForm::Start(const cl::ustring& folder, const cl::ustring& name) {
     ShowName(name);
 }
 
-// A text set by the program raises no change of the box: the face follows
-// here, as it follows what the user types.
+// The skinned edit itself shows a text in a face that has its letters,
+// whether the program sets it or the user types it.
 void TbsOpenDlgForm::ShowName(const cl::ustring& name) {
     FileNameEdit->SetText(name);
-    ShowNameInLinkedFace();
 }
 
 cl::TSize TbsOpenDlgForm::LeastClientSize() const {
@@ -414,24 +411,6 @@ void TbsOpenDlgForm::EnterTypedFolder(const cl::ustring& folder) {
         return;
     }
     ShowName(u"");
-}
-
-// The list shows a Japanese name in letters through the font's links; the
-// name box takes the linked face itself while its text needs it, and its
-// own face again after.
-void TbsOpenDlgForm::ShowNameInLinkedFace() {
-    cl::TFont& font = FileNameEdit->Font();
-    if (font.Name() != linkedFace_) ownFace_ = font.Name();
-    const cl::ustring face = skincontrols::FaceShowingText(ownFace_, font.Height(), FileNameEdit->Text());
-    if (face == font.Name()) return;
-    linkedFace_ = face == ownFace_ ? cl::ustring() : face;
-    font.SetName(face);
-    if (!FileNameEdit->HandleAllocated()) return;
-    // A new font puts the caret at the start: the user types on where he was.
-    DWORD start = 0, end = 0;
-    ::SendMessageW(FileNameEdit->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    ::SendMessageW(FileNameEdit->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font.Handle()), TRUE);
-    ::SendMessageW(FileNameEdit->Handle(), EM_SETSEL, start, end);
 }
 
 void TbsOpenDlgForm::Tell(DialogOwnText which) {

@@ -93,7 +93,7 @@ public:
     // Shows the start folder, records it in the Back list and puts the name
     // into the file-name box.
     void Start(const cl::ustring& folder, const cl::ustring& name);
-    // Puts a name into the file-name box in a face that has its letters.
+    // Puts a name into the file-name box.
     void ShowName(const cl::ustring& name);
     // The smallest client size at which no control lies on another and
     // both buttons show whole.
@@ -137,7 +137,6 @@ private:
     void Tell(DialogOwnText which);
     void Tell(const cl::ustring& text);
     void EnterTypedFolder(const cl::ustring& folder);
-    void ShowNameInLinkedFace();
     cl::ustring FolderPath() const;
 
     bool saveMode_;
@@ -147,8 +146,6 @@ private:
     bool stopAddToHistory_ = false;
     std::optional<NewFolderNames> newFolderNames_;
     std::array<cl::TMenuItem*, 4> styleItems_{}; // owned by the menu
-    cl::ustring ownFace_; // the name box's face from its skin
-    cl::ustring linkedFace_; // the face it borrowed for its text, or empty
 };
 
 } // namespace skinadapter
