@@ -699,26 +699,20 @@ void TCustomForm::DestroyWnd() {
 }
 
 int TCustomForm::MDIChildCount() const {
-    return mdiClient_ ? mdiClient_->ChildWindows(nullptr, 0) : 0;
+    return mdiClient_ ? static_cast<int>(mdiClient_->ChildWindows().size()) : 0;
 }
 
 std::vector<TCustomForm*> TCustomForm::MDIChildList() const {
     std::vector<TCustomForm*> children;
-    const int count = MDIChildCount();
-    if (count == 0) return children;
-    std::vector<HWND> windows(static_cast<std::size_t>(count));
-    const int found = std::min(count, mdiClient_->ChildWindows(windows.data(), count));
-    for (int i = 0; i < found; ++i)
-        if (auto* child = dynamic_cast<TCustomForm*>(FindControl(windows[static_cast<std::size_t>(i)])))
-            children.push_back(child);
+    if (!mdiClient_) return children;
+    for (HWND window : mdiClient_->ChildWindows())
+        if (auto* child = dynamic_cast<TCustomForm*>(FindControl(window))) children.push_back(child);
     return children;
 }
 
 TCustomForm* TCustomForm::MDIChildren(int index) const {
-    const int count = MDIChildCount();
-    if (index < 0 || index >= count) throw EListError(u"List index out of bounds");
-    std::vector<HWND> windows(static_cast<std::size_t>(count));
-    mdiClient_->ChildWindows(windows.data(), count);
+    const std::vector<HWND> windows = mdiClient_ ? mdiClient_->ChildWindows() : std::vector<HWND>{};
+    if (index < 0 || static_cast<std::size_t>(index) >= windows.size()) throw EListError(u"List index out of bounds");
     return dynamic_cast<TCustomForm*>(FindControl(windows[static_cast<std::size_t>(index)]));
 }
 

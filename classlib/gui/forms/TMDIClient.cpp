@@ -36,14 +36,11 @@ HWND TMDIClient::ActiveChild() const {
     return reinterpret_cast<HWND>(::SendMessageW(handle_, WM_MDIGETACTIVE, 0, 0));
 }
 
-int TMDIClient::ChildWindows(HWND* out, int capacity) const {
-    int count = 0;
-    for (HWND w = ::GetWindow(handle_, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT)) {
-        if (!(::GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_MDICHILD)) continue;
-        if (count < capacity) out[count] = w;
-        ++count;
-    }
-    return count;
+std::vector<HWND> TMDIClient::ChildWindows() const {
+    std::vector<HWND> children;
+    for (HWND w = ::GetWindow(handle_, GW_CHILD); w; w = ::GetWindow(w, GW_HWNDNEXT))
+        if (::GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_MDICHILD) children.push_back(w);
+    return children;
 }
 
 void TMDIClient::Activate(HWND child) {

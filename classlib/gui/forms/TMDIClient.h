@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 namespace cl {
 
 enum class TTileMode { tbHorizontal, tbVertical };
@@ -26,7 +28,7 @@ public:
     // The active child window, or nullptr.
     HWND ActiveChild() const;
     // The child windows in their stacking order, the active one first.
-    int ChildWindows(HWND* out, int capacity) const;
+    std::vector<HWND> ChildWindows() const;
     void Activate(HWND child);
     void Next(bool previous);
     void Tile(TTileMode mode);

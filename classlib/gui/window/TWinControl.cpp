@@ -19,14 +19,42 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
+#include <unordered_map>
 
 namespace cl {
 
 namespace {
 
-// The window property that binds one of our windows to its object.
-const wchar_t* BindingProperty() {
-    return L"ZyrControlObject";
+// Binds our windows to their objects inside the process, not by a window
+// property: every message of every window asks for its object, and a
+// property is a round trip to the window server on some platforms. An entry
+// goes when its window is unbound, and with its object at the latest, so it
+// never names a freed object.
+class BindingTable {
+public:
+    void Add(HWND window, TWinControl* control) {
+        std::lock_guard lock(mutex_);
+        table_[window] = control;
+    }
+    void Remove(HWND window, const TWinControl* control) noexcept {
+        std::lock_guard lock(mutex_);
+        if (auto it = table_.find(window); it != table_.end() && it->second == control) table_.erase(it);
+    }
+    TWinControl* Find(HWND window) const noexcept {
+        std::lock_guard lock(mutex_);
+        const auto it = table_.find(window);
+        return it == table_.end() ? nullptr : it->second;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::unordered_map<HWND, TWinControl*> table_;
+};
+
+BindingTable& Bindings() {
+    static BindingTable* table = new BindingTable; // outlives every control freed at exit
+    return *table;
 }
 
 // The object whose CreateWindowEx runs on this thread: the first message of
@@ -63,11 +91,11 @@ UINT NextChildWindowId() noexcept {
 
 TWinControl* FindControl(HWND window) noexcept {
     if (!window) return nullptr;
-    // A window of another process may carry the property too (another copy
-    // of the program): its value is an address there, not here.
-    DWORD process = 0;
-    if (::GetWindowThreadProcessId(window, &process) == 0 || process != ::GetCurrentProcessId()) return nullptr;
-    return static_cast<TWinControl*>(::GetPropW(window, BindingProperty()));
+    // Only this process's windows are in the table; a window destroyed
+    // without passing its last message through us, whose number came back
+    // for another window, is no longer ours.
+    TWinControl* control = Bindings().Find(window);
+    return control && ::IsWindow(window) ? control : nullptr;
 }
 
 TWinControl* FindOwnControl(HWND window) noexcept {
@@ -80,6 +108,7 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
     BeforeDestruction();
+    if (handle_) Bindings().Remove(handle_, this);
 }
 
 void TWinControl::Teardown() {
@@ -194,13 +223,14 @@ void TWinControl::CreateWnd() {
 }
 
 void TWinControl::Bind(HWND window) {
+    if (handle_) Bindings().Remove(handle_, this);
     handle_ = window;
-    ::SetPropW(window, BindingProperty(), this);
+    Bindings().Add(window, this);
 }
 
 void TWinControl::Unbind() noexcept {
     if (!handle_) return;
-    ::RemovePropW(handle_, BindingProperty());
+    Bindings().Remove(handle_, this);
     // Theme data opened for the window dies with it.
     ThemeServices().ReleaseWindowThemes(handle_);
     handle_ = nullptr;

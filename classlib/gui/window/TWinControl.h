@@ -1,6 +1,6 @@
 // TWinControl: a control with a window of its own. The window is made lazily
-// from CreateParams, bound to its object once at creation (a window property,
-// so replacing the window procedure does not break FindControl), and made
+// from CreateParams, bound to its object once at creation (in a table of the
+// process, so replacing the window procedure does not break FindControl), and made
 // again by RecreateWnd with the same text, bounds, children, font and
 // WindowProc hooks. It lays out its children (Align, margins, anchors), paints
 // its windowless children in z-order, routes mouse input to them, reflects

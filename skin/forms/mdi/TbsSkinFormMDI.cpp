@@ -64,6 +64,10 @@ bool ShownOnScreen(cl::TCustomForm& child) {
     return ShownMDIChild(child) && child.HandleAllocated() && ::IsWindowVisible(child.Handle());
 }
 
+bool ShownMaximized(cl::TCustomForm* child) {
+    return child && ShownOnScreen(*child) && StateOf(*child) == cl::wsMaximized;
+}
+
 bool MaximizedByComponent(cl::TCustomForm& child) {
     const TbsBusinessSkinForm* component = GetSkinFormComponent(&child);
     return component && component->IsMaximizedMDIChild();
@@ -316,7 +320,7 @@ void TbsSkinFormMDI::FrameChildMaximized() {
 
 void TbsSkinFormMDI::FrameChildRestored() {
     if (inRestoreAll_) return;
-    if (!GetMaximizedChild()) childMaximized_ = false;
+    if (childMaximized_ && !GetMaximizedChild()) childMaximized_ = false;
     UpdateFrameNC();
     if (menuBar_) menuBar_->MDIChildRestore();
     if (RibbonMDIButtons* ribbon = LinkedRibbon()) ribbon->MDIChildRestore();
@@ -490,8 +494,11 @@ void TbsSkinFormMDI::UpdateMDIScrollBars(bool updateRange) {
     input.Area = {client.right, client.bottom};
     input.HorizontalBarHeight = hBar_->Height();
     input.VerticalBarWidth = vBar_->Width();
-    input.Suppressed = !ShowMDIScrollBars || childMaximized_ || GetMaximizedChild() != nullptr;
-    for (cl::TCustomForm* child : ChildrenOf(*form_))
+    // One walk over the children: the frame repeats this on every move of
+    // one of them.
+    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    input.Suppressed = !ShowMDIScrollBars || childMaximized_ || std::any_of(children.begin(), children.end(), ShownMaximized);
+    for (cl::TCustomForm* child : children)
         if (child->Visible() && child->Handle() != changeVisibleChild_)
             input.Children.push_back(cl::Bounds(child->Left(), child->Top(), child->Width(), child->Height()));
     const skinframe::MdiScrollBars bars = skinframe::ComputeMdiScrollBars(input);
@@ -604,13 +611,10 @@ cl::TRect TbsSkinFormMDI::GetMDIClientArea() const {
 }
 
 cl::TCustomForm* TbsSkinFormMDI::GetMaximizedChild() const {
-    auto maximized = [](cl::TCustomForm* child) {
-        return child && ShownOnScreen(*child) && StateOf(*child) == cl::wsMaximized;
-    };
-    if (cl::TCustomForm* active = form_->ActiveMDIChild(); maximized(active)) return active;
-    for (cl::TCustomForm* child : ChildrenOf(*form_))
-        if (maximized(child)) return child;
-    return nullptr;
+    if (cl::TCustomForm* active = form_->ActiveMDIChild(); ShownMaximized(active)) return active;
+    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    const auto found = std::find_if(children.begin(), children.end(), ShownMaximized);
+    return found == children.end() ? nullptr : *found;
 }
 
 void TbsSkinFormMDI::MinimizeAll() {

@@ -144,9 +144,34 @@ TEST(WindowProcTest, BindingDoesNotDependOnTheWindowProcedure) {
     ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
 }
 
-// Another copy of the program binds its windows by the same property, with
-// addresses of its own: a window of another process (here the desktop's) is
-// never taken for one of our controls, however it is found.
+// A foreign procedure that keeps the window's last message from us.
+LRESULT CALLBACK SwallowingLastMessageProc(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCDESTROY) return 0;
+    return ::CallWindowProcW(previousProc, w, msg, wp, lp);
+}
+
+// A window destroyed without its last message reaching us is no control of
+// ours any more, though its object still holds the number; the object then
+// goes quietly.
+TEST(WindowProcTest, AWindowDestroyedBehindOurBackIsNoLongerFound) {
+    FormPtr form(wintest::MakeShownForm());
+    auto* panel = new ColorPanel(form.get());
+    panel->SetParent(form.get());
+    const HWND window = panel->Handle();
+    previousProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SwallowingLastMessageProc)));
+    ASSERT_EQ(FindControl(window), panel);
+    ASSERT_TRUE(::DestroyWindow(window));
+    EXPECT_FALSE(::IsWindow(window));
+    EXPECT_EQ(FindControl(window), nullptr);
+    EXPECT_EQ(FindOwnControl(window), nullptr);
+    FreeComponent(panel);
+    EXPECT_EQ(FindControl(window), nullptr);
+}
+
+// Another copy of the program has controls at addresses of its own: a window
+// of another process (here the desktop's) is never taken for one of ours,
+// whatever it carries; here a property by the name an older build bound with.
 TEST(WindowProcTest, AWindowOfAnotherProcessIsNoControlOfOurs) {
     const HWND foreign = ::GetDesktopWindow();
     DWORD process = 0;
