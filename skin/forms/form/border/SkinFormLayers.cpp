@@ -114,7 +114,10 @@ void SkinFormLayers::EndSmartShow() {
     smartShow_ = false;
     const bool shown = ::IsWindowVisible(form_.Form()->Handle()) || form_.Form()->Tag() == kRestoredFromTrayTag;
     if (!shown || !owner_.LayerBorderInUse()) return;
+    // The border dies with the form and with its skinning component.
+    const std::shared_ptr<const bool> alive = owner_.LayerBorder().AliveToken();
     ProcessLayerPendingMessages();
+    if (!*alive || !owner_.LayerBorderInUse()) return;
     owner_.LayerBorder().SetActiveFlag(true);
     owner_.LayerBorder().ShowWithFormAnimation();
 }

@@ -105,7 +105,9 @@ void PushLayerPicture(HWND window, const skincore::TbsBitmap& bitmap, const cl::
 
 TbsFormLayerBorder::TbsFormLayerBorder(cl::TComponent* owner) : cl::TComponent(owner) {}
 
-TbsFormLayerBorder::~TbsFormLayerBorder() = default;
+TbsFormLayerBorder::~TbsFormLayerBorder() {
+    *alive_ = false;
+}
 
 void TbsFormLayerBorder::InitFrame(skincore::TbsSkinData* skin, cl::TCustomForm* form) {
     form_ = form;
@@ -417,7 +419,9 @@ void TbsFormLayerBorder::ShowWithFormAnimation() {
     const int target = alpha_.Active;
     alpha_.Active = 0;
     ShowWithForm();
+    const std::shared_ptr<const bool> alive = alive_;
     if (cl::Application) cl::Application->ProcessMessages();
+    if (!*alive || !visible_) return;
     const int step = std::max(1, target / kLayerFadeSteps);
     DWORD last = ::GetTickCount() - kLayerFadeStepMs - 1;
     do {
@@ -438,7 +442,9 @@ void TbsFormLayerBorder::ApplySkin(skincore::TbsSkinData* skin, cl::TCustomForm*
 
 void TbsFormLayerBorder::ShowAfterFormShow() {
     if (!UsedNow()) return;
+    const std::shared_ptr<const bool> alive = alive_;
     if (cl::Application) cl::Application->ProcessMessages();
+    if (!*alive || !UsedNow() || !form_->HandleAllocated() || !::IsWindowVisible(form_->Handle())) return;
     SetActiveFlag(true);
     ShowWithForm();
 }

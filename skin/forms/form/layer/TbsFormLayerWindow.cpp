@@ -50,6 +50,10 @@ TbsFormLayerWindow::TbsFormLayerWindow(TbsFormLayerBorder& border, cl::TCustomFo
     if (form.HandleAllocated()) SetOwnerWindow(form.Handle());
 }
 
+TbsFormLayerWindow::~TbsFormLayerWindow() {
+    *alive_ = false;
+}
+
 void TbsFormLayerWindow::CreateParams(cl::TCreateParams& params) {
     cl::TPopupWindow::CreateParams(params);
     params.ExStyle |= WS_EX_LAYERED;
@@ -175,36 +179,42 @@ void TbsFormLayerWindow::MouseMove() {
         lastCursor_ = cursor;
         return;
     }
-    if (hitMode_ == skinframe::LayerHit::Caption)
-        CaptionStep(cursor);
-    else
-        DragStep(cursor);
-    lastCursor_ = cursor;
+    const bool stays = hitMode_ == skinframe::LayerHit::Caption ? CaptionStep(cursor) : DragStep(cursor);
+    if (stays) lastCursor_ = cursor;
 }
 
 // The caption band moves the form; the frame moves first when the form goes
 // down, so no gap opens above it.
-void TbsFormLayerWindow::CaptionStep(cl::TPoint cursor) {
+bool TbsFormLayerWindow::CaptionStep(cl::TPoint cursor) {
     RECT form{};
     ::GetWindowRect(form_.Handle(), &form);
     const int dx = cursor.X - lastCursor_.X;
     const int dy = cursor.Y - lastCursor_.Y;
-    if (dx == 0 && dy == 0) return;
+    if (dx == 0 && dy == 0) return true;
     const cl::TPoint at{form.left, form.top};
     LayerCaptionBand* band = Band();
     const std::optional<cl::TPoint> snapped = band ? band->SnapBandMove({at.X + dx, at.Y + dy}, cursor) : std::nullopt;
     const std::optional<cl::TPoint> to = skinframe::LayerCaptionMoveTo(at, dx, dy, snapped);
-    if (!to) return;
+    if (!to) return true;
     if (dy > 0) border_.MoveWithForm2(*to);
     form_.SetBounds(to->X, to->Y, form.right - form.left, form.bottom - form.top);
     border_.MoveWithForm();
     lastCursor_ = cursor;
-    inProcessMessages_ = true;
-    if (cl::Application) cl::Application->ProcessMessages();
-    inProcessMessages_ = false;
+    return PumpWhileStepping();
 }
 
-void TbsFormLayerWindow::DragStep(cl::TPoint cursor) {
+// The form and its border may go in a handler the pump runs (the strip with
+// them): nothing of the strip is touched after that.
+bool TbsFormLayerWindow::PumpWhileStepping() {
+    const std::shared_ptr<const bool> alive = alive_;
+    inProcessMessages_ = true;
+    if (cl::Application) cl::Application->ProcessMessages();
+    if (!*alive) return false;
+    inProcessMessages_ = false;
+    return true;
+}
+
+bool TbsFormLayerWindow::DragStep(cl::TPoint cursor) {
     RECT form{};
     ::GetWindowRect(form_.Handle(), &form);
     skinframe::DragInput input;
@@ -217,15 +227,13 @@ void TbsFormLayerWindow::DragStep(cl::TPoint cursor) {
     input.Border = border_.Sizes().Border;
     input.HitTestSize = border_.Data().HitTestSize;
     const std::optional<skinframe::DragStep> step = skinframe::LayerDragStep(input);
-    if (!step) return;
+    if (!step) return true;
     border_.SetSizing(true);
     if (step->MoveFrameFirst) border_.MoveWithForm2({step->Bounds.Left, step->Bounds.Top});
     ::RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     form_.SetBoundsRect(step->Bounds);
     lastCursor_ = cursor;
-    inProcessMessages_ = true;
-    if (cl::Application) cl::Application->ProcessMessages();
-    inProcessMessages_ = false;
+    return PumpWhileStepping();
 }
 
 void TbsFormLayerWindow::WndProc(cl::TMessage& message) {

@@ -7,6 +7,8 @@
 #include "classlib/gui/window/TPopupWindow.h"
 #include "skin/forms/frame/layer/LayerFrame.h"
 
+#include <memory>
+
 namespace cl {
 class TCustomForm;
 }
@@ -21,6 +23,7 @@ class TbsFormLayerWindow : public cl::TPopupWindow {
 public:
     TbsFormLayerWindow(TbsFormLayerBorder& border, cl::TCustomForm& form, skinframe::LayerWindow type,
                        bool clickThrough, bool stayOnTop);
+    ~TbsFormLayerWindow() override;
 
     skinframe::LayerWindow BorderType() const noexcept { return type_; }
     // A left-button drag that sizes the form is under way.
@@ -38,11 +41,13 @@ private:
     // released: the button came up (not the capture lost).
     void MouseUp(bool released);
     void SetCursorShape() const;
-    void DragStep(cl::TPoint cursor);
+    // Each step pumps messages; false when a handler freed the strip there.
+    bool DragStep(cl::TPoint cursor);
     // The caption band of a full border, on the top strip only; nullptr elsewhere.
     LayerCaptionBand* Band() const noexcept;
     cl::TPoint StripPointOf(cl::TPoint cursor);
-    void CaptionStep(cl::TPoint cursor);
+    bool CaptionStep(cl::TPoint cursor);
+    bool PumpWhileStepping();
     void DoubleClick();
     void RightClick();
     void MouseActivate();
@@ -59,6 +64,7 @@ private:
     bool inProcessMessages_ = false; // a drag step pumps messages: the move it brings is dropped
     cl::TPoint lastCursor_;
     skinframe::LayerHit hitMode_ = skinframe::LayerHit::None;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace skinforms

@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -339,6 +340,109 @@ TEST(SkinFormLayersTest, AFormOrItsComponentFreedDuringTheFadeInsPumpIsTouchedNo
         EXPECT_FALSE(formFreed);
         EXPECT_FALSE(IsLayered(window));
         EXPECT_EQ(::IsWindowVisible(window) != FALSE, c.road == Road::Show);
+    }
+}
+
+// Freed memory of the sizes given taken again and filled with ones, so that
+// code still reading a freed object finds no pointer that looks right.
+class FreedMemoryScrub {
+public:
+    void Scrub(std::initializer_list<std::size_t> sizes) {
+        for (const std::size_t size : sizes)
+            for (int i = 0; i < 64; ++i) {
+                blocks_.push_back(std::make_unique<unsigned char[]>(size));
+                std::memset(blocks_.back().get(), 0xFF, size);
+            }
+    }
+
+private:
+    std::vector<std::unique_ptr<unsigned char[]>> blocks_;
+};
+
+// The layered border pumps messages where it comes up with the form, at the
+// end of the form animation's show and while a strip drags the form's edge.
+// A handler run there frees the form, or its skinning component alone:
+// nothing freed is touched after, and no strip stays on the screen.
+TEST(SkinFormLayersTest, AFormOrItsComponentFreedWhileTheLayeredBorderPumpsIsTouchedNoMore) {
+    constexpr UINT kFreeNow = WM_APP + 0x3A2;
+    enum class Road { Show, SmartShowEnd, StripDrag };
+    struct Case {
+        const char* name;
+        Road road;
+        bool form; // else the component alone
+    };
+    const Case cases[] = {
+        {"the show, the form freed", Road::Show, true},
+        {"the show, the component freed", Road::Show, false},
+        {"the form animation's end, the form freed", Road::SmartShowEnd, true},
+        {"the form animation's end, the component freed", Road::SmartShowEnd, false},
+        {"a strip's drag, the form freed", Road::StripDrag, true},
+        {"a strip's drag, the component freed", Road::StripDrag, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayerForm f;
+        bool formFreed = false;
+        new FreeWatch(f.form.get(), formFreed);
+        const HWND window = f.form->Handle();
+        if (c.road != Road::Show) {
+            if (c.road == Road::SmartShowEnd) ::SendMessageW(window, skincore::WM_BEGINSMARTSHOW, 0, 0);
+            f.form->Show();
+        }
+        std::vector<HWND> strips;
+        FreedMemoryScrub scrub;
+        const auto starts = [&c](const cl::TMessage& m) {
+            if (c.road == Road::SmartShowEnd) return m.Msg == static_cast<UINT>(skincore::WM_ENDSMARTSHOW);
+            return c.road == Road::Show && m.Msg == WM_WINDOWPOSCHANGED &&
+                   (reinterpret_cast<const WINDOWPOS*>(m.LParam)->flags & SWP_SHOWWINDOW) != 0;
+        };
+        f.form->InstallWindowProcHook([&, starts, window](cl::TMessage& m, const cl::TWndMethod& next) {
+            if (m.Msg != kFreeNow) {
+                if (starts(m)) ::PostMessageW(window, kFreeNow, 0, 0);
+                return next(m);
+            }
+            for (LayerWindow strip : {LayerWindow::Top, LayerWindow::Bottom, LayerWindow::Left, LayerWindow::Right})
+                if (auto* w = f.component->LayerBorder().Window(strip); w && w->HandleAllocated())
+                    strips.push_back(w->Handle());
+            if (c.form)
+                f.form.reset();
+            else
+                cl::FreeComponent(std::exchange(f.component, nullptr));
+            scrub.Scrub({sizeof(TbsBusinessSkinForm), sizeof(skinforms::TbsFormLayerBorder),
+                         sizeof(skinforms::TbsFormLayerWindow), sizeof(cl::TForm)});
+        });
+        switch (c.road) {
+        case Road::Show:
+            ::ShowWindow(window, SW_SHOWNORMAL);
+            break;
+        case Road::SmartShowEnd:
+            ::SendMessageW(window, skincore::WM_ENDSMARTSHOW, 0, 0);
+            break;
+        case Road::StripDrag: {
+            skinforms::TbsFormLayerWindow* left = f.component->LayerBorder().Window(LayerWindow::Left);
+            ASSERT_NE(left, nullptr);
+            const HWND strip = left->Handle();
+            const RECT r = RectOf(strip);
+            const POINT at{r.right - 2, (r.top + r.bottom) / 2};
+            ::SetCursorPos(at.x, at.y);
+            ::SendMessageW(strip, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x - r.left, at.y - r.top));
+            ASSERT_TRUE(left->Dragging());
+            ::PostMessageW(window, kFreeNow, 0, 0);
+            ::SetCursorPos(at.x - 12, at.y);
+            ::SendMessageW(strip, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(at.x - 12 - r.left, at.y - r.top));
+            break;
+        }
+        }
+        ASSERT_TRUE(wintest::PumpUntil([&] { return formFreed || !f.component; }));
+        ASSERT_FALSE(strips.empty());
+        for (HWND strip : strips) EXPECT_FALSE(::IsWindow(strip) && ::IsWindowVisible(strip));
+        if (c.form) {
+            EXPECT_FALSE(::IsWindow(window));
+            continue;
+        }
+        EXPECT_FALSE(formFreed);
+        EXPECT_TRUE(::IsWindow(window));
+        if (::GetCapture()) ::ReleaseCapture();
     }
 }
 
