@@ -126,8 +126,7 @@ void SkinFormMessages::DispatchSkinMessage(cl::TMessage& message, const cl::TWnd
         owner_.UpdateButtonStates();
         return oldProc(message);
     default:
-        if (!owner_.Layers().HandleMessage(message)) oldProc(message);
-        return;
+        return HandleLayersMessage(message, oldProc);
     }
 }
 
@@ -329,6 +328,14 @@ void SkinFormMessages::HandleKeyMenu(cl::TWMSysCommand view, const cl::TWndMetho
         return;
     }
     if (view.Message.LParam == 0) owner_.Menus().KeyMenu();
+}
+
+// The end of the form animation's show pumps messages: a handler may free
+// the form or this component there, and then the message goes no further.
+void SkinFormMessages::HandleLayersMessage(cl::TMessage& message, const cl::TWndMethod& oldProc) {
+    const std::shared_ptr<bool> alive = owner_.alive_;
+    if (owner_.Layers().HandleMessage(message) || !*alive) return;
+    oldProc(message);
 }
 
 void SkinFormMessages::HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc) {

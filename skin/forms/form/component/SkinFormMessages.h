@@ -48,6 +48,7 @@ private:
     void HandleMouseActivate(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMethod& oldProc);
     void HandleKeyMenu(cl::TWMSysCommand view, const cl::TWndMethod& oldProc);
+    void HandleLayersMessage(cl::TMessage& message, const cl::TWndMethod& oldProc);
     void HandleShowWindow(cl::TWMShowWindow view, const cl::TWndMethod& oldProc);
     void HandleWindowPosChanged(cl::TWMWindowPosMsg view, const cl::TWndMethod& oldProc);
     void HandleDestroy(cl::TMessage& message, const cl::TWndMethod& oldProc);

@@ -359,6 +359,24 @@ private:
     std::vector<std::unique_ptr<unsigned char[]>> blocks_;
 };
 
+int VisibleLayeredWindowsOwnedBy(HWND owner) {
+    struct Count {
+        HWND owner;
+        int n = 0;
+    } count{owner};
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND w, LPARAM p) -> BOOL {
+            auto* c = reinterpret_cast<Count*>(p);
+            if (::GetWindow(w, GW_OWNER) == c->owner && ::IsWindowVisible(w) &&
+                (::GetWindowLongPtrW(w, GWL_EXSTYLE) & WS_EX_LAYERED) != 0)
+                ++c->n;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count.n;
+}
+
 // The layered border pumps messages where it comes up with the form, at the
 // end of the form animation's show and while a strip drags the form's edge.
 // A handler run there frees the form, or its skinning component alone:
@@ -434,8 +452,8 @@ TEST(SkinFormLayersTest, AFormOrItsComponentFreedWhileTheLayeredBorderPumpsIsTou
         }
         }
         ASSERT_TRUE(wintest::PumpUntil([&] { return formFreed || !f.component; }));
-        ASSERT_FALSE(strips.empty());
         for (HWND strip : strips) EXPECT_FALSE(::IsWindow(strip) && ::IsWindowVisible(strip));
+        EXPECT_EQ(VisibleLayeredWindowsOwnedBy(window), 0);
         if (c.form) {
             EXPECT_FALSE(::IsWindow(window));
             continue;
