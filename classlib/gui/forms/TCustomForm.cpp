@@ -710,6 +710,20 @@ std::vector<TCustomForm*> TCustomForm::MDIChildList() const {
     return children;
 }
 
+std::vector<TCustomForm*> TCustomForm::MDIChildForms() const {
+    const HWND client = ClientHandle();
+    if (!client || !Screen) return MDIChildList();
+    std::vector<TCustomForm*> children;
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        TCustomForm* form = Screen->Forms(i);
+        if (form == this || !form->HandleAllocated()) continue;
+        const HWND window = form->Handle();
+        if (::GetParent(window) == client && (::GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_MDICHILD))
+            children.push_back(form);
+    }
+    return children;
+}
+
 TCustomForm* TCustomForm::MDIChildren(int index) const {
     const std::vector<HWND> windows = mdiClient_ ? mdiClient_->ChildWindows() : std::vector<HWND>{};
     if (index < 0 || static_cast<std::size_t>(index) >= windows.size()) throw EListError(u"List index out of bounds");

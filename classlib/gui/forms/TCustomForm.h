@@ -105,6 +105,10 @@ public:
     // Every MDI child at once, in the client's order: one walk of the client's
     // windows, where each MDIChildren(i) walks them again.
     std::vector<TCustomForm*> MDIChildList() const;
+    // The same children in no particular order, found among the
+    // application's forms: no walk of the client's windows, which costs a
+    // round trip to the window server per window on some platforms.
+    std::vector<TCustomForm*> MDIChildForms() const;
     TCustomForm* ActiveMDIChild() const;
     // The item whose submenu lists the children (not owned).
     TMenuItem* WindowMenu() const noexcept { return windowMenu_; }

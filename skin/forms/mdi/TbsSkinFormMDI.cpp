@@ -494,10 +494,11 @@ void TbsSkinFormMDI::UpdateMDIScrollBars(bool updateRange) {
     input.Area = {client.right, client.bottom};
     input.HorizontalBarHeight = hBar_->Height();
     input.VerticalBarWidth = vBar_->Width();
-    // One walk over the children: the frame repeats this on every move of
-    // one of them.
-    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
-    input.Suppressed = !ShowMDIScrollBars || childMaximized_ || std::any_of(children.begin(), children.end(), ShownMaximized);
+    // The frame repeats this on every move of a child: the children are
+    // taken without a walk of the client's windows, their order aside.
+    const std::vector<cl::TCustomForm*> children = form_->MDIChildForms();
+    input.Suppressed =
+        !ShowMDIScrollBars || childMaximized_ || std::any_of(children.begin(), children.end(), ShownMaximized);
     for (cl::TCustomForm* child : children)
         if (child->Visible() && child->Handle() != changeVisibleChild_)
             input.Children.push_back(cl::Bounds(child->Left(), child->Top(), child->Width(), child->Height()));
@@ -612,6 +613,9 @@ cl::TRect TbsSkinFormMDI::GetMDIClientArea() const {
 
 cl::TCustomForm* TbsSkinFormMDI::GetMaximizedChild() const {
     if (cl::TCustomForm* active = form_->ActiveMDIChild(); ShownMaximized(active)) return active;
+    const std::vector<cl::TCustomForm*> any = form_->MDIChildForms();
+    if (std::none_of(any.begin(), any.end(), ShownMaximized)) return nullptr;
+    // The first in the client's order, as the frame's title names it.
     const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
     const auto found = std::find_if(children.begin(), children.end(), ShownMaximized);
     return found == children.end() ? nullptr : *found;

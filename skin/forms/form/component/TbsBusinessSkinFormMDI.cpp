@@ -30,7 +30,13 @@ cl::ustring TbsBusinessSkinForm::FrameCaption() const {
     cl::ustring text = form_->Caption();
     if (form_->FormStyle() != cl::fsMDIForm) return text;
     cl::TCustomForm* child = form_->ActiveMDIChild();
-    if (!ShowsMaximized(child)) {
+    // Found without a walk of the client's windows, the common case; the
+    // first in the client's order otherwise.
+    const auto anyMaximized = [this] {
+        const std::vector<cl::TCustomForm*> children = form_->MDIChildForms();
+        return std::any_of(children.begin(), children.end(), ShowsMaximized);
+    };
+    if (!ShowsMaximized(child) && anyMaximized()) {
         const std::vector<cl::TCustomForm*> children = form_->MDIChildList();
         const auto found = std::find_if(children.begin(), children.end(), ShowsMaximized);
         child = found == children.end() ? nullptr : *found;

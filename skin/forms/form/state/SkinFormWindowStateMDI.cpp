@@ -57,7 +57,7 @@ cl::TPoint SkinFormWindowState::MDIChildMinimizedPosition() const {
     if (HWND client = ::GetParent(form->Handle())) ::GetClientRect(client, &area);
     std::vector<cl::TPoint> taken;
     cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
-    for (cl::TCustomForm* other : main ? main->MDIChildList() : std::vector<cl::TCustomForm*>{}) {
+    for (cl::TCustomForm* other : main ? main->MDIChildForms() : std::vector<cl::TCustomForm*>{}) {
         if (other == form || !other->Visible()) continue;
         const TbsBusinessSkinForm* skinned = GetSkinFormComponent(other);
         if (skinned && skinned->WindowState() == cl::wsMinimized) taken.push_back({other->Left(), other->Top()});

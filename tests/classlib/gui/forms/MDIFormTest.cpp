@@ -217,6 +217,33 @@ TEST(MDIForm, CtrlF6ActivatesTheNextChildAndCtrlF4ClosesTheActiveOne) {
 
 // The children at once, in the client's order: the active child first, a
 // freed one gone from the list.
+// The children found among the application's forms are the client's own:
+// a hidden child still counts, the frame and a plain form never do, and a
+// child goes with its window.
+TEST(MDIForm, TheChildFormsAreTheClientsChildrenWithoutTheirOrder) {
+    MdiFrame f;
+    wintest::FormPtr plain{wintest::MakeShownForm(120, 80)};
+    const auto sorted = [](std::vector<TCustomForm*> forms) {
+        std::sort(forms.begin(), forms.end());
+        return forms;
+    };
+    const auto expected = [&] {
+        std::vector<TCustomForm*> forms;
+        for (const wintest::FormPtr& child : f.children) forms.push_back(child.get());
+        return sorted(forms);
+    };
+    EXPECT_EQ(sorted(f.frame->MDIChildForms()), expected());
+    f.children[0]->Hide();
+    EXPECT_EQ(sorted(f.frame->MDIChildForms()), expected());
+    f.children.erase(f.children.begin() + 1);
+    EXPECT_EQ(sorted(f.frame->MDIChildForms()), expected());
+    TCustomForm* const windowless = f.children[1].get();
+    windowless->DestroyHandle();
+    std::vector<TCustomForm*> left = f.frame->MDIChildForms();
+    EXPECT_EQ(left, (std::vector<TCustomForm*>{f.children[0].get()}));
+    EXPECT_TRUE(plain->MDIChildForms().empty());
+}
+
 TEST(MDIForm, TheChildListHoldsEveryChildInTheClientsOrder) {
     MdiFrame f;
     std::vector<TCustomForm*> list = f.frame->MDIChildList();
