@@ -7,9 +7,11 @@
 #include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <string>
+#include <vector>
 
 using namespace xw;
 using namespace qs;
@@ -100,6 +102,43 @@ int ScaleBench(int variables, int questions) {
     return 0;
 }
 
+// One scale question over VARIABLES variables of one value-label record (a
+// grid), POINTS points long, as the scale dialog previews it: the median of
+// five VAR texts.
+int ScalePreviewBench(int variables, int points) {
+    if (variables < 1 || points < 2) {
+        std::cerr << "VARIABLES must be at least 1 and POINTS at least 2\n";
+        return 2;
+    }
+    TXWSPSSValList labels;
+    for (int code = 0; code < points; ++code)
+        labels.Add(std::make_unique<TXWSPSSVal>(code, u"Point " + cl::IntToStr(code)));
+    TXWSPSSVarList vars{true};
+    auto scale = std::make_unique<TZyrQScale>();
+    for (int i = 0; i < variables; ++i) {
+        auto var = std::make_unique<TXWSPSSVar>();
+        var->SetIDAsRead(u"G" + cl::IntToStr(i + 1));
+        var->SetPos(i + 1);
+        var->FSizeLong = 4;
+        var->SetDesc(u"Grid item " + cl::IntToStr(i + 1));
+        var->SetValList(&labels);
+        scale->AddVar(var.get());
+        vars.Add(std::move(var));
+    }
+    scale->FUpper = points - 1;
+    scale->FLower = 0;
+    scale->SetSelected(true);
+    TZyrQList list;
+    list.AddQ(std::move(scale), true);
+    std::vector<double> runs;
+    cl::ustring text;
+    for (int run = 0; run < 5; ++run) runs.push_back(Seconds([&] { text = list.GetVARText(false); }));
+    std::sort(runs.begin(), runs.end());
+    std::cout << "variables " << variables << "\npoints " << points << "\npreview seconds (median of 5) " << runs[2]
+              << "\nvar characters " << text.size() << '\n';
+    return 0;
+}
+
 // Opens the project with its data file as the program does and prints the text
 // of all its questions with the header.
 int PrintProjectText(const char* fileName, bool var) {
@@ -117,11 +156,13 @@ int PrintProjectText(const char* fileName, bool var) {
 
 } // namespace
 
-const char* const kQuestionBenchUsage = "var FILE.zyr | job FILE.zyr | scale-bench VARIABLES QUESTIONS";
+const char* const kQuestionBenchUsage =
+    "var FILE.zyr | job FILE.zyr | scale-bench VARIABLES QUESTIONS | scale-preview-bench VARIABLES POINTS";
 
 int RunQuestionCommand(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if ((command == "var" || command == "job") && argc == 3) return PrintProjectText(argv[2], command == "var");
     if (command == "scale-bench" && argc == 4) return ScaleBench(std::stoi(argv[2]), std::stoi(argv[3]));
+    if (command == "scale-preview-bench" && argc == 4) return ScalePreviewBench(std::stoi(argv[2]), std::stoi(argv[3]));
     return -1;
 }

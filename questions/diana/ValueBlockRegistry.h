@@ -17,11 +17,22 @@ public:
     // values), which an equal block must have written alike.
     void AddValueLabels(cl::ustring& out, const cl::ustring& block, const cl::ustring& name,
                         const cl::ustring& exactCodes = {});
-    void Clear() { names_.clear(); }
+    void Clear() {
+        names_.clear();
+        last_ = {};
+    }
 
 private:
     // Keyed by the block upper-cased and the exact codes; the first name stays.
     std::unordered_map<cl::ustring, cl::ustring> names_;
+    // The block met last, exactly as given, and the name it is written under:
+    // a grid repeats one block for each of its variables, and its key (the
+    // whole block upper-cased) is then made once for the run.
+    struct LastBlock {
+        cl::ustring block;
+        cl::ustring exactCodes;
+        cl::ustring name;
+    } last_;
 };
 
 } // namespace qs

@@ -255,6 +255,17 @@ cl::ustring TZyrQ::GetDistinctDesc(const cl::ustring& desc) const {
     return cl::Trim(StripTrailing(StripLeading(desc, runs.LeadingText()), runs.TrailingText()));
 }
 
+std::vector<cl::ustring> TZyrQ::GetDistinctDescs() const {
+    std::vector<cl::ustring> descs;
+    if (VarCount() == 0) return descs;
+    if (VarCount() == 1) return {VarAt(0)->Desc()};
+    const DescRuns runs = FindDescRuns();
+    const cl::ustring leading = runs.LeadingText(), trailing = runs.TrailingText();
+    for (int i = 0; i < VarCount(); ++i)
+        descs.push_back(cl::Trim(StripTrailing(StripLeading(VarAt(i)->Desc(), leading), trailing)));
+    return descs;
+}
+
 std::vector<cl::ustring> TZyrQ::VarNames() const {
     std::vector<cl::ustring> names;
     for (int i = 0; i < VarCount(); ++i) names.push_back(VarAt(i)->ID());

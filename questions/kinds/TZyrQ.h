@@ -73,6 +73,9 @@ public:
     cl::ustring GetCommonDesc() const;
     cl::ustring GetCombinedDesc() const;
     cl::ustring GetDistinctDesc(const cl::ustring& desc) const;
+    // The distinct part of every variable's description, in variable order:
+    // the common runs found once for all of them.
+    std::vector<cl::ustring> GetDistinctDescs() const;
 
     // The variables' names, in list order.
     std::vector<cl::ustring> VarNames() const;

@@ -135,10 +135,17 @@ cl::ustring TZyrQScale::CodeBlock(const TXWSPSSVar& var) const {
     return block;
 }
 
+const cl::ustring& TZyrQScale::CodeBlockOf(const TXWSPSSVar& var, CodeBlocks& codeBlocks) const {
+    const auto key = std::make_pair(var.ValList(), var.Kind() == xw::vkString);
+    auto it = codeBlocks.find(key);
+    if (it == codeBlocks.end()) it = codeBlocks.emplace(key, CodeBlock(var)).first;
+    return it->second;
+}
+
 void TZyrQScale::AddScaleVar(cl::ustring& text, ValueBlockRegistry& blocks, const TXWSPSSVar& var,
-                             const cl::ustring& name) const {
+                             const cl::ustring& name, CodeBlocks& codeBlocks) const {
     DianaText::AddVarHeader(text, var, name);
-    blocks.AddValueLabels(text, CodeBlock(var), name);
+    blocks.AddValueLabels(text, CodeBlockOf(var, codeBlocks), name);
     if (FHardToSay) {
         const std::int64_t span = static_cast<std::int64_t>(FUpper) - FLower;
         const std::int64_t codes = (span < 0 ? -span : span) + 1 + (FNBox != 0 ? 2 : 0);
@@ -154,20 +161,20 @@ void TZyrQScale::AddScaleVar(cl::ustring& text, ValueBlockRegistry& blocks, cons
 }
 
 void TZyrQScale::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const {
+    CodeBlocks codeBlocks;
     if (VarCount() == 1) {
-        AddScaleVar(text, blocks, *VarAt(0), FID);
+        AddScaleVar(text, blocks, *VarAt(0), FID, codeBlocks);
         return;
     }
     for (int i = 0; i < VarCount(); ++i) {
-        AddScaleVar(text, blocks, *VarAt(i), PartName(*VarAt(i)));
+        AddScaleVar(text, blocks, *VarAt(i), PartName(*VarAt(i)), codeBlocks);
         AppendLine(text, u"");
     }
     AppendLine(text, cl::Format(u"*%s : %s", {FID, DianaText::EscapeOutputText(GetCombinedDesc())}));
-    for (int i = 0; i < VarCount(); ++i) {
-        const TXWSPSSVar& var = *VarAt(i);
-        AppendLine(text, cl::Format(u"!W %s: %s",
-                                    {PartName(var) + u"X", DianaText::EscapeOutputText(GetDistinctDesc(var.Desc()))}));
-    }
+    const std::vector<cl::ustring> distinct = GetDistinctDescs();
+    for (int i = 0; i < VarCount(); ++i)
+        AppendLine(text, cl::Format(u"!W %s: %s", {PartName(*VarAt(i)) + u"X",
+                                                   DianaText::EscapeOutputText(distinct[static_cast<size_t>(i)])}));
 }
 
 void TZyrQScale::GetJOBText(cl::ustring& text) const {

@@ -6,6 +6,8 @@
 #include "questions/kinds/TZyrQ.h"
 
 #include <cstdint>
+#include <map>
+#include <utility>
 
 namespace qs {
 
@@ -49,9 +51,14 @@ public:
     void SetSettings(const ScaleSettings& settings) { static_cast<ScaleSettings&>(*this) = settings; }
 
 private:
-    void AddScaleVar(cl::ustring& text, ValueBlockRegistry& blocks, const xw::TXWSPSSVar& var,
-                     const cl::ustring& name) const;
+    using CodeBlocks = std::map<std::pair<const xw::TXWSPSSValList*, bool>, cl::ustring>;
+    void AddScaleVar(cl::ustring& text, ValueBlockRegistry& blocks, const xw::TXWSPSSVar& var, const cl::ustring& name,
+                     CodeBlocks& codeBlocks) const;
     cl::ustring CodeBlock(const xw::TXWSPSSVar& var) const;
+    // The variables of one value-label record share its list and so their
+    // code block: each is built once per list and kind, however many
+    // variables a grid holds.
+    const cl::ustring& CodeBlockOf(const xw::TXWSPSSVar& var, CodeBlocks& codeBlocks) const;
     cl::ustring BoxLine(std::int64_t from, std::int64_t to, const char16_t* end) const;
 };
 

@@ -186,6 +186,34 @@ TEST(VarText, ScalePointsTakeTheLabelsOfTheirCodes) {
     }
 }
 
+// A grid's variables share one label list, or have equal lists of their own,
+// or lists that differ: each block is written once, and a later variable
+// refers to the first one written with its labels, whichever came between.
+TEST(VarText, AScaleGridWritesEachLabelBlockOnceAndRefersToItAfter) {
+    VarSet vars;
+    TXWSPSSVar* first = vars.Add(u"X1", 1, 1, u"Grid price", {{1, u"Low"}, {2, u"High"}});
+    TXWSPSSVar* other = vars.Add(u"X2", 2, 1, u"Grid taste", {{1, u"Bad"}, {2, u"Good"}});
+    TXWSPSSVar* shared = vars.Add(u"X3", 3, 1, u"Grid size");
+    vars.ShareLabels(shared, first);
+    TXWSPSSVar* equal = vars.Add(u"X4", 4, 1, u"Grid look", {{1, u"low"}, {2, u"HIGH"}});
+    TXWSPSSVar* otherAgain = vars.Add(u"X5", 5, 1, u"Grid smell");
+    vars.ShareLabels(otherAgain, other);
+    const cl::ustring text = VarText(*Scale({first, other, shared, equal, otherAgain}, 2, 1, 0, false, u"X"));
+    const auto after = [&text](const char16_t* header) {
+        const std::size_t at = text.find(cl::ustring(header) + u"\r\n");
+        if (at == cl::ustring::npos) return cl::ustring(u"(no header)");
+        const std::size_t from = at + std::char_traits<char16_t>::length(header) + 2;
+        return text.substr(from, text.find(u"\r\n", from) - from);
+    };
+    EXPECT_EQ(after(u"*X1 1 : Grid price"), u"2: High {2}[2]");
+    EXPECT_EQ(after(u"*X2 2 : Grid taste"), u"2: Good {2}[2]");
+    EXPECT_EQ(after(u"*X3 3 : Grid size"), u"=X1");
+    EXPECT_EQ(after(u"*X4 4 : Grid look"), u"=X1");
+    EXPECT_EQ(after(u"*X5 5 : Grid smell"), u"=X2");
+    EXPECT_EQ(after(u"*X4X 4 : Grid look"), u"=SCL_001_002");
+    EXPECT_NE(text.find(u"!W X4X: look\r\n"), cl::ustring::npos) << cl::Utf8Encode(text);
+}
+
 TEST(VarText, ScaleOverSeveralVariablesNamesEachPartByItsVariableAsItsJobLineDoes) {
     VarSet vars;
     TXWSPSSVar* first = vars.Add(u"Q6.1", 1, 1, u"Q6 Price - rating", {{1, u"Low"}, {2, u"High"}});
