@@ -161,6 +161,7 @@ void TbsSkinPopupWindow::AddLines(cl::TMenuItem& item, int startIndex) {
         if (!sub->Shown()) continue;
         sub->InitiateAction();
         items_.push_back(sub);
+        sub->FreeNotification(this);
     }
     lines_.assign(items_.size(), LineState{});
 }
@@ -234,6 +235,16 @@ void TbsSkinPopupWindow::Retire() {
     animateTimer_->SetEnabled(false);
     if (HandleAllocated()) ::ShowWindow(Handle(), SW_HIDE);
     SetVisible(false);
+}
+
+// The menu's levels are built from the items as they were: a line whose item
+// goes ends the whole menu, before anything reads the item again. A window
+// already retired only waits to be freed.
+void TbsSkinPopupWindow::Notification(cl::TComponent* component, cl::TOperation operation) {
+    cl::TPopupWindow::Notification(component, operation);
+    if (operation != cl::opRemove || std::find(items_.begin(), items_.end(), component) == items_.end()) return;
+    Retire();
+    if (engine_.LevelOf(*this) < engine_.LevelCount()) engine_.Hide();
 }
 
 cl::TRect TbsSkinPopupWindow::LineScreenRect(int line) {

@@ -60,6 +60,8 @@ public:
     void WndProc(cl::TMessage& message) override;
 
 protected:
+    // A line's item freed while the window is open ends the menu.
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void CreateParams(cl::TCreateParams& params) override;
     void Paint() override;
     void MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;

@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace skinforms;
@@ -343,6 +346,54 @@ TEST_F(SkinMenuTest, OneWindowListsTwoMenusFromAStartCountedOverBoth) {
     Key('C');
     EXPECT_EQ(log, std::vector<std::u16string>{u"click &Cells"});
     EXPECT_EQ(Engine().LevelCount(), 0);
+}
+
+// A line's item freed while its menu is open, by a handler the open menu
+// lets run: the menu ends, and nothing reads the freed item after.
+TEST_F(SkinMenuTest, ALineFreedWhileItsMenuIsOpenEndsTheMenu) {
+    constexpr UINT kFreeNow = WM_APP + 0x3B0;
+    struct Case {
+        const char* name;
+        int freed; // the line's index; -1 the parent of a submenu open beside it
+    };
+    const Case cases[] = {{"the line under the pointer", 1}, {"another line", 2}, {"the open submenu's parent", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Add(menu->Items(), u"&Open");
+        Add(menu->Items(), u"&Save");
+        cl::TMenuItem* more = Add(menu->Items(), u"&More");
+        Add(*more, u"&First");
+        Add(*more, u"S&econd");
+        cl::TMenuItem* freed = c.freed < 0 ? more : menu->Items().Items(c.freed);
+        const auto hook = form->InstallWindowProcHook([&freed](cl::TMessage& m, const cl::TWndMethod& next) {
+            if (m.Msg != kFreeNow) return next(m);
+            cl::FreeComponent(std::exchange(freed, nullptr));
+            std::vector<std::unique_ptr<unsigned char[]>> scrub;
+            for (int i = 0; i < 64; ++i) {
+                scrub.push_back(std::make_unique<unsigned char[]>(sizeof(cl::TMenuItem)));
+                std::memset(scrub.back().get(), 0xFF, sizeof(cl::TMenuItem));
+            }
+        });
+        const cl::TPoint origin = form->ClientToScreen({20, 30});
+        menu->Popup(origin.X, origin.Y);
+        ASSERT_EQ(Engine().LevelCount(), 1);
+        testing_support::InjectMouse(LineCentre(c.freed < 0 ? 2 : 1));
+        if (c.freed < 0) {
+            Key(VK_RIGHT);
+            ASSERT_TRUE(wintest::PumpUntil([&] { return Engine().LevelCount() == 2; }));
+        }
+        log.clear(); // a parent's own click runs as its submenu opens
+        ::PostMessageW(form->Handle(), kFreeNow, 0, 0);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return freed == nullptr; }));
+        EXPECT_TRUE(wintest::PumpUntil([&] { return Engine().LevelCount() == 0; }));
+        // The pointer and the keys meet no line of it afterwards.
+        testing_support::InjectMouse({origin.X + 10, origin.Y + 5});
+        Key(VK_DOWN);
+        Key(VK_RETURN);
+        EXPECT_TRUE(log.empty());
+        form->RemoveWindowProcHook(hook);
+        menu->Items().Clear();
+    }
 }
 
 } // namespace
