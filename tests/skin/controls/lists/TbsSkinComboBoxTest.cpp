@@ -13,6 +13,7 @@
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
@@ -555,23 +556,6 @@ TEST_F(SkinComboBoxEditTest, TheListWritesTheEditAndTheFixedStyleFreesIt) {
     EXPECT_EQ(combo->ItemIndex(), 2);
 }
 
-// Freed memory of the sizes given taken again and filled with ones, so that
-// code still reading a freed object finds no pointer or handle that looks
-// right (a freed block of a size is the first one handed out again).
-class FreedMemoryScrub {
-public:
-    void Scrub(std::initializer_list<std::size_t> sizes) {
-        for (const std::size_t size : sizes)
-            for (int i = 0; i < 64; ++i) {
-                blocks_.push_back(std::make_unique<unsigned char[]>(size));
-                std::memset(blocks_.back().get(), 0xFF, size);
-            }
-    }
-
-private:
-    std::vector<std::unique_ptr<unsigned char[]>> blocks_;
-};
-
 // A combo box whose list fades in, opened by a real press, while a handler
 // run by the fade's message pump frees the box, frees its form outright, or
 // carries out the form's deferred Release asked for from OnDropDown: the
@@ -619,7 +603,7 @@ TEST(SkinComboBoxFadeTest, AFreeWhileTheListFadesInEndsTheFade) {
         };
         combo->OnDropDown = [&c, form](cl::TObject*) { c.ask(*form); };
         bool freed = false;
-        FreedMemoryScrub scrub;
+        testing_support::FreedMemoryScrub scrub;
         form->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
             if (m.Msg != kFree && m.Msg != cl::CM_RELEASE) {
                 next(m);

@@ -28,6 +28,7 @@
 #include "tests/skin/core/platform/TestLibraryLoader.h"
 #include "tests/skin/forms/form/QuickButtonImages.h"
 #include "tests/skin/forms/form/WindowRects.h"
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
@@ -39,7 +40,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -343,22 +343,6 @@ TEST(SkinFormLayersTest, AFormOrItsComponentFreedDuringTheFadeInsPumpIsTouchedNo
     }
 }
 
-// Freed memory of the sizes given taken again and filled with ones, so that
-// code still reading a freed object finds no pointer that looks right.
-class FreedMemoryScrub {
-public:
-    void Scrub(std::initializer_list<std::size_t> sizes) {
-        for (const std::size_t size : sizes)
-            for (int i = 0; i < 64; ++i) {
-                blocks_.push_back(std::make_unique<unsigned char[]>(size));
-                std::memset(blocks_.back().get(), 0xFF, size);
-            }
-    }
-
-private:
-    std::vector<std::unique_ptr<unsigned char[]>> blocks_;
-};
-
 int VisibleLayeredWindowsOwnedBy(HWND owner) {
     struct Count {
         HWND owner;
@@ -408,7 +392,7 @@ TEST(SkinFormLayersTest, AFormOrItsComponentFreedWhileTheLayeredBorderPumpsIsTou
             f.form->Show();
         }
         std::vector<HWND> strips;
-        FreedMemoryScrub scrub;
+        testing_support::FreedMemoryScrub scrub;
         const auto starts = [&c](const cl::TMessage& m) {
             if (c.road == Road::SmartShowEnd) return m.Msg == static_cast<UINT>(skincore::WM_ENDSMARTSHOW);
             return c.road == Road::Show && m.Msg == WM_WINDOWPOSCHANGED &&

@@ -11,12 +11,12 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "skin/core/drawing/PlatformVersion.h"
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -365,14 +365,11 @@ TEST_F(SkinMenuTest, ALineFreedWhileItsMenuIsOpenEndsTheMenu) {
         Add(*more, u"&First");
         Add(*more, u"S&econd");
         cl::TMenuItem* freed = c.freed < 0 ? more : menu->Items().Items(c.freed);
-        const auto hook = form->InstallWindowProcHook([&freed](cl::TMessage& m, const cl::TWndMethod& next) {
+        testing_support::FreedMemoryScrub scrub;
+        const auto hook = form->InstallWindowProcHook([&freed, &scrub](cl::TMessage& m, const cl::TWndMethod& next) {
             if (m.Msg != kFreeNow) return next(m);
             cl::FreeComponent(std::exchange(freed, nullptr));
-            std::vector<std::unique_ptr<unsigned char[]>> scrub;
-            for (int i = 0; i < 64; ++i) {
-                scrub.push_back(std::make_unique<unsigned char[]>(sizeof(cl::TMenuItem)));
-                std::memset(scrub.back().get(), 0xFF, sizeof(cl::TMenuItem));
-            }
+            scrub.Scrub({sizeof(cl::TMenuItem)});
         });
         const cl::TPoint origin = form->ClientToScreen({20, 30});
         menu->Popup(origin.X, origin.Y);

@@ -1,0 +1,29 @@
+// Freed memory of the sizes given taken again and filled with ones, so that
+// code still reading a freed object finds no pointer or handle that looks
+// right (a freed block of a size is the first one handed out again). A test
+// that frees an object from its own handler scrubs right after the free.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace testing_support {
+
+class FreedMemoryScrub {
+public:
+    void Scrub(std::initializer_list<std::size_t> sizes) {
+        for (const std::size_t size : sizes)
+            for (int i = 0; i < 64; ++i) {
+                blocks_.push_back(std::make_unique<unsigned char[]>(size));
+                std::memset(blocks_.back().get(), 0xFF, size);
+            }
+    }
+
+private:
+    std::vector<std::unique_ptr<unsigned char[]>> blocks_;
+};
+
+} // namespace testing_support
