@@ -2,6 +2,7 @@
 
 #include "base/TXWAppVersion.h"
 #include "bench/ConsoleDialogHost.h"
+#include "bench/MedianTiming.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
@@ -130,11 +131,9 @@ int ScalePreviewBench(int variables, int points) {
     scale->SetSelected(true);
     TZyrQList list;
     list.AddQ(std::move(scale), true);
-    std::vector<double> runs;
     cl::ustring text;
-    for (int run = 0; run < 5; ++run) runs.push_back(Seconds([&] { text = list.GetVARText(false); }));
-    std::sort(runs.begin(), runs.end());
-    std::cout << "variables " << variables << "\npoints " << points << "\npreview seconds (median of 5) " << runs[2]
+    const double seconds = bench::MedianPerOperation<std::ratio<1>>(5, 1, [&] { text = list.GetVARText(false); });
+    std::cout << "variables " << variables << "\npoints " << points << "\npreview seconds (median of 5) " << seconds
               << "\nvar characters " << text.size() << '\n';
     return 0;
 }

@@ -203,28 +203,29 @@ void TZyrProject::LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) {
     TellRepeatedNames(FQList->BindRepeatedNamesToFirst(*SPSS()->VarList()));
 }
 
+// The questions a load could not bind as the file had them, one line each
+// under what happened; nothing when there are none.
+void TZyrProject::WarnOfLines(const cl::ustring& what, const cl::ustring& lines) {
+    if (!lines.empty()) xw::SkinMessageBox(what + u"\r\n\r\n" + lines, xw::mtWarning, {xw::mbOK});
+}
+
 // A question whose variables the data file does not name (another file, or an
 // older project written in another system's code page) is never lost unseen.
 void TZyrProject::TellUnboundNames(const cl::ustring& lines) {
-    if (lines.empty()) return;
-    xw::SkinMessageBox(PickLang(u"Plik danych nie ma zmiennych o tych nazwach; pytania bez żadnej zmiennej pominięto:"
-                                u"\r\n\r\n",
-                                u"The data file has no variables of these names; questions left without any variable "
-                                u"are left out:\r\n\r\n") +
-                           lines,
-                       xw::mtWarning, {xw::mbOK});
+    WarnOfLines(PickLang(u"Plik danych nie ma zmiennych o tych nazwach; pytania bez żadnej zmiennej pominięto:",
+                         u"The data file has no variables of these names; questions left without any variable "
+                         u"are left out:"),
+                lines);
 }
 
 // The file names its variables only by name: where the data file repeats one,
 // the user learns which variable each question now uses.
 void TZyrProject::TellRepeatedNames(const cl::ustring& lines) {
-    if (lines.empty()) return;
-    xw::SkinMessageBox(PickLang(u"Plik danych ma więcej niż jedną zmienną o tej samej nazwie. Te pytania używają "
-                                u"pierwszej zmiennej takiej nazwy:\r\n\r\n",
-                                u"The data file has more than one variable of the same name. These questions use the "
-                                u"first variable of such a name:\r\n\r\n") +
-                           lines,
-                       xw::mtWarning, {xw::mbOK});
+    WarnOfLines(PickLang(u"Plik danych ma więcej niż jedną zmienną o tej samej nazwie. Te pytania używają "
+                         u"pierwszej zmiennej takiej nazwy:",
+                         u"The data file has more than one variable of the same name. These questions use the "
+                         u"first variable of such a name:"),
+                lines);
 }
 
 // Names the text would define twice are told before anything is written or

@@ -64,6 +64,7 @@ private:
     bool StringCodesAgreed() const;
     static void TellRepeatedNames(const cl::ustring& lines);
     static void TellUnboundNames(const cl::ustring& lines);
+    static void WarnOfLines(const cl::ustring& what, const cl::ustring& lines);
     // The data file a project file's stored name leads to.
     cl::ustring DataFileOfProject(const cl::ustring& stored) const;
 

@@ -18,8 +18,9 @@ namespace {
 
 constexpr std::u16string_view kLedgerExt = u".ledger";
 
-// A claim is a line "+name", the file made under it "*name", its release a
-// line "-name", in UTF-8.
+// The file made under a claimed name is a line "*name", its release a line
+// "-name", in UTF-8. A claim alone writes nothing: the sweep leaves a name
+// never made. Older ledgers also hold claims, "+name", read as not made.
 constexpr char kClaimMark = '+';
 constexpr char kMadeMark = '*';
 constexpr char kReleaseMark = '-';
@@ -151,7 +152,6 @@ void TempFileLedger::Claim(const ustring& path) {
         std::lock_guard hold(running.lock);
         if (!running.file) return;
         running.claimed.insert(path);
-        Write(running, kClaimMark, path);
     }
     if (ClaimWatcher()) ClaimWatcher()(path);
 }

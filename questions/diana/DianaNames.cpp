@@ -122,14 +122,9 @@ const xw::TXWSPSSVar* CodedVariable(const TZyrQ& question) {
     return multi != nullptr && !multi->FromLabels() ? question.VarAt(0) : nullptr;
 }
 
+// A value the text can hold as a code follows the rules of a name.
 bool CanBeCode(cl::ustring_view value) {
-    if (value.empty()) return false;
-    for (size_t i = 0; i < value.size(); ++i) {
-        const size_t length = IsSurrogate(value[i]) && i + 1 < value.size() && IsSurrogate(value[i + 1]) ? 2 : 1;
-        if (!CharacterProblem(value.substr(i, length)).empty()) return false;
-        i += length - 1;
-    }
-    return true;
+    return IdProblem(value).empty();
 }
 
 } // namespace

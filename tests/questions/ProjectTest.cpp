@@ -13,6 +13,7 @@
 #include "questions/TZyrProject.h"
 #include "questions/TextClipboard.h"
 #include "tests/base/spss/SavBuilder.h"
+#include "tests/base/spss/SavTestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/dialogs/ScriptedDialogHost.h"
 
@@ -1037,15 +1038,6 @@ TEST_F(ZyrProjectTest, DataFileNamesOutsideTheCodePageSurviveAProjectFile) {
     EXPECT_TRUE(host_->Messages.empty());
 }
 
-// Sets the system code page for the test and back whatever happens.
-class CodePageGuard {
-public:
-    explicit CodePageGuard(int codePage) { cl::SetSystemCodePageForTests(codePage); }
-    ~CodePageGuard() { cl::SetSystemCodePageForTests(0); }
-    CodePageGuard(const CodePageGuard&) = delete;
-    CodePageGuard& operator=(const CodePageGuard&) = delete;
-};
-
 // Names beyond the system code page (Polish letters on an English system,
 // Cyrillic on a Polish one) come back whole from a project saved on one system
 // and opened on another: every question binds its variables again.
@@ -1070,7 +1062,7 @@ TEST_F(ZyrProjectTest, NamesBeyondTheCodePageSurviveSaveAndReopenOnAnySystem) {
         std::vector<cl::ustring> ids;
         std::vector<std::vector<cl::ustring>> names;
         {
-            const CodePageGuard codePage(c.saved);
+            const SystemCodePageGuard codePage(c.saved);
             auto project = TXWSPSSProject::New<TZyrProject>();
             OpenData(*project, sav);
             TXWSPSSVarList& vars = *project->SPSS()->VarList();
@@ -1085,7 +1077,7 @@ TEST_F(ZyrProjectTest, NamesBeyondTheCodePageSurviveSaveAndReopenOnAnySystem) {
             host_->QueueFile(U(folder_ + "/names.zyr"));
             ASSERT_TRUE(project->DoSaveProj(true));
         }
-        const CodePageGuard codePage(c.opened);
+        const SystemCodePageGuard codePage(c.opened);
         host_->Messages.clear();
         auto reopened = TXWSPSSProject::New<TZyrProject>();
         ASSERT_TRUE(reopened->DoLoadProj(U(folder_ + "/names.zyr")));
@@ -1145,7 +1137,7 @@ TEST_F(ZyrProjectTest, OlderCodePageScriptsLoadAndWhatTheyCannotBindIsTold) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.codePage) + " " + cl::Utf8Encode(c.file));
-        const CodePageGuard codePage(c.codePage);
+        const SystemCodePageGuard codePage(c.codePage);
         const LangGuard lang(c.lang);
         host_->Messages.clear();
         auto loaded = TXWSPSSProject::New<TZyrProject>();

@@ -337,12 +337,6 @@ void TbsOpenDlgForm::BuildBottom() {
 void TbsOpenDlgForm::Start(const cl::ustring& folder, const cl::ustring& name) {
     const ShellItemIdList id = ItemIdListOfPath(folder);
     FileList->GoToFolder(id.Get());
-    ShowName(name);
-}
-
-// The skinned edit itself shows a text in a face that has its letters,
-// whether the program sets it or the user types it.
-void TbsOpenDlgForm::ShowName(const cl::ustring& name) {
     FileNameEdit->SetText(name);
 }
 
@@ -385,7 +379,7 @@ void TbsOpenDlgForm::FileListPathChanged() {
 
 void TbsOpenDlgForm::FileListSelectionChanged() {
     const cl::ustring file = FileList->SelectedFile();
-    if (!file.empty()) ShowName(cl::ExtractFileName(file));
+    if (!file.empty()) FileNameEdit->SetText(cl::ExtractFileName(file));
     if (OnFolderChange) OnFolderChange();
 }
 
@@ -410,7 +404,7 @@ void TbsOpenDlgForm::EnterTypedFolder(const cl::ustring& folder) {
         Tell(DialogTextAbout(DialogOwnText::NoSuchFolder, folder, ctrlSkin_));
         return;
     }
-    ShowName(u"");
+    FileNameEdit->SetText(u"");
 }
 
 void TbsOpenDlgForm::Tell(DialogOwnText which) {
@@ -431,7 +425,7 @@ void TbsOpenDlgForm::FilterChanged() {
     const cl::ustring extension = MaskExtension(mask);
     const cl::ustring typed = FileNameEdit->Text();
     if (extension.empty() || typed.empty()) return;
-    ShowName(ReplaceTrailingExtension(typed, extension));
+    FileNameEdit->SetText(ReplaceTrailingExtension(typed, extension));
 }
 
 void TbsOpenDlgForm::OpenButtonClick() {

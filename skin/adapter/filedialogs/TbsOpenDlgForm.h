@@ -93,8 +93,6 @@ public:
     // Shows the start folder, records it in the Back list and puts the name
     // into the file-name box.
     void Start(const cl::ustring& folder, const cl::ustring& name);
-    // Puts a name into the file-name box.
-    void ShowName(const cl::ustring& name);
     // The smallest client size at which no control lies on another and
     // both buttons show whole.
     cl::TSize LeastClientSize() const;

@@ -78,7 +78,7 @@ bool TbsSkinOpenDialog::Execute() {
 
 void TbsSkinOpenDialog::SetFileName(cl::ustring value) {
     fileName_ = std::move(value);
-    if (running_) running_->ShowName(fileName_);
+    if (running_) running_->FileNameEdit->SetText(fileName_);
 }
 
 cl::ustring TbsSkinOpenDialog::GetSelectedFile() const {

@@ -9,6 +9,9 @@
 
 #include <shellapi.h>
 
+#include <map>
+#include <mutex>
+#include <optional>
 #include <unordered_map>
 
 namespace skinadapter {
@@ -72,16 +75,6 @@ bool IsPlainLetter(char16_t c) noexcept {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
 }
 
-// Letters and digits of the code page's first half: the shell names an
-// unknown type of these as the pattern says. Other letters it writes through
-// the code page, with their marks lost or as "?", which only the shell knows.
-bool IsPlainExtension(const cl::ustring& extension) {
-    if (extension.size() < 2) return false;
-    for (std::size_t i = 1; i < extension.size(); ++i)
-        if (!IsPlainLetter(extension[i])) return false;
-    return true;
-}
-
 // The shell's type name of a file of its own with the extension: a name the
 // shell is asked of without a file is named otherwise (".ext file" for "ext
 // file"). Empty when no such file can be made.
@@ -132,10 +125,6 @@ struct UnknownTypePattern {
                                            : plain;
     }
 
-    cl::ustring Name(const cl::ustring& extensionWithoutDot) const {
-        return Before + Written(extensionWithoutDot) + After;
-    }
-
     // The shell writes each letter of an extension on its own: what it writes
     // for one, learnt from a file whose extension is the probe and that
     // letter, is what it writes for the letter in any extension. None for
@@ -157,6 +146,18 @@ struct UnknownTypePattern {
 const UnknownTypePattern& UnknownTypes() {
     static const UnknownTypePattern pattern = UnknownTypePattern::Learn();
     return pattern;
+}
+
+// What the shell writes for a letter outside the plain ones is the same for
+// the whole run: each is learnt once, with a file of its own, not once a
+// folder.
+std::optional<cl::ustring> LetterAsWritten(char16_t letter) {
+    static std::mutex lock;
+    static std::map<char16_t, std::optional<cl::ustring>> letters;
+    std::lock_guard hold(lock);
+    auto known = letters.find(letter);
+    if (known == letters.end()) known = letters.emplace(letter, UnknownTypes().LearnLetter(letter)).first;
+    return known->second;
 }
 
 } // namespace
@@ -182,11 +183,11 @@ cl::ustring FileTypeNames::Of(const cl::ustring& path, bool folder) {
     return *type;
 }
 
-// The pattern's name, with each letter outside the plain ones as the shell
-// writes it; none when the shell's way with one of them is not known.
+// The pattern's name, with the plain letters (of the code page's first half)
+// in its letter case and each other letter as the shell writes it, through
+// the code page; none when the shell's way with one of them is not known.
 std::optional<cl::ustring> FileTypeNames::UnknownName(const cl::ustring& extensionWithoutDot) {
     const UnknownTypePattern& pattern = UnknownTypes();
-    if (IsPlainExtension(u"." + extensionWithoutDot)) return pattern.Name(extensionWithoutDot);
     cl::ustring written;
     cl::ustring plainRun;
     for (const char16_t c : extensionWithoutDot) {
@@ -196,10 +197,9 @@ std::optional<cl::ustring> FileTypeNames::UnknownName(const cl::ustring& extensi
         }
         written += pattern.Written(plainRun);
         plainRun.clear();
-        auto letter = letters_.find(c);
-        if (letter == letters_.end()) letter = letters_.emplace(c, pattern.LearnLetter(c)).first;
-        if (!letter->second) return std::nullopt;
-        written += *letter->second;
+        const std::optional<cl::ustring> letter = LetterAsWritten(c);
+        if (!letter) return std::nullopt;
+        written += *letter;
     }
     return pattern.Before + written + pattern.Written(plainRun) + pattern.After;
 }

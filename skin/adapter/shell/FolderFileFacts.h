@@ -32,12 +32,9 @@ public:
     cl::ustring Of(const cl::ustring& path, bool folder);
 
 private:
-    std::optional<cl::ustring> UnknownName(const cl::ustring& extensionWithoutDot);
+    static std::optional<cl::ustring> UnknownName(const cl::ustring& extensionWithoutDot);
 
     std::map<std::pair<cl::ustring, bool>, cl::ustring> known_;
-    // How the shell writes each letter outside the plain ones in the name of
-    // a type it does not know; none when it could not be learnt.
-    std::map<char16_t, std::optional<cl::ustring>> letters_;
 };
 
 } // namespace skinadapter

@@ -29,10 +29,6 @@ namespace {
 
 constexpr char16_t kChildItemSuffix[] = u"_BSFCHILDITEM";
 
-std::vector<cl::TCustomForm*> ChildrenOf(const cl::TCustomForm& frame) {
-    return frame.MDIChildList();
-}
-
 // The state the child's component gave it, or the window's own when the
 // platform minimized or maximized it.
 cl::TWindowState StateOf(cl::TCustomForm& child) {
@@ -344,7 +340,7 @@ void TbsSkinFormMDI::FrameRestoreAll(HWND keep) {
 
 // The child after the one that stays minimized, in the frame's order.
 void TbsSkinFormMDI::ActivateNextChild(HWND after) {
-    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    const std::vector<cl::TCustomForm*> children = form_->MDIChildList();
     const std::size_t count = children.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (!children[i]->HandleAllocated() || children[i]->Handle() != after) continue;
@@ -370,7 +366,7 @@ void TbsSkinFormMDI::UpdateFrameNC() {
 // Without scroll bars the minimized children keep to the bottom row of the
 // client window as it changes.
 void TbsSkinFormMDI::NotifyChildrenSkinChanged() {
-    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    const std::vector<cl::TCustomForm*> children = form_->MDIChildList();
     for (cl::TCustomForm* child : children)
         if (child->HandleAllocated()) ::SendMessageW(child->Handle(), WM_MDICHILDSKINCHANGED, 0, 0);
     if (ShowMDIScrollBars) return;
@@ -475,7 +471,7 @@ void TbsSkinFormMDI::ScrollChildren(bool horizontal) {
     old = bar->Position();
     if (delta == 0) return;
     stopCheckChildMove_ = true;
-    for (cl::TCustomForm* child : ChildrenOf(*form_)) {
+    for (cl::TCustomForm* child : form_->MDIChildList()) {
         if (!child->Visible()) continue;
         if (horizontal)
             child->SetBounds(child->Left() + delta, child->Top(), child->Width(), child->Height());
@@ -540,7 +536,7 @@ void TbsSkinFormMDI::DeleteChildFromMenu(cl::TCustomForm& child) {
         if (windowMenu->Items(i)->Name() == name) windowMenu->Delete(i);
     // The last child gone, a child item left behind (a child renamed while
     // listed) goes too.
-    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    const std::vector<cl::TCustomForm*> children = form_->MDIChildList();
     if (std::any_of(children.begin(), children.end(), [&](const cl::TCustomForm* c) { return c != &child; })) return;
     for (int i = 0; i < windowMenu->Count(); ++i)
         if (windowMenu->Items(i)->Name().ends_with(kChildItemSuffix)) {
@@ -578,7 +574,7 @@ void TbsSkinFormMDI::MDIItemClick(cl::TMenuItem& item) {
     cl::ustring name = item.Name();
     const std::size_t n = std::char_traits<char16_t>::length(kChildItemSuffix);
     if (name.size() >= n) name.resize(name.size() - n);
-    for (cl::TCustomForm* child : ChildrenOf(*form_)) {
+    for (cl::TCustomForm* child : form_->MDIChildList()) {
         if (child->Name() != name) continue;
         if (StateOf(*child) == cl::wsMinimized) SetStateOf(*child, cl::wsNormal);
         child->Show();
@@ -616,17 +612,17 @@ cl::TCustomForm* TbsSkinFormMDI::GetMaximizedChild() const {
     const std::vector<cl::TCustomForm*> any = form_->MDIChildForms();
     if (std::none_of(any.begin(), any.end(), ShownMaximized)) return nullptr;
     // The first in the client's order, as the frame's title names it.
-    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    const std::vector<cl::TCustomForm*> children = form_->MDIChildList();
     const auto found = std::find_if(children.begin(), children.end(), ShownMaximized);
     return found == children.end() ? nullptr : *found;
 }
 
 void TbsSkinFormMDI::MinimizeAll() {
-    for (cl::TCustomForm* child : ChildrenOf(*form_)) SetStateOf(*child, cl::wsMinimized);
+    for (cl::TCustomForm* child : form_->MDIChildList()) SetStateOf(*child, cl::wsMinimized);
 }
 
 void TbsSkinFormMDI::MaximizeAll() {
-    for (cl::TCustomForm* child : ChildrenOf(*form_))
+    for (cl::TCustomForm* child : form_->MDIChildList())
         if (StateOf(*child) != cl::wsMaximized && CanMaximize(*child)) SetStateOf(*child, cl::wsMaximized);
 }
 
@@ -635,14 +631,14 @@ void TbsSkinFormMDI::RestoreAll() {
 }
 
 void TbsSkinFormMDI::RestoreAllExcept(HWND keep) {
-    for (cl::TCustomForm* child : ChildrenOf(*form_)) {
+    for (cl::TCustomForm* child : form_->MDIChildList()) {
         if (keep && child->HandleAllocated() && child->Handle() == keep) continue;
         if (StateOf(*child) != cl::wsNormal) SetStateOf(*child, cl::wsNormal);
     }
 }
 
 void TbsSkinFormMDI::CloseAll() {
-    std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    std::vector<cl::TCustomForm*> children = form_->MDIChildList();
     for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->Close();
 }
 
@@ -652,7 +648,7 @@ void TbsSkinFormMDI::Tile() {
     RECT client{};
     ::GetClientRect(form_->ClientHandle(), &client);
     const cl::TSize area{client.right, client.bottom};
-    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    const std::vector<cl::TCustomForm*> children = form_->MDIChildList();
     const int count = static_cast<int>(children.size());
     const std::vector<cl::TRect> cells =
         TileMode == cl::tbHorizontal ? skinframe::TileHorizontal(count, area) : skinframe::TileVertical(count, area);
@@ -676,7 +672,7 @@ void TbsSkinFormMDI::Cascade() {
     RestoreAll();
     RECT client{};
     ::GetClientRect(form_->ClientHandle(), &client);
-    const std::vector<cl::TCustomForm*> children = ChildrenOf(*form_);
+    const std::vector<cl::TCustomForm*> children = form_->MDIChildList();
     skinframe::CascadeParams params;
     params.Area = {client.right, client.bottom};
     TbsBusinessSkinForm* component = GetSkinFormComponent(form_);

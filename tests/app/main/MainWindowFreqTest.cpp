@@ -25,6 +25,7 @@
 #include "skin/controls/panels/TbsSkinExPanel.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/base/spss/SavBuilder.h"
+#include "tests/base/spss/SavTestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -480,8 +481,7 @@ TEST_F(MainWindowFreqTest, AStringVariablesRowsShowTheirLabels) {
 // label and string values as the file declares them, in the tree and in the
 // frequencies, not as the system's code page would spell their bytes.
 TEST_F(MainWindowFreqTest, AWindows1250FileShowsItsPolishTextsOnAnEnglishSystem) {
-    cl::SetSystemCodePageForTests(1252);
-    const cl::ScopeGuard restore([] { cl::SetSystemCodePageForTests(0); });
+    const SystemCodePageGuard english(1252);
     const std::string sav = folder_ + "\\ankieta1250.sav";
     {
         SavBuilder file;

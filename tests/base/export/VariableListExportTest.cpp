@@ -11,6 +11,7 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "tests/base/spss/SavBuilder.h"
+#include "tests/base/spss/SavTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -234,7 +235,7 @@ TEST(VariableListExportTest, StringValuesAreWrittenAsTexts) {
 }
 
 TEST(VariableListExportTest, TextsAreWrittenInTheSystemCodePage) {
-    cl::SetSystemCodePageForTests(1250);
+    const SystemCodePageGuard polish(1250);
     auto spss = std::make_unique<TXWSPSS>();
     auto var = std::make_unique<TXWSPSSVar>();
     var->SetIDAsRead(u"P1");
@@ -244,7 +245,6 @@ TEST(VariableListExportTest, TextsAreWrittenInTheSystemCodePage) {
     spss->VarList()->Add(std::move(var));
     const std::string out = TempPath("cp1250.txt");
     SaveSAV2TXT(*spss, U(out), nullptr);
-    cl::SetSystemCodePageForTests(0);
     const std::string text = testing_support::ReadFileBytes(out);
     EXPECT_NE(text.find("P1\t1\t1\t1\t\t\tZa\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1\r\n"), std::string::npos);
 }
@@ -252,7 +252,7 @@ TEST(VariableListExportTest, TextsAreWrittenInTheSystemCodePage) {
 // A UTF-8 data file's Polish names are written in the code page beside their
 // labels, not as the bytes the file holds them in.
 TEST(VariableListExportTest, TheNamesOfAUtf8FileAreWrittenInTheCodePageBesideTheirLabels) {
-    cl::SetSystemCodePageForTests(1250);
+    const SystemCodePageGuard polish(1250);
     SavBuilder file;
     file.Header(0)
         .Variable(0,
@@ -271,7 +271,6 @@ TEST(VariableListExportTest, TheNamesOfAUtf8FileAreWrittenInTheCodePageBesideThe
     spss.ReadSAVDefsFromStream(stream, nullptr);
     const std::string out = TempPath("utf8names.txt");
     SaveSAV2TXT(spss, U(out), nullptr);
-    cl::SetSystemCodePageForTests(0);
     const std::string text = testing_support::ReadFileBytes(out);
     // "PŁEĆ" and "Płeć" in code page 1250.
     EXPECT_NE(text.find("P\xA3"

@@ -2,6 +2,7 @@
 // input sent to a window the way the platform delivers it.
 #pragma once
 
+#include "classlib/gui/stdctrls/StdControlTypes.h"
 #include "classlib/text/win/WideText.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
@@ -10,7 +11,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace stdtest {
 
@@ -92,6 +96,20 @@ inline std::u16string WindowCaption(HWND window) {
     wchar_t text[256] = {};
     ::GetWindowTextW(window, text, 256);
     return cl::FromWide(text);
+}
+
+// The letters of a window's text its font has no glyph for: the edit windows
+// show those as boxes.
+inline int LettersTheWindowFontLacks(HWND window) {
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
+    const HDC dc = ::GetDC(window);
+    const HGDIOBJ old = ::SelectObject(dc, font);
+    const std::wstring text = cl::WidePath(cl::WindowText(window));
+    std::vector<WORD> glyphs(text.size());
+    ::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(window, dc);
+    return static_cast<int>(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}));
 }
 
 // The window class name of a window.

@@ -43,6 +43,7 @@
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/PolishUiStrings.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
@@ -1636,24 +1637,6 @@ TEST_F(SkinOpenDialogTest, FileNameSetWhileTheWindowIsOpenGoesIntoItsNameBox) {
     EXPECT_EQ(boxText, u"from the program.txt");
 }
 
-namespace {
-
-// The letters of the box's text its window's font has no glyph for: an edit
-// box draws the glyphs of its own font alone, a box for each one missing.
-int LettersWithoutGlyphs(HWND box) {
-    const auto font = reinterpret_cast<HFONT>(::SendMessageW(box, WM_GETFONT, 0, 0));
-    const HDC dc = ::GetDC(box);
-    const HGDIOBJ old = ::SelectObject(dc, font);
-    const std::wstring text = cl::WidePath(cl::WindowText(box));
-    std::vector<WORD> glyphs(text.size());
-    ::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(box, dc);
-    return static_cast<int>(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}));
-}
-
-} // namespace
-
 // A Japanese name, picked in the list, typed or set by the program while
 // the dialog is open, shows in letters in the file-name box as in the list,
 // and a plain name after it in the box's own face again.
@@ -1667,7 +1650,7 @@ TEST_F(SkinOpenDialogTest, AJapaneseNameShowsInLettersInTheNameBox) {
     ustring ownFace, plainFace;
     const auto look = [&](TbsOpenDlgForm& form) {
         texts.push_back(form.FileNameEdit->Text());
-        missing.push_back(LettersWithoutGlyphs(form.FileNameEdit->Handle()));
+        missing.push_back(stdtest::LettersTheWindowFontLacks(form.FileNameEdit->Handle()));
     };
     Script script(
         {[&](TbsOpenDlgForm& form) { ownFace = form.FileNameEdit->Font().Name(); }, SelectRowNamed(tokyo), Wait(),

@@ -123,8 +123,11 @@ void ExpectIdleAfterwards(const HeldButton& placed, cl::TWinControl& bare, const
     {
         testing_support::InputDriver hover(*placed.control);
         ASSERT_TRUE(hover.Hover());
-        EXPECT_FALSE(wintest::PumpUntil([&] { return clicks > before; }, 900))
-            << "the pointer resting on it clicked it";
+        // What clicks a held button is its repeat timer: the hover has not
+        // started it again, so nothing can click it after these messages.
+        wintest::App().ProcessMessages();
+        EXPECT_EQ(placed.behaviour->RepeatTimer(), nullptr) << "the pointer resting on it started the repeat";
+        EXPECT_EQ(clicks, before) << "the pointer resting on it clicked it";
         EXPECT_FALSE(placed.PaintsDown()) << "it paints pressed with no button down";
     }
     const cl::TPoint over = placed.control->ClientToScreen({5, 5});

@@ -500,19 +500,6 @@ TEST_F(SkinEditTest, TheDefaultSizeAndFontServeWithoutAnElement) {
     EXPECT_EQ(edit->Font().Name(), u"Tahoma");
 }
 
-// The letters of the window's text its font has no glyph for.
-int LettersTheWindowFontLacks(HWND window) {
-    const auto font = reinterpret_cast<HFONT>(::SendMessageW(window, WM_GETFONT, 0, 0));
-    const HDC dc = ::GetDC(window);
-    const HGDIOBJ old = ::SelectObject(dc, font);
-    const std::wstring text = cl::WidePath(cl::WindowText(window));
-    std::vector<WORD> glyphs(text.size());
-    ::GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
-    ::SelectObject(dc, old);
-    ::ReleaseDC(window, dc);
-    return static_cast<int>(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}));
-}
-
 // A Japanese name, given or typed, shows in letters in the edit as in the
 // labels, through the face linked to the edit's own; a plain name after it
 // shows in the edit's own font again, and the edit's Font keeps its face
@@ -540,7 +527,7 @@ TEST_F(SkinEditTest, AJapaneseTextShowsInLettersThroughTheLinkedFace) {
         } else {
             edit->SetText(tokyo);
         }
-        EXPECT_EQ(LettersTheWindowFontLacks(edit->Handle()), 0);
+        EXPECT_EQ(stdtest::LettersTheWindowFontLacks(edit->Handle()), 0);
         EXPECT_EQ(edit->Font().Name(), ownFace);
         const testing_support::ScreenCapture shot = ShownEdit();
         EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(

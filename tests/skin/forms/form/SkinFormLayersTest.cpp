@@ -28,6 +28,7 @@
 #include "tests/skin/core/platform/TestLibraryLoader.h"
 #include "tests/skin/forms/form/QuickButtonImages.h"
 #include "tests/skin/forms/form/WindowRects.h"
+#include "tests/support/FreeWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
@@ -114,16 +115,6 @@ Placed PlacedOf(HWND window) {
 // Where the four strips of the synthetic layer frame go around a form.
 struct StripPlaces {
     Placed top, bottom, left, right;
-};
-
-// Placed on a form, tells when the form has been freed.
-class FreeWatch : public cl::TComponent {
-public:
-    FreeWatch(cl::TComponent* owner, bool& freed) : cl::TComponent(owner), freed_(freed) {}
-    ~FreeWatch() override { freed_ = true; }
-
-private:
-    bool& freed_;
 };
 
 StripPlaces ExpectedStrips(const RECT& form) {
@@ -309,7 +300,7 @@ TEST(SkinFormLayersTest, AFormOrItsComponentFreedDuringTheFadeInsPumpIsTouchedNo
         int steps = 0;
         f.component->Fade().OnFadeStep = [&steps](int) { ++steps; };
         bool formFreed = false;
-        new FreeWatch(f.form.get(), formFreed);
+        new testing_support::FreeWatch(f.form.get(), formFreed);
         const HWND window = f.form->Handle();
         const auto starts = [&c](const cl::TMessage& m) {
             if (c.road == Road::Tick) return m.Msg == WM_TIMER && m.WParam == skinforms::kFadeTimerId;
@@ -385,7 +376,7 @@ TEST(SkinFormLayersTest, AFormOrItsComponentFreedWhileTheLayeredBorderPumpsIsTou
         SCOPED_TRACE(c.name);
         LayerForm f;
         bool formFreed = false;
-        new FreeWatch(f.form.get(), formFreed);
+        new testing_support::FreeWatch(f.form.get(), formFreed);
         const HWND window = f.form->Handle();
         if (c.road != Road::Show) {
             if (c.road == Road::SmartShowEnd) ::SendMessageW(window, skincore::WM_BEGINSMARTSHOW, 0, 0);

@@ -7,6 +7,7 @@
 #include "tests/skin/core/platform/ScopedSkinUtils.h"
 #include "tests/skin/core/platform/TestLibraryLoader.h"
 #include "tests/skin/core/support/SolidBitmap.h"
+#include "tests/support/FreeWatch.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -48,16 +49,6 @@ protected:
         TseAnimationForm::SetFormOpacity(form, alpha);
         if (onOpacity) onOpacity();
     }
-};
-
-// Placed on a form, tells when the form has been freed.
-class FreeWatch : public cl::TComponent {
-public:
-    FreeWatch(cl::TComponent* owner, bool& freed) : cl::TComponent(owner), freed_(freed) {}
-    ~FreeWatch() override { freed_ = true; }
-
-private:
-    bool& freed_;
 };
 
 // What the screen showed while one transition played.
@@ -110,7 +101,7 @@ struct Fixture {
         animator->SetShowAnimation(animation);
         animator->SetShowAnimationExecOnce(showOnce);
         animator->Loaded();
-        new FreeWatch(form.get(), freed);
+        new testing_support::FreeWatch(form.get(), freed);
     }
 
     TseAnimation* Watched(const char16_t* effect, TseAnimationList* list) {
