@@ -2,6 +2,7 @@
 
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/core/ObjectList.h"
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/text/StrUtils.h"
 
 #include <algorithm>
@@ -133,9 +134,14 @@ void TComponent::NotifyRemoval() noexcept {
     }
 }
 
+void TComponent::Release() {
+    ReleaseQueue::Add(this);
+}
+
 void TComponent::BeforeDestruction() {
     if (tornDown_) return;
     tornDown_ = true;
+    life_.End();
     state_.Include(csDestroying);
     Teardown();
 }

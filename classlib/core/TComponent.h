@@ -5,6 +5,7 @@
 // directly also takes it out of its owner's list).
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/EnumSet.h"
 #include "classlib/core/TPersistent.h"
 #include "classlib/core/Types.h"
@@ -69,6 +70,16 @@ public:
     // lower-cased name equals lowerName.
     TComponent* FindComponentDeep(ustring_view lowerName) const;
 
+    // The mark every call-out's Survival watches (classlib/core/CallOut.h): it
+    // ends when the teardown begins.
+    const LifeMark& Life() const noexcept { return life_; }
+
+    // Frees the component once the call-out under way has returned and no
+    // library pump runs (classlib/core/ReleaseQueue.h): the safe way for a
+    // handler to free the object that raised its event. Forms free themselves
+    // through their window's CM_RELEASE.
+    virtual void Release();
+
     // The teardown that must happen while the object is still whole: sets
     // csDestroying and runs Teardown once. The destructors call it too, but
     // only a call before the destructor sees every override.
@@ -103,6 +114,7 @@ private:
     int tag_ = 0;
     TComponentState state_;
     bool tornDown_ = false;
+    LifeMark life_;
 };
 
 // Frees a component the way its owner would: the whole teardown with every

@@ -23,7 +23,7 @@ constexpr std::uint32_t kMaxChunkLength = 0x7FFFFFFF;
 constexpr std::uint64_t kMaxInflateRatio = 1040;
 constexpr std::int64_t kMaxStreamBytes = std::int64_t{1} << 30;
 
-enum ColorType : std::uint8_t { kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6 };
+enum ColorType : std::uint8_t { kPngGrey = 0, kPngRgb = 2, kPngPalette = 3, kPngGreyAlpha = 4, kPngRgba = 6 };
 
 [[noreturn]] void RaiseBadPng(ustring_view reason) {
     throw EInvalidPng(u"Invalid PNG image: " + ustring(reason));
@@ -61,11 +61,11 @@ struct PngHeader {
 
     int Channels() const noexcept {
         switch (colorType) {
-        case kRgb:
+        case kPngRgb:
             return 3;
-        case kGreyAlpha:
+        case kPngGreyAlpha:
             return 2;
-        case kRgba:
+        case kPngRgba:
             return 4;
         default:
             return 1;
@@ -102,13 +102,13 @@ std::uint32_t PassSide(std::uint32_t side, std::uint32_t start, std::uint32_t st
 
 bool ValidDepth(std::uint8_t colorType, int depth) {
     switch (colorType) {
-    case kGrey:
+    case kPngGrey:
         return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-    case kPalette:
+    case kPngPalette:
         return depth == 1 || depth == 2 || depth == 4 || depth == 8;
-    case kRgb:
-    case kGreyAlpha:
-    case kRgba:
+    case kPngRgb:
+    case kPngGreyAlpha:
+    case kPngRgba:
         return depth == 8 || depth == 16;
     default:
         return false;
@@ -137,7 +137,7 @@ PngHeader ReadPngHeader(std::span<const std::uint8_t> data) {
 void ReadPalette(std::span<const std::uint8_t> data, const PngHeader& h, Colors& colors) {
     if (data.empty() || data.size() % 3 != 0 || data.size() / 3 > 256) RaiseBadPng(u"the palette is damaged");
     const std::size_t entries = data.size() / 3;
-    if (h.colorType == kPalette && entries > (std::size_t{1} << h.depth)) RaiseBadPng(u"the palette is too long");
+    if (h.colorType == kPngPalette && entries > (std::size_t{1} << h.depth)) RaiseBadPng(u"the palette is too long");
     colors.paletteSize = entries;
     for (std::size_t i = 0; i < entries; ++i)
         colors.palette[i] =
@@ -150,14 +150,14 @@ std::uint32_t Sample16(std::span<const std::uint8_t> data, std::size_t index) {
 
 void ReadTransparency(std::span<const std::uint8_t> data, const PngHeader& h, Colors& colors) {
     switch (h.colorType) {
-    case kPalette:
+    case kPngPalette:
         if (colors.paletteSize == 0 || data.size() > colors.paletteSize) RaiseBadPng(u"the transparency is damaged");
         for (std::size_t i = 0; i < data.size(); ++i)
             colors.palette[i] = (colors.palette[i] & 0x00FFFFFFu) | (std::uint32_t{data[i]} << 24);
         break;
-    case kGrey:
-    case kRgb: {
-        const std::size_t count = h.colorType == kGrey ? 1 : 3;
+    case kPngGrey:
+    case kPngRgb: {
+        const std::size_t count = h.colorType == kPngGrey ? 1 : 3;
         if (data.size() != count * 2) RaiseBadPng(u"the transparency is damaged");
         for (std::size_t i = 0; i < count; ++i) colors.key[i] = Sample16(data, i);
         colors.hasKey = true;
@@ -222,7 +222,7 @@ Chunks ReadChunks(std::span<const std::uint8_t> data) {
         }
     }
     if (!haveData) RaiseBadPng(u"no image data");
-    if (chunks.header.colorType == kPalette && chunks.colors.paletteSize == 0) RaiseBadPng(u"the palette is missing");
+    if (chunks.header.colorType == kPngPalette && chunks.colors.paletteSize == 0) RaiseBadPng(u"the palette is missing");
     return chunks;
 }
 
@@ -317,23 +317,23 @@ public:
 
     std::uint32_t Pixel(const std::uint8_t* row, std::uint32_t x) const {
         switch (h_.colorType) {
-        case kGrey: {
+        case kPngGrey: {
             const std::uint32_t value = Sample(row, x);
             const std::uint32_t grey = Scale(value);
             const std::uint32_t alpha = colors_.hasKey && value == colors_.key[0] ? 0 : 0xFF;
             return Argb(alpha, grey, grey, grey);
         }
-        case kPalette: {
+        case kPngPalette: {
             const std::uint32_t index = Sample(row, x);
             // An index past the palette shows as opaque black rather than failing the picture.
             return index < colors_.paletteSize ? colors_.palette[index] : 0xFF000000u;
         }
-        case kRgb: {
+        case kPngRgb: {
             const std::uint32_t r = Sample(row, x * 3), g = Sample(row, x * 3 + 1), b = Sample(row, x * 3 + 2);
             const bool key = colors_.hasKey && r == colors_.key[0] && g == colors_.key[1] && b == colors_.key[2];
             return Argb(key ? 0 : 0xFF, Scale(r), Scale(g), Scale(b));
         }
-        case kGreyAlpha: {
+        case kPngGreyAlpha: {
             const std::uint32_t grey = Scale(Sample(row, x * 2));
             return Argb(Scale(Sample(row, x * 2 + 1)), grey, grey, grey);
         }
@@ -411,7 +411,7 @@ Png Png::Decode(std::span<const std::uint8_t> data) {
     Png image;
     image.pixels_ = DecodePixels(chunks.header, chunks.colors, raw);
     const std::uint8_t type = chunks.header.colorType;
-    image.hasAlpha_ = type == kGreyAlpha || type == kRgba || chunks.colors.hasTransparency;
+    image.hasAlpha_ = type == kPngGreyAlpha || type == kPngRgba || chunks.colors.hasTransparency;
     return image;
 }
 

@@ -2,6 +2,7 @@
 
 #include "classlib/io/LedgerFile.h"
 #include "classlib/io/Paths.h"
+#include "classlib/io/Stream.h"
 #include "classlib/text/Utf8.h"
 
 #include <algorithm>

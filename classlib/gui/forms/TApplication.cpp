@@ -2,6 +2,7 @@
 
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/ExceptionSink.h"
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/gui/forms/PlatformDialogs.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
@@ -34,6 +35,8 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
     window_ = std::make_unique<UtilityWindow>([this](TMessage& m) { HandleAppMessage(m); });
     hintWindowClass_ = [] { return std::make_unique<THintWindow>(); };
     if (!Application) Application = this;
+    // Components released from handlers are freed at the next turn of the loop.
+    if (Application == this) ReleaseQueue::SetWaker([this] { ::PostMessageW(Handle(), CM_RELEASE, 0, 0); });
     SetUnhandledExceptionHandler([this](std::exception_ptr e) { HandleException(e); });
 }
 
@@ -41,7 +44,10 @@ TApplication::~TApplication() {
     CancelHint();
     BeforeDestruction();
     SetUnhandledExceptionHandler({});
-    if (Application == this) Application = nullptr;
+    if (Application == this) {
+        ReleaseQueue::SetWaker({});
+        Application = nullptr;
+    }
 }
 
 void TApplication::Initialize() {
@@ -187,6 +193,10 @@ void TApplication::HandleAppMessage(TMessage& m) {
     }
     if (m.Msg == WM_TIMER && m.WParam == HideHintTimer) {
         CancelHint();
+        return;
+    }
+    if (m.Msg == CM_RELEASE) {
+        ReleaseQueue::Drain();
         return;
     }
     if (m.Msg == WM_ACTIVATEAPP) active_ = m.WParam != 0;

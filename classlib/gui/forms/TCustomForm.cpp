@@ -1,6 +1,7 @@
 #include "classlib/gui/forms/TCustomForm.h"
 
 #include "classlib/core/ExceptionSink.h"
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
@@ -595,6 +596,12 @@ void TCustomForm::HandleMDIActivate(TMessage& m) {
 }
 
 void TCustomForm::HandleRelease(TMessage&) {
+    // Inside a library pump (a show, a fade, a menu opening) the code around
+    // the pump still holds this form: the free waits until the pump has ended.
+    if (LibraryPumpScope::Active()) {
+        ReleaseQueue::Add(this);
+        return;
+    }
     FreeComponent(this);
 }
 
