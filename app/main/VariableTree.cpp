@@ -3,6 +3,7 @@
 #include "app/model/ChangedFlag.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
@@ -134,10 +135,10 @@ void VariableTree::ConnectEvents() {
     };
     tree_.OnNewText = [this](TBaseVTree&, PVNode node, TColumnIndex, const cl::ustring& text) { NewText(node, text); };
     tree_.OnChange = [this](TBaseVTree&, PVNode) {
-        if (OnSelectionChanged) OnSelectionChanged();
+        cl::CallOutLast(OnSelectionChanged);
     };
     tree_.OnKeyPress = [this](cl::TObject*, char16_t& key) {
-        if (key == u' ' && OnFreqRequested) OnFreqRequested();
+        if (key == u' ') cl::CallOutLast(OnFreqRequested);
     };
     tree_.OnContextPopup = [this](cl::TObject*, cl::TPoint mousePos, bool& handled) {
         ContextPopup(mousePos, handled);
@@ -233,12 +234,13 @@ void VariableTree::NewText(PVNode node, const cl::ustring& text) {
     qs::TZyrQ* question = QuestionOf(node);
     if (question == nullptr) return;
     const QuestionRename rename = ChangedFlag::Rename(question->ID(), text);
-    if (!rename.refusal.empty() && OnRenameRefused) OnRenameRefused(rename.refusal);
+    // The refusal's message box runs a modal loop: the tree may go meanwhile.
+    if (!rename.refusal.empty() && !cl::CallOut(cl::Survival{&tree_}, OnRenameRefused, rename.refusal)) return;
     if (!rename.changed) return;
     question->SetID(rename.id);
     // Other rows may share the old or the new ID: their marks change too.
     tree_.Invalidate();
-    if (OnQuestionRenamed) OnQuestionRenamed();
+    cl::CallOutLast(OnQuestionRenamed);
 }
 
 void VariableTree::ShowScanColumns() {

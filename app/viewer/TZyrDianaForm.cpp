@@ -5,6 +5,7 @@
 #include "app/main/ToolGlyphs.h"
 #include "app/model/viewer/OutputViewerModel.h"
 #include "base/project/XWSkin.h"
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/extctrls/TImage.h"
 #include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/extctrls/TSplitter.h"
@@ -165,7 +166,7 @@ void TZyrDiana_Form::ShowViewer() {
 
 void TZyrDiana_Form::Back() {
     Hide();
-    if (OnBack) OnBack();
+    cl::CallOutLast(OnBack);
 }
 
 void TZyrDiana_Form::FillTexts() {

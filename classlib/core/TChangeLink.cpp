@@ -1,5 +1,7 @@
 #include "classlib/core/TChangeLink.h"
 
+#include "classlib/core/CallOut.h"
+
 #include <algorithm>
 
 namespace cl {
@@ -33,7 +35,7 @@ TChangeLink::~TChangeLink() {
 }
 
 void TChangeLink::Change() {
-    if (OnChange) OnChange(*this);
+    CallOutLast(OnChange, *this);
 }
 
 } // namespace cl

@@ -2,6 +2,8 @@
 // (3 pixels on each side unless set). OnChange asks the parent to realign.
 #pragma once
 
+#include "classlib/core/CallOut.h"
+
 #include <functional>
 
 namespace cl {
@@ -21,7 +23,7 @@ public:
         top_ = top;
         right_ = right;
         bottom_ = bottom;
-        if (OnChange) OnChange();
+        CallOutLast(OnChange);
     }
 
     std::function<void()> OnChange;
@@ -30,7 +32,7 @@ private:
     void Set(int& field, int value) {
         if (field == value) return;
         field = value;
-        if (OnChange) OnChange();
+        CallOutLast(OnChange);
     }
 
     int left_ = 3;

@@ -1,5 +1,7 @@
 #include "classlib/geometry/TSizeConstraints.h"
 
+#include "classlib/core/CallOut.h"
+
 #include <algorithm>
 
 namespace cl {
@@ -14,7 +16,7 @@ void TSizeConstraints::Set(int& field, int value) {
     if (&field == &maxWidth_ && maxWidth_ > 0 && minWidth_ > maxWidth_) minWidth_ = maxWidth_;
     if (&field == &minHeight_ && maxHeight_ > 0 && maxHeight_ < minHeight_) maxHeight_ = minHeight_;
     if (&field == &maxHeight_ && maxHeight_ > 0 && minHeight_ > maxHeight_) minHeight_ = maxHeight_;
-    if (OnChange) OnChange();
+    CallOutLast(OnChange);
 }
 
 void TSizeConstraints::SetMinWidth(int value) {

@@ -1,5 +1,7 @@
 #include "classlib/sys/Thread.h"
 
+#include "classlib/core/CallOut.h"
+
 namespace cl {
 
 Thread::~Thread() {
@@ -30,7 +32,9 @@ void Thread::Run() noexcept {
         fatal_ = std::current_exception();
     }
     try {
-        if (OnTerminate) OnTerminate();
+        // The object outlives this body (its destructor joins the thread), so
+        // finished_ may still be written after the handler.
+        CallOutLast(OnTerminate);
     } catch (...) {
         if (!fatal_) fatal_ = std::current_exception();
     }

@@ -1,5 +1,6 @@
 #include "classlib/text/StringList.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/text/StrUtils.h"
@@ -180,7 +181,7 @@ void StringList::SortBy(const Comparator& compare) {
 void StringList::SetUpdateState(bool updating) {
     if (!updating && changedWhileUpdating_) {
         changedWhileUpdating_ = false;
-        if (OnChange) OnChange();
+        CallOutLast(OnChange);
     }
 }
 
@@ -189,7 +190,7 @@ void StringList::Changed() {
         changedWhileUpdating_ = true;
         return;
     }
-    if (OnChange) OnChange();
+    CallOutLast(OnChange);
 }
 
 } // namespace cl

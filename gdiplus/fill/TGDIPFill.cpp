@@ -1,5 +1,6 @@
 #include "gdiplus/fill/TGDIPFill.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/ole/TClipboard.h"
@@ -93,7 +94,7 @@ TGDIPFill::TGDIPFill()
 TGDIPFill::~TGDIPFill() = default;
 
 void TGDIPFill::Changed() {
-    if (updateCount_ == 0 && OnChange) OnChange();
+    if (updateCount_ == 0) cl::CallOutLast(OnChange);
 }
 
 void TGDIPFill::SetPicture(const TGDIPPicture* picture) {

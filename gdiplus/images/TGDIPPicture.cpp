@@ -1,5 +1,6 @@
 #include "gdiplus/images/TGDIPPicture.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TPicture.h"
 #include "classlib/io/ReadOnlyMemoryStream.h"
@@ -261,7 +262,7 @@ void TGDIPPicture::ClearData() {
 }
 
 void TGDIPPicture::NotifyClear() {
-    if (OnClear) OnClear();
+    cl::CallOutLast(OnClear);
 }
 
 } // namespace gdip

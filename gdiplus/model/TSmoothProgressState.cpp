@@ -1,5 +1,7 @@
 #include "gdiplus/model/TSmoothProgressState.h"
 
+#include "classlib/core/CallOut.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -140,11 +142,11 @@ void TSmoothProgressState::MarqueeTick(int width, int marqueeSize) {
 }
 
 void TSmoothProgressState::Repaint() const {
-    if (OnRepaint) OnRepaint();
+    cl::CallOutLast(OnRepaint);
 }
 
 void TSmoothProgressState::PositionChanged() const {
-    if (OnPositionChanged) OnPositionChanged(position_);
+    cl::CallOutLast(OnPositionChanged, position_);
 }
 
 } // namespace gdip

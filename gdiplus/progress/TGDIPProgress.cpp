@@ -1,5 +1,6 @@
 #include "gdiplus/progress/TGDIPProgress.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/text/Format.h"
 #include "gdiplus/brushes/TGPLinearGradientBrush.h"
 #include "gdiplus/brushes/TGPSolidBrush.h"
@@ -45,7 +46,7 @@ TGDIPProgress::TGDIPProgress()
 TGDIPProgress::~TGDIPProgress() = default;
 
 void TGDIPProgress::Changed() {
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 void TGDIPProgress::Assign(const cl::TPersistent* source) {
@@ -135,7 +136,7 @@ cl::ustring TGDIPProgress::ValueText(double min, double max, double position) {
     } catch (const std::exception&) {
         return {};
     }
-    if (OnDrawValue) OnDrawValue(this, valueFormat_, text);
+    cl::CallOutLast(OnDrawValue, this, valueFormat_, text);
     return text;
 }
 

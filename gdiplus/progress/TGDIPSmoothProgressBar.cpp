@@ -1,5 +1,6 @@
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/ParentBackground.h"
 #include "gdiplus/brushes/TGPLinearGradientBrush.h"
@@ -51,11 +52,11 @@ TGDIPSmoothProgressBar::TGDIPSmoothProgressBar(cl::TComponent* owner)
     UpdateActivity();
     state_.OnRepaint = [this] { Invalidate(); };
     state_.OnPositionChanged = [this](double value) {
-        if (OnPositionChanged) OnPositionChanged(this, value);
+        cl::CallOutLast(OnPositionChanged, this, value);
     };
     appearance_->OnChange = [this] { Invalidate(); };
     appearance_->OnDrawValue = [this](cl::TObject* sender, const cl::ustring& format, cl::ustring& text) {
-        if (OnDrawValue) OnDrawValue(sender, format, text);
+        cl::CallOutLast(OnDrawValue, sender, format, text);
     };
     animationTimer_->SetInterval(10);
     animationTimer_->SetOnTimer([this](cl::TObject*) { AnimationTick(); });

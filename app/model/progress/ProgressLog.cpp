@@ -1,5 +1,7 @@
 #include "app/model/progress/ProgressLog.h"
 
+#include "classlib/core/CallOut.h"
+
 using xw::ls_PL;
 using xw::TXWLangSet;
 using xw::TXWProgress;
@@ -18,7 +20,7 @@ void ProgressLog::Attach(TXWProgress& progress) {
 void ProgressLog::ProgressPosSetHandler(int pos, const cl::ustring& txt) {
     if (!txt.empty()) lines_.push_back(txt);
     position_ = pos;
-    if (OnChanged) OnChanged();
+    cl::CallOutLast(OnChanged);
 }
 
 } // namespace zyr
