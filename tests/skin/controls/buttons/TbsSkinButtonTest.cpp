@@ -6,6 +6,7 @@
 #include "classlib/gui/actions/TAction.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
@@ -375,31 +376,35 @@ TEST_F(SkinButtonTest, TheFramesPlayForwardsOnHoverAndBackwardsOnLeaving) {
     button->SetSkinDataName(u"animbutton");
     button->SetBounds(10, 10, 75, 25);
     ASSERT_TRUE(button->CanAnimate());
-    const auto play = [&] {
-        std::vector<int> frames;
-        std::vector<uint32_t> shown;
-        const bool ended = wintest::PumpUntil(
-            [&] {
-                const int frame = button->Frames().Animation().CurrentFrame();
-                if (button->Frames().Animation().ShowsFrame() && (frames.empty() || frames.back() != frame)) {
-                    frames.push_back(frame);
-                    shown.push_back(testing_support::RenderControl(*button).Pixel(37, 12));
-                }
-                return !button->Frames().Running();
-            },
-            3000);
-        EXPECT_TRUE(ended);
+    // Each frame is taken where the button paints it (every tick repaints at
+    // once), so a late look on a busy machine cannot skip one.
+    std::vector<int> frames;
+    std::vector<uint32_t> shown;
+    bool rendering = false;
+    const cl::WindowProcLink watch(nullptr, button, [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        next(m);
+        if (m.Msg != WM_PAINT || rendering) return;
+        const int frame = button->Frames().Animation().CurrentFrame();
+        if (!button->Frames().Animation().ShowsFrame() || (!frames.empty() && frames.back() == frame)) return;
+        rendering = true;
+        frames.push_back(frame);
+        shown.push_back(testing_support::RenderControl(*button).Pixel(37, 12));
+        rendering = false;
+    });
+    const auto play = [&](UINT message) {
+        frames.clear();
+        shown.clear();
+        button->Perform(message, 0, 0);
+        EXPECT_TRUE(wintest::PumpUntil([&] { return !button->Frames().Running(); }, 3000));
         return std::make_pair(frames, shown);
     };
-    button->Perform(cl::CM_MOUSEENTER, 0, 0);
-    const auto forwards = play();
+    const auto forwards = play(cl::CM_MOUSEENTER);
     EXPECT_EQ(forwards.first, (std::vector<int>{1, 2, 3}));
     for (std::size_t i = 0; i < forwards.second.size(); ++i)
         EXPECT_EQ(forwards.second[i], testing_support::SyntheticFrameColor(forwards.first[i]));
     EXPECT_EQ(testing_support::RenderControl(*button).Pixel(37, 12), SyntheticColor(SkinState::Hot, SkinPiece::Client));
 
-    button->Perform(cl::CM_MOUSELEAVE, 0, 0);
-    const auto backwards = play();
+    const auto backwards = play(cl::CM_MOUSELEAVE);
     EXPECT_EQ(backwards.first, (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(testing_support::RenderControl(*button).Pixel(37, 12),
               SyntheticColor(SkinState::Normal, SkinPiece::Client));
