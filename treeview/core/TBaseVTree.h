@@ -538,9 +538,10 @@ protected:
     PVNode LastSearchNode() const { return lastSearchNode_; }
     void SetLastSearchNode(PVNode node) { lastSearchNode_ = node; }
     void CompactSelectionArray();
-    // Merges the entries added one at a time (kept in order at the end of the
-    // array) into the rest.
+    // Merges the runs of entries added one at a time into one.
     void SortSelection() const;
+    void MergeLastSelectionRuns() const;
+    std::int32_t SelectionRunEnd(std::size_t run) const;
     void AppendToSelection(PVNode node);
     bool FindInRun(PVNode node, int& index, int first, int last) const;
     void CompactSelectionEntries() const;
@@ -884,13 +885,15 @@ private:
     std::uint32_t changeDelay_ = 0;
     std::uint32_t visibleCount_ = 0;
     std::uint32_t startIndex_ = 0;
-    // Kept sorted lazily: single additions are appended and sorted in when
-    // an order is next needed, single removals are marked and taken out in
-    // bulk, so that selecting or unselecting many nodes one at a time stays
-    // n log n in all. The array answers the same selection whenever read.
+    // Kept sorted lazily: single additions go into ordered runs that merge
+    // as they grow and all merge when an order is needed, single removals
+    // are marked and taken out in bulk, so that selecting or unselecting many
+    // nodes one at a time stays n log n in all, in any order of addresses.
+    // The array answers the same selection whenever read.
     mutable TNodeArray selection_;
     mutable std::int32_t selectionCount_ = 0;
-    mutable std::int32_t sortedCount_ = 0;
+    // Where each ordered run of the array starts; the first starts at 0.
+    mutable std::vector<std::int32_t> selectionRuns_;
     mutable std::int32_t markedCount_ = 0;
     bool selectionLocked_ = false;
     PVNode rangeAnchor_ = nullptr;
