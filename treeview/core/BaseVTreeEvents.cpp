@@ -80,9 +80,15 @@ void TBaseVTree::RecordPendingChange(bool structure, PVNode node, TChangeReason 
 }
 
 void TBaseVTree::NotifyChange(PVNode node) {
+    if (changeHold_ > 0) {
+        // The pending change's state event waits with the change: its handler
+        // could free what the holding operation still reads.
+        ++heldChanges_;
+        lastChangedNode_ = node;
+        return;
+    }
     RecordPendingChange(false, node);
-    if (changeHold_ > 0) ++heldChanges_;
-    if (updateCount_ > 0 || changeHold_ > 0) return;
+    if (updateCount_ > 0) return;
     if (changeDelay_ == 0 || states_.Contains(tsSynchMode))
         DoChange(node);
     else
@@ -236,6 +242,7 @@ void TBaseVTree::DoSaveNode(PVNode node, cl::Stream& stream) {
 }
 
 void TBaseVTree::DoLoadNode(PVNode node, cl::Stream& stream) {
+    if (OnLoadNode) ++loadHandlerCalls_;
     TreeCallOutLast(OnLoadNode, *this, node == root_ ? nullptr : node, stream);
 }
 

@@ -309,6 +309,7 @@ void TBaseVTree::SetNodeSelected(PVNode node, bool value) {
     const std::uint32_t heldBefore = heldChanges_;
     {
         ChangeHold hold(*this);
+        OperationScope operation(*this);
         ApplyNodeSelected(node, value);
     }
     // The change is told once the node is done with: OnChange may free it.
@@ -364,6 +365,18 @@ void TBaseVTree::CancelOperation() {
 void TBaseVTree::SelectNodeRange(PVNode startNode, PVNode endNode, bool addOnly) {
     cl::Assert(endNode != nullptr, u"EndNode must not be nil!");
     if (selectionLocked_) return;
+    // The change is told once the range and its anchor are settled: OnChange
+    // may free the anchor or rebuild the tree.
+    const std::uint32_t heldBefore = heldChanges_;
+    {
+        ChangeHold hold(*this);
+        OperationScope operation(*this);
+        SelectHeldNodeRange(startNode, endNode, addOnly);
+    }
+    if (heldChanges_ != heldBefore && changeHold_ == 0) NotifyChange(lastChangedNode_);
+}
+
+void TBaseVTree::SelectHeldNodeRange(PVNode startNode, PVNode endNode, bool addOnly) {
     ClearTempNodeCache();
     if (startNode == nullptr || !IsNodeFullyVisible(startNode)) {
         PVNode before = startNode != nullptr ? GetPreviousVisible(startNode) : nullptr;

@@ -382,10 +382,17 @@ public:
     // called from inside an operation may not delete or move nodes of any
     // tree that is in the middle of an operation, and no one may make or
     // sort nodes under a node being deleted: the call raises EVTreeError and
-    // changes nothing. An OnFreeNode handler runs while the deletion has
-    // counted the rows it takes away, so it may not toggle, show or hide a
-    // node, nor expand or collapse a whole subtree either: the same error.
-    // Everything else a handler may do. Events fired once the operations are
+    // changes nothing; nor may it read a stream into the tree (the read
+    // counts the whole tree again). No one may delete a node of another tree.
+    // An OnFreeNode handler runs while the deletion has counted the rows it
+    // takes away and the node is out of the tree but not yet freed, so it
+    // may not toggle, show or hide a node, expand or collapse a whole
+    // subtree, make, size, copy or sort nodes, nor change a child count:
+    // the same error. The focus leaves a subtree being deleted before its
+    // first node goes, so OnFocusChanged meets a whole tree. The update
+    // events an operation opens with, and the change events of a selection
+    // (SetSelected, a range), come inside the operation or once it is done
+    // with its nodes. Everything else a handler may do. Events fired once the operations are
     // over (OnChange and OnStructureChange at the end of the outermost
     // update, by their delay timer or for a change made outside any
     // operation) may change the structure as they like. A compare handler
@@ -505,6 +512,8 @@ protected:
     void ChangeNodeHeight(PVNode node, std::uint32_t value);
     void ChangeNodeCheckState(PVNode node, TCheckState value);
     PVNode NewNodeRecord();
+    // A new record attached at destination; a refused attachment frees it.
+    PVNode AttachNewNode(PVNode destination, TVTNodeAttachMode mode);
     // Appends added fresh children to node, numbered from firstIndex, and
     // gives the height they add.
     std::int64_t AppendChildRecords(PVNode node, std::uint32_t firstIndex, std::uint32_t added);
@@ -527,6 +536,7 @@ protected:
     virtual void ClearTempNodeCache();
     virtual void CacheNodeForSelection(PVNode node);
     virtual void SelectNodeRange(PVNode startNode, PVNode endNode, bool addOnly);
+    void SelectHeldNodeRange(PVNode startNode, PVNode endNode, bool addOnly);
     virtual void ToggleNodeRange(PVNode startNode, PVNode endNode);
     virtual void UnselectNodeRange(PVNode startNode, PVNode endNode);
     virtual bool ChangeFocusedNode(PVNode node, bool ask);
@@ -712,6 +722,15 @@ private:
     class UpdateBlock {
     public:
         explicit UpdateBlock(TBaseVTree& tree) : tree_(tree) { tree_.BeginUpdate(); }
+        // The update of an operation that goes on with nodes it was given:
+        // the events of the update's start come inside the operation, so a
+        // handler cannot take those nodes away; those of its end come once
+        // the operation is over.
+        struct BeginInsideOperation {};
+        UpdateBlock(TBaseVTree& tree, BeginInsideOperation) : tree_(tree) {
+            OperationScope operation(tree_);
+            tree_.BeginUpdate();
+        }
         ~UpdateBlock() noexcept(false) {
             if (std::uncaught_exceptions() > exceptions_) {
                 try {
@@ -828,6 +847,10 @@ private:
     // takes away: what it would open, close, show or hide could not be
     // counted right.
     void RefuseWhileFreeingOrSorting() const;
+    // An OnFreeNode handler runs while the node is out of the tree but not yet
+    // freed, and the deletion around it counts on the nodes it has left: it
+    // may not make nodes, size, copy or sort them, nor change a child count.
+    void RefuseWhileFreeing() const;
     bool AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained);
     // A selected node whose entry is not marked for removal, or nil.
     PVNode FirstKeptSelected() const;
@@ -930,6 +953,9 @@ private:
     bool destroying_ = false;
     bool cacheWorkEnded_ = false;
     int deletionDepth_ = 0;
+    // OnLoadNode calls so far: a transfer whose reading ran a handler counts
+    // the target again.
+    std::uint32_t loadHandlerCalls_ = 0;
     int changeHold_ = 0;
     std::uint32_t heldChanges_ = 0;
     int freeingDepth_ = 0;
