@@ -217,7 +217,9 @@ void TBaseVTree::SetNodeVisible(PVNode node, bool value) {
         node->States.Exclude(vsVisible);
         if (parentExpanded) PropagateTotalHeight(parent, -static_cast<std::int64_t>(node->TotalHeight), true);
         if (AncestorsExpandedAndVisible(node)) visibleCount_ -= 1 + CountVisibleChildren(node);
-        if (updateCount_ > 0)
+        // Only an update's end settles the flag; a count raised without the
+        // update events has none.
+        if (states_.Contains(tsUpdating))
             DoStateChange({tsUpdateHiddenChildrenNeeded});
         else
             UpdateAllChildrenHidden(parent);
@@ -277,6 +279,7 @@ PVNode TBaseVTree::SortChain(PVNode& cursor, std::uint32_t count, TColumnIndex c
 
 void TBaseVTree::Sort(PVNode node, TColumnIndex column, TSortDirection direction, bool doInit) {
     RefuseWhileSorting();
+    RefuseWhileFreeing();
     OperationScope operation(*this);
     StopCacheValidation();
     if (states_.Contains(tsEditPending)) {
@@ -389,6 +392,13 @@ void TBaseVTree::EndUpdate() {
             DoStateChange({}, {tsUpdateHiddenChildrenNeeded});
         }
         DoStateChange({}, {tsUpdating});
+        // A handler of the state event may have changed the structure while
+        // the counts and the hidden-children flags were still deferred.
+        SettleDeferredCounts();
+        if (states_.Contains(tsUpdateHiddenChildrenNeeded)) {
+            UpdateAllChildrenHiddenForAll();
+            DoStateChange({}, {tsUpdateHiddenChildrenNeeded});
+        }
         CompactSelectionArray();
         MarkCacheInvalid();
         QueueCacheValidation();
@@ -478,7 +488,10 @@ void TBaseVTree::ResetNode(PVNode node) {
     OperationScope operation(*this);
     DoReset(node);
     DeleteChildren(node, false);
-    node->States -= {vsInitialized, vsChecking, vsCutOrCopy, vsDeleting, vsExpanded, vsHasChildren, vsHeightMeasured};
+    node->States -= {vsInitialized, vsChecking, vsCutOrCopy, vsDeleting, vsHeightMeasured};
+    // A handler of the deletion's structure change may have given the node
+    // children again; they keep it open and counted.
+    if (node->ChildCount == 0) node->States -= {vsExpanded, vsHasChildren};
     InvalidateNode(node);
 }
 
@@ -539,6 +552,7 @@ void TBaseVTree::ChangeNodeHeight(PVNode node, std::uint32_t value) {
     if (node == nullptr || node == root_ || value == node->NodeHeight || options_->MiscOptions().Contains(toReadOnly))
         return;
     RefuseWhileSorting();
+    RefuseWhileFreeing();
     StopCacheValidation();
     const std::int64_t difference = static_cast<std::int64_t>(value) - node->NodeHeight;
     node->NodeHeight = static_cast<std::uint16_t>(value);

@@ -41,34 +41,42 @@ void TBaseVTree::CompactSelectionEntries() const {
         selectionCount_ = kept;
         selection_.resize(static_cast<std::size_t>(kept));
     }
-    sortedCount_ = selectionCount_;
+    if (selectionCount_ == 0) selectionRuns_.clear();
     markedCount_ = 0;
 }
 
+std::int32_t TBaseVTree::SelectionRunEnd(std::size_t run) const {
+    return run + 1 < selectionRuns_.size() ? selectionRuns_[run + 1] : selectionCount_;
+}
+
+void TBaseVTree::MergeLastSelectionRuns() const {
+    const std::size_t last = selectionRuns_.size() - 1;
+    std::inplace_merge(selection_.begin() + selectionRuns_[last - 1], selection_.begin() + selectionRuns_[last],
+                       selection_.begin() + selectionCount_, NodeAddressLess);
+    selectionRuns_.pop_back();
+}
+
 void TBaseVTree::SortSelection() const {
-    if (sortedCount_ >= selectionCount_) return;
-    const auto middle = selection_.begin() + sortedCount_;
-    const auto end = selection_.begin() + selectionCount_;
-    std::inplace_merge(selection_.begin(), middle, end, NodeAddressLess);
-    sortedCount_ = selectionCount_;
+    while (selectionRuns_.size() > 1) MergeLastSelectionRuns();
 }
 
 void TBaseVTree::AppendToSelection(PVNode node) {
-    const auto end = selection_.begin() + selectionCount_;
-    if (sortedCount_ == selectionCount_ && (selectionCount_ == 0 || !NodeAddressLess(node, *(end - 1)))) {
-        selection_.push_back(node);
-        ++selectionCount_;
-        ++sortedCount_;
-        return;
-    }
-    // The entries added one at a time wait in order at the end of the array,
-    // so that a lookup needs no merge; they join the rest once they outgrow a
-    // share of it that keeps both the inserts and the merges cheap.
-    const auto tailBegin = selection_.begin() + sortedCount_;
-    selection_.insert(std::upper_bound(tailBegin, end, node, NodeAddressLess), node);
+    // The nodes added one at a time are kept as ordered runs of falling
+    // length, a run merged into the one before it once it is as long as
+    // half of that: each entry takes part in a logarithmic number of merges
+    // and a lookup searches a logarithmic number of runs, whatever the order
+    // of the nodes' addresses.
+    if (selectionCount_ == 0 || NodeAddressLess(node, selection_[static_cast<std::size_t>(selectionCount_ - 1)]))
+        selectionRuns_.push_back(selectionCount_);
+    selection_.push_back(node);
     ++selectionCount_;
-    const std::int64_t pending = selectionCount_ - sortedCount_;
-    if (pending * pending > std::max<std::int64_t>(sortedCount_, 1024)) SortSelection();
+    while (selectionRuns_.size() > 1) {
+        const std::size_t last = selectionRuns_.size() - 1;
+        const std::int64_t lastLength = selectionCount_ - selectionRuns_[last];
+        const std::int64_t previousLength = selectionRuns_[last] - selectionRuns_[last - 1];
+        if (lastLength * 2 < previousLength) break;
+        MergeLastSelectionRuns();
+    }
 }
 
 void TBaseVTree::NoteMarkedEntry() {
@@ -88,15 +96,18 @@ PVNode TBaseVTree::FirstKeptSelected() const {
 }
 
 bool TBaseVTree::FindInSelection(PVNode node, int& index, int lowBound, int highBound) const {
-    if (lowBound >= 0 || highBound >= 0) SortSelection();
-    const int low = lowBound < 0 ? 0 : lowBound;
-    const int high = highBound < 0 ? selectionCount_ - 1 : highBound;
-    // The ordered part first, then the entries still waiting after it.
-    const int sortedEnd = std::min(sortedCount_, high + 1);
-    if (FindInRun(node, index, low, sortedEnd)) return true;
-    const int tailIndex = index;
-    if (sortedEnd <= high && FindInRun(node, index, std::max(low, sortedEnd), high + 1)) return true;
-    index = tailIndex;
+    if (lowBound >= 0 || highBound >= 0) {
+        SortSelection();
+        const int low = lowBound < 0 ? 0 : lowBound;
+        const int high = highBound < 0 ? selectionCount_ - 1 : highBound;
+        return FindInRun(node, index, low, high + 1);
+    }
+    int firstMiss = 0;
+    for (std::size_t run = 0; run < selectionRuns_.size(); ++run) {
+        if (FindInRun(node, index, selectionRuns_[run], SelectionRunEnd(run))) return true;
+        if (run == 0) firstMiss = index;
+    }
+    index = firstMiss;
     return false;
 }
 
@@ -171,7 +182,7 @@ bool TBaseVTree::AddToSelectionInternal(TNodeArray& nodes, int count, bool uncon
             selection_[to] = nodes[add--];
     }
     selectionCount_ = oldCount + kept;
-    sortedCount_ = selectionCount_;
+    selectionRuns_.assign(1, 0);
     return true;
 }
 
@@ -226,7 +237,7 @@ void TBaseVTree::DropSelection() {
         if (!IsMarked(selection_[static_cast<std::size_t>(i)]))
             selection_[static_cast<std::size_t>(i)]->States.Exclude(vsSelected);
     selectionCount_ = 0;
-    sortedCount_ = 0;
+    selectionRuns_.clear();
     markedCount_ = 0;
     ResetSelectionAnchor();
     selection_.clear();
@@ -298,6 +309,7 @@ void TBaseVTree::SetNodeSelected(PVNode node, bool value) {
     const std::uint32_t heldBefore = heldChanges_;
     {
         ChangeHold hold(*this);
+        OperationScope operation(*this);
         ApplyNodeSelected(node, value);
     }
     // The change is told once the node is done with: OnChange may free it.
@@ -353,6 +365,18 @@ void TBaseVTree::CancelOperation() {
 void TBaseVTree::SelectNodeRange(PVNode startNode, PVNode endNode, bool addOnly) {
     cl::Assert(endNode != nullptr, u"EndNode must not be nil!");
     if (selectionLocked_) return;
+    // The change is told once the range and its anchor are settled: OnChange
+    // may free the anchor or rebuild the tree.
+    const std::uint32_t heldBefore = heldChanges_;
+    {
+        ChangeHold hold(*this);
+        OperationScope operation(*this);
+        SelectHeldNodeRange(startNode, endNode, addOnly);
+    }
+    if (heldChanges_ != heldBefore && changeHold_ == 0) NotifyChange(lastChangedNode_);
+}
+
+void TBaseVTree::SelectHeldNodeRange(PVNode startNode, PVNode endNode, bool addOnly) {
     ClearTempNodeCache();
     if (startNode == nullptr || !IsNodeFullyVisible(startNode)) {
         PVNode before = startNode != nullptr ? GetPreviousVisible(startNode) : nullptr;

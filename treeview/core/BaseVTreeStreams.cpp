@@ -326,8 +326,7 @@ void TBaseVTree::CheckNodeBlocks(const cl::astring& blocks) {
 
 void TBaseVTree::ReadNodeBlocksAsChildren(cl::Stream& stream, int version, std::int64_t count, PVNode parent) {
     for (std::int64_t i = 0; count < 0 ? stream.Remaining() > 0 : i < count; ++i) {
-        PVNode node = NewNodeRecord();
-        AttachNode(node, parent, *this, amAddChildLast);
+        PVNode node = AttachNewNode(parent, amAddChildLast);
         AddNodeFromStream(stream, version, node);
     }
 }
@@ -353,10 +352,14 @@ void TBaseVTree::LoadFromFile(const cl::ustring& fileName) {
 
 void TBaseVTree::AddFromStream(cl::Stream& stream, PVNode targetNode) {
     if (options_->MiscOptions().Contains(toReadOnly)) return;
+    // The read counts the whole tree again at its end: inside another
+    // operation of the tree, which goes on with counts of its own, it is
+    // refused like a delete or a move.
+    RefuseFromHandler();
     const int version = ReadStreamHeader(stream, true);
     const std::int64_t count = CheckTreeStream(stream, version);
     if (targetNode == nullptr) targetNode = root_;
-    UpdateBlock update(*this);
+    UpdateBlock update(*this, UpdateBlock::BeginInsideOperation{});
     OperationScope operation(*this);
     {
         const auto recount = cl::MakeScopeGuard([this] { RecountAfterRead(); });

@@ -36,8 +36,7 @@ void TBaseVTree::InsertNodeBlocks(const cl::astring& blocks, PVNode target, TVTN
     OperationScope operation(*this);
     cl::ReadOnlyMemoryStream stream(blocks);
     while (stream.Remaining() > 0) {
-        PVNode node = NewNodeRecord();
-        AttachNode(node, target, *this, mode);
+        PVNode node = AttachNewNode(target, mode);
         AddNodeFromStream(stream, 2, node);
         if (!DoNodeCopying(node, target)) {
             DeleteNode(node);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <optional>
 
 namespace tv {
 
@@ -356,6 +357,7 @@ void TBaseVTree::PrepareChildRecords(NodeBlock& block, PVNode node, std::uint32_
 void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
     if (options_->MiscOptions().Contains(toReadOnly)) return;
     RefuseWhileSorting();
+    RefuseWhileFreeing();
     if (node == nullptr) node = root_;
     if (newCount == 0) {
         DeleteChildren(node, false);
@@ -364,6 +366,9 @@ void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
     if (newCount == node->ChildCount) return;
     if (newCount > node->ChildCount) RefuseUnderDeletedNode(node);
     OperationScope operation(*this);
+    // A handler's refusal during the shrink waits until every node to go has
+    // gone.
+    std::optional<DeletionScope> deletion;
     StopCacheValidation();
     if (newCount > node->ChildCount) {
         std::uint32_t index = AppendedChildIndex(node);
@@ -381,13 +386,15 @@ void TBaseVTree::SetNodeChildCount(PVNode node, std::uint32_t newCount) {
         if (updateCount_ == 0 && AutoSortPending()) Sort(node, header_->SortColumn(), header_->SortDirection(), true);
         MarkCacheInvalid();
     } else {
-        while (node->ChildCount > newCount) DeleteNode(node->LastChild, true);
+        deletion.emplace(*this);
+        while (node->ChildCount > newCount && node->LastChild != nullptr) DeleteNode(node->LastChild, true);
     }
     if (updateCount_ == 0) {
         QueueCacheValidation();
         UpdateScrollBars(true);
         Invalidate();
     }
+    if (deletion) deletion->Finish();
     NotifyStructureChange(node == root_ ? nullptr : node, crChildAdded);
 }
 
@@ -406,6 +413,17 @@ void TBaseVTree::SetRootNodeCount(std::uint32_t value) {
 
 // ---------------------------------------------------------------------------
 // attaching and detaching
+
+PVNode TBaseVTree::AttachNewNode(PVNode destination, TVTNodeAttachMode mode) {
+    PVNode node = NewNodeRecord();
+    try {
+        AttachNode(node, destination, *this, mode);
+    } catch (...) {
+        FreeNodeBlock(node);
+        throw;
+    }
+    return node;
+}
 
 void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target, TVTNodeAttachMode mode) {
     target.RefuseWhileSorting();
@@ -526,7 +544,9 @@ void TBaseVTree::DetachNode(PVNode node, bool keepFocus, bool reindex) {
     if (reindex && node->NextSibling != nullptr) parent->StaleChildIndices = 1;
     // The flag is judged on the children that remain.
     if (parent != root_ && !parent->States.Contains(vsClearing) && parent->ChildCount > 0) {
-        if (updateCount_ > 0)
+        // Only an update's end settles the flag; a count raised without the
+        // update events has none.
+        if (states_.Contains(tsUpdating))
             DoStateChange({tsUpdateHiddenChildrenNeeded});
         else
             UpdateAllChildrenHidden(parent);
@@ -545,6 +565,7 @@ void TBaseVTree::StoreInitialUserData(PVNode node, void* userData) {
 PVNode TBaseVTree::AddChild(PVNode parent, void* userData) {
     if (options_->MiscOptions().Contains(toReadOnly)) return nullptr;
     RefuseWhileSorting();
+    RefuseWhileFreeing();
     OperationScope operation(*this);
     CancelEditNode();
     if (parent == nullptr) parent = root_;
@@ -575,11 +596,11 @@ PVNode TBaseVTree::AddChild(PVNode parent, void* userData) {
 PVNode TBaseVTree::InsertNode(PVNode node, TVTNodeAttachMode mode, void* userData) {
     if (mode == amNoWhere) return nullptr;
     RefuseWhileSorting();
+    RefuseWhileFreeing();
     OperationScope operation(*this);
     CancelEditNode();
     if (node == nullptr) node = root_;
     StopCacheValidation();
-    PVNode newNode = NewNodeRecord();
     if (node == root_) {
         if (mode == amInsertBefore)
             mode = amAddChildFirst;
@@ -587,7 +608,7 @@ PVNode TBaseVTree::InsertNode(PVNode node, TVTNodeAttachMode mode, void* userDat
             mode = amAddChildLast;
     }
     if ((mode == amAddChildFirst || mode == amAddChildLast) && !node->States.Contains(vsInitialized)) InitNode(node);
-    AttachNode(newNode, node, *this, mode);
+    PVNode newNode = AttachNewNode(node, mode);
     const bool dataFits = nodeDataSize_ >= static_cast<int>(sizeof(void*));
     if (userData != nullptr && dataFits) StoreInitialUserData(newNode, userData);
     MarkCacheInvalid();
@@ -615,6 +636,8 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex) {
     cl::Assert(freeingDepth_ == 0, u"Deleting nodes while a node is being freed leads to invalid pointers.");
     RefuseWhileSorting();
     RefuseFromHandler();
+    // Another tree's node would be unlinked from this tree's counts.
+    if (TreeOfNode(node) != this) throw EVTreeError(u"The node to delete is not a node of this tree.");
     OperationScope operation(*this);
     DeletionScope deletion(*this);
     PVNode parent = node->Parent;
@@ -638,7 +661,15 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex) {
         InvalidateToBottom(parent);
     }
     if (states_.Contains(tsHint)) DoStateChange({}, {tsHint});
+    // Until it is out of the tree no handler gives the node children again
+    // (they would go with it, uncounted and never freed).
+    const bool wasClearing = node->States.Contains(vsClearing);
+    node->States.Include(vsClearing);
+    auto unmark = cl::MakeScopeGuard([node, wasClearing] {
+        if (!wasClearing) node->States.Exclude(vsClearing);
+    });
     DeleteChildren(node, false);
+    unmark.Dismiss();
     DetachNode(node, false, reindex);
     DoFreeNode(node);
     if (parentClearing) return;
@@ -671,7 +702,6 @@ void TBaseVTree::DoFreeNode(PVNode node) {
     const bool announce = OnFreeNode && node->States.Intersects({vsInitialized, vsInitialUserData});
     try {
         if (announce) {
-            HandlerScope handler;
             // A handler must not delete nodes: the deletion under way still
             // holds links to them.
             ++freeingDepth_;
@@ -679,7 +709,7 @@ void TBaseVTree::DoFreeNode(PVNode node) {
                 int& depth;
                 ~FreeingEnd() { --depth; }
             } freeingEnd{freeingDepth_};
-            OnFreeNode(*this, node);
+            TreeCallOutLast(OnFreeNode, *this, node);
         }
     } catch (...) {
         ForgetNode(node);
@@ -695,6 +725,11 @@ void TBaseVTree::RefuseWhileSorting() const {
     // Asked on every link change: the message is only made when it is due.
     if (sortingDepth_ > 0)
         cl::Assert(false, u"Changing the tree's structure while it is being sorted leads to invalid pointers.");
+}
+
+void TBaseVTree::RefuseWhileFreeing() const {
+    if (freeingDepth_ > 0)
+        throw EVTreeError(u"Nodes cannot be made, sized, copied, sorted or counted anew while a node is being freed.");
 }
 
 void TBaseVTree::RefuseWhileFreeingOrSorting() const {
@@ -719,6 +754,17 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren) {
     RefuseFromHandler();
     OperationScope operation(*this);
     DeletionScope deletion(*this);
+    // The focus leaves the subtree while the tree is still whole: a handler of
+    // the change may open, close, show or hide rows, which the freeing below
+    // could not count once it has begun.
+    if (HasAsParent(focusedNode_, node)) {
+        ChangeFocusedNode(nullptr, false);
+        try {
+            DoFocusChange(focusedNode_, focusedColumn_);
+        } catch (...) {
+            DeferOrRethrow(std::current_exception());
+        }
+    }
     const std::int32_t oldOffsetX = effectiveOffsetX_;
     const std::int32_t oldOffsetY = offsetY_;
     {
@@ -726,9 +772,11 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren) {
         StopCacheValidation();
         const bool countVisible = node == root_ || (IsNodeFullyVisible(node) && node->States.Contains(vsExpanded));
         if (countVisible) visibleCount_ -= CountVisibleChildren(node);
+        // A node being deleted stays marked until it is out of the tree.
+        const bool wasClearing = node->States.Contains(vsClearing);
         node->States.Include(vsClearing);
         FreeSubtreeNodes(node);
-        node->States.Exclude(vsClearing);
+        if (!wasClearing) node->States.Exclude(vsClearing);
         if (resetHasChildren) node->States.Exclude(vsHasChildren);
         if (node != root_) node->States.Exclude(vsExpanded);
         node->ChildCount = 0;
@@ -815,9 +863,11 @@ void TBaseVTree::DeleteSelectedNodes() {
     if (SelectedCount() == 0 || options_->MiscOptions().Contains(toReadOnly)) return;
     RefuseWhileSorting();
     RefuseFromHandler();
-    UpdateBlock update(*this);
+    UpdateBlock update(*this, UpdateBlock::BeginInsideOperation{});
     OperationScope operation(*this);
+    // The update's start may have changed the selection.
     TNodeArray nodes = GetSortedSelection(true);
+    if (nodes.empty()) return;
     for (std::size_t i = nodes.size(); i-- > 1;) DeleteNode(nodes[i], nodes[i - 1]->Parent != nodes[i]->Parent);
     DeleteNode(nodes[0], true);
 }
@@ -928,6 +978,8 @@ PVNode TBaseVTree::CopyTo(PVNode source, PVNode target, TVTNodeAttachMode mode, 
     ResolveTarget(*this, target, mode, targetTree);
     if (targetTree->options_->MiscOptions().Contains(toReadOnly)) return nullptr;
     targetTree->RefuseWhileSorting();
+    RefuseWhileFreeing();
+    targetTree->RefuseWhileFreeing();
     OperationScope operation(*this);
     OperationScope targetOperation(*targetTree);
     PVNode lastKept = TransferNodes(source, *targetTree, target, mode, childrenOnly, true);
@@ -966,14 +1018,20 @@ PVNode TBaseVTree::TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode t
     PVNode lastKept = nullptr;
     PVNode previous = nullptr;
     UpdateBlock update(targetTree);
+    // An OnLoadNode handler may open, hide, size or add nodes while the reader
+    // links the new ones by hand: then the target is counted again, unless an
+    // operation of its own is still under way and counts on what it has.
+    const std::uint32_t loadCallsBefore = targetTree.loadHandlerCalls_;
+    const auto recount = cl::MakeScopeGuard([&targetTree, loadCallsBefore] {
+        if (targetTree.loadHandlerCalls_ != loadCallsBefore && targetTree.handlerLock_ == 0)
+            targetTree.RecountAfterRead();
+    });
     for (std::uint32_t i = 0; i < blocks; ++i) {
-        PVNode newNode = targetTree.NewNodeRecord();
         // After the first block the next one follows the previous new node,
         // so several nodes keep their order in every mode.
-        if (previous != nullptr && (mode == amInsertAfter || mode == amAddChildFirst))
-            AttachNode(newNode, previous, targetTree, amInsertAfter);
-        else
-            AttachNode(newNode, target, targetTree, mode);
+        PVNode newNode = previous != nullptr && (mode == amInsertAfter || mode == amAddChildFirst)
+                             ? targetTree.AttachNewNode(previous, amInsertAfter)
+                             : targetTree.AttachNewNode(target, mode);
         targetTree.AddNodeFromStream(stream, 2, newNode);
         if (!copy) {
             DoNodeMoved(newNode);

@@ -7,6 +7,7 @@
 // no window; the position cache is built by the process's worker thread.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/Types.h"
 #include "treeview/core/VTControlBase.h"
@@ -381,10 +382,17 @@ public:
     // called from inside an operation may not delete or move nodes of any
     // tree that is in the middle of an operation, and no one may make or
     // sort nodes under a node being deleted: the call raises EVTreeError and
-    // changes nothing. An OnFreeNode handler runs while the deletion has
-    // counted the rows it takes away, so it may not toggle, show or hide a
-    // node, nor expand or collapse a whole subtree either: the same error.
-    // Everything else a handler may do. Events fired once the operations are
+    // changes nothing; nor may it read a stream into the tree (the read
+    // counts the whole tree again). No one may delete a node of another tree.
+    // An OnFreeNode handler runs while the deletion has counted the rows it
+    // takes away and the node is out of the tree but not yet freed, so it
+    // may not toggle, show or hide a node, expand or collapse a whole
+    // subtree, make, size, copy or sort nodes, nor change a child count:
+    // the same error. The focus leaves a subtree being deleted before its
+    // first node goes, so OnFocusChanged meets a whole tree. The update
+    // events an operation opens with, and the change events of a selection
+    // (SetSelected, a range), come inside the operation or once it is done
+    // with its nodes. Everything else a handler may do. Events fired once the operations are
     // over (OnChange and OnStructureChange at the end of the outermost
     // update, by their delay timer or for a change made outside any
     // operation) may change the structure as they like. A compare handler
@@ -421,6 +429,25 @@ public:
     TVTAfterGetMaxColumnWidthEvent OnAfterGetMaxColumnWidth;
     TVTScrollEvent OnScroll;
     TVTScrollBarShowEvent OnShowScrollbar;
+
+    // The one way every event of the tree and its window parts is raised: the
+    // handler runs under the rule above (the trees with an operation under way
+    // refuse what it may not do), through the class library's call-outs.
+    // TreeCallOutLast is for the last statement of a function whose callers
+    // watch for themselves; TreeCallOut answers whether everything watched
+    // outlived the handler, and its caller returns at once when not.
+    template <class Event, class... Args>
+    static void TreeCallOutLast(const Event& event, Args&&... args) {
+        if (!event) return;
+        HandlerScope handler;
+        cl::CallOutLast(event, std::forward<Args>(args)...);
+    }
+    template <class Event, class... Args>
+    [[nodiscard]] static bool TreeCallOut(const cl::Survival& watch, const Event& event, Args&&... args) {
+        if (!event) return watch.Alive();
+        HandlerScope handler;
+        return cl::CallOut(watch, event, std::forward<Args>(args)...);
+    }
 
     // Tree timer ids.
     static constexpr int ExpandTimer = 1;
@@ -485,6 +512,8 @@ protected:
     void ChangeNodeHeight(PVNode node, std::uint32_t value);
     void ChangeNodeCheckState(PVNode node, TCheckState value);
     PVNode NewNodeRecord();
+    // A new record attached at destination; a refused attachment frees it.
+    PVNode AttachNewNode(PVNode destination, TVTNodeAttachMode mode);
     // Appends added fresh children to node, numbered from firstIndex, and
     // gives the height they add.
     std::int64_t AppendChildRecords(PVNode node, std::uint32_t firstIndex, std::uint32_t added);
@@ -507,6 +536,7 @@ protected:
     virtual void ClearTempNodeCache();
     virtual void CacheNodeForSelection(PVNode node);
     virtual void SelectNodeRange(PVNode startNode, PVNode endNode, bool addOnly);
+    void SelectHeldNodeRange(PVNode startNode, PVNode endNode, bool addOnly);
     virtual void ToggleNodeRange(PVNode startNode, PVNode endNode);
     virtual void UnselectNodeRange(PVNode startNode, PVNode endNode);
     virtual bool ChangeFocusedNode(PVNode node, bool ask);
@@ -518,9 +548,10 @@ protected:
     PVNode LastSearchNode() const { return lastSearchNode_; }
     void SetLastSearchNode(PVNode node) { lastSearchNode_ = node; }
     void CompactSelectionArray();
-    // Merges the entries added one at a time (kept in order at the end of the
-    // array) into the rest.
+    // Merges the runs of entries added one at a time into one.
     void SortSelection() const;
+    void MergeLastSelectionRuns() const;
+    std::int32_t SelectionRunEnd(std::size_t run) const;
     void AppendToSelection(PVNode node);
     bool FindInRun(PVNode node, int& index, int first, int last) const;
     void CompactSelectionEntries() const;
@@ -691,6 +722,15 @@ private:
     class UpdateBlock {
     public:
         explicit UpdateBlock(TBaseVTree& tree) : tree_(tree) { tree_.BeginUpdate(); }
+        // The update of an operation that goes on with nodes it was given:
+        // the events of the update's start come inside the operation, so a
+        // handler cannot take those nodes away; those of its end come once
+        // the operation is over.
+        struct BeginInsideOperation {};
+        UpdateBlock(TBaseVTree& tree, BeginInsideOperation) : tree_(tree) {
+            OperationScope operation(tree_);
+            tree_.BeginUpdate();
+        }
         ~UpdateBlock() noexcept(false) {
             if (std::uncaught_exceptions() > exceptions_) {
                 try {
@@ -807,6 +847,10 @@ private:
     // takes away: what it would open, close, show or hide could not be
     // counted right.
     void RefuseWhileFreeingOrSorting() const;
+    // An OnFreeNode handler runs while the node is out of the tree but not yet
+    // freed, and the deletion around it counts on the nodes it has left: it
+    // may not make nodes, size, copy or sort them, nor change a child count.
+    void RefuseWhileFreeing() const;
     bool AddToSelectionInternal(TNodeArray& nodes, int count, bool unconstrained);
     // A selected node whose entry is not marked for removal, or nil.
     PVNode FirstKeptSelected() const;
@@ -864,13 +908,15 @@ private:
     std::uint32_t changeDelay_ = 0;
     std::uint32_t visibleCount_ = 0;
     std::uint32_t startIndex_ = 0;
-    // Kept sorted lazily: single additions are appended and sorted in when
-    // an order is next needed, single removals are marked and taken out in
-    // bulk, so that selecting or unselecting many nodes one at a time stays
-    // n log n in all. The array answers the same selection whenever read.
+    // Kept sorted lazily: single additions go into ordered runs that merge
+    // as they grow and all merge when an order is needed, single removals
+    // are marked and taken out in bulk, so that selecting or unselecting many
+    // nodes one at a time stays n log n in all, in any order of addresses.
+    // The array answers the same selection whenever read.
     mutable TNodeArray selection_;
     mutable std::int32_t selectionCount_ = 0;
-    mutable std::int32_t sortedCount_ = 0;
+    // Where each ordered run of the array starts; the first starts at 0.
+    mutable std::vector<std::int32_t> selectionRuns_;
     mutable std::int32_t markedCount_ = 0;
     bool selectionLocked_ = false;
     PVNode rangeAnchor_ = nullptr;
@@ -907,6 +953,9 @@ private:
     bool destroying_ = false;
     bool cacheWorkEnded_ = false;
     int deletionDepth_ = 0;
+    // OnLoadNode calls so far: a transfer whose reading ran a handler counts
+    // the target again.
+    std::uint32_t loadHandlerCalls_ = 0;
     int changeHold_ = 0;
     std::uint32_t heldChanges_ = 0;
     int freeingDepth_ = 0;

@@ -332,6 +332,210 @@ std::vector<Case> Cases() {
              OnFreeOnce(s, [&s](PVNode) { ExpectSavedStreamReadsBack(s); });
              s.tree.Clear();
          }},
+        // OnFreeNode during a shrink, changing the dying node, its siblings or
+        // the count being shrunk.
+        {"SetChildCount smaller, OnFreeNode inserts beside the node",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode node) { s.tree.InsertNode(node, amInsertAfter); });
+             s.tree.SetChildCount(s.Named('A'), 1);
+         }},
+        {"SetChildCount smaller, OnFreeNode adds a child to the node",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode node) { s.tree.AddChild(node); });
+             s.tree.SetChildCount(s.Named('A'), 1);
+         }},
+        {"SetRootNodeCount smaller, OnFreeNode sets the node's height",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode node) { s.tree.SetNodeHeight(node, 40); });
+             s.tree.SetRootNodeCount(2);
+         }},
+        {"DeleteSelectedNodes, OnFreeNode copies the node",
+         [](Scene& s) {
+             s.tree.SetSelected(s.Named('B'), true);
+             OnFreeOnce(s, [&s](PVNode node) { s.tree.CopyTo(node, s.Named('Z'), amAddChildLast, false); });
+             s.tree.DeleteSelectedNodes();
+         }},
+        {"SetChildCount smaller, OnFreeNode sorts the parent",
+         [](Scene& s) {
+             s.tree.OnCompareNodes = [&s](TBaseVTree&, PVNode n1, PVNode n2, TColumnIndex, int& result) {
+                 result = NameOf(s.tree, n2) - NameOf(s.tree, n1);
+             };
+             OnFreeOnce(s, [&s](PVNode node) { s.tree.Sort(node->Parent, NoColumn, sdAscending); });
+             s.tree.SetRootNodeCount(2);
+         }},
+        {"SetRootNodeCount smaller, OnFreeNode shrinks the root further",
+         [](Scene& s) {
+             OnFreeOnce(s, [&s](PVNode) { s.tree.SetRootNodeCount(1); });
+             s.tree.SetRootNodeCount(2);
+         }},
+        // The update events of an operation fired before its scope began.
+        {"AddFromStream, OnUpdating deletes the target",
+         [](Scene& s) {
+             cl::MemoryStream stream;
+             s.tree.SaveToStream(stream, s.Named('a'));
+             stream.SetPosition(0);
+             OnUpdateBegin(s, [&s] { s.tree.DeleteNode(s.Named('C')); });
+             s.tree.AddFromStream(stream, s.Named('C'));
+         }},
+        {"DeleteSelectedNodes, OnUpdating clears the selection",
+         [](Scene& s) {
+             s.tree.SetSelected(s.Named('C'), true);
+             OnUpdateBegin(s, [&s] { s.tree.ClearSelection(); });
+             s.tree.DeleteSelectedNodes();
+         }},
+        // The pending change's state event fired while SetSelected still reads
+        // its node.
+        {"SetSelected, OnStateChange deletes the node",
+         [](Scene& s) {
+             OnEnteringState(s, tsChangePending, [&s] { s.tree.DeleteNode(s.Named('a')); });
+             s.tree.SetSelected(s.Named('a'), true);
+         }},
+        {"SetSelected, OnStateChange clears",
+         [](Scene& s) {
+             OnEnteringState(s, tsChangePending, [&s] { s.tree.Clear(); });
+             s.tree.SetSelected(s.Named('b'), true);
+         }},
+        // A Shift+click's range whose OnChange takes the anchor away.
+        {"Range selection, OnChange deletes the anchor",
+         [](Scene& s) {
+             FocusAndSelect(s, 'a');
+             OnChangeOnce(s, [&s] { s.tree.DeleteNode(s.Named('a')); });
+             s.tree.SelectNodeRange(s.Named('a'), s.Named('C'), false);
+         }},
+        {"Range selection, OnChange clears",
+         [](Scene& s) {
+             FocusAndSelect(s, 'a');
+             OnChangeOnce(s, [&s] { s.tree.Clear(); });
+             s.tree.SelectNodeRange(s.Named('a'), s.Named('C'), false);
+         }},
+        // A structure change while the update's state is left.
+        {"EndUpdate, OnStateChange leaving the update adds a node",
+         [](Scene& s) {
+             s.tree.OnStateChange = [&s](TBaseVTree&, TVTreeStates, TVTreeStates leave) {
+                 if (leave.Contains(tsUpdating)) s.Once([&] { s.tree.AddChild(s.Named('A')); });
+             };
+             s.tree.BeginUpdate();
+             s.tree.AddChild(s.Named('C'));
+             s.tree.EndUpdate();
+         }},
+        // The focus leaving a deleted row, and a handler of that focus change
+        // that opens or closes rows while the deletion is under way.
+        {"DeleteNode of the focused row's parent, OnFocusChanged collapses the first row",
+         [](Scene& s) {
+             s.tree.SetFocusedNode(s.Named('a'));
+             s.tree.OnFocusChanged = [&s](TBaseVTree& tree, PVNode node, TColumnIndex) {
+                 if (node == nullptr) s.Once([&] { tree.SetExpanded(tree.GetFirst(), false); });
+             };
+             s.tree.DeleteNode(s.Named('A'));
+         }},
+        {"DeleteNode of the focused row's parent, OnFocusChanged expands it",
+         [](Scene& s) {
+             s.tree.SetFocusedNode(s.Named('c'));
+             s.tree.OnFocusChanged = [&s](TBaseVTree& tree, PVNode node, TColumnIndex) {
+                 if (node == nullptr) s.Once([&] { tree.SetExpanded(s.Named('B'), true); });
+             };
+             s.tree.DeleteNode(s.Named('B'));
+         }},
+        {"DeleteNode of the focused row's parent, OnFocusChanged adds from a stream",
+         [](Scene& s) {
+             cl::MemoryStream stream;
+             s.tree.SaveToStream(stream, s.Named('B'));
+             stream.SetPosition(0);
+             s.tree.SetFocusedNode(s.Named('a'));
+             s.tree.OnFocusChanged = [&s, &stream](TBaseVTree& tree, PVNode node, TColumnIndex) {
+                 if (node == nullptr) s.Once([&] { tree.AddFromStream(stream, s.Named('Z')); });
+             };
+             s.tree.DeleteNode(s.Named('A'));
+         }},
+        // The scroll that follows a deletion.
+        {"DeleteNode, OnScroll deletes the node",
+         [](Scene& s) {
+             s.tree.SetBounds(0, 0, 200, 40);
+             s.tree.SetOffsetY(-1000);
+             s.tree.OnScroll = [&s](TBaseVTree& tree, int, int) { s.Once([&] { tree.DeleteNode(s.Named('A')); }); };
+             s.tree.DeleteNode(s.Named('A'));
+         }},
+        {"SetRootNodeCount smaller, OnFocusChanged hides a row of the deleted subtree",
+         [](Scene& s) {
+             s.tree.FullExpand();
+             s.tree.SetFocusedNode(s.Named('d'));
+             s.tree.OnFocusChanged = [&s](TBaseVTree& tree, PVNode node, TColumnIndex) {
+                 if (node == nullptr)
+                     s.Once([&] {
+                         if (PVNode c = s.Named('c')) tree.SetVisible(c, false);
+                     });
+             };
+             s.tree.SetRootNodeCount(1);
+         }},
+        // A handler that gives a node on its way out children again.
+        {"DeleteNode of the focused row, OnFocusChanged adds a child to it",
+         [](Scene& s) {
+             s.tree.SetFocusedNode(s.Named('C'));
+             s.tree.OnFocusChanged = [&s](TBaseVTree& tree, PVNode node, TColumnIndex) {
+                 if (node == nullptr)
+                     s.Once([&] {
+                         if (PVNode c = s.Named('C')) tree.AddChild(c);
+                     });
+             };
+             s.tree.DeleteNode(s.Named('C'));
+         }},
+        {"DeleteNode, OnStructureChange inserts a child into the node",
+         [](Scene& s) {
+             s.tree.OnStructureChange = [&s](TBaseVTree& tree, PVNode node, TChangeReason) {
+                 if (node != nullptr && NameOf(tree, node) == 'A')
+                     s.Once([&] { tree.InsertNode(node, amAddChildLast); });
+             };
+             s.tree.DeleteNode(s.Named('A'));
+         }},
+        {"ResetNode, OnStructureChange adds a child to the node",
+         [](Scene& s) {
+             s.tree.OnStructureChange = [&s](TBaseVTree& tree, PVNode node, TChangeReason) {
+                 if (node != nullptr && NameOf(tree, node) == 'A') s.Once([&] { tree.AddChild(node); });
+             };
+             s.tree.ResetNode(s.Named('A'));
+         }},
+        // Children hidden where no update's end settles the parent's flag.
+        {"SortTree, OnInitNode hides the only child",
+         [](Scene& s) {
+             s.tree.SetChildCount(s.Named('C'), 1);
+             s.tree.OnInitNode = [&s](TBaseVTree& tree, PVNode, PVNode node, TVNodeInitStates&) {
+                 if (node->Parent == s.Named('C')) s.Once([&] { tree.SetVisible(node, false); });
+             };
+             s.tree.SortTree(NoColumn, sdAscending);
+         }},
+        {"EndUpdate, OnStateChange leaving the update hides the children",
+         [](Scene& s) {
+             s.tree.OnStateChange = [&s](TBaseVTree& tree, TVTreeStates, TVTreeStates leave) {
+                 if (leave.Contains(tsUpdating))
+                     s.Once([&] {
+                         tree.SetVisible(s.Named('a'), false);
+                         tree.SetVisible(s.Named('b'), false);
+                     });
+             };
+             s.tree.BeginUpdate();
+             s.tree.EndUpdate();
+         }},
+        // A copy whose reading runs a handler that opens or closes rows.
+        {"CopyTo, OnLoadNode collapses a node",
+         [](Scene& s) {
+             s.tree.OnSaveNode = [](TBaseVTree&, PVNode, cl::Stream& stream) { stream.WriteUInt8(7); };
+             s.tree.OnLoadNode = [&s](TBaseVTree& tree, PVNode, cl::Stream& stream) {
+                 stream.ReadUInt8();
+                 s.Once([&] { tree.ToggleNode(s.Named('A')); });
+             };
+             s.tree.CopyTo(s.Named('A'), s.Named('Z'), amInsertAfter, false);
+         }},
+        // A node of another tree is not this tree's to delete.
+        {"DeleteNode of another tree's node",
+         [](Scene& s) {
+             ProbeTree other;
+             other.SetRootNodeCount(3);
+             PVNode foreign = other.GetFirst()->NextSibling;
+             s.Once([&] { s.tree.DeleteNode(foreign); });
+             EXPECT_EQ(s.refusals, 1);
+             EXPECT_EQ(other.RootNodeCount(), 3u);
+             EXPECT_TRUE(TreeInvariantsHold(other));
+         }},
     };
 }
 

@@ -37,6 +37,9 @@ public:
         if (visible_ != tree_.VisibleCount())
             Fail("VisibleCount is " + std::to_string(tree_.VisibleCount()) + ", counted " + std::to_string(visible_));
         if (tree_.UpdateCount() == 0) CheckSelection();
+        // Compared as addresses only: a freed node is never read here.
+        if (tree_.FocusedNode() != nullptr && !focusFound_) Fail("the focused node is not a node of the tree");
+        if (tree_.RangeAnchor() != nullptr && !anchorFound_) Fail("the range anchor is not a node of the tree");
         if (tree_.UpdateCount() == 0 && tree_.TreeStates().Contains(tsUpdating))
             Fail("the tree is in an update state with no update under way");
         if (failures_.empty()) return testing::AssertionSuccess();
@@ -80,6 +83,8 @@ private:
                 Fail("index " + std::to_string(NodeIndex(child)) + " where " + std::to_string(frame.count) +
                      " belongs");
             if (Has(child, vsSelected)) selected_.insert(child);
+            focusFound_ = focusFound_ || child == tree_.FocusedNode();
+            anchorFound_ = anchorFound_ || child == tree_.RangeAnchor();
             const bool childShown = frame.shownPath && Has(frame.node, vsExpanded) && Has(child, vsVisible);
             if (childShown) ++visible_;
             if (Has(child, vsDeleting) || Has(child, vsClearing) || Has(child, vsChecking) || Has(child, vsToggling))
@@ -134,6 +139,8 @@ private:
 
     const TBaseVTree& tree_;
     std::uint32_t visible_ = 0;
+    bool focusFound_ = false;
+    bool anchorFound_ = false;
     std::set<PVNode> selected_;
     std::string failures_;
 };
@@ -171,6 +178,10 @@ void ProbeTree::ForgetHandlers() {
     OnSaveNode = nullptr;
     OnLoadNode = nullptr;
     OnColumnResize = nullptr;
+    OnBeforeGetMaxColumnWidth = nullptr;
+    OnAfterGetMaxColumnWidth = nullptr;
+    OnScroll = nullptr;
+    OnShowScrollbar = nullptr;
 }
 
 char NameOf(const TBaseVTree& tree, PVNode node) {
