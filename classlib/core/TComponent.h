@@ -76,9 +76,11 @@ public:
 
     // Frees the component once the call-out under way has returned and no
     // library pump runs (classlib/core/ReleaseQueue.h): the safe way for a
-    // handler to free the object that raised its event. Forms free themselves
-    // through their window's CM_RELEASE.
-    virtual void Release();
+    // handler to free the object that raised its event. Not virtual, so that a
+    // component that is also a COM object keeps its interface's Release; forms
+    // and editors that free themselves through their window's CM_RELEASE hide it
+    // with their own, to the same effect.
+    void Release();
 
     // The teardown that must happen while the object is still whole: sets
     // csDestroying and runs Teardown once. The destructors call it too, but

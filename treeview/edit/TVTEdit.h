@@ -25,7 +25,7 @@ public:
     // Single-line cells: the editor grows or shrinks to its text.
     virtual void FitWidthToText();
     // Frees the editor after the current message (at once without a window).
-    void Release() override;
+    virtual void Release();
 
     // The running edit holds on to its link through the editor.
     void HoldLink(TVTEditLinkPtr link) { refLink_ = std::move(link); }

@@ -57,7 +57,7 @@ public:
     void Show();
     void Close();
     // Frees the form once the handlers now running have returned.
-    void Release() override;
+    void Release();
     TModalResult ShowModal();
     TModalResult ModalResult() const noexcept { return modalResult_; }
     void SetModalResult(TModalResult result) noexcept { modalResult_ = result; }
