@@ -58,7 +58,6 @@ cl::ustring ClaimCopyName(const cl::ustring& folder, const cl::ustring& stem) {
         cl::TempFileLedger::Claim(name);
         try {
             cl::FileStream claim(name, cl::fmCreateNew | cl::fmShareExclusive);
-            cl::TempFileLedger::Made(name);
             return name;
         } catch (const cl::EFCreateError&) {
             cl::TempFileLedger::Release(name);
