@@ -5,8 +5,10 @@
 #include "base/export/ExcelWorkbookExport.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/TextFileWriter.h"
+#include "classlib/text/CodePage.h"
 #include "classlib/text/Numbers.h"
 #include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
 
 #include <algorithm>
 
@@ -56,6 +58,13 @@ cl::ustring SyntaxString(const cl::ustring& text) {
     return quoted + u"'";
 }
 
+constexpr cl::astring_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+bool LosesLetters(const cl::ustring& text) {
+    const cl::CodePage& codePage = cl::CodePage::System();
+    return codePage.ToUnicode(codePage.FromUnicode(text)) != text;
+}
+
 } // namespace
 
 const ExportRow& VariableTableHeader() {
@@ -101,15 +110,28 @@ std::vector<ExportRow> BuildValueListRows(const TXWSPSS& spss, TXWProgress* prog
 void SaveSAV2TXT(const TXWSPSS& spss, const cl::ustring& ATXTFileName, TXWProgress* AProgress) {
     Say(AProgress, u"Zapisywanie list zmiennych i wartości do pliku tekstowego...",
         u"Saving lists of variables and values into Text file...");
-    cl::TextFileWriter file(ATXTFileName);
+    std::vector<cl::ustring> lines;
     Say(AProgress, u"...zmienne", u"...variables");
-    file.WriteLine(JoinTabs(VariableTableHeader()));
-    for (const ExportRow& row : BuildVariableRows(spss, AProgress)) file.WriteLine(JoinTabs(row));
-    file.WriteLine(u"");
+    lines.push_back(JoinTabs(VariableTableHeader()));
+    for (const ExportRow& row : BuildVariableRows(spss, AProgress)) lines.push_back(JoinTabs(row));
+    lines.emplace_back();
     Say(AProgress, u"...opisy wartości", u"...value labels");
-    file.WriteLine(JoinTabs(ValueListTableHeader()));
-    for (const ExportRow& row : BuildValueListRows(spss, AProgress)) file.WriteLine(JoinTabs(row));
+    lines.push_back(JoinTabs(ValueListTableHeader()));
+    for (const ExportRow& row : BuildValueListRows(spss, AProgress)) lines.push_back(JoinTabs(row));
     Say(AProgress, u"Zapisywanie pliku tekstowego...", u"Saving Text file...");
+    cl::TextFileWriter file(ATXTFileName);
+    // The system code page serves as long as it holds every letter, so the
+    // lists read as they always did; a letter it lacks would become "?", and
+    // the file goes in UTF-8 instead, marked so that the programs that open
+    // it know.
+    const bool codePageHoldsAll = std::none_of(lines.begin(), lines.end(), LosesLetters);
+    if (!codePageHoldsAll) file.WriteRaw(kUtf8ByteOrderMark);
+    for (const cl::ustring& line : lines) {
+        if (codePageHoldsAll)
+            file.WriteLine(line);
+        else
+            file.WriteRawLine(cl::Utf8Encode(line));
+    }
     file.Close();
 }
 
@@ -135,8 +157,11 @@ void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl:
                  bool ASaveVarLab) {
     const cl::ustring target = ASPSFileName.empty() ? cl::ChangeFileExt(spss.FSAVFileName, ASPSFileExt) : ASPSFileName;
     cl::TextFileWriter file(target);
+    // The export keeps a UTF-8 file's strings in UTF-8: the syntax says so,
+    // or its reader would take them in its own code page.
+    const cl::ustring encoding = spss.FIsUTF ? u" /encoding='UTF-8'" : u"";
     file.WriteLine(u"FILE HANDLE fileX /name=" + SyntaxString(cl::ChangeFileExt(spss.FSAVFileName, u".dat")) +
-                   u" /lrecl=" + cl::IntToStr(spss.FSAVRecLength) + u".");
+                   u" /lrecl=" + cl::IntToStr(spss.FSAVRecLength) + encoding + u".");
     file.Write(u"DATA LIST FILE=fileX /");
     const TXWSPSSVarList& vars = *spss.VarList();
     for (int i = 0; i < vars.Count(); ++i) {

@@ -23,6 +23,8 @@ std::vector<ExportRow> BuildValueListRows(const TXWSPSS& spss, TXWProgress* prog
 const ExportRow& VariableTableHeader();
 const ExportRow& ValueListTableHeader();
 
+// In the system code page when it holds every letter of the lists; else in
+// UTF-8 with its byte-order mark, so that no letter becomes "?".
 void SaveSAV2TXT(const TXWSPSS& spss, const cl::ustring& ATXTFileName, TXWProgress* AProgress);
 
 // Through Excel when a host gives one; otherwise our own workbook writer.
@@ -30,6 +32,7 @@ void SaveSAV2XLS(const TXWSPSS& spss, const cl::ustring& AXLSFileName, TXWProgre
                  ExcelAutomationHost* AExcel = nullptr);
 
 // An empty ASPSFileName means the data file's name with the extension ASPSFileExt.
+// The syntax reads a UTF-8 file's export as UTF-8.
 void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl::ustring& ASPSFileExt,
                  bool ASaveVarLab);
 

@@ -58,7 +58,6 @@ cl::ustring ClaimCopyName(const cl::ustring& folder, const cl::ustring& stem) {
         cl::TempFileLedger::Claim(name);
         try {
             cl::FileStream claim(name, cl::fmCreateNew | cl::fmShareExclusive);
-            cl::TempFileLedger::Made(name);
             return name;
         } catch (const cl::EFCreateError&) {
             cl::TempFileLedger::Release(name);
@@ -170,7 +169,7 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
     // The file is read and cut into runs of cases on this thread, decoded on
     // several and written on another, so that decoding, the bulk of the work,
     // takes no longer than reading and writing.
-    ParallelCaseCopy copy(layout_, DecimalSeparatorByte(), cl::CodePage::System());
+    ParallelCaseCopy copy(layout_, DecimalSeparatorByte());
     int64_t reported = 0;
     const int64_t cases = copy.Run(data, output, [&](int64_t written) {
         // Every case's position in turn, as the cases were done one by one.
@@ -191,6 +190,7 @@ void TXWSPSS::GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced) {
 }
 
 const cl::CodePage& TXWSPSS::TextCodePage() const {
+    if (FIsUTF) return cl::CodePage::Utf8();
     return declaredCodePage_ ? *declaredCodePage_ : cl::CodePage::System();
 }
 
@@ -238,6 +238,7 @@ void TXWSPSS::Clear() {
     FMisColl->Clear();
     layout_ = SavCaseLayout();
     stamp_.reset();
+    FIsUTF = false;
     declaredCodePage_.reset();
 }
 

@@ -94,9 +94,9 @@ public:
     TXWSPSSMisColl* MisColl() const { return FMisColl.get(); }
     cl::ustring SAVDataRel() const;
     const SavCaseLayout& CaseLayout() const { return layout_; }
-    // The code page of the file's 8-bit texts and of its copy's strings: the
-    // one the file declares when this system has it, else the system's. A
-    // UTF-8 file's copy holds its strings in the system's.
+    // The code page of the file's texts and of its copy's and export's
+    // strings, which keep the file's own bytes: UTF-8 for a file in UTF-8,
+    // the one the file declares when this system has it, else the system's.
     const cl::CodePage& TextCodePage() const;
 
     cl::ustring FSAVFileName;

@@ -20,6 +20,9 @@ public:
     // Opens the file alone when no running process holds it; nullptr while
     // one does, or when it cannot be opened.
     static std::unique_ptr<LedgerFile> TakeStale(const ustring& path);
+    // The bytes of a ledger, held or not, read beside its holder; empty when
+    // it cannot be read.
+    static std::string ReadShared(const ustring& path);
 
     ~LedgerFile();
     LedgerFile(const LedgerFile&) = delete;

@@ -27,62 +27,79 @@ void MemIniFile::LoadFile() {
     modified_ = false;
 }
 
-// AnsiSameText compares the upper-cased characters: equal names index alike.
+namespace {
+
+// Files the position under its name: the first of the name, or linked after
+// the last. AnsiSameText compares the upper-cased characters: equal names
+// index alike.
+template <class Item, class Index>
+void IndexName(Index& index, std::vector<Item>& items, const ustring& name, std::size_t position) {
+    const auto [found, added] = index.try_emplace(AnsiUpperCase(name), typename Index::mapped_type{position, position});
+    if (added) return;
+    items[found->second.last].nextOfName = position;
+    found->second.last = position;
+}
+
+// The first of the name goes from the index; the next of its name, when
+// there is one, is the first now.
+template <class Item, class Index>
+void UnindexFirst(Index& index, const std::vector<Item>& items, typename Index::iterator found) {
+    const std::size_t next = items[found->second.first].nextOfName;
+    if (next == static_cast<std::size_t>(-1))
+        index.erase(found);
+    else
+        found->second.first = next;
+}
+
+} // namespace
+
 void MemIniFile::Section::Add(Entry entry) {
-    if (entry.isValue && !keys.try_emplace(AnsiUpperCase(entry.key), entries.size()).second) repeatedKeys = true;
+    entry.nextOfName = kNone;
     entries.push_back(std::move(entry));
+    if (entries.back().isValue) IndexName(keys, entries, entries.back().key, entries.size() - 1);
 }
 
 void MemIniFile::Section::Reindex() {
     keys.clear();
-    repeatedKeys = false;
+    for (Entry& entry : entries) entry.nextOfName = kNone;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].isValue && !keys.try_emplace(AnsiUpperCase(entries[i].key), i).second) repeatedKeys = true;
+        if (entries[i].isValue) IndexName(keys, entries, entries[i].key, i);
 }
 
+// Only the first entry of a name is ever erased: lookups find no other.
 void MemIniFile::Section::Erase(std::size_t position) {
-    const ustring name = AnsiUpperCase(entries[position].key);
+    const auto found = keys.find(AnsiUpperCase(entries[position].key));
     entries[position].erased = true;
-    keys.erase(name);
+    if (found != keys.end() && found->second.first == position) UnindexFirst(keys, entries, found);
     if (++erasedEntries * 2 > entries.size()) {
         std::erase_if(entries, [](const Entry& entry) { return entry.erased; });
         erasedEntries = 0;
         Reindex();
-        return;
-    }
-    // The next key of the same name, when there is one, is the first now.
-    if (!repeatedKeys) return;
-    for (std::size_t i = position + 1; i < entries.size(); ++i) {
-        if (!entries[i].erased && entries[i].isValue && AnsiUpperCase(entries[i].key) == name) {
-            keys.emplace(name, i);
-            return;
-        }
     }
 }
 
 void MemIniFile::AddSection(Section section) {
-    if (!sectionIndex_.try_emplace(AnsiUpperCase(section.name), sections_.size()).second) repeatedSections_ = true;
+    section.nextOfName = kNone;
     sections_.push_back(std::move(section));
+    IndexName(sectionIndex_, sections_, sections_.back().name, sections_.size() - 1);
 }
 
 void MemIniFile::ReindexSections() {
     sectionIndex_.clear();
-    repeatedSections_ = false;
+    for (Section& section : sections_) section.nextOfName = kNone;
     for (std::size_t i = 0; i < sections_.size(); ++i)
-        if (!sections_[i].erased && !sectionIndex_.try_emplace(AnsiUpperCase(sections_[i].name), i).second)
-            repeatedSections_ = true;
+        if (!sections_[i].erased) IndexName(sectionIndex_, sections_, sections_[i].name, i);
 }
 
 void MemIniFile::ResetSections() {
     sections_.clear();
     sectionIndex_.clear();
     erasedSections_ = 0;
-    repeatedSections_ = false;
 }
 
 const MemIniFile::Section* MemIniFile::FindSection(ustring_view name) const {
     const auto found = sectionIndex_.find(AnsiUpperCase(name));
-    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second.first];
 }
 
 MemIniFile::Section* MemIniFile::FindSection(ustring_view name) {
@@ -91,7 +108,7 @@ MemIniFile::Section* MemIniFile::FindSection(ustring_view name) {
 
 const MemIniFile::Entry* MemIniFile::FindEntry(const Section& section, ustring_view key) {
     const auto found = section.keys.find(AnsiUpperCase(key));
-    return found == section.keys.end() ? nullptr : &section.entries[found->second];
+    return found == section.keys.end() ? nullptr : &section.entries[found->second.first];
 }
 
 ustring MemIniFile::ReadString(ustring_view section, ustring_view key, ustring_view defaultValue) const {
@@ -140,18 +157,13 @@ void MemIniFile::ReadSectionValues(ustring_view section, Strings& values) const 
             if (entry.isValue && !entry.erased) values.Add(entry.key + u"=" + entry.value);
 }
 
-// Every section of the name goes; the index names the first of them.
+// Every section of the name goes: the index names the first of them, each
+// the next.
 void MemIniFile::EraseSection(ustring_view section) {
-    const ustring name = AnsiUpperCase(section);
-    const auto found = sectionIndex_.find(name);
+    const auto found = sectionIndex_.find(AnsiUpperCase(section));
     if (found == sectionIndex_.end()) return;
-    const std::size_t first = found->second;
+    for (std::size_t at = found->second.first; at != kNone; at = sections_[at].nextOfName) EraseSectionAt(at);
     sectionIndex_.erase(found);
-    EraseSectionAt(first);
-    if (repeatedSections_) {
-        for (std::size_t i = first + 1; i < sections_.size(); ++i)
-            if (!sections_[i].erased && AnsiUpperCase(sections_[i].name) == name) EraseSectionAt(i);
-    }
     if (erasedSections_ * 2 > sections_.size()) {
         std::erase_if(sections_, [](const Section& s) { return s.erased; });
         erasedSections_ = 0;

@@ -48,14 +48,25 @@ protected:
     void SetModified(bool modified) noexcept { modified_ = modified; }
 
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
     struct Entry {
         ustring key; // for a comment or a line without "=": the line itself
         ustring value;
         bool isValue = true;
         bool erased = false;
+        // The next value entry of the same name, kNone after the last.
+        std::size_t nextOfName = kNone;
     };
-    // Upper-cased name -> position of the first of that name.
-    using NameIndex = std::unordered_map<ustring, std::size_t>;
+    // Upper-cased name -> the positions of the first and the last of that
+    // name; the ones between are linked through their nextOfName, so that a
+    // delete of the first finds the next of its name at once however many
+    // names repeat.
+    struct NamePlaces {
+        std::size_t first;
+        std::size_t last;
+    };
+    using NameIndex = std::unordered_map<ustring, NamePlaces>;
     // A delete marks its entry erased and leaves the others where they are,
     // so the index stays right without being rebuilt; the erased entries go
     // when they are half of the list, which keeps deleting every key linear.
@@ -64,8 +75,9 @@ private:
         std::vector<Entry> entries;
         NameIndex keys; // of the value entries
         std::size_t erasedEntries = 0;
-        bool repeatedKeys = false; // a key name stands more than once
         bool erased = false;
+        // The next section of the same name, kNone after the last.
+        std::size_t nextOfName = kNone;
 
         void Add(Entry entry);
         void Reindex();
@@ -84,7 +96,6 @@ private:
     std::vector<Section> sections_;
     NameIndex sectionIndex_;
     std::size_t erasedSections_ = 0;
-    bool repeatedSections_ = false;
     bool modified_ = false;
 };
 

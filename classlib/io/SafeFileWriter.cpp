@@ -124,7 +124,6 @@ SafeFileWriter::SafeFileWriter(ustring targetPath) : target_(std::move(targetPat
         TempFileLedger::Claim(temporary_);
         try {
             stream_ = std::make_unique<FileStream>(temporary_, fmCreate | fmShareExclusive);
-            TempFileLedger::Made(temporary_);
         } catch (const EFCreateError&) {
             const ustring reason = SystemErrorMessage(LastSystemError());
             TempFileLedger::Release(temporary_);

@@ -12,6 +12,8 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace cl {
 
@@ -19,9 +21,8 @@ namespace {
 
 constexpr std::u16string_view kLedgerExt = u".ledger";
 
-// The file made under a claimed name is a line "*name", its release a line
-// "-name", in UTF-8. A claim alone writes nothing: the sweep leaves a name
-// never made. Older ledgers also hold claims, "+name", read as not made.
+// A claim is a line "+name", its release a line "-name", in UTF-8. Older
+// ledgers also tell a file made, "*name", which claims it all the same.
 constexpr char kClaimMark = '+';
 constexpr char kMadeMark = '*';
 constexpr char kReleaseMark = '-';
@@ -53,10 +54,8 @@ ustring LedgerName(const ustring& folder) {
     return IncludeTrailingPathDelimiter(folder) + hex + ustring(kLedgerExt);
 }
 
-// The names a ledger's text still claims as files it made, each at its last
-// record. A name claimed and never made is left: its program was killed before
-// it made the file, and another program may have made one of that name since.
-std::set<ustring> StillMade(const std::string& text) {
+// The names a ledger's text still claims, each at its last record.
+std::set<ustring> StillClaimed(const std::string& text) {
     std::map<ustring, bool> last;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -64,23 +63,24 @@ std::set<ustring> StillMade(const std::string& text) {
         const std::string_view line(text.data() + start, end - start);
         start = end + 1;
         if (line.size() < 2 || (line[0] != kClaimMark && line[0] != kMadeMark && line[0] != kReleaseMark)) continue;
-        last[Utf8Decode(line.substr(1))] = line[0] == kMadeMark;
+        last[Utf8Decode(line.substr(1))] = line[0] != kReleaseMark;
     }
-    std::set<ustring> made;
-    for (const auto& [name, isMade] : last)
-        if (isMade) made.insert(name);
-    return made;
+    std::set<ustring> claimed;
+    for (const auto& [name, isClaimed] : last)
+        if (isClaimed) claimed.insert(name);
+    return claimed;
 }
 
-// Removes what one stale ledger claims; the ledger goes when nothing it
-// claims is left, and stays for a later start otherwise.
-int SweepLedger(const ustring& path) {
-    std::unique_ptr<LedgerFile> ledger = LedgerFile::TakeStale(path);
-    if (!ledger) return 0; // its program runs
+// Removes what one stale ledger claims, but for the names a running program
+// claims too: its owner was killed before it made its file, or after it let
+// the name go, and the file of that name is the running program's now. The
+// ledger goes when nothing it claims is left, and stays for a later start
+// otherwise.
+int SweepLedger(std::unique_ptr<LedgerFile> ledger, const ustring& path, const std::set<ustring>& running) {
     int removed = 0;
     bool left = false;
-    for (const ustring& name : StillMade(ledger->ReadAll())) {
-        if (!IsTemporaryName(name) || !FileExists(name)) continue;
+    for (const ustring& name : StillClaimed(ledger->ReadAll())) {
+        if (!IsTemporaryName(name) || running.contains(name) || !FileExists(name)) continue;
         // A file a running program has open stays: the system refuses.
         if (DeleteFile(name))
             ++removed;
@@ -92,14 +92,23 @@ int SweepLedger(const ustring& path) {
     return removed;
 }
 
+// The stale ledgers are taken first, so that a ledger whose owner ends
+// meanwhile is read as running, its claims kept, rather than missed.
 int Sweep(const ustring& folder) {
-    int removed = 0;
     std::error_code error;
     const ustring mask = u"*" + ustring(kLedgerExt);
+    std::vector<std::pair<ustring, std::unique_ptr<LedgerFile>>> stale;
+    std::set<ustring> running;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder), error)) {
         const ustring path = entry.path().u16string();
-        if (MatchesMask(ExtractFileName(path), mask) && entry.is_regular_file(error)) removed += SweepLedger(path);
+        if (!MatchesMask(ExtractFileName(path), mask) || !entry.is_regular_file(error)) continue;
+        if (std::unique_ptr<LedgerFile> ledger = LedgerFile::TakeStale(path))
+            stale.emplace_back(path, std::move(ledger));
+        else
+            running.merge(StillClaimed(LedgerFile::ReadShared(path)));
     }
+    int removed = 0;
+    for (auto& [path, ledger] : stale) removed += SweepLedger(std::move(ledger), path, running);
     return removed;
 }
 
@@ -152,16 +161,9 @@ void TempFileLedger::Claim(const ustring& path) {
     {
         std::lock_guard hold(running.lock);
         if (!running.file) return;
-        running.claimed.insert(path);
+        if (running.claimed.insert(path).second) Write(running, kClaimMark, path);
     }
     if (ClaimWatcher()) ClaimWatcher()(path);
-}
-
-void TempFileLedger::Made(const ustring& path) {
-    RunningLedger& running = Running();
-    std::lock_guard hold(running.lock);
-    if (!running.file || !running.claimed.contains(path)) return;
-    Write(running, kMadeMark, path);
 }
 
 void TempFileLedger::WatchClaimsForTests(std::function<void(const ustring&)> watcher) {

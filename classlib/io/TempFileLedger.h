@@ -1,11 +1,14 @@
 // The process's ledger of the temporary files it makes (the safe writer's
 // half-written files, the data file's copies), kept in a file of its own that
-// the process holds while it runs. A program killed before it removed them
-// leaves the ledger behind, no longer held; the next start in the same folder
-// removes what such a ledger still claims and says it made, where the name is
-// of a temporary kind and no running program has the file open. Files a running program
-// claims, and files no ledger claims, are never touched. Process-wide; until
-// Start, claims are not written anywhere.
+// the process holds while it runs: the held ledger is the owner's identity,
+// which tells every other process whether its owner still runs. A name is
+// written there before its file is made, so a program killed at any moment
+// leaves no file of its own that its ledger does not name. The next start in
+// the same folder removes what a stale ledger still claims, where the name is
+// of a temporary kind, no running program's ledger claims it and no running
+// program has the file open. Files a running program claims, and files no
+// ledger claims, are never touched. Process-wide; until Start, claims are not
+// written anywhere.
 #pragma once
 
 #include "classlib/core/Types.h"
@@ -24,14 +27,11 @@ public:
     // The end of a clean run: the ledger goes when it claims nothing more,
     // and stays otherwise, for a later start to finish.
     static void Stop();
-    // A temporary file is about to be made under this name: a later start may
-    // remove it once this process is gone. Claimed before it is made, so that
-    // no moment leaves a file of this process that no ledger names; a name
-    // that could not be made is released.
+    // A temporary file is about to be made under this name: the claim is in
+    // the ledger when this returns, before the file exists, and a later start
+    // may remove the file once this process is gone and no running program
+    // claims the name. A name that could not be made is released.
     static void Claim(const ustring& path);
-    // The claimed file is made: only now may a later start remove it. A name
-    // claimed and never made may be another program's by then.
-    static void Made(const ustring& path);
     // The owner deleted the file, or gave it another name: the name is no
     // longer this process's to remove.
     static void Release(const ustring& path);

@@ -1,6 +1,7 @@
 #include "classlib/text/CodePage.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/text/Utf8.h"
 
 #include <atomic>
 
@@ -87,6 +88,17 @@ private:
     const char16_t (&upperHalf_)[128];
 };
 
+// Data files in UTF-8 keep their text so through every copy and export.
+class Utf8CodePage final : public CodePage {
+public:
+    static constexpr int kId = 65001;
+
+    Utf8CodePage() : CodePage(kId) {}
+
+    ustring ToUnicode(astring_view bytes) const override { return Utf8Decode(bytes); }
+    astring FromUnicode(ustring_view text) const override { return Utf8Encode(text); }
+};
+
 const CodePage* BuiltIn(int id) {
     static const TableCodePage cp1250(1250, kCp1250);
     static const TableCodePage cp1252(1252, kCp1252);
@@ -107,6 +119,11 @@ std::atomic<const CodePage*> systemOverride{nullptr};
 const CodePage& CodePage::System() {
     if (const CodePage* chosen = systemOverride.load()) return *chosen;
     return PlatformSystem();
+}
+
+const CodePage& CodePage::Utf8() {
+    static const Utf8CodePage utf8;
+    return utf8;
 }
 
 std::unique_ptr<CodePage> CodePage::ForId(int id) {

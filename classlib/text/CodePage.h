@@ -20,6 +20,9 @@ public:
     // The built-in table for 1250 or 1252; on Windows any code page the
     // platform knows. nullptr when the code page is not available.
     static std::unique_ptr<CodePage> ForId(int id);
+    // UTF-8 as a code page (id 65001), the same on every system: it holds
+    // every character, so FromUnicode loses none; lives for the whole process.
+    static const CodePage& Utf8();
 
     virtual ustring ToUnicode(astring_view bytes) const = 0;
     // Characters the code page cannot hold become "?", never a look-alike.

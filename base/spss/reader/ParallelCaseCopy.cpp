@@ -86,9 +86,8 @@ struct ParallelCaseCopy::Batch {
     cl::BoundedQueue<std::exception_ptr> decoded{1};
 };
 
-ParallelCaseCopy::ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator,
-                                   const cl::CodePage& systemCodePage, cl::ThreadPool& pool)
-    : layout_(layout), separator_(decimalSeparator), codePage_(systemCodePage), pool_(pool),
+ParallelCaseCopy::ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator, cl::ThreadPool& pool)
+    : layout_(layout), separator_(decimalSeparator), pool_(pool),
       recordSize_(static_cast<size_t>(std::max(layout.recordLength, 0)) + 2),
       batchCases_(std::max<size_t>(1, kBatchOutput / recordSize_)), caseBytes_(layout.CaseUnits() * 8) {}
 
@@ -282,7 +281,7 @@ void ParallelCaseCopy::ReportWritten(const std::function<void(int64_t)>& written
 void ParallelCaseCopy::Work() {
     try {
         SavCursor none(nullptr, 0, 0);
-        SavCaseDecoder decoder(layout_, none, separator_, codePage_);
+        SavCaseDecoder decoder(layout_, none, separator_);
         while (const std::optional<Batch*> batch = toDecode_->Pop()) {
             std::exception_ptr error;
             try {

@@ -16,7 +16,6 @@
 #include "classlib/sys/BoundedQueue.h"
 #include "classlib/sys/Mutex.h"
 #include "classlib/sys/ThreadPool.h"
-#include "classlib/text/CodePage.h"
 
 #include <atomic>
 #include <cstddef>
@@ -35,7 +34,7 @@ class ParallelCaseCopy {
 public:
     // The layout belongs to the caller and outlives the copy; so does pool,
     // whose threads run the copy's.
-    ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator, const cl::CodePage& systemCodePage,
+    ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator,
                      cl::ThreadPool& pool = cl::ThreadPool::Shared());
     ~ParallelCaseCopy();
     ParallelCaseCopy(const ParallelCaseCopy&) = delete;
@@ -86,7 +85,6 @@ private:
 
     const SavCaseLayout& layout_;
     const char separator_;
-    const cl::CodePage& codePage_;
     cl::ThreadPool& pool_;
     const size_t recordSize_;
     // Cases of one batch at most: about one piece of output.

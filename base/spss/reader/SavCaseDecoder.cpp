@@ -3,7 +3,6 @@
 
 #include "base/spss/reader/FixedNumberText.h"
 #include "base/spss/reader/SavFormatError.h"
-#include "classlib/text/Utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -43,34 +42,35 @@ char Printable(char c) {
 }
 
 // Whether a string's bytes may need more than copying: a control character
-// (tabs and line breaks are blanked) or, in UTF-8 data, a byte beyond ASCII
-// (ASCII reads alike in UTF-8 and in every system code page). Eight bytes at a
-// time: a byte below 0x20 leaves its top bit set in (word - 0x20..) & ~word.
-bool NeedsCare(const char* bytes, size_t length, bool utf8) {
+// (tabs and line breaks are blanked). Eight bytes at a time: a byte below 0x20
+// leaves its top bit set in (word - 0x20..) & ~word.
+bool NeedsCare(const char* bytes, size_t length) {
     constexpr uint64_t kEachByte = 0x0101010101010101;
     constexpr uint64_t kTopBits = 0x8080808080808080;
     uint64_t control = 0;
-    uint64_t any = 0;
     size_t i = 0;
     for (; i + 8 <= length; i += 8) {
         uint64_t word;
         std::memcpy(&word, bytes + i, 8);
         control |= (word - kEachByte * 0x20) & ~word & kTopBits;
-        any |= word;
     }
-    for (; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        control |= c < 0x20 ? 1 : 0;
-        any |= c;
-    }
-    return control != 0 || (utf8 && (any & kTopBits) != 0);
+    for (; i < length; ++i) control |= static_cast<unsigned char>(bytes[i]) < 0x20 ? 1 : 0;
+    return control != 0;
+}
+
+// Where a UTF-8 text cut to at most `width` bytes ends without splitting a
+// letter: a letter's continuation bytes are 10xxxxxx.
+size_t Utf8CutAt(std::string_view text, size_t width) {
+    if (text.size() <= width) return text.size();
+    size_t cut = width;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return cut;
 }
 
 } // namespace
 
-SavCaseDecoder::SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
-                               const cl::CodePage& systemCodePage)
-    : layout_(layout), cursor_(&cursor), separator_(decimalSeparator), codePage_(systemCodePage) {
+SavCaseDecoder::SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator)
+    : layout_(layout), cursor_(&cursor), separator_(decimalSeparator) {
     PrepareSteps();
     PrepareCodeTexts();
 }
@@ -287,7 +287,7 @@ void SavCaseDecoder::DecodeBufferedCase(const char* bytes, char* record) {
         }
         if (!step.inPlace) {
             PutString(step, to, length, out);
-        } else if (NeedsCare(out, length, layout_.utf8)) {
+        } else if (NeedsCare(out, length)) {
             std::memcpy(value_.data(), out, length);
             PutString(step, value_.data(), length, out);
         }
@@ -405,24 +405,21 @@ SavCaseDecoder::Commands SavCaseDecoder::DecodeString(const Step& step, Commands
     }
     if (!step.inPlace) {
         PutString(step, to, length, out);
-    } else if (NeedsCare(out, length, layout_.utf8)) {
+    } else if (NeedsCare(out, length)) {
         std::memcpy(value_.data(), out, length);
         PutString(step, value_.data(), length, out);
     }
     return commands;
 }
 
+// The bytes go as the file holds them, so that a field keeps the width its
+// variable declares in every code page, UTF-8 among them: a letter
+// converted to another code page would take another number of bytes, or be
+// lost.
 void SavCaseDecoder::PutString(const Step& step, char* bytes, size_t length, char* out) {
     std::transform(bytes, bytes + length, bytes, Printable);
-    std::string_view value(bytes, length);
-    std::string converted;
-    // ASCII reads alike in UTF-8 and in every system code page.
-    if (layout_.utf8 &&
-        !std::all_of(value.begin(), value.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        converted = codePage_.FromUnicode(cl::Utf8Decode(value));
-        value = converted;
-    }
-    const size_t copied = std::min(step.width, value.size());
+    const std::string_view value(bytes, length);
+    const size_t copied = layout_.utf8 ? Utf8CutAt(value, step.width) : std::min(step.width, value.size());
     std::memcpy(out, value.data(), copied);
     std::memset(out + copied, ' ', step.width - copied);
 }

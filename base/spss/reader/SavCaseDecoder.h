@@ -5,7 +5,6 @@
 
 #include "base/spss/reader/SavCaseLayout.h"
 #include "base/spss/reader/SavCursor.h"
-#include "classlib/text/CodePage.h"
 
 #include <cstdint>
 #include <string>
@@ -16,8 +15,8 @@ namespace xw {
 
 class SavCaseDecoder {
 public:
-    SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
-                   const cl::CodePage& systemCodePage);
+    // Strings keep the data file's own bytes: a UTF-8 file's copy is UTF-8.
+    SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator);
 
     // Fills record (layout.recordLength bytes) with the next case; false at the
     // end of the data. A case cut short, a code that does not fit its variable or
@@ -93,7 +92,6 @@ private:
     const SavCaseLayout& layout_;
     SavCursor* cursor_;
     char separator_;
-    const cl::CodePage& codePage_;
     Commands commands_ = 0;
     bool ended_ = false;
     std::vector<Step> steps_;

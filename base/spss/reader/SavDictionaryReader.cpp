@@ -75,12 +75,22 @@ int CodePageIdOfEncoding(cl::ustring_view encoding) {
     return 0;
 }
 
+constexpr int32_t kUtf8CharacterCode = 65001;
+
 // The machine record's character code names a code page by its number, but
 // for the few codes of its own below and UTF-8's.
 bool IsCodePageCharacterCode(int32_t code) {
     constexpr int32_t kLastOwnCode = 4; // EBCDIC, 7- and 8-bit ASCII, DEC Kanji
-    constexpr int32_t kUtf8 = 65001;
-    return code > kLastOwnCode && code != kUtf8;
+    return code > kLastOwnCode && code != kUtf8CharacterCode;
+}
+
+// Writers spell the encoding record's name in either case, some without the
+// hyphen; a file without that record may still say UTF-8 by the machine
+// record's character code alone.
+bool DeclaresUtf8(cl::ustring_view encoding, int32_t characterCode) {
+    const cl::ustring name = cl::AnsiLowerCase(cl::Trim(encoding));
+    if (!name.empty()) return name == u"utf-8" || name == u"utf8";
+    return characterCode == kUtf8CharacterCode;
 }
 
 int64_t PaddedTo(int64_t length, int64_t unit) {
@@ -101,7 +111,7 @@ void SavDictionaryReader::FailInVeryLongStrings(cl::ustring_view polish, cl::ust
 }
 
 cl::ustring SavDictionaryReader::DecodeText(cl::astring_view bytes) const {
-    return spss_.FIsUTF ? cl::Utf8Decode(bytes) : spss_.TextCodePage().ToUnicode(bytes);
+    return spss_.TextCodePage().ToUnicode(bytes);
 }
 
 void SavDictionaryReader::TakeDeclaredCodePage() {
@@ -115,6 +125,7 @@ void SavDictionaryReader::TakeDeclaredCodePage() {
 
 void SavDictionaryReader::Read() {
     spss_.FDataFileCodePage.clear();
+    spss_.FIsUTF = false;
     spss_.declaredCodePage_.reset();
     spss_.FSAVDataPos = -1;
     ReadHeader();
@@ -504,7 +515,7 @@ void SavDictionaryReader::MoveVariablesToTheList() {
 
 void SavDictionaryReader::Complete() {
     TXWSPSSVarList& vars = *spss_.FVarList;
-    spss_.FIsUTF = spss_.FDataFileCodePage == u"UTF-8";
+    spss_.FIsUTF = DeclaresUtf8(spss_.FDataFileCodePage, characterCode_);
     TakeDeclaredCodePage();
     DecodeNames();
     ReadLongNames(longNames_);

@@ -43,6 +43,13 @@ std::unique_ptr<LedgerFile> LedgerFile::TakeStale(const ustring& path) {
     return std::unique_ptr<LedgerFile>(new LedgerFile(fd));
 }
 
+std::string LedgerFile::ReadShared(const ustring& path) {
+    const int fd = ::open(Utf8Encode(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    LedgerFile reader(fd);
+    return reader.ReadAll();
+}
+
 LedgerFile::~LedgerFile() {
     ::close(LedgerFd(handle_));
 }

@@ -35,6 +35,16 @@ std::unique_ptr<LedgerFile> LedgerFile::TakeStale(const ustring& path) {
     return std::unique_ptr<LedgerFile>(new LedgerFile(reinterpret_cast<std::intptr_t>(handle)));
 }
 
+// The holder writes while it lives: the reader shares writing with it.
+std::string LedgerFile::ReadShared(const ustring& path) {
+    const HANDLE handle =
+        ::CreateFileW(WidePath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return {};
+    LedgerFile reader(reinterpret_cast<std::intptr_t>(handle));
+    return reader.ReadAll();
+}
+
 LedgerFile::~LedgerFile() {
     ::CloseHandle(LedgerHandle(handle_));
 }

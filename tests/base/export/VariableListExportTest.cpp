@@ -280,6 +280,36 @@ TEST(VariableListExportTest, TheNamesOfAUtf8FileAreWrittenInTheCodePageBesideThe
         << text;
 }
 
+// Letters the system code page lacks would be "?" there: the lists go in
+// UTF-8 then, marked by its byte-order mark, every letter whole; and the
+// syntax that reads a UTF-8 file's export back says that it is UTF-8.
+TEST(VariableListExportTest, TextsTheCodePageLacksAreWrittenInUtf8) {
+    const SystemCodePageGuard english(1252);
+    SavBuilder file;
+    file.Header(0)
+        .Variable(0, "MISTO", 1, 0, "\xD0\x9C\xD1\x96\xD1\x81\xD1\x82\xD0\xBE") // Місто
+        .ValueLabels({{1, "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2"}}) // Київ
+        .Indices({1})
+        .Extension(20, "UTF-8")
+        .End();
+    cl::MemoryStream stream(file.bytes);
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromStream(stream, nullptr);
+    spss.FSAVFileName = U(TempPath("towns.sav"));
+    const std::string out = TempPath("towns.txt");
+    SaveSAV2TXT(spss, U(out), nullptr);
+    const std::string text = testing_support::ReadFileBytes(out);
+    EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF"
+                                 "ID\t"))
+        << text;
+    EXPECT_NE(text.find("MISTO\t1\t1\t1\t\tList_1\t\xD0\x9C\xD1\x96\xD1\x81\xD1\x82\xD0\xBE\r\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("List_1\t1\t\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2\r\n"), std::string::npos) << text;
+    const std::string syntax = TempPath("towns.sps");
+    SaveSAV2SPS(spss, U(syntax), u".sps", false);
+    EXPECT_NE(testing_support::ReadFileBytes(syntax).find("/lrecl=1 /encoding='UTF-8'.\r\n"), std::string::npos);
+}
+
 TEST(VariableListExportTest, AFailedExportLeavesTheOldFile) {
     auto spss = SmallDictionary(U(TempPath("survey.sav")));
     const std::string out = TempPath("keep.txt");

@@ -160,18 +160,32 @@ TEST(SavCopy, VeryLongStringsKeepEveryCharacter) {
     EXPECT_EQ(CopySav(file.bytes), value + " 5\r\n");
 }
 
-TEST(SavCopy, UtfStringsAreConvertedToTheSystemCodePage) {
-    SystemCodePageGuard polish(1250);
-    SavBuilder file;
-    file.Header(1)
-        .String("S", 8)
-        .Extension(20, "UTF-8")
-        .End()
-        .Raw("\xC5\x81"
-             "ad   x");
-    const std::string copy = CopySav(file.bytes);
-    ASSERT_EQ(copy.size(), 10u);
-    EXPECT_EQ(cl::CodePage::System().ToUnicode(copy.substr(0, 8)), u"Ład   x ");
+// A UTF-8 file's strings keep their bytes, whatever the system code page
+// lacks: "Ład" in a Polish or an English one, Ukrainian towns in both, each
+// field as wide as its variable; control characters are blanked as ever.
+TEST(SavCopy, UtfStringsKeepTheirBytesInEveryCodePage) {
+    const struct {
+        const char* name;
+        std::string value;
+        std::string field;
+    } cases[] = {
+        {"Polish",
+         "\xC5\x81"
+         "ad   x",
+         "\xC5\x81"
+         "ad   x"},
+        {"Ukrainian", "\xD0\x9E\xD0\xB4\xD0\xB5\xD1\x81", "\xD0\x9E\xD0\xB4\xD0\xB5\xD1\x81"}, // Одес
+        {"a tab", "\xD0\x9E\t\xD0\xB4", "\xD0\x9E \xD0\xB4   "},
+    };
+    for (const int codePage : {1250, 1252}) {
+        SystemCodePageGuard system(codePage);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in " + std::to_string(codePage));
+            SavBuilder file;
+            file.Header(1).String("S", 8).Extension(20, "UTF-8").End().Text(c.value, 8);
+            EXPECT_EQ(CopySav(file.bytes), c.field + "\r\n");
+        }
+    }
 }
 
 TEST(SavCopy, BrokenDataFailWithAFormatError) {

@@ -230,8 +230,8 @@ TEST(SavFixtures, OwnDictionaryFile) {
     const auto lines = CopyLines(OwnSav("dictionary.sav"));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[2], Localized(" 9 99 2.0 3-3.75     "));
-    // "łąka" was cut to five bytes of UTF-8 by the writer, and is written in the system code page.
-    EXPECT_EQ(cl::CodePage::System().ToUnicode(lines[1].substr(16)), u"łąk  ");
+    // "łąka" was cut to five bytes of UTF-8 by the writer, and is copied as the file holds it.
+    EXPECT_EQ(cl::Utf8Decode(lines[1].substr(16)), u"łąk");
 }
 
 TEST(SavFixtures, OwnVeryLongStrings) {

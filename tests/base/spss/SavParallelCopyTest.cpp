@@ -345,7 +345,7 @@ TEST(SavParallelCopy, AThreadThatCannotBeStartedIsToldWithTheSystemsReason) {
         data.SetPosition(spss->SAVDataPos());
         cl::ustring message;
         try {
-            ParallelCaseCopy copy(spss->CaseLayout(), '.', cl::CodePage::System(), pool);
+            ParallelCaseCopy copy(spss->CaseLayout(), '.', pool);
             copy.Run(data, output, nullptr);
         } catch (const cl::EOutOfResources& error) {
             message = error.Message();
@@ -397,7 +397,7 @@ TEST(SavParallelCopy, PaddingInsideACaseIsNeverHeldWhole) {
         const auto spss = ReadSav(c.bytes);
         cl::MemoryStream data(c.bytes), output;
         data.SetPosition(spss->SAVDataPos());
-        ParallelCaseCopy copy(spss->CaseLayout(), '.', cl::CodePage::System());
+        ParallelCaseCopy copy(spss->CaseLayout(), '.');
         std::string failure;
         try {
             copy.Run(data, output, nullptr);

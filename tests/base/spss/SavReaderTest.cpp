@@ -152,26 +152,40 @@ TEST(SavReader, UnknownRecordTypeIsPassedOver) {
     EXPECT_EQ(spss->VarList()->VarAt(0)->ID(), u"A");
 }
 
-TEST(SavReader, OnlyUpperCaseUtf8DeclaresUtf8) {
+// A file says UTF-8 by its encoding record, spelt in either case, or without
+// that record by its machine record's character code alone; the encoding
+// record wins where both speak.
+TEST(SavReader, EveryDeclarationOfUtf8IsRead) {
+    SystemCodePageGuard english(1252);
     const std::string label = "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"; // "Zażółć" in UTF-8
-    for (const char* encoding : {"UTF-8", "utf-8"}) {
+    const struct {
+        const char* name;
+        const char* encoding; // nullptr: no encoding record
+        int32_t characterCode; // 0: no machine record
+        bool utf;
+    } cases[] = {
+        {"upper-case record", "UTF-8", 0, true},
+        {"lower-case record", "utf-8", 0, true},
+        {"record without a hyphen", "utf8", 0, true},
+        {"character code alone", nullptr, 65001, true},
+        {"record and character code", "UTF-8", 65001, true},
+        {"a code page's record beside the character code", "windows-1252", 65001, false},
+        {"a code page's character code", nullptr, 1252, false},
+        {"nothing", nullptr, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         SavBuilder file;
-        file.Header(0)
-            .Variable(0, "A", 2, 0, label)
-            .ValueLabels({{1, label}})
-            .Indices({1})
-            .Extension(20, encoding)
-            .End();
+        file.Header(0);
+        if (c.characterCode != 0)
+            file.Int(7).Int(3).Int(4).Int(8).Int(21).Int(0).Int(2).Int(1).Int(1).Int(1).Int(2).Int(c.characterCode);
+        file.Variable(0, "A", 2, 0, label).ValueLabels({{1, label}}).Indices({1});
+        if (c.encoding != nullptr) file.Extension(20, c.encoding);
+        file.End();
         auto spss = ReadSav(file.bytes);
-        const bool utf = std::string(encoding) == "UTF-8";
-        EXPECT_EQ(spss->FIsUTF, utf) << encoding;
-        EXPECT_EQ(spss->FDataFileCodePage, cl::Utf8Decode(encoding));
-        if (utf) {
-            EXPECT_EQ(spss->VarList()->VarAt(0)->Desc(), u"Zażółć");
-            EXPECT_EQ(spss->ValColl()->ValListAt(0)->ValAt(0)->FLabel, u"Zażółć");
-        } else {
-            EXPECT_NE(spss->VarList()->VarAt(0)->Desc(), u"Zażółć");
-        }
+        EXPECT_EQ(spss->FIsUTF, c.utf);
+        EXPECT_EQ(spss->VarList()->VarAt(0)->Desc() == u"Zażółć", c.utf);
+        EXPECT_EQ(spss->ValColl()->ValListAt(0)->ValAt(0)->FLabel == u"Zażółć", c.utf);
     }
 }
 

@@ -165,7 +165,7 @@ TEST(StringMissingValues, MarkTheirFrequencyRowsMissing) {
          "XXX",
          {"XXX", "abc", "XXX", "XX"},
          {{"XX ", 1, ""}, {"XXX", 2, "sysmis"}, {"abc", 1, ""}}},
-        {"UTF-8", true, 3, "\xc3\xb3", {"\xc3\xb3", "a"}, {{"a  ", 1, ""}, {"\xc3\xb3  ", 1, "sysmis"}}},
+        {"UTF-8", true, 3, "\xc3\xb3", {"\xc3\xb3", "a"}, {{"a  ", 1, ""}, {"\xc3\xb3 ", 1, "sysmis"}}},
         {"long string",
          false,
          12,
@@ -202,4 +202,94 @@ TEST(StringMissingValues, MarkTheirFrequencyRowsMissing) {
         spss.Clear();
         std::remove((testing_support::TempDir() + "/string_missing.###").c_str());
     }
+}
+
+namespace {
+
+// A UTF-8 file of towns whose names no Western code page holds, in pairs of
+// equal length (Київ and Суми, Одеса and Львів, Харків and Херсон), labelled
+// through the long-string label record, beside ANS, a Polish answer labelled
+// through a value-label record.
+std::string UkrainianTowns() {
+    const std::vector<std::pair<std::string, std::string>> towns = {
+        {"\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2",
+         "\xD0\xA1\xD1\x82\xD0\xBE\xD0\xBB\xD0\xB8\xD1\x86\xD1\x8F"}, // Київ Столиця
+        {"\xD0\xA1\xD1\x83\xD0\xBC\xD0\xB8", "\xD0\xA1\xD1\x85\xD1\x96\xD0\xB4"}, // Суми Схід
+        {"\xD0\x9E\xD0\xB4\xD0\xB5\xD1\x81\xD0\xB0",
+         "\xD0\x9F\xD1\x96\xD0\xB2\xD0\xB4\xD0\xB5\xD0\xBD\xD1\x8C"}, // Одеса Південь
+        {"\xD0\x9B\xD1\x8C\xD0\xB2\xD1\x96\xD0\xB2", "\xD0\x97\xD0\xB0\xD1\x85\xD1\x96\xD0\xB4"}, // Львів Захід
+    };
+    SavBuilder labels;
+    labels.Int(5).Raw("MISTO").Int(12).Int(static_cast<int32_t>(towns.size()));
+    for (const auto& [town, label] : towns)
+        labels.Int(12).Text(town, 12).Int(static_cast<int32_t>(label.size())).Raw(label);
+    SavBuilder sav;
+    sav.Header(9, 0, 3)
+        .String("MISTO", 12)
+        .String("ANS", 8)
+        .StringValueLabels({{"\xC5\xBC"
+                             "adne",
+                             "\xC5\xBB"
+                             "adne z nich"}}) // żadne: Żadne z nich
+        .Indices({3})
+        .Extension(21, labels.bytes)
+        .Extension(20, "UTF-8")
+        .End();
+    const char* const kharkiv = "\xD0\xA5\xD0\xB0\xD1\x80\xD0\xBA\xD1\x96\xD0\xB2"; // Харків, 12 bytes
+    const char* const kherson = "\xD0\xA5\xD0\xB5\xD1\x80\xD1\x81\xD0\xBE\xD0\xBD"; // Херсон
+    const std::string cases[][2] = {
+        {towns[0].first, "tak"},
+        {towns[1].first, "\xC5\xBC"
+                         "adne"},
+        {towns[0].first, "tak"},
+        {towns[2].first, "tak"},
+        {towns[3].first, "\xC5\xBC"
+                         "adne"},
+        {towns[2].first, "tak"},
+        {kharkiv, "tak"},
+        {kherson, "tak"},
+        {kherson, "tak"},
+    };
+    for (const auto& [town, answer] : cases) sav.Text(town, 16).Text(answer, 8);
+    return sav.bytes;
+}
+
+} // namespace
+
+// On a system whose code page lacks their letters, a UTF-8 file's string
+// values are still counted apart, each under its own letters with its label:
+// the copy keeps the file's bytes and the rows decode them.
+TEST(StringValueLabels, OfAUtf8FileShowWithEveryLetterOnAnEnglishSystem) {
+    SystemCodePageGuard english(1252);
+    const std::string sav = testing_support::TempDir() + "/ukrainian_towns.sav";
+    std::ofstream(sav, std::ios::binary) << UkrainianTowns();
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(cl::Utf8Decode(sav), nullptr);
+    spss.SaveSAV2DAT({}, u".###", nullptr);
+    TXWSPSSVar* town = spss.VarList()->VarAt(0);
+    TXWSPSSVar* answer = spss.VarList()->VarAt(1);
+    spss.GetVarFreq(town, true, true);
+    spss.GetVarFreq(answer, true, true);
+    std::vector<Row> towns = Rows(*town);
+    std::sort(towns.begin(), towns.end(), [](const Row& a, const Row& b) { return a.value < b.value; });
+    EXPECT_EQ(towns, (std::vector<Row>{
+                         {"\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2    ", 2,
+                          "\xD0\xA1\xD1\x82\xD0\xBE\xD0\xBB\xD0\xB8\xD1\x86\xD1\x8F"},
+                         {"\xD0\x9B\xD1\x8C\xD0\xB2\xD1\x96\xD0\xB2  ", 1, "\xD0\x97\xD0\xB0\xD1\x85\xD1\x96\xD0\xB4"},
+                         {"\xD0\x9E\xD0\xB4\xD0\xB5\xD1\x81\xD0\xB0  ", 2,
+                          "\xD0\x9F\xD1\x96\xD0\xB2\xD0\xB4\xD0\xB5\xD0\xBD\xD1\x8C"},
+                         {"\xD0\xA1\xD1\x83\xD0\xBC\xD0\xB8    ", 1, "\xD0\xA1\xD1\x85\xD1\x96\xD0\xB4"},
+                         {"\xD0\xA5\xD0\xB0\xD1\x80\xD0\xBA\xD1\x96\xD0\xB2", 1, ""},
+                         {"\xD0\xA5\xD0\xB5\xD1\x80\xD1\x81\xD0\xBE\xD0\xBD", 2, ""},
+                     }));
+    std::vector<Row> answers = Rows(*answer);
+    std::sort(answers.begin(), answers.end(), [](const Row& a, const Row& b) { return a.value < b.value; });
+    EXPECT_EQ(answers, (std::vector<Row>{{"tak     ", 7, ""},
+                                         {"\xC5\xBC"
+                                          "adne  ",
+                                          2,
+                                          "\xC5\xBB"
+                                          "adne z nich"}}));
+    spss.Clear();
+    std::remove((testing_support::TempDir() + "/ukrainian_towns.###").c_str());
 }

@@ -1,11 +1,17 @@
 #include "classlib/io/IniFile.h"
 #include "classlib/core/Exception.h"
 #include "classlib/io/Paths.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/StringList.h"
+#include "classlib/text/Utf8.h"
 #include "tests/classlib/io/TempPath.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 using cl::ustring;
@@ -234,3 +240,116 @@ TEST(MemIniFile, LoadsFromAndSavesToItsFile) {
 }
 
 } // namespace
+
+namespace {
+
+// The rules of the memory INI spelt out plainly, lists searched from the
+// start: the first section and the first key of a name are the ones read,
+// written and deleted; an erase takes every section of the name.
+class PlainIni {
+public:
+    explicit PlainIni(const cl::StringList& lines) {
+        for (int i = 0; i < lines.Count(); ++i) {
+            const ustring line = lines.Get(i);
+            if (line.starts_with(u"[")) {
+                sections_.push_back({line.substr(1, line.size() - 2), {}});
+            } else if (const std::size_t equals = line.find(u'='); equals != ustring::npos) {
+                sections_.back().keys.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+            }
+        }
+    }
+    ustring Read(const ustring& section, const ustring& key) const {
+        const Section* found = Find(section);
+        const auto entry = found ? FindKey(*found, key) : std::vector<std::pair<ustring, ustring>>::const_iterator();
+        return found && entry != found->keys.end() ? entry->second : u"none";
+    }
+    void Write(const ustring& section, const ustring& key, const ustring& value) {
+        Section* found = const_cast<Section*>(Find(section));
+        if (!found) found = &sections_.emplace_back(Section{section, {}});
+        const auto entry = FindKey(*found, key);
+        if (entry != found->keys.end())
+            found->keys[static_cast<std::size_t>(entry - found->keys.begin())].second = value;
+        else
+            found->keys.emplace_back(key, value);
+    }
+    void Delete(const ustring& section, const ustring& key) {
+        Section* found = const_cast<Section*>(Find(section));
+        if (!found) return;
+        const auto entry = FindKey(*found, key);
+        if (entry != found->keys.end()) found->keys.erase(entry);
+    }
+    void Erase(const ustring& section) {
+        std::erase_if(sections_, [&](const Section& s) { return cl::AnsiSameText(s.name, section); });
+    }
+    ustring Text() const {
+        ustring text;
+        for (const Section& section : sections_) {
+            text += u"[" + section.name + u"]\r\n";
+            for (const auto& [key, value] : section.keys) text += key + u"=" + value + u"\r\n";
+            text += u"\r\n";
+        }
+        return text;
+    }
+
+private:
+    struct Section {
+        ustring name;
+        std::vector<std::pair<ustring, ustring>> keys;
+    };
+    const Section* Find(const ustring& name) const {
+        for (const Section& section : sections_)
+            if (cl::AnsiSameText(section.name, name)) return &section;
+        return nullptr;
+    }
+    static std::vector<std::pair<ustring, ustring>>::const_iterator FindKey(const Section& section,
+                                                                            const ustring& key) {
+        return std::find_if(section.keys.begin(), section.keys.end(),
+                            [&](const auto& entry) { return cl::AnsiSameText(entry.first, key); });
+    }
+    std::vector<Section> sections_;
+};
+
+} // namespace
+
+// Names that repeat, in either case, through thousands of deletes, writes and
+// erases, the erased entries swept out of the lists now and then: every read,
+// and the whole text at the end, as the plain rules give them.
+TEST(MemIniFile, RepeatedNamesFollowTheRulesThroughManyDeletes) {
+    std::mt19937 random(47);
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    const auto sectionName = [&] { return (pick(2) ? u"s" : u"S") + cl::IntToStr(pick(6)); };
+    const auto keyName = [&] { return (pick(2) ? u"k" : u"K") + cl::IntToStr(pick(12)); };
+    cl::StringList lines;
+    for (int s = 0; s < 20; ++s) {
+        lines.Add(u"[" + sectionName() + u"]");
+        for (int k = 0; k < 40; ++k) lines.Add(keyName() + u"=" + cl::IntToStr(s * 100 + k));
+    }
+    cl::MemIniFile ini;
+    ini.SetStrings(lines);
+    PlainIni plain(lines);
+    std::vector<std::string> differences;
+    for (int step = 0; step < 4000 && differences.size() < 5; ++step) {
+        const ustring section = sectionName();
+        const ustring key = keyName();
+        const int what = pick(20);
+        if (what < 14) {
+            ini.DeleteKey(section, key);
+            plain.Delete(section, key);
+        } else if (what < 19) {
+            const ustring value = u"w" + cl::IntToStr(step);
+            ini.WriteString(section, key, value);
+            plain.Write(section, key, value);
+        } else {
+            ini.EraseSection(section);
+            plain.Erase(section);
+        }
+        const ustring read = ini.ReadString(section, key, u"none");
+        if (read != plain.Read(section, key))
+            differences.push_back("step " + std::to_string(step) + ": " + cl::Utf8Encode(read) + " for " +
+                                  cl::Utf8Encode(plain.Read(section, key)));
+    }
+    EXPECT_EQ(differences, std::vector<std::string>());
+    cl::StringList written;
+    ini.GetStrings(written);
+    EXPECT_EQ(written.Text(), plain.Text());
+}

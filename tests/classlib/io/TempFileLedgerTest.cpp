@@ -27,13 +27,12 @@ protected:
     void TearDown() override { cl::TempFileLedger::Stop(); }
 
     ustring Name(const char16_t* name) const { return folder_ + cl::PathDelim + name; }
-    // A file made as the program makes its temporary files: claimed, made,
-    // and told made at once.
+    // A file made as the program makes its temporary files: claimed, then
+    // made.
     ustring Made(const char16_t* name, bool claim = true) const {
         const ustring path = Name(name);
         if (claim) cl::TempFileLedger::Claim(path);
         cl::FileStream(path, cl::fmCreate).WriteBytes("x");
-        if (claim) cl::TempFileLedger::Made(path);
         return path;
     }
     std::set<ustring> Ledgers() const {
@@ -106,22 +105,78 @@ TEST_F(TempFileLedgerTest, ARunningProgramsFilesAreNeverRemoved) {
 }
 
 // A run killed after it claimed a name and before it made the file leaves a
-// name it never made: another program may make its own file of that name, and
-// a later start leaves that file alone, while what the killed run did make
-// still goes.
-TEST_F(TempFileLedgerTest, ANameClaimedButNeverMadeLeavesAnotherProgramsFileAlone) {
+// name it never made: another program that runs may make its own file of
+// that name, claimed in its own ledger, and a start leaves that file alone
+// while the other program runs; what the killed run did make still goes.
+TEST_F(TempFileLedgerTest, ANameARunningProgramClaimsIsLeftAlone) {
     cl::TempFileLedger::Start(ledgers_);
     const ustring made = Made(u"made.###");
     const ustring neverMade = Name(u"survey.###");
     cl::TempFileLedger::Claim(neverMade);
     cl::TempFileLedger::AbandonForTests();
-    // Another program, whose ledger runs elsewhere, makes its copy there and
-    // does not hold it open between its reads.
-    cl::FileStream(neverMade, cl::fmCreateNew).WriteBytes("live copy");
+    // Another program makes its copy there, claimed first, and does not hold
+    // it open between its reads.
+    const ustring other = ledgers_ + cl::PathDelim + u"0123456789abcdef.ledger";
+    {
+        const auto held = cl::LedgerFile::CreateHeld(other);
+        ASSERT_TRUE(held->Append("+" + cl::Utf8Encode(neverMade) + "\n"));
+        cl::FileStream(neverMade, cl::fmCreateNew).WriteBytes("live copy");
+        EXPECT_EQ(cl::TempFileLedger::Start(ledgers_), 1);
+        EXPECT_FALSE(cl::FileExists(made));
+        ASSERT_TRUE(cl::FileExists(neverMade));
+        EXPECT_EQ(cl::FileStream(neverMade, cl::fmOpenRead).ReadBytes(9), "live copy");
+    }
+    // Once that program is gone too, its copy goes.
+    cl::TempFileLedger::Stop();
     EXPECT_EQ(cl::TempFileLedger::Start(ledgers_), 1);
-    EXPECT_FALSE(cl::FileExists(made));
-    ASSERT_TRUE(cl::FileExists(neverMade));
-    EXPECT_EQ(cl::FileStream(neverMade, cl::fmOpenRead).ReadBytes(9), "live copy");
+    EXPECT_FALSE(cl::FileExists(neverMade));
+}
+
+// The steps of a temporary file's life, as the safe writer and the data
+// file's copy take them, with the program killed between every two: no start
+// after leaves a temporary file behind, and none removes what the steps made
+// for good (the target once the file is renamed over it).
+TEST_F(TempFileLedgerTest, AKillBetweenAnyTwoStepsLeavesNoTemporaryFile) {
+    enum Step { Claimed, Created, Written, Renamed, Released, Steps };
+    const char* const names[] = {"claimed", "created", "written", "renamed", "released"};
+    for (const char16_t* temporaryName : {u"out.dat.~0a1b2c3d.tmp", u"survey.###"}) {
+        for (int done = 0; done <= Steps; ++done) {
+            SCOPED_TRACE(cl::Utf8Encode(temporaryName) + " killed after " +
+                         (done == 0 ? std::string("nothing") : names[done - 1]));
+            const ustring temporary = Name(temporaryName);
+            const ustring target = Name(u"out.dat");
+            cl::TempFileLedger::Start(ledgers_);
+            const auto step = [&](Step which) {
+                switch (which) {
+                case Claimed:
+                    cl::TempFileLedger::Claim(temporary);
+                    break;
+                case Created:
+                    cl::FileStream(temporary, cl::fmCreateNew).WriteBytes("");
+                    break;
+                case Written:
+                    cl::FileStream(temporary, cl::fmOpenWrite).WriteBytes("data");
+                    break;
+                case Renamed:
+                    ASSERT_TRUE(cl::RenameFileReplacing(temporary, target));
+                    break;
+                case Released:
+                    cl::TempFileLedger::Release(temporary);
+                    break;
+                case Steps:
+                    break;
+                }
+            };
+            for (int s = 0; s < done && s < Steps; ++s) step(static_cast<Step>(s));
+            cl::TempFileLedger::AbandonForTests();
+            cl::TempFileLedger::Start(ledgers_);
+            EXPECT_FALSE(cl::FileExists(temporary));
+            EXPECT_EQ(cl::FileExists(target), done > Renamed);
+            cl::TempFileLedger::Stop();
+            EXPECT_TRUE(Ledgers().empty());
+            cl::DeleteFile(target);
+        }
+    }
 }
 
 // A clean end with a file it could not remove keeps the ledger, unheld, so
