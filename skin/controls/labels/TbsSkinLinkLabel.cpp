@@ -47,10 +47,14 @@ void TbsSkinLinkLabel::ChangeSkinData() {
     Repaint();
 }
 
-// OnClick fires for every click; a label with an address opens it after.
+// OnClick fires for every click; a label with an address opens it after,
+// unless the handler freed, hid or disabled the label.
 void TbsSkinLinkLabel::Click() {
+    const cl::Survival alive{this};
     TCustomLabel::Click();
-    if (!url_.empty()) cl::LinkLauncher::Open(url_);
+    if (!alive || !Visible() || !Enabled() || url_.empty()) return;
+    const cl::ustring address = url_;
+    cl::LinkLauncher::Open(address);
 }
 
 void TbsSkinLinkLabel::MouseEnter() {
