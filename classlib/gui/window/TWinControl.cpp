@@ -1075,9 +1075,12 @@ bool TWinControl::RouteMouseToChild(TWMMouse message) {
     }
     const LPARAM local = PointToLParam({pos.X - target->Left(), pos.Y - target->Top()});
     const WPARAM keys = message.Keys();
+    const Survival alive{this};
     m.Result = target->Perform(m.Msg, keys, local);
     // The handler may have freed the target: ControlGone has cleared the
-    // pointer then, and nothing below touches target.
+    // pointer then, and nothing below touches target. It may have freed this
+    // window with it (the form the target stands on).
+    if (!alive) return true;
     constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
     if (IsButtonUp(m.Msg) && captureControl_ && (keys & AnyButton) == 0) {
         captureControl_ = nullptr;

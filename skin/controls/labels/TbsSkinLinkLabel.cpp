@@ -52,9 +52,16 @@ void TbsSkinLinkLabel::ChangeSkinData() {
 void TbsSkinLinkLabel::Click() {
     const cl::Survival alive{this};
     TCustomLabel::Click();
-    if (!alive || !Visible() || !Enabled() || url_.empty()) return;
+    if (!alive || !Acting() || url_.empty()) return;
     const cl::ustring address = url_;
     cl::LinkLauncher::Open(address);
+}
+
+// Hiding or disabling the label's container tells the label nothing.
+bool TbsSkinLinkLabel::Acting() const {
+    for (const cl::TControl* c = this; c != nullptr; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
 }
 
 void TbsSkinLinkLabel::MouseEnter() {
