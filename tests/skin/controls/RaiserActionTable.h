@@ -156,13 +156,15 @@ inline void ClickAt(RaiserStage&, cl::TPoint screen) {
 // under the stage, so input after the stage's form went still lands on a
 // window of this thread. Answers the number of cases run.
 inline int RunRaiserTable(const std::vector<RaiserEvent>& events,
-                          const std::function<void(RaiserStage&)>& extraChecks = {}) {
+                          const std::function<void(const RaiserEvent&, RaiserAction)>& extraChecks = {}) {
     wintest::FormPtr keeper{wintest::MakeShownForm(300, 200)};
     keeper->Show();
     int cases = 0;
     for (const RaiserEvent& event : events)
         for (const RaiserAction action : kRaiserActions) {
             SCOPED_TRACE(std::string(event.name) + " x " + ActionName(action));
+            if (const char* only = getenv("ROW"); only && std::string(event.name) + " x " + ActionName(action) != only)
+                continue;
             ++cases;
             RaiserStage stage;
             stage.skin = testing_support::MakeSyntheticSkin().release();
@@ -232,6 +234,7 @@ inline int RunRaiserTable(const std::vector<RaiserEvent>& events,
                 EXPECT_TRUE(wintest::PumpUntil([&] { return !IsWindow(stage.formWindow); })) << "the form stayed";
             }
             wintest::App().ProcessMessages();
+            EXPECT_TRUE(scrub.Untouched()) << "something wrote into a freed block";
             EXPECT_GE(raised, 1) << "the input never raised the event";
             const int before = raised;
             if (StopsTheRaiser(action)) {
@@ -243,11 +246,11 @@ inline int RunRaiserTable(const std::vector<RaiserEvent>& events,
                 wintest::App().ProcessMessages();
                 EXPECT_EQ(raised, before) << "it raised the event after it was hidden, disabled or gone";
             }
+            if (extraChecks) extraChecks(event, action);
             const bool formLives = IsWindow(stage.formWindow) != FALSE;
             EXPECT_EQ(formLives, !FreesTheForm(action));
             if (formLives) {
                 stage.container->SetVisible(true);
-                if (extraChecks) extraChecks(stage);
                 ClickAt(stage, probeAt);
                 EXPECT_EQ(stage.probeClicks, 1) << "the form no longer answers a click";
                 cl::FreeComponent(stage.form);

@@ -76,11 +76,18 @@ TEST_F(LabelHandlerTable, NoLabelActsOrReadsAfterAHandlerFreedHidOrDisabledIt) {
         LabelEvent<TbsSkinStdLabel>("label OnClick", HookClick),
         LabelEvent<TbsSkinStdLabel>("label OnMouseUp", HookMouseUp),
     };
-    skintest::RunRaiserTable(events, [this](RaiserStage&) {
+    // A label stopped before its click (by OnClick itself, or by the press)
+    // opens nothing, and no label ever opens another address.
+    skintest::RunRaiserTable(events, [this](const RaiserEvent& event, skintest::RaiserAction action) {
+        const std::string name = event.name;
+        const bool beforeTheOpening = name == "link label OnClick" || name == "link label OnMouseDown";
+        // A released form goes once the click is over: its label still opens.
+        if (beforeTheOpening && skintest::StopsTheRaiser(action) && action != skintest::RaiserAction::ReleaseForm) {
+            EXPECT_TRUE(opened.empty()) << "a stopped label opened its address";
+        }
         for (const cl::ustring& address : opened) EXPECT_EQ(address, kAddress) << "a freed label's address opened";
         opened.clear();
     });
-    for (const cl::ustring& address : opened) EXPECT_EQ(address, kAddress) << "a freed label's address opened";
 }
 
 } // namespace label_handler_table
