@@ -1,5 +1,7 @@
 #include "controls/buttons/ButtonBehaviour.h"
 
+#include "classlib/core/CallOut.h"
+#include "classlib/gui/window/TWinControl.h"
 #include "classlib/gui/window/services/TTimer.h"
 
 #include <algorithm>
@@ -81,6 +83,10 @@ void ButtonBehaviour::MouseMove(int x, int y) {
 
 void ButtonBehaviour::MouseUp(cl::TMouseButton button, int x, int y) {
     if (button != cl::mbLeft || !mouseHeld_) return;
+    if (!Acting()) {
+        LetGo();
+        return;
+    }
     const bool inside = Contains(x, y);
     mouseHeld_ = false;
     inside_ = inside;
@@ -105,8 +111,10 @@ void ButtonBehaviour::EndPress() {
 
 // --- keys, focus, enabled
 
+// A hidden window keeps the focus when its container is hidden: the keys
+// reach a button nobody sees.
 bool ButtonBehaviour::KeyDown(WORD key) {
-    if (!control_.Enabled()) return false;
+    if (!Acting()) return false;
     if (key == VK_SPACE) {
         if (!keyHeld_) {
             keyHeld_ = true;
@@ -127,14 +135,20 @@ bool ButtonBehaviour::KeyUp(WORD key) {
     if (key != VK_SPACE || !keyHeld_) return false;
     keyHeld_ = false;
     Changed();
-    Click();
+    if (Acting()) Click();
     return true;
 }
 
 void ButtonBehaviour::FocusChanged(bool focused) {
     focused_ = focused;
-    // Space held when the focus goes comes up without a click.
+    // Space held when the focus goes comes up without a click; so does a
+    // press of the mouse, whose release may come long after the user turned
+    // to another window.
     keyHeld_ = keyHeld_ && focused;
+    if (!focused && mouseHeld_) {
+        LetGo();
+        return;
+    }
     Changed();
 }
 
@@ -167,17 +181,39 @@ void ButtonBehaviour::Schedule() {
 
 // The click comes last: its handler may free the control and this with it.
 void ButtonBehaviour::RepeatTick() {
+    if (!Acting()) {
+        LetGo();
+        return;
+    }
     const bool clicks = repeat_.Tick(Now());
     Schedule();
     if (clicks) Click();
 }
 
+// Hiding or disabling a container or the form sends the button nothing, and
+// its release may never come: the repeat and the release ask this first.
+bool ButtonBehaviour::Acting() const {
+    for (const cl::TControl* c = &control_; c != nullptr; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
+// The press ends without a click and the mouse goes back, so the release
+// that may still come finds nothing held.
+void ButtonBehaviour::LetGo() {
+    inside_ = false;
+    EndPress();
+    cl::TWinControl* holder = dynamic_cast<cl::TWinControl*>(&control_);
+    if (holder == nullptr) holder = control_.Parent();
+    if (holder != nullptr && holder->HandleAllocated() && ::GetCapture() == holder->Handle()) ::ReleaseCapture();
+}
+
 void ButtonBehaviour::Changed() {
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 void ButtonBehaviour::Click() {
-    if (OnClick) OnClick();
+    cl::CallOutLast(OnClick);
 }
 
 } // namespace nx

@@ -66,6 +66,9 @@ public:
     bool Pressed() const noexcept { return (mouseHeld_ && inside_) || keyHeld_; }
     bool KeyHeld() const noexcept { return keyHeld_; }
     bool MouseHeld() const noexcept { return mouseHeld_; }
+    // The control and every container up to its form shown and enabled: a
+    // press goes on acting only while this holds.
+    bool Acting() const;
     // Enabled, focused, hot and pressed; the control adds checked and default.
     nx::ControlState State() const;
     // The auto-repeat's timer while a repeat runs (its interval the wait to
@@ -76,6 +79,7 @@ private:
     Millis Now() const;
     bool Contains(int x, int y) const;
     void SetInside(bool inside);
+    void LetGo();
     void EndPress();
     void Schedule();
     void RepeatTick();

@@ -1,5 +1,6 @@
 #include "controls/common/TMargins.h"
 
+#include "classlib/core/CallOut.h"
 namespace nx {
 
 void TMargins::SetHorizontal(int value) {
@@ -24,7 +25,7 @@ void TMargins::Assign(const cl::TPersistent* source) {
 }
 
 void TMargins::Update() {
-    if (OnUpdate) OnUpdate(this);
+    cl::CallOutLast(OnUpdate, this);
 }
 
 } // namespace nx

@@ -1,5 +1,6 @@
 #include "controls/common/TNxIndent.h"
 
+#include "classlib/core/CallOut.h"
 namespace nx {
 
 void TNxIndent::SetLeft(int value) {
@@ -23,7 +24,7 @@ void TNxIndent::Assign(const cl::TPersistent* source) {
 }
 
 void TNxIndent::DoChange() {
-    if (OnChange) OnChange(this);
+    cl::CallOutLast(OnChange, this);
 }
 
 } // namespace nx

@@ -1,5 +1,6 @@
 #include "controls/edits/TNxCustomEdit.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/text/Numbers.h"
 #include "classlib/text/StrUtils.h"
@@ -149,11 +150,11 @@ cl::TRect TNxCustomEdit::PreviewRect() {
 }
 
 void TNxCustomEdit::GlyphClick() {
-    if (OnGlyphClick) OnGlyphClick(this);
+    cl::CallOutLast(OnGlyphClick, this);
 }
 
 void TNxCustomEdit::PaintPreview(cl::TCanvas& canvas, const cl::TRect& rect) {
-    if (OnCustomPreviewDraw) OnCustomPreviewDraw(this, canvas, rect);
+    cl::CallOutLast(OnCustomPreviewDraw, this, canvas, rect);
 }
 
 // --- window

@@ -1,5 +1,6 @@
 #include "controls/panels/TNxSplitter.h"
 
+#include "classlib/core/CallOut.h"
 #include "controls/drawing/GripDots.h"
 #include "controls/drawing/NxGradients.h"
 #include "controls/theme/NxThemesSupport.h"
@@ -40,7 +41,7 @@ void TNxSplitter::Paint() {
         PaintVerticalBar(start, end, edge);
     else
         PaintHorizontalBar(start, end, edge);
-    if (OnPaint) OnPaint(this);
+    cl::CallOutLast(OnPaint, this);
 }
 
 void TNxSplitter::PaintVerticalBar(cl::TColor start, cl::TColor end, cl::TColor edge) {

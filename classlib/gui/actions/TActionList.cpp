@@ -1,5 +1,6 @@
 #include "classlib/gui/actions/TActionList.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
@@ -41,13 +42,13 @@ void TActionList::SetImages(TCustomImageList* images) {
 
 bool TActionList::ExecuteAction(TBasicAction* action) {
     bool handled = false;
-    if (OnExecute) OnExecute(action, handled);
+    cl::CallOutLast(OnExecute, action, handled);
     return handled;
 }
 
 bool TActionList::UpdateAction(TBasicAction* action) {
     bool handled = false;
-    if (OnUpdate) OnUpdate(action, handled);
+    cl::CallOutLast(OnUpdate, action, handled);
     return handled;
 }
 

@@ -14,13 +14,13 @@ TBasicAction::~TBasicAction() {
 
 bool TBasicAction::Execute() {
     if (!OnExecute) return false;
-    OnExecute(this);
+    CallOutLast(OnExecute, this);
     return true;
 }
 
 bool TBasicAction::Update() {
     if (!OnUpdate) return false;
-    OnUpdate(this);
+    CallOutLast(OnUpdate, this);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "classlib/gui/chart/TBarChart.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
@@ -73,7 +74,7 @@ void TBarChart::SetPage(int page) {
     if (page == page_) return;
     page_ = page;
     Invalidate();
-    if (OnPageChange) OnPageChange(this);
+    cl::CallOutLast(OnPageChange, this);
 }
 
 void TBarChart::NextPage() {
@@ -129,7 +130,7 @@ int TBarChart::MultiLineTextWidth(ustring_view text) {
 
 ustring TBarChart::AxisLabel(int valueIndex) {
     ustring text = series_->Label(valueIndex);
-    if (OnGetAxisLabel) OnGetAxisLabel(leftAxis_.get(), series_.get(), valueIndex, text);
+    cl::CallOutLast(OnGetAxisLabel, leftAxis_.get(), series_.get(), valueIndex, text);
     return text;
 }
 

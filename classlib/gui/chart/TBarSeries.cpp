@@ -43,7 +43,11 @@ ustring TBarSeries::Label(int index) const {
     CheckIndex(index);
     const auto at = static_cast<size_t>(index);
     if (at < labels_.size() && !labels_[at].empty()) return labels_[at];
-    return OnGetLabel ? OnGetLabel(index) : ustring();
+    if (!OnGetLabel) return ustring();
+    // An answering call-out: the handler copied first, as CallOut does, so
+    // that one which frees the series runs to its end.
+    const std::function<ustring(int)> handler = OnGetLabel;
+    return handler(index);
 }
 
 TColor TBarSeries::PointColor(int index) const {

@@ -3,6 +3,7 @@
 // The chart owns its series and is told (OnChange) when it changes.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
 #include "classlib/image/Color.h"
 
@@ -82,8 +83,8 @@ private:
     void Changed() {
         if (updateCount_ > 0)
             changedInUpdate_ = true;
-        else if (OnChange)
-            OnChange();
+        else
+            CallOutLast(OnChange);
     }
     void CheckIndex(int index) const;
 

@@ -1,11 +1,10 @@
 #include "classlib/gui/chart/TChartAxis.h"
 
+#include "classlib/core/CallOut.h"
 namespace cl {
 
 TChartAxis::TChartAxis() : labelsFont_(std::make_unique<TFont>()) {
-    labelsFont_->OnChange = [this] {
-        if (OnChange) OnChange();
-    };
+    labelsFont_->OnChange = [this] { cl::CallOutLast(OnChange); };
 }
 
 TChartAxis::~TChartAxis() = default;

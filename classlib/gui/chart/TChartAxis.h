@@ -2,6 +2,7 @@
 // labels. The chart owns its axes and is told (OnChange) when one changes.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TFont.h"
 
 #include <functional>
@@ -50,7 +51,7 @@ private:
     void Set(T& field, T value) {
         if (field == value) return;
         field = value;
-        if (OnChange) OnChange();
+        cl::CallOutLast(OnChange);
     }
 
     bool visible_ = true;

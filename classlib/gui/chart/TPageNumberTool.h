@@ -2,6 +2,7 @@
 // place. The chart owns it and is told (OnChange) when it changes.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
 #include "classlib/gui/graphics/TFont.h"
 
@@ -37,9 +38,7 @@ public:
     std::function<void()> OnChange;
 
 private:
-    void Changed() {
-        if (OnChange) OnChange();
-    }
+    void Changed() { cl::CallOutLast(OnChange); }
 
     bool visible_ = true;
     int left_ = 5;

@@ -1,5 +1,6 @@
 #include "classlib/gui/comctrls/TCustomTabControl.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
@@ -123,18 +124,18 @@ int TCustomTabControl::IndexOfTabAt(int x, int y) {
 
 int TCustomTabControl::GetImageIndex(int tabIndex) {
     int image = tabIndex;
-    if (OnGetImageIndex) OnGetImageIndex(this, tabIndex, image);
+    cl::CallOutLast(OnGetImageIndex, this, tabIndex, image);
     return image;
 }
 
 bool TCustomTabControl::CanChange() {
     bool allow = true;
-    if (OnChanging) OnChanging(this, allow);
+    cl::CallOutLast(OnChanging, this, allow);
     return allow;
 }
 
 void TCustomTabControl::Change() {
-    if (OnChange) OnChange(this);
+    cl::CallOutLast(OnChange, this);
 }
 
 void TCustomTabControl::WndProc(TMessage& m) {

@@ -1,5 +1,6 @@
 #include "classlib/gui/comctrls/TDateTimePicker.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/comctrls/CommonControlClasses.h"
 
 #include <commctrl.h>
@@ -50,7 +51,7 @@ void TDateTimePicker::SetDateTime(const SYSTEMTIME& value) {
 }
 
 void TDateTimePicker::Change() {
-    if (OnChange) OnChange(this);
+    cl::CallOutLast(OnChange, this);
 }
 
 void TDateTimePicker::WndProc(TMessage& m) {

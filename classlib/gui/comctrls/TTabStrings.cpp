@@ -1,5 +1,6 @@
 #include "classlib/gui/comctrls/TTabStrings.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/comctrls/TCustomTabControl.h"
 #include "classlib/text/win/WideText.h"
@@ -66,18 +67,18 @@ void TTabStrings::Insert(int index, const ustring& text) {
     if (::SendMessageW(control_.Handle(), TCM_INSERTITEMW, static_cast<WPARAM>(index),
                        reinterpret_cast<LPARAM>(&item)) < 0)
         throw EOutOfResources(u"Insufficient space for the tab");
-    if (OnChanged) OnChanged();
+    cl::CallOutLast(OnChanged);
 }
 
 void TTabStrings::Delete(int index) {
     CheckIndex(index);
     ::SendMessageW(control_.Handle(), TCM_DELETEITEM, static_cast<WPARAM>(index), 0);
-    if (OnChanged) OnChanged();
+    cl::CallOutLast(OnChanged);
 }
 
 void TTabStrings::Clear() {
     ::SendMessageW(control_.Handle(), TCM_DELETEALLITEMS, 0, 0);
-    if (OnChanged) OnChanged();
+    cl::CallOutLast(OnChanged);
 }
 
 } // namespace cl

@@ -1,5 +1,6 @@
 #include "classlib/gui/comctrls/TToolBar.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -130,7 +131,7 @@ void TToolBar::SetShowCaptions(bool value) {
 }
 
 void TToolBar::ButtonClick(int index) {
-    if (OnButtonClick) OnButtonClick(this, index);
+    cl::CallOutLast(OnButtonClick, this, index);
 }
 
 void TToolBar::WndProc(TMessage& m) {

@@ -1,5 +1,6 @@
 #include "classlib/gui/comctrls/TTrackBar.h"
 
+#include "classlib/core/CallOut.h"
 #include <commctrl.h>
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void TTrackBar::SetOrientation(TTrackBarOrientation value) {
 }
 
 void TTrackBar::Changed() {
-    if (OnChange) OnChange(this);
+    cl::CallOutLast(OnChange, this);
 }
 
 void TTrackBar::WndProc(TMessage& m) {

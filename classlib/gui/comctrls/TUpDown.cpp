@@ -1,5 +1,6 @@
 #include "classlib/gui/comctrls/TUpDown.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/text/StrUtils.h"
 
 #include <commctrl.h>
@@ -97,12 +98,12 @@ void TUpDown::ShowInAssociate() {
 
 bool TUpDown::CanChange() {
     bool allow = true;
-    if (OnChanging) OnChanging(this, allow);
+    cl::CallOutLast(OnChanging, this, allow);
     return allow;
 }
 
 void TUpDown::Click(TUDBtnType button) {
-    if (OnClick) OnClick(this, button);
+    cl::CallOutLast(OnClick, this, button);
 }
 
 void TUpDown::WndProc(TMessage& m) {

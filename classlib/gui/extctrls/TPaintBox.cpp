@@ -1,5 +1,6 @@
 #include "classlib/gui/extctrls/TPaintBox.h"
 
+#include "classlib/core/CallOut.h"
 namespace cl {
 
 TPaintBox::TPaintBox(TComponent* owner) : TGraphicControl(owner) {
@@ -12,7 +13,7 @@ TPaintBox::~TPaintBox() = default;
 void TPaintBox::Paint() {
     Canvas().SetFont(Font());
     Canvas().Brush().SetColor(Color());
-    if (OnPaint) OnPaint(this);
+    cl::CallOutLast(OnPaint, this);
 }
 
 } // namespace cl

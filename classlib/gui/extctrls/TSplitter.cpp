@@ -1,5 +1,6 @@
 #include "classlib/gui/extctrls/TSplitter.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/window/TWinControl.h"
@@ -73,12 +74,12 @@ bool TSplitter::TouchesSplitter(const TRect& r) const noexcept {
 void TSplitter::Paint() {
     Canvas().Brush().SetColor(Color());
     Canvas().FillRect(ClientRect());
-    if (OnPaint) OnPaint(this);
+    cl::CallOutLast(OnPaint, this);
 }
 
 bool TSplitter::CanResize(int& newSize) {
     bool accept = true;
-    if (OnCanResize) OnCanResize(this, newSize, accept);
+    cl::CallOutLast(OnCanResize, this, newSize, accept);
     return accept;
 }
 
@@ -172,7 +173,7 @@ void TSplitter::UpdateControlSize() {
         oldSize_ = newSize_;
         split_ = 0;
     }
-    if (OnMoved) OnMoved(this);
+    cl::CallOutLast(OnMoved, this);
 }
 
 void TSplitter::StopSizing() {

@@ -1,5 +1,6 @@
 #include "classlib/gui/graphics/ImageListReference.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 
 namespace cl {
@@ -34,7 +35,7 @@ bool ImageListReference::Notification(TComponent* component, TOperation operatio
 }
 
 void ImageListReference::Changed() {
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 } // namespace cl

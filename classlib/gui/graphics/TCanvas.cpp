@@ -1,5 +1,6 @@
 #include "classlib/gui/graphics/TCanvas.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TGraphic.h"
 #include "classlib/text/win/WideText.h"
 
@@ -118,11 +119,11 @@ void TCanvas::SelectBrush() {
 }
 
 void TCanvas::Changing() {
-    if (OnChanging) OnChanging();
+    cl::CallOutLast(OnChanging);
 }
 
 void TCanvas::Changed() {
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 TPoint TCanvas::PenPos() {

@@ -1,5 +1,6 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TIcon.h"
@@ -220,7 +221,7 @@ void TCustomImageList::GetIcon(int index, TIcon& icon) {
 
 void TCustomImageList::Change() {
     changes_.NotifyAll();
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 } // namespace cl

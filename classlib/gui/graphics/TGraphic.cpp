@@ -1,5 +1,6 @@
 #include "classlib/gui/graphics/TGraphic.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/SafeFileWriter.h"
 
@@ -27,7 +28,7 @@ void TGraphic::SaveToFile(const ustring& fileName) const {
 }
 
 void TGraphic::Changed() {
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 } // namespace cl

@@ -1,16 +1,17 @@
 #include "classlib/gui/graphics/TGraphicsObject.h"
 
+#include "classlib/core/CallOut.h"
 namespace cl {
 
 void TGraphicsObject::Changed() {
     if (canvasHook_) canvasHook_();
     FreeHandle();
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 void TGraphicsObject::ChangedKeepingHandle() {
     if (canvasHook_) canvasHook_();
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 } // namespace cl

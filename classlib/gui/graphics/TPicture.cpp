@@ -1,5 +1,6 @@
 #include "classlib/gui/graphics/TPicture.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TIcon.h"
 #include "classlib/gui/graphics/TJPEGImage.h"
@@ -85,7 +86,7 @@ void TPicture::UnregisterFileFormat(const ustring& extension) {
 }
 
 void TPicture::Changed() {
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 } // namespace cl

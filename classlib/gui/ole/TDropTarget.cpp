@@ -45,7 +45,7 @@ HRESULT STDMETHODCALLTYPE TDropTarget::DragOver(DWORD keyState, POINTL point, DW
 }
 
 HRESULT STDMETHODCALLTYPE TDropTarget::DragLeave() {
-    if (OnDragLeave) GuardBoundary([&] { OnDragLeave(); });
+    if (OnDragLeave) GuardBoundary([&] { CallOutLast(OnDragLeave); });
     if (helper_) helper_->DragLeave();
     data_.Reset();
     return S_OK;

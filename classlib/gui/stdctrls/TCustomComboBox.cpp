@@ -1,5 +1,6 @@
 #include "classlib/gui/stdctrls/TCustomComboBox.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
 #include <algorithm>
@@ -218,19 +219,19 @@ void TCustomComboBox::HandleCommand(TMessage& m) {
 }
 
 void TCustomComboBox::Change() {
-    if (OnChange) OnChange(this);
+    cl::CallOutLast(OnChange, this);
 }
 
 void TCustomComboBox::Select() {
-    if (OnSelect) OnSelect(this);
+    cl::CallOutLast(OnSelect, this);
 }
 
 void TCustomComboBox::DropDown() {
-    if (OnDropDown) OnDropDown(this);
+    cl::CallOutLast(OnDropDown, this);
 }
 
 void TCustomComboBox::CloseUp() {
-    if (OnCloseUp) OnCloseUp(this);
+    cl::CallOutLast(OnCloseUp, this);
 }
 
 void TCustomComboBox::HandleDrawItem(TWMDrawItem message) {
@@ -247,7 +248,7 @@ void TCustomComboBox::HandleMeasureItem(TWMMeasureItem message) {
 
 void TCustomComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {
     if (OnDrawItem) {
-        OnDrawItem(this, index, rect, state);
+        CallOutLast(OnDrawItem, this, index, rect, state);
         return;
     }
     canvas_->FillRect(rect);
@@ -255,7 +256,7 @@ void TCustomComboBox::DrawItem(int index, const TRect& rect, TOwnerDrawState sta
 }
 
 void TCustomComboBox::MeasureItem(int index, int& height) {
-    if (OnMeasureItem) OnMeasureItem(this, index, height);
+    cl::CallOutLast(OnMeasureItem, this, index, height);
 }
 
 } // namespace cl

@@ -1,5 +1,6 @@
 #include "classlib/gui/stdctrls/TCustomEdit.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ClientDC.h"
 
@@ -79,7 +80,7 @@ void TCustomEdit::TextChanged() {
 }
 
 void TCustomEdit::Change() {
-    if (OnChange) OnChange(this);
+    cl::CallOutLast(OnChange, this);
 }
 
 void TCustomEdit::DoEnter() {

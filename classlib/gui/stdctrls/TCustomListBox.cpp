@@ -1,5 +1,6 @@
 #include "classlib/gui/stdctrls/TCustomListBox.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/text/StrUtils.h"
@@ -298,7 +299,7 @@ void TCustomListBox::HandleMeasureItem(TWMMeasureItem message) {
 
 void TCustomListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState state) {
     if (OnDrawItem) {
-        OnDrawItem(this, index, rect, state);
+        CallOutLast(OnDrawItem, this, index, rect, state);
         return;
     }
     canvas_->FillRect(rect);
@@ -306,7 +307,7 @@ void TCustomListBox::DrawItem(int index, const TRect& rect, TOwnerDrawState stat
 }
 
 void TCustomListBox::MeasureItem(int index, int& height) {
-    if (OnMeasureItem) OnMeasureItem(this, index, height);
+    cl::CallOutLast(OnMeasureItem, this, index, height);
 }
 
 void TCustomListBox::KeyPress(char16_t& key) {

@@ -1,5 +1,6 @@
 #include "classlib/gui/stdctrls/TItemStrings.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/gui/window/TWinControl.h"
 
@@ -28,7 +29,7 @@ void TItemStrings::CheckIndex(int index) const {
 }
 
 void TItemStrings::Changed() const {
-    if (OnChanged) OnChanged();
+    cl::CallOutLast(OnChanged);
 }
 
 int TItemStrings::Count() const {

@@ -1,5 +1,6 @@
 #include "classlib/gui/stdctrls/TScrollBar.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 
 #include <algorithm>
@@ -68,11 +69,11 @@ void TScrollBar::UpdateWindow() {
 }
 
 void TScrollBar::Change() {
-    if (OnChange) OnChange(this);
+    cl::CallOutLast(OnChange, this);
 }
 
 void TScrollBar::Scroll(TScrollCode scrollCode, int& scrollPos) {
-    if (OnScroll) OnScroll(this, scrollCode, scrollPos);
+    cl::CallOutLast(OnScroll, this, scrollCode, scrollPos);
 }
 
 void TScrollBar::WndProc(TMessage& m) {

@@ -1,5 +1,6 @@
 #include "classlib/gui/views/TCustomListView.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
@@ -174,8 +175,10 @@ TListItem* TCustomListView::RowItem(int index) {
         scratchIndex_ = index;
         // The window asked for this row; what OnData sets needs no redraw.
         fillingRow_ = true;
-        const ScopeGuard filled([this] { fillingRow_ = false; });
-        if (OnData) OnData(this, scratch_.get());
+        const ScopeGuard filled([this, alive = Survival{this}] {
+            if (alive) fillingRow_ = false;
+        });
+        cl::CallOutLast(OnData, this, scratch_.get());
     }
     return scratch_.get();
 }
@@ -390,20 +393,20 @@ void TCustomListView::Scroll(int dx, int dy) {
 // --- events
 
 void TCustomListView::Change(TListItem* item, TItemChange change) {
-    if (OnChange) OnChange(this, item, change);
+    cl::CallOutLast(OnChange, this, item, change);
 }
 
 void TCustomListView::ColClick(TListColumn* column) {
-    if (OnColumnClick) OnColumnClick(this, column);
+    cl::CallOutLast(OnColumnClick, this, column);
 }
 
 void TCustomListView::Edit(TListItem* item, ustring& text) {
-    if (OnEdited) OnEdited(this, item, text);
+    cl::CallOutLast(OnEdited, this, item, text);
 }
 
 bool TCustomListView::CustomDrawItem(TListItem* item, TCustomDrawState state) {
     bool defaultDraw = true;
-    if (OnCustomDrawItem) OnCustomDrawItem(this, item, state, defaultDraw);
+    cl::CallOutLast(OnCustomDrawItem, this, item, state, defaultDraw);
     return defaultDraw;
 }
 
@@ -441,7 +444,7 @@ void TCustomListView::HandleNotify(TMessage& m) {
         TListItem* item = RowItem(edit.item.iItem);
         if (!item) break;
         if (!edit.item.pszText) {
-            if (OnCancelEdit) OnCancelEdit(this, item);
+            cl::CallOutLast(OnCancelEdit, this, item);
             break;
         }
         ustring text = FromWide(edit.item.pszText);
@@ -481,7 +484,7 @@ void TCustomListView::HandleDispInfo(NMLVDISPINFOW& info) {
 LRESULT TCustomListView::HandleFindItem(NMLVFINDITEMW& find) {
     if (!OnDataFind || !(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.lvfi.psz) return -1;
     int index = -1;
-    OnDataFind(this, FromWide(find.lvfi.psz), find.iStart, (find.lvfi.flags & LVFI_WRAP) != 0, index);
+    CallOutLast(OnDataFind, this, FromWide(find.lvfi.psz), find.iStart, (find.lvfi.flags & LVFI_WRAP) != 0, index);
     return index;
 }
 

@@ -1,5 +1,6 @@
 #include "classlib/gui/views/TCustomTreeView.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ObjectList.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
@@ -269,46 +270,46 @@ void TCustomTreeView::SetHideSelection(bool value) {
 
 bool TCustomTreeView::CanExpand(TTreeNode* node) {
     bool allow = true;
-    if (OnExpanding) OnExpanding(this, node, allow);
+    cl::CallOutLast(OnExpanding, this, node, allow);
     return allow;
 }
 
 bool TCustomTreeView::CanCollapse(TTreeNode* node) {
     bool allow = true;
-    if (OnCollapsing) OnCollapsing(this, node, allow);
+    cl::CallOutLast(OnCollapsing, this, node, allow);
     return allow;
 }
 
 void TCustomTreeView::Expand(TTreeNode* node) {
-    if (OnExpanded) OnExpanded(this, node);
+    cl::CallOutLast(OnExpanded, this, node);
 }
 
 void TCustomTreeView::Collapse(TTreeNode* node) {
-    if (OnCollapsed) OnCollapsed(this, node);
+    cl::CallOutLast(OnCollapsed, this, node);
 }
 
 bool TCustomTreeView::CanChange(TTreeNode* node) {
     bool allow = true;
-    if (OnChanging) OnChanging(this, node, allow);
+    cl::CallOutLast(OnChanging, this, node, allow);
     return allow;
 }
 
 void TCustomTreeView::Change(TTreeNode* node) {
-    if (OnChange) OnChange(this, node);
+    cl::CallOutLast(OnChange, this, node);
 }
 
 void TCustomTreeView::Edit(TTreeNode* node, ustring& text) {
-    if (OnEdited) OnEdited(this, node, text);
+    cl::CallOutLast(OnEdited, this, node, text);
 }
 
 void TCustomTreeView::Deletion(TTreeNode* node) {
-    if (OnDeletion) OnDeletion(this, node);
+    cl::CallOutLast(OnDeletion, this, node);
 }
 
 bool TCustomTreeView::CustomDrawItem(TTreeNode* node, TCustomDrawState state, TCustomDrawStage stage,
                                      bool& paintImages) {
     bool defaultDraw = true;
-    if (OnAdvancedCustomDrawItem) OnAdvancedCustomDrawItem(this, node, state, stage, paintImages, defaultDraw);
+    cl::CallOutLast(OnAdvancedCustomDrawItem, this, node, state, stage, paintImages, defaultDraw);
     return defaultDraw;
 }
 

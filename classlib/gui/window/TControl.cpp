@@ -191,7 +191,9 @@ void TControl::HandleMouseDown(TWMMouse message, TMouseButton button, bool doubl
     if (doubleClick) shift.Include(ssDouble);
     const TPoint p = message.Pos();
     if (button == mbLeft && controlStyle_.Contains(csCaptureMouse)) controlState_.Include(csLButtonDown);
+    const Survival alive{this};
     if (doubleClick && button == mbLeft && controlStyle_.Contains(csDoubleClicks)) DblClick();
+    if (!alive) return;
     if (button == mbLeft && controlStyle_.Contains(csClickEvents)) controlState_.Include(csClicked);
     MouseDown(button, shift, p.X, p.Y);
 }
@@ -208,7 +210,9 @@ void TControl::HandleMouseUp(TWMMouse message, TMouseButton button) {
     if (button == mbLeft) {
         const bool clicked = controlState_.Contains(csClicked);
         controlState_.Exclude(csLButtonDown).Exclude(csClicked);
+        const Survival alive{this};
         if (clicked && p.X >= 0 && p.Y >= 0 && p.X < width_ && p.Y < height_) Click();
+        if (!alive) return;
     }
     MouseUp(button, KeysToShiftState(message.Keys()), p.X, p.Y);
 }
@@ -230,8 +234,9 @@ void TControl::HandleContextMenu(TMessage& m) {
     const bool fromKeyboard = (m.LParam == -1);
     if (fromKeyboard) p = ClientToScreen({0, 0});
     bool handled = false;
+    const Survival alive{this};
     DoContextPopup(ScreenToClient(p), handled);
-    if (handled) {
+    if (!alive || handled) {
         m.Result = 1;
         return;
     }
@@ -249,8 +254,7 @@ void TControl::HandleMouseEnterLeave(bool enter) {
         MouseEnter();
     else
         MouseLeave();
-    const TNotifyEvent& event = enter ? OnMouseEnter : OnMouseLeave;
-    if (event) event(this);
+    CallOutLast(enter ? OnMouseEnter : OnMouseLeave, this);
 }
 
 void TControl::HandleParentFontChanged(TMessage&) {
@@ -269,41 +273,39 @@ void TControl::HandleHitTest(TMessage& m) {
 }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+    CallOutLast(OnMouseDown, this, button, shift, x, y);
 }
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
-    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+    CallOutLast(OnMouseMove, this, shift, x, y);
 }
 
 void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    CallOutLast(OnMouseUp, this, button, shift, x, y);
 }
 
 bool TControl::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {
     bool handled = false;
-    if (OnMouseWheel) OnMouseWheel(this, shift, wheelDelta, mousePos, handled);
-    if (!handled) {
-        const TMouseWheelUpDownEvent& e = wheelDelta < 0 ? OnMouseWheelDown : OnMouseWheelUp;
-        if (e) e(this, shift, mousePos, handled);
-    }
+    // A handler that freed the control has used the wheel up.
+    if (!CallOut(Survival{this}, OnMouseWheel, this, shift, wheelDelta, mousePos, handled)) return true;
+    if (!handled) CallOutLast(wheelDelta < 0 ? OnMouseWheelDown : OnMouseWheelUp, this, shift, mousePos, handled);
     return handled;
 }
 
 void TControl::Resize() {
-    if (OnResize) OnResize(this);
+    CallOutLast(OnResize, this);
 }
 
 void TControl::DoContextPopup(TPoint mousePos, bool& handled) {
-    if (OnContextPopup) OnContextPopup(this, mousePos, handled);
+    CallOutLast(OnContextPopup, this, mousePos, handled);
 }
 
 void TControl::Click() {
-    if (OnClick) OnClick(this);
+    CallOutLast(OnClick, this);
 }
 
 void TControl::DblClick() {
-    if (OnDblClick) OnDblClick(this);
+    CallOutLast(OnDblClick, this);
 }
 
 // --- geometry

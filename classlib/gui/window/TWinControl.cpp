@@ -1019,7 +1019,11 @@ void TWinControl::WndProc(TMessage& m) {
     case WM_RBUTTONUP:
         // The platform makes WM_CONTEXTMENU out of a right button-up it sees;
         // our own classes must let it see one after our events.
-        TControl::WndProc(m);
+        {
+            const Survival alive{this};
+            TControl::WndProc(m);
+            if (!alive) return;
+        }
         if (handle_) DefaultHandler(m);
         return;
     default:
@@ -1050,7 +1054,10 @@ bool TWinControl::IsButtonOrMoveMessage(UINT msg) noexcept {
 // A platform class acts on mouse input itself (it selects, presses, places the
 // caret, tracks a drag) before our events see it; its answer stands.
 void TWinControl::HandlePlatformMouse(TMessage& m) {
+    // The platform's click notification runs OnClick inside DefaultHandler.
+    const Survival alive{this};
     if (handle_) DefaultHandler(m);
+    if (!alive) return;
     const LRESULT result = m.Result;
     TControl::WndProc(m);
     m.Result = result;
@@ -1068,9 +1075,12 @@ bool TWinControl::RouteMouseToChild(TWMMouse message) {
     }
     const LPARAM local = PointToLParam({pos.X - target->Left(), pos.Y - target->Top()});
     const WPARAM keys = message.Keys();
+    const Survival alive{this};
     m.Result = target->Perform(m.Msg, keys, local);
     // The handler may have freed the target: ControlGone has cleared the
-    // pointer then, and nothing below touches target.
+    // pointer then, and nothing below touches target. It may have freed this
+    // window with it (the form the target stands on).
+    if (!alive) return true;
     constexpr WPARAM AnyButton = MK_LBUTTON | MK_RBUTTON | MK_MBUTTON;
     if (IsButtonUp(m.Msg) && captureControl_ && (keys & AnyButton) == 0) {
         captureControl_ = nullptr;
@@ -1243,31 +1253,35 @@ void TWinControl::HandleSysChar(TWMKey message) {
     DefaultHandler(message.Message);
 }
 
+// A control its handler freed has used the key up.
 bool TWinControl::DoKeyDown(WORD& key, TShiftState shift) {
+    const Survival alive{this};
     KeyDown(key, shift);
-    return key == 0;
+    return !alive || key == 0;
 }
 
 bool TWinControl::DoKeyPress(char16_t& key) {
+    const Survival alive{this};
     KeyPress(key);
-    return key == 0;
+    return !alive || key == 0;
 }
 
 bool TWinControl::DoKeyUp(WORD& key, TShiftState shift) {
+    const Survival alive{this};
     KeyUp(key, shift);
-    return key == 0;
+    return !alive || key == 0;
 }
 
 void TWinControl::KeyDown(WORD& key, TShiftState shift) {
-    if (OnKeyDown) OnKeyDown(this, key, shift);
+    CallOutLast(OnKeyDown, this, key, shift);
 }
 
 void TWinControl::KeyPress(char16_t& key) {
-    if (OnKeyPress) OnKeyPress(this, key);
+    CallOutLast(OnKeyPress, this, key);
 }
 
 void TWinControl::KeyUp(WORD& key, TShiftState shift) {
-    if (OnKeyUp) OnKeyUp(this, key, shift);
+    CallOutLast(OnKeyUp, this, key, shift);
 }
 
 void TWinControl::HandleCNKeyDown(TMessage& m) {
@@ -1316,11 +1330,11 @@ void TWinControl::HandleDialogKey(TMessage& m) {
 }
 
 void TWinControl::DoEnter() {
-    if (OnEnter) OnEnter(this);
+    CallOutLast(OnEnter, this);
 }
 
 void TWinControl::DoExit() {
-    if (OnExit) OnExit(this);
+    CallOutLast(OnExit, this);
 }
 
 void TWinControl::HandleColorChanged(TMessage&) {

@@ -10,9 +10,9 @@ void ImagesMenuFace::Attach(SkinImagesPopup* menu, std::function<void()> changed
     if (menu_ != nullptr && menu_ != menu) menu_->SetButtonEvents(nullptr, nullptr);
     menu_ = menu;
     if (menu_ == nullptr) return;
-    const auto guard = [alive = alive_](std::function<void()> f) -> std::function<void()> {
+    const auto guard = [this](std::function<void()> f) -> std::function<void()> {
         if (!f) return nullptr;
-        return [alive, f = std::move(f)] {
+        return [alive = life_.Token(), f = std::move(f)] {
             if (*alive) f();
         };
     };

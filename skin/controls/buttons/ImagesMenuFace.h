@@ -3,6 +3,7 @@
 // beside the item's caption (UseImagesMenuCaption) or the button's own.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 #include "skin/controls/base/control/SkinImagesPopup.h"
@@ -25,7 +26,7 @@ public:
     ImagesMenuFace() = default;
     // The menu is not called: it may be gone already. The handlers it holds
     // from here do nothing from now on.
-    ~ImagesMenuFace() { *alive_ = false; }
+    ~ImagesMenuFace() { life_.End(); }
     ImagesMenuFace(const ImagesMenuFace&) = delete;
     ImagesMenuFace& operator=(const ImagesMenuFace&) = delete;
 
@@ -43,7 +44,7 @@ public:
 
 private:
     SkinImagesPopup* menu_ = nullptr; // not owned
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    cl::LifeMark life_;
 };
 
 // A menu button's drop: its popup menu, then its images menu, each under the

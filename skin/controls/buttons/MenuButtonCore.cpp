@@ -37,9 +37,8 @@ bool MenuButtonCore::CanMenuTrack(cl::TPoint p, const cl::TRect& track) const {
 }
 
 void MenuButtonCore::TrackMenu(const cl::TNotifyEvent& onShow) {
-    DropButtonMenus(control_, popup_, button_.SkinImagesMenu(), [this, &onShow] {
-        if (onShow) onShow(&control_);
-    });
+    DropButtonMenus(control_, popup_, button_.SkinImagesMenu(),
+                    [this, &onShow] { cl::CallOutLast(onShow, &control_); });
 }
 
 void MenuButtonCore::DrawOwnFace(skincore::TbsBitmap& target, bool tracked, bool down, bool mouseIn,

@@ -26,7 +26,7 @@ SkinButtonCore::SkinButtonCore(SkinButtonHost& host, cl::TControl& control, Kind
 }
 
 SkinButtonCore::~SkinButtonCore() {
-    *alive_ = false;
+    life_.End();
     if (images_ != nullptr) images_->RemoveFreeNotification(&control_);
 }
 
@@ -170,11 +170,6 @@ void SkinButtonCore::BehaviourClick() {
     host_.ButtonClick();
 }
 
-void SkinButtonCore::Apply(const skinmodel::DownChange& change) {
-    if (change.Down) host_.SetDown(*change.Down);
-    if (change.Click) host_.ButtonClick();
-}
-
 void SkinButtonCore::ReleaseGroup() {
     cl::TWinControl* parent = control_.Parent();
     if (parent == nullptr) return;
@@ -185,20 +180,32 @@ void SkinButtonCore::ReleaseGroup() {
     }
 }
 
+bool SkinButtonCore::Apply(const skinmodel::DownChange& change) {
+    if (change.Down) host_.SetDown(*change.Down);
+    if (!change.Click) return true;
+    const cl::Survival alive{{&control_}, {&life_}};
+    host_.ButtonClick();
+    return alive.Alive();
+}
+
 void SkinButtonCore::MouseDown(cl::TMouseButton button, int x, int y) {
     behaviour_.MouseDown(button, x, y);
     if (behaviour_.MouseHeld()) WatchHold();
     if (button == cl::mbLeft) Apply(rules_.Press(down_));
 }
 
-void SkinButtonCore::MouseUp(cl::TMouseButton button, int x, int y) {
+bool SkinButtonCore::MouseUp(cl::TMouseButton button, int x, int y) {
     // Only the release of the button's own press moves it: not one whose
-    // press began elsewhere, nor one after the press lost its hold.
-    const bool ownPress = behaviour_.MouseHeld();
+    // press began elsewhere, nor one after the press lost its hold or its
+    // container went away.
+    const bool ownPress = behaviour_.MouseHeld() && behaviour_.Acting();
+    const cl::Survival alive{{&control_}, {&life_}};
     inMouseUp_ = true;
-    if (button == cl::mbLeft && ownPress) Apply(rules_.Release(down_, behaviour_.Hot()));
+    if (button == cl::mbLeft && ownPress && !Apply(rules_.Release(down_, behaviour_.Hot()))) return false;
     behaviour_.MouseUp(button, x, y);
+    if (!alive) return false;
     inMouseUp_ = false;
+    return true;
 }
 
 // --- the mouse's hold
@@ -211,11 +218,11 @@ cl::TWinControl* SkinButtonCore::Holder() const noexcept {
 void SkinButtonCore::WatchHold() {
     cl::TWinControl* holder = Holder();
     if (holder == nullptr || holdWatch_.Target() == holder) return;
-    holdWatch_ =
-        cl::WindowProcLink(nullptr, holder, [this, alive = alive_](cl::TMessage& m, const cl::TWndMethod& next) {
-            next(m);
-            if (*alive) HolderHandled(m.Msg);
-        });
+    holdWatch_ = cl::WindowProcLink(nullptr, holder, [this](cl::TMessage& m, const cl::TWndMethod& next) {
+        const cl::Survival alive{{&life_}};
+        next(m);
+        if (alive) HolderHandled(m.Msg);
+    });
 }
 
 // The class library ends a windowed control's press when its window loses

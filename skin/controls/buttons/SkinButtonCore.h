@@ -108,14 +108,16 @@ public:
     void EnabledChanged();
     // The linked action's image changed.
     void ActionImageChanged();
-    // A change the rules asked for: down or up, a click.
-    void Apply(const skinmodel::DownChange& change);
+    // A change the rules asked for: down or up, a click. False when the
+    // click's handler freed the button.
+    bool Apply(const skinmodel::DownChange& change);
     // Puts the other down buttons of the group up.
     void ReleaseGroup();
 
     // --- input, fed by the button
     void MouseDown(cl::TMouseButton button, int x, int y);
-    void MouseUp(cl::TMouseButton button, int x, int y);
+    // False when a handler of the click freed the button.
+    [[nodiscard]] bool MouseUp(cl::TMouseButton button, int x, int y);
     // The button is about to show or hide: hidden, it lets go of a press it
     // holds, and of the mouse with it.
     void VisibleChanging();
@@ -177,7 +179,7 @@ private:
     bool inMouseUp_ = false;
     std::unique_ptr<cl::TControlActionLink> actionLink_;
     // The holder's handler may free the button: the hook asks this first.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    cl::LifeMark life_;
     cl::WindowProcLink holdWatch_;
 };
 

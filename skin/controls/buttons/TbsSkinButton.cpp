@@ -182,8 +182,9 @@ void TbsSkinButton::VisibleChanging() {
 
 void TbsSkinButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     Core().Frames().Stop();
+    const cl::Survival alive{this};
     Core().MouseDown(button, x, y);
-    TbsSkinCustomControl::MouseDown(button, shift, x, y);
+    if (alive) TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
 
 void TbsSkinButton::MouseMove(cl::TShiftState shift, int x, int y) {
@@ -192,8 +193,7 @@ void TbsSkinButton::MouseMove(cl::TShiftState shift, int x, int y) {
 }
 
 void TbsSkinButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    Core().MouseUp(button, x, y);
-    TbsSkinCustomControl::MouseUp(button, shift, x, y);
+    if (Core().MouseUp(button, x, y)) TbsSkinCustomControl::MouseUp(button, shift, x, y);
 }
 
 void TbsSkinButton::MouseEnter() {
@@ -220,15 +220,18 @@ void TbsSkinButton::EnabledChanged() {
 void TbsSkinButton::KeyDown(WORD& key, cl::TShiftState shift) {
     if (key == VK_SPACE && canFocused_) {
         Core().Frames().Stop();
+        const cl::Survival alive{this};
         Core().Behaviour().KeyDown(key);
+        if (!alive) return;
     }
     TbsSkinCustomControl::KeyDown(key, shift);
 }
 
 void TbsSkinButton::KeyUp(WORD& key, cl::TShiftState shift) {
     const WORD released = key;
+    const cl::Survival alive{this};
     TbsSkinCustomControl::KeyUp(key, shift);
-    if (canFocused_) Core().Behaviour().KeyUp(released);
+    if (alive && canFocused_) Core().Behaviour().KeyUp(released);
 }
 
 void TbsSkinButton::WndProc(cl::TMessage& m) {
@@ -269,8 +272,9 @@ void TbsSkinButton::WndProc(cl::TMessage& m) {
 void TbsSkinButton::HandleDialogKey(cl::TMessage& m) {
     const cl::TShiftState shift = cl::KeyDataToShiftState(m.LParam);
     const bool noShift = !shift.Contains(cl::ssShift) && !shift.Contains(cl::ssCtrl) && !shift.Contains(cl::ssAlt);
-    const bool enter = m.WParam == VK_RETURN && active_ && Enabled();
-    const bool escape = m.WParam == VK_ESCAPE && cancel_ && canFocused_ && CanFocus() && noShift;
+    const bool acting = Core().Behaviour().Acting();
+    const bool enter = m.WParam == VK_RETURN && active_ && acting;
+    const bool escape = m.WParam == VK_ESCAPE && cancel_ && canFocused_ && CanFocus() && noShift && acting;
     m.Result = 0;
     if (enter || escape) {
         ButtonClick();

@@ -50,7 +50,7 @@ void TbsSkinMenuButton::MenuClosed() {
     GetCursorPos(&cursor);
     const bool over = HandleAllocated() && WindowFromPoint(cursor) == Handle();
     if (!over) Behaviour().MouseLeave();
-    if (OnHideTrackMenu) OnHideTrackMenu(this);
+    if (!cl::CallOut(cl::Survival{this}, OnHideTrackMenu, this)) return;
     // The pointer left while the menu held it: no leave came to hide the glow.
     if (!over && GlowVisible()) HideLayer();
     Invalidate();
@@ -101,7 +101,7 @@ void TbsSkinMenuButton::KeyUp(WORD& key, cl::TShiftState shift) {
     }
     if ((key == VK_SPACE || key == VK_RETURN) && !menuTracked_) {
         if (key == VK_SPACE) SetDown(false);
-        if (OnClick) OnClick(this);
+        if (!cl::CallOut(cl::Survival{this}, OnClick, this)) return;
     }
     if (key == VK_SPACE) key = 0;
     cl::TCustomControl::KeyUp(key, shift);

@@ -62,8 +62,7 @@ void TbsSkinMenuSpeedButton::MenuClosed() {
     SetDown(false);
     Behaviour().MouseLeave();
     if (Flat()) SetTransparent(true);
-    if (OnHideTrackMenu) OnHideTrackMenu(this);
-    Invalidate();
+    if (cl::CallOut(cl::Survival{this}, OnHideTrackMenu, this)) Invalidate();
 }
 
 // --- input

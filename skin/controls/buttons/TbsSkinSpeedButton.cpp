@@ -201,19 +201,23 @@ void TbsSkinSpeedButton::VisibleChanging() {
 }
 
 void TbsSkinSpeedButton::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     TbsGraphicSkinCustomControl::MouseDown(button, shift, x, y);
+    if (!alive) return;
     Core().Frames().Stop();
     Core().MouseDown(button, x, y);
 }
 
 void TbsSkinSpeedButton::MouseMove(cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     TbsGraphicSkinCustomControl::MouseMove(shift, x, y);
-    Core().Behaviour().MouseMove(x, y);
+    if (alive) Core().Behaviour().MouseMove(x, y);
 }
 
 void TbsSkinSpeedButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     TbsGraphicSkinCustomControl::MouseUp(button, shift, x, y);
-    Core().MouseUp(button, x, y);
+    if (alive) (void)Core().MouseUp(button, x, y);
 }
 
 void TbsSkinSpeedButton::MouseEnter() {

@@ -47,10 +47,21 @@ void TbsSkinLinkLabel::ChangeSkinData() {
     Repaint();
 }
 
-// OnClick fires for every click; a label with an address opens it after.
+// OnClick fires for every click; a label with an address opens it after,
+// unless the handler freed, hid or disabled the label.
 void TbsSkinLinkLabel::Click() {
+    const cl::Survival alive{this};
     TCustomLabel::Click();
-    if (!url_.empty()) cl::LinkLauncher::Open(url_);
+    if (!alive || !Acting() || url_.empty()) return;
+    const cl::ustring address = url_;
+    cl::LinkLauncher::Open(address);
+}
+
+// Hiding or disabling the label's container tells the label nothing.
+bool TbsSkinLinkLabel::Acting() const {
+    for (const cl::TControl* c = this; c != nullptr; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
 }
 
 void TbsSkinLinkLabel::MouseEnter() {

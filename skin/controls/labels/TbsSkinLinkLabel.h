@@ -56,6 +56,8 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
+    // The label and every container up to its form shown and enabled.
+    bool Acting() const;
     void GetSkinData();
     void SetLinkFont(cl::TCanvas& canvas);
 

@@ -173,7 +173,7 @@ void TbsSkinExPanel::SetRollState(bool value) {
     }
     stopCheckSize_ = false;
     Repaint();
-    if (!ComponentState().Contains(cl::csDesigning) && OnChangeRollState) OnChangeRollState();
+    if (!ComponentState().Contains(cl::csDesigning)) cl::CallOutLast(OnChangeRollState);
 }
 
 void TbsSkinExPanel::SetBounds(int left, int top, int width, int height) {
@@ -220,7 +220,7 @@ void TbsSkinExPanel::SetShowCloseButton(bool value) {
 
 void TbsSkinExPanel::Close() {
     SetVisible(false);
-    if (!ComponentState().Contains(cl::csDesigning) && OnClose) OnClose();
+    if (!ComponentState().Contains(cl::csDesigning)) cl::CallOutLast(OnClose);
 }
 
 // --- layout
@@ -679,21 +679,25 @@ void TbsSkinExPanel::MouseDown(cl::TMouseButton button, cl::TShiftState shift, i
 }
 
 void TbsSkinExPanel::MouseMove(cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     TbsSkinCustomControl::MouseMove(shift, x, y);
-    HoverTest(x, y);
+    if (alive) HoverTest(x, y);
 }
 
 // A captured button acts only when released over it.
 void TbsSkinExPanel::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     TbsSkinCustomControl::MouseUp(button, shift, x, y);
-    if (captureButton_ == -1) return;
+    if (!alive || captureButton_ == -1) return;
     const int released = captureButton_;
     captureButton_ = -1;
     buttons_[released].Pressed = false;
     HoverTest(x, y);
     const bool over = buttons_[released].Hot;
+    // Either button's handler may free the panel.
     if (over && released == kCloseButton) Close();
-    if (over && released == kRollButton) SetRollState(!roll_.Rolled());
+    if (over && released == kRollButton && alive) SetRollState(!roll_.Rolled());
+    if (!alive) return;
     HoverTest(x, y);
     Repaint();
 }

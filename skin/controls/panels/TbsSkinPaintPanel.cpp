@@ -1,5 +1,6 @@
 #include "skin/controls/panels/TbsSkinPaintPanel.h"
 
+#include "classlib/core/CallOut.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 
 namespace skincontrols {
@@ -11,7 +12,7 @@ TbsSkinPaintPanel::TbsSkinPaintPanel(cl::TComponent* owner) : TbsSkinPanel(owner
 }
 
 void TbsSkinPaintPanel::FirePanelPaint(cl::TCanvas& canvas) {
-    if (OnPanelPaint) OnPanelPaint(canvas, GetSkinClientRect());
+    cl::CallOutLast(OnPanelPaint, canvas, GetSkinClientRect());
 }
 
 void TbsSkinPaintPanel::DrawDefaultImage(skincore::TbsBitmap& target) {

@@ -90,7 +90,7 @@ void TbsSkinPanel::SetChecked(bool value) {
     if (checkedMode_) Repaint();
     if (autoEnabledControls_ && checkedMode_)
         for (int i = 0; i < ControlCount(); ++i) Controls(i)->SetEnabled(value);
-    if (OnChecked) OnChecked();
+    cl::CallOutLast(OnChecked);
 }
 
 void TbsSkinPanel::SetRollUpMode(bool value) {
@@ -163,7 +163,7 @@ void TbsSkinPanel::SetRollUpState(bool value) {
     c.SetMinHeight(0);
     rollUpState_ = value;
     DoRollUp(value);
-    if (OnChangeRollUpState) OnChangeRollUpState();
+    cl::CallOutLast(OnChangeRollUpState);
 }
 
 void TbsSkinPanel::ShowChildren(bool show) {
@@ -614,8 +614,12 @@ bool TbsSkinPanel::CaptionHit(int x, int y) const {
 
 void TbsSkinPanel::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     if (button == cl::mbLeft && captionMode_ && (checkedMode_ || rollUpMode_) && CaptionHit(x, y)) {
+        // Each change's handler may free the panel.
+        const cl::Survival alive{this};
         if (checkedMode_) SetChecked(!checked_);
+        if (!alive) return;
         if (rollUpMode_) SetRollUpState(!rollUpState_);
+        if (!alive) return;
     }
     TbsSkinCustomControl::MouseUp(button, shift, x, y);
 }

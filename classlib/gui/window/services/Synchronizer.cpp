@@ -69,14 +69,14 @@ void Synchronizer::RunWaiting() {
             waiting_.pop_front();
         }
         // The call may destroy this synchronizer (its owner going away).
-        const std::weak_ptr<bool> alive = alive_;
+        const Survival alive{{&life_}};
         {
             std::lock_guard lock(mutex_);
             request->ran = true;
             running_ = request;
         }
         GuardBoundary(request->call);
-        if (alive.expired()) return;
+        if (!alive) return;
         std::lock_guard lock(mutex_);
         running_.reset();
         request->done = true;

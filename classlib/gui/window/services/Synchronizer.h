@@ -6,6 +6,7 @@
 // and only once no worker can still call Synchronize.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/window/UtilityWindow.h"
 
 #include <windows.h>
@@ -44,7 +45,7 @@ private:
     std::deque<std::shared_ptr<Request>> waiting_;
     std::shared_ptr<Request> running_; // the call running on the UI thread
     bool cancelled_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LifeMark life_;
     std::unique_ptr<UtilityWindow> window_;
 };
 

@@ -1,5 +1,6 @@
 #include "skin/controls/base/faces/ButtonFrames.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/window/services/TTimer.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ void ButtonFrames::Stop() {
 // The tick that ends the animation repaints too: the picture it ends on shows.
 void ButtonFrames::Tick() {
     if (!animation_.Tick()) timer_.reset();
-    if (OnRepaint) OnRepaint();
+    cl::CallOutLast(OnRepaint);
 }
 
 void ButtonFrames::ApplyFrame(cl::TRect& hot, cl::TRect& normal, const cl::TRect& skinRect) const noexcept {

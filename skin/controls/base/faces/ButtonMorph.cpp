@@ -35,7 +35,7 @@ void ButtonMorph::Tick() {
     const bool repaint = stepper_.Tick(TowardsHot && TowardsHot());
     // The timer lives only while the fade runs.
     if (!stepper_.Running()) timer_.reset();
-    if (repaint && OnRepaint) OnRepaint();
+    if (repaint) cl::CallOutLast(OnRepaint);
 }
 
 void ButtonMorph::Blend(skincore::TbsBitmap& normal, skincore::TbsBitmap& hot, skincore::TbsMorphKind kind) const {

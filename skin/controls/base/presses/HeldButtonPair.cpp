@@ -1,5 +1,6 @@
 #include "skin/controls/base/presses/HeldButtonPair.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/controls/base/presses/MouseHoldLost.h"
@@ -65,7 +66,7 @@ void HeldButtonPair::Release() {
     At(captured).Down = false;
     At(captured).MouseIn = captured == active_;
     Changed();
-    if (At(captured).MouseIn && OnClick) OnClick(captured);
+    if (At(captured).MouseIn) cl::CallOutLast(OnClick, captured);
 }
 
 void HeldButtonPair::LetGo() {
@@ -94,7 +95,7 @@ void HeldButtonPair::Tick(std::uintptr_t timerId) {
         StartTimer(kRepeatMs);
         return;
     }
-    if (OnRepeat) OnRepeat(captured_);
+    cl::CallOutLast(OnRepeat, captured_);
 }
 
 void HeldButtonPair::Follow(const cl::TMessage& message) {

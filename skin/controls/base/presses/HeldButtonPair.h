@@ -8,6 +8,7 @@
 // after its own handling, every message (the timer, the hold's loss).
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -71,9 +72,7 @@ private:
     void StartTimer(unsigned ms);
     void StopTimer();
     Button& At(int index) noexcept { return buttons_[static_cast<std::size_t>(index)]; }
-    void Changed() const {
-        if (OnChange) OnChange();
-    }
+    void Changed() const { cl::CallOutLast(OnChange); }
 
     cl::TWinControl& owner_;
     std::uintptr_t timerId_;

@@ -87,7 +87,7 @@ HeldButton PlaceHeld(cl::TForm& form, skincore::TbsSkinData* skin) {
 }
 
 class HeldButtonTest : public ::testing::Test {
-protected:
+public:
     // A form of its own for each case, and a panel on it away from the button.
     HeldButton Show(const HeldKind& kind) {
         form.reset(wintest::MakeShownForm(300, 120));
@@ -111,7 +111,9 @@ protected:
          PutDownStaying<skincontrols::TbsSkinSpeedButton>},
     };
     wintest::FormPtr form;
+    wintest::FormPtr elsewhere;
     cl::TWinControl* other = nullptr;
+    cl::TWinControl* focusTaker = nullptr;
     int clicks = 0;
     std::function<void()> onClick;
 };
@@ -278,6 +280,79 @@ TEST_F(HeldButtonTest, AButtonDisabledOrHiddenWhileHeldStopsClicking) {
             else
                 placed.control->SetVisible(true);
             EXPECT_FALSE(placed.PaintsDown());
+            testing_support::InputDriver input(*placed.control);
+            ASSERT_TRUE(input.Click());
+            ASSERT_TRUE(wintest::PumpUntil([&] { return clicks > held; }));
+            EXPECT_EQ(clicks, held + 1);
+        }
+}
+
+// The button held until it repeats, then what holds it taken away without a
+// word to the button itself (its panel or form hidden or disabled), or the
+// push button's focus taken (moved by code, or another window activated):
+// the repeat stops, the button paints up, and the release does not click.
+TEST_F(HeldButtonTest, AHeldButtonStopsWhenItsContainerOrFormGoesOrItLosesTheFocus) {
+    struct Case {
+        const char* what;
+        std::function<void(HeldButtonTest& test, cl::TWinControl& container)> away;
+        std::function<void(HeldButtonTest& test, cl::TWinControl& container)> back;
+        bool pushButtonOnly;
+    };
+    const Case cases[] = {
+        {"its panel hidden", [](HeldButtonTest&, cl::TWinControl& c) { c.SetVisible(false); },
+         [](HeldButtonTest&, cl::TWinControl& c) { c.SetVisible(true); }, false},
+        {"its panel disabled", [](HeldButtonTest&, cl::TWinControl& c) { c.SetEnabled(false); },
+         [](HeldButtonTest&, cl::TWinControl& c) { c.SetEnabled(true); }, false},
+        {"its form hidden", [](HeldButtonTest& t, cl::TWinControl&) { t.form->Hide(); },
+         [](HeldButtonTest& t, cl::TWinControl&) { t.form->Show(); }, false},
+        {"its form disabled", [](HeldButtonTest& t, cl::TWinControl&) { t.form->SetEnabled(false); },
+         [](HeldButtonTest& t, cl::TWinControl&) { t.form->SetEnabled(true); }, false},
+        {"the focus moved by code", [](HeldButtonTest& t, cl::TWinControl&) { t.focusTaker->SetFocus(); }, {}, true},
+        {"another window activated",
+         [](HeldButtonTest& t, cl::TWinControl&) {
+             t.elsewhere.reset(wintest::MakeShownForm(120, 80));
+             t.elsewhere->SetBounds(500, 300, 160, 120);
+             t.elsewhere->Show();
+             SetForegroundWindow(t.elsewhere->Handle());
+             SetActiveWindow(t.elsewhere->Handle());
+         },
+         [](HeldButtonTest& t, cl::TWinControl&) { t.elsewhere.reset(); }, true},
+    };
+    for (const HeldKind& kind : kinds)
+        for (const Case& c : cases) {
+            if (c.pushButtonOnly && &kind != &kinds[0]) continue;
+            SCOPED_TRACE(std::string(kind.name) + ", " + c.what);
+            form.reset(wintest::MakeShownForm(300, 120));
+            form->Show();
+            other = new wintest::ColorPanel(form.get());
+            other->SetParent(form.get());
+            other->SetBounds(200, 60, 90, 40);
+            auto* panel = new wintest::ColorPanel(form.get(), cl::clSilver);
+            panel->SetParent(form.get());
+            panel->SetBounds(5, 5, 150, 100);
+            focusTaker = new wintest::KeyTarget(form.get());
+            focusTaker->SetParent(form.get());
+            focusTaker->SetBounds(200, 10, 40, 20);
+            HeldButton placed = kind.place(static_cast<cl::TForm&>(*form));
+            placed.control->SetParent(panel);
+            placed.control->OnClick = [this](cl::TObject*) { ++clicks; };
+            placed.button->SetRepeatInterval(30);
+            clicks = 0;
+            int held = 0;
+            {
+                testing_support::InputDriver input(*placed.control);
+                ASSERT_TRUE(input.PressAndHold());
+                ASSERT_TRUE(wintest::PumpUntil([&] { return clicks >= 3; })) << "it never repeated";
+                c.away(*this, *panel);
+                held = clicks;
+                EXPECT_FALSE(wintest::PumpUntil([&] { return clicks > held; }, 500)) << "it clicked while away";
+                EXPECT_EQ(placed.behaviour->RepeatTimer(), nullptr) << "the repeat still runs";
+                EXPECT_FALSE(placed.PaintsDown());
+                if (c.back) c.back(*this, *panel);
+                // The driver lets go of the mouse button where the pointer is.
+            }
+            wintest::App().ProcessMessages();
+            EXPECT_EQ(clicks, held) << "the release clicked it";
             testing_support::InputDriver input(*placed.control);
             ASSERT_TRUE(input.Click());
             ASSERT_TRUE(wintest::PumpUntil([&] { return clicks > held; }));
