@@ -211,7 +211,6 @@ void TbsSkinComboBox::DropDown() {
     if (count == 0 || list_->Shown()) return;
     wasInLB_ = false;
     SetAutoScroll(0);
-    if (!FocusForList()) return;
     const bool reachable = CanFocus();
     if (!cl::CallOut(cl::Survival{this}, OnDropDown, this)) return;
     // A box the handler hid or disabled opens nothing.
@@ -263,8 +262,7 @@ void TbsSkinComboBox::CloseUp(bool take) {
 }
 
 // The list is shut before the first handler runs, so a handler that frees the
-// box leaves nothing to finish. A row is taken only while the focus is in the
-// box: a press elsewhere that kept the focus from it takes nothing.
+// box leaves nothing to finish.
 bool TbsSkinComboBox::CloseList(bool take) {
     SetAutoScroll(0);
     if (!list_->Shown()) return true;
@@ -273,7 +271,7 @@ bool TbsSkinComboBox::CloseList(bool take) {
     lbDown_ = false;
     Invalidate();
     const int index = list_->ItemIndex();
-    const bool takes = take && index != -1 && index < Items().Count() && HasFocus();
+    const bool takes = take && index != -1 && index < Items().Count();
     if (!takes)
         list_->SetItemIndex(oldItemIndex_);
     else if (!TakeItem(index))
@@ -293,15 +291,6 @@ bool TbsSkinComboBox::TakeItem(int index) {
     if (!cl::CallOut(alive, OnClick, this)) return false;
     Change();
     return alive.Alive();
-}
-
-bool TbsSkinComboBox::FocusForList() {
-    if (HasFocus() || !CanFocus()) return true;
-    if (edit_ != nullptr && edit_->HandleAllocated())
-        edit_->SetFocus();
-    else
-        SetFocus();
-    return HasFocus();
 }
 
 bool TbsSkinComboBox::PressFocusRefusedHere(UINT message) {
@@ -408,7 +397,9 @@ void TbsSkinComboBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, in
         ReleaseCapture();
         const cl::TPoint screen = ClientToScreen({x, y});
         const HWND under = WindowFromPoint(POINT{screen.X, screen.Y});
-        if (!CloseList(under == list_->ListBox().Handle())) return;
+        // A row is taken only with the focus in the box: a release over the
+        // list while the focus stayed elsewhere takes nothing.
+        if (!CloseList(under == list_->ListBox().Handle() && HasFocus())) return;
     } else {
         lbDown_ = false;
     }

@@ -185,9 +185,6 @@ private:
     [[nodiscard]] bool CloseList(bool take);
     // The chosen row becomes the item: OnClick, then OnChange.
     [[nodiscard]] bool TakeItem(int index);
-    // A list opens only with the focus in the box or its edit: a focus move
-    // that a handler refuses keeps it shut.
-    bool FocusForList();
     // The press-focus rule, with the edit standing for the box.
     bool PressFocusRefusedHere(UINT message);
 
