@@ -1,5 +1,6 @@
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/image/Color.h"
 #include "skin/controls/base/presses/MouseHoldLost.h"
@@ -67,7 +68,7 @@ TbsSkinScrollBar::TbsSkinScrollBar(cl::TComponent* owner) : TbsSkinCustomControl
     SetTabStop(false);
     // Clicks, drags and repeats are the bar's own.
     ExcludeControlStyle(cl::csClickEvents);
-    range_.OnChange = [this] { Fire(OnChange); };
+    range_.OnChange = [this] { cl::CallOutLast(OnChange, this); };
 }
 
 TbsSkinScrollBar::~TbsSkinScrollBar() {
@@ -84,13 +85,27 @@ void TbsSkinScrollBar::SetKind(skinmodel::ScrollBarKind value) {
 }
 
 void TbsSkinScrollBar::SetPosition(int value) {
-    range_.SetPosition(value);
-    Repaint();
+    (void)MoveTo(value);
 }
 
 void TbsSkinScrollBar::StepBy(long long delta) {
-    range_.StepBy(delta);
+    (void)Step(delta);
+}
+
+bool TbsSkinScrollBar::MoveTo(int value) {
+    const cl::Survival alive{this};
+    range_.SetPosition(value);
+    if (!alive) return false;
     Repaint();
+    return true;
+}
+
+bool TbsSkinScrollBar::Step(long long delta) {
+    const cl::Survival alive{this};
+    range_.StepBy(delta);
+    if (!alive) return false;
+    Repaint();
+    return true;
 }
 
 void TbsSkinScrollBar::SimplySetPosition(int value) {
@@ -332,8 +347,10 @@ void TbsSkinScrollBar::DrawSkinThumb(skincore::TbsBitmap& target) {
 // --- mouse
 
 void TbsSkinScrollBar::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
-    if (button != cl::mbLeft) return;
+    if (!alive || button != cl::mbLeft) return;
+    reach_.Pressed();
     GetSkinData();
     UpdatePartRects();
     timerMode_ = 0;
@@ -356,7 +373,7 @@ void TbsSkinScrollBar::PressPart(Part part, int x, int y) {
         dragging_ = true;
         return;
     }
-    StepArrow(part);
+    if (!StepArrow(part)) return;
     // The step's OnChange may have shown a modal form, which took the mouse:
     // the bar let go then, and nothing is left to repeat.
     if (!held_) return;
@@ -364,21 +381,19 @@ void TbsSkinScrollBar::PressPart(Part part, int x, int y) {
     StartTimer(kFirstRepeatMs);
 }
 
-void TbsSkinScrollBar::StepArrow(Part part) {
+bool TbsSkinScrollBar::StepArrow(Part part) {
     const cl::TNotifyEvent& event = part == ptUp ? OnUpButtonClick : OnDownButtonClick;
-    if (event)
-        event(this);
-    else
-        StepBy(part == ptUp ? SmallChange() : -static_cast<long long>(SmallChange()));
+    if (event) return cl::CallOut(cl::Survival{this}, event, this);
+    return Step(part == ptUp ? SmallChange() : -static_cast<long long>(SmallChange()));
 }
 
 void TbsSkinScrollBar::PageClick(int x, int y) {
     const bool before = kind_ == skinmodel::ScrollBarKind::Horizontal ? x < parts_.Thumb.Left : y < parts_.Thumb.Top;
-    StepBy(before ? -static_cast<long long>(LargeChange()) : LargeChange());
+    if (!Step(before ? -static_cast<long long>(LargeChange()) : LargeChange())) return;
     if (!held_) return;
     timerMode_ = before ? 3 : 4;
     StartTimer(kFirstRepeatMs);
-    Fire(before ? OnPageUp : OnPageDown);
+    cl::CallOutLast(before ? OnPageUp : OnPageDown, this);
 }
 
 void TbsSkinScrollBar::MouseMove(cl::TShiftState shift, int x, int y) {
@@ -386,7 +401,7 @@ void TbsSkinScrollBar::MouseMove(cl::TShiftState shift, int x, int y) {
     if (dragging_) {
         const int along = kind_ == skinmodel::ScrollBarKind::Horizontal ? x : y;
         UpdatePartRects();
-        SetPosition(skinmodel::ScrollBarOffsetToPosition(State(), parts_, along - pressedAt_, oldBOffset_));
+        if (!MoveTo(skinmodel::ScrollBarOffsetToPosition(State(), parts_, along - pressedAt_, oldBOffset_))) return;
     }
     TbsSkinCustomControl::MouseMove(shift, x, y);
 }
@@ -421,7 +436,9 @@ void TbsSkinScrollBar::ChangeActivePart(Part part) {
 }
 
 void TbsSkinScrollBar::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     TbsSkinCustomControl::MouseUp(button, shift, x, y);
+    if (!alive) return;
     if (button == cl::mbLeft) held_ = false;
     if (timerMode_ == 3 || timerMode_ == 4) StopTimer();
     ReleaseCaptured(button);
@@ -436,7 +453,7 @@ void TbsSkinScrollBar::ReleaseCaptured(cl::TMouseButton button) {
     Repaint();
     if (part == ptThumb) {
         dragging_ = false;
-        if (button == cl::mbLeft) Fire(OnLastChange);
+        if (button == cl::mbLeft) cl::CallOutLast(OnLastChange, this);
     } else {
         StopTimer();
     }
@@ -464,7 +481,13 @@ void TbsSkinScrollBar::StopTimer() {
     timerMode_ = 0;
 }
 
+// A bar hidden, disabled or left by the focus while held (its own container
+// or form included) steps no more.
 void TbsSkinScrollBar::RepeatTick() {
+    if (!reach_.Reachable(*this)) {
+        LetGo();
+        return;
+    }
     if (waitMode_) {
         waitMode_ = false;
         StartTimer(kRepeatMs);
@@ -473,17 +496,16 @@ void TbsSkinScrollBar::RepeatTick() {
     const bool horizontal = kind_ == skinmodel::ScrollBarKind::Horizontal;
     switch (timerMode_) {
     case 1:
-        StepArrow(ptDown);
+        (void)StepArrow(ptDown);
         return;
     case 2:
-        StepArrow(ptUp);
+        (void)StepArrow(ptUp);
         return;
     case 3:
         RefreshHover(mx_, my_);
         UpdatePartRects();
         if (horizontal ? mx_ < parts_.Thumb.Left : my_ < parts_.Thumb.Top) {
-            StepBy(-static_cast<long long>(LargeChange()));
-            Fire(OnPageUp);
+            if (Step(-static_cast<long long>(LargeChange()))) cl::CallOutLast(OnPageUp, this);
         } else {
             StopTimer();
         }
@@ -492,8 +514,7 @@ void TbsSkinScrollBar::RepeatTick() {
         RefreshHover(mx_, my_);
         UpdatePartRects();
         if (horizontal ? mx_ > parts_.Thumb.Right : my_ > parts_.Thumb.Bottom) {
-            StepBy(LargeChange());
-            Fire(OnPageDown);
+            if (Step(LargeChange())) cl::CallOutLast(OnPageDown, this);
         } else {
             StopTimer();
         }
@@ -506,8 +527,9 @@ void TbsSkinScrollBar::RepeatTick() {
 // --- keys, wheel and focus
 
 void TbsSkinScrollBar::KeyDown(WORD& key, cl::TShiftState shift) {
+    const cl::Survival alive{this};
     TbsSkinCustomControl::KeyDown(key, shift);
-    if (!canFocused_) return;
+    if (!alive || !canFocused_) return;
     if (key == VK_LEFT || key == VK_UP)
         StepBy(-static_cast<long long>(SmallChange()));
     else if (key == VK_RIGHT || key == VK_DOWN)

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "skin/controls/base/control/TbsSkinCustomControl.h"
+#include "skin/controls/base/presses/HeldControlReach.h"
 #include "skin/controls/model/bars/ScrollBarGeometry.h"
 #include "skin/controls/model/bars/ScrollBarRange.h"
 
@@ -128,7 +129,8 @@ private:
     void DrawSkinThumb(skincore::TbsBitmap& target);
     void PressPart(Part part, int x, int y);
     void PageClick(int x, int y);
-    void StepArrow(Part part);
+    // False when the step's handler freed the bar.
+    [[nodiscard]] bool StepArrow(Part part);
     void RepeatTick();
     void StartTimer(unsigned ms);
     void StopTimer();
@@ -138,9 +140,9 @@ private:
     void LetGo();
     void HandleWheel(cl::TMessage& m);
     bool HandleFocusClick(cl::TMessage& m);
-    void Fire(const cl::TNotifyEvent& event) {
-        if (event) event(this);
-    }
+    // SetPosition and StepBy that answer whether the bar outlived OnChange.
+    [[nodiscard]] bool MoveTo(int value);
+    [[nodiscard]] bool Step(long long delta);
 
     skinmodel::ScrollBarRange range_;
     skinmodel::ScrollBarKind kind_ = skinmodel::ScrollBarKind::Horizontal;
@@ -163,6 +165,7 @@ private:
     int timerMode_ = 0;
     Part activeButton_ = ptNone;
     Part captureButton_ = ptNone;
+    HeldControlReach reach_;
 };
 
 } // namespace skincontrols

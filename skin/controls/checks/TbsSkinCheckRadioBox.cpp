@@ -1,5 +1,6 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -112,7 +113,7 @@ void TbsSkinCheckRadioBox::Toggle() {
 void TbsSkinCheckRadioBox::Apply(const skinmodel::CheckOutcome& outcome) {
     if (outcome.Repaint) Repaint();
     if (outcome.UncheckGroup && groupIndex_ != 0) UncheckGroup();
-    if (outcome.Click && OnClick) OnClick();
+    if (outcome.Click) cl::CallOutLast(OnClick);
 }
 
 cl::TBasicAction* TbsSkinCheckRadioBox::Action() const noexcept {

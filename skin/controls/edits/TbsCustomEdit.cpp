@@ -1,5 +1,6 @@
 #include "skin/controls/edits/TbsCustomEdit.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/ClientDC.h"
@@ -75,7 +76,7 @@ void TbsCustomEdit::WndProc(cl::TMessage& m) {
         return;
     case cl::CM_CANCELMODE:
         cl::TCustomEdit::WndProc(m);
-        if (OnEditCancelMode) OnEditCancelMode(reinterpret_cast<cl::TControl*>(m.LParam));
+        cl::CallOutLast(OnEditCancelMode, reinterpret_cast<cl::TControl*>(m.LParam));
         return;
     case WM_LBUTTONDOWN:
         cl::TCustomEdit::WndProc(m);
@@ -98,7 +99,7 @@ void TbsCustomEdit::HandleChar(cl::TMessage& m) {
     if (m.WParam == kCustomEditLineFeed) return;
     if (m.WParam == kCustomEditEnter || m.WParam == kCustomEditEscape) {
         char16_t key = static_cast<char16_t>(m.WParam);
-        if (OnKeyPress) OnKeyPress(this, key);
+        if (!cl::CallOut(cl::Survival{this}, OnKeyPress, this, key)) return;
         if (cl::TCustomForm* form = GetParentForm()) form->Perform(cl::CM_DIALOGKEY, m.WParam, m.LParam);
         return;
     }

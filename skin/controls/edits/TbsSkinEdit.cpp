@@ -1,5 +1,6 @@
 #include "skin/controls/edits/TbsSkinEdit.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/SavedDC.h"
@@ -459,7 +460,7 @@ void TbsSkinEdit::HandleNcHitTest(cl::TMessage& m) {
         mouseIn_ = true;
         ApplyFontColor();
         RepaintFrame();
-        if (OnMouseEnter) OnMouseEnter(this);
+        if (!cl::CallOut(cl::Survival{this}, OnMouseEnter, this)) return;
     }
     const cl::TPoint screen{static_cast<short>(LOWORD(m.LParam)), static_cast<short>(HIWORD(m.LParam))};
     if (const LRESULT image = ImageHitTest(ScreenToClient(screen)); image != 0) {
@@ -499,7 +500,7 @@ void TbsSkinEdit::HandleNcButtonUp(cl::TMessage& m) {
         buttonDown_ = false;
         RepaintFrame();
         if (!Focused() && CanFocus()) SetFocus();
-        if (OnButtonClick) OnButtonClick(this);
+        cl::CallOutLast(OnButtonClick, this);
         return;
     }
     DefaultHandler(m);
@@ -705,8 +706,11 @@ bool TbsSkinEdit::HandleImageButtonUp(cl::TMessage& m) {
     const bool rightClick = m.WParam == static_cast<WPARAM>(kHitRightImage) && right_.Down;
     if (left_.Down || right_.Down) Invalidate();
     left_.Down = right_.Down = false;
-    if (leftClick && OnLeftButtonClick) OnLeftButtonClick(this);
-    if (rightClick && OnRightButtonClick) OnRightButtonClick(this);
+    // The two are never both set: one hit test answers the release.
+    if (leftClick)
+        cl::CallOutLast(OnLeftButtonClick, this);
+    else if (rightClick)
+        cl::CallOutLast(OnRightButtonClick, this);
     return leftClick || rightClick;
 }
 

@@ -1,5 +1,6 @@
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/text/FormatSettings.h"
 #include "skin/controls/model/edits/NumberKeyFilter.h"
 
@@ -20,14 +21,15 @@ bool TbsSkinNumEdit::CharAllowed(char16_t key) {
 }
 
 void TbsSkinNumEdit::KeyDown(WORD& key, cl::TShiftState shift) {
+    // The key is spent before the step, whose handler may free the edit.
     if (key == VK_UP) {
-        if (OnUpClick) OnUpClick(this);
         key = 0;
+        cl::CallOutLast(OnUpClick, this);
         return;
     }
     if (key == VK_DOWN) {
-        if (OnDownClick) OnDownClick(this);
         key = 0;
+        cl::CallOutLast(OnDownClick, this);
         return;
     }
     TbsCustomEdit::KeyDown(key, shift);
@@ -44,11 +46,8 @@ void TbsSkinNumEdit::KeyPress(char16_t& key) {
 // Turning the wheel away from the user steps down, toward the user up.
 void TbsSkinNumEdit::WndProc(cl::TMessage& m) {
     if (m.Msg == WM_MOUSEWHEEL) {
-        if (static_cast<int>(static_cast<std::uint32_t>(m.WParam)) > 0) {
-            if (OnDownClick) OnDownClick(this);
-        } else if (OnUpClick) {
-            OnUpClick(this);
-        }
+        const bool away = static_cast<int>(static_cast<std::uint32_t>(m.WParam)) > 0;
+        cl::CallOutLast(away ? OnDownClick : OnUpClick, this);
         return;
     }
     TbsCustomEdit::WndProc(m);

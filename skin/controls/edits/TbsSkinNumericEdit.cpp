@@ -1,5 +1,6 @@
 #include "skin/controls/edits/TbsSkinNumericEdit.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/text/FormatSettings.h"
 #include "skin/controls/model/edits/NumberKeyFilter.h"
 
@@ -9,9 +10,7 @@ namespace skincontrols {
 
 TbsSkinNumericEdit::TbsSkinNumericEdit(cl::TComponent* owner) : TbsSkinEdit(owner) {
     value_.SetSeparator(cl::CurrentFormatSettings().DecimalSeparator);
-    value_.OnChange = [this] {
-        if (OnChange) OnChange(this);
-    };
+    value_.OnChange = [this] { cl::CallOutLast(OnChange, this); };
     ShowText();
     SetBounds(Left(), Top(), 120, 20);
 }
@@ -23,17 +22,20 @@ void TbsSkinNumericEdit::ShowText() {
     showing_ = false;
 }
 
+// Each value change fires OnChange, whose handler may free the edit.
 void TbsSkinNumericEdit::SetValue(double value) {
+    const cl::Survival alive{this};
     value_.SetValue(value);
-    ShowText();
+    if (alive) ShowText();
 }
 
 // Every text change but the control's own rewrites goes through the value
 // rules, which fire OnChange.
 void TbsSkinNumericEdit::Change() {
     if (showing_) return;
+    const cl::Survival alive{this};
     value_.TextTyped(Text());
-    ShowText();
+    if (alive) ShowText();
 }
 
 bool TbsSkinNumericEdit::CharAllowed(char16_t key) {
@@ -45,10 +47,13 @@ bool TbsSkinNumericEdit::CharAllowed(char16_t key) {
 }
 
 void TbsSkinNumericEdit::KeyDown(WORD& key, cl::TShiftState shift) {
+    const cl::Survival alive{this};
     TbsSkinEdit::KeyDown(key, shift);
-    if (!supportUpDownKeys_) return;
-    if (key == VK_UP) SetValue(Value() + increment_);
-    if (key == VK_DOWN) SetValue(Value() - increment_);
+    if (!alive || !supportUpDownKeys_) return;
+    if (key == VK_UP)
+        SetValue(Value() + increment_);
+    else if (key == VK_DOWN)
+        SetValue(Value() - increment_);
 }
 
 void TbsSkinNumericEdit::KeyPress(char16_t& key) {
@@ -62,10 +67,11 @@ void TbsSkinNumericEdit::KeyPress(char16_t& key) {
 // Leaving the field shows the value; in float mode the value takes the
 // shown precision.
 void TbsSkinNumericEdit::WndProc(cl::TMessage& m) {
+    const cl::Survival alive{this};
     TbsSkinEdit::WndProc(m);
-    if (m.Msg != WM_KILLFOCUS) return;
+    if (!alive || m.Msg != WM_KILLFOCUS) return;
     value_.FocusLost();
-    ShowText();
+    if (alive) ShowText();
 }
 
 } // namespace skincontrols

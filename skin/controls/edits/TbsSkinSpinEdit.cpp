@@ -1,5 +1,6 @@
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/text/FormatSettings.h"
 #include "skin/controls/base/faces/ResizedButtonFace.h"
@@ -37,14 +38,12 @@ cl::TRect SpinMovedRight(const cl::TRect& r, int dx) {
 
 TbsSkinSpinEdit::TbsSkinSpinEdit(cl::TComponent* owner) : TbsSkinCustomControl(owner), held_(*this, kSpinRepeatTimer) {
     SetSkinDataName(u"spinedit");
-    held_.OnClick = [this](int button) { ClickStep(button); };
-    held_.OnRepeat = [this](int button) { Step(button); };
+    held_.OnClick = [this](int button) { ArrowClicked(button); };
+    held_.OnRepeat = [this](int button) { RepeatStep(button); };
     held_.OnChange = [this] { Repaint(); };
     ExcludeControlStyle(cl::csClickEvents);
     value_.SetSeparator(cl::CurrentFormatSettings().DecimalSeparator);
-    value_.OnChange = [this] {
-        if (OnChange) OnChange(this);
-    };
+    value_.OnChange = [this] { cl::CallOutLast(OnChange, this); };
     edit_ = new TbsSkinNumEdit(this);
     edit_->SetParent(this);
     edit_->SetColor(defaultColor_);
@@ -52,22 +51,20 @@ TbsSkinSpinEdit::TbsSkinSpinEdit(cl::TComponent* owner) : TbsSkinCustomControl(o
     edit_->OnUpClick = [this](cl::TObject*) { ClickStep(0); };
     edit_->OnDownClick = [this](cl::TObject*) { ClickStep(1); };
     edit_->OnKeyDown = [this](cl::TObject*, WORD& key, cl::TShiftState shift) {
-        if (OnEditKeyDown) OnEditKeyDown(this, key, shift);
+        cl::CallOutLast(OnEditKeyDown, this, key, shift);
     };
-    edit_->OnKeyPress = [this](cl::TObject*, char16_t& key) {
-        if (OnEditKeyPress) OnEditKeyPress(this, key);
-    };
+    edit_->OnKeyPress = [this](cl::TObject*, char16_t& key) { cl::CallOutLast(OnEditKeyPress, this, key); };
     edit_->OnKeyUp = [this](cl::TObject*, WORD& key, cl::TShiftState shift) {
-        if (OnEditKeyUp) OnEditKeyUp(this, key, shift);
+        cl::CallOutLast(OnEditKeyUp, this, key, shift);
     };
     edit_->OnEnter = [this](cl::TObject*) {
-        if (OnEditEnter) OnEditEnter(this);
+        if (!cl::CallOut(cl::Survival{this}, OnEditEnter, this)) return;
         editFocused_ = true;
         ApplyFontColor();
         Repaint();
     };
     edit_->OnExit = [this](cl::TObject*) {
-        if (OnEditExit) OnEditExit(this);
+        if (!cl::CallOut(cl::Survival{this}, OnEditExit, this)) return;
         editFocused_ = false;
         ApplyFontColor();
         Repaint();
@@ -94,25 +91,30 @@ void TbsSkinSpinEdit::ShowText() {
     showing_ = false;
 }
 
+// Each value change fires OnChange, whose handler may free the control.
 void TbsSkinSpinEdit::EditChanged() {
     if (showing_) return;
+    const cl::Survival alive{this};
     value_.TextTyped(edit_->Text());
-    ShowText();
+    if (alive) ShowText();
 }
 
 void TbsSkinSpinEdit::SetValue(double value) {
+    const cl::Survival alive{this};
     value_.SetValue(value);
-    ShowText();
+    if (alive) ShowText();
 }
 
 void TbsSkinSpinEdit::SetMinValue(double value) {
+    const cl::Survival alive{this};
     value_.SetMinValue(value);
-    ShowText();
+    if (alive) ShowText();
 }
 
 void TbsSkinSpinEdit::SetMaxValue(double value) {
+    const cl::Survival alive{this};
     value_.SetMaxValue(value);
-    ShowText();
+    if (alive) ShowText();
 }
 
 void TbsSkinSpinEdit::SetValueType(skinmodel::TbsValueType kind) {
@@ -120,18 +122,32 @@ void TbsSkinSpinEdit::SetValueType(skinmodel::TbsValueType kind) {
     edit_->Float = kind == skinmodel::TbsValueType::vtFloat;
 }
 
-void TbsSkinSpinEdit::Step(int button) {
+bool TbsSkinSpinEdit::Step(int button) {
+    const cl::Survival alive{this};
     if (button == 0)
         value_.StepUp();
     else
         value_.StepDown();
+    if (!alive) return false;
     ShowText();
+    return true;
 }
 
 void TbsSkinSpinEdit::ClickStep(int button) {
-    Step(button);
-    const cl::TNotifyEvent& event = button == 0 ? OnUpButtonClick : OnDownButtonClick;
-    if (event) event(this);
+    if (Step(button)) cl::CallOutLast(button == 0 ? OnUpButtonClick : OnDownButtonClick, this);
+}
+
+// Once the control was hidden, disabled or left by the focus while an arrow
+// was held, the arrow neither steps nor clicks.
+void TbsSkinSpinEdit::ArrowClicked(int button) {
+    if (reach_.Reachable(*this)) ClickStep(button);
+}
+
+void TbsSkinSpinEdit::RepeatStep(int button) {
+    if (reach_.Reachable(*this))
+        (void)Step(button);
+    else
+        held_.LetGo();
 }
 
 void TbsSkinSpinEdit::SetUseSkinSize(bool value) {
@@ -341,6 +357,7 @@ int TbsSkinSpinEdit::ButtonAt(int x, int y) const noexcept {
 }
 
 void TbsSkinSpinEdit::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    reach_.Pressed();
     held_.MouseDown(button, ButtonAt(x, y));
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
@@ -351,8 +368,9 @@ void TbsSkinSpinEdit::MouseMove(cl::TShiftState shift, int x, int y) {
 }
 
 void TbsSkinSpinEdit::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     held_.Release();
-    TbsSkinCustomControl::MouseUp(button, shift, x, y);
+    if (alive) TbsSkinCustomControl::MouseUp(button, shift, x, y);
 }
 
 void TbsSkinSpinEdit::MouseLeave() {
@@ -390,7 +408,9 @@ void TbsSkinSpinEdit::EnabledChanged() {
 }
 
 void TbsSkinSpinEdit::WndProc(cl::TMessage& m) {
+    const cl::Survival alive{this};
     TbsSkinCustomControl::WndProc(m);
+    if (!alive) return;
     held_.Follow(m);
     if (m.Msg == WM_SIZE) CalcRects();
 }

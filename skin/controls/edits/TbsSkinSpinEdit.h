@@ -9,6 +9,7 @@
 #include "skin/controls/base/control/SkinElementBinding.h"
 #include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/base/presses/HeldButtonPair.h"
+#include "skin/controls/base/presses/HeldControlReach.h"
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/model/edits/SpinEditValue.h"
 
@@ -99,15 +100,19 @@ private:
     void DrawStretchedButtons(skincore::TbsBitmap& target);
     void ShowText();
     void EditChanged();
-    void Step(int button);
+    // False when OnChange freed the control.
+    [[nodiscard]] bool Step(int button);
     // A step by a click or the edit's keys: the button's event follows.
     void ClickStep(int button);
+    void ArrowClicked(int button);
+    void RepeatStep(int button);
     int ButtonAt(int x, int y) const noexcept;
 
     skinmodel::SpinEditValue value_;
     TbsSkinNumEdit* edit_ = nullptr; // a child, owned by this control
     std::array<cl::TRect, 2> rects_{};
     HeldButtonPair held_;
+    HeldControlReach reach_;
     bool showing_ = false;
     bool useSkinSize_ = true;
     cl::TColor defaultColor_ = cl::clWindow;

@@ -2,6 +2,7 @@
 
 #include "skin/controls/base/faces/ResizedButtonFace.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/PixelCopy.h"
@@ -28,14 +29,14 @@ cl::TRect UpDownOrElse(const cl::TRect& r, const cl::TRect& fallback) {
 TbsSkinUpDown::TbsSkinUpDown(cl::TComponent* owner) : TbsSkinCustomControl(owner), held_(*this, kUpDownRepeatTimer) {
     SetSkinDataName(u"hupdown");
     held_.OnClick = [this](int button) { ButtonClicked(button); };
-    held_.OnRepeat = [this](int button) { StepBy(button); };
+    held_.OnRepeat = [this](int button) { RepeatStep(button); };
     held_.OnChange = [this] { Repaint(); };
     resizeButton_.SetSkinDataName(u"resizebutton");
     SetBounds(0, 0, 50, 25);
     ExcludeControlStyle(cl::csClickEvents);
     position_.OnChange = [this] {
         Repaint();
-        if (OnChange) OnChange(this);
+        cl::CallOutLast(OnChange, this);
     };
 }
 
@@ -143,6 +144,7 @@ void TbsSkinUpDown::MouseDown(cl::TMouseButton button, cl::TShiftState shift, in
     GetSkinData();
     held_.Repeats = increment_ != 0;
     const int part = skinmodel::UpDownButtonAt(rects_, {x, y});
+    reach_.Pressed();
     held_.MouseDown(button, part);
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
 }
@@ -153,8 +155,9 @@ void TbsSkinUpDown::MouseMove(cl::TShiftState shift, int x, int y) {
 }
 
 void TbsSkinUpDown::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     held_.Release();
-    TbsSkinCustomControl::MouseUp(button, shift, x, y);
+    if (alive) TbsSkinCustomControl::MouseUp(button, shift, x, y);
 }
 
 void TbsSkinUpDown::MouseEnter() {
@@ -178,11 +181,20 @@ void TbsSkinUpDown::VisibleChanging() {
     if (Visible()) held_.LetGo();
 }
 
-// A click steps and fires its button's event; a repeat only steps.
+// A click steps and fires its button's event; a repeat only steps. Neither
+// comes once the control was hidden, disabled or left by the focus while held.
 void TbsSkinUpDown::ButtonClicked(int button) {
+    if (!reach_.Reachable(*this)) return;
+    const cl::Survival alive{this};
     StepBy(button);
-    const cl::TNotifyEvent& event = button == 0 ? OnUpButtonClick : OnDownButtonClick;
-    if (event) event(this);
+    if (alive) cl::CallOutLast(button == 0 ? OnUpButtonClick : OnDownButtonClick, this);
+}
+
+void TbsSkinUpDown::RepeatStep(int button) {
+    if (reach_.Reachable(*this))
+        StepBy(button);
+    else
+        held_.LetGo();
 }
 
 void TbsSkinUpDown::StepBy(int button) {
@@ -193,7 +205,9 @@ void TbsSkinUpDown::StepBy(int button) {
 }
 
 void TbsSkinUpDown::WndProc(cl::TMessage& m) {
+    const cl::Survival alive{this};
     TbsSkinCustomControl::WndProc(m);
+    if (!alive) return;
     held_.Follow(m);
     if (m.Msg == WM_SIZE) CalcButtonRects();
 }

@@ -8,6 +8,7 @@
 #include "skin/controls/base/control/SkinElementBinding.h"
 #include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/base/presses/HeldButtonPair.h"
+#include "skin/controls/base/presses/HeldControlReach.h"
 #include "skin/controls/model/edits/UpDownPosition.h"
 
 #include <array>
@@ -72,6 +73,7 @@ private:
     bool DrawResizedButton(skincore::TbsBitmap& target, int index);
     void DrawArrowOf(skincore::TbsBitmap& target, int index, cl::TColor color);
     void ButtonClicked(int button);
+    void RepeatStep(int button);
     void StepBy(int button);
 
     skinmodel::UpDownPosition position_;
@@ -83,6 +85,7 @@ private:
     bool hasSkinRects_ = false;
     SkinElementBinding resizeButton_;
     HeldButtonPair held_;
+    HeldControlReach reach_;
 };
 
 } // namespace skincontrols

@@ -1,5 +1,6 @@
 #include "skin/controls/hints/TbsSkinHint.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/ClientDC.h"
@@ -149,7 +150,7 @@ void TbsSkinHint::ShowHintHook(cl::ustring& hint, bool& canShow, cl::THintInfo& 
         hintImages_ = windowless->HintImageList();
         hintImageIndex_ = windowless->HintImageIndex();
     }
-    if (OnShowHint) OnShowHint(hint, canShow, info);
+    cl::CallOutLast(OnShowHint, hint, canShow, info);
 }
 
 void TbsSkinHint::ClearHintLook() noexcept {

@@ -15,7 +15,7 @@ TbsPopupListBox::TbsPopupListBox(cl::TComponent* owner) : TbsSkinListBox(owner),
 
 // The list leaves the popup before the popup goes, which would free it.
 TbsPopupListBox::~TbsPopupListBox() {
-    *alive_ = false;
+    life_.End();
     BeforeDestruction();
 }
 
@@ -50,10 +50,10 @@ void TbsPopupListBox::ApplyBlend() {
 // Fifteen steps or so, one every 5 ms at most, the messages pumped between;
 // a list closed meanwhile fades no further.
 bool TbsPopupListBox::FadeIn() {
-    const std::shared_ptr<bool> alive = alive_;
-    const auto pump = [&alive, this] {
+    const cl::Survival alive{&life_};
+    const auto pump = [&alive] {
         if (cl::Application) cl::Application->ProcessMessages();
-        return *alive;
+        return alive.Alive();
     };
     if (!pump()) return false;
     const int step = std::max(blend_.Value / 15, 1);

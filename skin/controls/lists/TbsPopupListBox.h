@@ -3,11 +3,11 @@
 // active caption and the combo box its focus. Shown at a screen point.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/window/TPopupWindow.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace skincontrols {
 
@@ -45,8 +45,8 @@ private:
     // What the window was last given.
     bool layered_ = false;
     std::uint8_t appliedAlpha_ = 0;
-    // Cleared when the list goes; the fade asks it after each pump.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Ended when the list goes; the fade asks it after each pump.
+    cl::LifeMark life_;
 };
 
 } // namespace skincontrols

@@ -3,6 +3,7 @@
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "skin/controls/base/presses/PressFocus.h"
 #include "skin/controls/base/text/ScreenLineHeight.h"
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/model/lists/ComboKeys.h"
@@ -147,7 +148,7 @@ ComboFace TbsSkinComboBox::Face() {
         const cl::TSize area = face.Item.IsEmpty() ? face.Size : cl::TSize{face.Item.Width(), face.Item.Height()};
         const cl::TOwnerDrawState state = face.Focused ? cl::TOwnerDrawState{cl::odFocused} : cl::TOwnerDrawState{};
         face.Content.DrawContent = [this, shown, area, state](cl::TCanvas& canvas, const cl::TRect& room) {
-            OnComboBoxDrawItem(this, canvas, shown, area.cx, area.cy, room, state);
+            cl::CallOutLast(OnComboBoxDrawItem, this, canvas, shown, area.cx, area.cy, room, state);
         };
     }
     return face;
@@ -193,14 +194,12 @@ void TbsSkinComboBox::SetItemIndex(int index) {
     list_->SetItemIndex(index);
     const int now = list_->ItemIndex();
     if (edit_ != nullptr) {
-        if (now >= 0) SetEditText(Items().Get(now));
-        Fire(OnClick);
+        if (now < 0 || SetEditText(Items().Get(now))) cl::CallOutLast(OnClick, this);
         return;
     }
     if (now >= 0) text_ = Items().Get(now);
     Invalidate();
-    Fire(OnClick);
-    Change();
+    if (cl::CallOut(cl::Survival{this}, OnClick, this)) Change();
 }
 
 void TbsSkinComboBox::SetDropDownCount(int value) {
@@ -212,7 +211,10 @@ void TbsSkinComboBox::DropDown() {
     if (count == 0 || list_->Shown()) return;
     wasInLB_ = false;
     SetAutoScroll(0);
-    Fire(OnDropDown);
+    const bool reachable = CanFocus();
+    if (!cl::CallOut(cl::Survival{this}, OnDropDown, this)) return;
+    // A box the handler hid or disabled opens nothing.
+    if (reachable && !CanFocus()) return;
     const skinmodel::DropDownSize size = skinmodel::SizeDropDown(Width(), listBoxWidth_, count, dropDownCount_);
     list_->SetRowCount(size.Rows);
     list_->SetBounds(list_->Left(), list_->Top(), size.Width, list_->Height());
@@ -235,11 +237,16 @@ void TbsSkinComboBox::DropDown() {
 void TbsSkinComboBox::WatchFormMoves() {
     cl::TCustomForm* form = GetParentForm();
     if (form == nullptr || formHook_.Target() == form) return;
-    formHook_ = cl::WindowProcLink(this, form, [this](cl::TMessage& m, const cl::TWndMethod& next) {
+    // OnCloseUp may free the box, and this hook with it, or the form: nothing
+    // captured is read once the watch says so.
+    formHook_ = cl::WindowProcLink(this, form, [this, form](cl::TMessage& m, const cl::TWndMethod& next) {
+        const cl::Survival box{this};
+        const cl::Survival owner{form};
         const bool framePress = m.Msg == WM_NCLBUTTONDOWN || m.Msg == WM_NCRBUTTONDOWN || m.Msg == WM_NCMBUTTONDOWN;
-        if (framePress) CloseUp(false);
+        if (framePress) (void)CloseList(false);
+        if (!owner) return;
         next(m);
-        if (m.Msg == WM_MOVE) CloseUp(false);
+        if (box && m.Msg == WM_MOVE) CloseUp(false);
     });
 }
 
@@ -251,27 +258,47 @@ void TbsSkinComboBox::CancelModeFrom(const cl::TControl* pressed) {
 }
 
 void TbsSkinComboBox::CloseUp(bool take) {
+    (void)CloseList(take);
+}
+
+// The list is shut before the first handler runs, so a handler that frees the
+// box leaves nothing to finish.
+bool TbsSkinComboBox::CloseList(bool take) {
     SetAutoScroll(0);
-    if (!list_->Shown()) return;
+    if (!list_->Shown()) return true;
     list_->HideList();
-    const int index = list_->ItemIndex();
-    if (index == -1) {
-        list_->SetItemIndex(oldItemIndex_);
-    } else if (take && index < Items().Count() && edit_ != nullptr) {
-        SetEditText(Items().Get(index));
-        edit_->SelectAll();
-        Fire(OnClick);
-    } else if (take && index < Items().Count()) {
-        text_ = Items().Get(index);
-        Invalidate();
-        Fire(OnClick);
-        Change();
-    }
-    if (!take) list_->SetItemIndex(oldItemIndex_);
     dropDown_ = false;
     lbDown_ = false;
     Invalidate();
-    Fire(OnCloseUp);
+    const int index = list_->ItemIndex();
+    const bool takes = take && index != -1 && index < Items().Count();
+    if (!takes)
+        list_->SetItemIndex(oldItemIndex_);
+    else if (!TakeItem(index))
+        return false;
+    return cl::CallOut(cl::Survival{this}, OnCloseUp, this);
+}
+
+bool TbsSkinComboBox::TakeItem(int index) {
+    const cl::Survival alive{this};
+    if (edit_ != nullptr) {
+        if (!SetEditText(Items().Get(index))) return false;
+        edit_->SelectAll();
+        return cl::CallOut(alive, OnClick, this);
+    }
+    text_ = Items().Get(index);
+    Invalidate();
+    if (!cl::CallOut(alive, OnClick, this)) return false;
+    Change();
+    return alive.Alive();
+}
+
+bool TbsSkinComboBox::PressFocusRefusedHere(UINT message) {
+    if (edit_ == nullptr) return PressFocusRefused(*this, message);
+    const bool press = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
+    if (!press || HasFocus() || !HandleAllocated()) return false;
+    ::SetFocus(Handle());
+    return !HasFocus();
 }
 
 // The combo box stands in front of its list's inner list: a press there
@@ -339,8 +366,10 @@ void TbsSkinComboBox::AutoScrollTick() {
 }
 
 void TbsSkinComboBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
-    if (!Focused()) SetFocus();
+    if (!alive) return;
+    if (!HasFocus()) SetFocus();
     if (button != cl::mbLeft) return;
     buttonDown_ = ButtonRect().Contains({x, y});
     if (dropDown_) {
@@ -368,7 +397,9 @@ void TbsSkinComboBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, in
         ReleaseCapture();
         const cl::TPoint screen = ClientToScreen({x, y});
         const HWND under = WindowFromPoint(POINT{screen.X, screen.Y});
-        CloseUp(under == list_->ListBox().Handle());
+        // A row is taken only with the focus in the box: a release over the
+        // list while the focus stayed elsewhere takes nothing.
+        if (!CloseList(under == list_->ListBox().Handle() && HasFocus())) return;
     } else {
         lbDown_ = false;
     }
@@ -376,12 +407,17 @@ void TbsSkinComboBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, in
 }
 
 void TbsSkinComboBox::KeyDown(WORD& key, cl::TShiftState shift) {
+    const cl::Survival alive{this};
     TbsSkinCustomControl::KeyDown(key, shift);
+    if (!alive) return;
     const std::optional<skinmodel::ComboKey> comboKey = ComboKeyOf(key);
     if (!comboKey) return;
     const skinmodel::ComboKeyState state{list_->ItemIndex(), Items().Count(), dropDownCount_, dropDown_};
     const skinmodel::ComboKeyAction action = skinmodel::ComboKeyDown(*comboKey, shift.Contains(cl::ssAlt), state);
     using Kind = skinmodel::ComboKeyAction::Kind;
+    if (action.What == Kind::None) return;
+    // The key is spent before the action, whose handlers may free the box.
+    key = 0;
     switch (action.What) {
     case Kind::Select:
         SetItemIndex(action.Index);
@@ -396,14 +432,14 @@ void TbsSkinComboBox::KeyDown(WORD& key, cl::TShiftState shift) {
         DropDown();
         break;
     case Kind::None:
-        return;
+        break;
     }
-    key = 0;
 }
 
 void TbsSkinComboBox::KeyPress(char16_t& key) {
+    const cl::Survival alive{this};
     TbsSkinCustomControl::KeyPress(key);
-    if (key >= u' ') TypeLetter(key);
+    if (alive && key >= u' ') TypeLetter(key);
 }
 
 void TbsSkinComboBox::TypeLetter(char16_t key) {
@@ -428,7 +464,7 @@ void TbsSkinComboBox::FocusChanged(bool focused) {
     TbsSkinCustomControl::FocusChanged(focused);
     if (focused && edit_ != nullptr && edit_->HandleAllocated()) edit_->SetFocus();
     // The focus moves on to the edit while the list opens.
-    if (!focused && edit_ == nullptr) CloseUp(false);
+    if (!focused && edit_ == nullptr && !CloseList(false)) return;
     Invalidate();
 }
 
@@ -457,8 +493,12 @@ void TbsSkinComboBox::WndProc(cl::TMessage& message) {
         return;
     case WM_CANCELMODE:
         TbsSkinCustomControl::WndProc(message);
-        CloseUp(false);
-        Invalidate();
+        if (CloseList(false)) Invalidate();
+        return;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (PressFocusRefusedHere(message.Msg)) return;
+        TbsSkinCustomControl::WndProc(message);
         return;
     case cl::CM_CANCELMODE:
         TbsSkinCustomControl::WndProc(message);
@@ -533,19 +573,17 @@ void TbsSkinComboBox::CreateEdit() {
     edit_->OnChange = [this](cl::TObject*) { EditChanged(); };
     edit_->OnEditCancelMode = [this](cl::TControl* pressed) { CancelModeFrom(pressed); };
     edit_->OnKeyDown = [this](cl::TObject*, WORD& key, cl::TShiftState shift) {
-        if (OnKeyDown) OnKeyDown(this, key, shift);
+        cl::CallOutLast(OnKeyDown, this, key, shift);
     };
-    edit_->OnKeyPress = [this](cl::TObject*, char16_t& key) {
-        if (OnKeyPress) OnKeyPress(this, key);
-    };
+    edit_->OnKeyPress = [this](cl::TObject*, char16_t& key) { cl::CallOutLast(OnKeyPress, this, key); };
     edit_->OnKeyUp = [this](cl::TObject*, WORD& key, cl::TShiftState shift) {
-        if (OnKeyUp) OnKeyUp(this, key, shift);
+        cl::CallOutLast(OnKeyUp, this, key, shift);
     };
     editHook_ =
         cl::WindowProcLink(this, edit_, [this](cl::TMessage& m, const cl::TWndMethod& next) { EditMessage(m, next); });
     // The tab stop moves on to the edit.
     edit_->SetTabStop(TabStop());
-    SetEditText(text_);
+    if (!SetEditText(text_)) return;
     ApplyEditLook();
     PlaceEdit();
     if (Focused()) edit_->SetFocus();
@@ -606,11 +644,14 @@ void TbsSkinComboBox::PlaceEdit() {
     edit_->SetBounds(area.Left, top, area.Width(), lineHeight);
 }
 
-void TbsSkinComboBox::SetEditText(const cl::ustring& text) {
+bool TbsSkinComboBox::SetEditText(const cl::ustring& text) {
+    const cl::Survival alive{this};
     settingEditText_ = true;
     edit_->SetText(text);
+    if (!alive) return false;
     settingEditText_ = false;
     if (text_ != edit_->Text()) EditChanged();
+    return alive.Alive();
 }
 
 // Typing moves the list to the first item the text begins with (selected
@@ -629,7 +670,7 @@ void TbsSkinComboBox::EditChanged() {
     }
     if (typed == text_) return;
     text_ = typed;
-    Fire(OnChange);
+    cl::CallOutLast(OnChange, this);
 }
 
 void TbsSkinComboBox::CompleteEdit(unsigned key) {
@@ -639,7 +680,9 @@ void TbsSkinComboBox::CompleteEdit(unsigned key) {
     const std::optional<skinmodel::Completion> found =
         completion_.KeyUp(key, edit_->Text(), now, items, list_->ItemIndex());
     if (!found) return;
+    const cl::Survival alive{this};
     SetItemIndex(found->Index);
+    if (!alive) return;
     edit_->SetSelStart(found->SelStart);
     edit_->SetSelLength(found->SelLength);
 }
@@ -654,7 +697,9 @@ void TbsSkinComboBox::EditKeyUp(cl::TMessage& m, const cl::TWndMethod& next) {
     const unsigned key = static_cast<unsigned>(m.WParam);
     const skinmodel::ComboKeyUpAction action = skinmodel::ComboEditKeyUp(key, m.Msg == WM_SYSKEYUP, TextCharset());
     if (action.ClearSelection && edit_ != nullptr) edit_->SetSelLength(0);
+    const cl::Survival alive{this};
     next(m);
+    if (!alive) return;
     // A composed character comes with whatever key the input method used.
     if (action.Complete && autoComplete_ && edit_ != nullptr) CompleteEdit(std::max(key, 0x30u));
 }
@@ -663,10 +708,9 @@ void TbsSkinComboBox::EditStep(int by, bool commit) {
     const int index = list_->ItemIndex() + by;
     if (index < 0 || index >= Items().Count()) return;
     list_->SetItemIndex(index);
-    if (!commit) return;
-    SetEditText(Items().Get(index));
+    if (!commit || !SetEditText(Items().Get(index))) return;
     edit_->SelectAll();
-    Fire(OnClick);
+    cl::CallOutLast(OnClick, this);
 }
 
 void TbsSkinComboBox::EditMessage(cl::TMessage& m, const cl::TWndMethod& next) {
@@ -683,16 +727,17 @@ void TbsSkinComboBox::EditMessage(cl::TMessage& m, const cl::TWndMethod& next) {
         ApplyEditColor();
         Invalidate();
         return;
-    case WM_KILLFOCUS:
+    case WM_KILLFOCUS: {
+        const cl::Survival alive{this};
         next(m);
-        CloseUp(false);
+        if (!alive || !CloseList(false)) return;
         ApplyEditColor();
         Invalidate();
         return;
+    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
-        CloseUp(false);
-        next(m);
+        if (CloseList(false)) next(m);
         return;
     case WM_MOUSEWHEEL:
         EditStep(GET_WHEEL_DELTA_WPARAM(m.WParam) > 0 ? -1 : 1, !dropDown_);
@@ -711,10 +756,8 @@ void TbsSkinComboBox::EditKeyDown(cl::TMessage& m, const cl::TWndMethod& next) {
         m.Result = 0;
         return;
     case VK_RETURN:
-        CloseUp(true);
-        break;
     case VK_ESCAPE:
-        CloseUp(false);
+        if (!CloseList(m.WParam == VK_RETURN)) return;
         break;
     case VK_PRIOR:
     case VK_NEXT:

@@ -8,6 +8,7 @@
 // skin.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/edits/TbsCustomEdit.h"
@@ -136,7 +137,7 @@ protected:
     void KeyPress(char16_t& key) override;
     // The chosen item changed: fires OnChange; a descendant may pass the
     // change on first.
-    virtual void Change() { Fire(OnChange); }
+    virtual void Change() { cl::CallOutLast(OnChange, this); }
 
 private:
     ComboFace Face();
@@ -170,7 +171,8 @@ private:
     void EditMessage(cl::TMessage& m, const cl::TWndMethod& next);
     void EditKeyDown(cl::TMessage& m, const cl::TWndMethod& next);
     void EditChanged();
-    void SetEditText(const cl::ustring& text);
+    // False when the change's handler freed the box.
+    [[nodiscard]] bool SetEditText(const cl::ustring& text);
     // The key-up rules of the edit, by the text's character set.
     void EditKeyUp(cl::TMessage& m, const cl::TWndMethod& next);
     // The skin's resource-string character set, else the default font's.
@@ -179,9 +181,12 @@ private:
     // Up, Down and the wheel in the edit: the item before or after; commit:
     // it also becomes the text, else only the open list's selection moves.
     void EditStep(int by, bool commit);
-    void Fire(const cl::TNotifyEvent& event) {
-        if (event) event(this);
-    }
+    // CloseUp, false when a handler freed the box.
+    [[nodiscard]] bool CloseList(bool take);
+    // The chosen row becomes the item: OnClick, then OnChange.
+    [[nodiscard]] bool TakeItem(int index);
+    // The press-focus rule, with the edit standing for the box.
+    bool PressFocusRefusedHere(UINT message);
 
     TbsPopupListBox* list_ = nullptr; // owned by this control
     skinmodel::TypeToSelect typeToSelect_;

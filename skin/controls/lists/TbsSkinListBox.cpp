@@ -1,5 +1,6 @@
 #include "skin/controls/lists/TbsSkinListBox.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
@@ -101,11 +102,14 @@ void TbsListBox::WndProc(cl::TMessage& message) {
         message.Result = TRUE;
         return;
     }
+    const cl::Survival alive{this};
     if (message.Msg == WM_MOUSEWHEEL) {
         WheelLine(message);
     } else {
         cl::TListBox::WndProc(message);
     }
+    // A click's or a key's handler may have freed the list with its panel.
+    if (!alive) return;
     if ((message.Msg == LB_ADDSTRING || message.Msg == LB_INSERTSTRING) && message.Result >= 0)
         panel_->ItemAdded(static_cast<int>(message.Result));
     if (message.Msg == LB_DELETESTRING || message.Msg == LB_RESETCONTENT) panel_->ItemsRemoved();
@@ -127,33 +131,40 @@ void TbsListBox::SetBounds(int left, int top, int width, int height) {
 }
 
 void TbsListBox::Click() {
+    const cl::Survival alive{this};
     panel_->ListBoxClick();
-    cl::TListBox::Click();
+    if (alive) cl::TListBox::Click();
 }
 
 void TbsListBox::DblClick() {
+    const cl::Survival alive{this};
     panel_->ListBoxDblClick();
-    cl::TListBox::DblClick();
+    if (alive) cl::TListBox::DblClick();
 }
 
 void TbsListBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     panel_->ListBoxMouseDown(button, shift, x, y);
-    cl::TListBox::MouseDown(button, shift, x, y);
+    if (alive) cl::TListBox::MouseDown(button, shift, x, y);
 }
 
 void TbsListBox::MouseMove(cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     panel_->ListBoxMouseMove(shift, x, y);
-    cl::TListBox::MouseMove(shift, x, y);
+    if (alive) cl::TListBox::MouseMove(shift, x, y);
 }
 
 void TbsListBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival alive{this};
     panel_->ListBoxMouseUp(button, shift, x, y);
-    cl::TListBox::MouseUp(button, shift, x, y);
+    if (alive) cl::TListBox::MouseUp(button, shift, x, y);
 }
 
 // With the sideways bar shown, Left and Right scroll the rows' text.
 void TbsListBox::KeyDown(WORD& key, cl::TShiftState shift) {
+    const cl::Survival alive{this};
     panel_->ListBoxKeyDown(key, shift);
+    if (!alive) return;
     TbsSkinScrollBar& bar = panel_->HScrollBar();
     if ((key == VK_LEFT || key == VK_RIGHT) && bar.Visible()) {
         bar.SetPosition(bar.Position() + (key == VK_LEFT ? -bar.SmallChange() : bar.SmallChange()));
@@ -163,23 +174,27 @@ void TbsListBox::KeyDown(WORD& key, cl::TShiftState shift) {
 }
 
 void TbsListBox::KeyUp(WORD& key, cl::TShiftState shift) {
+    const cl::Survival alive{this};
     panel_->ListBoxKeyUp(key, shift);
-    cl::TListBox::KeyUp(key, shift);
+    if (alive) cl::TListBox::KeyUp(key, shift);
 }
 
 void TbsListBox::KeyPress(char16_t& key) {
+    const cl::Survival alive{this};
     panel_->ListBoxKeyPress(key);
-    cl::TListBox::KeyPress(key);
+    if (alive) cl::TListBox::KeyPress(key);
 }
 
 void TbsListBox::DoEnter() {
+    const cl::Survival alive{this};
     panel_->ListBoxEnter();
-    cl::TListBox::DoEnter();
+    if (alive) cl::TListBox::DoEnter();
 }
 
 void TbsListBox::DoExit() {
+    const cl::Survival alive{this};
     panel_->ListBoxExit();
-    cl::TListBox::DoExit();
+    if (alive) cl::TListBox::DoExit();
 }
 
 // A capture asks whether the list paints a frame of its own (it has none, so
@@ -415,14 +430,15 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
     if (OnDrawItem) {
         const bool stretched = look == ListItemLook::Stretched && picture != nullptr;
         face.DrawContent = [this, &item, index, state, stretched, e](cl::TCanvas& c, const cl::TRect& room) {
-            OnDrawItem(this, c, index, item.Width(), stretched ? e->SItemRect.Height() : item.Height(), room, state);
+            const int height = stretched ? e->SItemRect.Height() : item.Height();
+            cl::CallOutLast(OnDrawItem, this, c, index, item.Width(), height, room, state);
         };
     }
     if (look == ListItemLook::Default || picture == nullptr)
         ComposeDefaultListItem(item, face, list_->Font());
     else
         ComposeSkinListItem(item, *e, *picture, look, face, DefaultFont(), UseSkinFont());
-    if (OnDrawItemGlyph) OnDrawItemGlyph(index, item.Canvas(), face);
+    if (!cl::CallOut(cl::Survival{this}, OnDrawItemGlyph, index, item.Canvas(), face)) return;
     item.Draw(canvas, rect.Left, rect.Top);
 }
 
@@ -627,35 +643,35 @@ int TbsSkinListBox::HorizontalBarHeight() const {
 // --- what the inner list tells its panel
 
 void TbsSkinListBox::ListBoxMouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    if (OnListBoxMouseDown) OnListBoxMouseDown(this, button, shift, x, y);
+    cl::CallOutLast(OnListBoxMouseDown, this, button, shift, x, y);
 }
 
 void TbsSkinListBox::ListBoxMouseMove(cl::TShiftState shift, int x, int y) {
-    if (OnListBoxMouseMove) OnListBoxMouseMove(this, shift, x, y);
+    cl::CallOutLast(OnListBoxMouseMove, this, shift, x, y);
 }
 
 void TbsSkinListBox::ListBoxMouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    if (OnListBoxMouseUp) OnListBoxMouseUp(this, button, shift, x, y);
+    cl::CallOutLast(OnListBoxMouseUp, this, button, shift, x, y);
 }
 
 void TbsSkinListBox::ListBoxClick() {
-    if (OnListBoxClick) OnListBoxClick(this);
+    cl::CallOutLast(OnListBoxClick, this);
 }
 
 void TbsSkinListBox::ListBoxDblClick() {
-    if (OnListBoxDblClick) OnListBoxDblClick(this);
+    cl::CallOutLast(OnListBoxDblClick, this);
 }
 
 void TbsSkinListBox::ListBoxKeyDown(WORD& key, cl::TShiftState shift) {
-    if (OnListBoxKeyDown) OnListBoxKeyDown(this, key, shift);
+    cl::CallOutLast(OnListBoxKeyDown, this, key, shift);
 }
 
 void TbsSkinListBox::ListBoxKeyUp(WORD& key, cl::TShiftState shift) {
-    if (OnListBoxKeyUp) OnListBoxKeyUp(this, key, shift);
+    cl::CallOutLast(OnListBoxKeyUp, this, key, shift);
 }
 
 void TbsSkinListBox::ListBoxKeyPress(char16_t& key) {
-    if (OnListBoxKeyPress) OnListBoxKeyPress(this, key);
+    cl::CallOutLast(OnListBoxKeyPress, this, key);
 }
 
 // Paints only what adding lines left invalid: repainting the whole panel
@@ -791,6 +807,7 @@ void TbsSkinListBox::MouseDown(cl::TMouseButton button, cl::TShiftState shift, i
             captureButton_ = activeButton_;
             buttons_[captureButton_].MouseIn = true;
             buttons_[captureButton_].Down = true;
+            reach_.Pressed();
             Invalidate();
             const bool repeats =
                 (captureButton_ == cbUp && !OnUpButtonClick) || (captureButton_ == cbDown && !OnDownButtonClick);
@@ -814,32 +831,44 @@ void TbsSkinListBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int
         const bool over = CaptionButtonRect(released).Contains({x, y});
         const cl::TNotifyEvent& event =
             released == cbUp ? OnUpButtonClick : (released == cbDown ? OnDownButtonClick : OnCheckButtonClick);
-        if (over && event) {
-            event(this);
-        } else if (released == cbUp) {
-            StepItem(-1);
-        } else if (released == cbDown) {
-            StepItem(1);
-        } else {
-            list_->Click();
-        }
+        // The repeat stops before the click, whose handler may free the box.
         StopRepeat();
+        if (!ClickCaptionButton(released, over && event ? &event : nullptr)) return;
     }
     TbsSkinCustomControl::MouseUp(button, shift, x, y);
 }
 
-void TbsSkinListBox::StepItem(int by) {
+// False when the click's handler freed the box. A box hidden, disabled or left
+// by the focus while the button was held clicks nothing.
+bool TbsSkinListBox::ClickCaptionButton(CaptionButton released, const cl::TNotifyEvent* event) {
+    if (!reach_.Reachable(*this)) return true;
+    const cl::Survival alive{this};
+    if (event != nullptr) return cl::CallOut(alive, *event, this);
+    if (released == cbUp) return StepItem(-1);
+    if (released == cbDown) return StepItem(1);
+    list_->Click();
+    return alive.Alive();
+}
+
+bool TbsSkinListBox::StepItem(int by) {
     const int index = ItemIndex() + by;
-    if (index >= 0 && index < list_->Count()) SetItemIndex(index);
+    if (index < 0 || index >= list_->Count()) return true;
+    const cl::Survival alive{this};
+    SetItemIndex(index);
+    return alive.Alive();
 }
 
 void TbsSkinListBox::RepeatTick() {
+    if (!reach_.Reachable(*this)) {
+        LetGoCaptionButton();
+        return;
+    }
     if (waitMode_) {
         waitMode_ = false;
         SetTimer(Handle(), 1, kCaptionRepeatMs, nullptr);
         return;
     }
-    StepItem(timerMode_ == 1 ? -1 : 1);
+    (void)StepItem(timerMode_ == 1 ? -1 : 1);
 }
 
 void TbsSkinListBox::StopRepeat() {
@@ -870,7 +899,9 @@ void TbsSkinListBox::VisibleChanging() {
 }
 
 void TbsSkinListBox::WndProc(cl::TMessage& message) {
+    const cl::Survival alive{this};
     TbsSkinCustomControl::WndProc(message);
+    if (!alive) return;
     switch (message.Msg) {
     case WM_TIMER:
         if (message.WParam == 1 && timerMode_ != 0) RepeatTick();

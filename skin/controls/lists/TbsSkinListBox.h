@@ -8,6 +8,7 @@
 #include "classlib/gui/stdctrls/TListBox.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/base/control/TbsSkinCustomControl.h"
+#include "skin/controls/base/presses/HeldControlReach.h"
 #include "skin/controls/lists/ListBoxLooks.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/panels/CaptionImage.h"
@@ -230,7 +231,9 @@ private:
     skinmodel::CaptionButtons SkinCaptionButtons(const skincore::TbsDataSkinListBox& e) const noexcept;
     cl::TRect CaptionButtonRect(CaptionButton which) const noexcept;
     void HoverCaptionButton(cl::TPoint p);
-    void StepItem(int by);
+    // Both answer false when a handler freed the box.
+    [[nodiscard]] bool StepItem(int by);
+    [[nodiscard]] bool ClickCaptionButton(CaptionButton released, const cl::TNotifyEvent* event);
     void RepeatTick();
     void StopRepeat();
     void LetGoCaptionButton();
@@ -279,6 +282,7 @@ private:
     CaptionButtonState buttons_[3];
     CaptionButton activeButton_ = cbNone;
     CaptionButton captureButton_ = cbNone;
+    HeldControlReach reach_;
     int timerMode_ = 0; // 1 up, 2 down
     bool waitMode_ = false;
     bool useSkinItemHeight_ = true;

@@ -1,5 +1,6 @@
 #include "skin/controls/views/SkinListHeader.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/PaintDC.h"
@@ -202,7 +203,7 @@ void SkinListHeader::DrawSection(skincore::TbsBitmap& target, cl::TListColumn* c
     canvas.Font().SetColor(drawn ? SectionFontColor(pressed) : cl::clBtnText);
     canvas.Brush().SetStyle(cl::bsClear);
     if (owner_.OnDrawHeaderSection) {
-        owner_.OnDrawHeaderSection(canvas, column, pressed, cl::Rect(0, 0, size.cx, size.cy));
+        cl::CallOutLast(owner_.OnDrawHeaderSection, canvas, column, pressed, cl::Rect(0, 0, size.cx, size.cy));
         return;
     }
     DrawSectionContent(canvas, column, cl::Rect(5, 0, size.cx - 5, size.cy));

@@ -1,5 +1,6 @@
 #include "skin/controls/views/TbsSkinCustomListView.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/ClientDC.h"
@@ -494,7 +495,7 @@ void TbsSkinCustomListView::DrawSubItems(cl::TListItem* item, cl::TCustomDrawSta
         }
         cell = cl::Rect(cell.Left + 3, cell.Top, cell.Right - 3, cell.Bottom);
         if (OnDrawSkinSubItem) {
-            OnDrawSkinSubItem(this, item, i, state, canvas, cell);
+            if (!cl::CallOut(cl::Survival{this}, OnDrawSkinSubItem, this, item, i, state, canvas, cell)) return;
             continue;
         }
         cl::TCustomImageList* images = SmallImages();

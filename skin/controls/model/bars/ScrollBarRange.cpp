@@ -2,6 +2,8 @@
 
 #include "skin/controls/model/BoundedInt.h"
 
+#include "classlib/core/CallOut.h"
+
 #include <algorithm>
 
 namespace skinmodel {
@@ -27,7 +29,7 @@ void ScrollBarRange::SetPosition(int value) {
     const int clamped = Clamp(value);
     if (clamped == position_) return;
     position_ = clamped;
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 void ScrollBarRange::StepBy(long long delta) {

@@ -1,18 +1,20 @@
 #include "skin/controls/model/edits/NumericEditValue.h"
 
+#include "classlib/core/CallOut.h"
+
 namespace skinmodel {
 
 // The edit reports a change only when the text differs. The control sets its
 // own text with its checks off, so this is never parsed back.
-void NumericEditValue::SetText(cl::ustring text) {
-    if (text == text_) return;
+bool NumericEditValue::SetText(cl::ustring text) {
+    if (text == text_) return true;
     text_ = std::move(text);
-    if (OnChange) OnChange();
+    return cl::CallOut(cl::Survival{&life_}, OnChange);
 }
 
 void NumericEditValue::SetValue(double value) {
     value_ = rules_.CheckValue(value);
-    SetText(rules_.Format(value_));
+    (void)SetText(rules_.Format(value_));
 }
 
 void NumericEditValue::TextTyped(cl::ustring_view text) {
@@ -26,16 +28,17 @@ void NumericEditValue::TextTyped(cl::ustring_view text) {
                 text_ = rules_.Format(rules_.ValueType == TbsValueType::vtFloat ? checked : value_);
         }
     }
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 void NumericEditValue::FocusLost() {
-    SetText(rules_.Format(value_));
+    // The handler may free the edit that owns this value.
+    if (!SetText(rules_.Format(value_))) return;
     if (rules_.ValueType != TbsValueType::vtFloat) return;
     const std::optional<double> shown = rules_.Parse(text_);
     if (shown && *shown != value_) {
         value_ = *shown;
-        if (OnChange) OnChange();
+        cl::CallOutLast(OnChange);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "skin/controls/model/edits/NumberRules.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
 
 #include <functional>
@@ -36,12 +37,14 @@ public:
     void FocusLost();
 
 private:
-    // A text change from outside the change handling.
-    void SetText(cl::ustring text);
+    // A text change from outside the change handling; false when the change
+    // handler freed this value's owner.
+    [[nodiscard]] bool SetText(cl::ustring text);
 
     NumberRules rules_;
     double value_ = 0;
     cl::ustring text_ = u"0";
+    cl::LifeMark life_;
 };
 
 } // namespace skinmodel

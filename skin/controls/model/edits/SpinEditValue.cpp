@@ -1,14 +1,19 @@
 #include "skin/controls/model/edits/SpinEditValue.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/text/Numbers.h"
 
 namespace skinmodel {
 
-void SpinEditValue::Change() {
+// The checks come back on only for a value that outlived the handler.
+bool SpinEditValue::Change() {
     stopCheck_ = true;
-    const auto checksBack = cl::MakeScopeGuard([this] { stopCheck_ = false; });
-    if (OnChange) OnChange();
+    const cl::Survival alive{&life_};
+    const auto checksBack = cl::MakeScopeGuard([this, &alive] {
+        if (alive) stopCheck_ = false;
+    });
+    return cl::CallOut(alive, OnChange);
 }
 
 // The control writes the text with its checks off, so showing a value never
@@ -22,7 +27,7 @@ void SpinEditValue::SetValue(double value) {
     ShowValue(value_);
     // Inside OnChange the checks stay off for the rest of the handler, so a
     // second call from it does not re-enter it either.
-    if (!stopCheck_) Change();
+    if (!stopCheck_) (void)Change();
 }
 
 void SpinEditValue::SimpleSetValue(double value) {
@@ -56,7 +61,7 @@ void SpinEditValue::TextTyped(cl::ustring_view text) {
     const double checked = rules_.CheckValue(*typed);
     if (checked != value_) {
         value_ = checked;
-        Change();
+        if (!Change()) return;
     }
     if (rules_.NeedsRewrite(*typed, checked)) ShowValue(rules_.ValueType == TbsValueType::vtFloat ? checked : value_);
 }

@@ -6,6 +6,7 @@
 
 #include "skin/controls/model/edits/NumberRules.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
 
 #include <functional>
@@ -44,7 +45,8 @@ public:
     void EditExit();
 
 private:
-    void Change();
+    // False when the handler freed this value's owner.
+    [[nodiscard]] bool Change();
     void ShowValue(double value);
 
     NumberRules rules_;
@@ -52,6 +54,7 @@ private:
     double increment_ = 1.0;
     cl::ustring text_ = u"0";
     bool stopCheck_ = false;
+    cl::LifeMark life_;
 };
 
 } // namespace skinmodel

@@ -1,11 +1,13 @@
 #include "skin/controls/model/edits/UpDownPosition.h"
 
+#include "classlib/core/CallOut.h"
+
 namespace skinmodel {
 
 void UpDownPosition::SetPosition(int value) {
     if (value > max_ || value < min_) return;
     position_ = value;
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 void UpDownPosition::SetMin(int value) noexcept {

@@ -179,6 +179,71 @@ TEST_F(SkinComboBoxTest, TheListNeverTakesTheActivationAndAPressElsewhereClosesI
     EXPECT_FALSE(IsWindowVisible(combo->List().Handle()));
 }
 
+// The shared press-focus rule: a press on a box whose focus move a handler
+// refuses (the focused edit's OnExit takes the focus back while its text is
+// wrong) goes no further, in either style: no list opens, and a press dragged
+// onto where the list would be and let go there takes nothing.
+TEST_F(SkinComboBoxTest, ABoxWhoseFocusMoveIsRefusedOpensNoList) {
+    for (const bool editStyle : {false, true}) {
+        SCOPED_TRACE(editStyle ? "edit style" : "fixed style");
+        combo->Items().Clear();
+        Fill(6);
+        combo->SetStyle(editStyle ? skincontrols::TbsComboBoxStyle::Edit : skincontrols::TbsComboBoxStyle::Fixed);
+        combo->SetItemIndex(1);
+        // Where a row of the open list lies.
+        combo->SetFocus();
+        combo->DropDown();
+        const cl::TPoint row = OverRow(3);
+        combo->CloseUp(false);
+        other->SetFocus();
+        other->OnExit = [this](cl::TObject*) { other->SetFocus(); };
+        events.clear();
+        testing_support::InputDriver input(*combo);
+        const cl::TRect button = combo->ButtonRect();
+        ASSERT_TRUE(input.PressAndHold({(button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2}));
+        EXPECT_FALSE(combo->DroppedDown());
+        EXPECT_EQ(GetFocus(), other->Handle());
+        ASSERT_TRUE(input.DragOff(row));
+        ASSERT_TRUE(input.Release());
+        EXPECT_FALSE(combo->DroppedDown());
+        EXPECT_EQ(combo->ItemIndex(), 1);
+        EXPECT_TRUE(events.empty());
+        other->OnExit = nullptr;
+    }
+}
+
+// With the focus in the box, an open list closes on Esc and on a press on
+// the form, taking nothing.
+TEST_F(SkinComboBoxTest, EscAndAPressOnTheFormCloseAnOpenList) {
+    Fill(6);
+    combo->SetItemIndex(1);
+    struct Case {
+        const char* what;
+        std::function<bool()> close;
+    };
+    const Case cases[] = {
+        {"Esc", [] { return testing_support::KeysTaken({VK_ESCAPE}); }},
+        {"a press on the form",
+         [this] {
+             return testing_support::MouseTaken(form->ClientToScreen({250, 250}), MOUSEEVENTF_LEFTDOWN) &&
+                    testing_support::MouseTaken(form->ClientToScreen({250, 250}), MOUSEEVENTF_LEFTUP);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            testing_support::InputDriver input(*combo);
+            ASSERT_TRUE(input.Click());
+        }
+        ASSERT_TRUE(combo->DroppedDown());
+        events.clear();
+        ASSERT_TRUE(c.close());
+        EXPECT_FALSE(combo->DroppedDown());
+        EXPECT_EQ(combo->ItemIndex(), 1);
+        EXPECT_EQ(events, (std::vector<std::string>{"closeup"}));
+    }
+}
+
 // A press on a control that takes no focus (a panel, a label) closes the
 // open list too, in either style, before a speed button's click runs; a press
 // on the box does not close it by the cancel mode.

@@ -1,0 +1,139 @@
+// The bars' events under the handler table: the scroll bar's change (by an
+// arrow click, a page click, a held arrow's repeat and a thumb drag), its
+// arrow and page events and the end of a drag, each with every action a
+// handler may take on what raised it.
+#include "skin/controls/bars/TbsSkinScrollBar.h"
+
+#include "tests/skin/controls/HandlerActionTable.h"
+#include "tests/skin/controls/HeldReachCases.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <utility>
+
+using skincontrols::TbsSkinScrollBar;
+
+namespace {
+
+cl::TPoint BarCentreOf(const cl::TRect& r) {
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+enum class BarPlace { ArrowUp, ArrowDown, TrackAfterThumb, Thumb };
+
+// A bar in the middle of its range, raising its event from the place given.
+std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)>
+MakeBar(BarPlace place, skintest::HandlerGesture::Kind kind) {
+    return [place, kind](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
+        auto* bar = new TbsSkinScrollBar(stage.form);
+        bar->SetParent(stage.container);
+        bar->SetBounds(10, 10, 240, 19);
+        bar->SetSkinData(stage.skin.get());
+        bar->SetRange(0, 100, 10, 0);
+        bar->HandleNeeded();
+        const skinmodel::ScrollBarParts parts = bar->Parts();
+        gesture.What = kind;
+        switch (place) {
+        case BarPlace::ArrowUp:
+            gesture.From = BarCentreOf(parts.Up);
+            break;
+        case BarPlace::ArrowDown:
+            gesture.From = BarCentreOf(parts.Down);
+            break;
+        case BarPlace::TrackAfterThumb:
+            gesture.From = {parts.Thumb.Right + 20, parts.Thumb.Top + parts.Thumb.Height() / 2};
+            break;
+        case BarPlace::Thumb:
+            gesture.From = BarCentreOf(parts.Thumb);
+            gesture.To = {gesture.From.X + 40, gesture.From.Y};
+            break;
+        }
+        return bar;
+    };
+}
+
+using BarEvent = cl::TNotifyEvent TbsSkinScrollBar::*;
+
+std::function<void(cl::TWinControl&, std::function<void()>)> HookBar(BarEvent event) {
+    return [event](cl::TWinControl& raiser, std::function<void()> fire) {
+        static_cast<TbsSkinScrollBar&>(raiser).*event = [fire = std::move(fire)](cl::TObject*) { fire(); };
+    };
+}
+
+const skintest::HandlerRow kBarRows[] = {
+    {"ScrollBar OnChange by an arrow click",
+     MakeBar(BarPlace::ArrowUp, skintest::HandlerGesture::Click),
+     HookBar(&TbsSkinScrollBar::OnChange),
+     {sizeof(TbsSkinScrollBar)}},
+    {"ScrollBar OnChange by a held arrow's repeat",
+     MakeBar(BarPlace::ArrowDown, skintest::HandlerGesture::Hold),
+     HookBar(&TbsSkinScrollBar::OnChange),
+     {sizeof(TbsSkinScrollBar)},
+     2},
+    {"ScrollBar OnChange by a page click",
+     MakeBar(BarPlace::TrackAfterThumb, skintest::HandlerGesture::Click),
+     HookBar(&TbsSkinScrollBar::OnChange),
+     {sizeof(TbsSkinScrollBar)}},
+    {"ScrollBar OnChange by a thumb drag",
+     MakeBar(BarPlace::Thumb, skintest::HandlerGesture::Drag),
+     HookBar(&TbsSkinScrollBar::OnChange),
+     {sizeof(TbsSkinScrollBar)}},
+    {"ScrollBar OnUpButtonClick",
+     MakeBar(BarPlace::ArrowUp, skintest::HandlerGesture::Click),
+     HookBar(&TbsSkinScrollBar::OnUpButtonClick),
+     {sizeof(TbsSkinScrollBar)}},
+    {"ScrollBar OnDownButtonClick",
+     MakeBar(BarPlace::ArrowDown, skintest::HandlerGesture::Click),
+     HookBar(&TbsSkinScrollBar::OnDownButtonClick),
+     {sizeof(TbsSkinScrollBar)}},
+    {"ScrollBar OnPageDown",
+     MakeBar(BarPlace::TrackAfterThumb, skintest::HandlerGesture::Click),
+     HookBar(&TbsSkinScrollBar::OnPageDown),
+     {sizeof(TbsSkinScrollBar)}},
+    {"ScrollBar OnLastChange",
+     MakeBar(BarPlace::Thumb, skintest::HandlerGesture::Drag),
+     HookBar(&TbsSkinScrollBar::OnLastChange),
+     {sizeof(TbsSkinScrollBar)}},
+};
+
+class BarHandlerTable
+    : public ::testing::TestWithParam<std::tuple<const skintest::HandlerRow*, skintest::HandlerAction>> {};
+
+TEST_P(BarHandlerTable, TheProgramGoesOnAndTheBarStops) {
+    const auto [row, action] = GetParam();
+    skintest::PlayHandlerRow(*row, action);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, BarHandlerTable,
+                         ::testing::Combine(::testing::ValuesIn(skintest::HandlerRowsOf(kBarRows)),
+                                            ::testing::ValuesIn(skintest::kHandlerActions)),
+                         [](const ::testing::TestParamInfo<BarHandlerTable::ParamType>& info) {
+                             return skintest::HandlerRowName(std::get<0>(info.param)->event, std::get<1>(info.param));
+                         });
+
+// A held arrow out of reach (its container or form hidden or disabled, the
+// focus gone) steps no more.
+TEST(BarHeldReach, AHeldArrowStopsOnceItIsOutOfReach) {
+    for (const skintest::HeldReachCase& c : skintest::kHeldReachCases) {
+        SCOPED_TRACE(c.what);
+        TbsSkinScrollBar* bar = nullptr;
+        const int after = skintest::StepsOutOfReach(
+            c,
+            [&](skintest::HeldStage& stage, cl::TPoint& point) {
+                bar = new TbsSkinScrollBar(stage.form);
+                bar->SetParent(stage.container);
+                bar->SetBounds(10, 10, 240, 19);
+                bar->SetRange(0, 100000, 0, 0);
+                bar->HandleNeeded();
+                point = BarCentreOf(bar->Parts().Up);
+                return bar;
+            },
+            [&] { return bar->Position(); });
+        EXPECT_EQ(after, 0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,157 @@
+// The edits' events under the handler table: the spin edit's and the
+// up-down's change (by an arrow click and by a held arrow's repeat) and their
+// arrow events, each with every action a handler may take on what raised it.
+#include "skin/controls/edits/TbsSkinSpinEdit.h"
+#include "skin/controls/edits/TbsSkinUpDown.h"
+
+#include "tests/skin/controls/HandlerActionTable.h"
+#include "tests/skin/controls/HeldReachCases.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+#include <utility>
+
+using skincontrols::TbsSkinSpinEdit;
+using skincontrols::TbsSkinUpDown;
+
+namespace {
+
+cl::TPoint EditCentreOf(const cl::TRect& r) {
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+// A spin edit raising its event from arrow button (0 up, 1 down).
+std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)>
+MakeSpin(int button, skintest::HandlerGesture::Kind kind) {
+    return [button, kind](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
+        auto* spin = new TbsSkinSpinEdit(stage.form);
+        spin->SetParent(stage.container);
+        spin->SetBounds(10, 10, 120, 24);
+        spin->SetSkinData(stage.skin.get());
+        spin->HandleNeeded();
+        gesture.What = kind;
+        gesture.From = EditCentreOf(spin->ButtonRect(button));
+        return spin;
+    };
+}
+
+std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)>
+MakeUpDown(int button, skintest::HandlerGesture::Kind kind) {
+    return [button, kind](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
+        auto* upDown = new TbsSkinUpDown(stage.form);
+        upDown->SetParent(stage.container);
+        upDown->SetBounds(10, 10, 50, 25);
+        upDown->SetMin(-100);
+        upDown->SetMax(100);
+        upDown->SetSkinData(stage.skin.get());
+        upDown->HandleNeeded();
+        gesture.What = kind;
+        const skinmodel::UpDownButtons& buttons = upDown->Buttons();
+        gesture.From = EditCentreOf(button == 0 ? buttons.Up : buttons.Down);
+        return upDown;
+    };
+}
+
+template <class Control>
+std::function<void(cl::TWinControl&, std::function<void()>)> HookEdit(cl::TNotifyEvent Control::*event) {
+    return [event](cl::TWinControl& raiser, std::function<void()> fire) {
+        static_cast<Control&>(raiser).*event = [fire = std::move(fire)](cl::TObject*) { fire(); };
+    };
+}
+
+using Gesture = skintest::HandlerGesture;
+
+const skintest::HandlerRow kEditRows[] = {
+    {"SpinEdit OnChange by an arrow click",
+     MakeSpin(0, Gesture::Click),
+     HookEdit(&TbsSkinSpinEdit::OnChange),
+     {sizeof(TbsSkinSpinEdit)}},
+    {"SpinEdit OnChange by a held arrow's repeat",
+     MakeSpin(1, Gesture::Hold),
+     HookEdit(&TbsSkinSpinEdit::OnChange),
+     {sizeof(TbsSkinSpinEdit)}},
+    {"SpinEdit OnUpButtonClick",
+     MakeSpin(0, Gesture::Click),
+     HookEdit(&TbsSkinSpinEdit::OnUpButtonClick),
+     {sizeof(TbsSkinSpinEdit)}},
+    {"SpinEdit OnDownButtonClick",
+     MakeSpin(1, Gesture::Click),
+     HookEdit(&TbsSkinSpinEdit::OnDownButtonClick),
+     {sizeof(TbsSkinSpinEdit)}},
+    {"UpDown OnChange by an arrow click",
+     MakeUpDown(0, Gesture::Click),
+     HookEdit(&TbsSkinUpDown::OnChange),
+     {sizeof(TbsSkinUpDown)}},
+    {"UpDown OnChange by a held arrow's repeat",
+     MakeUpDown(1, Gesture::Hold),
+     HookEdit(&TbsSkinUpDown::OnChange),
+     {sizeof(TbsSkinUpDown)}},
+    {"UpDown OnUpButtonClick",
+     MakeUpDown(0, Gesture::Click),
+     HookEdit(&TbsSkinUpDown::OnUpButtonClick),
+     {sizeof(TbsSkinUpDown)}},
+    {"UpDown OnDownButtonClick",
+     MakeUpDown(1, Gesture::Click),
+     HookEdit(&TbsSkinUpDown::OnDownButtonClick),
+     {sizeof(TbsSkinUpDown)}},
+};
+
+class EditHandlerTable
+    : public ::testing::TestWithParam<std::tuple<const skintest::HandlerRow*, skintest::HandlerAction>> {};
+
+TEST_P(EditHandlerTable, TheProgramGoesOnAndTheEditStops) {
+    const auto [row, action] = GetParam();
+    skintest::PlayHandlerRow(*row, action);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, EditHandlerTable,
+                         ::testing::Combine(::testing::ValuesIn(skintest::HandlerRowsOf(kEditRows)),
+                                            ::testing::ValuesIn(skintest::kHandlerActions)),
+                         [](const ::testing::TestParamInfo<EditHandlerTable::ParamType>& info) {
+                             return skintest::HandlerRowName(std::get<0>(info.param)->event, std::get<1>(info.param));
+                         });
+
+// A held arrow out of reach (its container or form hidden or disabled, the
+// focus gone) steps no more, nor on its release.
+TEST(EditHeldReach, AHeldArrowStopsOnceItIsOutOfReach) {
+    for (const skintest::HeldReachCase& c : skintest::kHeldReachCases) {
+        SCOPED_TRACE(c.what);
+        {
+            SCOPED_TRACE("spin edit");
+            TbsSkinSpinEdit* spin = nullptr;
+            const int after = skintest::StepsOutOfReach(
+                c,
+                [&](skintest::HeldStage& stage, cl::TPoint& point) {
+                    spin = new TbsSkinSpinEdit(stage.form);
+                    spin->SetParent(stage.container);
+                    spin->SetBounds(10, 10, 120, 24);
+                    spin->HandleNeeded();
+                    point = EditCentreOf(spin->ButtonRect(0));
+                    return spin;
+                },
+                [&] { return static_cast<int>(spin->Value()); });
+            EXPECT_EQ(after, 0);
+        }
+        {
+            SCOPED_TRACE("up-down");
+            TbsSkinUpDown* upDown = nullptr;
+            const int after = skintest::StepsOutOfReach(
+                c,
+                [&](skintest::HeldStage& stage, cl::TPoint& point) {
+                    upDown = new TbsSkinUpDown(stage.form);
+                    upDown->SetParent(stage.container);
+                    upDown->SetBounds(10, 10, 50, 25);
+                    upDown->SetMax(1000);
+                    upDown->HandleNeeded();
+                    point = EditCentreOf(upDown->Buttons().Up);
+                    return upDown;
+                },
+                [&] { return upDown->Position(); });
+            EXPECT_EQ(after, 0);
+        }
+    }
+}
+
+} // namespace
