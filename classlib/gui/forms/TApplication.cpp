@@ -1,5 +1,6 @@
 #include "classlib/gui/forms/TApplication.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/core/ReleaseQueue.h"
@@ -177,12 +178,12 @@ bool TApplication::IsKeyMsg(MSG& msg) {
 
 void TApplication::Minimize() {
     if (mainForm_ && mainForm_->HandleAllocated()) ::ShowWindow(mainForm_->Handle(), SW_MINIMIZE);
-    if (OnMinimize) OnMinimize(this);
+    CallOutLast(OnMinimize, this);
 }
 
 void TApplication::Restore() {
     if (mainForm_ && mainForm_->HandleAllocated()) ::ShowWindow(mainForm_->Handle(), SW_RESTORE);
-    if (OnRestore) OnRestore(this);
+    CallOutLast(OnRestore, this);
 }
 
 void TApplication::HandleAppMessage(TMessage& m) {
@@ -220,7 +221,7 @@ ustring TApplication::ExceptionMessage(const std::exception_ptr& exception) {
 void TApplication::HandleException(std::exception_ptr exception, TObject* sender) {
     if (!exception) return;
     if (OnException) {
-        OnException(sender, exception);
+        CallOutLast(OnException, sender, exception);
         return;
     }
     ShowException(exception);
@@ -300,7 +301,8 @@ void TApplication::ActivateHint(TPoint cursorPos) {
     info.HideTimeout = hintHidePause_;
     info.HintStr = GetShortHint(InheritedHint(control));
     bool canShow = control->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info)) == 0;
-    if (canShow && OnShowHint) OnShowHint(info.HintStr, canShow, info);
+    // The handler may free the control the hint is for.
+    if (canShow && !CallOut(Survival{this, control}, OnShowHint, info.HintStr, canShow, info)) return;
     if (hintControl_ != control) return;
     if (!canShow || info.HintStr.empty()) {
         // Refused here; the next mouse move asks again, perhaps elsewhere
@@ -335,8 +337,9 @@ bool TApplication::IsHintMsg(const MSG& msg) {
 
 bool TApplication::HelpContext(int context) {
     bool callHelp = true;
-    if (OnHelp) return OnHelp(0, context, callHelp);
-    return false;
+    // The handler's answer is the result: a copy runs, as a call-out would.
+    const THelpEvent help = OnHelp;
+    return help ? help(0, context, callHelp) : false;
 }
 
 void TApplication::ControlDestroying(TControl* control) noexcept {

@@ -1,5 +1,6 @@
 #include "classlib/gui/forms/TCustomForm.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/core/ReleaseQueue.h"
 #include "classlib/core/ScopeGuard.h"
@@ -77,9 +78,7 @@ void TCustomForm::Teardown() {
     }
     if (Screen) Screen->RemoveForm(this);
     if (Application && Application->MainForm() == this) Application->SetMainForm(nullptr);
-    GuardBoundary([&] {
-        if (OnDestroy) OnDestroy(this);
-    });
+    GuardBoundary([&] { CallOutLast(OnDestroy, this); });
     canvas_->FreeHandle();
     TWinControl::Teardown();
 }
@@ -92,7 +91,7 @@ void TCustomForm::Loaded() {
 void TCustomForm::DoCreate() {
     if (created_) return;
     created_ = true;
-    if (OnCreate) OnCreate(this);
+    CallOutLast(OnCreate, this);
 }
 
 // --- window
@@ -256,8 +255,10 @@ void TCustomForm::ApplyPosition() {
 // --- show, close, modal
 
 void TCustomForm::Show() {
+    // The show may pump (a skinned form fading in): a handler may free the form.
+    const Survival form{this};
     SetVisible(true);
-    if (!HandleAllocated() || Parent()) return;
+    if (!form || !HandleAllocated() || Parent()) return;
     if (formStyle_ == fsMDIChild) {
         if (TCustomForm* frame = MDIFrame(); frame && frame->mdiClient_) frame->mdiClient_->Activate(Handle());
         return;
@@ -266,21 +267,21 @@ void TCustomForm::Show() {
 }
 
 void TCustomForm::DoShow() {
-    if (OnShow) OnShow(this);
+    CallOutLast(OnShow, this);
 }
 
 void TCustomForm::DoHide() {
-    if (OnHide) OnHide(this);
+    CallOutLast(OnHide, this);
 }
 
 bool TCustomForm::CloseQuery() {
     bool canClose = true;
-    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    CallOutLast(OnCloseQuery, this, canClose);
     return canClose;
 }
 
 void TCustomForm::DoClose(TCloseAction& action) {
-    if (OnClose) OnClose(this, action);
+    CallOutLast(OnClose, this, action);
 }
 
 void TCustomForm::Close() {
@@ -405,7 +406,7 @@ void TCustomForm::ForgetControl(TWinControl* control) noexcept {
 
 bool TCustomForm::IsShortCut(MSG& msg) {
     bool handled = false;
-    if (OnShortCut) OnShortCut(msg, handled);
+    if (!CallOut(Survival{this}, OnShortCut, msg, handled)) return true;
     if (!handled && menu_ && formStyle_ != fsMDIChild)
         handled = menu_->IsShortCut(TMessage{msg.message, msg.wParam, msg.lParam, 0});
     return handled;
@@ -484,9 +485,9 @@ void TCustomForm::HandleActivate(TMessage& m) {
         if (Screen) Screen->SetActiveForm(this);
         if (activeControl_ && activeControl_->CanFocus() && activeControl_->HandleAllocated())
             ::SetFocus(activeControl_->Handle());
-        if (OnActivate) OnActivate(this);
-    } else if (OnDeactivate) {
-        OnDeactivate(this);
+        CallOutLast(OnActivate, this);
+    } else {
+        CallOutLast(OnDeactivate, this);
     }
 }
 
@@ -507,8 +508,8 @@ void TCustomForm::HandleShowWindow(TMessage& m) {
 
 void TCustomForm::HandleSysCommand(TMessage& m) {
     DefaultHandler(m);
-    if ((m.WParam & 0xFFF0) == SC_RESTORE && Application && Application->MainForm() == this && Application->OnRestore)
-        Application->OnRestore(Application);
+    if ((m.WParam & 0xFFF0) == SC_RESTORE && Application && Application->MainForm() == this)
+        CallOutLast(Application->OnRestore, Application);
 }
 
 void TCustomForm::HandleSize(TMessage& m) {
@@ -526,11 +527,16 @@ void TCustomForm::HandleVisibleChanged(TMessage& m) {
         TWinControl::WndProc(m);
         return;
     }
+    // OnShow and OnHide, and the show or hide itself where a skinned form fades
+    // or plays an animation, may free the form: nothing of it is read after that.
+    const Survival form{this};
     if (Visible()) {
         ApplyPosition();
         DoShow();
+        if (!form) return;
         const HWND window = Handle();
         ::ShowWindow(window, ShowCommand(windowState_));
+        if (!form) return;
         ::UpdateWindow(window);
         if (!activeControl_) {
             if (TWinControl* first = FindNextControl(nullptr, true, true, false)) activeControl_ = first;
@@ -539,6 +545,7 @@ void TCustomForm::HandleVisibleChanged(TMessage& m) {
             ::SetFocus(activeControl_->Handle());
     } else {
         if (HandleAllocated()) ::ShowWindow(Handle(), SW_HIDE);
+        if (!form) return;
         DoHide();
     }
 }

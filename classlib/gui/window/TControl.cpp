@@ -1,5 +1,6 @@
 #include "classlib/gui/window/TControl.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
@@ -409,7 +410,11 @@ void TControl::SetVisible(bool visible) {
     VisibleChanging();
     if (!IsWindowed()) Invalidate();
     visible_ = visible;
+    // A form's show or hide may pump messages (a fade, an animation), and a
+    // handler there may free this control.
+    const Survival self{this};
     Perform(CM_VISIBLECHANGED, visible ? 1 : 0);
+    if (!self) return;
     if (!IsWindowed()) Invalidate();
     RequestAlign();
 }

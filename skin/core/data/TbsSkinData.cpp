@@ -1,5 +1,6 @@
 #include "skin/core/data/TbsSkinData.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemIniFile.h"
@@ -195,11 +196,15 @@ void TbsSkinData::Notification(cl::TComponent* component, cl::TOperation operati
     if (component == skinList_) skinList_ = nullptr;
 }
 
-void TbsSkinData::Load(const std::function<void()>& read) {
+bool TbsSkinData::Load(const cl::Survival& source, const std::function<void()>& read) {
     Empty = true;
     ChangeSkinDataProcess = true;
-    SendSkinDataMessage(WM_BEFORECHANGESKINDATA);
+    if (!SendSkinDataMessage(WM_BEFORECHANGESKINDATA)) return false;
     ClearAll();
+    if (!source) {
+        FinishChange();
+        return false;
+    }
     // The forms were told a change began; they must see it end, on an empty
     // skin rather than half of one.
     auto endEmpty = cl::MakeScopeGuard([this] {
@@ -208,18 +213,20 @@ void TbsSkinData::Load(const std::function<void()>& read) {
     });
     read();
     endEmpty.Dismiss();
+    return true;
 }
 
 void TbsSkinData::FinishChange() {
     ChangeSkinDataProcess = false;
-    SendSkinDataMessage(WM_CHANGESKINDATA);
+    if (!SendSkinDataMessage(WM_CHANGESKINDATA)) return;
     SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
 }
 
+// OnLoadData and every form's handler of the change may free this skin.
 void TbsSkinData::FinishLoad() {
     Empty = false;
-    if (OnLoadData) OnLoadData(this);
-    SendSkinDataMessage(WM_CHANGESKINDATA);
+    if (!cl::CallOut(cl::Survival{this}, OnLoadData, this)) return;
+    if (!SendSkinDataMessage(WM_CHANGESKINDATA)) return;
     ChangeSkinDataProcess = false;
     SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
 }
@@ -227,7 +234,8 @@ void TbsSkinData::FinishLoad() {
 void TbsSkinData::LoadCompressedStoredSkin(TbsCompressedStoredSkin* storedSkin) {
     if (storedSkin == nullptr || storedSkin->Empty()) return;
     bool loaded = false;
-    Load([&] {
+    // A handler of the before-change message may free the stored skin.
+    const bool read = Load(cl::Survival{storedSkin}, [&] {
         BoundedPackageStream package;
         storedSkin->DeCompressToStream(package);
         package.SetPosition(0);
@@ -236,6 +244,7 @@ void TbsSkinData::LoadCompressedStoredSkin(TbsCompressedStoredSkin* storedSkin) 
         ReadPackage(package);
         loaded = true;
     });
+    if (!read) return;
     if (!loaded) {
         FinishChange();
         return;
@@ -278,7 +287,7 @@ void TbsSkinData::LoadFromFile(const cl::ustring& fileName) {
     SkinPackageBudget::TakeIniFile(fileName);
     const cl::MemIniFile ini(fileName);
     if (!IsSkinIniValid(ini)) return;
-    Load([&] {
+    const bool read = Load(cl::Survival{}, [&] {
         const cl::ustring folder = cl::ExtractFilePath(fileName);
         ReadPictureNames(ini);
         LoadPicture(FPicture, folder, FPictureName);
@@ -287,7 +296,7 @@ void TbsSkinData::LoadFromFile(const cl::ustring& fileName) {
         LoadActivePictures(folder);
         ReadSkinIni(ini);
     });
-    FinishLoad();
+    if (read) FinishLoad();
 }
 
 void TbsSkinData::LoadActivePictures(const cl::ustring& folder) {
@@ -384,8 +393,7 @@ void TbsSkinData::ReadSkinControlsList(const cl::CustomIniFile& ini) {
 
 void TbsSkinData::ClearSkin() {
     ClearAll();
-    SendSkinDataMessage(WM_BEFORECHANGESKINDATA);
-    SendSkinDataMessage(WM_CHANGESKINDATA);
+    if (!SendSkinDataMessage(WM_BEFORECHANGESKINDATA) || !SendSkinDataMessage(WM_CHANGESKINDATA)) return;
     SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
 }
 
@@ -486,12 +494,17 @@ void TbsSkinData::GlobalChangeFont(cl::ustring_view newFontName, int fontHeightC
     for (TbsDataSkinControl* control : CtrlList) control->ChangeFont(newFontName, fontHeightCorrection);
 }
 
-void TbsSkinData::SendSkinDataMessage(int message) {
-    if (FBuilderMode) return;
+bool TbsSkinData::SendSkinDataMessage(int message) {
+    if (FBuilderMode) return true;
+    const cl::Survival self{this};
     SkinFormMessenger& messenger = messenger_ != nullptr ? *messenger_ : PlatformSkinFormMessenger();
     const std::vector<void*> order = SkinMessageOrder(messenger.OwnerFormHandle(Owner()), messenger.Forms(),
                                                       showLayeredBorders_, LayerFrame->PictureIndex != -1);
-    for (void* form : order) messenger.Send(form, message, this);
+    for (void* form : order) {
+        messenger.Send(form, message, this);
+        if (!self) return false;
+    }
+    return true;
 }
 
 } // namespace skincore

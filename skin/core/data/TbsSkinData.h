@@ -24,6 +24,7 @@
 namespace cl {
 class CustomIniFile;
 class Stream;
+class Survival;
 } // namespace cl
 
 namespace skincore {
@@ -98,7 +99,9 @@ public:
     void DeleteBitMap(int index);
     void GlobalChangeFont(cl::ustring_view newFontName, int fontHeightCorrection);
 
-    void SendSkinDataMessage(int message);
+    // Tells every form; false when a form's handler freed this skin (the
+    // forms after it are not told).
+    bool SendSkinDataMessage(int message);
     // Where messages go; nullptr restores the platform's forms. Not owned.
     void SetFormMessenger(SkinFormMessenger* messenger) noexcept { messenger_ = messenger; }
 
@@ -154,7 +157,10 @@ private:
     bool Designing() const noexcept { return ComponentState().Contains(cl::csDesigning); }
     // Runs a load between the before-change and change messages; on failure
     // the skin is cleared, the change is closed and the error raised again.
-    void Load(const std::function<void()>& read);
+    // False when a handler of the before-change message freed this skin or
+    // what source watches (the stored skin read): nothing is read then, and a
+    // change this skin outlived ends empty.
+    bool Load(const cl::Survival& source, const std::function<void()>& read);
     // The end of a change that left no skin, and of one that loaded a skin.
     void FinishChange();
     void FinishLoad();

@@ -1,5 +1,6 @@
 #include "skin/forms/mdi/TbsSkinFormMDI.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
@@ -161,7 +162,7 @@ void TbsSkinFormMDI::ChildShown() {
     listed_ = true;
     frame->AddChildToMenu(*form_);
     bool accept = true;
-    if (OnAcceptToMDITabsBar) OnAcceptToMDITabsBar(accept);
+    if (!cl::CallOut(cl::Survival{this, frame, form_}, OnAcceptToMDITabsBar, accept)) return;
     if (accept && frame->tabsBar_) frame->tabsBar_->AddTab(form_);
     frame->ActiveChildChanged();
     TellFrame(WM_MDICHILDMOVED, 0);

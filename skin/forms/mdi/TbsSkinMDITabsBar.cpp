@@ -1,5 +1,6 @@
 #include "skin/forms/mdi/TbsSkinMDITabsBar.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
@@ -86,7 +87,7 @@ void TbsSkinMDITabsBar::DeleteTab(cl::TCustomForm* child) {
     if (it == tabs_.end()) return;
     const int index = static_cast<int>(it - tabs_.begin());
     if (index == activeTabIndex_) {
-        if (OnTabMouseLeave) OnTabMouseLeave(it->get());
+        if (!cl::CallOut(cl::Survival{this}, OnTabMouseLeave, it->get())) return;
         activeTabIndex_ = -1;
         oldTabIndex_ = -1;
     }
@@ -222,7 +223,7 @@ void TbsSkinMDITabsBar::DrawTab(skincore::TbsBitmap& target, TbsMDITab& tab) {
 
 void TbsSkinMDITabsBar::DrawTabText(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& textRect) {
     canvas.Font().SetColor(tab.TextFontColor);
-    if (OnTabGetDrawParamsEvent) OnTabGetDrawParamsEvent(&tab, canvas);
+    if (!cl::CallOut(cl::Survival{this}, OnTabGetDrawParamsEvent, &tab, canvas)) return;
     cl::ustring text = tab.Child ? tab.Child->Caption() : cl::ustring();
     skincore::CutWideTextToWidth(canvas, text, textRect.Width());
     canvas.Brush().SetStyle(cl::bsClear);
@@ -536,7 +537,7 @@ void TbsSkinMDITabsBar::MouseDown(cl::TMouseButton button, cl::TShiftState shift
         ::ClientToScreen(Handle(), &at);
         PopupChildSystemMenu(*tab, {at.x, at.y});
     }
-    if (OnTabMouseDown) OnTabMouseDown(button, shift, tab);
+    cl::CallOutLast(OnTabMouseDown, button, shift, tab);
 }
 
 void TbsSkinMDITabsBar::MouseMove(cl::TShiftState shift, int x, int y) {
@@ -559,12 +560,12 @@ void TbsSkinMDITabsBar::TestActive(int x, int y) {
         if (oldTabIndex_ >= 0 && oldTabIndex_ < TabCount()) {
             TbsMDITab* old = tabs_[static_cast<std::size_t>(oldTabIndex_)].get();
             old->MouseIn = false;
-            if (OnTabMouseLeave) OnTabMouseLeave(old);
+            if (!cl::CallOut(cl::Survival{this}, OnTabMouseLeave, old)) return;
         }
         if (activeTabIndex_ >= 0) {
             TbsMDITab* tab = tabs_[static_cast<std::size_t>(activeTabIndex_)].get();
             tab->MouseIn = true;
-            if (OnTabMouseEnter) OnTabMouseEnter(tab);
+            if (!cl::CallOut(cl::Survival{this}, OnTabMouseEnter, tab)) return;
         }
         for (std::size_t i = 0; i < tabs_.size(); ++i) {
             if (static_cast<int>(i) == activeTabIndex_) continue;
@@ -606,7 +607,7 @@ void TbsSkinMDITabsBar::MouseUp(cl::TMouseButton button, cl::TShiftState shift, 
     dragIndex_ = -1;
     CalcTabRects();
     TbsMDITab* tab = GetTab(x, y);
-    if (tab && OnTabMouseUp) OnTabMouseUp(button, shift, tab);
+    if (tab && !cl::CallOut(cl::Survival{this}, OnTabMouseUp, button, shift, tab)) return;
     if (!ShowCloseButtons || button != cl::mbLeft) return;
     for (const auto& each : tabs_) {
         if (each.get() == tab && each->ButtonMouseDown && InCloseButton(*each, x, y)) {

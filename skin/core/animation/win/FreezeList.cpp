@@ -1,5 +1,6 @@
 #include "skin/core/animation/win/FreezeList.h"
 
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/core/TComponent.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/window/TWinControl.h"
@@ -79,7 +80,10 @@ LockPtr FreezeChild(cl::TControl& control, const cl::TRect& rect, TseBitmap* ima
     window->SetBoundsRect(Moved(rect, control.Left(), control.Top()));
     window->BringToFront();
     window->SetVisible(true);
-    if (cl::Application) cl::Application->ProcessMessages();
+    {
+        const cl::LibraryPumpScope pump;
+        if (cl::Application) cl::Application->ProcessMessages();
+    }
     return window;
 }
 

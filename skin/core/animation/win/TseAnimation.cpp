@@ -1,5 +1,7 @@
 #include "skin/core/animation/win/TseAnimation.h"
 
+#include "classlib/core/CallOut.h"
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/window/ClientOffset.h"
 #include "classlib/gui/window/TGraphicControl.h"
@@ -17,6 +19,7 @@ namespace skincore {
 namespace {
 
 void ProcessMessages() {
+    const cl::LibraryPumpScope pump;
     if (cl::Application) cl::Application->ProcessMessages();
 }
 
@@ -40,7 +43,6 @@ TseAnimation::~TseAnimation() {
 }
 
 void TseAnimation::Teardown() {
-    *alive_ = false;
     Restore();
     if (parent_) parent_->Remove(this);
     TseAnimationRec::Teardown();
@@ -53,7 +55,7 @@ void TseAnimation::SetParentComponent(TseAnimationList* list) {
 
 void TseAnimation::SetName(cl::ustring name) {
     TseAnimationRec::SetName(std::move(name));
-    if (onInternalChange_) onInternalChange_(this);
+    cl::CallOutLast(onInternalChange_, this);
 }
 
 void TseAnimation::SetSourceImage(std::unique_ptr<TseBitmap> image) {
@@ -111,26 +113,26 @@ void TseAnimation::FreezeControlClient(cl::TControl* control, const cl::TRect& r
 void TseAnimation::ExecuteImage(TseFrameTarget& target, int x, int y) {
     // Every pump below may hand on a message that frees this item, restores
     // it or takes its frozen control away.
-    const std::shared_ptr<bool> alive = alive_;
+    const cl::Survival self{this};
     if (!HasPixels(SourceImage())) return;
     SourceImage()->SetAlpha(255);
     if (IsControlFrozen() && !DestImage()) {
         ProcessMessages();
-        if (!*alive || !IsControlFrozen()) return;
+        if (!self || !IsControlFrozen()) return;
         SetDestImage(GrabControlToSeBitmap(*frozenControl_, freezeRect_));
     }
     if (!HasPixels(DestImage())) return;
     if (onStart_) {
-        onStart_(this);
+        if (!cl::CallOut(self, onStart_, this)) return;
         ProcessMessages();
-        if (!*alive) return;
+        if (!self) return;
     }
     TseBitmap* source = SourceImage();
     TseBitmap* dest = DestImage();
     if (!HasPixels(source) || !HasPixels(dest)) return;
     state_ = asExecuting;
     ExecuteAnimation(target, x, y, source, dest, *this);
-    if (!*alive) return;
+    if (!self) return;
     // A Restore during the play has taken the pictures: nothing is left to show.
     if (TseBitmap* end = DestImage()) {
         // The engine leaves its mask in the end picture's alpha.
@@ -140,7 +142,7 @@ void TseAnimation::ExecuteImage(TseFrameTarget& target, int x, int y) {
         if (target.Alive()) target.DrawFrame(*end, x, y);
     }
     state_ = asNormal;
-    if (onFinish_) onFinish_(this);
+    cl::CallOutLast(onFinish_, this);
 }
 
 void TseAnimation::Execute() {

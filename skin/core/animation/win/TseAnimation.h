@@ -95,9 +95,6 @@ private:
 
     void ForgetFrozenControl() noexcept;
 
-    // False once the item is going: a play whose pump let it go touches
-    // nothing of it afterwards.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     TseAnimationList* parent_ = nullptr; // not owned; the list owns this item
     Picture dest_;
     Picture source_;

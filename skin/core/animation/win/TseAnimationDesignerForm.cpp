@@ -91,6 +91,21 @@ TseAnimationDesignerForm::~TseAnimationDesignerForm() {
     BeforeDestruction();
 }
 
+void TseAnimationDesignerForm::SetAnimationItem(TseAnimation* item) {
+    if (item == animationItem_) return;
+    if (animationItem_) animationItem_->RemoveFreeNotification(this);
+    animationItem_ = item;
+    if (item) item->FreeNotification(this);
+}
+
+// An editor of an item that is gone edits nothing: a modal one closes.
+void TseAnimationDesignerForm::Notification(cl::TComponent* component, cl::TOperation operation) {
+    cl::TForm::Notification(component, operation);
+    if (operation != cl::opRemove || component != animationItem_ || !animationItem_) return;
+    animationItem_ = nullptr;
+    if (IsModal()) SetModalResult(cl::mrCancel);
+}
+
 void TseAnimationDesignerForm::Teardown() {
     if (animationItem_) {
         animationItem_->BorrowSourceImage(nullptr);

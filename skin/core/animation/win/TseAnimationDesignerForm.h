@@ -1,7 +1,9 @@
 // The modal editor of one animation item: effect, time, rotation, grid
 // resolution, tile count and mask picture, with a preview that turns a
-// picture of "A" into a picture of "B". Built in code. The item is borrowed;
-// the preview pictures belong to the dialog and are only lent to the item.
+// picture of "A" into a picture of "B". Built in code. The item is borrowed
+// and watched: freed while the editor is open, it is forgotten and a modal
+// editor closes. The preview pictures belong to the dialog and are only lent
+// to the item.
 #pragma once
 
 #include "classlib/gui/forms/TCustomForm.h"
@@ -28,7 +30,7 @@ public:
     explicit TseAnimationDesignerForm(cl::TComponent* owner = nullptr);
     ~TseAnimationDesignerForm() override;
 
-    void SetAnimationItem(TseAnimation* item) noexcept { animationItem_ = item; }
+    void SetAnimationItem(TseAnimation* item);
     void FillEffectList();
     void LoadSettings();
     void ApplySettings();
@@ -46,6 +48,7 @@ public:
     cl::TImage& BitmapImage() const noexcept { return *bitmap_; }
 
 protected:
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
     void Teardown() override;
 
 private:

@@ -1,5 +1,7 @@
 #include "skin/core/animation/win/TseAnimationForm.h"
 
+#include "classlib/core/CallOut.h"
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
@@ -19,6 +21,7 @@ namespace skincore {
 namespace {
 
 void ProcessMessages() {
+    const cl::LibraryPumpScope pump;
     if (cl::Application) cl::Application->ProcessMessages();
 }
 
@@ -45,54 +48,43 @@ cl::TRect AtOrigin(const cl::TRect& r) {
 // component meanwhile; nothing else of the component is touched then.
 class TseAnimationForm::Pumping {
 public:
-    explicit Pumping(TseAnimationForm& owner) : life_(owner.life_) { ++life_->pumps; }
+    explicit Pumping(TseAnimationForm& owner)
+        : pumps_(owner.pumps_), watch_{&owner, owner.HookedForm()}, form_{owner.HookedForm()} {
+        ++pumps_->count;
+    }
     Pumping(const Pumping&) = delete;
     Pumping& operator=(const Pumping&) = delete;
     ~Pumping() {
-        if (--life_->pumps > 0 || !life_->releaseHeldFor) return;
-        const HWND form = std::exchange(life_->releaseHeldFor, nullptr);
-        if (life_->form && ::IsWindow(form)) ::PostMessageW(form, cl::CM_RELEASE, 0, 0);
+        if (--pumps_->count > 0 || !pumps_->releaseHeldFor) return;
+        const HWND form = std::exchange(pumps_->releaseHeldFor, nullptr);
+        if (form_ && ::IsWindow(form)) ::PostMessageW(form, cl::CM_RELEASE, 0, 0);
     }
 
-    bool Alive() const noexcept { return life_->component; }
+    // Both the component and its form are still there.
+    bool Alive() const noexcept { return watch_.Alive(); }
 
 private:
-    const std::shared_ptr<Life> life_;
-};
-
-// Clears the flag it is given when the form goes. The form's own components
-// are freed after they have been taken from it, so the component cannot tell
-// by its owner; and a pump may outlive the component.
-class TseAnimationForm::FormWatch : public cl::TComponent {
-public:
-    FormWatch(cl::TComponent& form, bool& alive) : form_(&form), alive_(alive) { FreeNotification(&form); }
-
-protected:
-    void Notification(cl::TComponent* component, cl::TOperation operation) override {
-        cl::TComponent::Notification(component, operation);
-        if (operation != cl::opRemove || component != form_) return;
-        form_ = nullptr;
-        alive_ = false;
-    }
-
-private:
-    cl::TComponent* form_; // not owned
-    bool& alive_;
+    const std::shared_ptr<Pumps> pumps_;
+    const cl::Survival watch_;
+    const cl::Survival form_;
 };
 
 TseAnimationForm::TseAnimationForm(cl::TComponent* owner)
-    : cl::TComponent(owner), mask_(std::make_unique<TseBitmap>()) {
-    if (owner) life_->formWatch.reset(new FormWatch(*owner, life_->form));
-}
+    : cl::TComponent(owner), mask_(std::make_unique<TseBitmap>()) {}
 
 TseAnimationForm::~TseAnimationForm() {
     BeforeDestruction();
 }
 
 void TseAnimationForm::Teardown() {
-    life_->component = false;
+    cl::TCustomForm* hooked = HookedForm();
+    // A form going takes everything of ours with it; a form that stays gets
+    // its own look back.
+    const bool formStays = hooked ? cl::Survival{hooked}.Alive() : Form() && cl::Survival{Form()}.Alive();
     link_.Reset();
-    if (life_->form) GiveFormBack();
+    if (formStays) GiveFormBack();
+    if (const HWND held = std::exchange(smartShowFor_, nullptr); formStays && held && ::IsWindow(held))
+        ::PostMessageW(held, WM_ENDSMARTSHOW, 0, 0);
     region_.Reset();
     cl::TComponent::Teardown();
 }
@@ -138,11 +130,17 @@ cl::TCustomForm* TseAnimationForm::Form() const {
     return dynamic_cast<cl::TCustomForm*>(Owner());
 }
 
+cl::TCustomForm* TseAnimationForm::HookedForm() const {
+    return dynamic_cast<cl::TCustomForm*>(link_.Target());
+}
+
+// Moved into another form since it was loaded, it leaves the first one.
 void TseAnimationForm::Loaded() {
     cl::TComponent::Loaded();
     FitToMask();
     cl::TCustomForm* form = Form();
-    if (!form || link_.Linked() || ComponentState().Contains(cl::csDesigning)) return;
+    if (!form || ComponentState().Contains(cl::csDesigning)) return;
+    if (HookedForm() == form) return;
     link_ = cl::WindowProcLink(
         this, form, [this](cl::TMessage& message, const cl::TWndMethod& next) { FormWndProc(message, next); });
 }
@@ -189,7 +187,7 @@ void TseAnimationForm::UpdateRegion() {
 }
 
 bool TseAnimationForm::Fade(HWND form, int time, bool rising) {
-    const std::shared_ptr<const Life> life = life_;
+    const cl::Survival watch{this, HookedForm()};
     LARGE_INTEGER frequency;
     LARGE_INTEGER start;
     ::QueryPerformanceFrequency(&frequency);
@@ -199,16 +197,26 @@ bool TseAnimationForm::Fade(HWND form, int time, bool rising) {
         const auto step = static_cast<std::uint8_t>(std::lround(t / time * 255));
         SetFormOpacity(form, rising ? step : static_cast<std::uint8_t>(255 - step));
         ProcessMessages();
-        if (!life->component) return false;
+        if (!watch) return false;
         t = Milliseconds(start, frequency);
     }
     return true;
 }
 
 bool TseAnimationForm::HoldRelease() {
-    if (life_->pumps == 0) return false;
-    life_->releaseHeldFor = Form() ? Form()->Handle() : nullptr;
+    if (pumps_->count == 0) return false;
+    pumps_->releaseHeldFor = HookedForm() ? HookedForm()->Handle() : nullptr;
     return true;
+}
+
+void TseAnimationForm::BeginSmartShow(HWND form) {
+    smartShowFor_ = form;
+    ::SendMessageW(form, WM_BEGINSMARTSHOW, 0, 0);
+}
+
+void TseAnimationForm::EndSmartShow(HWND form) {
+    smartShowFor_ = nullptr;
+    ::SendMessageW(form, WM_ENDSMARTSHOW, 0, 0);
 }
 
 void TseAnimationForm::PrepareShow() {
@@ -246,7 +254,7 @@ void TseAnimationForm::ExecuteShow() {
     // A handler during the play may have freed the animation.
     if (showAnimation_) showAnimation_->Restore();
     region_.Reset();
-    ::SendMessageW(handle, WM_ENDSMARTSHOW, 0, 0);
+    EndSmartShow(handle);
 }
 
 void TseAnimationForm::ExecuteHide() {
@@ -287,14 +295,20 @@ void TseAnimationForm::ExecuteHide() {
 }
 
 void TseAnimationForm::ChangingPosition(const cl::TMessage& message) {
-    const std::shared_ptr<const Life> life = life_;
+    const cl::Survival component{this};
     if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) PrepareShow();
-    if (life->component && (PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_) ExecuteHide();
+    if (component && (PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_) ExecuteHide();
 }
 
 void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& next) {
-    const std::shared_ptr<const Life> life = life_;
-    const HWND handle = Form() ? Form()->Handle() : nullptr;
+    cl::TCustomForm* form = HookedForm();
+    // Owned by another form since: this one's messages pass untouched.
+    if (form != Form()) return next(message);
+    // A handler inside a pump of ours may free the form, or only this
+    // component: the rest of the chain runs as long as the form is there.
+    const cl::Survival component{this};
+    const cl::Survival formLife{form};
+    const HWND handle = form ? form->Handle() : nullptr;
     switch (message.Msg) {
     case WM_DESTROY:
         link_.Reset();
@@ -302,7 +316,7 @@ void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& 
     case WM_SHOWWINDOW:
         // The form skinning holds its layered border back from here until the
         // show's transition ends: without a show animation no end would come.
-        if (message.WParam > 0 && !showExec_ && showAnimation_) ::SendMessageW(handle, WM_BEGINSMARTSHOW, 0, 0);
+        if (message.WParam > 0 && !showExec_ && showAnimation_) BeginSmartShow(handle);
         break;
     case WM_WINDOWPOSCHANGING:
         ChangingPosition(message);
@@ -313,11 +327,9 @@ void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& 
     default:
         break;
     }
-    // A handler inside a pump of ours may have freed the form, or only this
-    // component: the rest of the chain runs as long as the form is there.
-    if (!life->form) return;
+    if (!formLife) return;
     next(message);
-    if (!life->component) return;
+    if (!component) return;
     switch (message.Msg) {
     case WM_WINDOWPOSCHANGED:
         if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) {

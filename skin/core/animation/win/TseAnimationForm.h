@@ -7,7 +7,10 @@
 // and transitions pump messages inside the form's own message handling: a
 // Release of the form arriving meanwhile waits until the pump has ended, a
 // form freed outright by a handler leaves the component touching nothing,
-// and the component freed alone gives the form back as it would be without it.
+// and the component freed alone gives the form back as it would be without it
+// (a layered border held back for the show's transition comes in then). It
+// hooks the form that owns it when loaded; loaded again in another form, it
+// hooks that one.
 #pragma once
 
 #include "classlib/core/TComponent.h"
@@ -79,6 +82,8 @@ protected:
 
 private:
     cl::TCustomForm* Form() const;
+    // The form whose window procedure holds the hook, or nullptr.
+    cl::TCustomForm* HookedForm() const;
     void FormWndProc(cl::TMessage& message, const cl::TWndMethod& next);
     // The show or hide starting.
     void ChangingPosition(const cl::TMessage& message);
@@ -88,32 +93,32 @@ private:
     void ExecuteShow();
     void ExecuteHide();
     // Opacity rising (or falling) over the animation's time, pumping messages;
-    // false when a handler freed the component meanwhile.
+    // false when a handler freed the component or the form meanwhile.
     bool Fade(HWND form, int time, bool rising);
     // The form's release requests held back while a pump of ours runs.
     bool HoldRelease();
     // The form as it would be without the component, when the component goes
     // during a play: opaque in its own style, with no freeze window of ours.
     void GiveFormBack();
+    // The show's transition told the form to hold its layered border back:
+    // the end is told too, by the transition or by the component going.
+    void BeginSmartShow(HWND form);
+    void EndSmartShow(HWND form);
     class Pumping;
-    class FormWatch;
 
-    // What a pump may have freed: code after it touches only what is left.
     // The pumps and a held release outlive the component, which a handler
-    // may free alone while they run; the form's life is followed apart.
-    struct Life {
-        bool component = true;
-        bool form = true;
-        int pumps = 0; // pumps of ours under way
+    // may free alone while they run.
+    struct Pumps {
+        int count = 0; // pumps of ours under way
         HWND releaseHeldFor = nullptr; // the form's window, when a release waits
-        std::unique_ptr<cl::TComponent, cl::ComponentDeleter> formWatch; // clears form
     };
     // A fade under way: the form is layered, its own style kept here.
     struct Fading {
         HWND form = nullptr;
         LONG_PTR exStyle = 0;
     };
-    std::shared_ptr<Life> life_ = std::make_shared<Life>();
+    std::shared_ptr<Pumps> pumps_ = std::make_shared<Pumps>();
+    HWND smartShowFor_ = nullptr; // the form's window while its border is held back
     std::optional<Fading> fading_;
 
     std::unique_ptr<TseBitmap> mask_;

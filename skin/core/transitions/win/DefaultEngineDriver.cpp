@@ -1,5 +1,6 @@
 #include "skin/core/transitions/TransitionEngine.h"
 
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/window/services/TTimer.h"
 
@@ -19,7 +20,9 @@ public:
     }
 
     void SetTimerEnabled(bool enabled) override { timer_.SetEnabled(enabled); }
+    // A play's wait is a library pump: frees asked for meanwhile wait for its end.
     void Pump() override {
+        const cl::LibraryPumpScope pump;
         if (cl::Application) {
             cl::Application->HandleMessage();
             return;

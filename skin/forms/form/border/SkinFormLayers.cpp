@@ -1,5 +1,7 @@
 #include "skin/forms/form/border/SkinFormLayers.h"
 
+#include "classlib/core/CallOut.h"
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
@@ -24,6 +26,7 @@ namespace skinforms {
 namespace {
 
 void ProcessLayerPendingMessages() {
+    const cl::LibraryPumpScope pump;
     if (cl::Application) cl::Application->ProcessMessages();
 }
 
@@ -115,9 +118,9 @@ void SkinFormLayers::EndSmartShow() {
     const bool shown = ::IsWindowVisible(form_.Form()->Handle()) || form_.Form()->Tag() == kRestoredFromTrayTag;
     if (!shown || !owner_.LayerBorderInUse()) return;
     // The border dies with the form and with its skinning component.
-    const std::shared_ptr<const bool> alive = owner_.LayerBorder().AliveToken();
+    const cl::Survival border{&owner_.LayerBorder()};
     ProcessLayerPendingMessages();
-    if (!*alive || !owner_.LayerBorderInUse()) return;
+    if (!border || !owner_.LayerBorderInUse()) return;
     owner_.LayerBorder().SetActiveFlag(true);
     owner_.LayerBorder().ShowWithFormAnimation();
 }

@@ -1,5 +1,6 @@
 #include "skin/forms/form/caption/CaptionButtons.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/image/PixelBuffer.h"
@@ -426,13 +427,13 @@ void CaptionButtons::DrawAnimate(skincore::TbsBitmap& frame, const Record& r, bo
 }
 
 void CaptionButtons::DrawUser(skincore::TbsBitmap& frame, const Record& r, bool) const {
-    if (OnPaintUser) OnPaintUser(r.Object.IDName, frame.DC(), r.Object.ObjectRect);
+    cl::CallOutLast(OnPaintUser, r.Object.IDName, frame.DC(), r.Object.ObjectRect);
 }
 
 bool CaptionButtons::DrawUserObject(const std::u16string& idName, HDC dc) const {
     const Record* r = RecordAt(GetIndex(idName));
     if (!r || r->Object.Kind != skinframe::CaptionObjectKind::User) return false;
-    if (OnPaintUser) OnPaintUser(r->Object.IDName, dc, r->Object.ObjectRect);
+    cl::CallOutLast(OnPaintUser, r->Object.IDName, dc, r->Object.ObjectRect);
     return true;
 }
 
@@ -552,12 +553,14 @@ bool CaptionButtons::SetHot(int index) {
     ShowGlow(index);
     if (const Record* r = RecordAt(left)) {
         const skinframe::CaptionObject& o = r->Object;
-        if (o.Enabled && o.Visible && OnObjectHint && !skinframe::HintShown(o, formState_).empty()) OnObjectHint(u"");
+        if (o.Enabled && o.Visible && !skinframe::HintShown(o, formState_).empty() &&
+            !cl::CallOut(cl::Survival{&life_}, OnObjectHint, std::u16string()))
+            return true;
     }
     if (const Record* r = RecordAt(index)) {
         const skinframe::CaptionObject& o = r->Object;
-        const std::u16string& hint = skinframe::HintShown(o, formState_);
-        if (o.Enabled && o.Visible && OnObjectHint && !hint.empty()) OnObjectHint(hint);
+        const std::u16string hint = skinframe::HintShown(o, formState_);
+        if (o.Enabled && o.Visible && !hint.empty()) cl::CallOutLast(OnObjectHint, hint);
     }
     return true;
 }

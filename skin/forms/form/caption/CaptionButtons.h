@@ -8,6 +8,7 @@
 // over and which one is pressed. The caption title is a class of its own.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "skin/controls/model/MorphStepper.h"
 #include "skin/forms/form/caption/CaptionTitleObject.h"
 #include "skin/forms/form/caption/SkinPictureBitmaps.h"
@@ -249,6 +250,8 @@ private:
     // The form's state at the last drawing: the hints of buttons that stand
     // for restoring follow it.
     mutable skinframe::RestoreStateInput formState_;
+    // Ends when the buttons go: a hint's handler may free the component.
+    cl::LifeMark life_;
 };
 
 inline auto CaptionButtons::Objects() const noexcept {

@@ -1,5 +1,6 @@
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "skin/controls/hints/TbsSkinHint.h"
@@ -169,7 +170,7 @@ int CaptionQuickButtons::ButtonAt(cl::TPoint windowPoint) const {
     return skinframe::QuickButtonAt(rects, QuickSlotsOf(items_), windowPoint);
 }
 
-bool CaptionQuickButtons::OnButton(cl::TPoint windowPoint) const {
+bool CaptionQuickButtons::OverButton(cl::TPoint windowPoint) const {
     return InUse() && ButtonAt(windowPoint) >= 0;
 }
 
@@ -235,9 +236,7 @@ void CaptionQuickButtons::MenuClosed() {
     menu_ = -1;
 }
 
-CaptionQuickButtons::~CaptionQuickButtons() {
-    *alive_ = false;
-}
+CaptionQuickButtons::~CaptionQuickButtons() = default;
 
 cl::TPoint CaptionQuickButtons::WindowPointOf(cl::TPoint screenPoint) const {
     RECT r{};
@@ -280,9 +279,9 @@ bool CaptionQuickButtons::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& o
     cl::TMessage& message = view.Message;
     if (message.Msg == WM_MOUSEMOVE && !Held()) MouseMove({-1, -1});
     if (!Held()) return false;
-    const std::shared_ptr<bool> alive = alive_;
+    const cl::Survival buttons{&life_};
     oldProc(message);
-    if (!*alive) return true;
+    if (!buttons) return true;
     POINT p{view.XPos(), view.YPos()};
     ::ClientToScreen(form_.Window(), &p);
     const cl::TPoint at = WindowPointOf({p.x, p.y});
@@ -293,7 +292,7 @@ bool CaptionQuickButtons::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& o
     TbsQuickButtonItem* clicked = Release(at);
     ::ReleaseCapture();
     form_.PaintFrame();
-    if (clicked && clicked->OnClick) clicked->OnClick(form_.Sender);
+    if (clicked) cl::CallOutLast(clicked->OnClick, form_.Sender);
     return true;
 }
 
@@ -304,9 +303,9 @@ void CaptionQuickButtons::PopupMenuOf(TbsQuickButtonItem& item, cl::TPoint origi
     menu.PopupFromRect(cl::OffsetRect(item.ItemRect, origin.X, origin.Y), false);
     TbsSkinMenu& engine = menu.Host()->Engine();
     if (!engine.Visible()) return MenuOfButtonClosed();
-    engine.OnMenuClose = [this, alive = alive_, previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
-        if (previous) previous(sender);
-        if (*alive) MenuOfButtonClosed();
+    engine.OnMenuClose = [this, buttons = cl::Survival{&life_},
+                          previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
+        if (cl::CallOut(buttons, previous, sender)) MenuOfButtonClosed();
     };
 }
 

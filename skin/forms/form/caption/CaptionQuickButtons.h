@@ -6,6 +6,7 @@
 // press instead. They take part only with buttons and an image list.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/TPersistent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/Messages.h"
@@ -81,7 +82,7 @@ public:
     bool Track(cl::TPoint windowPoint);
     // The button the mouse is over; -1 for none.
     int Hot() const noexcept { return hot_; }
-    bool OnButton(cl::TPoint windowPoint) const;
+    bool OverButton(cl::TPoint windowPoint) const;
     // The left button pressed there; the button with a menu there, else nullptr.
     TbsQuickButtonItem* Press(cl::TPoint windowPoint);
     // Held on a button without a menu.
@@ -139,8 +140,8 @@ private:
     QuickButtonsForm form_;
     skincontrols::TbsSkinHint* hint_ = nullptr; // not owned
     bool showHint_ = false;
-    // False once the buttons are gone, for a menu that closes after them.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Ends when the buttons go, for a menu that closes after them.
+    cl::LifeMark life_;
     cl::TCustomImageList* images_ = nullptr; // not owned
     bool showDivider_ = true;
     // The divider as the last layout found it: none without an element, a

@@ -73,6 +73,11 @@ void CaptionTitleObject::Bind(const skincore::TbsSkinData& skin, const skincore:
         animation_.emplace(element.FrameCount, element.AnimateInterval, element.InActiveAnimation);
 }
 
+bool CaptionTitleObject::PaintedByApplication(HDC dc, const cl::TRect& rect, bool active) const {
+    const auto paint = OnCaptionPaint;
+    return paint && paint(dc, rect, active);
+}
+
 void CaptionTitleObject::Clear() noexcept {
     skin_ = nullptr;
     element_ = nullptr;
@@ -134,7 +139,7 @@ void CaptionTitleObject::Draw(skincore::TbsBitmap& frame, const std::u16string& 
     if (!animating && ThroughImage(formActive))
         return DrawImage(frame, title, formActive, quickButtons, quickImageWidth);
     // The application's own drawing takes the title's place.
-    if (OnCaptionPaint && OnCaptionPaint(frame.DC(), o.ObjectRect, formActive)) return;
+    if (PaintedByApplication(frame.DC(), o.ObjectRect, formActive)) return;
     if (title.empty()) return;
     cl::TCanvas& canvas = frame.Canvas();
     SetFont(canvas, formActive);
@@ -220,7 +225,7 @@ void CaptionTitleObject::MakeImage(skincore::TbsBitmap& image, const std::u16str
     if (image.Empty()) return;
     if (inactiveEffect) ApplyInActiveEffect(image, skin_->InActiveEffect);
     // The application may draw the title into the picture itself.
-    if (OnCaptionPaint && OnCaptionPaint(image.DC(), cl::Rect(0, 0, w, h), active)) return;
+    if (PaintedByApplication(image.DC(), cl::Rect(0, 0, w, h), active)) return;
     if (title.empty()) return;
     cl::TCanvas& canvas = image.Canvas();
     SetFont(canvas, active);
@@ -337,7 +342,7 @@ void CaptionTitleObject::DrawAlpha(skincore::TbsBitmap& band, const std::u16stri
                                    int quickSpace, bool centred) const {
     if (!element_) return;
     const skinframe::CaptionObject& o = *object_;
-    if (OnCaptionPaint && OnCaptionPaint(band.DC(), o.ObjectRect, formActive)) return;
+    if (PaintedByApplication(band.DC(), o.ObjectRect, formActive)) return;
     if (title.empty()) return;
     cl::TRect area = cl::Rect(quickSpace, 0, o.ObjectRect.Width(), o.ObjectRect.Height());
     const int narrowed = element_->VistaGlowEffect ? 6 : element_->GlowEffect ? 3 : 0;

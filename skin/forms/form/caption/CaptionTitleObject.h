@@ -86,6 +86,8 @@ public:
     bool TickMorph() noexcept;
 
 private:
+    // OnCaptionPaint's answer, from a copy of the handler run as a call-out.
+    bool PaintedByApplication(HDC dc, const cl::TRect& rect, bool active) const;
     bool Morphs() const noexcept;
     bool ThroughImage(bool active) const noexcept;
     bool RenderInActive() const noexcept;

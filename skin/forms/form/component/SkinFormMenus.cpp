@@ -1,5 +1,6 @@
 #include "skin/forms/form/component/SkinFormMenus.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/TComponent.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
@@ -65,12 +66,11 @@ SkinFormMenus::SkinFormMenus(cl::TCustomForm& form)
     : form_(form), host_(std::make_unique<SkinMenuHost>(&form)), sysMenu_(std::make_unique<cl::TPopupMenu>()),
       trayMenu_(std::make_unique<TbsSkinPopupMenu>()),
       watch_(std::make_unique<RemovalWatch>([this](cl::TComponent* removed) { Forget(removed); })) {
-    host_->Mode().OnOpen = [this] {
-        if (OnSkinMenuOpen) OnSkinMenuOpen(Sender());
-    };
+    host_->Mode().OnOpen = [this] { cl::CallOutLast(OnSkinMenuOpen, Sender()); };
+    // The menus go with the form and its component: a handler may free either.
     host_->Mode().OnClose = [this] {
-        if (OnSkinMenuClose) OnSkinMenuClose(Sender());
-        if (std::exchange(mainMenuExitPending_, false) && OnMainMenuExit) OnMainMenuExit(Sender());
+        if (!cl::CallOut(cl::Survival{&form_, Component()}, OnSkinMenuClose, Sender())) return;
+        if (std::exchange(mainMenuExitPending_, false)) cl::CallOutLast(OnMainMenuExit, Sender());
     };
     // The form's menus are drawn opaque until asked, and at this alpha once blended.
     host_->Engine().AlphaBlendValue = kDefaultMenusAlphaBlendValue;
@@ -199,7 +199,7 @@ bool SkinFormMenus::CloseOpenMenu() {
 // --- other menus through the form's engine
 
 void SkinFormMenus::DoPopupMenu(cl::TPopupMenu& menu, int x, int y) {
-    if (menu.OnPopup) menu.OnPopup(&menu);
+    if (!cl::CallOut(cl::Survival{&menu, &form_, Component()}, menu.OnPopup, &menu)) return;
     host_->CloseMenu();
     TbsBusinessSkinForm* component = Component();
     host_->Show(nullptr, component ? component->SkinData() : nullptr, cl::TRect{x, y, x, y}, menu.Items(), false);
@@ -337,7 +337,7 @@ void SkinFormMenus::MainMenuEntered(TbsSkinMainMenuBar* bar) {
     if (inMainMenu_) return;
     SetModeBar(bar);
     inMainMenu_ = true;
-    if (OnMainMenuEnter) OnMainMenuEnter(Sender());
+    cl::CallOutLast(OnMainMenuEnter, Sender());
 }
 
 // A menu of the bar still in menu mode tells of its end first, then the
@@ -348,8 +348,8 @@ void SkinFormMenus::MainMenuLeft() {
     inMainMenu_ = false;
     if (host_->Mode().InMenu())
         mainMenuExitPending_ = true;
-    else if (OnMainMenuExit)
-        OnMainMenuExit(Sender());
+    else
+        cl::CallOutLast(OnMainMenuExit, Sender());
 }
 
 void SkinFormMenus::LeaveMainMenu() {

@@ -1,5 +1,7 @@
 #include "skin/forms/form/component/SkinFormMessages.h"
 
+#include "classlib/core/CallOut.h"
+
 #include "skin/controls/base/control/TbsSkinControl.h"
 #include "skin/controls/edits/TbsCustomEdit.h"
 
@@ -31,13 +33,13 @@ void SkinFormMessages::SkinFormWindowProc(cl::TMessage& message, const cl::TWndM
         message.Result = 0;
         return;
     }
-    const std::shared_ptr<bool> alive = owner_.alive_;
+    const cl::Survival component{&owner_};
     HWND window = owner_.Form().Handle();
     const bool outer = inCloseCommand_;
     inCloseCommand_ = message.Msg == WM_SYSCOMMAND && (message.WParam & 0xFFF0) == SC_CLOSE;
     ++procDepth_;
     DispatchSkinMessage(message, oldProc);
-    if (!*alive) return;
+    if (!component) return;
     --procDepth_;
     inCloseCommand_ = outer;
     if (procDepth_ == 0 && closeDeferred_) {
@@ -79,9 +81,9 @@ void SkinFormMessages::CancelModeSkinControls() {
 }
 
 bool SkinFormMessages::PassOn(cl::TMessage& message, const cl::TWndMethod& oldProc) {
-    const std::shared_ptr<bool> alive = owner_.alive_;
+    const cl::Survival component{&owner_};
     oldProc(message);
-    return *alive;
+    return component.Alive();
 }
 
 void SkinFormMessages::DispatchSkinMessage(cl::TMessage& message, const cl::TWndMethod& oldProc) {
@@ -248,7 +250,7 @@ void SkinFormMessages::HandleNCPaint(cl::TMessage& message, const cl::TWndMethod
 }
 
 void SkinFormMessages::HandleNCActivate(cl::TWMNCActivate view) {
-    owner_.UpdateCaptionActive(view.Active());
+    if (!owner_.UpdateCaptionActive(view.Active())) return;
     if (owner_.HasFrame()) owner_.Painter().PaintFrameNow();
     // The platform draws no frame of its own.
     view.Message.Result = 1;
@@ -288,7 +290,7 @@ void SkinFormMessages::HandleMouseActivate(cl::TMessage& message, const cl::TWnd
     if (!owner_.IsMDIChild() || !owner_.HasFrame() || owner_.FormActive()) return;
     cl::TCustomForm* main = cl::Application ? cl::Application->MainForm() : nullptr;
     if (!main || main->ActiveMDIChild() != owner_.form_) return;
-    owner_.UpdateCaptionActive(!owner_.IsMaximizedMDIChild());
+    if (!owner_.UpdateCaptionActive(!owner_.IsMaximizedMDIChild())) return;
     owner_.Painter().PaintFrameNow();
 }
 
@@ -307,7 +309,7 @@ void SkinFormMessages::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMe
     if (owner_.SkinRibbon() && view.CmdType() == SC_KEYMENU) return owner_.SkinRibbon()->KeyMenu();
     if (view.CmdType() == SC_KEYMENU) return HandleKeyMenu(view, oldProc);
     if (owner_.States().RunCommand(view.CmdType())) return;
-    if (view.CmdType() == SC_RESTORE && owner_.States().OnRestore) owner_.States().OnRestore(&owner_);
+    if (view.CmdType() == SC_RESTORE && !cl::CallOut(cl::Survival{&owner_}, owner_.States().OnRestore, &owner_)) return;
     if (!PassOn(view.Message, oldProc)) return;
     owner_.LayerBorder().ShowAfterRestoreCommand(
         view.CmdType(), cl::Application && cl::Application->MainFormOnTaskBar() && owner_.IsMainForm());
@@ -333,8 +335,8 @@ void SkinFormMessages::HandleKeyMenu(cl::TWMSysCommand view, const cl::TWndMetho
 // The end of the form animation's show pumps messages: a handler may free
 // the form or this component there, and then the message goes no further.
 void SkinFormMessages::HandleLayersMessage(cl::TMessage& message, const cl::TWndMethod& oldProc) {
-    const std::shared_ptr<bool> alive = owner_.alive_;
-    if (owner_.Layers().HandleMessage(message) || !*alive) return;
+    const cl::Survival component{&owner_};
+    if (owner_.Layers().HandleMessage(message) || !component) return;
     oldProc(message);
 }
 
@@ -368,7 +370,7 @@ void SkinFormMessages::HandleDestroy(cl::TMessage& message, const cl::TWndMethod
 
 // The form's own timers stop here; the fade's tick goes on to the form too.
 void SkinFormMessages::HandleTimer(cl::TWMTimer view, const cl::TWndMethod& oldProc) {
-    const std::shared_ptr<bool> alive = owner_.alive_;
+    const cl::Survival component{&owner_};
     switch (view.TimerID()) {
     case kAnimateTimerId:
         return owner_.Painter().AnimateTick();
@@ -377,7 +379,7 @@ void SkinFormMessages::HandleTimer(cl::TWMTimer view, const cl::TWndMethod& oldP
     case kFadeTimerId:
         // The fade pumps messages: a handler may free the form meanwhile.
         owner_.Fade().Tick();
-        if (!*alive) return;
+        if (!component) return;
         [[fallthrough]];
     default:
         oldProc(view.Message);
@@ -441,18 +443,18 @@ void SkinFormMessages::HandleSkinMessage(cl::TMessage& message) {
     auto* skin = reinterpret_cast<skincore::TbsSkinData*>(message.WParam);
     switch (message.Msg) {
     case skincore::WM_BEFORECHANGESKINDATA:
-        OnBeforeChange(skin);
+        HandleBeforeChange(skin);
         break;
     case skincore::WM_CHANGESKINDATA:
-        OnChange(skin);
+        HandleChange(skin);
         break;
     default:
-        if (owner_.OnAfterChangeSkinData) owner_.OnAfterChangeSkinData(&owner_);
+        cl::CallOutLast(owner_.OnAfterChangeSkinData, &owner_);
         break;
     }
 }
 
-void SkinFormMessages::OnBeforeChange(skincore::TbsSkinData* skin) {
+void SkinFormMessages::HandleBeforeChange(skincore::TbsSkinData* skin) {
     if (skin != owner_.SkinData() || !skin) return;
     owner_.Layers().SaveOldBounds();
     owner_.stopPainting_ = true;
@@ -462,12 +464,15 @@ void SkinFormMessages::OnBeforeChange(skincore::TbsSkinData* skin) {
     owner_.Painter().ForgetSkin();
     BeforeChangeControlsSkinData(skin, owner_.form_);
     BeforeChangeSkinComponents(owner_.Form());
-    if (owner_.OnBeforeChangeSkinData) owner_.OnBeforeChangeSkinData(&owner_);
+    cl::CallOutLast(owner_.OnBeforeChangeSkinData, &owner_);
 }
 
-void SkinFormMessages::OnChange(skincore::TbsSkinData* skin) {
+void SkinFormMessages::HandleChange(skincore::TbsSkinData* skin) {
     owner_.stopPainting_ = false;
-    if (skin && skin == owner_.SkinData()) owner_.ChangeSkinData();
+    // OnChangeSkinData may free the component, its form or the skin.
+    const cl::Survival watch{&owner_, owner_.form_, skin};
+    if (skin && skin == owner_.SkinData() && !owner_.ChangeSkinData()) return;
+    if (!watch) return;
     // Controls of this form that use the changed skin, whichever skin the form uses.
     ChangeControlsSkinData(skin, owner_.form_);
     ChangeSkinComponents(owner_.Form());

@@ -58,8 +58,8 @@ private:
     void HandleMoving(cl::TWMMoving view, const cl::TWndMethod& oldProc);
     void HandleGetMinMaxInfo(cl::TWMGetMinMaxInfo view);
     void HandleSkinMessage(cl::TMessage& message);
-    void OnBeforeChange(skincore::TbsSkinData* skin);
-    void OnChange(skincore::TbsSkinData* skin);
+    void HandleBeforeChange(skincore::TbsSkinData* skin);
+    void HandleChange(skincore::TbsSkinData* skin);
 
     TbsBusinessSkinForm& owner_;
     int procDepth_ = 0; // nested calls of the window procedure running now

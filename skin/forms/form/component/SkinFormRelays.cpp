@@ -1,5 +1,6 @@
 #include "skin/forms/form/component/SkinFormRelays.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/forms/form/border/SkinFormLayers.h"
@@ -49,7 +50,7 @@ void SkinFormRelays::AppRestored() {
 void SkinFormRelays::ShortCut(MSG& msg, bool& handled) {
     const bool sysKey = msg.message == WM_SYSKEYDOWN;
     if (sysKey && msg.wParam == VK_MENU) owner_.Menus().SetAltChordTaken(false);
-    if (owner_.OnShortCut) owner_.OnShortCut(msg, handled);
+    if (!cl::CallOut(cl::Survival{&owner_}, owner_.OnShortCut, msg, handled)) return;
     if (!handled) {
         const bool altOnly = sysKey && ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0;
         if (altOnly && msg.wParam == VK_SPACE) handled = owner_.PopupSysMenuAtButton();

@@ -1,5 +1,6 @@
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
@@ -117,7 +118,7 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
     menus_->Host().ServeForm(*form_, [this] { return MenuSkin(); });
     quickButtons_ = std::make_unique<TbsQuickButtonItems>(this, [this] { RepaintFrame(); });
     buttons_.OnPaintUser = [this](const std::u16string& idName, HDC dc, const cl::TRect& rect) {
-        if (OnPaintEvent) OnPaintEvent(idName, dc, rect);
+        cl::CallOutLast(OnPaintEvent, idName, dc, rect);
     };
     buttons_.ScreenOrigin = [this] { return mouse_->ObjectsOrigin(); };
     // The form's icon at the small icon's size, for the system-menu button.
@@ -143,7 +144,9 @@ TbsBusinessSkinForm::TbsBusinessSkinForm(cl::TComponent* owner)
 }
 
 TbsBusinessSkinForm::~TbsBusinessSkinForm() {
-    *alive_ = false;
+    // The mark every call-out below the component watches ends first: a
+    // message the teardown sends finds the component gone.
+    BeforeDestruction();
     inActiveClient_.reset();
     layerBorder_->Hide();
     quickCaption_.reset();
@@ -222,14 +225,14 @@ void TbsBusinessSkinForm::SetSkinData(skincore::TbsSkinData* value) {
     // The skin decides whether its forms get the skinned frame; an MDI child
     // keeps its own setting.
     if (value && !IsMDIChild()) skinnableForm_ = value->SkinnableForm();
-    ChangeSkinData();
+    static_cast<void>(ChangeSkinData());
 }
 
 // The form takes the default look at once: its frame and caption objects were
 // drawn from the skin. A form that is going itself only lets go of the skin.
 void TbsBusinessSkinForm::SkinFreed() {
     if (form_ && !form_->IsDestroying() && !IsDestroying()) {
-        ApplySkinData(false);
+        static_cast<void>(ApplySkinData(false));
         return;
     }
     skinSupport_ = false;
@@ -280,13 +283,13 @@ skinframe::FrameGeometry TbsBusinessSkinForm::Frame() const {
     return skinframe::ComputeFrame(FrameInputNow(WindowSizeOf(form_->Handle())));
 }
 
-void TbsBusinessSkinForm::ChangeSkinData() {
-    ApplySkinData(true);
+bool TbsBusinessSkinForm::ChangeSkinData() {
+    return ApplySkinData(true);
 }
 
 // told: the application hears of the change (OnChangeSkinData); a skin that
 // went away under the form is no change the application asked for.
-void TbsBusinessSkinForm::ApplySkinData(bool told) {
+bool TbsBusinessSkinForm::ApplySkinData(bool told) {
     if (useRibbon_) skinnableForm_ = false;
     skinSupport_ = IsUsableSkin(skinData_);
     painter_->ForgetSkin();
@@ -297,7 +300,7 @@ void TbsBusinessSkinForm::ApplySkinData(bool told) {
         buttons_.Clear();
     UpdateButtonStates();
     layerBorder_->ApplySkin(skinSupport_ && skinnableForm_ ? skinData_ : nullptr, form_);
-    if (!form_ || !form_->HandleAllocated()) return;
+    if (!form_ || !form_->HandleAllocated()) return true;
     layers_->RestoreOldBounds();
     state_->KeepWithinSizeLimits();
     // The client area changes with the frame: ask for it again.
@@ -306,9 +309,10 @@ void TbsBusinessSkinForm::ApplySkinData(bool told) {
     painter_->UpdateRegion();
     form_->Invalidate();
     RepaintFrame();
-    UpdateCaptionActive(::GetActiveWindow() == form_->Handle());
-    if (told && OnChangeSkinData) OnChangeSkinData(this);
+    if (!UpdateCaptionActive(::GetActiveWindow() == form_->Handle())) return false;
+    if (told && !cl::CallOut(cl::Survival{this}, OnChangeSkinData, this)) return false;
     state_->RestoreClientSize();
+    return true;
 }
 
 void TbsBusinessSkinForm::SyncFormBorderIcons() {
@@ -340,7 +344,7 @@ void TbsBusinessSkinForm::SetSkinnableForm(bool value) {
     }
     const bool wasSkinnable = skinnableForm_;
     skinnableForm_ = value && !useRibbon_;
-    ChangeSkinData();
+    if (!ChangeSkinData()) return;
     ChangeControlsSkinData(nullptr, form_);
     // The platform's frame is drawn anew from a fresh window.
     if (wasSkinnable && !skinnableForm_ && form_->HandleAllocated()) form_->RecreateWnd();
@@ -388,7 +392,7 @@ void TbsBusinessSkinForm::UpdateButtonStates() {
     if (OnActivateCustomObject)
         rules.CustomObjectVisible = [this](const std::u16string& idName) {
             bool visible = false;
-            OnActivateCustomObject(idName, visible);
+            cl::CallOutLast(OnActivateCustomObject, idName, visible);
             return visible;
         };
     buttons_.UpdateStates(rules);
@@ -402,7 +406,7 @@ void TbsBusinessSkinForm::MakeDefaultObjects() {
     UpdateButtonStates();
 }
 
-void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
+bool TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
     if (layers_->PreviewMode()) active = true;
     formActive_ = active;
     // The title compares with its own state: after a skin change it starts
@@ -414,8 +418,7 @@ void TbsBusinessSkinForm::UpdateCaptionActive(bool active) {
         mouse_->FormDeactivated();
     }
     // Every update tells the application, one that changes nothing too.
-    if (active && OnActivate) OnActivate(this);
-    if (!active && OnDeActivate) OnDeActivate(this);
+    return cl::CallOut(cl::Survival{this}, active ? OnActivate : OnDeActivate, this);
 }
 
 WindowStateForm TbsBusinessSkinForm::StateWiring() {
@@ -442,7 +445,6 @@ CaptionMouseForm TbsBusinessSkinForm::MouseWiring() {
     wiring.PassOn = [this](cl::TMessage& message, const cl::TWndMethod& oldProc) {
         return messages_->PassOn(message, oldProc);
     };
-    wiring.Alive = alive_;
     wiring.SystemMenuStateNow = [this] { return SystemMenuStateNow(); };
     wiring.Band = [this] { return fullBorderCaption_.get(); };
     wiring.SkinFrame = [this]() -> const skinframe::FormSkinFrame& { return skinFrame_; };

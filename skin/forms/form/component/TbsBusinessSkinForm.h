@@ -143,8 +143,9 @@ public:
     bool RollUpState() const noexcept { return state_->RolledUp(); }
     void SetRollUpState(bool value) { state_->SetRollUp(value); }
 
-    // Applies SkinData to the form itself.
-    void ChangeSkinData();
+    // Applies SkinData to the form itself; false when OnChangeSkinData freed
+    // the component.
+    bool ChangeSkinData();
 
     // --- the form as a whole window (TbsBusinessSkinFormLayers.cpp): its
     // constant alpha and fade-in at show, the skin's layered border around
@@ -242,7 +243,8 @@ private:
 
     SystemMenuState SystemMenuStateNow() const;
     bool IsMainForm() const noexcept;
-    void UpdateCaptionActive(bool active);
+    // False when OnActivate or OnDeActivate freed the component.
+    [[nodiscard]] bool UpdateCaptionActive(bool active);
     void UpdateButtonStates();
     // The default look's buttons, made at its first paint: also for a form
     // whose skin was never set.
@@ -265,7 +267,7 @@ private:
 
     void Watch(skincore::TbsSkinData* value);
     void SkinFreed();
-    void ApplySkinData(bool told);
+    bool ApplySkinData(bool told);
     void Unwatch(skincore::TbsSkinData* value);
 
     cl::TCustomForm* form_ = nullptr; // not owned: the owner
@@ -280,8 +282,6 @@ private:
     bool stopPainting_ = false;
     bool formActive_ = false;
     std::unique_ptr<SkinFormMenus> menus_;
-    // False once the component is gone: a handler below it may free it.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     SkinRibbonLink* skinRibbon_ = nullptr; // not owned
     std::unique_ptr<TbsQuickButtonItems> quickButtons_;
     std::unique_ptr<CaptionQuickButtons> quickCaption_;

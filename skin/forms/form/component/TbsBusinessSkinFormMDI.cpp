@@ -47,7 +47,7 @@ cl::ustring TbsBusinessSkinForm::FrameCaption() const {
 
 void TbsBusinessSkinForm::MDIChildMouseActivated() {
     if (formActive_) return;
-    UpdateCaptionActive(!IsMaximizedMDIChild());
+    if (!UpdateCaptionActive(!IsMaximizedMDIChild())) return;
     if (HasFrame()) PaintFrameNow();
 }
 

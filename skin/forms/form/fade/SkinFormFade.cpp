@@ -1,5 +1,6 @@
 #include "skin/forms/form/fade/SkinFormFade.h"
 
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -38,13 +39,14 @@ bool LayeredWindowsAvailable() {
 }
 
 void ProcessPendingMessages() {
+    const cl::LibraryPumpScope pump;
     if (cl::Application) cl::Application->ProcessMessages();
 }
 
 } // namespace
 
 SkinFormFade::~SkinFormFade() {
-    *alive_ = false;
+    life_.End();
     cl::TCustomForm* form = form_.Form();
     if (pending_ && form && form->HandleAllocated()) ::KillTimer(form->Handle(), kFadeTimerId);
     // Freed by a handler while its run pumped: the form stays as it would be
@@ -52,8 +54,8 @@ SkinFormFade::~SkinFormFade() {
     if (running_ && ::IsWindow(running_)) SetFormLayeredStyle(running_, false);
 }
 
-bool SkinFormFade::StillThere(const std::shared_ptr<const bool>& alive, HWND window) const {
-    if (!*alive) return false;
+bool SkinFormFade::StillThere(const cl::Survival& fade, HWND window) const {
+    if (!fade) return false;
     cl::TCustomForm* form = form_.Form();
     return form && form->HandleAllocated() && form->Handle() == window;
 }
@@ -167,13 +169,13 @@ void SkinFormFade::Run(const skinframe::FadeSettings& settings) {
     if (border) layer.SetActiveFlag(form.Active());
     const bool animated = settings.Animation || settings.AnimationForAllWindows;
     const std::vector<int> steps = skinframe::FadeSteps(settings);
+    const cl::Survival fade{&life_};
     if (animated) {
-        const std::shared_ptr<const bool> alive = alive_;
         running_ = window;
         ProcessPendingMessages();
-        if (!*alive) return;
+        if (!fade) return;
         running_ = nullptr;
-        if (!StillThere(alive, window)) return;
+        if (!StillThere(fade, window)) return;
     }
     // A busy loop on the tick counter: the fade takes the same time whatever
     // the message traffic.
@@ -183,11 +185,7 @@ void SkinFormFade::Run(const skinframe::FadeSettings& settings) {
         last = ::GetTickCount();
         skincore::SetLayeredAlpha(window, static_cast<std::uint8_t>(steps[i]));
         if (border) layer.CheckFormAlpha(steps[i], true);
-        if (OnFadeStep) {
-            const std::shared_ptr<const bool> alive = alive_;
-            OnFadeStep(steps[i]);
-            if (!StillThere(alive, window)) return;
-        }
+        if (OnFadeStep && (!cl::CallOut(fade, OnFadeStep, steps[i]) || !StillThere(fade, window))) return;
         ++i;
     }
     if (border && !layer.FullBorder()) layer.SetBoundsWithForm();

@@ -4,6 +4,7 @@
 // settings shows at once on a form already shown.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "skin/forms/frame/layer/FormFade.h"
 
 #include <windows.h>
@@ -73,12 +74,12 @@ private:
 
     // The pump before the first step lets a handler free the form, or the
     // component and this with it: after it only what is left is touched.
-    bool StillThere(const std::shared_ptr<const bool>& alive, HWND window) const;
+    bool StillThere(const cl::Survival& fade, HWND window) const;
 
     TbsBusinessSkinForm& owner_;
     FadeForm form_;
-    // False once this is gone; a run under way holds a copy.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    // Ends when this goes; a run under way watches it.
+    cl::LifeMark life_;
     HWND running_ = nullptr; // the form's window while a run holds it layered
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 200;

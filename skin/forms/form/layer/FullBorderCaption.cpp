@@ -1,5 +1,6 @@
 #include "skin/forms/form/layer/FullBorderCaption.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/MonitorArea.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -37,12 +38,12 @@ cl::TPoint FullBorderCaption::BandOrigin() const {
     return {r.left, r.top};
 }
 
-bool FullBorderCaption::OnQuickButton(cl::TPoint stripPoint) const {
+bool FullBorderCaption::OverQuickButton(cl::TPoint stripPoint) const {
     const CaptionQuickButtons& quick = form_.QuickButtons();
-    return quick.InUse() && quick.OnButton(stripPoint);
+    return quick.InUse() && quick.OverButton(stripPoint);
 }
 
-bool FullBorderCaption::OnTitle(cl::TPoint stripPoint) const {
+bool FullBorderCaption::OverTitle(cl::TPoint stripPoint) const {
     const skinframe::CaptionObject* title = owner_.Buttons().Title().Object();
     return title && title->Visible && title->ObjectRect.Contains(stripPoint);
 }
@@ -55,7 +56,7 @@ skinframe::LayerHit FullBorderCaption::TrackBand(cl::TPoint stripPoint) {
     CaptionButtons& buttons = owner_.Buttons();
     CaptionQuickButtons& quick = form_.QuickButtons();
     if (quick.InUse() && quick.Track(stripPoint)) Redraw();
-    if (OnQuickButton(stripPoint)) return skinframe::LayerHit::Object;
+    if (OverQuickButton(stripPoint)) return skinframe::LayerHit::Object;
     const int over = buttons.ObjectAt(stripPoint);
     // While a button is held only that one lights up; nothing does on an
     // inactive form.
@@ -63,11 +64,11 @@ skinframe::LayerHit FullBorderCaption::TrackBand(cl::TPoint stripPoint) {
     const int hot = !owner_.FormActive() || (held >= 0 && over != held) ? -1 : over;
     if (buttons.SetHot(hot)) Redraw();
     if (over >= 0) return skinframe::LayerHit::Object;
-    return OnTitle(stripPoint) ? skinframe::LayerHit::Caption : skinframe::LayerHit::None;
+    return OverTitle(stripPoint) ? skinframe::LayerHit::Caption : skinframe::LayerHit::None;
 }
 
 void FullBorderCaption::PressBand(cl::TPoint stripPoint) {
-    if (OnQuickButton(stripPoint)) {
+    if (OverQuickButton(stripPoint)) {
         // Held until the button comes up over it; a button with a menu drops it instead.
         CaptionQuickButtons& quick = form_.QuickButtons();
         quick.PressInBand(stripPoint, BandOrigin());
@@ -96,7 +97,7 @@ void FullBorderCaption::ReleaseBand(cl::TPoint stripPoint) {
         quickHeld_ = false;
         TbsQuickButtonItem* clicked = form_.QuickButtons().Release(stripPoint);
         Redraw();
-        if (clicked && clicked->OnClick) clicked->OnClick(&owner_);
+        if (clicked) cl::CallOutLast(clicked->OnClick, &owner_);
         return;
     }
     CaptionButtons& buttons = owner_.Buttons();

@@ -37,8 +37,8 @@ public:
     cl::TPoint BandOrigin() const;
 
 private:
-    bool OnTitle(cl::TPoint stripPoint) const;
-    bool OnQuickButton(cl::TPoint stripPoint) const;
+    bool OverTitle(cl::TPoint stripPoint) const;
+    bool OverQuickButton(cl::TPoint stripPoint) const;
     void Redraw();
 
     TbsBusinessSkinForm& owner_;

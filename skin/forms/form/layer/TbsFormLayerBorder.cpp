@@ -1,5 +1,7 @@
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 
+#include "classlib/core/CallOut.h"
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -28,6 +30,13 @@ constexpr LayerWindow kLayerStripsInOrder[] = {LayerWindow::Left, LayerWindow::T
                                                LayerWindow::Bottom};
 constexpr int kLayerFadeSteps = 15;
 constexpr DWORD kLayerFadeStepMs = 5;
+
+// The border's own pump while it comes up with its form: a free asked for
+// meanwhile waits until the pump has ended.
+void PumpLayerMessages() {
+    const cl::LibraryPumpScope pump;
+    if (cl::Application) cl::Application->ProcessMessages();
+}
 
 std::size_t LayerStripIndex(LayerWindow strip) noexcept {
     return static_cast<std::size_t>(strip);
@@ -106,7 +115,8 @@ void PushLayerPicture(HWND window, const skincore::TbsBitmap& bitmap, const cl::
 TbsFormLayerBorder::TbsFormLayerBorder(cl::TComponent* owner) : cl::TComponent(owner) {}
 
 TbsFormLayerBorder::~TbsFormLayerBorder() {
-    *alive_ = false;
+    // Its mark ends first: a pump of the border watches it.
+    BeforeDestruction();
 }
 
 void TbsFormLayerBorder::InitFrame(skincore::TbsSkinData* skin, cl::TCustomForm* form) {
@@ -419,9 +429,9 @@ void TbsFormLayerBorder::ShowWithFormAnimation() {
     const int target = alpha_.Active;
     alpha_.Active = 0;
     ShowWithForm();
-    const std::shared_ptr<const bool> alive = alive_;
-    if (cl::Application) cl::Application->ProcessMessages();
-    if (!*alive || !visible_) return;
+    const cl::Survival border{this};
+    PumpLayerMessages();
+    if (!border || !visible_) return;
     const int step = std::max(1, target / kLayerFadeSteps);
     DWORD last = ::GetTickCount() - kLayerFadeStepMs - 1;
     do {
@@ -442,9 +452,9 @@ void TbsFormLayerBorder::ApplySkin(skincore::TbsSkinData* skin, cl::TCustomForm*
 
 void TbsFormLayerBorder::ShowAfterFormShow() {
     if (!UsedNow()) return;
-    const std::shared_ptr<const bool> alive = alive_;
-    if (cl::Application) cl::Application->ProcessMessages();
-    if (!*alive || !UsedNow() || !form_->HandleAllocated() || !::IsWindowVisible(form_->Handle())) return;
+    const cl::Survival border{this};
+    PumpLayerMessages();
+    if (!border || !UsedNow() || !form_->HandleAllocated() || !::IsWindowVisible(form_->Handle())) return;
     SetActiveFlag(true);
     ShowWithForm();
 }

@@ -72,7 +72,6 @@ public:
     void ShowWithFormAnimation();
     // False once the border is gone: read after a pump of messages, in which
     // a handler may free the form or its skinning component.
-    std::shared_ptr<const bool> AliveToken() const { return alive_; }
 
     // The frame around the form's bounds now.
     cl::TRect FrameRectOfForm() const;
@@ -169,7 +168,6 @@ private:
     bool blurApplies_ = false;
     bool sizing_ = false; // a strip drags one of the form's edges
     bool hiddenByMaximize_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace skinforms

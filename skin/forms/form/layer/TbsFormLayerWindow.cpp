@@ -1,5 +1,7 @@
 #include "skin/forms/form/layer/TbsFormLayerWindow.h"
 
+#include "classlib/core/CallOut.h"
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -51,7 +53,8 @@ TbsFormLayerWindow::TbsFormLayerWindow(TbsFormLayerBorder& border, cl::TCustomFo
 }
 
 TbsFormLayerWindow::~TbsFormLayerWindow() {
-    *alive_ = false;
+    // Its mark ends first: a drag step's pump watches it.
+    BeforeDestruction();
 }
 
 void TbsFormLayerWindow::CreateParams(cl::TCreateParams& params) {
@@ -206,10 +209,13 @@ bool TbsFormLayerWindow::CaptionStep(cl::TPoint cursor) {
 // The form and its border may go in a handler the pump runs (the strip with
 // them): nothing of the strip is touched after that.
 bool TbsFormLayerWindow::PumpWhileStepping() {
-    const std::shared_ptr<const bool> alive = alive_;
+    const cl::Survival strip{this};
     inProcessMessages_ = true;
-    if (cl::Application) cl::Application->ProcessMessages();
-    if (!*alive) return false;
+    {
+        const cl::LibraryPumpScope pump;
+        if (cl::Application) cl::Application->ProcessMessages();
+    }
+    if (!strip) return false;
     inProcessMessages_ = false;
     return true;
 }

@@ -64,7 +64,6 @@ private:
     bool inProcessMessages_ = false; // a drag step pumps messages: the move it brings is dropped
     cl::TPoint lastCursor_;
     skinframe::LayerHit hitMode_ = skinframe::LayerHit::None;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace skinforms

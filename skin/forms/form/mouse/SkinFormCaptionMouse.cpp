@@ -1,5 +1,6 @@
 #include "skin/forms/form/mouse/SkinFormCaptionMouse.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/handles/WindowDC.h"
@@ -38,9 +39,9 @@ void SkinFormCaptionMouse::SetHideCaptionButtons(bool value) {
 void SkinFormCaptionMouse::HitTest(cl::TWMNCHitTest view) {
     const cl::TPoint at = WindowPointOf(view.Pos());
     LRESULT& result = view.Message.Result;
-    if (form_.HasFrame() && owner_.States().OnStatusBarGrip(view.Pos()))
+    if (form_.HasFrame() && owner_.States().OverStatusBarGrip(view.Pos()))
         result = HTBOTTOMRIGHT; // the status bar's grip sizes the form
-    else if (QuickButtonsShow() && form_.QuickButtons().OnButton(at))
+    else if (QuickButtonsShow() && form_.QuickButtons().OverButton(at))
         result = HTOBJECT;
     else if (CaptionPartsShow() && owner_.Buttons().ObjectAt(at) >= 0)
         result = HTOBJECT;
@@ -60,9 +61,10 @@ bool SkinFormCaptionMouse::CaptionPartsShow() const {
 
 void SkinFormCaptionMouse::NCMouseMove(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
     if (QuickButtonsShow()) form_.QuickButtons().MouseMove(WindowPointOf(view.Pos()));
-    if (form_.HasFrame()) TrackHot(view.Pos());
+    if (form_.HasFrame() && !TrackHot(view.Pos())) return;
     if (owner_.Buttons().Hot() >= 0 || form_.QuickButtons().Hot() >= 0) TrackNCMouseLeave();
-    if (owner_.Buttons().Hot() >= 0) Relay(OnMouseMoveEvent, owner_.Buttons().Hot(), WindowPointOf(view.Pos()));
+    if (owner_.Buttons().Hot() >= 0 && !Relay(OnMouseMoveEvent, owner_.Buttons().Hot(), WindowPointOf(view.Pos())))
+        return;
     oldProc(view.Message);
 }
 
@@ -76,7 +78,7 @@ void SkinFormCaptionMouse::TrackNCMouseLeave() {
 void SkinFormCaptionMouse::NCMouseLeave(cl::TMessage& message, const cl::TWndMethod& oldProc) {
     constexpr cl::TPoint kNowhere{-32000, -32000};
     if (QuickButtonsShow()) form_.QuickButtons().MouseMove({-1, -1});
-    if (form_.HasFrame() && owner_.Buttons().Pressed() < 0) TrackHot(kNowhere);
+    if (form_.HasFrame() && owner_.Buttons().Pressed() < 0 && !TrackHot(kNowhere)) return;
     oldProc(message);
 }
 
@@ -85,7 +87,7 @@ void SkinFormCaptionMouse::NCMouseLeave(cl::TMessage& message, const cl::TWndMet
 // form's state.
 void SkinFormCaptionMouse::NCLeftButton(cl::TWMNCMouse view, const cl::TWndMethod& oldProc) {
     if (view.HitTest() == HTOBJECT && form_.HasFrame()) {
-        if (QuickButtonsShow() && form_.QuickButtons().OnButton(WindowPointOf(view.Pos())))
+        if (QuickButtonsShow() && form_.QuickButtons().OverButton(WindowPointOf(view.Pos())))
             return form_.QuickButtons().PressAt(WindowPointOf(view.Pos()));
         // A second quick press is a press too, but on the system-menu button
         // it closes the form.
@@ -118,18 +120,17 @@ void SkinFormCaptionMouse::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& 
     if (!form_.PassOn(view.Message, oldProc)) return;
     POINT p{view.XPos(), view.YPos()};
     ::ClientToScreen(form_.Form()->Handle(), &p);
-    TrackHot({p.x, p.y});
+    if (!TrackHot({p.x, p.y})) return;
     if (view.Message.Msg == WM_LBUTTONUP) ReleaseCaptionButton();
 }
 
 void SkinFormCaptionMouse::PressCaptionButton(cl::TPoint screenPoint) {
-    TrackHot(screenPoint);
+    if (!TrackHot(screenPoint)) return;
     owner_.Buttons().SetPressed(owner_.Buttons().Hot());
-    const std::shared_ptr<bool> alive = form_.Alive;
-    Relay(OnMouseDownEvent, owner_.Buttons().Pressed(), WindowPointOf(screenPoint));
+    if (!Relay(OnMouseDownEvent, owner_.Buttons().Pressed(), WindowPointOf(screenPoint))) return;
     RECT window{};
     ::GetWindowRect(form_.Form()->Handle(), &window);
-    if (!*alive || DropMenu(owner_.Buttons().Pressed(), {window.left, window.top})) return;
+    if (DropMenu(owner_.Buttons().Pressed(), {window.left, window.top})) return;
     ::SetCapture(form_.Form()->Handle());
     owner_.Painter().PaintFrameNow();
 }
@@ -203,10 +204,9 @@ void SkinFormCaptionMouse::HoldUntilClosed(int index, TbsSkinMenu* engine) {
     };
     if (!engine || !engine->Visible()) return released();
     owner_.Buttons().SetMenuOpen(index);
-    engine->OnMenuClose = [alive = form_.Alive, released,
+    engine->OnMenuClose = [owner = cl::Survival{&owner_}, released,
                            previous = std::move(engine->OnMenuClose)](cl::TObject* sender) {
-        if (previous) previous(sender);
-        if (*alive) released();
+        if (cl::CallOut(owner, previous, sender)) released();
     };
 }
 
@@ -266,7 +266,8 @@ void SkinFormCaptionMouse::ReleaseCaptionButton() {
     owner_.Painter().PaintFrameNow();
     POINT cursor{};
     ::GetCursorPos(&cursor);
-    Relay(OnMouseUpEvent, pressed, WindowPointOf({cursor.x, cursor.y}));
+    // The handler may free the form or the component: then no command runs.
+    if (!Relay(OnMouseUpEvent, pressed, WindowPointOf({cursor.x, cursor.y}))) return;
     if (released) RunButton(pressed);
 }
 
@@ -276,24 +277,30 @@ cl::TPoint SkinFormCaptionMouse::WindowPointOf(cl::TPoint screenPoint) const {
     return {screenPoint.X - r.left, screenPoint.Y - r.top};
 }
 
-void SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
+bool SkinFormCaptionMouse::TrackHot(cl::TPoint screenPoint) {
     const bool lights = owner_.FormActive() && !owner_.Layers().PreviewMode();
     int over = lights ? owner_.Buttons().ObjectAt(WindowPointOf(screenPoint)) : -1;
     // While a button is held only that one lights up.
     if (owner_.Buttons().Pressed() >= 0 && over != owner_.Buttons().Pressed()) over = -1;
     const int was = owner_.Buttons().Hot();
-    if (!owner_.Buttons().SetHot(over)) return;
-    const auto& objects = owner_.Buttons().Objects();
-    if (was >= 0 && OnMouseLeaveEvent) OnMouseLeaveEvent(objects[static_cast<std::size_t>(was)].IDName);
-    if (over >= 0 && OnMouseEnterEvent) OnMouseEnterEvent(objects[static_cast<std::size_t>(over)].IDName);
+    if (!owner_.Buttons().SetHot(over)) return true;
+    // A copy of each name: a handler may change the skin and with it the objects.
+    const cl::Survival watch = Watch();
+    if (const skinframe::CaptionObject* left = ObjectOf(was);
+        left && !cl::CallOut(watch, OnMouseLeaveEvent, std::u16string(left->IDName)))
+        return false;
+    if (const skinframe::CaptionObject* entered = ObjectOf(over);
+        entered && !cl::CallOut(watch, OnMouseEnterEvent, std::u16string(entered->IDName)))
+        return false;
     owner_.Painter().PaintFrameNow();
     if (owner_.Buttons().Morphing()) owner_.Painter().StartMorphTimer();
     if (owner_.Buttons().ObjectsAnimating()) owner_.Painter().StartAnimateTimer();
+    return true;
 }
 
 void SkinFormCaptionMouse::FormDeactivated() {
     if (owner_.Buttons().Hot() < 0 || !form_.Form() || !form_.Form()->HandleAllocated()) return;
-    TrackHot({-32000, -32000});
+    static_cast<void>(TrackHot({-32000, -32000}));
 }
 
 // A button only asks for its command: the form is never closed or freed
@@ -371,16 +378,29 @@ const skinframe::CaptionObject* SkinFormCaptionMouse::ObjectOf(int index) const 
     return &objects[static_cast<std::size_t>(index)];
 }
 
-void SkinFormCaptionMouse::Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const {
+// What the code after an object's event goes on to touch: this component and
+// its form.
+cl::Survival SkinFormCaptionMouse::Watch() const {
+    return cl::Survival{&owner_, form_.Form()};
+}
+
+// The object's name and rectangle go to the handler as copies: a handler may
+// change the skin, and the objects with it.
+bool SkinFormCaptionMouse::Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const {
     const skinframe::CaptionObject* object = ObjectOf(index);
-    if (event && object) event(object->IDName, windowPoint.X, windowPoint.Y, object->ObjectRect);
+    if (!object) return true;
+    const std::u16string name = object->IDName;
+    const cl::TRect rect = object->ObjectRect;
+    return cl::CallOut(Watch(), event, name, windowPoint.X, windowPoint.Y, rect);
 }
 
 // The frame's buttons answer the left button alone.
-void SkinFormCaptionMouse::Relay(const TObjectButtonEvent& event, int index, cl::TPoint windowPoint) const {
+bool SkinFormCaptionMouse::Relay(const TObjectButtonEvent& event, int index, cl::TPoint windowPoint) const {
     const skinframe::CaptionObject* object = ObjectOf(index);
-    if (event && object)
-        event(object->IDName, windowPoint.X, windowPoint.Y, object->ObjectRect, cl::TMouseButton::mbLeft);
+    if (!object) return true;
+    const std::u16string name = object->IDName;
+    const cl::TRect rect = object->ObjectRect;
+    return cl::CallOut(Watch(), event, name, windowPoint.X, windowPoint.Y, rect, cl::TMouseButton::mbLeft);
 }
 
 // The caption and its objects count as client for the cursor; the platform

@@ -7,6 +7,7 @@
 // linked to a button.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/WindowProcChain.h"
 #include "skin/forms/frame/caption/CaptionObjects.h"
@@ -38,10 +39,9 @@ struct SystemMenuState;
 // What the mouse needs of the form beyond its public face: the form itself
 // (nullptr once it is being freed), whether it draws a frame of its own and
 // that frame drawn again, the caption buttons' states set again, its quick
-// buttons, the window procedure below it, the flag that turns false once the
-// component is gone, the system menu's lines as the form stands, the full
-// border's band (nullptr without one), and the frame values of the skin
-// applied last.
+// buttons, the window procedure below it, the system menu's lines as the
+// form stands, the full border's band (nullptr without one), and the frame
+// values of the skin applied last.
 struct CaptionMouseForm {
     std::function<cl::TCustomForm*()> Form;
     std::function<bool()> HasFrame;
@@ -49,7 +49,6 @@ struct CaptionMouseForm {
     std::function<void()> UpdateButtonStates;
     std::function<CaptionQuickButtons&()> QuickButtons;
     std::function<bool(cl::TMessage& message, const cl::TWndMethod& oldProc)> PassOn;
-    std::shared_ptr<bool> Alive;
     std::function<SystemMenuState()> SystemMenuStateNow;
     std::function<FullBorderCaption*()> Band;
     std::function<const skinframe::FormSkinFrame&()> SkinFrame;
@@ -129,8 +128,9 @@ public:
     // The application paints the user object of the name on the frame now.
     void UserObjectDraw(const std::u16string& idName);
     // The buttons' hover follows the pointer at a screen point; nothing
-    // lights up on an inactive form.
-    void TrackHot(cl::TPoint screenPoint);
+    // lights up on an inactive form. False when a handler of the enter or
+    // leave event freed the form or this component.
+    [[nodiscard]] bool TrackHot(cl::TPoint screenPoint);
     // The object under the pointer goes dark when the form loses the
     // activation.
     void FormDeactivated();
@@ -149,8 +149,10 @@ private:
     void TrackNCMouseLeave();
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
     const skinframe::CaptionObject* ObjectOf(int index) const noexcept;
-    void Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const;
-    void Relay(const TObjectButtonEvent& event, int index, cl::TPoint windowPoint) const;
+    cl::Survival Watch() const;
+    // False when the handler freed the form or this component.
+    [[nodiscard]] bool Relay(const TObjectMouseEvent& event, int index, cl::TPoint windowPoint) const;
+    [[nodiscard]] bool Relay(const TObjectButtonEvent& event, int index, cl::TPoint windowPoint) const;
     void ShowObjectHintText(const std::u16string& hint);
 
     TbsBusinessSkinForm& owner_;

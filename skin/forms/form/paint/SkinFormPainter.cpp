@@ -1,5 +1,6 @@
 #include "skin/forms/form/paint/SkinFormPainter.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -146,7 +147,7 @@ SkinFormPainter::SkinFormPainter(TbsBusinessSkinForm& owner, PainterForm form)
       defInActiveCaptionFont_(DefaultCaptionFont(cl::clBtnShadow)) {
     owner_.Buttons().Title().OnCaptionPaint = [this](HDC dc, const cl::TRect& rect, bool active) {
         if (!OnCaptionPaint) return false;
-        OnCaptionPaint(dc, rect, active);
+        cl::CallOutLast(OnCaptionPaint, dc, rect, active);
         return true;
     };
 }
@@ -431,10 +432,10 @@ void SkinFormPainter::PaintDefaultFrame(HDC dc, const skinframe::FrameGeometry& 
     for (int i = 0; i < frame.CaptionHeight - 4; ++i)
         FillRect(dc, {caption.Left + 2, caption.Top + 2 + i, caption.Right - 2, caption.Top + 3 + i},
                  i % 2 == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
-    if (OnCaptionPaint)
-        OnCaptionPaint(dc, caption, owner_.FormActive());
-    else
+    if (!OnCaptionPaint)
         DrawCaptionText(dc, caption);
+    else if (!cl::CallOut(cl::Survival{&owner_}, OnCaptionPaint, dc, caption, owner_.FormActive()))
+        return;
     owner_.Buttons().DrawDefault(dc, owner_.States().RestoreStateNow());
     DrawBevel(dc, {0, 0, w, h}, COLOR_3DLIGHT, COLOR_3DDKSHADOW);
     DrawBevel(dc, {1, 1, w - 1, h - 1}, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);

@@ -1,5 +1,6 @@
 #include "skin/forms/form/state/SkinFormWindowState.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
@@ -115,7 +116,7 @@ void SkinFormWindowState::SetState(cl::TWindowState value) {
         cl::Application->Restore();
         if (value == state_) {
             form_.RepaintFrame();
-            if (OnRestore) OnRestore(&owner_);
+            cl::CallOutLast(OnRestore, &owner_);
             return;
         }
     }
@@ -170,7 +171,7 @@ void SkinFormWindowState::DoMinimize() {
         form.SetBounds(at.X, at.Y, limits.GetMinWidth(), limits.GetMinHeight());
         if (form_.IsMDIChild()) MDIChildMinimized();
     }
-    if (OnMinimize) OnMinimize(&owner_);
+    cl::CallOutLast(OnMinimize, &owner_);
 }
 
 cl::TPoint SkinFormWindowState::MinimizedPosition() const {
@@ -199,7 +200,7 @@ void SkinFormWindowState::DoMaximize() {
     form.SetBounds(area.Left, area.Top, area.Width(), area.Height());
     form_.RepaintFrame();
     if (statusBar_ && statusBar_->SizeGrip()) statusBar_->SetShowGrip(false);
-    if (OnMaximize) OnMaximize(&owner_);
+    cl::CallOutLast(OnMaximize, &owner_);
 }
 
 void SkinFormWindowState::TakeOverPlatformMaximize() {
@@ -222,7 +223,7 @@ void SkinFormWindowState::DoRestore() {
     form_.RepaintFrame();
     if (form_.IsMDIChild()) MDIChildRestored();
     if (statusBar_) statusBar_->SetShowGrip(true);
-    if (OnRestore) OnRestore(&owner_);
+    cl::CallOutLast(OnRestore, &owner_);
 }
 
 void SkinFormWindowState::CaptionDoubleClick() {
@@ -270,7 +271,7 @@ void SkinFormWindowState::SetRollUp(bool value) {
             form.SetHeight(step.Value);
     }
     form_.RepaintFrame();
-    if (OnChangeRollUpState) OnChangeRollUpState(&owner_);
+    cl::CallOutLast(OnChangeRollUpState, &owner_);
 }
 
 // The work area of the form's monitor, or the whole monitor with
@@ -306,7 +307,7 @@ void SkinFormWindowState::SetStatusBar(skincontrols::TbsSkinStatusBar* value) {
     if (statusBar_) statusBar_->FreeNotification(&owner_);
 }
 
-bool SkinFormWindowState::OnStatusBarGrip(cl::TPoint screenPoint) const {
+bool SkinFormWindowState::OverStatusBarGrip(cl::TPoint screenPoint) const {
     if (!statusBar_ || !statusBar_->GripShown() || !statusBar_->HandleAllocated() || !statusBar_->Showing())
         return false;
     if (state_ != cl::wsNormal || rollUp_.RolledUp() || !Sizeable()) return false;

@@ -113,7 +113,7 @@ public:
     void SetStatusBar(skincontrols::TbsSkinStatusBar* value);
     // The point of the screen lies on the status bar's grip, and the grip
     // sizes the form now.
-    bool OnStatusBarGrip(cl::TPoint screenPoint) const;
+    bool OverStatusBarGrip(cl::TPoint screenPoint) const;
 
     // The form shows: the first time, a state asked for before it had its
     // window is applied and the form is placed in its monitor.

@@ -1,6 +1,7 @@
 // The window state of an MDI child: maximized, minimized and restored inside
 // its parent's client window, telling the main form by the private MDI
 // messages.
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "skin/forms/form/component/MDIMessages.h"
@@ -35,7 +36,7 @@ void SkinFormWindowState::DoMaximizeMDIChild() {
     if (HWND client = ::GetParent(form.Handle())) ::GetClientRect(client, &area);
     form.SetBounds(0, 0, area.right, area.bottom);
     MDIChildFrameChanged();
-    if (OnMaximize) OnMaximize(&owner_);
+    if (!cl::CallOut(cl::Survival{&owner_}, OnMaximize, &owner_)) return;
     TellMDIMainForm(WM_MDICHILDMAXIMIZED, 0);
 }
 

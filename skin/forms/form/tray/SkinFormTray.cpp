@@ -1,5 +1,6 @@
 #include "skin/forms/form/tray/SkinFormTray.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "skin/forms/form/border/SkinFormLayers.h"
 #include "skin/forms/form/component/RemovalWatch.h"
@@ -51,7 +52,7 @@ void SkinFormTray::MinimizeToTray() {
     trayIcon_->SetMinimizeToTray(true);
     trayIcon_->SetIconVisible(true);
     if (cl::Application) cl::Application->Minimize();
-    if (OnMinimizeToTray) OnMinimizeToTray(&owner_);
+    cl::CallOutLast(OnMinimizeToTray, &owner_);
 }
 
 void SkinFormTray::RestoreFromTray() {
@@ -60,7 +61,7 @@ void SkinFormTray::RestoreFromTray() {
     trayIcon_->ShowMainForm();
     if (cl::Application) cl::Application->Restore();
     if (!alwaysShowInTray_) trayIcon_->SetIconVisible(false);
-    if (OnRestoreFromTray) OnRestoreFromTray(&owner_);
+    if (!cl::CallOut(cl::Survival{&owner_}, OnRestoreFromTray, &owner_)) return;
     owner_.Layers().CheckAppLayeredBorders();
 }
 

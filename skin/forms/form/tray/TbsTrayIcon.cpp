@@ -1,5 +1,7 @@
 #include "skin/forms/form/tray/TbsTrayIcon.h"
 
+#include "classlib/core/CallOut.h"
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
@@ -238,7 +240,7 @@ void TbsTrayIcon::AnimateStep() {
     if (!iconList_) return;
     TakeIconFromList();
     const int next = skinframe::NextCycleIndex(iconIndex_, iconList_->Count());
-    if (OnCycle) OnCycle(this, next);
+    if (!cl::CallOut(cl::Survival{this}, OnCycle, this, next)) return;
     ModifyIcon();
     iconIndex_ = next;
 }
@@ -267,40 +269,41 @@ void TbsTrayIcon::HandleIconMessage(LPARAM shellMessage) {
         if (OnMouseMove) {
             POINT p{};
             ::GetCursorPos(&p);
-            OnMouseMove(this, ShiftNow(cl::TMouseButton::mbLeft) - cl::TShiftState{cl::TShiftStateItem::ssLeft}, p.x,
-                        p.y);
+            cl::CallOutLast(OnMouseMove, this,
+                            ShiftNow(cl::TMouseButton::mbLeft) - cl::TShiftState{cl::TShiftStateItem::ssLeft}, p.x,
+                            p.y);
         }
         break;
     case WM_LBUTTONDOWN:
         clicks_.Press(Now());
         ::SetTimer(Handle(), kClickTimer, clicks_.Delay(), nullptr);
-        MouseDown(cl::TMouseButton::mbLeft);
+        if (!MouseDown(cl::TMouseButton::mbLeft)) return;
         if (popupByLeftButton_) PopupAtCursor();
         break;
     case WM_LBUTTONUP:
-        if (clicks_.Release(Now())) Click();
-        MouseUp(cl::TMouseButton::mbLeft);
+        if (clicks_.Release(Now()) && !Click()) return;
+        static_cast<void>(MouseUp(cl::TMouseButton::mbLeft));
         break;
     case WM_LBUTTONDBLCLK:
         clicks_.DoubleClick();
-        if (OnDblClick) OnDblClick(this);
+        if (!cl::CallOut(cl::Survival{this}, OnDblClick, this)) return;
         if (popupMenu_ && popupMenu_->AutoPopup() && !popupByLeftButton_) ClickDefaultMenuItem();
         break;
     case WM_RBUTTONDOWN:
-        MouseDown(cl::TMouseButton::mbRight);
+        if (!MouseDown(cl::TMouseButton::mbRight)) return;
         PopupAtCursor();
         break;
     case WM_RBUTTONUP:
-        MouseUp(cl::TMouseButton::mbRight);
+        static_cast<void>(MouseUp(cl::TMouseButton::mbRight));
         break;
     case WM_MBUTTONDOWN:
-        MouseDown(cl::TMouseButton::mbMiddle);
+        static_cast<void>(MouseDown(cl::TMouseButton::mbMiddle));
         break;
     case WM_MBUTTONUP:
-        MouseUp(cl::TMouseButton::mbMiddle);
+        static_cast<void>(MouseUp(cl::TMouseButton::mbMiddle));
         break;
     case kTrayBalloonClicked:
-        if (OnBalloonHintClick) OnBalloonHintClick(this);
+        cl::CallOutLast(OnBalloonHintClick, this);
         break;
     default:
         break;
@@ -310,28 +313,28 @@ void TbsTrayIcon::HandleIconMessage(LPARAM shellMessage) {
 void TbsTrayIcon::HandleTimer(WPARAM id) {
     if (id == kClickTimer) {
         ::KillTimer(Handle(), kClickTimer);
-        if (clicks_.EndDelay()) Click();
+        if (clicks_.EndDelay()) static_cast<void>(Click());
     } else if (id == kAnimateTimer) {
         AnimateStep();
     }
 }
 
-void TbsTrayIcon::Click() {
-    if (OnClick) OnClick(this);
+bool TbsTrayIcon::Click() {
+    return cl::CallOut(cl::Survival{this}, OnClick, this);
 }
 
-void TbsTrayIcon::MouseDown(cl::TMouseButton button) {
-    if (!OnMouseDown) return;
+bool TbsTrayIcon::MouseDown(cl::TMouseButton button) {
+    if (!OnMouseDown) return true;
     POINT p{};
     ::GetCursorPos(&p);
-    OnMouseDown(this, button, ShiftNow(button), p.x, p.y);
+    return cl::CallOut(cl::Survival{this}, OnMouseDown, this, button, ShiftNow(button), p.x, p.y);
 }
 
-void TbsTrayIcon::MouseUp(cl::TMouseButton button) {
-    if (!OnMouseUp) return;
+bool TbsTrayIcon::MouseUp(cl::TMouseButton button) {
+    if (!OnMouseUp) return true;
     POINT p{};
     ::GetCursorPos(&p);
-    OnMouseUp(this, button, ShiftNow(button), p.x, p.y);
+    return cl::CallOut(cl::Survival{this}, OnMouseUp, this, button, ShiftNow(button), p.x, p.y);
 }
 
 void TbsTrayIcon::SetPopupMenu(TbsSkinPopupMenu* value) {
@@ -368,7 +371,10 @@ void TbsTrayIcon::PopupAtCursor() {
     if (!popupMenu_ || !popupMenu_->AutoPopup()) return;
     POINT p{};
     if (!::GetCursorPos(&p)) return;
-    if (cl::Application) cl::Application->ProcessMessages();
+    {
+        const cl::LibraryPumpScope pump;
+        if (cl::Application) cl::Application->ProcessMessages();
+    }
     ::SetForegroundWindow(Handle());
     cl::TCustomForm* form = OwnerForm();
     if (form && form->HandleAllocated()) ::SetForegroundWindow(form->Handle());

@@ -135,9 +135,10 @@ private:
     void HideIcon();
     void ModifyIcon();
     void PrepareIconData();
-    void Click();
-    void MouseDown(cl::TMouseButton button);
-    void MouseUp(cl::TMouseButton button);
+    // False when the handler freed the icon.
+    [[nodiscard]] bool Click();
+    [[nodiscard]] bool MouseDown(cl::TMouseButton button);
+    [[nodiscard]] bool MouseUp(cl::TMouseButton button);
     void PopupAtCursor();
     void ClickDefaultMenuItem();
     void DoMinimizeToTray();

@@ -32,7 +32,7 @@ bool NearEdge(const FrameGeometry& frame, const HitContext& context, cl::TPoint 
     return false;
 }
 
-bool OnCaption(const HitContext& context, cl::TPoint p) noexcept {
+bool OverCaption(const HitContext& context, cl::TPoint p) noexcept {
     const cl::TRect& r = context.CaptionObjectRect;
     return r.Contains(p) && p.X >= r.Left + context.QuickButtonsWidth;
 }
@@ -49,20 +49,20 @@ bool InCaptionBand(const FrameGeometry& frame, const HitContext& context, cl::TP
     return band.Contains(p);
 }
 
-bool OnQuickButtons(const HitContext& context, cl::TPoint p) noexcept {
+bool OverQuickButtons(const HitContext& context, cl::TPoint p) noexcept {
     const cl::TRect& r = context.CaptionObjectRect;
     return r.Contains(p) && p.X < r.Left + context.QuickButtonsWidth;
 }
 
-bool OnOtherObject(const HitContext& context, cl::TPoint p) noexcept {
+bool OverOtherObject(const HitContext& context, cl::TPoint p) noexcept {
     for (const cl::TRect& r : context.ObjectRects)
         if (r.Contains(p)) return true;
-    return OnQuickButtons(context, p);
+    return OverQuickButtons(context, p);
 }
 
 HitCode CaptionOrObject(const FrameGeometry& frame, const HitContext& context, cl::TPoint p) noexcept {
-    if (OnCaption(context, p)) return HitCode::Caption;
-    if (InCaptionBand(frame, context, p) && !OnOtherObject(context, p)) return HitCode::Caption;
+    if (OverCaption(context, p)) return HitCode::Caption;
+    if (InCaptionBand(frame, context, p) && !OverOtherObject(context, p)) return HitCode::Caption;
     return HitCode::Object;
 }
 
@@ -125,7 +125,7 @@ HitCode HitTestDefault(const FrameGeometry& frame, const HitContext& context, cl
 HitCode HitTestSkin(const FrameGeometry& frame, const HitContext& context, cl::TPoint p) noexcept {
     const HitState& s = context.State;
     if (s.RolledUp || s.Minimized) return CaptionOrObject(frame, context, p);
-    if (s.ObjectActive && !OnCaption(context, p) && !frame.Cut.ClRect.Contains(p) && !s.SizeMove)
+    if (s.ObjectActive && !OverCaption(context, p) && !frame.Cut.ClRect.Contains(p) && !s.SizeMove)
         return HitCode::Object;
     if (!s.Maximized && s.Sizeable) {
         if (!NearEdge(frame, context, p)) {

@@ -12,6 +12,7 @@
 #include "classlib/text/Utf8.h"
 #include "skin/core/animation/win/TseAnimation.h"
 #include "tests/skin/core/support/SkinShot.h"
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 using namespace skincore;
 
@@ -151,4 +153,52 @@ TEST(TseAnimationDesignerFormTest, ABrowsedPictureBecomesTheItemsBitmap) {
     auto again = OpenDesigner(animation);
     ASSERT_NE(again->BitmapImage().Picture().Graphic(), nullptr);
     EXPECT_EQ(again->BitmapImage().Picture().Graphic()->Width(), 16);
+}
+
+// The item freed while its editor is open, its freed memory refilled: the
+// editor forgets it, so that its boxes and its closing touch nothing of it,
+// and a modal editor closes.
+TEST(TseAnimationDesignerFormTest, AnItemFreedWhileItsEditorIsOpenIsForgotten) {
+    {
+        SCOPED_TRACE("an open editor's boxes, then its closing");
+        testing_support::FreedMemoryScrub scrub;
+        auto* animation = new TseAnimation();
+        auto designer = OpenDesigner(*animation);
+        cl::FreeComponent(animation);
+        scrub.Scrub({sizeof(TseAnimation)});
+        Choose(designer->AniCombo(), 2);
+        Choose(designer->TimeEdit(), 0);
+        designer->ExecutePreview();
+        designer.reset();
+    }
+    {
+        SCOPED_TRACE("a modal editor");
+        wintest::App();
+        testing_support::FreedMemoryScrub scrub;
+        auto* animation = new TseAnimation();
+        DesignerPtr designer(new TseAnimationDesignerForm(nullptr));
+        // An editor still open after the free is closed the other way, so a
+        // failure shows as the wrong result instead of a run that never ends.
+        cl::TTimer fallback;
+        fallback.SetEnabled(false);
+        fallback.SetInterval(50);
+        fallback.SetOnTimer([&](cl::TObject*) {
+            fallback.SetEnabled(false);
+            if (designer->IsModal()) designer->SetModalResult(cl::mrOk);
+        });
+        cl::TTimer timer;
+        timer.SetInterval(50);
+        timer.SetOnTimer([&](cl::TObject*) {
+            timer.SetEnabled(false);
+            cl::FreeComponent(std::exchange(animation, nullptr));
+            scrub.Scrub({sizeof(TseAnimation)});
+            fallback.SetEnabled(true);
+        });
+        timer.SetEnabled(true);
+        designer->SetAnimationItem(animation);
+        designer->FillEffectList();
+        designer->LoadSettings();
+        EXPECT_EQ(designer->ShowModal(), cl::mrCancel);
+        EXPECT_EQ(animation, nullptr);
+    }
 }

@@ -8,6 +8,7 @@
 #include "tests/skin/core/platform/TestLibraryLoader.h"
 #include "tests/skin/core/support/SolidBitmap.h"
 #include "tests/support/FreeWatch.h"
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -567,5 +568,162 @@ TEST(TseAnimationFormTest, TheComponentFreedAloneDuringEachPumpGivesTheFormBack)
         EXPECT_EQ(::GetWindowLongPtrW(handle, GWL_EXSTYLE), exStyle);
         const bool hiding = road.pump == Pump::HideTransition || road.pump == Pump::FadeOut;
         EXPECT_EQ(::IsWindowVisible(handle) != FALSE, !hiding);
+    }
+}
+
+// Each pump of the component, started by the form's own Show or Hide, with a
+// handler run in it (a message posted to the form, as a timer's would come)
+// that does one of the things a handler may do. Freed memory is refilled:
+// nothing freed is touched, no freeze window is left, and a form that stays
+// still shows and hides.
+namespace {
+
+enum class PumpAction { DeleteForm, ReleaseForm, DeleteComponent, DeletePlayingItem, HideForm, DisableForm };
+
+struct PumpActionRow {
+    const char* name;
+    PumpAction action;
+};
+
+constexpr PumpActionRow kPumpActions[] = {{"delete the form", PumpAction::DeleteForm},
+                                          {"release the form", PumpAction::ReleaseForm},
+                                          {"delete the component", PumpAction::DeleteComponent},
+                                          {"delete the playing item", PumpAction::DeletePlayingItem},
+                                          {"hide the form", PumpAction::HideForm},
+                                          {"disable the form", PumpAction::DisableForm}};
+
+struct ActedPump {
+    const char* name;
+    std::optional<Pump> pump; // none: the show's transition on the grab path
+};
+
+constexpr ActedPump kActedPumps[] = {{"show transition", std::nullopt},
+                                     {"fade-in", Pump::FadeIn},
+                                     {"hide transition", Pump::HideTransition},
+                                     {"fade-out", Pump::FadeOut}};
+
+void ActDuringPump(Fixture& f, PumpAction action, bool hiding, testing_support::FreedMemoryScrub& scrub) {
+    switch (action) {
+    case PumpAction::DeleteForm:
+        f.form.reset();
+        break;
+    case PumpAction::ReleaseForm:
+        f.form->Release();
+        break;
+    case PumpAction::DeleteComponent:
+        cl::FreeComponent(std::exchange(f.animator, nullptr));
+        break;
+    case PumpAction::DeletePlayingItem:
+        cl::FreeComponent(std::exchange(hiding ? f.hideAnimation : f.animation, nullptr));
+        break;
+    case PumpAction::HideForm:
+        f.form->Hide();
+        break;
+    case PumpAction::DisableForm:
+        f.form->SetEnabled(false);
+        break;
+    }
+    scrub.Scrub({sizeof(cl::TForm), sizeof(RecordingAnimationForm), sizeof(TseAnimation)});
+}
+
+} // namespace
+
+TEST(TseAnimationFormTest, EveryPumpOfTheFormsOwnShowAndHideTakesEachHandlersAction) {
+    constexpr UINT kActNow = WM_APP + 0x2F5;
+    for (const ActedPump& acted : kActedPumps) {
+        for (const PumpActionRow& row : kPumpActions) {
+            SCOPED_TRACE(std::string(acted.name) + ", " + row.name);
+            std::unique_ptr<CompositionOn> on;
+            if (acted.pump == Pump::FadeOut) on = std::make_unique<CompositionOn>();
+            Fixture f(u"[ FADE ] - Fade", false);
+            testing_support::FreedMemoryScrub scrub;
+            const bool hiding = acted.pump == Pump::HideTransition || acted.pump == Pump::FadeOut;
+            f.form->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
+                if (m.Msg != kActNow) return next(m);
+                ActDuringPump(f, row.action, hiding, scrub);
+            });
+            const HWND handle = f.form->Handle();
+            // The first play only: the form's later shows are its check.
+            const auto during = [handle, posted = std::make_shared<bool>(false)] {
+                if (!std::exchange(*posted, true)) ::PostMessageW(handle, kActNow, 0, 0);
+            };
+            if (acted.pump) {
+                RunPump(f, *acted.pump, during, false);
+            } else {
+                f.animation->SetOnStart([during](cl::TObject*) { during(); });
+                f.form->Show();
+            }
+            if (row.action == PumpAction::DeleteForm) {
+                ASSERT_TRUE(wintest::PumpUntil([&f] { return f.freed; }));
+                EXPECT_FALSE(::IsWindow(handle));
+                EXPECT_EQ(FrozenControlCount(), 0);
+                continue;
+            }
+            if (row.action == PumpAction::ReleaseForm) {
+                ASSERT_TRUE(f.AwaitFreed());
+                EXPECT_FALSE(::IsWindow(handle));
+                EXPECT_EQ(FrozenControlCount(), 0);
+                continue;
+            }
+            f.Settle();
+            EXPECT_EQ(FrozenControlCount(), 0);
+            f.form->SetEnabled(true);
+            f.form->Show();
+            f.Settle();
+            EXPECT_TRUE(::IsWindowVisible(handle));
+            f.form->Hide();
+            f.Settle();
+            EXPECT_FALSE(::IsWindowVisible(handle));
+            EXPECT_EQ(FrozenControlCount(), 0);
+        }
+    }
+}
+
+// The component follows the form it is loaded in: put into its form only
+// after it was made, a form freed outright during its fade leaves nothing
+// touched; moved to another form and loaded there, it leaves the first and
+// the second keeps its messages when the first goes.
+TEST(TseAnimationFormTest, AComponentLoadedInAFormLaterOrAnotherFormFollowsThatForm) {
+    constexpr UINT kFreeNow = WM_APP + 0x2F6;
+    {
+        SCOPED_TRACE("put into its form later");
+        Fixture f(u"[ FADE ] - Fade");
+        cl::FreeComponent(std::exchange(f.animator, nullptr));
+        auto* late = new RecordingAnimationForm(nullptr);
+        f.form->InsertComponent(late);
+        late->SetShowAnimation(f.animation);
+        late->fade = true;
+        late->Loaded();
+        testing_support::FreedMemoryScrub scrub;
+        f.form->InstallWindowProcHook([&f, &scrub](cl::TMessage& m, const cl::TWndMethod& next) {
+            if (m.Msg != kFreeNow) return next(m);
+            f.form.reset();
+            scrub.Scrub({sizeof(cl::TForm), sizeof(RecordingAnimationForm)});
+        });
+        const HWND handle = f.form->Handle();
+        late->onOpacity = [handle, once = std::make_shared<bool>(false)] {
+            if (!std::exchange(*once, true)) ::PostMessageW(handle, kFreeNow, 0, 0);
+        };
+        ::ShowWindow(handle, SW_SHOWNORMAL);
+        ASSERT_TRUE(wintest::PumpUntil([&f] { return f.freed; }));
+        EXPECT_FALSE(::IsWindow(handle));
+    }
+    {
+        SCOPED_TRACE("moved to another form");
+        Fixture first(u"[ FADE ] - Fade");
+        Fixture second(u"[ FADE ] - Fade");
+        RecordingAnimationForm* moved = first.animator;
+        cl::FreeComponent(std::exchange(second.animator, nullptr));
+        second.form->InsertComponent(moved);
+        moved->SetShowAnimation(second.animation);
+        moved->Loaded();
+        first.form.reset();
+        second.ShowAndSettle();
+        EXPECT_TRUE(::IsWindowVisible(second.form->Handle()));
+        ::SetWindowTextW(second.form->Handle(), L"still answers");
+        wchar_t text[32] = {};
+        ::GetWindowTextW(second.form->Handle(), text, 32);
+        EXPECT_EQ(std::wstring(text), L"still answers");
+        EXPECT_EQ(FrozenControlCount(), 0);
     }
 }
