@@ -32,6 +32,28 @@ void TMenu::MenuNotification(TComponent* component, TOperation operation) noexce
     if (operation == opRemove && component == images_) images_ = nullptr;
 }
 
+void TMenu::WatchRemovals(const TComponent& watcher, TItemRemovedHandler handler) {
+    std::erase_if(removalWatches_, [&watcher](const RemovalWatch& w) { return w.Watcher == &watcher || !w.Alive; });
+    removalWatches_.push_back({&watcher, Survival{&watcher}, std::move(handler)});
+}
+
+void TMenu::StopWatchingRemovals(const TComponent& watcher) noexcept {
+    std::erase_if(removalWatches_, [&watcher](const RemovalWatch& w) { return w.Watcher == &watcher; });
+}
+
+// A watcher's handler may free the menu or another watcher: each runs from a
+// copy of the list, and the rest are skipped once the menu began to go.
+void TMenu::ItemRemoved(TMenuItem& item) {
+    if (removalWatches_.empty()) return;
+    const Survival menu{&MenuComponent(), &item};
+    const std::vector<RemovalWatch> watches = removalWatches_;
+    for (const RemovalWatch& w : watches) {
+        if (!w.Alive) continue;
+        w.Handler(item);
+        if (!menu) return;
+    }
+}
+
 TMenuItem* TMenu::FindItem(int command) {
     return command != 0 && items_ ? items_->FindCommand(command) : nullptr;
 }

@@ -9,6 +9,9 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <vector>
+
 namespace cl {
 
 class TCustomImageList;
@@ -41,6 +44,15 @@ public:
     // A shown item changed: menus holding a platform menu rebuild it.
     virtual void MenuChanged() {}
 
+    // What shows items of this menu on its own (a skinned bar) hears when one
+    // is taken out of the menu's tree without being freed (Remove; a freed
+    // item tells through its free notification), so that it lets the item go
+    // at once. A watcher that goes is forgotten; a second call of the same
+    // watcher replaces its handler.
+    using TItemRemovedHandler = std::function<void(TMenuItem& item)>;
+    void WatchRemovals(const TComponent& watcher, TItemRemovedHandler handler);
+    void StopWatchingRemovals(const TComponent& watcher) noexcept;
+
 protected:
     TMenu();
     // Call from the component's Notification.
@@ -55,6 +67,16 @@ protected:
     static void AppendItem(HMENU menu, TMenuItem& item);
 
 private:
+    friend class TMenuItem;
+    // item has left the tree; it is whole and without a parent.
+    void ItemRemoved(TMenuItem& item);
+
+    struct RemovalWatch {
+        const TComponent* Watcher; // not owned
+        Survival Alive;
+        TItemRemovedHandler Handler;
+    };
+    std::vector<RemovalWatch> removalWatches_;
     TMenuItem* items_; // owned (a component without owner)
     TCustomImageList* images_ = nullptr; // not owned
     TMenuAutoFlag autoLineReduction_ = maAutomatic;

@@ -54,10 +54,14 @@ void TMenuItem::Insert(int index, TMenuItem* item) {
     for (const TMenuItem* p = this; p; p = p->parent_)
         if (p == item) throw EListError(u"Sub-menu is not in menu");
     if (index < 0 || index > Count()) throw EListError(u"Menu index out of range");
-    if (item->parent_) item->parent_->Remove(item);
+    // An item moved within its menu stays; one moved to another menu has
+    // left the first.
+    TMenu* left = item->GetParentMenu();
+    if (item->parent_) item->parent_->Detach(item);
     items_.insert(items_.begin() + index, item);
     item->parent_ = this;
     Changed();
+    if (left && left != GetParentMenu()) left->ItemRemoved(*item);
 }
 
 void TMenuItem::Delete(int index) {
@@ -67,11 +71,19 @@ void TMenuItem::Delete(int index) {
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
+    TMenu* menu = GetParentMenu();
+    if (!Detach(item)) return;
+    // A freed item tells through its free notification.
+    if (menu && !item->IsDestroying()) menu->ItemRemoved(*item);
+}
+
+bool TMenuItem::Detach(TMenuItem* item) {
     const auto it = std::find(items_.begin(), items_.end(), item);
-    if (it == items_.end()) return;
+    if (it == items_.end()) return false;
     items_.erase(it);
     item->parent_ = nullptr;
     Changed();
+    return true;
 }
 
 void TMenuItem::Clear() {
@@ -223,12 +235,12 @@ void TMenuItem::Click() {
         actionLink_->Execute(this);
         return;
     }
-    if (OnClick) OnClick(this);
+    CallOutLast(OnClick, this);
 }
 
 bool TMenuItem::DoDrawItem(TCanvas& canvas, const TRect& rect, bool selected) {
     if (!OnDrawItem) return false;
-    OnDrawItem(this, canvas, rect, selected);
+    CallOutLast(OnDrawItem, this, canvas, rect, selected);
     return true;
 }
 

@@ -43,7 +43,8 @@ public:
     void Insert(int index, TMenuItem* item);
     // Frees the child at index.
     void Delete(int index);
-    // Takes item out of the children without freeing it.
+    // Takes item out of the children without freeing it; the menu's removal
+    // watchers hear of it.
     void Remove(TMenuItem* item);
     // Frees every child.
     void Clear();
@@ -115,6 +116,8 @@ private:
     friend class TMenu;
     friend class TMenuActionLink;
     void Changed();
+    // Takes item out of the children; false when it is not one.
+    bool Detach(TMenuItem* item);
     void TurnSiblingsOff();
 
     std::vector<TMenuItem*> items_; // owned

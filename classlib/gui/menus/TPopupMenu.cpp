@@ -54,7 +54,7 @@ private:
         canvas.SetHandle(screen.Handle());
         int width = canvas.TextWidth(item->Caption()) + 2 * ::GetSystemMetrics(SM_CXMENUCHECK);
         int height = item->IsLine() ? 8 : std::max(canvas.TextHeight(u"Wg") + 4, ::GetSystemMetrics(SM_CYMENU));
-        if (item->OnMeasureItem) item->OnMeasureItem(item, canvas, width, height);
+        CallOutLast(item->OnMeasureItem, item, canvas, width, height);
         canvas.SetHandle(nullptr);
         measure.itemWidth = static_cast<UINT>(std::max(width, 0));
         measure.itemHeight = static_cast<UINT>(std::max(height, 0));
@@ -96,15 +96,19 @@ TPopupMenu::~TPopupMenu() {
 
 void TPopupMenu::Popup(int x, int y) {
     lastCommand_ = 0;
+    // OnPopup and the chosen item's click may free the menu.
+    const Survival watch{this};
     DoPopup();
+    if (!watch) return;
     PrepareToShow();
     lastCommand_ = TrackMenu(x, y);
     DispatchCommand(lastCommand_);
-    if (OnClose) OnClose(this);
+    if (!watch) return;
+    CallOutLast(OnClose, this);
 }
 
 void TPopupMenu::DoPopup() {
-    if (OnPopup) OnPopup(this);
+    CallOutLast(OnPopup, this);
 }
 
 int TPopupMenu::TrackMenu(int x, int y) {

@@ -63,7 +63,7 @@ void TbsSkinImagesMenu::Popup(int x, int y) {
 void TbsSkinImagesMenu::PopupFromRect(const cl::TRect& rect) {
     Hide();
     FreeRetired();
-    if (OnMenuPopup) OnMenuPopup(this);
+    if (!cl::CallOut(cl::Survival{this}, OnMenuPopup, this)) return;
     if (!images_ || images_->Count() == 0 || items_->Count() == 0) return;
     oldItemIndex_ = itemIndex_;
     popup_ = std::make_unique<TbsSkinImagesMenuPopupWindow>(*this);
@@ -81,15 +81,17 @@ void TbsSkinImagesMenu::CloseUp(bool processEvents) {
         retired_ = std::move(popup_);
         reaper_.SetEnabled(true);
     }
-    if (OnInternalMenuClose) OnInternalMenuClose(this);
-    if (OnMenuClose) OnMenuClose(this);
+    // Each handler may free the menu, its button or their form.
+    const cl::Survival menu{this};
+    if (!cl::CallOut(menu, OnInternalMenuClose, this)) return;
+    if (!cl::CallOut(menu, OnMenuClose, this)) return;
     if (processEvents && itemIndex_ != -1) {
-        if (TbsImagesMenuItem* item = SelectedItem(); item && item->OnClick) item->OnClick(item);
-        if (OnItemClick) OnItemClick(this);
+        if (TbsImagesMenuItem* item = SelectedItem(); item && !cl::CallOut(menu, item->OnClick, item)) return;
+        if (!cl::CallOut(menu, OnItemClick, this)) return;
     }
     if (processEvents && itemIndex_ != oldItemIndex_) {
-        if (OnInternalChange) OnInternalChange(this);
-        if (OnChange) OnChange(this);
+        if (!cl::CallOut(menu, OnInternalChange, this)) return;
+        cl::CallOutLast(OnChange, this);
     }
 }
 

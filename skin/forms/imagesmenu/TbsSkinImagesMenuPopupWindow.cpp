@@ -1,5 +1,6 @@
 #include "skin/forms/imagesmenu/TbsSkinImagesMenuPopupWindow.h"
 
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
@@ -141,7 +142,7 @@ void TbsSkinImagesMenuPopupWindow::Show(const cl::TRect& popupRect) {
     ::SetWindowPos(Handle(), HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     SetVisible(true);
     open_ = true;
-    FadeIn();
+    if (!FadeIn()) return;
     HookApp();
     ::SetCapture(Handle());
 }
@@ -153,10 +154,17 @@ void TbsSkinImagesMenuPopupWindow::PrepareAlpha() {
 }
 
 // Pending messages first (the window paints), then the alpha rises by 10
-// every 5 ms up to the menu's value.
-void TbsSkinImagesMenuPopupWindow::FadeIn() {
-    if (!imagesMenu_.AlphaBlend || !imagesMenu_.AlphaBlendAnimation) return;
-    if (cl::Application) cl::Application->ProcessMessages();
+// every 5 ms up to the menu's value. Frees asked for by the pending messages
+// wait for the pump's end; a plain delete there, or by a step's handler, ends
+// the fade: false then, and nothing of the window or the menu is read again.
+bool TbsSkinImagesMenuPopupWindow::FadeIn() {
+    if (!imagesMenu_.AlphaBlend || !imagesMenu_.AlphaBlendAnimation) return true;
+    const cl::Survival alive{this, &imagesMenu_};
+    if (cl::Application) {
+        const cl::LibraryPumpScope pump;
+        cl::Application->ProcessMessages();
+    }
+    if (!alive) return false;
     const int target = imagesMenu_.AlphaBlendValue;
     int alpha = 0;
     DWORD last = ::GetTickCount();
@@ -168,8 +176,9 @@ void TbsSkinImagesMenuPopupWindow::FadeIn() {
         last = ::GetTickCount();
         alpha = std::min(alpha + 10, target);
         skincore::SetLayeredAlpha(Handle(), static_cast<std::uint8_t>(alpha));
-        if (imagesMenu_.OnFadeStep) imagesMenu_.OnFadeStep(alpha);
+        if (!cl::CallOut(alive, imagesMenu_.OnFadeStep, alpha)) return false;
     }
+    return true;
 }
 
 void TbsSkinImagesMenuPopupWindow::ShowItemHint() {

@@ -69,7 +69,7 @@ private:
     void HideHint();
     // The layered popup's alpha at show, and the fade up to the menu's value.
     void PrepareAlpha();
-    void FadeIn();
+    bool FadeIn();
     void DrawCaption(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text, bool header);
     void DrawCaptionText(cl::TCanvas& canvas, const cl::TRect& r, const cl::ustring& text, bool header = false);
     const skincore::TbsDataSkinButtonControl* ItemButtonElement() const;

@@ -3,6 +3,7 @@
 // hit-tested, hovered, pressed and drawn by the bar, and calls back into it.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/TControl.h"
 
@@ -29,6 +30,10 @@ public:
     virtual void MouseEnter();
     virtual void MouseLeave();
 
+    // Ends when the object goes: the bar rebuilds its objects when a handler
+    // changes its menu, while one of them is still at work.
+    const cl::LifeMark& Life() const noexcept { return life_; }
+
     TbsSkinMainMenuBar& Parent;
     bool FMouseIn = false;
     bool FDown = false;
@@ -37,6 +42,9 @@ public:
     bool Active = false; // hot
     bool Enabled = true;
     bool Visible = true;
+
+private:
+    cl::LifeMark life_;
 };
 
 } // namespace skinforms

@@ -74,6 +74,8 @@ TbsSkinMainMenuBar::TbsSkinMainMenuBar(cl::TComponent* owner) : skincontrols::Tb
 
 TbsSkinMainMenuBar::~TbsSkinMainMenuBar() {
     if (hook_ != 0 && cl::Application) cl::Application->RemoveMessageHook(hook_);
+    for (cl::TMainMenu* menu : {mainMenu_, mergeMenu_, childMenu_})
+        if (menu) menu->StopWatchingRemovals(*this);
     BeforeDestruction();
     ClearObjects();
 }
@@ -120,15 +122,37 @@ void TbsSkinMainMenuBar::LetGoOfItem(const cl::TComponent* item) {
 void TbsSkinMainMenuBar::WatchChildMenu(cl::TMainMenu* menu) {
     if (menu == mergeMenu_) menu = nullptr; // watched as the merged menu
     if (menu == childMenu_) return;
-    if (childMenu_ && childMenu_ != mainMenu_ && childMenu_ != mergeMenu_) childMenu_->RemoveFreeNotification(this);
+    if (childMenu_ && childMenu_ != mainMenu_ && childMenu_ != mergeMenu_) Unwatch(childMenu_);
     childMenu_ = menu;
-    if (childMenu_) childMenu_->FreeNotification(this);
+    Watch(childMenu_);
+}
+
+// The bar hears when one of its menus is freed, and when an item leaves one
+// without being freed.
+void TbsSkinMainMenuBar::Watch(cl::TMainMenu* menu) {
+    if (!menu) return;
+    menu->FreeNotification(this);
+    menu->WatchRemovals(*this, [this](cl::TMenuItem& item) { ItemTakenOut(item); });
+}
+
+void TbsSkinMainMenuBar::Unwatch(cl::TMainMenu* menu) {
+    if (!menu) return;
+    menu->RemoveFreeNotification(this);
+    menu->StopWatchingRemovals(*this);
+}
+
+// An item taken out of the bar's menu (Remove) leaves the bar as a freed one
+// does: its command must not run from the bar, nor its submenu open.
+void TbsSkinMainMenuBar::ItemTakenOut(cl::TMenuItem& item) {
+    if (std::find(watchedItems_.begin(), watchedItems_.end(), &item) == watchedItems_.end()) return;
+    item.RemoveFreeNotification(this);
+    LetGoOfItem(&item);
 }
 
 void TbsSkinMainMenuBar::SetMainMenu(cl::TMainMenu* menu) {
-    if (mainMenu_) mainMenu_->RemoveFreeNotification(this);
+    Unwatch(mainMenu_);
     mainMenu_ = menu;
-    if (mainMenu_) mainMenu_->FreeNotification(this);
+    Watch(mainMenu_);
     CreateMenu();
     Invalidate();
 }
@@ -145,9 +169,9 @@ void TbsSkinMainMenuBar::SetScrollMenu(bool value) {
 }
 
 void TbsSkinMainMenuBar::Merge(cl::TMainMenu* menu) {
-    if (mergeMenu_) mergeMenu_->RemoveFreeNotification(this);
+    Unwatch(mergeMenu_);
     mergeMenu_ = menu;
-    if (mergeMenu_) mergeMenu_->FreeNotification(this);
+    Watch(mergeMenu_);
     UpDateItems();
 }
 
@@ -662,19 +686,29 @@ void TbsSkinMainMenuBar::TestActive(int x, int y) {
     if (hit == -1 && menuActive_ && old >= buttonsCount_ && old < ObjectCount()) return;
     activeObject_ = hit;
     if (activeObject_ == old) return;
+    // The leave's handler may free the bar or change its menu (the objects
+    // are made anew then).
+    TbsMenuBarObject* entered = activeObject_ >= 0 ? &Object(activeObject_) : nullptr;
+    const cl::Survival alive{{this}, {entered ? &entered->Life() : nullptr}};
     if (old >= 0 && old < ObjectCount() && Object(old).Enabled) Object(old).MouseLeave();
-    if (activeObject_ >= 0 && Object(activeObject_).Enabled) Object(activeObject_).MouseEnter();
+    if (alive && entered && entered->Enabled) entered->MouseEnter();
 }
 
 void TbsSkinMainMenuBar::MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival bar{this};
     skincontrols::TbsSkinControl::MouseDown(button, shift, x, y);
+    if (!bar) return;
     CalcObjectRects();
     TestActive(x, y);
-    if (activeObject_ >= 0) {
+    if (!bar) return;
+    if (activeObject_ >= 0 && activeObject_ < ObjectCount()) {
         mouseCaptureObject_ = activeObject_;
         TbsMenuBarObject& object = Object(activeObject_);
+        // An item's command, or the menu it opens, may free the bar or the
+        // object (a handler that changes the bar's menu).
+        const cl::Survival alive{{this}, {&object.Life()}};
         object.MouseDown(x, y, button);
-        if (shift.Contains(cl::ssDouble)) object.DblClick();
+        if (alive && shift.Contains(cl::ssDouble)) object.DblClick();
         return;
     }
     if (scroll_ && scrollMenu_ && markerRect_.Contains({x, y})) PopupHiddenItems();
@@ -717,7 +751,9 @@ void TbsSkinMainMenuBar::MouseTimerTick() {
 
 void TbsSkinMainMenuBar::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
     const int capture = std::exchange(mouseCaptureObject_, -1);
+    const cl::Survival bar{this};
     if (capture >= 0 && capture < ObjectCount()) Object(capture).MouseUp(x, y, button);
+    if (!bar) return;
     skincontrols::TbsSkinControl::MouseUp(button, shift, x, y);
 }
 
@@ -739,14 +775,18 @@ void TbsSkinMainMenuBar::PopupItemMenu(TbsSkinMainMenuBarItem& item) {
     POINT corners[2] = {{r.Left, r.Top}, {r.Right, r.Bottom}};
     ::MapWindowPoints(Handle(), nullptr, corners, 2);
     // The menu open before ends first and says so: that is not this item's.
+    // A fading menu lets waiting messages run first, and those may free the
+    // bar, its form or its skinning component.
+    const cl::Survival bar{this, skinForm_};
     opening_ = true;
-    skinForm_->Menus().Host().Show(this, skinForm_->MenuSkin(),
-                                   cl::Rect(corners[0].x, corners[0].y, corners[1].x, corners[1].y), *item.MenuItem,
-                                   PopupToUp);
+    const bool opened = skinForm_->Menus().Host().Show(this, skinForm_->MenuSkin(),
+                                                       cl::Rect(corners[0].x, corners[0].y, corners[1].x, corners[1].y),
+                                                       *item.MenuItem, PopupToUp);
+    if (!bar) return;
     opening_ = false;
     // The arrows that leave the open menu sideways move along the bar.
     TbsSkinMenu& engine = skinForm_->Menus().Host().Engine();
-    if (engine.Visible()) engine.OnSideKey = [this](bool forward) { MoveWithMenuOpen(forward); };
+    if (opened && engine.Visible()) engine.SideKey = [this](bool forward) { MoveWithMenuOpen(forward); };
 }
 
 // The next item takes over from the one whose menu is open: its own menu
@@ -770,8 +810,10 @@ void TbsSkinMainMenuBar::PopupHiddenItems() {
     const cl::TRect r = cl::Rect(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
     TbsSkinMenu& engine = skinForm_->Menus().Host().Engine();
     // With a child's menu in the bar the list runs on into the child's items.
-    if (cl::TMainMenu* child = childMenuIn_ ? GetChildMainMenu() : nullptr)
-        return engine.Popup2(this, skinForm_->MenuSkin(), firstHidden_, r, mainMenu_->Items(), child->Items(), false);
+    if (cl::TMainMenu* child = childMenuIn_ ? GetChildMainMenu() : nullptr) {
+        engine.Popup2(this, skinForm_->MenuSkin(), firstHidden_, r, mainMenu_->Items(), child->Items(), false);
+        return;
+    }
     engine.Popup(this, skinForm_->MenuSkin(), firstHidden_, r, mainMenu_->Items(), PopupToUp);
 }
 
@@ -819,7 +861,10 @@ void TbsSkinMainMenuBar::WndProc(cl::TMessage& message) {
         message.Result = 0;
         return;
     }
+    // A command the message runs (a click on an item) may free the bar.
+    const cl::Survival bar{this};
     skincontrols::TbsSkinControl::WndProc(message);
+    if (!bar) return;
     // A transparent bar shows what lies behind it anew.
     const skincore::TbsSkinData* skin = SkinData();
     if (!skin || !skin->MainMenuBarTransparent) return;
@@ -890,8 +935,9 @@ bool TbsSkinMainMenuBar::CheckAccelerator(WORD key) {
         if (!item.Enabled || !item.Fits || !cl::IsAccel(key, item.MenuItem->Caption())) continue;
         menuActive_ = true;
         activeObject_ = buttonsCount_ + i;
+        const cl::Survival alive{{this}, {&item.Life()}};
         item.MouseEnter();
-        if (!MenuOpen() || !item.HasSubItems()) item.MouseDown(0, 0, cl::mbLeft);
+        if (alive && (!MenuOpen() || !item.HasSubItems())) item.MouseDown(0, 0, cl::mbLeft);
         return true;
     }
     return false;

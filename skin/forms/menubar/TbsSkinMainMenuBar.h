@@ -176,6 +176,9 @@ private:
     bool OwnsMessage(const MSG& msg);
     bool MenuOpen() const;
     void WatchChildMenu(cl::TMainMenu* menu);
+    void Watch(cl::TMainMenu* menu);
+    void Unwatch(cl::TMainMenu* menu);
+    void ItemTakenOut(cl::TMenuItem& item);
     void LetGoOfMenu(const cl::TComponent* menu);
     // A shown top-level item freed on its own (a deleted item): the bar
     // shows the items left.

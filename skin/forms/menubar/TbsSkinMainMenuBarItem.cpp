@@ -193,7 +193,7 @@ void TbsSkinMainMenuBarItem::MouseEnter() {
     FMouseIn = true;
     Active = true;
     RedrawState();
-    if (Parent.OnItemMouseEnter) Parent.OnItemMouseEnter(MenuItem);
+    cl::CallOutLast(Parent.OnItemMouseEnter, MenuItem);
 }
 
 void TbsSkinMainMenuBarItem::MouseLeave() {
@@ -205,7 +205,7 @@ void TbsSkinMainMenuBarItem::MouseLeave() {
         Parent.DrawObject(*this);
     }
     RedrawState();
-    if (Parent.OnItemMouseLeave) Parent.OnItemMouseLeave(MenuItem);
+    cl::CallOutLast(Parent.OnItemMouseLeave, MenuItem);
 }
 
 void TbsSkinMainMenuBarItem::SetItemDown(bool value) {

@@ -35,13 +35,18 @@ bool SkinMenuHost::Show(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData
                         cl::TMenuItem& item, bool popupUp) {
     if (engine_.Visible()) CloseMenu();
     if (!TbsSkinMenu::WillShow(item, 0)) return false;
+    const cl::Survival host{&engine_};
     mode_.Open();
-    engine_.Popup(popupCtrl, skinData, 0, r, item, popupUp);
-    return true;
+    if (engine_.Popup(popupCtrl, skinData, 0, r, item, popupUp)) return true;
+    // An opening that gave up leaves the keyboard alone, unless the menu
+    // that took its place is open.
+    if (host && engine_.LevelCount() == 0) mode_.Close();
+    return false;
 }
 
 void SkinMenuHost::CloseMenu() {
-    if (engine_.Visible()) engine_.Hide();
+    // A handler told of the end may free the form with this host.
+    if (engine_.Visible() && !engine_.Hide()) return;
     mode_.Close();
 }
 

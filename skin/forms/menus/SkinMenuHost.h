@@ -30,7 +30,8 @@ public:
 
     // Shows item's subitems beside r. Menu mode is entered only when a window
     // will show: an empty menu must not leave the keyboard swallowed.
-    // Returns whether a menu opened.
+    // Returns whether a menu opened; false also when the opening gave up, its
+    // host perhaps freed (a caller watches for itself).
     bool Show(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, const cl::TRect& r, cl::TMenuItem& item,
               bool popupUp);
     // Ends an open menu and menu mode.

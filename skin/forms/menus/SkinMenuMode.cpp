@@ -17,7 +17,7 @@ void SkinMenuMode::Open() {
     }
     if (inMenu_) return;
     inMenu_ = true;
-    if (OnOpen) OnOpen();
+    cl::CallOutLast(OnOpen);
 }
 
 // The token goes back to 0 with the hook, or the next menu would think itself
@@ -27,7 +27,7 @@ void SkinMenuMode::Close() {
     inMenu_ = false;
     if (hook_ != 0 && cl::Application) cl::Application->RemoveMessageHook(hook_);
     hook_ = 0;
-    if (wasInMenu && OnClose) OnClose();
+    if (wasInMenu) cl::CallOutLast(OnClose);
 }
 
 // A minimized window has no focus, and the system sends it every key as a
@@ -49,7 +49,10 @@ void SkinMenuMode::Hook(MSG& msg, bool& handled) {
 void SkinMenuMode::MenuKeyDown(unsigned key) {
     if (PassKey && PassKey(key)) return;
     if (engine_.Visible()) {
+        // The key's command may free the form with this menu mode.
+        const cl::Survival engine{&engine_};
         if (TbsSkinPopupWindow* top = engine_.TopWindow()) top->PopupKeyDown(key);
+        if (!engine) return;
     }
     // An Esc that waited in the queue while a menu opens is not its end.
     if (key == VK_ESCAPE && engine_.LevelCount() == 0 && inMenu_ && !engine_.Opening()) Close();

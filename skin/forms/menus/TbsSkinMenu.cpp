@@ -1,5 +1,6 @@
 #include "skin/forms/menus/TbsSkinMenu.h"
 
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
@@ -8,6 +9,9 @@
 #include "skin/forms/menus/SkinMenuMessages.h"
 #include "skin/forms/menus/TbsSkinPopupWindow.h"
 #include "skin/forms/menus/model/MenuItemCheck.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace skinforms {
 
@@ -24,8 +28,11 @@ TbsSkinMenu::TbsSkinMenu(cl::TComponent* owner, cl::TWinControl* form)
     defaultFont_.SetHeight(14);
 }
 
+// A window may be freeing this engine from inside its own message (a command
+// chosen there frees the form): the windows go once that has returned.
 TbsSkinMenu::~TbsSkinMenu() {
     CloseMenu(0);
+    for (std::unique_ptr<TbsSkinPopupWindow>& window : retired_) window.release()->Release();
     retired_.clear();
 }
 
@@ -36,38 +43,58 @@ bool TbsSkinMenu::WillShow(const cl::TMenuItem& item, int startIndex) {
     return false;
 }
 
+bool TbsSkinMenu::ControlActs(const cl::TControl* control) noexcept {
+    for (const cl::TControl* c = control; c != nullptr; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
 // What both kinds of popup do first: the waiting messages handled before a
-// fade-in, an open menu closed, and the control, work area and skin taken;
-// false when a menu opened or ended meanwhile took this opening's place.
-bool TbsSkinMenu::BeginPopup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData) {
+// fade-in, an open menu closed, and the work area and skin taken; false when a
+// menu opened or ended meanwhile took this opening's place, or when what the
+// opening shows went (opening watches the control and the items).
+bool TbsSkinMenu::BeginPopup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, const cl::Survival& opening) {
     first_ = !visible_;
-    if (!PumpBeforeFade(popupCtrl)) return false;
-    if (!levels_.empty()) CloseMenu(0);
-    popupCtrl_ = popupCtrl;
+    if (!PumpBeforeFade(popupCtrl, opening)) return false;
+    const cl::Survival engine{this};
+    // The menu that ends tells its control and its handler, which may free
+    // this engine or what the new menu shows.
+    if (!levels_.empty() && !CloseMenu(0)) return false;
+    if (!engine || !opening) return false;
     workArea_ = FormWorkArea();
     skinData_ = skinData;
     return true;
 }
 
-void TbsSkinMenu::Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
-                        cl::TMenuItem& item, bool popupUp) {
-    if (!BeginPopup(popupCtrl, skinData)) return;
-    if (!WillShow(item, startIndex)) return;
+// Only an opening that shows a window takes the control: one that shows
+// nothing must not tell a control, long gone by then, that its menu closed.
+void TbsSkinMenu::TakeControl(cl::TControl* popupCtrl) {
+    popupCtrl_ = popupCtrl;
+    popupAlive_ = cl::Survival{popupCtrl};
     visible_ = true;
-    PopupSub(r, item, startIndex, false, popupUp);
-    first_ = false;
 }
 
-void TbsSkinMenu::Popup2(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
+bool TbsSkinMenu::Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
+                        cl::TMenuItem& item, bool popupUp) {
+    if (!BeginPopup(popupCtrl, skinData, cl::Survival{popupCtrl, &item})) return false;
+    if (!WillShow(item, startIndex)) return false;
+    TakeControl(popupCtrl);
+    PopupSub(r, item, startIndex, false, popupUp);
+    first_ = false;
+    return true;
+}
+
+bool TbsSkinMenu::Popup2(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
                          cl::TMenuItem& item, cl::TMenuItem& item2, bool popupUp) {
-    if (!BeginPopup(popupCtrl, skinData)) return;
+    if (!BeginPopup(popupCtrl, skinData, cl::Survival{popupCtrl, &item, &item2})) return false;
     const int start = startIndex < 0 ? 0 : startIndex;
-    if (item.Count() == 0 || start >= item.Count() + item2.Count()) return;
-    visible_ = true;
+    if (!WillShow(item, start) && !WillShow(item2, std::max(start - item.Count(), 0))) return false;
+    TakeControl(popupCtrl);
     ++generation_;
     levels_.push_back(std::make_unique<TbsSkinPopupWindow>(*this));
     levels_.back()->Show2(r, item, item2, start, popupUp);
     first_ = false;
+    return true;
 }
 
 // A menu that fades in lets the application handle what waits in its queue
@@ -75,14 +102,23 @@ void TbsSkinMenu::Popup2(cl::TControl* popupCtrl, skincore::TbsSkinData* skinDat
 // window of the new menu exists yet and the menu's timers are still, so none
 // of them runs here; a menu that a waiting message opens or ends meanwhile
 // wins, and this opening gives up, telling its control that its menu closed.
-bool TbsSkinMenu::PumpBeforeFade(cl::TControl* popupCtrl) {
+// Frees asked for meanwhile wait for the pump's end; a plain delete by a
+// waiting message ends the opening before anything freed is read.
+bool TbsSkinMenu::PumpBeforeFade(cl::TControl* popupCtrl, const cl::Survival& opening) {
     if (!AlphaBlend || !AlphaBlendAnimation || !first_ || opening_ || !cl::Application) return true;
+    const cl::Survival engine{this};
+    const bool acted = ControlActs(popupCtrl);
     const unsigned generation = ++generation_;
     opening_ = true;
-    cl::Application->ProcessMessages();
+    {
+        const cl::LibraryPumpScope pump;
+        cl::Application->ProcessMessages();
+    }
+    if (!engine) return false;
     opening_ = false;
-    if (generation == generation_) return true;
-    if (popupCtrl && popupCtrl != popupCtrl_) popupCtrl->Perform(WM_CLOSESKINMENU);
+    // A control hidden or disabled meanwhile has no menu opened for it.
+    if (generation == generation_ && opening && (!acted || ControlActs(popupCtrl))) return true;
+    if (popupCtrl && popupCtrl != popupCtrl_ && opening) popupCtrl->Perform(WM_CLOSESKINMENU);
     return false;
 }
 
@@ -97,17 +133,19 @@ void TbsSkinMenu::PopupSub(const cl::TRect& r, cl::TMenuItem& item, int startInd
     levels_.back()->Show(r, item, startIndex, byItem, up);
 }
 
-void TbsSkinMenu::Hide() {
+bool TbsSkinMenu::Hide() {
+    const cl::Survival engine{this};
     const bool outer = hiding_;
     hiding_ = true;
-    CloseMenu(0);
+    const bool closed = CloseMenu(0);
+    if (!closed) return false;
     hiding_ = outer;
     StopWait();
     if (form_ && form_->HandleAllocated()) ::SendMessageW(form_->Handle(), WM_CLOSESKINMENU, 0, 0);
-    if (OnHide) OnHide();
+    return engine && cl::CallOut(engine, OnHide);
 }
 
-void TbsSkinMenu::CloseMenu(int endIndex) {
+bool TbsSkinMenu::CloseMenu(int endIndex) {
     if (endIndex < 0) endIndex = 0;
     while (static_cast<int>(levels_.size()) > endIndex) {
         std::unique_ptr<TbsSkinPopupWindow> window = std::move(levels_.back());
@@ -115,29 +153,30 @@ void TbsSkinMenu::CloseMenu(int endIndex) {
         if (waitWindow_ == window.get()) StopWait();
         Retire(std::move(window));
     }
-    if (endIndex == 0) NotifyClosed();
+    return endIndex != 0 || NotifyClosed();
 }
 
-void TbsSkinMenu::NotifyClosed() {
+// The control hears first, then the menu's own handler; either may free the
+// engine (with its form or skinning component) or the other.
+bool TbsSkinMenu::NotifyClosed() {
     ++generation_;
     visible_ = false;
     StopWait();
-    doneCtrl_ = popupCtrl_;
-    OnSideKey = nullptr;
-    if (cl::TControl* control = popupCtrl_) {
-        popupCtrl_ = nullptr;
-        control->Perform(WM_CLOSESKINMENU);
+    doneCtrl_ = std::exchange(popupCtrl_, nullptr);
+    doneAlive_ = std::exchange(popupAlive_, cl::Survival{});
+    SideKey = nullptr;
+    const cl::Survival engine{this};
+    if (doneCtrl_ && doneAlive_) {
+        doneCtrl_->Perform(WM_CLOSESKINMENU);
+        if (!engine) return false;
     }
-    if (OnMenuClose) {
-        cl::TNotifyEvent handler = std::move(OnMenuClose);
-        OnMenuClose = nullptr;
-        handler(this);
-    }
+    const cl::TNotifyEvent handler = std::exchange(OnMenuClose, nullptr);
+    return cl::CallOut(engine, handler, this);
 }
 
 void TbsSkinMenu::CloseTopLevel() {
     if (levels_.size() >= 2) levels_[levels_.size() - 2]->ReleaseActiveLine();
-    CloseMenu(LevelCount() - 1);
+    (void)CloseMenu(LevelCount() - 1);
 }
 
 void TbsSkinMenu::Retire(std::unique_ptr<TbsSkinPopupWindow> window) {
@@ -207,21 +246,29 @@ void TbsSkinMenu::CheckItem(TbsSkinPopupWindow& window, int line, bool click, bo
 }
 
 // The menu is closed before the command runs, so that windows the command
-// opens come up over a closed menu; the item may be gone afterwards.
+// opens come up over a closed menu; the item may be gone afterwards. The
+// closing and the command may free the menu, the control that opened it, its
+// form or the skinning component with this engine: the control that opened
+// the menu hears that the command ran only when it is still there, and is
+// taken from the engine before the command, since nothing of the engine is
+// read after it.
 void TbsSkinMenu::RunCommand(cl::TMenuItem& item) {
     cl::TMenu* menu = item.GetParentMenu();
     const int command = item.Command();
-    Hide();
-    if (menu) menu->DispatchCommand(command);
-    if (cl::TControl* control = doneCtrl_) {
-        doneCtrl_ = nullptr;
-        control->Perform(WM_SKINMENUCOMMANDDONE);
-    }
+    const cl::Survival menuAlive{menu ? &menu->MenuComponent() : nullptr};
+    if (!Hide()) return;
+    cl::TControl* const done = std::exchange(doneCtrl_, nullptr);
+    const cl::Survival doneAlive = std::exchange(doneAlive_, cl::Survival{});
+    if (menu && menuAlive) menu->DispatchCommand(command);
+    if (done && doneAlive) done->Perform(WM_SKINMENUCOMMANDDONE);
 }
 
 void TbsSkinMenu::OpenSubmenu(TbsSkinPopupWindow& window, int line) {
     cl::TMenuItem& item = window.LineItem(line);
+    // The submenu's own click may free the engine or the item.
+    const cl::Survival alive{this, &item};
     if (cl::TMenu* menu = item.GetParentMenu()) menu->DispatchCommand(item.Command());
+    if (!alive) return;
     StopWait();
     if (LevelOf(window) >= LevelCount()) return; // the click closed the menu
     window.SetLineDown(line, true);

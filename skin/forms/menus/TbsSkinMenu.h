@@ -43,19 +43,26 @@ public:
     // Whether a popup of item's subitems from startIndex shows a window: some
     // subitem there is visible.
     static bool WillShow(const cl::TMenuItem& item, int startIndex);
+    // Whether a control may still have its menu open: it and every container
+    // up to its form are shown and enabled (nullptr stands for no control).
+    static bool ControlActs(const cl::TControl* control) noexcept;
 
     // Opens the subitems of item from startIndex beside r (screen
     // coordinates); an open menu ends first. popupCtrl hears when it closes.
-    void Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
+    // Returns whether a window opened; false also when the engine, the
+    // control or the items went meanwhile (a caller watches for itself).
+    bool Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
                cl::TMenuItem& item, bool popupUp);
     // One window listing the subitems of item and then those of item2, from
     // startIndex counted over both (the bar's hidden items with a child's).
-    void Popup2(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
+    bool Popup2(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
                 cl::TMenuItem& item, cl::TMenuItem& item2, bool popupUp);
-    // Closes the whole menu and tells the form.
-    void Hide();
+    // Closes the whole menu and tells the form; false when a handler told of
+    // the end freed the engine.
+    bool Hide();
     // Frees the levels from the top down to endIndex; at 0 the menu ends.
-    void CloseMenu(int endIndex);
+    // False when a handler told of the end freed the engine.
+    bool CloseMenu(int endIndex);
     // A line became active (click false; keyboard when a key or the window
     // chose it) or was clicked.
     void CheckItem(TbsSkinPopupWindow& window, int line, bool click, bool keyboard);
@@ -100,21 +107,22 @@ public:
     std::function<void()> OnHide;
     // Left on the first level, or Right on a line without a submenu: the bar
     // that opened the menu moves to its prior or next item (forward true).
-    // Cleared, like OnMenuClose, when the menu ends.
-    std::function<void(bool forward)> OnSideKey;
+    // Cleared, like OnMenuClose, when the menu ends; raised like an event.
+    std::function<void(bool forward)> SideKey;
 
 private:
     void PopupSub(const cl::TRect& r, cl::TMenuItem& item, int startIndex, bool byItem, bool up);
     // False when a waiting message opened or ended a menu meanwhile.
-    bool PumpBeforeFade(cl::TControl* popupCtrl);
-    bool BeginPopup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData);
+    bool PumpBeforeFade(cl::TControl* popupCtrl, const cl::Survival& opening);
+    bool BeginPopup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, const cl::Survival& opening);
+    void TakeControl(cl::TControl* popupCtrl);
     void StopWait();
     void WaitElapsed();
     void RunCommand(cl::TMenuItem& item);
     void OpenSubmenu(TbsSkinPopupWindow& window, int line);
     void Retire(std::unique_ptr<TbsSkinPopupWindow> window);
     void FreeRetired();
-    void NotifyClosed();
+    bool NotifyClosed();
     cl::TRect FormWorkArea() const;
 
     cl::TWinControl* form_; // not owned
@@ -132,7 +140,9 @@ private:
     // Counts the menus opened and ended, so that an opening sees another.
     unsigned generation_ = 0;
     cl::TControl* popupCtrl_ = nullptr; // not owned
+    cl::Survival popupAlive_; // whether popupCtrl_ is still there
     cl::TControl* doneCtrl_ = nullptr; // told when the command of the menu closed last has run
+    cl::Survival doneAlive_; // whether doneCtrl_ is still there
     cl::TRect workArea_;
     skincore::TbsSkinData* skinData_ = nullptr;
     cl::TFont defaultFont_;

@@ -4,6 +4,7 @@
 #include "skin/controls/base/control/SkinControlMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
 
 namespace skinforms {
 
@@ -73,7 +74,12 @@ void TbsSkinPopupMenu::SetItems(cl::TControl& control, std::vector<skincontrols:
 // OnMenuClose goes to the engine after it opened, so that a menu the popup
 // closed first fires its own handler, not this one.
 void TbsSkinPopupMenu::Open(cl::TControl* control, const cl::TRect& r, bool popupUp, bool onlySkinned) {
+    // OnPopup may free the menu or the control, or hide or disable the
+    // control: a menu for it does not open then.
+    const cl::Survival menu{this, control};
+    const bool acted = TbsSkinMenu::ControlActs(control);
     DoPopup();
+    if (!menu || (acted && !TbsSkinMenu::ControlActs(control))) return;
     SkinMenuHost* host = Host();
     if (!host) return;
     if (!skinData_) SetSkinData(host->FormSkin());

@@ -43,7 +43,7 @@ int MenuTextWidth(cl::TCanvas& canvas, const cl::TMenuItem& item) {
 } // namespace
 
 TbsSkinPopupWindow::TbsSkinPopupWindow(TbsSkinMenu& engine)
-    : cl::TPopupWindow(nullptr), engine_(engine), mouseTimer_(std::make_unique<cl::TTimer>()),
+    : cl::TPopupWindow(nullptr), engine_(engine), engineAlive_{&engine}, mouseTimer_(std::make_unique<cl::TTimer>()),
       scrollTimer_(std::make_unique<cl::TTimer>()), animateTimer_(std::make_unique<cl::TTimer>()) {
     animateTimer_->SetEnabled(false);
     animateTimer_->SetOnTimer([this](cl::TObject*) { AnimateTick(); });
@@ -244,7 +244,7 @@ void TbsSkinPopupWindow::Notification(cl::TComponent* component, cl::TOperation 
     cl::TPopupWindow::Notification(component, operation);
     if (operation != cl::opRemove || std::find(items_.begin(), items_.end(), component) == items_.end()) return;
     Retire();
-    if (engine_.LevelOf(*this) < engine_.LevelCount()) engine_.Hide();
+    if (engineAlive_ && engine_.LevelOf(*this) < engine_.LevelCount()) engine_.Hide();
 }
 
 cl::TRect TbsSkinPopupWindow::LineScreenRect(int line) {
@@ -523,8 +523,8 @@ void TbsSkinPopupWindow::PopupKeyDown(unsigned key) {
     case VK_LEFT:
         if (engine_.LevelCount() >= 2)
             engine_.CloseTopLevel();
-        else if (engine_.OnSideKey)
-            engine_.OnSideKey(false);
+        else
+            cl::CallOutLast(engine_.SideKey, false);
         break;
     case VK_UP:
         MoveActive(active, level_->PriorItem(scrollCode_ != 0), true);
@@ -532,8 +532,8 @@ void TbsSkinPopupWindow::PopupKeyDown(unsigned key) {
     case VK_RIGHT:
         if (active >= 0 && LineItem(active).Count() > 0)
             LineClick(active);
-        else if (engine_.OnSideKey)
-            engine_.OnSideKey(true);
+        else
+            cl::CallOutLast(engine_.SideKey, true);
         break;
     case VK_DOWN:
         MoveActive(active, level_->NextItem(scrollCode_ != 0), true);

@@ -107,6 +107,7 @@ private:
     void DrawScrollArea(cl::TCanvas& canvas, const cl::TRect& area, bool up);
 
     TbsSkinMenu& engine_;
+    cl::Survival engineAlive_; // the engine is freed before its retired windows
     std::vector<cl::TMenuItem*> items_; // not owned
     std::vector<LineState> lines_;
     std::optional<MenuLevel> level_;

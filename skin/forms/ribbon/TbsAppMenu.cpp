@@ -89,7 +89,7 @@ void TbsAppMenu::SetActivePage(TbsAppMenuPage* page) {
         page->FStopScroll = !Visible();
         page->GetScrollInfo();
     }
-    if (changed && OnChangePage) OnChangePage(this);
+    if (changed && !cl::CallOut(cl::Survival{this}, OnChangePage, this)) return;
     Invalidate();
 }
 

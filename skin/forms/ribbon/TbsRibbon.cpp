@@ -1,5 +1,6 @@
 #include "skin/forms/ribbon/TbsRibbon.h"
 
+#include "classlib/core/ReleaseQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -101,9 +102,7 @@ void TbsRibbon::CreateAppButton() {
     appButton_->SetBounds(3, 1, appButtonWidth_, 24);
     appButton_->SetParent(this);
     appButton_->SetSkinDataName(u"officemenubutton");
-    appButton_->OnHideTrackMenu = [this](cl::TObject*) {
-        if (OnMenuClose) OnMenuClose(this);
-    };
+    appButton_->OnHideTrackMenu = [this](cl::TObject*) { cl::CallOutLast(OnMenuClose, this); };
     leftOffset_ = appButtonWidth_ + 6;
 }
 
@@ -131,7 +130,7 @@ void TbsRibbon::SetTabIndex(int value) {
         }
         if (old >= 0 && old < tabs_->Count())
             if (TbsRibbonPage* oldPage = tabs_->Items(old).Page()) oldPage->Hide();
-        if (OnChangePage) OnChangePage(this);
+        if (!cl::CallOut(cl::Survival{this}, OnChangePage, this)) return;
     } else if (TbsRibbonPage* page = tab.Page(); page && !page->Visible()) {
         page->Show();
     }
@@ -270,7 +269,8 @@ void TbsRibbon::SetAppMenu(TbsAppMenu* value) {
 
 void TbsRibbon::ShowAppMenu() {
     if (!appMenu_) return;
-    if (appMenu_->OnShowMenu) appMenu_->OnShowMenu(this);
+    if (!cl::CallOut(cl::Survival{this, appMenu_}, appMenu_->OnShowMenu, this)) return;
+    if (!appMenu_) return;
     if (!inAppHook_ && cl::Application) {
         appHookToken_ =
             cl::Application->AddMessageHook([this](MSG& msg, bool& handled) { AppMessageHook(msg, handled); });
@@ -312,11 +312,19 @@ void TbsRibbon::HideAppMenu(TbsAppMenuItem* item) {
     appMenu_->Hide();
     Invalidate();
     appButton_->AppMenuClosed();
-    // The repaint and whatever else waits run before the command.
-    if (cl::Application) cl::Application->ProcessMessages();
-    if (item && item->OnClick) item->OnClick(this);
-    if (OnMenuClose) OnMenuClose(this);
-    if (appMenu_->OnHideMenu) appMenu_->OnHideMenu(this);
+    // The repaint and whatever else waits run before the command; frees asked
+    // for meanwhile wait until it is over. The command and the handlers may
+    // free the ribbon, the menu or the form with both.
+    TbsAppMenu* const menu = appMenu_;
+    const cl::Survival alive{this, menu};
+    if (cl::Application) {
+        const cl::LibraryPumpScope pump;
+        cl::Application->ProcessMessages();
+    }
+    if (!alive) return;
+    if (item && !cl::CallOut(alive, item->OnClick, this)) return;
+    if (!cl::CallOut(alive, OnMenuClose, this)) return;
+    cl::CallOutLast(menu->OnHideMenu, this);
 }
 
 void TbsRibbon::AppMessageHook(MSG& msg, bool& handled) {
@@ -767,12 +775,11 @@ void TbsRibbon::ReleaseButtons() {
     Invalidate();
     // The MDI buttons go when their child is no longer maximized: the
     // handler runs from a copy.
-    if (mdiFired >= 0 && mdiButtons_[static_cast<std::size_t>(mdiFired)]->OnClick) {
-        const auto click = mdiButtons_[static_cast<std::size_t>(mdiFired)]->OnClick;
-        click(this);
-    }
-    if (fired >= 0 && buttons_[static_cast<std::size_t>(fired)]->OnClick)
-        buttons_[static_cast<std::size_t>(fired)]->OnClick(this);
+    // The MDI buttons go when their child is no longer maximized: the
+    // call-out runs the handler from a copy.
+    const cl::Survival ribbon{this};
+    if (mdiFired >= 0 && !cl::CallOut(ribbon, mdiButtons_[static_cast<std::size_t>(mdiFired)]->OnClick, this)) return;
+    if (fired >= 0 && fired < ButtonCount()) cl::CallOutLast(buttons_[static_cast<std::size_t>(fired)]->OnClick, this);
 }
 
 void TbsRibbon::HandleCloseSkinMenu() {

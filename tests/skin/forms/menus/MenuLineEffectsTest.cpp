@@ -33,7 +33,7 @@ using namespace testing_support;
 
 namespace {
 
-std::unique_ptr<skincore::TbsSkinData> MenuSkin() {
+std::unique_ptr<skincore::TbsSkinData> LineEffectsMenuSkin() {
     auto skin = std::make_unique<skincore::TbsSkinData>(nullptr);
     AddSyntheticMenus(*skin);
     return skin;
@@ -82,7 +82,7 @@ TEST(MenuLineEffectsTest, ALineItsItemDrawsShowsOnlyThatOverTheStatesPicture) {
         {"stretched", false, false, 2 * kMenuLineHeight},
         {"stretched, active", false, true, 2 * kMenuLineHeight},
     };
-    auto skin = MenuSkin();
+    auto skin = LineEffectsMenuSkin();
     const skinforms::MenuLineSkin lineSkin(skin.get());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +124,7 @@ TEST(MenuLineEffectsTest, ALineItsItemDrawsShowsOnlyThatOverTheStatesPicture) {
 // A header at the skin's own height writes in the header element's font; one
 // stretched to another height writes in the engine's font, centred on it.
 TEST(MenuLineEffectsTest, AStretchedHeaderWritesInTheEnginesFont) {
-    auto skin = MenuSkin();
+    auto skin = LineEffectsMenuSkin();
     const skinforms::MenuLineSkin lineSkin(skin.get());
     cl::TFont engineFont;
     engineFont.SetName(u"Arial");
@@ -166,7 +166,7 @@ TEST(MenuLineEffectsTest, AStretchedHeaderWritesInTheEnginesFont) {
 }
 
 TEST(MenuLineEffectsTest, AHoverFrameStandsInForTheStatesPicture) {
-    auto skin = MenuSkin();
+    auto skin = LineEffectsMenuSkin();
     LineElement(*skin).AnimateSkinRect = MenuAnimateStrip();
     LineElement(*skin).FrameCount = 2;
     const skinforms::MenuLineSkin lineSkin(skin.get());
@@ -258,7 +258,7 @@ TEST_F(MenuWindowEffectsTest, ALitLinePlaysItsFramesAndALineLeftGoesBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto skin = MenuSkin();
+        auto skin = LineEffectsMenuSkin();
         skin->EnableSkinEffects = c.effects;
         skincore::TbsDataSkinMenuItem& e = LineElement(*skin);
         e.AnimateSkinRect = MenuAnimateStrip();
@@ -305,7 +305,7 @@ TEST_F(MenuWindowEffectsTest, ALitLinePlaysItsFramesAndALineLeftGoesBack) {
 
 // A frame stays on the screen while the window waits for the next one.
 TEST_F(MenuWindowEffectsTest, PictureOfAFrameOnTheScreen) {
-    auto skin = MenuSkin();
+    auto skin = LineEffectsMenuSkin();
     skincore::TbsDataSkinMenuItem& e = LineElement(*skin);
     e.AnimateSkinRect = MenuAnimateStrip();
     e.FrameCount = 2;

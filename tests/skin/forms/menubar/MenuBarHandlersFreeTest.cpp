@@ -1,0 +1,411 @@
+// Handlers of the skinned main-menu bar that free or change what raised them,
+// with freed memory refilled: every event the bar raises (its own command,
+// a command of an item's menu, the pointer entering and leaving an item, a
+// message waiting while a fading menu of the bar opens) against every change
+// a handler may make (delete the raiser, the bar, its main menu, the form or
+// the skinning component; Release the form; hide the bar or its panel;
+// disable it; change the skin). Then the bar's items taken off its menu
+// without being freed, and an opening of the bar that shows nothing.
+#include "tests/support/FreedMemoryScrub.h"
+#include "tests/support/gui/MenuItems.h"
+#include "tests/support/gui/MessageLog.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "tests/support/gui/skin/SyntheticSkin.h"
+
+#include "classlib/gui/extctrls/TPanel.h"
+#include "classlib/gui/menus/TMainMenu.h"
+#include "classlib/gui/menus/TMenuItem.h"
+#include "skin/core/data/TbsSkinData.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/menubar/TbsSkinMainMenuBar.h"
+#include "skin/forms/menubar/TbsSkinMainMenuBarItem.h"
+#include "skin/forms/menus/SkinMenuHost.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using skinforms::TbsBusinessSkinForm;
+using skinforms::TbsSkinMainMenuBar;
+using wintest::AddMenuItem;
+
+namespace {
+
+constexpr UINT kBarWaitingMessage = WM_APP + 0x3C2;
+
+enum class BarChange {
+    DeleteRaiser,
+    DeleteBar,
+    DeleteMainMenu,
+    DeleteForm,
+    ReleaseForm,
+    DeleteSkinComponent,
+    HideBar,
+    HideContainer,
+    DisableBar,
+    ChangeSkin,
+};
+
+const char* BarChangeName(BarChange change) {
+    switch (change) {
+    case BarChange::DeleteRaiser:
+        return "delete the raiser";
+    case BarChange::DeleteBar:
+        return "delete the bar";
+    case BarChange::DeleteMainMenu:
+        return "delete the main menu";
+    case BarChange::DeleteForm:
+        return "delete the form";
+    case BarChange::ReleaseForm:
+        return "Release the form";
+    case BarChange::DeleteSkinComponent:
+        return "delete the skinning component";
+    case BarChange::HideBar:
+        return "hide the bar";
+    case BarChange::HideContainer:
+        return "hide the bar's panel";
+    case BarChange::DisableBar:
+        return "disable the bar";
+    case BarChange::ChangeSkin:
+        return "change the skin";
+    }
+    return "";
+}
+
+// A skinned form whose bar, on a panel at the top, shows File (Open, Close),
+// a Run command and Help (About).
+struct BarWorld {
+    std::unique_ptr<skincore::TbsSkinData> otherSkin = testing_support::MakeSyntheticSkin();
+    wintest::FormPtr form;
+    cl::TCustomForm* shown = nullptr; // the form while formAlive
+    wintest::FormPtr courier{wintest::MakeShownForm(60, 40)};
+    TbsBusinessSkinForm* component = nullptr;
+    cl::TPanel* panel = nullptr;
+    TbsSkinMainMenuBar* bar = nullptr;
+    cl::TMainMenu* menu = nullptr;
+    cl::TMenuItem* file = nullptr;
+    cl::TMenuItem* open = nullptr;
+    cl::TMenuItem* run = nullptr;
+    int runs = 0;
+    bool opened = false; // the last opening from the bar showed a menu
+    testing_support::FreedMemoryScrub scrub;
+    cl::Survival formAlive;
+    cl::Survival componentAlive;
+    cl::Survival barAlive;
+    cl::Survival menuAlive;
+
+    explicit BarWorld(int width = 400) {
+        form.reset(new cl::TForm(&wintest::App()));
+        shown = form.get();
+        form->SetBounds(40, 40, width, 300);
+        component = new TbsBusinessSkinForm(form.get());
+        menu = new cl::TMainMenu(form.get());
+        file = AddMenuItem(menu->Items(), u"&File");
+        open = AddMenuItem(*file, u"&Open");
+        AddMenuItem(*file, u"&Close");
+        run = AddMenuItem(menu->Items(), u"&Run");
+        cl::TMenuItem* help = AddMenuItem(menu->Items(), u"&Help");
+        AddMenuItem(*help, u"&About");
+        panel = new cl::TPanel(form.get());
+        panel->SetParent(form.get());
+        panel->SetAlign(cl::alTop);
+        panel->SetHeight(30);
+        bar = new TbsSkinMainMenuBar(form.get());
+        bar->SetParent(panel);
+        bar->SetSkinForm(component);
+        bar->SetMainMenu(menu);
+        formAlive = cl::Survival{form.get()};
+        componentAlive = cl::Survival{component};
+        barAlive = cl::Survival{bar};
+        menuAlive = cl::Survival{menu};
+        form->Show();
+        ::SetForegroundWindow(form->Handle());
+        wintest::PumpUntil([&] { return form->Active(); });
+        ::UpdateWindow(bar->Handle());
+    }
+    ~BarWorld() {
+        if (componentAlive) component->Menus().Host().CloseMenu();
+        if (form == nullptr && formAlive) wintest::PumpUntil([&] { return !formAlive; }, 2000);
+        form.reset();
+        wintest::App().ProcessMessages();
+    }
+
+    int Levels() { return component->Menus().Host().Engine().LevelCount(); }
+    int IndexOf(const cl::TMenuItem* item) const {
+        for (int i = 0; i < bar->ItemCount(); ++i)
+            if (bar->Item(i)->MenuItem == item) return i;
+        return -1;
+    }
+    void Mouse(UINT msg, cl::TPoint p, WPARAM keys = 0) {
+        ::SendMessageW(bar->Handle(), msg, keys, MAKELPARAM(p.X, p.Y));
+    }
+    static cl::TPoint Centre(const cl::TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+    void ClickItem(int index) {
+        const cl::TPoint p = Centre(bar->Item(index)->ObjectRect);
+        Mouse(WM_MOUSEMOVE, p);
+        Mouse(WM_LBUTTONDOWN, p, MK_LBUTTON);
+        if (barAlive) Mouse(WM_LBUTTONUP, p);
+        wintest::App().ProcessMessages();
+    }
+    void Key(UINT msg, WORD key) {
+        if (!formAlive) return;
+        ::PostMessageW(shown->Handle(), msg, key, msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP ? LPARAM(1) << 29 : 0);
+        wintest::App().ProcessMessages();
+    }
+    void Scrub() {
+        scrub.Scrub({sizeof(cl::TForm), sizeof(TbsBusinessSkinForm), sizeof(skinforms::SkinFormMenus),
+                     sizeof(skinforms::SkinMenuHost), sizeof(TbsSkinMainMenuBar),
+                     sizeof(skinforms::TbsSkinMainMenuBarItem), sizeof(cl::TMainMenu), sizeof(cl::TMenuItem),
+                     sizeof(cl::TPanel)});
+    }
+    void Make(BarChange change, cl::TComponent* raiser) {
+        switch (change) {
+        case BarChange::DeleteRaiser:
+            cl::FreeComponent(raiser);
+            Scrub();
+            return;
+        case BarChange::DeleteBar:
+            cl::FreeComponent(bar);
+            Scrub();
+            return;
+        case BarChange::DeleteMainMenu:
+            cl::FreeComponent(menu);
+            Scrub();
+            return;
+        case BarChange::DeleteForm:
+            cl::FreeComponent(form.release());
+            Scrub();
+            return;
+        case BarChange::ReleaseForm:
+            form.release()->Release();
+            return;
+        case BarChange::DeleteSkinComponent:
+            cl::FreeComponent(component);
+            Scrub();
+            return;
+        case BarChange::HideBar:
+            bar->Hide();
+            return;
+        case BarChange::HideContainer:
+            panel->Hide();
+            return;
+        case BarChange::DisableBar:
+            bar->SetEnabled(false);
+            return;
+        case BarChange::ChangeSkin:
+            bar->SetSkinData(otherSkin.get());
+            component->SetSkinData(otherSkin.get());
+            return;
+        }
+    }
+};
+
+struct BarEvent {
+    const char* name;
+    std::function<cl::TComponent*(BarWorld&, std::function<void()>)> attach;
+    std::function<void(BarWorld&)> raise;
+    int runs;
+    bool beforeOpening = false; // raised before a menu of the bar opens
+};
+
+std::vector<BarEvent> BarEvents() {
+    return {
+        {"the bar's own command clicked",
+         [](BarWorld& w, std::function<void()> handler) -> cl::TComponent* {
+             w.run->OnClick = [&w, handler](cl::TObject*) {
+                 ++w.runs;
+                 handler();
+             };
+             return w.run;
+         },
+         [](BarWorld& w) { w.ClickItem(w.IndexOf(w.run)); }, 1},
+        {"a command of an item's menu chosen by keys",
+         [](BarWorld& w, std::function<void()> handler) -> cl::TComponent* {
+             w.open->OnClick = [&w, handler](cl::TObject*) {
+                 ++w.runs;
+                 handler();
+             };
+             return w.open;
+         },
+         [](BarWorld& w) {
+             w.ClickItem(w.IndexOf(w.file));
+             ASSERT_EQ(w.Levels(), 1);
+             w.Key(WM_KEYDOWN, 'O');
+         },
+         1},
+        {"the pointer entering an item",
+         [](BarWorld& w, std::function<void()> handler) -> cl::TComponent* {
+             w.bar->OnItemMouseEnter = [handler](cl::TMenuItem*) { handler(); };
+             return w.bar;
+         },
+         [](BarWorld& w) {
+             w.Mouse(WM_MOUSEMOVE, BarWorld::Centre(w.bar->Item(0)->ObjectRect));
+             wintest::App().ProcessMessages();
+         },
+         0},
+        {"the pointer leaving an item",
+         [](BarWorld& w, std::function<void()> handler) -> cl::TComponent* {
+             w.bar->OnItemMouseLeave = [handler](cl::TMenuItem*) { handler(); };
+             return w.bar;
+         },
+         [](BarWorld& w) {
+             w.Mouse(WM_MOUSEMOVE, BarWorld::Centre(w.bar->Item(0)->ObjectRect));
+             if (w.barAlive) w.Mouse(WM_MOUSEMOVE, BarWorld::Centre(w.bar->Item(1)->ObjectRect));
+             wintest::App().ProcessMessages();
+         },
+         0},
+        {"a message waiting while a fading menu of the bar opens",
+         [](BarWorld& w, std::function<void()> handler) -> cl::TComponent* {
+             w.component->Menus().SetMenusAlphaBlend(true);
+             w.component->Menus().SetMenusAlphaBlendAnimation(true);
+             static_cast<void>(w.courier->InstallWindowProcHook(
+                 [handler, once = std::make_shared<bool>(false)](cl::TMessage& m, const cl::TWndMethod& next) {
+                     if (m.Msg != kBarWaitingMessage || *once) return next(m);
+                     *once = true;
+                     handler();
+                 }));
+             return w.file;
+         },
+         [](BarWorld& w) {
+             ::PostMessageW(w.courier->Handle(), kBarWaitingMessage, 0, 0);
+             w.ClickItem(w.IndexOf(w.file));
+             w.opened = w.componentAlive && w.Levels() > 0;
+             w.Key(WM_KEYDOWN, VK_ESCAPE);
+             w.Key(WM_KEYDOWN, VK_ESCAPE);
+         },
+         0, true},
+    };
+}
+
+// The form goes on: no menu is open, its keys are its own, and a bar still
+// shown opens File's menu.
+void ExpectBarWorldWorks(BarWorld& w) {
+    if (!w.formAlive) return;
+    if (w.componentAlive) {
+        w.component->Menus().Host().CloseMenu();
+        EXPECT_FALSE(w.component->Menus().Host().Mode().Hooked());
+    }
+    if (w.barAlive && w.bar->MenuActive()) w.Key(WM_KEYDOWN, VK_ESCAPE);
+    testing_support::MessageLog keys(*w.shown);
+    ::PostMessageW(w.shown->Handle(), WM_KEYDOWN, VK_DOWN, 1);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return keys.Count(WM_KEYDOWN) > 0; }, 2000)) << "the form's keys";
+    if (!w.componentAlive || !w.barAlive || !w.menuAlive || !w.bar->Visible() || !w.panel->Visible() ||
+        !w.bar->Enabled())
+        return;
+    ::RedrawWindow(w.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const int file = w.IndexOf(w.file);
+    if (file < 0) return; // the handler took File away
+    w.ClickItem(file);
+    EXPECT_EQ(w.Levels(), 1) << "File's menu opens";
+    w.component->Menus().Host().CloseMenu();
+}
+
+} // namespace
+
+TEST(MenuBarHandlersFree, EveryEventOfTheBarTakesEveryChangeOfItsWorld) {
+    const BarChange changes[] = {BarChange::DeleteRaiser, BarChange::DeleteBar,     BarChange::DeleteMainMenu,
+                                 BarChange::DeleteForm,   BarChange::ReleaseForm,   BarChange::DeleteSkinComponent,
+                                 BarChange::HideBar,      BarChange::HideContainer, BarChange::DisableBar,
+                                 BarChange::ChangeSkin};
+    for (const BarEvent& event : BarEvents()) {
+        for (const BarChange change : changes) {
+            SCOPED_TRACE(std::string(event.name) + " / " + BarChangeName(change));
+            BarWorld w;
+            cl::TComponent* raiser = nullptr;
+            bool changed = false;
+            raiser = event.attach(w, [&] {
+                if (changed) return;
+                changed = true;
+                w.Make(change, raiser);
+            });
+            event.raise(w);
+            EXPECT_TRUE(changed);
+            if (change == BarChange::ReleaseForm) {
+                EXPECT_TRUE(wintest::PumpUntil([&] { return !w.formAlive; }, 2000)) << "the form is freed";
+            }
+            EXPECT_EQ(w.runs, event.runs) << "the command ran once";
+            const bool stops =
+                change == BarChange::HideBar || change == BarChange::HideContainer || change == BarChange::DisableBar;
+            if (event.beforeOpening && stops) {
+                EXPECT_FALSE(w.opened) << "no menu for a hidden or disabled bar";
+            }
+            ExpectBarWorldWorks(w);
+        }
+    }
+}
+
+// Remove takes an item out of the bar's menu without freeing it: the bar
+// lets it go at once, as it does a freed item, whether or not a menu of the
+// bar is open; the removed command no longer runs from the bar, and the
+// removed submenu no longer opens there.
+TEST(MenuBarHandlersFree, AnItemTakenOffTheBarsMenuLeavesTheBarAtOnce) {
+    struct Case {
+        const char* name;
+        bool command; // Run, else File
+        bool fileOpen;
+    };
+    const Case cases[] = {{"a command", true, false},
+                          {"a command while File's menu is open", true, true},
+                          {"a submenu", false, false},
+                          {"a submenu while its own menu is open", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BarWorld w;
+        int opened = 0;
+        w.open->OnClick = [&opened](cl::TObject*) { ++opened; };
+        w.run->OnClick = [&w](cl::TObject*) { ++w.runs; };
+        if (c.fileOpen) {
+            w.ClickItem(w.IndexOf(w.file));
+            ASSERT_EQ(w.Levels(), 1);
+        }
+        cl::TMenuItem* removed = c.command ? w.run : w.file;
+        w.menu->Items().Remove(removed);
+        const std::unique_ptr<cl::TMenuItem, cl::ComponentDeleter> held(removed);
+        EXPECT_EQ(w.IndexOf(removed), -1) << "off the bar";
+        EXPECT_EQ(w.bar->ItemCount(), 2);
+        EXPECT_EQ(w.Levels(), 0) << "an open menu of the bar closes";
+        ::RedrawWindow(w.bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        // The removed item's letter neither runs it nor opens its menu.
+        w.Key(WM_SYSKEYDOWN, c.command ? 'R' : 'F');
+        EXPECT_EQ(w.Levels(), 0);
+        w.Key(WM_KEYDOWN, 'O');
+        EXPECT_EQ(w.runs, 0);
+        EXPECT_EQ(opened, 0);
+        w.component->Menus().Host().CloseMenu();
+    }
+}
+
+// The marker's list opened with nothing to show (its items hidden after the
+// bar laid them out, or taken off the menu): the engine keeps no hold on the
+// bar, and freeing the bar and then the form reads nothing of the freed bar.
+TEST(MenuBarHandlersFree, AnOpeningOfTheMarkerThatShowsNothingHoldsNoBar) {
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "the hidden items taken off" : "the hidden items made invisible");
+        auto w = std::make_unique<BarWorld>(110);
+        ASSERT_TRUE(w->bar->Scroll());
+        const int first = w->bar->FirstHiddenItem();
+        ASSERT_GT(first, 0);
+        std::vector<cl::TMenuItem*> hidden;
+        for (int i = first; i < w->menu->Items().Count(); ++i) hidden.push_back(w->menu->Items().Items(i));
+        for (cl::TMenuItem* item : hidden) {
+            if (removed)
+                w->menu->Items().Remove(item);
+            else
+                item->SetVisible(false);
+        }
+        // The bar as it was laid out before: the marker still shows.
+        w->bar->PopupHiddenItems();
+        EXPECT_EQ(w->Levels(), 0);
+        EXPECT_EQ(w->component->Menus().Host().Engine().PopupCtrl(), nullptr);
+        cl::FreeComponent(w->bar);
+        w->Scrub();
+        w.reset();
+        if (removed)
+            for (cl::TMenuItem* item : hidden) cl::FreeComponent(item);
+    }
+}
