@@ -1,6 +1,7 @@
 #include "app/main/MainFormControls.h"
 
 #include "app/main/ElidedLabel.h"
+#include "app/main/UnfocusedButton.h"
 #include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TFont.h"
@@ -88,7 +89,7 @@ void HintBack(cl::TControl& button) {
 }
 
 nx::TNxButton& MakeColumnButton(const Place& place, const ColumnButtonArgs& args) {
-    auto& button = Placed<nx::TNxButton>(place, args.name, args.box, cl::alNone);
+    auto& button = Placed<UnfocusedButton>(place, args.name, args.box, cl::alNone);
     button.SetColor(kColumnButtonColor);
     button.SetTransparent(true);
     button.SetCaption(args.caption);

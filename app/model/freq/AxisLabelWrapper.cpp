@@ -31,12 +31,16 @@ public:
     Wrap(const AxisLabelWrapper& owner, int linesAllowed)
         : owner_(owner), linesAllowed_(linesAllowed > 0 ? linesAllowed : INT_MAX - 1) {}
 
-    // The last allowed line keeps room for the "..." that may follow it.
-    bool LabelFits(cl::ustring_view text) const {
+    // The last allowed line keeps room for the "..." that follows it when
+    // more words are left than it takes.
+    bool LabelFits(cl::ustring_view text, bool moreFollows = true) const {
         int room = owner_.availableWidth_;
-        if (counter_ == linesAllowed_) room -= owner_.measure_(kWrapEllipsis);
+        if (counter_ == linesAllowed_ && moreFollows) room -= owner_.measure_(kWrapEllipsis);
         return owner_.measure_(text) <= room;
     }
+
+    // A word is cut only when no line holds it whole.
+    bool WiderThanALine(cl::ustring_view word) const { return owner_.measure_(word) > owner_.availableWidth_; }
 
     void AddLabelLine(const cl::ustring& line) {
         if (counter_ == linesAllowed_ + 1) {
@@ -52,6 +56,15 @@ public:
     cl::ustring Run(const cl::ustring& text);
 
 private:
+    // A word starting the last allowed line with more words after it, too
+    // wide for the "..." to follow: its longest start that leaves the room,
+    // one character at least, since the label ends there anyway.
+    cl::ustring CutBeforeTheDots(const cl::ustring& word) const {
+        std::size_t count = 1;
+        while (count < word.size() && LabelFits(word.substr(0, count + 1))) ++count;
+        return word.substr(0, count);
+    }
+
     // The part of the word that still fits on the line, ended with "-", goes
     // out as a line; the rest, started with "-", is put back in front of the
     // remaining words. At least one character moves (two from a continued
@@ -85,17 +98,20 @@ private:
 };
 
 cl::ustring AxisLabelWrapper::Wrap::Run(const cl::ustring& text) {
-    if (LabelFits(text)) return text;
+    if (LabelFits(text, false)) return text;
     cl::ustring line;
     auto [word, rest] = SplitFirstLabelWord(text);
     bool continued = false;
     while (!word.empty()) {
         bool hyphenated = false;
-        if (!line.empty() && LabelFits(line + u' ' + word)) {
+        const bool moreFollows = !rest.empty();
+        if (!line.empty() && LabelFits(line + u' ' + word, moreFollows)) {
             line += u' ' + word;
-        } else if (LabelFits(word)) {
+        } else if (!WiderThanALine(word)) {
+            // Words go whole onto the next line, past the last allowed one
+            // too, where the "..." behind the last line says the label goes on.
             if (!line.empty()) AddLabelLine(line);
-            line = word;
+            line = LabelFits(word, moreFollows) ? word : CutBeforeTheDots(word);
         } else {
             Hyphenate(line, word, rest, continued);
             hyphenated = true;

@@ -472,7 +472,7 @@ void TbsOpenDlgForm::OpenButtonClick() {
         Tell(DialogOwnText::NameTooLong);
         return;
     case NameAction::AskOverwrite:
-        if (AskOverwrite()) Close(decision.FileName);
+        if (AskOverwrite(decision.FileName)) Close(decision.FileName);
         return;
     case NameAction::Close:
         Close(decision.FileName);
@@ -480,10 +480,11 @@ void TbsOpenDlgForm::OpenButtonClick() {
     }
 }
 
-bool TbsOpenDlgForm::AskOverwrite() {
+bool TbsOpenDlgForm::AskOverwrite(const cl::ustring& fileName) {
     TbsSkinMessage message(this);
     message.SetSkinData(BSF->SkinData());
     message.SetCtrlSkinData(ctrlSkin_);
+    if (OverwritesAnotherKind(fileName, FilterComboBox->Mask(), DefaultExt)) message.DefaultButton = cl::mbCancel;
     return message.MessageDlg(Text(u"MSG_OVERWRITE", u"Do you want to overwrite old file?"), cl::mtWarning,
                               {cl::mbOK, cl::mbCancel}, 0) == cl::mrOk;
 }

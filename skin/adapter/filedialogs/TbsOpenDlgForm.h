@@ -130,7 +130,8 @@ private:
     void EditKeyPress(char16_t& key);
     void FilterChanged();
     void Close(const cl::ustring& name);
-    bool AskOverwrite();
+    // Cancel is the default answer when the file is of another kind.
+    bool AskOverwrite(const cl::ustring& fileName);
     // Says why the typed name is not taken; the dialog stays open.
     void Tell(DialogOwnText which);
     void Tell(const cl::ustring& text);

@@ -176,7 +176,7 @@ cl::ustring FileTypeNames::Of(const cl::ustring& path, bool folder) {
     // Wine names some types otherwise (".sav file" for "sav file").
     const cl::ustring& extension = key.first;
     std::optional<cl::ustring> type;
-    if (!folder && extension.size() > 1 && UnknownTypes().Known && !IsRegisteredExtension(extension))
+    if (!folder && extension.size() > 1 && UnknownTypes().Known && !registered_.Contains(extension))
         type = UnknownName(extension.substr(1));
     if (!type) type = ShellTypeName(path);
     known_.emplace(key, *type);

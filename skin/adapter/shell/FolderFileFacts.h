@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "skin/adapter/shell/ShellItems.h"
 
 #include <cstdint>
 #include <map>
@@ -35,6 +36,7 @@ private:
     static std::optional<cl::ustring> UnknownName(const cl::ustring& extensionWithoutDot);
 
     std::map<std::pair<cl::ustring, bool>, cl::ustring> known_;
+    RegisteredExtensions registered_;
 };
 
 } // namespace skinadapter

@@ -14,6 +14,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace skinadapter {
@@ -171,6 +172,22 @@ cl::ustring ExtensionOf(const cl::ustring& name) {
     return dot == cl::ustring::npos ? cl::ustring() : name.substr(dot);
 }
 
+// The extensions the platform's classes name, each in lower case with its
+// dot: registry names are matched without case.
+std::set<cl::ustring> RegisteredExtensionNames() {
+    std::set<cl::ustring> names;
+    std::array<wchar_t, 256> name{};
+    for (DWORD index = 0;; ++index) {
+        DWORD length = static_cast<DWORD>(name.size());
+        const LSTATUS status =
+            ::RegEnumKeyExW(HKEY_CLASSES_ROOT, index, name.data(), &length, nullptr, nullptr, nullptr, nullptr);
+        if (status == ERROR_MORE_DATA) continue;
+        if (status != ERROR_SUCCESS) break;
+        if (length > 1 && name[0] == L'.') names.insert(cl::AnsiLowerCase(cl::FromWide(name.data(), length)));
+    }
+    return names;
+}
+
 // The names of one folder's children. The shell shows a file by its name,
 // with or without the extension as the file's type says, so asking it once
 // per extension answers for every file of that extension; folders and items
@@ -186,7 +203,7 @@ public:
         if (known != showsExtension_.end()) return known->second ? fileName : Stem(fileName, extension);
         // Extensions no one registers are one kind to the shell: a folder of
         // thousands of them is asked once, not once per extension.
-        const bool registered = extension.empty() || IsRegisteredExtension(extension);
+        const bool registered = extension.empty() || registered_.Contains(extension);
         if (!registered && unregisteredShows_) {
             showsExtension_.emplace(extension, *unregisteredShows_);
             return *unregisteredShows_ ? fileName : Stem(fileName, extension);
@@ -215,6 +232,7 @@ private:
     }
 
     IShellFolder& folder_;
+    RegisteredExtensions registered_;
     std::map<cl::ustring, bool> showsExtension_;
     std::optional<bool> unregisteredShows_; // whether such a name shows its extension, once known
 };
@@ -295,6 +313,15 @@ bool IsRegisteredExtension(const cl::ustring& extension) {
         return false;
     ::RegCloseKey(key);
     return true;
+}
+
+bool RegisteredExtensions::Contains(const cl::ustring& extension) {
+    constexpr int kAskedOneByOne = 32;
+    if (!all_) {
+        if (++asked_ <= kAskedOneByOne) return IsRegisteredExtension(extension);
+        all_ = RegisteredExtensionNames();
+    }
+    return all_->count(cl::AnsiLowerCase(extension)) > 0;
 }
 
 int ShellIconIndex(PCIDLIST_ABSOLUTE id, bool large, bool open) {

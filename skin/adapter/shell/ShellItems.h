@@ -12,6 +12,8 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace skinadapter {
@@ -56,6 +58,20 @@ std::vector<ShellItem> ShellChildren(PCIDLIST_ABSOLUTE folder, SHCONTF flags);
 // Whether the platform knows the extension (".sav") as a file type: the shell
 // treats every extension no one registers alike.
 bool IsRegisteredExtension(const cl::ustring& extension);
+
+// The same question over one listing of many names: the first extensions are
+// asked one by one, and past a few dozen the registered ones are read all at
+// once. Each question opens a key of the platform's classes, half a second
+// for a folder of 5,000 extensions under Wine; one walk over the classes'
+// names takes a few hundred look-ups however many extensions a folder holds.
+class RegisteredExtensions {
+public:
+    bool Contains(const cl::ustring& extension);
+
+private:
+    int asked_ = 0;
+    std::optional<std::set<cl::ustring>> all_; // lower case, with the dot
+};
 
 // The item's picture in the system image list, closed or open; -1 when the
 // shell gives none.

@@ -86,9 +86,13 @@ TbsSkinSpinEdit::~TbsSkinSpinEdit() {
 
 void TbsSkinSpinEdit::ShowText() {
     if (edit_->Text() == value_.Text()) return;
+    // A new text puts the caret at its start: a number clamped while typed
+    // would take the next digits in front of it ("000999").
+    const bool typing = edit_->Focused();
     showing_ = true;
     edit_->SetText(value_.Text());
     showing_ = false;
+    if (typing) edit_->SetSelStart(static_cast<int>(edit_->Text().size()));
 }
 
 // Each value change fires OnChange, whose handler may free the control.

@@ -33,7 +33,9 @@ std::vector<std::size_t> CodePointStarts(cl::ustring_view text) {
 // "..." is found by halving: a caption of thousands of characters is measured
 // a dozen times on each paint, not once for every character it loses.
 void CutTextToWidth(cl::ustring& text, int width, const TextMeasure& measure) {
-    if (measure(text) <= width) return;
+    // An empty text has nothing to shorten, even where a column dragged below
+    // zero leaves no room for it; the halving below needs one start at least.
+    if (text.empty() || measure(text) <= width) return;
     const std::vector<std::size_t> starts = CodePointStarts(text);
     const auto fits = [&](std::size_t length) {
         cl::ustring candidate = text.substr(0, length);

@@ -226,6 +226,25 @@ TEST_F(DefinitionDialogsTest, ScaleDialogBoundsThePointsByTheWidthAndRefusesTooL
     }
 }
 
+// Digits typed on the keyboard past the variables' highest code stop there,
+// and the ones typed after that do not land in front of it: the caret stays
+// behind the clamped number.
+TEST_F(DefinitionDialogsTest, ScaleDigitsTypedPastTheBoundKeepTheCaretBehindTheNumber) {
+    vars_.Add(3);
+    vars_.Select();
+    const auto dialog = Make<zyr::TZyrQScale_Form>();
+    dialog->Show();
+    ::SetForegroundWindow(dialog->Handle());
+    auto& upper = dialog->Part<TbsSkinSpinEdit>(u"QScaleUpper_Edit");
+    upper.Edit().SetFocus();
+    ASSERT_TRUE(wintest::PumpUntil([&upper] { return upper.Edit().Focused(); }));
+    upper.Edit().SelectAll();
+    for (const WORD digit : {'1', '0', '0', '0', '0', '0'}) ASSERT_TRUE(testing_support::KeysTaken({digit}));
+    EXPECT_EQ(upper.Edit().Text(), u"999");
+    EXPECT_EQ(upper.Value(), 999);
+    EXPECT_EQ(upper.Edit().SelStart(), 3);
+}
+
 // The switch button shows our own picture of two opposed arrows, drawn in
 // the tool glyphs' navy, rather than a character of whatever font is there.
 TEST_F(DefinitionDialogsTest, ScaleSwitchButtonShowsTheSwapGlyph) {

@@ -31,7 +31,9 @@
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/app/model/DialogTestVars.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
@@ -229,6 +231,39 @@ TEST_F(MainWindowTest, AFlagsClickLeavesTheFocusInTheTree) {
         ASSERT_TRUE(wintest::PumpUntil([&] { return xw::CurrentLang == lang; }));
         EXPECT_EQ(::GetFocus(), Tree().Handle());
     }
+}
+
+// The tool column's buttons take no focus either: a real click runs the
+// command and leaves the keyboard in the tree, where a real Space then shows
+// the focused variable's frequencies rather than running the button again.
+TEST_F(MainWindowTest, AToolButtonsClickLeavesTheFocusInTheTree) {
+    Open();
+    OpenData(CopySavFixture("sample.sav", folder_));
+    // A question in the tree, for the tree's buttons to act on.
+    Select({RootRows()[1]});
+    Form().Part<cl::TBasicAction>(u"QSNGAdd_Action").Execute();
+    Form().UpdateActions();
+    ::SetForegroundWindow(Form().Handle());
+    Tree().SetFocus();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == Tree().Handle(); }));
+    for (const char16_t* name : {u"AllCollapse_Button", u"AllExpand_Button"}) {
+        SCOPED_TRACE(W(name));
+        auto& button = Part<cl::TWinControl>(name);
+        ASSERT_TRUE(button.Enabled());
+        EXPECT_FALSE(button.TabStop());
+        testing_support::InputDriver input(button);
+        ASSERT_TRUE(input.Click());
+        EXPECT_EQ(::GetFocus(), Tree().Handle());
+    }
+    xw::TXWSPSSVar* var = Project().SPSS()->VarList()->VarAt(0);
+    const tv::PVNode row = Form().Vars().FindVarNode(var);
+    ASSERT_NE(row, nullptr);
+    Tree().SetFocusedNode(row);
+    Select({row});
+    auto& chart = Part<cl::TBarChart>(u"Freq_Chart");
+    chart.SetVisible(false);
+    ASSERT_TRUE(testing_support::KeysTaken({VK_SPACE}));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return chart.Visible(); }));
 }
 
 TEST_F(MainWindowTest, OpeningADataFileShowsOneRootRowPerVariableInFileOrder) {
@@ -612,6 +647,42 @@ TEST_F(MainWindowTest, HintsShowInTheSkinnedHintOfTheHintSkin) {
     EXPECT_TRUE(hint->HandleAllocated() && ::IsWindowVisible(hint->Handle()));
     EXPECT_NE(dynamic_cast<skincontrols::TbsSkinHintWindow*>(hint), nullptr) << "not the skin's hint window";
     EXPECT_EQ(hint->Caption(), u"Open data file [*.sav]");
+    app.CancelHint();
+}
+
+// A hint shown by resting the pointer on a column button shows on the screen
+// what the hint window paints, in the hint skin's picture, not only in the
+// window's own picture: a hint transparent to the mouse still paints.
+TEST_F(MainWindowTest, AHintShowsOnTheScreenWhatItPaints) {
+    Open();
+    OpenData(CopySavFixture("sample.sav", folder_));
+    cl::TApplication& app = wintest::App();
+    auto& button = Part<cl::TControl>(u"AutoAssign_Button");
+    testing_support::InputDriver rest(button);
+    ASSERT_TRUE(rest.Hover({button.Width() / 2, button.Height() - 3}));
+    ASSERT_TRUE(wintest::PumpUntil([&app] {
+        cl::THintWindow* hint = app.HintWindow();
+        return hint != nullptr && hint->HandleAllocated() && ::IsWindowVisible(hint->Handle());
+    }));
+    cl::THintWindow& hint = *app.HintWindow();
+    const testing_support::ScreenCapture painted = testing_support::RenderControl(hint);
+    const std::vector<bool> shown = wintest::ClientPixelsShown(hint.Handle(), painted.Width(), painted.Height());
+    POINT origin{0, 0};
+    ::ClientToScreen(hint.Handle(), &origin);
+    const RECT area{origin.x, origin.y, origin.x + painted.Width(), origin.y + painted.Height()};
+    int differing = -1;
+    testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(area);
+    const bool onScreen = wintest::PumpUntil([&] {
+        shot = testing_support::ScreenCapture::FromScreen(area);
+        differing = 0;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x)
+                if (shown[static_cast<std::size_t>(y) * shot.Width() + x] && shot.Pixel(x, y) != painted.Pixel(x, y))
+                    ++differing;
+        return differing == 0;
+    });
+    shot.SavePng(testing_support::ScreenshotPath("app", "hint_on_screen.png"));
+    EXPECT_TRUE(onScreen) << differing << " pixels of the hint's picture are not on the screen";
     app.CancelHint();
 }
 

@@ -7,7 +7,9 @@
 # dialog the desktop picked by a click takes a typed name as a file of the
 # desktop's folder, never a name relative to the program's folder; in the
 # open dialog a data file renamed in place and picked from the shell's
-# context menu is the one the program reads.
+# context menu is the one the program reads; a folder's path or a file's full
+# name typed over a file picked in the open dialog's list goes where it says,
+# in both languages.
 # Usage: zyr_road_filedialog.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 # shellcheck source=tests/app/smoke/zyr_input.sh
@@ -165,3 +167,45 @@ await_progress
 cmp "$work/renamed_vars.txt" "$source_dir/tests/app/fixtures/survey_vars.txt" ||
   fail "the file renamed and picked in the open dialog is not the one read"
 echo "a file renamed and picked from the context menu in the open dialog is the one read"
+
+# 4. A file picked in the open dialog's list, then a path typed over its name
+# in the file-name box and Enter: the typed path wins, in English and in
+# Polish. Another folder's path enters that folder; another file's full name
+# opens that file. The picked files are cut short, so that reading one shows
+# an error box and the road stops there.
+mkdir -p "$work/typing/list" "$work/typing/elsewhere" "$work/typing/final"
+head -c 600 "$work/survey.sav" >"$work/typing/list/a_picked.sav"
+head -c 600 "$work/survey.sav" >"$work/typing/elsewhere/a_picked_there.sav"
+cp "$work/survey.sav" "$work/typing/final/typed.sav"
+type_over_the_pick() { # dialog path
+  click_in "$1" 60 64 # the folder's first row
+  await_still "$1"
+  click_in "$1" 220 258 # the file-name box, holding the picked name
+  xdotool key End shift+Home
+  xdotool type --delay 20 "$(windows_path "$2")"
+  xdotool key Return
+}
+for lang in en pl; do
+  if [ "$lang" = pl ]; then
+    click 979 72 # the Polish flag
+    open_title='^Otwórz plik danych SPSS$'
+  else
+    open_title='^Open SPSS data file$'
+  fi
+  dialog=$(save_dialog_in 413 70 "$open_title" typing/list) # open a data file
+  type_over_the_pick "$dialog" typing/elsewhere
+  await_still "$dialog"
+  window_shows "$open_title" || fail "a folder's path typed over a picked file closed the open dialog ($lang)"
+  picture "dialog_typed_folder_$lang" "$dialog"
+  type_over_the_pick "$dialog" typing/final/typed.sav
+  await_gone "$open_title"
+  await_progress
+  click 979 47 # the English flag
+  rm -f "$work/typed_vars.txt"
+  click 521 70 # the variable list as text
+  answer_file_dialog '^Save variables list in text file$' typed_vars.txt
+  await_progress
+  cmp "$work/typed_vars.txt" "$source_dir/tests/app/fixtures/survey_vars.txt" ||
+    fail "the file typed over a picked one is not the one read ($lang)"
+done
+echo "a folder or a file typed over a picked file in the open dialog is where it goes, in both languages"

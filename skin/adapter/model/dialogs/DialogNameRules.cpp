@@ -1,5 +1,7 @@
 #include "skin/adapter/model/dialogs/DialogNameRules.h"
 
+#include "classlib/text/StrUtils.h"
+#include "skin/adapter/model/dialogs/FilterEntries.h"
 #include "skin/adapter/model/files/DialogPaths.h"
 
 namespace skinadapter {
@@ -10,14 +12,19 @@ bool HasWildcard(cl::ustring_view text) noexcept {
     return text.find_first_of(u"*?") != cl::ustring_view::npos;
 }
 
+bool HasFolderPart(cl::ustring_view text) noexcept {
+    return text.find_first_of(u"\\/") != cl::ustring_view::npos || IsRootedPath(text);
+}
+
 cl::ustring TypedFileName(const DialogNameInput& input) {
     const TypedTarget target = ResolveTypedText(input.Folder, input.Edited, {});
     return CompleteFileName(target.Path, input.FilterMask, input.DefaultExt);
 }
 
-NameDecision DecideOpenName(const DialogNameInput& input, const std::function<bool(cl::ustring_view)>& fileExists) {
-    if (input.SelectedFile.empty() && (input.Edited.empty() || HasWildcard(input.Edited))) return {};
-    const cl::ustring name = input.SelectedFile.empty() ? TypedFileName(input) : input.SelectedFile;
+NameDecision DecideOpenName(const DialogNameInput& input, bool nameFromTheBox,
+                            const std::function<bool(cl::ustring_view)>& fileExists) {
+    if (nameFromTheBox && (input.Edited.empty() || HasWildcard(input.Edited))) return {};
+    const cl::ustring name = nameFromTheBox ? TypedFileName(input) : input.SelectedFile;
     if (input.CheckFileExists && !fileExists(name)) return {};
     return {NameAction::Close, name};
 }
@@ -45,10 +52,6 @@ bool NameTooLong(cl::ustring_view name) noexcept {
 cl::ustring FolderShown(const cl::ustring& folder) {
     if (folder.size() > 3 && folder.back() == u'\\') return folder.substr(0, folder.size() - 1);
     return folder;
-}
-
-bool HasFolderPart(cl::ustring_view text) noexcept {
-    return text.find_first_of(u"\\/") != cl::ustring_view::npos || IsRootedPath(text);
 }
 
 // What the platform refuses in any typed name, and a typed folder: entered
@@ -80,16 +83,28 @@ NameDecision DecideDialogName(const DialogNameInput& asTyped, const std::functio
     // Spaces alone name nothing, as an empty box.
     if (input.Edited.find_first_not_of(u' ') == cl::ustring::npos) input.Edited.clear();
     const bool typedName = !input.Edited.empty() && !HasWildcard(input.Edited);
-    const bool nameFromTheBox = input.SaveMode || input.SelectedFile.empty();
+    // The list's selection fills the box with its bare name; a text naming a
+    // folder (a path, a drive) was typed over it and says where to go.
+    const bool nameFromTheBox =
+        input.SaveMode || input.SelectedFile.empty() || (typedName && HasFolderPart(input.Edited));
     if (typedName && nameFromTheBox) {
         NameDecision checked = CheckTypedText(input, folderExists);
         if (checked.Action != NameAction::Stay) return checked;
     }
     if (input.Folder.empty() && typedName && nameFromTheBox && !IsRootedPath(input.Edited))
         return {NameAction::Refuse, {}};
-    NameDecision decision = input.SaveMode ? DecideSaveName(input, fileExists) : DecideOpenName(input, fileExists);
+    NameDecision decision =
+        input.SaveMode ? DecideSaveName(input, fileExists) : DecideOpenName(input, nameFromTheBox, fileExists);
     if (decision.Action != NameAction::Stay && NameTooLong(decision.FileName)) return {NameAction::TooLong, {}};
     return decision;
+}
+
+bool OverwritesAnotherKind(cl::ustring_view fileName, cl::ustring_view filterMask, cl::ustring_view defaultExt) {
+    const std::size_t slash = fileName.find_last_of(u"\\/");
+    const cl::ustring_view name = slash == cl::ustring_view::npos ? fileName : fileName.substr(slash + 1);
+    if (!MaskExtension(filterMask).empty()) return !NameMatchesFilter(name, filterMask, false);
+    if (defaultExt.empty()) return false;
+    return !cl::SameText(PathExtension(name), u"." + cl::ustring(defaultExt));
 }
 
 } // namespace skinadapter

@@ -61,6 +61,13 @@ struct NameDecision {
     bool operator==(const NameDecision&) const = default;
 };
 
+// The overwrite question is about a file of another kind than the dialog
+// saves: the chosen file type's patterns do not take its name, or, under a
+// type that takes any name, its extension is not the default one. Such a
+// question defaults to No, so that one Enter keeps, say, a data file that a
+// project was about to replace.
+bool OverwritesAnotherKind(cl::ustring_view fileName, cl::ustring_view filterMask, cl::ustring_view defaultExt);
+
 // Without `folderExists` no typed folder is checked or entered.
 NameDecision DecideDialogName(const DialogNameInput& input, const std::function<bool(cl::ustring_view)>& fileExists,
                               const std::function<bool(cl::ustring_view)>& folderExists = {});

@@ -11,8 +11,14 @@ std::wstring Wide(cl::ustring_view text) {
     return std::wstring(text.begin(), text.end());
 }
 
+// A place of no width (a column dragged narrower than nothing) shows no
+// text: the platform draws into a reversed rectangle as if it were there.
+bool NoRoomForText(cl::ustring_view text, const cl::TRect& r) {
+    return text.empty() || r.Width() <= 0;
+}
+
 void DrawCaption(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, UINT flags) {
-    if (text.empty()) return;
+    if (NoRoomForText(text, r)) return;
     if (text.front() == u'W') r.Right += 2;
     if (OddFontHeight(canvas)) --r.Top;
     DrawWideText(canvas, text, r, flags);
@@ -68,7 +74,7 @@ void DrawSingleLine(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, cl:
     default:
         return;
     }
-    if (text.empty()) return;
+    if (NoRoomForText(text, r)) return;
     if (OddFontHeight(canvas)) --r.Top;
     DrawWideText(canvas, text, r, DT_SINGLELINE | DT_VCENTER | flags);
 }
@@ -141,13 +147,13 @@ void DrawVCenteredText(cl::TCanvas& canvas, cl::ustring_view text, const cl::TRe
 }
 
 void DrawVCenteredTextOffset(cl::TCanvas& canvas, cl::ustring_view text, const cl::TRect& r, int offset) {
-    if (text.empty()) return;
+    if (NoRoomForText(text, r)) return;
     const int y = r.Top + RectHeight(r) / 2 - canvas.TextHeight(text) / 2 - (OddFontHeight(canvas) ? 1 : 0);
     canvas.TextRect(r, r.Left + offset + 2, y, text);
 }
 
 void DrawWordWrapText(cl::TCanvas& canvas, cl::ustring_view text, cl::TRect r, bool breakWords) {
-    if (text.empty()) return;
+    if (NoRoomForText(text, r)) return;
     const cl::ustring prepared = PrepareWrappedText(canvas, text, RectWidth(r), breakWords);
     if (OddFontHeight(canvas)) --r.Top;
     DrawWideText(canvas, prepared, r, DT_WORDBREAK | DT_CENTER);

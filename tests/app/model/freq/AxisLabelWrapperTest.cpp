@@ -43,6 +43,14 @@ TEST(AxisLabelWrapper, WrapsAtBlanksHyphenatesLongWordsAndMarksOverflow) {
         {"overflow on three lines", u"one two three four five six seven eight nine ten eleven", 3,
          u"one two three\rfour five six\rseven eight..."},
         {"no limit", u"one two three four five six seven eight", 0, u"one two three\rfour five six\rseven eight"},
+        // Only a word no line holds whole is cut: a shorter one goes whole to
+        // the next line, or behind the last one as "...", never split.
+        {"a word a line holds is not split", u"Eher wahrscheinlich", 1, u"Eher..."},
+        {"nor behind a word on the last line", u"Ganz bestimmt x wahrscheinlich", 2, u"Ganz bestimmt\rx..."},
+        {"the last words need no room for dots", u"Ganz bestimmt ja vielleicht", 2, u"Ganz bestimmt\rja vielleicht"},
+        {"a whole label on its one line", u"ja vielleicht", 1, u"ja vielleicht"},
+        {"a word starting the last line leaves room for the dots", u"Ganz bestimmt wahrscheinlich nicht", 2,
+         u"Ganz bestimmt\rwahrscheinl..."},
     };
     const AxisLabelWrapper wrapper = FixedWidthWrapper();
     for (const auto& c : cases) {

@@ -56,6 +56,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -1728,4 +1729,132 @@ TEST_F(SkinOpenDialogTest, PicturesOfNamesWithAmpersandsAndTheOverwriteQuestion)
             }
         }
     }
+}
+
+// A file picked in the list puts its name in the box; a path typed over it
+// and confirmed with Enter goes where the path says: another folder is
+// entered (the dialog stays open there), another file's full name comes
+// back; never the picked file. In both languages.
+TEST_F(SkinOpenDialogTest, APathTypedOverAPickedFileWinsOverThePick) {
+    WriteFile(In(u"pick.sav"));
+    ASSERT_TRUE(cl::CreateDir(In(u"other")));
+    WriteFile(In(u"other\\x.sav"));
+    skincore::TbsSkinData& skin = testing_support::ProgramSkin(2);
+    for (const bool inPolish : {false, true}) {
+        SCOPED_TRACE(inPolish ? "Polish" : "English");
+        std::unique_ptr<PolishUiStrings> polish = inPolish ? std::make_unique<PolishUiStrings>(skin) : nullptr;
+        const auto typeOverThePick = [](const ustring& path) {
+            return std::vector<Step>{SelectRowNamed(u"pick.sav"),
+                                     Wait(),
+                                     [](TbsOpenDlgForm& form) {
+                                         form.FileNameEdit->SetFocus();
+                                         form.FileNameEdit->SelectAll();
+                                     },
+                                     Type(path),
+                                     Press(VK_RETURN),
+                                     Wait()};
+        };
+        {
+            SCOPED_TRACE("a folder");
+            TbsSkinOpenDialog dialog;
+            Prepare(dialog, u"Data files (*.sav)|*.sav", u"sav");
+            ustring picked, entered;
+            std::vector<Step> steps = typeOverThePick(In(u"other"));
+            steps.insert(steps.begin() + 2, [&](TbsOpenDlgForm& form) { picked = form.FileNameEdit->Text(); });
+            steps.push_back([&](TbsOpenDlgForm& form) { entered = form.FileList->Path(); });
+            steps.push_back(Press(VK_ESCAPE));
+            Script script(std::move(steps));
+            EXPECT_FALSE(dialog.Execute()) << "the folder is entered, nothing comes back";
+            EXPECT_EQ(picked, u"pick.sav");
+            EXPECT_EQ(entered, In(u"other"));
+        }
+        SCOPED_TRACE("a file");
+        TbsSkinOpenDialog dialog;
+        Prepare(dialog, u"Data files (*.sav)|*.sav", u"sav");
+        Script script(typeOverThePick(In(u"other\\x.sav")));
+        ASSERT_TRUE(dialog.Execute());
+        EXPECT_EQ(dialog.FileName(), In(u"other\\x.sav"));
+    }
+}
+
+// The overwrite question about a file of another kind than the one saved (a
+// project typed over a data file) answers Cancel to Enter: the file stays and
+// so does the dialog. Over a file of its own kind Enter still answers OK.
+TEST_F(SkinOpenDialogTest, EnterInTheOverwriteQuestionKeepsAFileOfAnotherKind) {
+    struct Case {
+        const char* name;
+        const char16_t* typed;
+        bool returned;
+    };
+    const Case cases[]{{"a data file", u"data.sav", false}, {"a project", u"old.zyr", true}};
+    WriteFile(In(u"data.sav"));
+    WriteFile(In(u"old.zyr"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinSaveDialog dialog;
+        Prepare(dialog, u"Projects (*.zyr)|*.zyr", u"zyr");
+        dialog.OverwritePrompt = true;
+        bool asked = false;
+        bool stayedOpen = false;
+        Script script({Type(c.typed), Press(VK_RETURN), Wait(),
+                       [&](TbsOpenDlgForm& form) { asked = ::GetActiveWindow() != form.Handle(); }, Press(VK_RETURN),
+                       Wait(), [&](TbsOpenDlgForm& form) { stayedOpen = form.ModalResult() == cl::mrNone; },
+                       Press(VK_ESCAPE)});
+        EXPECT_EQ(dialog.Execute(), c.returned);
+        EXPECT_TRUE(asked);
+        if (c.returned)
+            EXPECT_EQ(dialog.FileName(), In(c.typed));
+        else
+            EXPECT_TRUE(stayedOpen);
+    }
+}
+
+// The Size column of the details view dragged by its divider with the mouse
+// past its left edge, to no width: the rows still paint (a folder's size is
+// an empty text, cut to a width below zero), the names whole.
+TEST_F(SkinOpenDialogTest, TheSizeColumnDraggedToNothingStillPaints) {
+    ASSERT_TRUE(cl::CreateDir(In(u"a folder")));
+    WriteFile(In(u"data.sav"));
+    TbsSkinOpenDialog dialog;
+    Prepare(dialog, u"All files (*.*)|*.*", u"");
+    dialog.ListViewStyle = cl::vsReport;
+    bool dragged = false;
+    int sizeWidth = -1;
+    int nameInk = 0;
+    Script script({[&](TbsOpenDlgForm& form) {
+                       const HWND header = form.FileList->HeaderHandle();
+                       RECT r{};
+                       ASSERT_TRUE(::SendMessageW(header, HDM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&r)));
+                       POINT divider{r.right - 1, (r.top + r.bottom) / 2};
+                       POINT beyond{r.left - 30, divider.y};
+                       ::ClientToScreen(header, &divider);
+                       ::ClientToScreen(header, &beyond);
+                       using testing_support::MouseTaken;
+                       dragged = MouseTaken({divider.x, divider.y}) &&
+                                 MouseTaken({divider.x, divider.y}, MOUSEEVENTF_LEFTDOWN) &&
+                                 MouseTaken({(divider.x + beyond.x) / 2, beyond.y}) &&
+                                 MouseTaken({beyond.x, beyond.y}) &&
+                                 MouseTaken({beyond.x, beyond.y}, MOUSEEVENTF_LEFTUP);
+                   },
+                   Wait(),
+                   [&](TbsOpenDlgForm& form) {
+                       sizeWidth = static_cast<int>(::SendMessageW(form.FileList->Handle(), LVM_GETCOLUMNWIDTH, 1, 0));
+                       const testing_support::ScreenCapture shot = wintest::CaptureClientAsPainted(*form.FileList);
+                       EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(
+                           "skin_adapter", "details_size_column_dragged_to_nothing.png")));
+                       // The name column's left half, below the header: the rows' names in dark ink.
+                       RECT header{};
+                       ::GetWindowRect(form.FileList->HeaderHandle(), &header);
+                       const int top = header.bottom - header.top;
+                       for (int y = top; y < shot.Height(); ++y)
+                           for (int x = 0; x < shot.Width() / 3; ++x) {
+                               const std::uint32_t p = shot.Pixel(x, y);
+                               if (((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 200) ++nameInk;
+                           }
+                   },
+                   Press(VK_ESCAPE)});
+    EXPECT_FALSE(dialog.Execute());
+    EXPECT_TRUE(dragged) << "the drag was taken";
+    EXPECT_EQ(sizeWidth, 0);
+    EXPECT_GT(nameInk, 20) << "the rows' names are painted";
 }

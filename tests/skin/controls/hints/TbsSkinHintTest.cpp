@@ -15,7 +15,9 @@
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -382,6 +384,52 @@ TEST_F(SkinHintTest, TheProgramsLongestHintsShowWhole) {
         info.HintControl = form.get();
         cl::Application->OnShowHint(text, canShow, info);
     }
+    hint->SetSkinData(nullptr);
+}
+
+// The hint the application shows when the pointer rests on a control, a new
+// window each time, shows on the screen what it paints, in the default look
+// and in each program skin: the window is transparent to the mouse, not to
+// the eye.
+TEST_F(SkinHintTest, TheApplicationsHintShowsOnTheScreenWhatItPaints) {
+    auto* hinted = new skincontrols::TbsSkinPanel(form.get());
+    hinted->SetParent(form.get());
+    hinted->SetBounds(10, 10, 120, 30);
+    hinted->SetHint(u"A hint on the screen");
+    hinted->SetShowHint(true);
+    for (int skin = -1; skin < testing_support::kProgramSkins; ++skin) {
+        SCOPED_TRACE("skin " + std::to_string(skin));
+        hint->SetSkinData(skin < 0 ? nullptr : &testing_support::ProgramSkin(skin));
+        cl::Application->CancelHint();
+        testing_support::InputDriver rest(*hinted);
+        ASSERT_TRUE(rest.Hover({60 + skin, 20}));
+        ASSERT_TRUE(wintest::PumpUntil([] {
+            cl::THintWindow* shown = cl::Application->HintWindow();
+            return shown != nullptr && shown->HandleAllocated() && IsWindowVisible(shown->Handle());
+        }));
+        cl::THintWindow& shown = *cl::Application->HintWindow();
+        const testing_support::ScreenCapture painted = testing_support::RenderControl(shown);
+        const std::vector<bool> inRegion =
+            wintest::ClientPixelsShown(shown.Handle(), painted.Width(), painted.Height());
+        RECT area{};
+        GetWindowRect(shown.Handle(), &area);
+        int differing = -1;
+        testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromScreen(area);
+        const bool onScreen = wintest::PumpUntil([&] {
+            shot = testing_support::ScreenCapture::FromScreen(area);
+            differing = 0;
+            for (int y = 0; y < shot.Height(); ++y)
+                for (int x = 0; x < shot.Width(); ++x)
+                    if (inRegion[static_cast<std::size_t>(y) * shot.Width() + x] &&
+                        shot.Pixel(x, y) != painted.Pixel(x, y))
+                        ++differing;
+            return differing == 0;
+        });
+        shot.SavePng(testing_support::ScreenshotPath("skin_controls",
+                                                     "hint_on_screen_skin" + std::to_string(skin + 1) + ".png"));
+        EXPECT_TRUE(onScreen) << differing << " pixels of the hint's picture are not on the screen";
+    }
+    cl::Application->CancelHint();
     hint->SetSkinData(nullptr);
 }
 

@@ -120,6 +120,12 @@ TEST(TextCutTests, CutToWidth) {
         {u"abcdef", 50, u"ab..."},
         {u"abcdef", 5, u"..."},
         {u"", 0, u""},
+        // An empty text keeps empty at any width, a column dragged below zero included.
+        {u"", -1, u""},
+        {u"", -500, u""},
+        {u"abc", 0, u"..."},
+        {u"abc", -40, u"..."},
+        {u"\U0001F600", -1, u"..."},
         // A pair at the cut goes whole, never leaving half of it behind.
         {u"ab\U0001F600\U0001F600cde", 60, u"ab\U0001F600..."},
         {u"a\U0001F600bcd", 40, u"a..."},

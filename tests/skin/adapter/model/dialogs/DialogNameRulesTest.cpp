@@ -219,3 +219,65 @@ TEST(DialogNameRulesTest, NewFolderNamesCount) {
     EXPECT_EQ(names.Next(taken), u"") << "a taken name creates nothing";
     EXPECT_EQ(names.Next(taken), u"New Folder(4)") << "the next press tries the next number";
 }
+
+// A file picked in the list puts its bare name in the box; a text naming a
+// folder typed over it in the open dialog goes where it says (that folder
+// entered, that file opened, or its absence told), never to the picked file.
+// A plain name keeps the pick.
+TEST(DialogNameRulesTest, ATypedPathWinsOverThePickedFile) {
+    const std::set<ustring> folders{u"C:\\", u"C:\\d", u"C:\\d\\sub", u"E:\\", u"E:\\other"};
+    const std::set<ustring> files{u"C:\\d\\pick.sav", u"C:\\d\\sub\\in.sav", u"E:\\other\\x.sav"};
+    const auto folderExists = [&](ustring_view p) { return folders.count(ustring(p)) > 0; };
+    const auto fileExists = [&](ustring_view p) { return files.count(ustring(p)) > 0; };
+    const TypedCase cases[]{
+        {"another folder's full path", false, u"E:\\other", {NameAction::EnterFolder, u"E:\\other"}},
+        {"with its trailing backslash", false, u"E:\\other\\", {NameAction::EnterFolder, u"E:\\other"}},
+        {"another file's full path", false, u"E:\\other\\x.sav", {NameAction::Close, u"E:\\other\\x.sav"}},
+        {"completed by the file type", false, u"E:\\other\\x", {NameAction::Close, u"E:\\other\\x.sav"}},
+        {"a relative folder", false, u"sub\\", {NameAction::EnterFolder, u"C:\\d\\sub"}},
+        {"a file in a relative folder", false, u"sub/in.sav", {NameAction::Close, u"C:\\d\\sub\\in.sav"}},
+        {"a missing file there stays", false, u"E:\\other\\none.sav", {}},
+        {"a missing folder is told", false, u"E:\\none\\x.sav", {NameAction::NoSuchFolder, u"", u"E:\\none"}},
+        {"a drive", false, u"E:", {NameAction::EnterFolder, u"E:\\"}},
+        {"the picked name itself", false, u"pick.sav", {NameAction::Close, u"C:\\d\\pick.sav"}},
+        {"save mode reads the box as before",
+         true,
+         u"E:\\other\\x.sav",
+         {NameAction::AskOverwrite, u"E:\\other\\x.sav"}},
+    };
+    for (const TypedCase& c : cases) {
+        DialogNameInput input;
+        input.SaveMode = c.save;
+        input.OverwritePrompt = c.save;
+        input.Folder = u"C:\\d";
+        input.Edited = c.edited;
+        input.SelectedFile = u"C:\\d\\pick.sav";
+        input.FilterMask = u"*.sav";
+        input.DefaultExt = u"sav";
+        EXPECT_EQ(DecideDialogName(input, fileExists, folderExists), c.expected) << c.name;
+    }
+}
+
+// The overwrite question defaults to No for a file of another kind than the
+// one saved: a project typed over a data file, an export over a project.
+TEST(DialogNameRulesTest, AnOverwriteOfAnotherKindOfFileIsTold) {
+    struct Case {
+        const char* name;
+        ustring file;
+        ustring mask;
+        ustring defaultExt;
+        bool anotherKind;
+    };
+    const Case cases[]{
+        {"a project over a data file", u"C:\\d\\data.sav", u"*.zyr", u"zyr", true},
+        {"a project over a project", u"C:\\d\\old.zyr", u"*.zyr", u"zyr", false},
+        {"letters without case", u"C:\\d\\OLD.ZYR", u"*.zyr", u"zyr", false},
+        {"any of the type's patterns", u"C:\\d\\x.por", u"*.sav;*.por", u"sav", false},
+        {"a file without an extension", u"C:\\d\\data", u"*.dat", u"dat", true},
+        {"any name: the default extension decides", u"C:\\d\\data.sav", u"*.*", u"txt", true},
+        {"any name and its default extension", u"C:\\d\\list.txt", u"*.*", u"txt", false},
+        {"any name, no default: nothing to tell", u"C:\\d\\data.sav", u"*.*", u"", false},
+        {"a folder's dot is no extension", u"C:\\d.zyr\\data", u"*.zyr", u"zyr", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(OverwritesAnotherKind(c.file, c.mask, c.defaultExt), c.anotherKind) << c.name;
+}

@@ -5,8 +5,8 @@
 #include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
-#include "classlib/gui/window/TCustomControl.h"
 #include "classlib/gui/window/ParentBackground.h"
+#include "classlib/gui/window/TCustomControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/drawing/win/SkinPlatform.h"
@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
 #include <utility>
 
 using namespace skincore;
@@ -160,6 +162,55 @@ TEST(SkinText, CutToWidthWithEllipsis) {
     cl::ustring narrow = u"Wide";
     CutTextToWidth(canvas, narrow, 1);
     EXPECT_EQ(narrow, u"...");
+}
+
+// Every helper that cuts, measures or wraps text, at a width of zero or below
+// (a list column dragged narrower than nothing) and with an empty text: a cut
+// leaves an empty text empty and shortens any other to "..." at most, and no
+// helper paints outside its rectangle.
+TEST(SkinText, EmptyTextsAndWidthsBelowZero) {
+    using Helper = std::function<void(cl::TCanvas&, cl::ustring&, cl::TRect)>;
+    struct Named {
+        const char* name;
+        Helper helper;
+    };
+    const Named helpers[] = {
+        {"CutWideTextToWidth",
+         [](cl::TCanvas& c, cl::ustring& t, cl::TRect r) { CutWideTextToWidth(c, t, r.Width()); }},
+        {"CutTextToWidth", [](cl::TCanvas& c, cl::ustring& t, cl::TRect r) { CutTextToWidth(c, t, r.Width()); }},
+        {"WideTextWidth", [](cl::TCanvas& c, cl::ustring& t, cl::TRect) { EXPECT_GE(WideTextWidth(c, t), 0); }},
+        {"WideTextHeight", [](cl::TCanvas& c, cl::ustring& t, cl::TRect) { EXPECT_GE(WideTextHeight(c, t), 0); }},
+        {"DrawCaptionCentered", [](cl::TCanvas& c, cl::ustring& t, cl::TRect r) { DrawCaptionCentered(c, t, r); }},
+        {"DrawCaptionLeft", [](cl::TCanvas& c, cl::ustring& t, cl::TRect r) { DrawCaptionLeft(c, t, r); }},
+        {"DrawSingleLineData", [](cl::TCanvas& c, cl::ustring& t, cl::TRect r) { DrawSingleLineData(c, t, r); }},
+        {"DrawSingleLineTextAligned",
+         [](cl::TCanvas& c, cl::ustring& t, cl::TRect r) { DrawSingleLineTextAligned(c, t, r, cl::taRightJustify); }},
+        {"DrawVCenteredText", [](cl::TCanvas& c, cl::ustring& t, cl::TRect r) { DrawVCenteredText(c, t, r); }},
+        {"DrawWordWrapText breaking",
+         [](cl::TCanvas& c, cl::ustring& t, cl::TRect r) { DrawWordWrapText(c, t, r, true); }},
+        {"DrawWordWrapText shortening",
+         [](cl::TCanvas& c, cl::ustring& t, cl::TRect r) { DrawWordWrapText(c, t, r, false); }},
+    };
+    const cl::ustring texts[] = {u"", u"W", u"Size of a file", u"\U0001F600"};
+    const int widths[] = {0, -1, -60};
+    for (const Named& h : helpers)
+        for (const cl::ustring& original : texts)
+            for (const int width : widths) {
+                SCOPED_TRACE(std::string(h.name) + " at " + std::to_string(width) + ", " +
+                             std::to_string(original.size()) + " units");
+                Surface s(80, 20);
+                s.Canvas().Font().SetName(u"Tahoma");
+                s.Canvas().Font().SetColor(kRed);
+                cl::ustring text = original;
+                // The rectangle sits right of the surface's middle, so a helper that
+                // drew into a reversed one would leave pixels left of it.
+                h.helper(s.Canvas(), text, cl::Rect(60, 2, 60 + width, 18));
+                if (original.empty())
+                    EXPECT_TRUE(text.empty());
+                else
+                    EXPECT_TRUE(text == original || text == u"...");
+                EXPECT_TRUE(s.Painted(kRedPixel).empty());
+            }
 }
 
 TEST(SkinText, AlignedTextWithUnknownAlignmentDrawsNothing) {
