@@ -157,7 +157,7 @@ public:
         if (style.Contains(cl::fsUnderline)) out += "\\ul";
         if (style.Contains(cl::fsItalic)) out += "\\i";
         if (style.Contains(cl::fsBold)) out += "\\b";
-        SelectFont(out, font.Name());
+        SwitchToFont(out, font.Name());
         SelectColor(out, font.Color());
         if (font.Size() != size_) {
             size_ = font.Size();
@@ -200,7 +200,7 @@ private:
                                 static_cast<int>(b.size())) == CSTR_EQUAL;
     }
 
-    void SelectFont(std::string& out, const cl::ustring& name) {
+    void SwitchToFont(std::string& out, const cl::ustring& name) {
         const auto found =
             std::find_if(fonts_.begin(), fonts_.end(), [&](const cl::ustring& known) { return SameName(known, name); });
         const int index = static_cast<int>(found - fonts_.begin());
