@@ -1,11 +1,13 @@
 #include "treeview/columns/TVTFixedAreaConstraints.h"
 
+#include "classlib/core/CallOut.h"
+
 #include <algorithm>
 
 namespace tv {
 
 void TVTFixedAreaConstraints::Changed() {
-    if (OnChange) OnChange();
+    cl::CallOutLast(OnChange);
 }
 
 void TVTFixedAreaConstraints::SetMaxHeightPercent(std::uint8_t value) {

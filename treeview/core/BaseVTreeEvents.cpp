@@ -54,10 +54,7 @@ void TBaseVTree::RefuseUnderDeletedNode(PVNode parent) {
 
 void TBaseVTree::DoStateChange(TVTreeStates enter, TVTreeStates leave) {
     const TVTreeStates actual = (enter - states_) + (states_ * leave);
-    if (OnStateChange && !actual.Empty()) {
-        HandlerScope handler;
-        OnStateChange(*this, enter, leave);
-    }
+    if (!actual.Empty()) TreeCallOutLast(OnStateChange, *this, enter, leave);
     states_ = (states_ + enter) - leave;
     stopValidation_.store(states_.Contains(tsStopValidation), std::memory_order_release);
 }
@@ -103,20 +100,14 @@ void TBaseVTree::NotifyStructureChange(PVNode node, TChangeReason reason) {
 
 void TBaseVTree::DoChange(PVNode node) {
     StopTreeTimer(ChangeTimer);
-    if (OnChange) {
-        HandlerScope handler;
-        OnChange(*this, node);
-    }
+    TreeCallOutLast(OnChange, *this, node);
     DoStateChange({}, {tsChangePending});
     lastChangedNode_ = nullptr;
 }
 
 void TBaseVTree::DoStructureChange(PVNode node, TChangeReason reason) {
     StopTreeTimer(StructureChangeTimer);
-    if (OnStructureChange) {
-        HandlerScope handler;
-        OnStructureChange(*this, node, reason);
-    }
+    TreeCallOutLast(OnStructureChange, *this, node, reason);
     DoStateChange({}, {tsStructureChangePending});
     lastStructureChangeNode_ = nullptr;
     lastStructureChangeReason_ = crIgnore;
@@ -141,63 +132,39 @@ void TBaseVTree::HandleTreeTimer(int id) {
 // dispatchers with their default answers
 
 void TBaseVTree::DoGetNodeDataSize(int& size) {
-    if (OnGetNodeDataSize) {
-        HandlerScope handler;
-        OnGetNodeDataSize(*this, size);
-    }
+    TreeCallOutLast(OnGetNodeDataSize, *this, size);
 }
 
 void TBaseVTree::DoInitNode(PVNode parent, PVNode node, TVNodeInitStates& initStates) {
-    if (OnInitNode) {
-        HandlerScope handler;
-        OnInitNode(*this, parent, node, initStates);
-    }
+    TreeCallOutLast(OnInitNode, *this, parent, node, initStates);
 }
 
 void TBaseVTree::DoInitChildren(PVNode node, std::uint32_t& childCount) {
-    if (OnInitChildren) {
-        HandlerScope handler;
-        OnInitChildren(*this, node, childCount);
-    }
+    TreeCallOutLast(OnInitChildren, *this, node, childCount);
 }
 
 bool TBaseVTree::DoNodeMoving(PVNode node, PVNode target) {
     bool allowed = true;
-    if (OnNodeMoving) {
-        HandlerScope handler;
-        OnNodeMoving(*this, node, target, allowed);
-    }
+    TreeCallOutLast(OnNodeMoving, *this, node, target, allowed);
     return allowed;
 }
 
 void TBaseVTree::DoNodeMoved(PVNode node) {
-    if (OnNodeMoved) {
-        HandlerScope handler;
-        OnNodeMoved(*this, node);
-    }
+    TreeCallOutLast(OnNodeMoved, *this, node);
 }
 
 bool TBaseVTree::DoNodeCopying(PVNode node, PVNode target) {
     bool allowed = true;
-    if (OnNodeCopying) {
-        HandlerScope handler;
-        OnNodeCopying(*this, node, target, allowed);
-    }
+    TreeCallOutLast(OnNodeCopying, *this, node, target, allowed);
     return allowed;
 }
 
 void TBaseVTree::DoNodeCopied(PVNode node) {
-    if (OnNodeCopied) {
-        HandlerScope handler;
-        OnNodeCopied(*this, node);
-    }
+    TreeCallOutLast(OnNodeCopied, *this, node);
 }
 
 void TBaseVTree::DoFocusChange(PVNode node, TColumnIndex column) {
-    if (OnFocusChanged) {
-        HandlerScope handler;
-        OnFocusChanged(*this, node, column);
-    }
+    TreeCallOutLast(OnFocusChanged, *this, node, column);
     // The client object's focused item moved: where it is, what it is
     // called and holds, its state, the selection and the focus itself.
     for (TVTAccessibleEvent event :
@@ -208,111 +175,72 @@ void TBaseVTree::DoFocusChange(PVNode node, TColumnIndex column) {
 
 bool TBaseVTree::DoFocusChanging(PVNode oldNode, PVNode newNode, TColumnIndex oldColumn, TColumnIndex newColumn) {
     bool allowed = oldColumn == newColumn || header_->AllowFocus(newColumn);
-    if (OnFocusChanging) {
-        HandlerScope handler;
-        OnFocusChanging(*this, oldNode, newNode, oldColumn, newColumn, allowed);
-    }
+    TreeCallOutLast(OnFocusChanging, *this, oldNode, newNode, oldColumn, newColumn, allowed);
     return allowed;
 }
 
 bool TBaseVTree::DoExpanding(PVNode node) {
     bool allowed = true;
-    if (OnExpanding) {
-        HandlerScope handler;
-        OnExpanding(*this, node, allowed);
-    }
+    TreeCallOutLast(OnExpanding, *this, node, allowed);
     return allowed;
 }
 
 void TBaseVTree::DoExpanded(PVNode node) {
-    if (OnExpanded) {
-        HandlerScope handler;
-        OnExpanded(*this, node);
-    }
+    TreeCallOutLast(OnExpanded, *this, node);
     NotifyAccessible(TVTAccessibleEvent::StateChange);
 }
 
 bool TBaseVTree::DoCollapsing(PVNode node) {
     bool allowed = true;
-    if (OnCollapsing) {
-        HandlerScope handler;
-        OnCollapsing(*this, node, allowed);
-    }
+    TreeCallOutLast(OnCollapsing, *this, node, allowed);
     return allowed;
 }
 
 void TBaseVTree::DoCollapsed(PVNode node) {
-    if (OnCollapsed) {
-        HandlerScope handler;
-        OnCollapsed(*this, node);
-    }
+    TreeCallOutLast(OnCollapsed, *this, node);
     NotifyAccessible(TVTAccessibleEvent::StateChange);
 }
 
 int TBaseVTree::DoCompareNodes(PVNode node1, PVNode node2, TColumnIndex column) {
     int result = 0;
-    if (OnCompareNodes) {
-        HandlerScope handler;
-        OnCompareNodes(*this, node1, node2, column, result);
-    }
+    TreeCallOutLast(OnCompareNodes, *this, node1, node2, column, result);
     return result;
 }
 
 void TBaseVTree::DoUpdating(TVTUpdateState state) {
-    if (OnUpdating) {
-        HandlerScope handler;
-        OnUpdating(*this, state);
-    }
+    TreeCallOutLast(OnUpdating, *this, state);
 }
 
 void TBaseVTree::DoReset(PVNode node) {
-    if (OnResetNode) {
-        HandlerScope handler;
-        OnResetNode(*this, node);
-    }
+    TreeCallOutLast(OnResetNode, *this, node);
 }
 
 void TBaseVTree::DoMeasureItem(PVNode node, int& nodeHeight) {
-    if (OnMeasureItem) {
-        HandlerScope handler;
-        OnMeasureItem(*this, node, nodeHeight);
-    }
+    TreeCallOutLast(OnMeasureItem, *this, node, nodeHeight);
 }
 
 bool TBaseVTree::DoChecking(PVNode node, TCheckState& newState) {
     if (options_->MiscOptions().Contains(toReadOnly)) return false;
     bool allowed = true;
-    if (OnChecking) {
-        HandlerScope handler;
-        OnChecking(*this, node, newState, allowed);
-    }
+    TreeCallOutLast(OnChecking, *this, node, newState, allowed);
     return allowed;
 }
 
 void TBaseVTree::DoChecked(PVNode node) {
-    if (OnChecked) {
-        HandlerScope handler;
-        OnChecked(*this, node);
-    }
+    TreeCallOutLast(OnChecked, *this, node);
     NotifyAccessible(TVTAccessibleEvent::StateChange);
 }
 
 void TBaseVTree::DoSaveNode(PVNode node, cl::Stream& stream) {
-    if (OnSaveNode) {
-        HandlerScope handler;
-        OnSaveNode(*this, node == root_ ? nullptr : node, stream);
-    }
+    TreeCallOutLast(OnSaveNode, *this, node == root_ ? nullptr : node, stream);
 }
 
 void TBaseVTree::DoLoadNode(PVNode node, cl::Stream& stream) {
-    if (OnLoadNode) {
-        HandlerScope handler;
-        OnLoadNode(*this, node == root_ ? nullptr : node, stream);
-    }
+    TreeCallOutLast(OnLoadNode, *this, node == root_ ? nullptr : node, stream);
 }
 
 void TBaseVTree::DoColumnResize(TColumnIndex column) {
-    if (!header_->States().Contains(hsLoading) && OnColumnResize) OnColumnResize(*header_, column);
+    if (!header_->States().Contains(hsLoading)) TreeCallOutLast(OnColumnResize, *header_, column);
 }
 
 void TBaseVTree::ColumnsChanged() {

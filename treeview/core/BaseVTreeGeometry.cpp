@@ -351,7 +351,7 @@ int TBaseVTree::GetMaxColumnWidth(TColumnIndex column, bool useSmartColumnWidth)
     if (OperationCanceled()) return validColumn ? header_->Columns()[column].Width() : 0;
     BeginOperation();
     const auto endOperation = cl::MakeScopeGuard([this] { EndOperation(); });
-    if (OnBeforeGetMaxColumnWidth) OnBeforeGetMaxColumnWidth(*header_, column, useSmartColumnWidth);
+    TreeCallOutLast(OnBeforeGetMaxColumnWidth, *header_, column, useSmartColumnWidth);
 
     PVNode run = nullptr;
     PVNode stop = nullptr;
@@ -376,7 +376,7 @@ int TBaseVTree::GetMaxColumnWidth(TColumnIndex column, bool useSmartColumnWidth)
     }
     if (options_->PaintOptions().Contains(toShowVertGridLines)) ++widest;
     int result = static_cast<int>(std::min<std::int64_t>(widest, INT32_MAX));
-    if (OnAfterGetMaxColumnWidth) OnAfterGetMaxColumnWidth(*header_, column, result);
+    TreeCallOutLast(OnAfterGetMaxColumnWidth, *header_, column, result);
     return result;
 }
 

@@ -104,12 +104,12 @@ std::int32_t TBaseVTree::OffsetForEffective(std::int64_t position) {
 }
 
 void TBaseVTree::DoScroll(int deltaX, int deltaY) {
-    if (OnScroll) OnScroll(*this, deltaX, deltaY);
+    TreeCallOutLast(OnScroll, *this, deltaX, deltaY);
 }
 
 void TBaseVTree::DoShowScrollbar(TVTScrollBar bar, bool show) {
     ShowTreeScrollBar(bar, show);
-    if (OnShowScrollbar) OnShowScrollbar(*this, bar, show);
+    TreeCallOutLast(OnShowScrollbar, *this, bar, show);
 }
 
 void TBaseVTree::UpdateScrollBars(bool doRepaint) {

@@ -671,7 +671,6 @@ void TBaseVTree::DoFreeNode(PVNode node) {
     const bool announce = OnFreeNode && node->States.Intersects({vsInitialized, vsInitialUserData});
     try {
         if (announce) {
-            HandlerScope handler;
             // A handler must not delete nodes: the deletion under way still
             // holds links to them.
             ++freeingDepth_;
@@ -679,7 +678,7 @@ void TBaseVTree::DoFreeNode(PVNode node) {
                 int& depth;
                 ~FreeingEnd() { --depth; }
             } freeingEnd{freeingDepth_};
-            OnFreeNode(*this, node);
+            TreeCallOutLast(OnFreeNode, *this, node);
         }
     } catch (...) {
         ForgetNode(node);

@@ -7,6 +7,7 @@
 // no window; the position cache is built by the process's worker thread.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/Types.h"
 #include "treeview/core/VTControlBase.h"
@@ -421,6 +422,25 @@ public:
     TVTAfterGetMaxColumnWidthEvent OnAfterGetMaxColumnWidth;
     TVTScrollEvent OnScroll;
     TVTScrollBarShowEvent OnShowScrollbar;
+
+    // The one way every event of the tree and its window parts is raised: the
+    // handler runs under the rule above (the trees with an operation under way
+    // refuse what it may not do), through the class library's call-outs.
+    // TreeCallOutLast is for the last statement of a function whose callers
+    // watch for themselves; TreeCallOut answers whether everything watched
+    // outlived the handler, and its caller returns at once when not.
+    template <class Event, class... Args>
+    static void TreeCallOutLast(const Event& event, Args&&... args) {
+        if (!event) return;
+        HandlerScope handler;
+        cl::CallOutLast(event, std::forward<Args>(args)...);
+    }
+    template <class Event, class... Args>
+    [[nodiscard]] static bool TreeCallOut(const cl::Survival& watch, const Event& event, Args&&... args) {
+        if (!event) return watch.Alive();
+        HandlerScope handler;
+        return cl::CallOut(watch, event, std::forward<Args>(args)...);
+    }
 
     // Tree timer ids.
     static constexpr int ExpandTimer = 1;
