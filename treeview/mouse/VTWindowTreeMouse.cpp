@@ -549,32 +549,32 @@ void TVTWindowTree::RepaintRow(PVNode node) {
 // --- events
 
 void TVTWindowTree::DoColumnClick(TColumnIndex column, cl::TShiftState shift) {
-    cl::CallOutLast(OnColumnClick, *this, column, shift);
+    TreeCallOutLast(OnColumnClick, *this, column, shift);
 }
 
 void TVTWindowTree::DoColumnDblClick(TColumnIndex column, cl::TShiftState shift) {
-    cl::CallOutLast(OnColumnDblClick, *this, column, shift);
+    TreeCallOutLast(OnColumnDblClick, *this, column, shift);
 }
 
 bool TVTWindowTree::DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::TShiftState shift,
                                          cl::TPoint& trackPoint, cl::TPoint p) {
     bool allowed = true;
-    cl::CallOutLast(OnNodeHeightTracking, *this, node, column, shift, trackPoint, p, allowed);
+    TreeCallOutLast(OnNodeHeightTracking, *this, node, column, shift, trackPoint, p, allowed);
     return allowed;
 }
 
 bool TVTWindowTree::DoNodeHeightDblClickResize(PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p) {
     bool allowed = true;
-    cl::CallOutLast(OnNodeHeightDblClickResize, *this, node, column, shift, p, allowed);
+    TreeCallOutLast(OnNodeHeightDblClickResize, *this, node, column, shift, p, allowed);
     return allowed;
 }
 
 void TVTWindowTree::DoHotChange(PVNode oldNode, PVNode newNode) {
-    cl::CallOutLast(OnHotChange, *this, oldNode, newNode);
+    TreeCallOutLast(OnHotChange, *this, oldNode, newNode);
 }
 
 void TVTWindowTree::DoGetCursor(cl::TCursor& cursor) {
-    cl::CallOutLast(OnGetCursor, *this, cursor);
+    TreeCallOutLast(OnGetCursor, *this, cursor);
 }
 
 } // namespace tv

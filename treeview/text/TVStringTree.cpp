@@ -108,22 +108,22 @@ void TCustomVStringTree::SetText(PVNode node, TColumnIndex column, const cl::ust
 }
 
 void TCustomVStringTree::DoGetText(PVNode node, TColumnIndex column, TVSTTextType textType, cl::ustring& text) {
-    cl::CallOutLast(OnGetText, *this, node, column, textType, text);
+    TreeCallOutLast(OnGetText, *this, node, column, textType, text);
 }
 
 void TCustomVStringTree::DoNewText(PVNode node, TColumnIndex column, const cl::ustring& text) {
-    if (!cl::CallOut(cl::Survival{this}, OnNewText, *this, node, column, text)) return;
+    if (!TreeCallOut(cl::Survival{this}, OnNewText, *this, node, column, text)) return;
     if (UpdateCount() == 0) UpdateHorizontalScrollBar(true);
 }
 
 void TCustomVStringTree::DoPaintText(PVNode node, cl::TCanvas& canvas, TColumnIndex column, TVSTTextType textType) {
-    cl::CallOutLast(OnPaintText, *this, canvas, node, column, textType);
+    TreeCallOutLast(OnPaintText, *this, canvas, node, column, textType);
 }
 
 cl::ustring TCustomVStringTree::NodeHintText(PVNode node, TColumnIndex column,
                                              TVTTooltipLineBreakStyle& lineBreakStyle) {
     cl::ustring text = TVTWindowTree::NodeHintText(node, column, lineBreakStyle);
-    cl::CallOutLast(OnGetHint, *this, node, column, lineBreakStyle, text);
+    TreeCallOutLast(OnGetHint, *this, node, column, lineBreakStyle, text);
     return text;
 }
 
@@ -131,7 +131,7 @@ cl::ustring TCustomVStringTree::NodeTooltipText(PVNode node, TColumnIndex column
                                                 TVTTooltipLineBreakStyle& lineBreakStyle) {
     cl::ustring text = TVTWindowTree::NodeTooltipText(node, column, lineBreakStyle);
     if (!OnGetHint) return Text(node, column);
-    cl::CallOutLast(OnGetHint, *this, node, column, lineBreakStyle, text);
+    TreeCallOutLast(OnGetHint, *this, node, column, lineBreakStyle, text);
     return text;
 }
 

@@ -182,20 +182,20 @@ void TVTWindowTree::RunDragAndDrop(DWORD allowedEffects, IDataObject* dataObject
 
 bool TVTWindowTree::DoDragAllowed(PVNode node, TColumnIndex column) {
     bool allowed = false;
-    cl::CallOutLast(OnDragAllowed, *this, node, column, allowed);
+    TreeCallOutLast(OnDragAllowed, *this, node, column, allowed);
     return allowed;
 }
 
 bool TVTWindowTree::DoDragOver(TVTWindowTree* source, cl::TShiftState shift, cl::TDragState state, cl::TPoint pt,
                                TDropMode mode, DWORD& effect) {
     bool accept = false;
-    cl::CallOutLast(OnDragOver, *this, source, shift, state, pt, mode, effect, accept);
+    TreeCallOutLast(OnDragOver, *this, source, shift, state, pt, mode, effect, accept);
     return accept;
 }
 
 void TVTWindowTree::DoDragDrop(TVTWindowTree* source, IDataObject* dataObject, const TFormatArray& formats,
                                cl::TShiftState shift, cl::TPoint pt, DWORD& effect, TDropMode mode) {
-    cl::CallOutLast(OnDragDrop, *this, source, dataObject, formats, shift, pt, effect, mode);
+    TreeCallOutLast(OnDragDrop, *this, source, dataObject, formats, shift, pt, effect, mode);
 }
 
 // ---------------------------------------------------------------------------
