@@ -2,6 +2,7 @@
 // and otherwise leaves the default.
 #include "treeview/draw/TCustomVDrawTree.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 
 namespace tv {
@@ -16,12 +17,12 @@ TVDrawTree::~TVDrawTree() {
 }
 
 void TCustomVDrawTree::PaintNodeContent(TVTPaintInfo& paintInfo) {
-    if (OnDrawNode) OnDrawNode(*this, paintInfo);
+    cl::CallOutLast(OnDrawNode, *this, paintInfo);
 }
 
 int TCustomVDrawTree::NodeContentWidth(PVNode node, TColumnIndex column, cl::TCanvas* canvas) {
     int width = 2 * TextMargin();
-    if (OnGetNodeWidth) OnGetNodeWidth(*this, canvas != nullptr ? *canvas : Canvas(), node, column, width);
+    cl::CallOutLast(OnGetNodeWidth, *this, canvas != nullptr ? *canvas : Canvas(), node, column, width);
     return width;
 }
 
@@ -29,15 +30,16 @@ void TCustomVDrawTree::DoGetCellContentMargin(PVNode node, TColumnIndex column, 
                                               TVTCellContentMarginType marginType) {
     margin = {0, 0};
     if (OnGetCellContentMargin)
-        OnGetCellContentMargin(*this, canvas != nullptr ? *canvas : Canvas(), node, column, marginType, margin);
+        cl::CallOutLast(OnGetCellContentMargin, *this, canvas != nullptr ? *canvas : Canvas(), node, column, marginType,
+                        margin);
 }
 
 void TCustomVDrawTree::DoGetHintSize(PVNode node, TColumnIndex column, cl::TRect& r) {
-    if (OnGetHintSize) OnGetHintSize(*this, node, column, r);
+    cl::CallOutLast(OnGetHintSize, *this, node, column, r);
 }
 
 void TCustomVDrawTree::DoDrawHint(cl::TCanvas& canvas, PVNode node, cl::TRect r, TColumnIndex column) {
-    if (OnDrawHint) OnDrawHint(*this, canvas, node, r, column);
+    cl::CallOutLast(OnDrawHint, *this, canvas, node, r, column);
 }
 
 } // namespace tv

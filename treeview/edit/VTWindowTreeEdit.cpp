@@ -3,6 +3,7 @@
 // editor over the cell, and ending or cancelling it.
 #include "treeview/tree/TVTWindowTree.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TApplication.h"
@@ -38,7 +39,7 @@ bool TVTWindowTree::CanEdit(PVNode node, TColumnIndex column) {
 }
 
 void TVTWindowTree::DoEditing(PVNode node, TColumnIndex column, bool& allowed) {
-    if (OnEditing) OnEditing(*this, node, column, allowed);
+    TreeCallOutLast(OnEditing, *this, node, column, allowed);
 }
 
 bool TVTWindowTree::EditNode(PVNode node, TColumnIndex column) {
@@ -83,7 +84,7 @@ void TVTWindowTree::StartEditing() {
 TVTEditLinkPtr TVTWindowTree::DoCreateEditor(PVNode node, TColumnIndex column) {
     TVTEditLinkPtr link;
     if (OnCreateEditor) {
-        OnCreateEditor(*this, node, column, link);
+        if (!TreeCallOut(cl::Survival{this}, OnCreateEditor, *this, node, column, link)) return link;
         if (!link) RaiseTreeError(u"Edit link must not be nil.", hcTFEditLinkIsNil);
     }
     return link;
@@ -124,7 +125,7 @@ bool TVTWindowTree::DoEdited() {
     if (!link->EndEdit()) return false;
     DoStateChange({}, {tsEditing});
     editLink_.reset();
-    if (OnEdited) OnEdited(*this, FocusedNode(), editColumn_);
+    TreeCallOutLast(OnEdited, *this, FocusedNode(), editColumn_);
     return true;
 }
 
@@ -135,7 +136,7 @@ bool TVTWindowTree::DoEditCancelled() {
     const TVTEditLinkPtr link = editLink_;
     if (!link->CancelEdit()) return false;
     DoStateChange({}, {tsEditing});
-    if (OnEditCancelled) OnEditCancelled(*this, editColumn_);
+    if (!TreeCallOut(cl::Survival{this}, OnEditCancelled, *this, editColumn_)) return true;
     if (!Destroying()) editLink_.reset();
     return true;
 }

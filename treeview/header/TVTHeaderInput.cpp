@@ -4,6 +4,7 @@
 // rest arrives as client messages (the header at negative Y).
 #include "treeview/header/TVTHeaderInput.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/ClientDC.h"
@@ -600,14 +601,20 @@ void TVTHeaderInput::AutoFitColumns(bool animated, TSmartAutoFitType smartAutoFi
     if (rangeEndCol < 0 || rangeEndCol > last) rangeEndCol = last;
     if (rangeStartCol > rangeEndCol) return;
     tree_.BeginOperation();
-    const auto endOperation = cl::MakeScopeGuard([this] { tree_.EndOperation(); });
-    if (tree_.OnBeforeAutoFitColumns) tree_.OnBeforeAutoFitColumns(tree_.Header(), smartAutoFitType);
+    // The fit's handlers may free the tree, and the header with it.
+    const cl::Survival alive{&tree_};
+    const auto endOperation = cl::MakeScopeGuard([this, &alive] {
+        if (alive) tree_.EndOperation();
+    });
+    if (!cl::CallOut(alive, tree_.OnBeforeAutoFitColumns, tree_.Header(), smartAutoFitType)) return;
     for (TColumnIndex position = rangeStartCol; position <= rangeEndCol; ++position) {
         const TColumnIndex index = columns.ColumnFromPosition(static_cast<std::uint32_t>(position));
         if (!columns.IsValidColumn(index)) continue;
         const TVTColumnOptions options = columns[index].Options();
         if (!options.Contains(coResizable) || !options.Contains(coVisible)) continue;
-        if (!DoBeforeAutoFitColumn(index, smartAutoFitType) || tree_.OperationCanceled()) continue;
+        const bool fit = DoBeforeAutoFitColumn(index, smartAutoFitType);
+        if (!alive) return;
+        if (!fit || tree_.OperationCanceled()) continue;
         const bool smart = smartAutoFitType == smaAllColumns ||
                            (smartAutoFitType == smaUseColumnOption && options.Contains(coSmartResize));
         const int width = tree_.GetMaxColumnWidth(index, smart);
@@ -616,65 +623,66 @@ void TVTHeaderInput::AutoFitColumns(bool animated, TSmartAutoFitType smartAutoFi
         else
             columns[index].SetWidth(width);
         DoAfterAutoFitColumn(index);
+        if (!alive) return;
     }
-    if (tree_.OnAfterAutoFitColumns) tree_.OnAfterAutoFitColumns(tree_.Header());
+    cl::CallOutLast(tree_.OnAfterAutoFitColumns, tree_.Header());
 }
 
 void TVTHeaderInput::DoBeforeColumnWidthTracking(TColumnIndex column, cl::TShiftState shift) {
-    if (tree_.OnBeforeColumnWidthTracking) tree_.OnBeforeColumnWidthTracking(tree_.Header(), column, shift);
+    cl::CallOutLast(tree_.OnBeforeColumnWidthTracking, tree_.Header(), column, shift);
 }
 
 bool TVTHeaderInput::DoColumnWidthTracking(TColumnIndex column, cl::TShiftState shift, cl::TPoint& trackPoint,
                                            cl::TPoint p) {
     bool allowed = true;
-    if (tree_.OnColumnWidthTracking) tree_.OnColumnWidthTracking(tree_.Header(), column, shift, trackPoint, p, allowed);
+    cl::CallOutLast(tree_.OnColumnWidthTracking, tree_.Header(), column, shift, trackPoint, p, allowed);
     return allowed;
 }
 
 void TVTHeaderInput::DoAfterColumnWidthTracking(TColumnIndex column) {
-    if (tree_.OnAfterColumnWidthTracking) tree_.OnAfterColumnWidthTracking(tree_.Header(), column);
+    cl::CallOutLast(tree_.OnAfterColumnWidthTracking, tree_.Header(), column);
 }
 
 void TVTHeaderInput::DoBeforeHeightTracking(cl::TShiftState shift) {
-    if (tree_.OnBeforeHeaderHeightTracking) tree_.OnBeforeHeaderHeightTracking(tree_.Header(), shift);
+    cl::CallOutLast(tree_.OnBeforeHeaderHeightTracking, tree_.Header(), shift);
 }
 
 bool TVTHeaderInput::DoHeightTracking(cl::TPoint& p, cl::TShiftState shift) {
     bool allowed = true;
-    if (tree_.OnHeaderHeightTracking) tree_.OnHeaderHeightTracking(tree_.Header(), p, shift, allowed);
+    cl::CallOutLast(tree_.OnHeaderHeightTracking, tree_.Header(), p, shift, allowed);
     return allowed;
 }
 
 void TVTHeaderInput::DoAfterHeightTracking() {
-    if (tree_.OnAfterHeaderHeightTracking) tree_.OnAfterHeaderHeightTracking(tree_.Header());
+    cl::CallOutLast(tree_.OnAfterHeaderHeightTracking, tree_.Header());
 }
 
 bool TVTHeaderInput::DoColumnWidthDblClickResize(TColumnIndex column, cl::TPoint p, cl::TShiftState shift) {
     bool allowed = true;
-    if (tree_.OnColumnWidthDblClickResize) tree_.OnColumnWidthDblClickResize(tree_.Header(), column, shift, p, allowed);
+    cl::CallOutLast(tree_.OnColumnWidthDblClickResize, tree_.Header(), column, shift, p, allowed);
     return allowed;
 }
 
 bool TVTHeaderInput::DoHeightDblClickResize(cl::TPoint& p, cl::TShiftState shift) {
     bool allowed = true;
-    if (tree_.OnHeaderHeightDblClickResize) tree_.OnHeaderHeightDblClickResize(tree_.Header(), p, shift, allowed);
+    cl::CallOutLast(tree_.OnHeaderHeightDblClickResize, tree_.Header(), p, shift, allowed);
     return allowed;
 }
 
 bool TVTHeaderInput::DoCanSplitterResizeColumn(cl::TPoint p, TColumnIndex column) {
     bool allowed = true;
-    if (tree_.OnCanSplitterResizeColumn) tree_.OnCanSplitterResizeColumn(tree_.Header(), p, column, allowed);
+    cl::CallOutLast(tree_.OnCanSplitterResizeColumn, tree_.Header(), p, column, allowed);
     return allowed;
 }
 
 bool TVTHeaderInput::DoBeforeAutoFitColumn(TColumnIndex column, TSmartAutoFitType smartAutoFitType) {
     bool allowed = true;
-    if (tree_.OnBeforeAutoFitColumn) tree_.OnBeforeAutoFitColumn(tree_.Header(), column, smartAutoFitType, allowed);
+    cl::CallOutLast(tree_.OnBeforeAutoFitColumn, tree_.Header(), column, smartAutoFitType, allowed);
     return allowed;
 }
 
 void TVTHeaderInput::DoAfterAutoFitColumn(TColumnIndex column) {
-    if (tree_.OnAfterAutoFitColumn) tree_.OnAfterAutoFitColumn(tree_.Header(), column);
+    cl::CallOutLast(tree_.OnAfterAutoFitColumn, tree_.Header(), column);
 }
 
 } // namespace tv

@@ -1,5 +1,6 @@
 // The tree's side of its header: the messages handed to the header's mouse
 // handling, fitting and restoring columns, and the header events.
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
@@ -53,64 +54,64 @@ void TVTWindowTree::InvalidateHeaderColumn(TColumnIndex column) {
 
 void TVTWindowTree::DoHeaderDraw(cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& r, bool hover,
                                  bool pressed, TVTDropMarkMode dropMark) {
-    if (OnHeaderDraw) OnHeaderDraw(Header(), canvas, column, r, hover, pressed, dropMark);
+    cl::CallOutLast(OnHeaderDraw, Header(), canvas, column, r, hover, pressed, dropMark);
 }
 
 void TVTWindowTree::DoHeaderDrawQueryElements(THeaderPaintInfo& paintInfo, THeaderPaintElements& elements) {
-    if (OnHeaderDrawQueryElements) OnHeaderDrawQueryElements(Header(), paintInfo, elements);
+    cl::CallOutLast(OnHeaderDrawQueryElements, Header(), paintInfo, elements);
 }
 
 void TVTWindowTree::DoAdvancedHeaderDraw(THeaderPaintInfo& paintInfo, THeaderPaintElements elements) {
-    if (OnAdvancedHeaderDraw) OnAdvancedHeaderDraw(Header(), paintInfo, elements);
+    cl::CallOutLast(OnAdvancedHeaderDraw, Header(), paintInfo, elements);
 }
 
 void TVTWindowTree::DoHeaderClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    if (OnHeaderClick) OnHeaderClick(Header(), column, button, shift, x, y);
+    cl::CallOutLast(OnHeaderClick, Header(), column, button, shift, x, y);
 }
 
 void TVTWindowTree::DoHeaderImageClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x,
                                        int y) {
     if (OnHeaderImageClick)
-        OnHeaderImageClick(Header(), column, button, shift, x, y);
+        cl::CallOutLast(OnHeaderImageClick, Header(), column, button, shift, x, y);
     else
         DoHeaderClick(column, button, shift, x, y);
 }
 
 void TVTWindowTree::DoHeaderCheckBoxClick(TColumnIndex column, cl::TMouseButton button, cl::TShiftState shift, int x,
                                           int y) {
-    if (OnHeaderCheckBoxClick) OnHeaderCheckBoxClick(Header(), column, button, shift, x, y);
+    cl::CallOutLast(OnHeaderCheckBoxClick, Header(), column, button, shift, x, y);
 }
 
 void TVTWindowTree::DoHeaderMouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    if (OnHeaderMouseDown) OnHeaderMouseDown(Header(), button, shift, x, y);
+    cl::CallOutLast(OnHeaderMouseDown, Header(), button, shift, x, y);
 }
 
 void TVTWindowTree::DoHeaderMouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
-    if (OnHeaderMouseUp) OnHeaderMouseUp(Header(), button, shift, x, y);
+    cl::CallOutLast(OnHeaderMouseUp, Header(), button, shift, x, y);
 }
 
 void TVTWindowTree::DoHeaderMouseMove(cl::TShiftState shift, int x, int y) {
-    if (OnHeaderMouseMove) OnHeaderMouseMove(Header(), shift, x, y);
+    cl::CallOutLast(OnHeaderMouseMove, Header(), shift, x, y);
 }
 
 bool TVTWindowTree::DoHeaderDragging(TColumnIndex column) {
     bool allowed = true;
-    if (OnHeaderDragging) OnHeaderDragging(Header(), column, allowed);
+    cl::CallOutLast(OnHeaderDragging, Header(), column, allowed);
     return allowed;
 }
 
 void TVTWindowTree::DoHeaderDragged(TColumnIndex column, std::int32_t oldPosition) {
-    if (OnHeaderDragged) OnHeaderDragged(Header(), column, oldPosition);
+    cl::CallOutLast(OnHeaderDragged, Header(), column, oldPosition);
 }
 
 void TVTWindowTree::DoHeaderDraggedOut(TColumnIndex column, cl::TPoint dropPosition) {
-    if (OnHeaderDraggedOut) OnHeaderDraggedOut(Header(), column, dropPosition);
+    cl::CallOutLast(OnHeaderDraggedOut, Header(), column, dropPosition);
 }
 
 void TVTWindowTree::DoGetHeaderCursor(HCURSOR& cursor) {
     if (!OnGetHeaderCursor) return;
     void* answer = cursor;
-    OnGetHeaderCursor(Header(), answer);
+    cl::CallOutLast(OnGetHeaderCursor, Header(), answer);
     cursor = static_cast<HCURSOR>(answer);
 }
 

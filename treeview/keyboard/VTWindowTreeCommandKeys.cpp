@@ -1,8 +1,10 @@
 // The command keys: expanding and collapsing, select all, Escape, the check
 // box under Space, the context-menu key, help, F2; any other printable key
 // goes to the incremental search with the character it makes.
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "treeview/columns/TVTHeader.h"
+#include "treeview/tree/TVTNodeWatch.h"
 #include "treeview/tree/TVTWindowTree.h"
 
 #include <algorithm>
@@ -143,8 +145,13 @@ void TVTWindowTree::AppsKey() {
 void TVTWindowTree::HelpKey() {
     if (!OnGetHelpContext) return;
     int context = 0;
-    for (PVNode node = FocusedNode(); node != nullptr && node != RootNode() && context == 0; node = node->Parent)
-        OnGetHelpContext(*this, node, 0, context);
+    // The handler may delete the node it is asked about, or free the tree.
+    TVTNodeWatch asked(*this);
+    for (PVNode node = FocusedNode(); node != nullptr && node != RootNode() && context == 0; node = node->Parent) {
+        asked.Watch(node);
+        if (!TreeCallOut(cl::Survival{this}, OnGetHelpContext, *this, node, 0, context)) return;
+        if (!asked.Alive(node)) break;
+    }
     for (cl::TControl* control = this; control != nullptr && context == 0; control = control->Parent())
         context = control->HelpContext();
     if (context != 0 && cl::Application) cl::Application->HelpContext(context);

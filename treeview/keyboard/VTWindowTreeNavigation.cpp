@@ -1,8 +1,10 @@
 // The navigation keys: Backspace, Tab, the page, home, end and arrow keys.
 // Each moves the focus (or, with Ctrl, the view); afterwards the selection
 // follows the focus: cleared without Shift, extended or toggled with it.
+#include "classlib/core/CallOut.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeHelpers.h"
+#include "treeview/tree/TVTNodeWatch.h"
 #include "treeview/tree/TVTWindowTree.h"
 
 namespace tv {
@@ -17,6 +19,11 @@ void TVTWindowTree::NavigationKey(WORD key, cl::TShiftState shift) {
                               key == VK_BACK || key == VK_TAB;
     PVNode oldFocus = FocusedNode();
     if (oldFocus == nullptr && !shift.Empty()) oldFocus = GetFirstVisible();
+    // The focus handlers may remove the row being left (a grid drops its
+    // empty new row), rebuild the tree or free it; the row before it tells
+    // where the range then starts.
+    const PVNode beforeOld = oldFocus != nullptr ? GetPreviousVisible(oldFocus) : nullptr;
+    const TVTNodeWatch left(*this, {oldFocus, beforeOld});
     if (RangeAnchor() == nullptr) {
         PVNode anchor = GetFirstSelected();
         SetRangeAnchor(anchor != nullptr ? anchor : GetFirst());
@@ -68,6 +75,8 @@ void TVTWindowTree::NavigationKey(WORD key, cl::TShiftState shift) {
     default:
         break;
     }
+    if (!left.TreeAlive()) return;
+    if (oldFocus != nullptr && !left.Alive(oldFocus)) oldFocus = StandInForLeftRow(left, beforeOld, rangeKey);
 
     bool cleared = false;
     if (clearPending && (FocusedNode() != oldFocus || SelectedCount() != 1)) {
@@ -81,6 +90,22 @@ void TVTWindowTree::NavigationKey(WORD key, cl::TShiftState shift) {
     if (rangeKey && FocusedNode() != nullptr) ToggleNodeRange(oldFocus, FocusedNode());
     if (FocusedNode() != nullptr && (cleared || FocusedNode() != oldFocus)) AddNodeToSelection(FocusedNode());
     if (needInvalidate) Invalidate();
+}
+
+// The row being left went in a focus handler: the rows beside its place
+// stand in for it, the one on the side the focus went.
+PVNode TVTWindowTree::StandInForLeftRow(const TVTNodeWatch& left, PVNode above, bool& rangeKey) {
+    if (!left.Alive(above)) above = nullptr;
+    PVNode below = above != nullptr ? GetNextVisible(above) : GetFirstVisible();
+    PVNode focused = FocusedNode();
+    const bool wentUp = focused != nullptr && below != nullptr && ComparePositions(focused, below) < 0;
+    PVNode standIn = wentUp ? above : below;
+    // The rows up to the stand-in were never toggled as the left row's were.
+    if (rangeKey && focused != nullptr && standIn != nullptr) {
+        SelectNodeRange(standIn, focused, true);
+        rangeKey = false;
+    }
+    return standIn;
 }
 
 void TVTWindowTree::TabKey(cl::TShiftState shift) {
@@ -97,7 +122,10 @@ void TVTWindowTree::TabKey(cl::TShiftState shift) {
             column = forward ? columns.GetFirstVisibleColumn() : columns.GetLastVisibleColumn();
             if (column < 0) return;
         }
-        if (DoFocusChanging(FocusedNode(), node, FocusedColumn(), column)) {
+        const TVTNodeWatch target(*this, {node});
+        const bool allowed = DoFocusChanging(FocusedNode(), node, FocusedColumn(), column);
+        if (!target.Alive(node)) return;
+        if (allowed) {
             FocusNodeAndColumn(node, column);
             return;
         }
@@ -110,11 +138,14 @@ void TVTWindowTree::HomeOrEndKey(WORD key, cl::TShiftState shift) {
     PVNode node = toStart ? GetFirstVisible() : GetLastVisible();
     TColumnIndex column = NoColumn;
     if (Header().UseColumns()) {
+        const TVTNodeWatch target(*this, {node});
         const TVTreeColumns& columns = Header().Columns();
         column = toStart ? columns.GetFirstVisibleColumn() : columns.GetLastVisibleColumn();
-        while (column >= 0 && !DoFocusChanging(FocusedNode(), node, FocusedColumn(), column))
+        while (column >= 0 && !DoFocusChanging(FocusedNode(), node, FocusedColumn(), column)) {
+            if (node != nullptr && !target.Alive(node)) return;
             column = toStart ? columns.GetNextVisibleColumn(column) : columns.GetPreviousVisibleColumn(column);
-        if (column < 0) return;
+        }
+        if (column < 0 || (node != nullptr && !target.Alive(node))) return;
     }
     if (shift == cl::TShiftState{cl::ssCtrl} && !gridExtensions) {
         // Ctrl scrolls to the start or end and leaves the focus where it is.
@@ -181,13 +212,23 @@ void TVTWindowTree::VerticalKey(WORD key, cl::TShiftState shift, bool shiftMulti
         return;
     }
     PVNode focused = FocusedNode();
-    PVNode next = focused == nullptr ? (up ? GetLastVisible() : GetFirstVisible())
-                                     : (up ? GetPreviousVisible(focused) : GetNextVisible(focused));
+    const auto nextRow = [&] {
+        return focused == nullptr ? (up ? GetLastVisible() : GetFirstVisible())
+                                  : (up ? GetPreviousVisible(focused) : GetNextVisible(focused));
+    };
+    PVNode next = nextRow();
     if (next == nullptr) {
         if (focused != nullptr) RepaintNode(focused);
         return;
     }
-    EndEditNode();
+    {
+        // Ending an edit runs its handlers, which may change the rows.
+        const cl::Survival alive{this};
+        EndEditNode();
+        if (!alive || FocusedNode() != focused) return;
+        next = nextRow();
+        if (next == nullptr) return;
+    }
     // Moving back towards the anchor gives up the row being left.
     if (shiftMulti && focused != nullptr) {
         const int side = ComparePositions(oldFocus, RangeAnchor());

@@ -1,7 +1,9 @@
 // Node popup menus: the application names a menu for a node (or, when it
 // asks, for one of the node's ancestors); the tree shows it at a client
 // position and swallows the context-menu message that follows.
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/menus/TPopupMenuBase.h"
+#include "treeview/tree/TVTNodeWatch.h"
 #include "treeview/tree/TVTWindowTree.h"
 
 namespace tv {
@@ -11,12 +13,17 @@ cl::TPopupMenuBase* TVTWindowTree::DoGetPopupMenu(PVNode node, TColumnIndex colu
     cl::TPopupMenuBase* menu = nullptr;
     bool askParent = true;
     if (node == nullptr) {
-        OnGetPopupMenu(*this, nullptr, NoColumn, position, askParent, menu);
+        TreeCallOutLast(OnGetPopupMenu, *this, nullptr, NoColumn, position, askParent, menu);
         return menu;
     }
+    // The handler may delete the node it is asked about, or free the tree:
+    // a tree that went shows no menu.
+    TVTNodeWatch asked(*this);
     for (PVNode run = node; run != nullptr && run != RootNode(); run = run->Parent) {
-        OnGetPopupMenu(*this, run, column, position, askParent, menu);
-        if (menu != nullptr || !askParent) break;
+        asked.Watch(run);
+        if (!TreeCallOut(cl::Survival{this}, OnGetPopupMenu, *this, run, column, position, askParent, menu))
+            return nullptr;
+        if (menu != nullptr || !askParent || !asked.Alive(run)) break;
     }
     return menu;
 }

@@ -4,11 +4,13 @@
 // the UTF-16 units the window receives, so any script can be searched.
 #include "treeview/tree/TVTWindowTree.h"
 
+#include "classlib/core/CallOut.h"
+
 namespace tv {
 
 int TVTWindowTree::DoIncrementalSearch(PVNode node, const cl::ustring& text) {
     int result = 0;
-    if (OnIncrementalSearch) OnIncrementalSearch(*this, node, text, result);
+    TreeCallOutLast(OnIncrementalSearch, *this, node, text, result);
     return result;
 }
 

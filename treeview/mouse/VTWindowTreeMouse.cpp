@@ -1,6 +1,7 @@
 // The window tree's mouse messages: the buttons, and what a press, a release
 // and a double click do to focus, selection, expansion, check boxes, pending
 // edits and node heights.
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
@@ -9,6 +10,7 @@
 #include "treeview/columns/TVTreeColumns.h"
 #include "treeview/mouse/TVTDragImage.h"
 #include "treeview/mouse/TVTPanningIndicator.h"
+#include "treeview/tree/TVTNodeWatch.h"
 #include "treeview/tree/TVTWindowTree.h"
 
 #include <algorithm>
@@ -247,6 +249,12 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
         hitInfo = HitTestMessage(message);
     }
     const cl::TPoint p = cl::PointFromLParam(message.LParam);
+    // The click's handlers (drag allowed, state, change, focus) may delete
+    // the clicked row, rebuild the tree or free it: the click then ends.
+    const TVTNodeWatch clicked(*this, {hitInfo.HitNode});
+    const auto clickedGone = [&] {
+        return !clicked.TreeAlive() || (hitInfo.HitNode != nullptr && !clicked.Alive(hitInfo.HitNode));
+    };
     TVTreeColumns& columns = Header().Columns();
     columns.SetClickIndex(hitInfo.HitColumn);
 
@@ -288,6 +296,7 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
     bool canDrag = Dragging() && (!isCellHit || fullRowDrag);
     if (hitInfo.HitNode != nullptr && !canDrag)
         canDrag = DoDragAllowed(hitInfo.HitNode, newColumn) && (!isCellHit || fullRowDrag);
+    if (clickedGone()) return;
 
     if (isHeightTracking) {
         heightTrackNode_ = HeightTrackNodeOf(hitInfo);
@@ -319,6 +328,7 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
                                (isAnyHit && (!nodeSelected || !autoDrag) && (shiftEmpty || !multiSelect)))) {
         cl::Assert(!TreeStates().Contains(tsClearPending), u"Pending and direct clearance are mutual exclusive!");
         ClearSelectionOnClick(hitInfo, nodeSelected, altPressed);
+        if (clickedGone()) return;
     }
     if (Focused() && (hit.Contains(hiOnItemLabel) || (misc.Contains(toGridExtensions) && hit.Contains(hiOnItem))) &&
         nodeSelected && !columnChange && shiftEmpty)
@@ -326,11 +336,16 @@ void TVTWindowTree::ProcessMouseDown(cl::TMessage& message, THitInfo& hitInfo) {
 
     if (!selection.Contains(toDisableDrawSelection) && !isLabelHit && !fullRowDrag && multiSelect) {
         StartRubberBand(p, shiftState);
-        if (!isCellHit) return;
+        if (!isCellHit || clickedGone()) return;
     }
     lastClickPos_ = p;
-    if ((isLabelHit || isCellHit) && DoFocusChanging(FocusedNode(), hitInfo.HitNode, FocusedColumn(), newColumn))
-        ChangeFocusOnClick(hitInfo, newColumn, columnChange, newNode, shiftState, nodeSelected, canDrag);
+    if (isLabelHit || isCellHit) {
+        const bool allowed = DoFocusChanging(FocusedNode(), hitInfo.HitNode, FocusedColumn(), newColumn);
+        if (clickedGone()) return;
+        if (allowed &&
+            !ChangeFocusOnClick(clicked, hitInfo, newColumn, columnChange, newNode, shiftState, nodeSelected, canDrag))
+            return;
+    }
     if (canDrag && isAnyHit && TreeStates().Intersects({tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown}))
         BeginDrag(false, -1);
 }
@@ -359,26 +374,31 @@ void TVTWindowTree::ReselectClickedNode(PVNode node) {
     AddNodesToSelection(single, 1, true);
 }
 
-void TVTWindowTree::ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
-                                       cl::TShiftState shiftState, bool nodeSelected, bool canDrag) {
+bool TVTWindowTree::ChangeFocusOnClick(const TVTNodeWatch& clicked, const THitInfo& hitInfo, TColumnIndex newColumn,
+                                       bool columnChange, bool newNode, cl::TShiftState shiftState, bool nodeSelected,
+                                       bool canDrag) {
     if (columnChange) {
         InvalidateColumn(FocusedColumn());
         InvalidateColumn(newColumn);
         StoreFocusedColumn(newColumn);
     }
+    PVNode hit = hitInfo.HitNode;
     PVNode previouslyFocused = FocusedNode();
-    if (newNode) ChangeFocusedNode(hitInfo.HitNode, false);
+    if (newNode) ChangeFocusedNode(hit, false);
+    if (!clicked.Alive(hit)) return false;
     if (!TreeOptions().SelectionOptions().Contains(toMultiSelect) || shiftState.Empty()) {
-        if (shiftState.Empty()) SetRangeAnchor(hitInfo.HitNode);
-        if (!nodeSelected) AddNodeToSelection(hitInfo.HitNode);
+        if (shiftState.Empty()) SetRangeAnchor(hit);
+        if (!nodeSelected) AddNodeToSelection(hit);
     } else {
-        ProcessClickSelection(previouslyFocused, hitInfo.HitNode, shiftState, canDrag);
+        ProcessClickSelection(previouslyFocused, hit, shiftState, canDrag);
     }
+    if (!clicked.Alive(hit)) return false;
     if (newNode || columnChange) {
         ScrollIntoView(FocusedNode(), TreeOptions().SelectionOptions().Contains(toCenterScrollIntoView),
                        !TreeOptions().AutoOptions().Contains(toDisableAutoscrollOnFocus));
         DoFocusChange(FocusedNode(), FocusedColumn());
     }
+    return clicked.Alive(hit);
 }
 
 // --- button up
@@ -529,32 +549,32 @@ void TVTWindowTree::RepaintRow(PVNode node) {
 // --- events
 
 void TVTWindowTree::DoColumnClick(TColumnIndex column, cl::TShiftState shift) {
-    if (OnColumnClick) OnColumnClick(*this, column, shift);
+    TreeCallOutLast(OnColumnClick, *this, column, shift);
 }
 
 void TVTWindowTree::DoColumnDblClick(TColumnIndex column, cl::TShiftState shift) {
-    if (OnColumnDblClick) OnColumnDblClick(*this, column, shift);
+    TreeCallOutLast(OnColumnDblClick, *this, column, shift);
 }
 
 bool TVTWindowTree::DoNodeHeightTracking(PVNode node, TColumnIndex column, cl::TShiftState shift,
                                          cl::TPoint& trackPoint, cl::TPoint p) {
     bool allowed = true;
-    if (OnNodeHeightTracking) OnNodeHeightTracking(*this, node, column, shift, trackPoint, p, allowed);
+    TreeCallOutLast(OnNodeHeightTracking, *this, node, column, shift, trackPoint, p, allowed);
     return allowed;
 }
 
 bool TVTWindowTree::DoNodeHeightDblClickResize(PVNode node, TColumnIndex column, cl::TShiftState shift, cl::TPoint p) {
     bool allowed = true;
-    if (OnNodeHeightDblClickResize) OnNodeHeightDblClickResize(*this, node, column, shift, p, allowed);
+    TreeCallOutLast(OnNodeHeightDblClickResize, *this, node, column, shift, p, allowed);
     return allowed;
 }
 
 void TVTWindowTree::DoHotChange(PVNode oldNode, PVNode newNode) {
-    if (OnHotChange) OnHotChange(*this, oldNode, newNode);
+    TreeCallOutLast(OnHotChange, *this, oldNode, newNode);
 }
 
 void TVTWindowTree::DoGetCursor(cl::TCursor& cursor) {
-    if (OnGetCursor) OnGetCursor(*this, cursor);
+    TreeCallOutLast(OnGetCursor, *this, cursor);
 }
 
 } // namespace tv

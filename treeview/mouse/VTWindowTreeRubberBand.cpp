@@ -2,6 +2,7 @@
 // selection, and the rubber band's rectangle and the nodes it sweeps over.
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
+#include "treeview/tree/TVTNodeWatch.h"
 #include "treeview/tree/TVTWindowTree.h"
 
 #include <algorithm>
@@ -36,7 +37,10 @@ void TVTWindowTree::ProcessClickSelection(PVNode, PVNode newNode, cl::TShiftStat
         Invalidate();
     } else {
         if (!newNode->States.Contains(vsSelected)) {
+            // The change handler may take the row.
+            const TVTNodeWatch clicked(*this, {newNode});
             AddNodeToSelection(newNode);
+            if (!clicked.Alive(newNode)) return;
             InvalidateNode(newNode);
         }
         SetRangeAnchor(newNode);

@@ -1,6 +1,7 @@
 // The painting events, each fired from one dispatcher with its preset
 // answer, the cell content margin measured through the cell-paint event, the
 // font hook of the paint events and the canvas clip of a cell.
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -15,28 +16,28 @@ namespace tv {
 
 void TVTWindowTree::DoBeforeItemErase(cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect, TColor& color,
                                       TItemEraseAction& eraseAction) {
-    if (OnBeforeItemErase) OnBeforeItemErase(*this, canvas, node, itemRect, color, eraseAction);
+    cl::CallOutLast(OnBeforeItemErase, *this, canvas, node, itemRect, color, eraseAction);
 }
 
 void TVTWindowTree::DoAfterItemErase(cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect) {
-    if (OnAfterItemErase) OnAfterItemErase(*this, canvas, node, itemRect);
+    cl::CallOutLast(OnAfterItemErase, *this, canvas, node, itemRect);
 }
 
 bool TVTWindowTree::DoBeforeItemPaint(cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect) {
     bool customDraw = false;
-    if (OnBeforeItemPaint) OnBeforeItemPaint(*this, canvas, node, itemRect, customDraw);
+    cl::CallOutLast(OnBeforeItemPaint, *this, canvas, node, itemRect, customDraw);
     return customDraw;
 }
 
 void TVTWindowTree::DoAfterItemPaint(cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect) {
-    if (OnAfterItemPaint) OnAfterItemPaint(*this, canvas, node, itemRect);
+    cl::CallOutLast(OnAfterItemPaint, *this, canvas, node, itemRect);
 }
 
 void TVTWindowTree::DoBeforeCellPaint(cl::TCanvas& canvas, PVNode node, TColumnIndex column, TVTCellPaintMode mode,
                                       const cl::TRect& cellRect, cl::TRect& contentRect) {
     if (!OnBeforeCellPaint) return;
     if (mode == cpmPaint) {
-        OnBeforeCellPaint(*this, canvas, node, column, mode, cellRect, contentRect);
+        cl::CallOutLast(OnBeforeCellPaint, *this, canvas, node, column, mode, cellRect, contentRect);
         return;
     }
     // Measuring only: whatever the handler paints meanwhile must never show.
@@ -46,29 +47,30 @@ void TVTWindowTree::DoBeforeCellPaint(cl::TCanvas& canvas, PVNode node, TColumnI
         ::GetUpdateRect(Handle(), &pending, FALSE);
         ::SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
     }
+    const cl::Survival alive{this};
     const cl::ScopeGuard restore([&] {
-        if (!redrawOff) return;
+        if (!redrawOff || !alive) return;
         ::SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
         if (!::IsRectEmpty(&pending)) ::InvalidateRect(Handle(), &pending, FALSE);
     });
-    OnBeforeCellPaint(*this, canvas, node, column, mode, cellRect, contentRect);
+    cl::CallOutLast(OnBeforeCellPaint, *this, canvas, node, column, mode, cellRect, contentRect);
 }
 
 void TVTWindowTree::DoAfterCellPaint(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::TRect& cellRect) {
-    if (OnAfterCellPaint) OnAfterCellPaint(*this, canvas, node, column, cellRect);
+    cl::CallOutLast(OnAfterCellPaint, *this, canvas, node, column, cellRect);
 }
 
 void TVTWindowTree::DoBeforePaint(cl::TCanvas& canvas) {
-    if (OnBeforePaint) OnBeforePaint(*this, canvas);
+    cl::CallOutLast(OnBeforePaint, *this, canvas);
 }
 
 void TVTWindowTree::DoAfterPaint(cl::TCanvas& canvas) {
-    if (OnAfterPaint) OnAfterPaint(*this, canvas);
+    cl::CallOutLast(OnAfterPaint, *this, canvas);
 }
 
 bool TVTWindowTree::DoPaintBackground(cl::TCanvas& canvas, const cl::TRect& r) {
     bool handled = false;
-    if (OnPaintBackground) OnPaintBackground(*this, canvas, r, handled);
+    cl::CallOutLast(OnPaintBackground, *this, canvas, r, handled);
     return handled;
 }
 
@@ -76,21 +78,21 @@ cl::TCustomImageList* TVTWindowTree::DoGetImageIndex(PVNode node, TVTImageKind k
                                                      int& imageIndex) {
     if (OnGetImageIndexEx) {
         cl::TCustomImageList* list = nullptr;
-        OnGetImageIndexEx(*this, node, kind, column, ghosted, imageIndex, list);
+        cl::CallOutLast(OnGetImageIndexEx, *this, node, kind, column, ghosted, imageIndex, list);
         return list;
     }
-    if (OnGetImageIndex) OnGetImageIndex(*this, node, kind, column, ghosted, imageIndex);
+    cl::CallOutLast(OnGetImageIndex, *this, node, kind, column, ghosted, imageIndex);
     return nullptr;
 }
 
 void TVTWindowTree::DoGetLineStyle(const TVTLinePattern*& bits) {
-    if (OnGetLineStyle) OnGetLineStyle(*this, bits);
+    cl::CallOutLast(OnGetLineStyle, *this, bits);
 }
 
 bool TVTWindowTree::DoGetCellIsEmpty(PVNode node, TColumnIndex column) {
     // A cell counts as empty until the application says it holds something.
     bool isEmpty = true;
-    if (OnGetCellIsEmpty) OnGetCellIsEmpty(*this, node, column, isEmpty);
+    cl::CallOutLast(OnGetCellIsEmpty, *this, node, column, isEmpty);
     return isEmpty;
 }
 

@@ -3,6 +3,7 @@
 // stream.
 #include "treeview/text/TVStringTree.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
@@ -13,6 +14,7 @@
 #include "treeview/core/VTreeError.h"
 #include "treeview/edit/TStringEditLink.h"
 #include "treeview/text/VStringTreeFontHook.h"
+#include "treeview/tree/TVTNodeWatch.h"
 
 namespace tv {
 
@@ -98,27 +100,30 @@ cl::ustring TCustomVStringTree::Text(PVNode node, TColumnIndex column) {
 }
 
 void TCustomVStringTree::SetText(PVNode node, TColumnIndex column, const cl::ustring& value) {
+    // The handler may delete the renamed row (an emptied name removes it),
+    // rebuild the tree or free it.
+    const TVTNodeWatch renamed(*this, {node});
     DoNewText(node, column, value);
-    InvalidateNode(node);
+    if (renamed.Alive(node)) InvalidateNode(node);
 }
 
 void TCustomVStringTree::DoGetText(PVNode node, TColumnIndex column, TVSTTextType textType, cl::ustring& text) {
-    if (OnGetText) OnGetText(*this, node, column, textType, text);
+    TreeCallOutLast(OnGetText, *this, node, column, textType, text);
 }
 
 void TCustomVStringTree::DoNewText(PVNode node, TColumnIndex column, const cl::ustring& text) {
-    if (OnNewText) OnNewText(*this, node, column, text);
+    if (!TreeCallOut(cl::Survival{this}, OnNewText, *this, node, column, text)) return;
     if (UpdateCount() == 0) UpdateHorizontalScrollBar(true);
 }
 
 void TCustomVStringTree::DoPaintText(PVNode node, cl::TCanvas& canvas, TColumnIndex column, TVSTTextType textType) {
-    if (OnPaintText) OnPaintText(*this, canvas, node, column, textType);
+    TreeCallOutLast(OnPaintText, *this, canvas, node, column, textType);
 }
 
 cl::ustring TCustomVStringTree::NodeHintText(PVNode node, TColumnIndex column,
                                              TVTTooltipLineBreakStyle& lineBreakStyle) {
     cl::ustring text = TVTWindowTree::NodeHintText(node, column, lineBreakStyle);
-    if (OnGetHint) OnGetHint(*this, node, column, lineBreakStyle, text);
+    TreeCallOutLast(OnGetHint, *this, node, column, lineBreakStyle, text);
     return text;
 }
 
@@ -126,7 +131,7 @@ cl::ustring TCustomVStringTree::NodeTooltipText(PVNode node, TColumnIndex column
                                                 TVTTooltipLineBreakStyle& lineBreakStyle) {
     cl::ustring text = TVTWindowTree::NodeTooltipText(node, column, lineBreakStyle);
     if (!OnGetHint) return Text(node, column);
-    OnGetHint(*this, node, column, lineBreakStyle, text);
+    TreeCallOutLast(OnGetHint, *this, node, column, lineBreakStyle, text);
     return text;
 }
 

@@ -5,6 +5,7 @@
 // application places; it adds nothing but the full options class.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
 #include "treeview/options/TStringTreeOptions.h"
 #include "treeview/tree/TVTWindowTree.h"
@@ -146,6 +147,9 @@ protected:
                             const cl::TRect& cellRect, UINT drawFormat);
     virtual int DoMeasureTextWidth(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::ustring& text);
     virtual bool CanExportNode(PVNode node);
+    // Whether the node goes out (CanExportNode and the handler's answer);
+    // false when the tree went during the handler.
+    bool AskNodeExport(const cl::Survival& alive, TVTExportType type, PVNode node, bool& exported);
 
     // Without a handler a node matches when its text in the focused column
     // begins with the search text.

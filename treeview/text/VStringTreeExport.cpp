@@ -2,6 +2,7 @@
 // and RTF tables, the custom export that only fires events, and the clipboard
 // blocks made of them. Texts, fonts and colours come from the same events as
 // painting, so an export looks like the tree.
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/ClientDC.h"
@@ -22,6 +23,21 @@
 namespace tv {
 
 namespace {
+
+// The node export events answer whether the node goes out; a call-out passes
+// no answer back, so the handler's copy leaves it here.
+class NodeExportAnswer {
+public:
+    NodeExportAnswer(const TVTNodeExportEvent& event, bool& answer) : event_(event), answer_(&answer) {}
+    explicit operator bool() const { return static_cast<bool>(event_); }
+    void operator()(TBaseVTree& sender, TVTExportType type, PVNode node) const {
+        *answer_ = event_(sender, type, node);
+    }
+
+private:
+    TVTNodeExportEvent event_;
+    bool* answer_;
+};
 
 std::string Format(const char* format, auto... values) {
     char buffer[256];
@@ -157,7 +173,7 @@ public:
         if (style.Contains(cl::fsUnderline)) out += "\\ul";
         if (style.Contains(cl::fsItalic)) out += "\\i";
         if (style.Contains(cl::fsBold)) out += "\\b";
-        SelectFont(out, font.Name());
+        SwitchToFont(out, font.Name());
         SelectColor(out, font.Color());
         if (font.Size() != size_) {
             size_ = font.Size();
@@ -200,7 +216,7 @@ private:
                                 static_cast<int>(b.size())) == CSTR_EQUAL;
     }
 
-    void SelectFont(std::string& out, const cl::ustring& name) {
+    void SwitchToFont(std::string& out, const cl::ustring& name) {
         const auto found =
             std::find_if(fonts_.begin(), fonts_.end(), [&](const cl::ustring& known) { return SameName(known, name); });
         const int index = static_cast<int>(found - fonts_.begin());
@@ -308,6 +324,9 @@ std::uint32_t TCustomVStringTree::MaxSourceLevel(TVSTTextSourceType source, bool
 }
 
 cl::ustring TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl::ustring& separator, bool ansiRules) {
+    // The export walks the nodes: its handlers may not delete or move them.
+    const OperationScope exporting(*this);
+    const cl::Survival alive{this};
     const std::vector<TColumnIndex> columns = ExportedColumns();
     const bool useColumns = Header().UseColumns();
     const TColumnIndex mainColumn = Header().MainColumn();
@@ -343,14 +362,17 @@ cl::ustring TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl
         out += u"\r\n";
     }
     for (PVNode node = TextRenderFirst(source); node != nullptr; node = TextRenderNext(source, node)) {
-        if (ansiRules && (!CanExportNode(node) || (OnBeforeNodeExport && !OnBeforeNodeExport(*this, etText, node))))
-            continue;
+        if (ansiRules) {
+            bool exported = false;
+            if (!AskNodeExport(alive, etText, node, exported)) return out;
+            if (!exported) continue;
+        }
         const std::size_t level = GetNodeLevel(node);
         if (!useColumns) {
             out.append(prefix, 0, level * separator.size());
             out += Text(node, NoColumn);
             out += u"\r\n";
-            if (ansiRules && OnAfterNodeExport) OnAfterNodeExport(*this, etText, node);
+            if (ansiRules && !TreeCallOut(alive, OnAfterNodeExport, *this, etText, node)) return out;
             continue;
         }
         for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -360,7 +382,7 @@ cl::ustring TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl
             if (isMain) out.append(prefix, 0, (maxLevel - level) * separator.size());
             if (i + 1 < columns.size()) out += separator;
         }
-        if (ansiRules && OnAfterNodeExport) OnAfterNodeExport(*this, etText, node);
+        if (ansiRules && !TreeCallOut(alive, OnAfterNodeExport, *this, etText, node)) return out;
         out += u"\r\n";
     }
     return out;
@@ -376,6 +398,8 @@ cl::ustring TCustomVStringTree::ContentToUnicode(TVSTTextSourceType source, cons
 }
 
 std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const cl::ustring& caption) {
+    const OperationScope exporting(*this);
+    const cl::Survival alive{this};
     cl::TCanvas& canvas = Canvas();
     const TVTPaintOptions paintOptions = TreeOptions().PaintOptions();
     const std::string cellPadding = Format("padding-left:%dpx;padding-right:%dpx;", Margin(), Margin());
@@ -410,11 +434,11 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
     const std::uint32_t maxLevel = MaxSourceLevel(source, true);
 
     if (useColumns) {
-        if (OnBeforeHeaderExport) OnBeforeHeaderExport(*this, etHTML);
+        if (!TreeCallOut(alive, OnBeforeHeaderExport, *this, etHTML)) return {};
         out += "<tr class=\"header\" style=\"" + cellPadding + "\">\r\n";
         for (const TColumnIndex index : columns) {
             TVTreeColumn& column = all[index];
-            if (OnBeforeColumnExport) OnBeforeColumnExport(*this, etHTML, column);
+            if (!TreeCallOut(alive, OnBeforeColumnExport, *this, etHTML, column)) return {};
             out += "<th height=\"" + Number(Header().Height()) + "px\"";
             out += HtmlAlignment(column.CaptionAlignment(), column.BiDiMode() != bdLeftToRight);
             if (maxLevel > 0 && index == mainColumn) out += " colspan=\"" + Number(maxLevel + 1) + "\"";
@@ -422,14 +446,16 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
             out += " width=\"" + Number(column.Width()) + "px\">";
             if (!column.Text().empty()) out += HtmlText(column.Text());
             out += "</th>";
-            if (OnAfterColumnExport) OnAfterColumnExport(*this, etHTML, column);
+            if (!TreeCallOut(alive, OnAfterColumnExport, *this, etHTML, column)) return {};
         }
         out += "</tr>\r\n";
-        if (OnAfterHeaderExport) OnAfterHeaderExport(*this, etHTML);
+        if (!TreeCallOut(alive, OnAfterHeaderExport, *this, etHTML)) return {};
     }
 
     for (PVNode node = TextRenderFirst(source); node != nullptr; node = TextRenderNext(source, node)) {
-        if (!CanExportNode(node) || (OnBeforeNodeExport && !OnBeforeNodeExport(*this, etHTML, node))) continue;
+        bool exported = false;
+        if (!AskNodeExport(alive, etHTML, node, exported)) return {};
+        if (!exported) continue;
         const std::uint32_t level = GetNodeLevel(node);
         const std::string rowHeight = Number(NodeHeight(node));
         out += " <tr class=\"default\">\r\n";
@@ -467,7 +493,7 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
             if (!text.empty()) out += HtmlText(text);
             out += "</td>";
         }
-        if (OnAfterNodeExport) OnAfterNodeExport(*this, etHTML, node);
+        if (!TreeCallOut(alive, OnAfterNodeExport, *this, etHTML, node)) return {};
         out += " </tr>\r\n";
     }
     out += "</table>";
@@ -475,6 +501,8 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
 }
 
 std::string TCustomVStringTree::ContentToRTF(TVSTTextSourceType source) {
+    const OperationScope exporting(*this);
+    const cl::Survival alive{this};
     cl::TCanvas& canvas = Canvas();
     RtfWriter writer;
     const std::vector<TColumnIndex> columns = ExportedColumns();
@@ -494,24 +522,26 @@ std::string TCustomVStringTree::ContentToRTF(TVSTTextSourceType source) {
     }
 
     if (useColumns) {
-        if (OnBeforeHeaderExport) OnBeforeHeaderExport(*this, etRTF);
+        if (!TreeCallOut(alive, OnBeforeHeaderExport, *this, etRTF)) return {};
         body += "\\pard\\intbl";
         cl::TFont headerFont;
         AssignHeaderFont(headerFont, Header().Font());
         for (const TColumnIndex index : columns) {
             TVTreeColumn& column = all[index];
-            if (OnBeforeColumnExport) OnBeforeColumnExport(*this, etRTF, column);
+            if (!TreeCallOut(alive, OnBeforeColumnExport, *this, etRTF, column)) return {};
             body += RtfAlignment(column.CaptionAlignment(), column.BiDiMode() != bdLeftToRight);
             writer.TextPlusFont(body, column.Text(), headerFont);
             body += "\\cell";
-            if (OnAfterColumnExport) OnAfterColumnExport(*this, etRTF, column);
+            if (!TreeCallOut(alive, OnAfterColumnExport, *this, etRTF, column)) return {};
         }
         body += "\\row";
-        if (OnAfterHeaderExport) OnAfterHeaderExport(*this, etRTF);
+        if (!TreeCallOut(alive, OnAfterHeaderExport, *this, etRTF)) return {};
     }
 
     for (PVNode node = TextRenderFirst(source); node != nullptr; node = TextRenderNext(source, node)) {
-        if (!CanExportNode(node) || (OnBeforeNodeExport && !OnBeforeNodeExport(*this, etRTF, node))) continue;
+        bool exported = false;
+        if (!AskNodeExport(alive, etRTF, node, exported)) return {};
+        if (!exported) continue;
         const std::uint32_t level = GetNodeLevel(node);
         for (const TColumnIndex index : columns) {
             body += "\\pard\\intbl";
@@ -529,31 +559,43 @@ std::string TCustomVStringTree::ContentToRTF(TVSTTextSourceType source) {
             body += "\\cell";
         }
         body += "\\row";
-        if (OnAfterNodeExport) OnAfterNodeExport(*this, etRTF, node);
+        if (!TreeCallOut(alive, OnAfterNodeExport, *this, etRTF, node)) return {};
     }
     body += "\\pard\\par";
     return writer.Document(body);
 }
 
 void TCustomVStringTree::ContentToCustom(TVSTTextSourceType source) {
-    if (OnBeforeTreeExport) OnBeforeTreeExport(*this, etCustom);
+    const OperationScope exporting(*this);
+    const cl::Survival alive{this};
+    if (!TreeCallOut(alive, OnBeforeTreeExport, *this, etCustom)) return;
     if (Header().UseColumns() && Header().Options().Contains(hoVisible)) {
-        if (OnBeforeHeaderExport) OnBeforeHeaderExport(*this, etCustom);
+        if (!TreeCallOut(alive, OnBeforeHeaderExport, *this, etCustom)) return;
         for (const TColumnIndex index : ExportedColumns()) {
             TVTreeColumn& column = Header().Columns()[index];
-            if (OnBeforeColumnExport) OnBeforeColumnExport(*this, etCustom, column);
-            if (OnColumnExport) OnColumnExport(*this, etCustom, column);
-            if (OnAfterColumnExport) OnAfterColumnExport(*this, etCustom, column);
+            if (!TreeCallOut(alive, OnBeforeColumnExport, *this, etCustom, column) ||
+                !TreeCallOut(alive, OnColumnExport, *this, etCustom, column) ||
+                !TreeCallOut(alive, OnAfterColumnExport, *this, etCustom, column))
+                return;
         }
-        if (OnAfterHeaderExport) OnAfterHeaderExport(*this, etCustom);
+        if (!TreeCallOut(alive, OnAfterHeaderExport, *this, etCustom)) return;
     }
     for (PVNode node = TextRenderFirst(source); node != nullptr; node = TextRenderNext(source, node)) {
         if (!CanExportNode(node)) continue;
-        if (OnBeforeNodeExport) OnBeforeNodeExport(*this, etCustom, node);
-        if (OnNodeExport) OnNodeExport(*this, etCustom, node);
-        if (OnAfterNodeExport) OnAfterNodeExport(*this, etCustom, node);
+        // The custom export asks, and exports the node whatever the answer.
+        bool exported = true;
+        if (!TreeCallOut(alive, NodeExportAnswer(OnBeforeNodeExport, exported), *this, etCustom, node) ||
+            !TreeCallOut(alive, OnNodeExport, *this, etCustom, node) ||
+            !TreeCallOut(alive, OnAfterNodeExport, *this, etCustom, node))
+            return;
     }
-    if (OnAfterTreeExport) OnAfterTreeExport(*this, etCustom);
+    TreeCallOutLast(OnAfterTreeExport, *this, etCustom);
+}
+
+bool TCustomVStringTree::AskNodeExport(const cl::Survival& alive, TVTExportType type, PVNode node, bool& exported) {
+    exported = CanExportNode(node);
+    if (!exported) return alive.Alive();
+    return TreeCallOut(alive, NodeExportAnswer(OnBeforeNodeExport, exported), *this, type, node);
 }
 
 std::string TCustomVStringTree::HtmlClipboardEnvelope(const std::string& fragment) {

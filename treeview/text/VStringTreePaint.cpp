@@ -1,5 +1,6 @@
 // The text tree's cells: the normal and the static text, their colours, the
 // shortening of a text that does not fit, measuring and the wrapped height.
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -132,7 +133,8 @@ cl::ustring TCustomVStringTree::DoShortenString(cl::TCanvas& canvas, PVNode node
                                                 const cl::ustring& s, int width, int ellipsisWidth) {
     bool done = false;
     cl::ustring result;
-    if (OnShortenString) OnShortenString(*this, canvas, node, column, s, width, result, done);
+    if (!cl::CallOut(cl::Survival{this}, OnShortenString, *this, canvas, node, column, s, width, result, done))
+        return result;
     if (!done) result = ShortenWithEllipsis(FontSelectedHandle(canvas), s, width, ellipsisWidth);
     return result;
 }
@@ -140,8 +142,9 @@ cl::ustring TCustomVStringTree::DoShortenString(cl::TCanvas& canvas, PVNode node
 void TCustomVStringTree::DoDrawText(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::ustring& text,
                                     const cl::TRect& cellRect, UINT drawFormat) {
     bool defaultDraw = true;
-    if (OnDrawText) OnDrawText(*this, canvas, node, column, text, cellRect, defaultDraw);
-    if (!defaultDraw) return;
+    if (!cl::CallOut(cl::Survival{this}, OnDrawText, *this, canvas, node, column, text, cellRect, defaultDraw) ||
+        !defaultDraw)
+        return;
     RECT bounds = cl::ToRECT(cellRect);
     ::DrawTextW(FontSelectedHandle(canvas), cl::WideChars(text), static_cast<int>(text.size()), &bounds, drawFormat);
 }
@@ -156,7 +159,7 @@ int TCustomVStringTree::DoMeasureTextWidth(cl::TCanvas& canvas, PVNode node, TCo
                         AlignmentFlag(Alignment()) | ReadingFlags(static_cast<TBiDiMode>(BiDiMode())));
         width = bounds.right - bounds.left;
     }
-    if (OnMeasureTextWidth) OnMeasureTextWidth(*this, canvas, node, column, text, width);
+    cl::CallOutLast(OnMeasureTextWidth, *this, canvas, node, column, text, width);
     return width;
 }
 

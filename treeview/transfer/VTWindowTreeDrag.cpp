@@ -3,6 +3,7 @@
 // of a drop target, and the class library's own drags.
 #include "treeview/tree/TVTWindowTree.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ComRef.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TApplication.h"
@@ -13,6 +14,7 @@
 #include "treeview/mouse/TVTDragImage.h"
 #include "treeview/transfer/TVTDragManager.h"
 #include "treeview/transfer/TVTUpdateGuard.h"
+#include "treeview/tree/TVTNodeWatch.h"
 
 #include <ole2.h>
 
@@ -40,18 +42,20 @@ cl::TPoint CursorPos() {
     return cl::TPoint{p.x, p.y};
 }
 
-// Clears the drag selection however the drag ends.
+// Offers the drag's nodes to the tree's drop code while the drag runs,
+// however it ends; a handler that frees the tree ends the offer with it.
 class DragSelectionScope {
 public:
-    DragSelectionScope(TNodeArray& selection, TNodeArray nodes) : selection_(selection) {
-        selection_ = std::move(nodes);
-    }
+    DragSelectionScope(TVTNodeWatch*& slot, TVTNodeWatch& nodes) : slot_(slot), nodes_(nodes) { slot_ = &nodes_; }
     DragSelectionScope(const DragSelectionScope&) = delete;
     DragSelectionScope& operator=(const DragSelectionScope&) = delete;
-    ~DragSelectionScope() { selection_.clear(); }
+    ~DragSelectionScope() {
+        if (nodes_.TreeAlive()) slot_ = nullptr;
+    }
 
 private:
-    TNodeArray& selection_;
+    TVTNodeWatch*& slot_;
+    TVTNodeWatch& nodes_;
 };
 
 } // namespace
@@ -135,7 +139,11 @@ void TVTWindowTree::RunOleDrag(cl::TPoint p) {
         InvalidateNode(focused);
     }
     Update();
-    DragSelectionScope selection(dragSelection_, GetSortedSelection(true));
+    // A drop handler may move the dragged nodes itself, copy and delete
+    // them, or free them: the move's end deletes only those it left alone.
+    TVTNodeWatch dragged(*this, GetSortedSelection(true));
+    DragSelectionScope selection(dragSelection_, dragged);
+    const cl::Survival alive{this};
     DoStateChange({tsOLEDragging}, {tsClearPending, tsOLEDragPending});
     DWORD effect = DROPEFFECT_NONE;
     {
@@ -146,14 +154,21 @@ void TVTWindowTree::RunOleDrag(cl::TPoint p) {
         auto endDragging = cl::MakeScopeGuard([this] { DoStateChange({}, {tsOLEDragging}); });
         RunDragAndDrop(EffectsOf(dragOperations_), dataObject.Get(), effect);
         endDragging.Dismiss();
+        if (!alive) return;
     }
     DragManager()->ForceDragLeave();
     DragImage().EndDrag();
     if (effect == DROPEFFECT_MOVE && TreeOptions().AutoOptions().Contains(toAutoDeleteMovedNodes)) {
         TVTUpdateGuard update(*this);
-        for (PVNode node : dragSelection_) DeleteNode(node);
+        for (PVNode node : dragged.Stayed())
+            if (dragged.Stayed(node)) DeleteNode(node);
     }
+    if (!alive) return;
     DoStateChange({}, {tsOLEDragging});
+}
+
+TNodeArray TVTWindowTree::DragSelection() const {
+    return dragSelection_ != nullptr ? dragSelection_->Stayed() : TNodeArray{};
 }
 
 void TVTWindowTree::RunDragAndDrop(DWORD allowedEffects, IDataObject* dataObject, DWORD& effect) {
@@ -167,20 +182,20 @@ void TVTWindowTree::RunDragAndDrop(DWORD allowedEffects, IDataObject* dataObject
 
 bool TVTWindowTree::DoDragAllowed(PVNode node, TColumnIndex column) {
     bool allowed = false;
-    if (OnDragAllowed) OnDragAllowed(*this, node, column, allowed);
+    TreeCallOutLast(OnDragAllowed, *this, node, column, allowed);
     return allowed;
 }
 
 bool TVTWindowTree::DoDragOver(TVTWindowTree* source, cl::TShiftState shift, cl::TDragState state, cl::TPoint pt,
                                TDropMode mode, DWORD& effect) {
     bool accept = false;
-    if (OnDragOver) OnDragOver(*this, source, shift, state, pt, mode, effect, accept);
+    TreeCallOutLast(OnDragOver, *this, source, shift, state, pt, mode, effect, accept);
     return accept;
 }
 
 void TVTWindowTree::DoDragDrop(TVTWindowTree* source, IDataObject* dataObject, const TFormatArray& formats,
                                cl::TShiftState shift, cl::TPoint pt, DWORD& effect, TDropMode mode) {
-    if (OnDragDrop) OnDragDrop(*this, source, dataObject, formats, shift, pt, effect, mode);
+    TreeCallOutLast(OnDragDrop, *this, source, dataObject, formats, shift, pt, effect, mode);
 }
 
 // ---------------------------------------------------------------------------
@@ -246,7 +261,10 @@ HRESULT TVTWindowTree::HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& eff
         const cl::TShiftState shift = DragShiftState(keyState);
         const cl::TPoint client = ScreenToClient(pt);
         effect = ProposeDropEffect(source, shift, effect, client);
-        if (DoDragOver(source, shift, cl::dsDragEnter, client, lastDropMode_, effect)) {
+        const cl::Survival alive{this, source};
+        const bool accepted = DoDragOver(source, shift, cl::dsDragEnter, client, lastDropMode_, effect);
+        if (!alive) return S_OK;
+        if (accepted) {
             THitInfo hitInfo;
             GetHitTestInfoAt(client.X, client.Y, true, hitInfo);
             if (hitInfo.HitNode != nullptr) SetDropTarget(hitInfo.HitNode);
@@ -396,7 +414,10 @@ HRESULT TVTWindowTree::HandleDrop(IDataObject* dataObject, DWORD keyState, cl::T
     StopTreeTimer(ScrollTimer);
     DoStateChange({}, {tsScrolling, tsScrollPending});
     TVTWindowTree* source = DragManager()->DragSource();
+    // The drop's handlers may free this tree (or the source).
+    const cl::Survival alive{this};
     HRESULT result = HandleDragOver(source, keyState, cl::dsDragMove, pt, effect);
+    if (!alive) return E_FAIL;
     if (FAILED(result) || (effect & ~DROPEFFECT_SCROLL) == DROPEFFECT_NONE) {
         result = E_FAIL;
     } else {
@@ -413,6 +434,7 @@ HRESULT TVTWindowTree::HandleDrop(IDataObject* dataObject, DWORD keyState, cl::T
                 enumerator.Reset();
                 DoDragDrop(source, dataObject, formats, DragShiftState(keyState), ScreenToClient(pt), effect,
                            lastDropMode_);
+                if (!alive) return result;
             }
         } catch (...) {
             if (cl::Application != nullptr) cl::Application->HandleException(std::current_exception());
@@ -507,7 +529,9 @@ void TVTWindowTree::HandleLibDragDrop(cl::TMessage& message) {
     auto* source = dynamic_cast<TVTWindowTree*>(cl::DragManager::DragControl());
     SetDropTarget(LastLibDragTarget());
     DWORD effect = libDragEffect_;
+    const cl::Survival alive{this};
     DoDragDrop(source, nullptr, {}, DragShiftState(LibDragKeyState()), ScreenToClient(rec->Pos), effect, lastDropMode_);
+    if (!alive) return;
     SetDropTarget(nullptr);
     message.Result = 0;
 }

@@ -3,6 +3,7 @@
 // the tree model's (BaseVTreeTransfer.cpp).
 #include "treeview/tree/TVTWindowTree.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ComRef.h"
 #include "classlib/io/MemoryStream.h"
 #include "treeview/core/VTreeError.h"
@@ -133,23 +134,23 @@ IVTDragManager* TVTWindowTree::DragManager() {
 
 IVTDragManager* TVTWindowTree::DoCreateDragManager() {
     IVTDragManager* manager = nullptr;
-    if (OnCreateDragManager) OnCreateDragManager(*this, manager);
+    if (!TreeCallOut(cl::Survival{this}, OnCreateDragManager, *this, manager)) return manager;
     return manager != nullptr ? manager : new TVTDragManager(*this);
 }
 
 IDataObject* TVTWindowTree::DoCreateDataObject() {
     IDataObject* dataObject = nullptr;
-    if (OnCreateDataObject) OnCreateDataObject(*this, dataObject);
+    if (!TreeCallOut(cl::Survival{this}, OnCreateDataObject, *this, dataObject)) return dataObject;
     return dataObject != nullptr ? dataObject : new TVTDataObject(*this, false);
 }
 
 void TVTWindowTree::DoGetUserClipboardFormats(TFormatEtcArray& formats) {
-    if (OnGetUserClipboardFormats) OnGetUserClipboardFormats(*this, formats);
+    TreeCallOutLast(OnGetUserClipboardFormats, *this, formats);
 }
 
 HRESULT TVTWindowTree::DoRenderOLEData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard) {
     HRESULT result = E_FAIL;
-    if (OnRenderOLEData) OnRenderOLEData(*this, formatEtcIn, medium, forClipboard, result);
+    TreeCallOutLast(OnRenderOLEData, *this, formatEtcIn, medium, forClipboard, result);
     return result;
 }
 

@@ -2,6 +2,7 @@
 #include "treeview/tree/TVTWindowTree.h"
 
 #include "treeview/shared/VTreeGlobals.h"
+#include "treeview/tree/TVTNodeWatch.h"
 
 namespace tv {
 
@@ -15,6 +16,18 @@ TVTWindowTree::TVTWindowTree(const Factories& factories) : TBaseVTree(factories)
 
 TVTWindowTree::~TVTWindowTree() {
     EndCacheWork();
+    // The nodes go with the tree, beyond the reach of the overrides below.
+    for (TVTNodeWatch* watch : nodeWatches_) watch->TreeGone();
+}
+
+void TVTWindowTree::DoFreeNode(PVNode node) {
+    for (TVTNodeWatch* watch : nodeWatches_) watch->NodeFreed(node);
+    TBaseVTree::DoFreeNode(node);
+}
+
+void TVTWindowTree::DoNodeMoved(PVNode node) {
+    for (TVTNodeWatch* watch : nodeWatches_) watch->NodeMoved(node);
+    TBaseVTree::DoNodeMoved(node);
 }
 
 void TVTWindowTree::WndProc(cl::TMessage& message) {

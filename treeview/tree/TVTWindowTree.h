@@ -35,6 +35,7 @@ class TPrinter;
 namespace tv {
 
 class TVTWindowTree;
+class TVTNodeWatch;
 
 // ===== painting events (paint/) =====
 using TVTBeforeItemEraseEvent =
@@ -347,7 +348,8 @@ public:
     std::uint32_t AutoExpandDelay() const { return autoExpandDelay_; }
     void SetAutoExpandDelay(std::uint32_t value) { autoExpandDelay_ = value; }
     TDropMode LastDropMode() const { return lastDropMode_; }
-    const TNodeArray& DragSelection() const { return dragSelection_; }
+    // The nodes a drag started with that are still where it found them.
+    TNodeArray DragSelection() const;
 
     TVTDragAllowedEvent OnDragAllowed;
     TVTDragOverEvent OnDragOver;
@@ -413,6 +415,10 @@ protected:
     bool TransferMessage(cl::TMessage& message);
     // The areas in turn; the header only when askHeader (it was asked first).
     bool AreaMessage(cl::TMessage& message, bool askHeader);
+    // Each free and move is told to the node watches of the code that runs
+    // handlers (see TVTNodeWatch).
+    void DoFreeNode(PVNode node) override;
+    void DoNodeMoved(PVNode node) override;
 
     // ===== painting: protected (paint/) =====
     void Paint() override;
@@ -577,6 +583,9 @@ protected:
     // ===== end of header input: protected =====
 
 private:
+    friend class TVTNodeWatch;
+    std::vector<TVTNodeWatch*> nodeWatches_;
+
     // ===== painting: private (paint/) =====
     struct RowPainter;
     struct ButtonKey {
@@ -673,6 +682,7 @@ private:
     void EndKeyCheck();
     void NavigationKey(WORD key, cl::TShiftState shift);
     void HomeOrEndKey(WORD key, cl::TShiftState shift);
+    PVNode StandInForLeftRow(const TVTNodeWatch& left, PVNode above, bool& rangeKey);
     void TabKey(cl::TShiftState shift);
     void HorizontalKey(WORD key, cl::TShiftState shift, bool shiftMulti, bool& rangeKey);
     void VerticalKey(WORD key, cl::TShiftState shift, bool shiftMulti, PVNode oldFocus);
@@ -716,8 +726,10 @@ private:
     bool IsOleDropTarget();
     bool PressCheckBox(const THitInfo& hitInfo);
     PVNode HeightTrackNodeOf(const THitInfo& hitInfo);
-    void ChangeFocusOnClick(const THitInfo& hitInfo, TColumnIndex newColumn, bool columnChange, bool newNode,
-                            cl::TShiftState shiftState, bool nodeSelected, bool canDrag);
+    // False when the click's handlers took the clicked row or the tree.
+    bool ChangeFocusOnClick(const TVTNodeWatch& clicked, const THitInfo& hitInfo, TColumnIndex newColumn,
+                            bool columnChange, bool newNode, cl::TShiftState shiftState, bool nodeSelected,
+                            bool canDrag);
     void ClearSelectionOnClick(const THitInfo& hitInfo, bool nodeSelected, bool altPressed);
     void ReselectClickedNode(PVNode node);
     void MoveRubberBand(int x, int y);
@@ -802,7 +814,7 @@ private:
     int dragThreshold_ = 0;
     std::uint32_t autoExpandDelay_ = 1000;
     TDropMode lastDropMode_ = dmNowhere;
-    TNodeArray dragSelection_;
+    TVTNodeWatch* dragSelection_ = nullptr;
     DWORD libDragEffect_ = DROPEFFECT_NONE;
     // ===== end of transfer: private =====
 

@@ -5,6 +5,8 @@
 #include "classlib/gui/stdctrls/TEdit.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/StdControlTestSupport.h"
+#include "tests/treeview/core/TreeInvariants.h"
+#include "tests/treeview/tree/FreedNodeScrub.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeError.h"
 #include "treeview/core/VTreeHelpers.h"
@@ -355,6 +357,60 @@ TEST_F(InPlaceEditTest, AFailingNewTextHandlerLeavesTheEditRunning) {
     EXPECT_TRUE(tree->CancelEditNode());
     EXPECT_FALSE(tree->IsEditing());
     EXPECT_EQ(std::vector<TColumnIndex>{NoColumn}, cancelled);
+}
+
+TEST_F(InPlaceEditTest, ANewTextHandlerThatTakesTheRowLeavesTheTreeWhole) {
+    // An emptied name removes its row, or a new name rebuilds the tree; the
+    // name comes from Enter in the editor or from a direct SetText.
+    treetest::FreedNodeScrub scrub;
+    struct Case {
+        const char* name;
+        bool typed;
+        bool rebuild;
+        std::vector<cl::ustring> rowsAfter;
+    };
+    const Case cases[] = {
+        {"Enter, the row deleted", true, false, {u"Alpha", u"Gamma"}},
+        {"Enter, the tree rebuilt", true, true, {u"One", u"Two"}},
+        {"SetText, the row deleted", false, false, {u"Alpha", u"Gamma"}},
+        {"SetText, the tree rebuilt", false, true, {u"One", u"Two"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree->Clear();
+        texts = {u"Alpha", u"Beta", u"Gamma"};
+        for (int i = 0; i < 3; ++i) tree->AddChild(nullptr);
+        newTexts.clear();
+        tree->OnNewText = [&](TBaseVTree&, PVNode node, TColumnIndex, const cl::ustring& text) {
+            newTexts.push_back(text);
+            if (c.rebuild) {
+                tree->Clear();
+                texts = {u"One", u"Two"};
+                for (int i = 0; i < 2; ++i) tree->AddChild(nullptr);
+            } else {
+                texts.erase(texts.begin() + NodeIndex(node));
+                tree->DeleteNode(node);
+            }
+            scrub.Scrub(*tree);
+        };
+        if (c.typed) {
+            ASSERT_TRUE(tree->EditNode(Node(1), NoColumn));
+            HWND editor = EditorWindow();
+            stdtest::Type(editor, u"\b");
+            stdtest::PressKey(editor, VK_RETURN);
+            EXPECT_FALSE(tree->IsEditing());
+            EXPECT_TRUE(wintest::PumpUntil([&] { return !::IsWindow(editor); }));
+        } else {
+            tree->SetText(Node(1), NoColumn, u"");
+        }
+        EXPECT_EQ(std::vector<cl::ustring>{u""}, newTexts);
+        std::vector<cl::ustring> rows;
+        for (PVNode node = tree->GetFirst(); node != nullptr; node = tree->GetNext(node))
+            rows.push_back(tree->Text(node, NoColumn));
+        EXPECT_EQ(c.rowsAfter, rows);
+        EXPECT_TRUE(TreeInvariantsHold(*tree));
+        tree->Repaint();
+    }
 }
 
 TEST_F(InPlaceEditTest, ADoubleClickArmsAnEditThatStartsWhenTheEditDelayRunsOut) {

@@ -8,7 +8,9 @@
 #include "classlib/gui/window/TCustomControl.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/treeview/core/TreeInvariants.h"
 #include "tests/treeview/keyboard/KeyTreeSupport.h"
+#include "tests/treeview/tree/FreedNodeScrub.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
 #include "treeview/edit/VTEditLink.h"
@@ -21,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace tv;
@@ -110,6 +113,45 @@ TEST_F(KeyboardTest, KeySequencesMoveTheFocusAndTheSelection) {
     }
 }
 
+TEST_F(KeyboardTest, ARangeKeyFromARowThatTheFocusChangeRemovesStartsWhereTheRowWas) {
+    // A grid drops its empty new row when the focus leaves it; a range key
+    // from that row selects from where the row was, on the side the focus
+    // went, to the new focus.
+    using cl::ssShift;
+    struct Case {
+        const char* name;
+        Key key;
+        int focusedAfter;
+        const char* selected;
+    };
+    const Case cases[] = {
+        {"Shift+End", {VK_END, {ssShift}}, 4, "1234"},
+        {"Shift+PageDown", {VK_NEXT, {ssShift}}, 4, "1234"},
+        {"Shift+Home", {VK_HOME, {ssShift}}, 0, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        treetest::FreedNodeScrub scrub;
+        KeyTree& t = MakeTree({u"a", u"b", u"c", u"d", u"e"});
+        t.TreeOptions().SetSelectionOptions(t.TreeOptions().SelectionOptions() + TVTSelectionOptions{toMultiSelect});
+        PVNode newRow = t.InsertNode(t.Row(0), amInsertAfter);
+        t.SetFocusedNode(newRow);
+        t.SetSelected(newRow, true);
+        t.OnFocusChanged = [&](TBaseVTree& sender, PVNode node, TColumnIndex) {
+            if (newRow == nullptr || node == newRow) return;
+            sender.DeleteNode(std::exchange(newRow, nullptr));
+            scrub.Scrub(sender);
+        };
+        Press(t, c.key);
+        EXPECT_EQ(newRow, nullptr);
+        EXPECT_EQ(t.RootNode()->ChildCount, 5u);
+        EXPECT_EQ(t.FocusedNode(), t.Row(c.focusedAfter));
+        EXPECT_EQ(SelectionText(), c.selected);
+        EXPECT_TRUE(TreeInvariantsHold(t));
+        t.OnFocusChanged = nullptr;
+    }
+}
+
 TEST_F(KeyboardTest, TheSiblingConstraintHoldsWhenAKeyMovesTheAnchorButNotTheSelection) {
     using cl::ssCtrl;
     using cl::ssShift;
@@ -120,8 +162,9 @@ TEST_F(KeyboardTest, TheSiblingConstraintHoldsWhenAKeyMovesTheAnchorButNotTheSel
     t.TreeOptions().SetSelectionOptions(t.TreeOptions().SelectionOptions() +
                                         TVTSelectionOptions{toMultiSelect, toSiblingSelectConstraint});
     PVNode b1 = t.AddChild(t.Row(1));
-    const std::vector<Key> keys{{VK_HOME, {}},  {VK_DOWN, {}}, {VK_RIGHT, {}},      {VK_RIGHT, {}},
-                                {VK_END, {ssCtrl, ssShift}}, {VK_LEFT, {}}, {'A', {ssCtrl}}};
+    const std::vector<Key> keys{
+        {VK_HOME, {}}, {VK_DOWN, {}},  {VK_RIGHT, {}}, {VK_RIGHT, {}}, {VK_END, {ssCtrl, ssShift}},
+        {VK_LEFT, {}}, {'A', {ssCtrl}}};
     for (const Key& key : keys) Press(t, key);
     EXPECT_EQ(t.FocusedNode(), t.Row(3));
     ASSERT_EQ(t.SelectedCount(), 1);

@@ -8,6 +8,8 @@
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/treeview/core/TreeInvariants.h"
+#include "tests/treeview/tree/FreedNodeScrub.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
 #include "treeview/mouse/TVTPanningIndicator.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 using namespace tv;
@@ -179,6 +182,43 @@ TEST_F(MouseTest, ClickWithoutDragReducesTheSelectionAtOnce) {
     EXPECT_TRUE(Tree().Selected(Node(2)));
     EXPECT_EQ(1, changes);
     Send(WM_LBUTTONUP, 30, RowY(2));
+}
+
+TEST_F(MouseTest, AClickWhoseChangeHandlerTakesTheClickedRowEndsThere) {
+    // The click clears the old selection; its change handler rebuilds the
+    // tree or deletes the clicked row, and the click has nothing to focus.
+    treetest::FreedNodeScrub scrub;
+    struct Case {
+        const char* name;
+        bool rebuild;
+        std::uint32_t rowsAfter;
+    };
+    const Case cases[] = {{"the tree rebuilt", true, 4}, {"the clicked row deleted", false, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree().Clear();
+        for (int i = 0; i < 4; ++i) Tree().AddChild(nullptr);
+        Tree().SetSelected(Node(0), true);
+        PVNode clicked = Node(2);
+        bool acted = false;
+        Tree().OnChange = [&](TBaseVTree& sender, PVNode) {
+            if (std::exchange(acted, true)) return;
+            if (c.rebuild) {
+                sender.Clear();
+                for (int i = 0; i < 4; ++i) sender.AddChild(nullptr);
+            } else {
+                sender.DeleteNode(clicked);
+            }
+            scrub.Scrub(sender);
+        };
+        Click(30, RowY(2));
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(c.rowsAfter, Tree().RootNode()->ChildCount);
+        EXPECT_EQ(nullptr, Tree().FocusedNode());
+        EXPECT_EQ(0, Tree().SelectedCount());
+        EXPECT_TRUE(TreeInvariantsHold(Tree()));
+        Tree().OnChange = nullptr;
+    }
 }
 
 struct ModifierCase {

@@ -3,8 +3,11 @@
 // clipboard envelope's offsets, an RTF table, the checked-only filter and the
 // clipboard blocks.
 #include "classlib/gui/graphics/TFont.h"
+#include "tests/treeview/core/TreeInvariants.h"
 #include "tests/treeview/text/TextTreeSupport.h"
+#include "tests/treeview/tree/FreedNodeScrub.h"
 #include "treeview/columns/TVTHeader.h"
+#include "treeview/core/VTreeError.h"
 #include "treeview/shared/VTreeGlobals.h"
 #include "treeview/transfer/TClipboardFormats.h"
 
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -215,6 +219,29 @@ TEST(StringTreeExportTest, NodeEventsCanRefuseARowAndSourcesPickTheNodes) {
     f.tree->SetSelected(f.child, true);
     EXPECT_EQ("A\t\tB\r\n\ty\t2\r\n", f.tree->ContentToText(tstSelected, '\t'));
     EXPECT_EQ("A\tB\r\nx\t1\r\n", f.tree->ContentToText(tstVisible, '\t'));
+}
+
+TEST(StringTreeExportTest, ANodeExportHandlerThatDeletesTheNodeIsRefusedAndTheTreeStaysWhole) {
+    // The export walks the nodes on from the one it asked about.
+    const std::pair<const char*, std::function<void(TVStringTree&)>> exports[] = {
+        {"text", [](TVStringTree& tree) { tree.ContentToText(tstAll, '\t'); }},
+        {"HTML", [](TVStringTree& tree) { tree.ContentToHTML(tstAll); }},
+        {"RTF", [](TVStringTree& tree) { tree.ContentToRTF(tstAll); }},
+        {"custom", [](TVStringTree& tree) { tree.ContentToCustom(tstAll); }},
+    };
+    for (const auto& [name, run] : exports) {
+        SCOPED_TRACE(name);
+        TwoLevelTree f;
+        treetest::FreedNodeScrub scrub;
+        f.tree->OnBeforeNodeExport = [&](TBaseVTree& sender, TVTExportType, PVNode node) {
+            sender.DeleteNode(node);
+            scrub.Scrub(sender);
+            return true;
+        };
+        EXPECT_THROW(run(*f.tree), EVTreeError);
+        EXPECT_EQ(2u, f.tree->TotalCount());
+        EXPECT_TRUE(TreeInvariantsHold(*f.tree));
+    }
 }
 
 TEST(StringTreeExportTest, ClipboardBlocks) {

@@ -3,13 +3,16 @@
 #include "classlib/core/Exception.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/treeview/core/TreeInvariants.h"
 #include "tests/treeview/transfer/TransferSupport.h"
+#include "tests/treeview/tree/FreedNodeScrub.h"
 #include "treeview/transfer/TVTDragManager.h"
 
 #include <gtest/gtest.h>
 
 #include <ole2.h>
 
+#include <functional>
 #include <utility>
 
 using namespace tv;
@@ -358,6 +361,114 @@ TEST(TransferDrop, NodesMovedOutToAnotherProgramLeaveTheTree) {
     source.BeginDrag(true);
     EXPECT_EQ(source.ChildTags(), (Tags{1}));
     source.SetParent(nullptr);
+}
+
+namespace {
+
+// The centre of a row's label, on the screen.
+POINTL RowPoint(TagTree& tree, PVNode node) {
+    const cl::TRect r = tree.GetDisplayRect(node, NoColumn, true);
+    return ScreenPoint(tree, r.Left + 4, (r.Top + r.Bottom) / 2);
+}
+
+// A drop handler that does the move itself, leaving the drag's effect at
+// MOVE: the source then deletes what the handler left where it was.
+using DropAction = std::function<void(TagTree& target, TagTree& source)>;
+
+struct HandlerMoveCase {
+    const char* name;
+    DropAction action;
+    Tags sourceAfter;
+    Tags targetAfter;
+};
+
+} // namespace
+
+TEST(TransferDrop, AShiftDragWhoseDropHandlerMovesTheNodesItselfLeavesBothTreesWhole) {
+    treetest::FreedNodeScrub scrub;
+    const auto moveEach = [&](TagTree& target, TagTree& source) {
+        for (PVNode node : source.GetSortedSelection(true))
+            source.MoveTo(node, target.DropTargetNode(), amInsertAfter, false);
+        scrub.Scrub(source);
+    };
+    const auto copyThenDelete = [&](TagTree& target, TagTree& source) {
+        for (PVNode node : source.GetSortedSelection(true))
+            source.CopyTo(node, target.DropTargetNode(), amInsertAfter, false);
+        source.DeleteSelectedNodes();
+        scrub.Scrub(source);
+    };
+    const HandlerMoveCase cases[] = {
+        {"MoveTo into the target", moveEach, {3}, {9, 2, 1}},
+        {"CopyTo and DeleteSelectedNodes", copyThenDelete, {3}, {9, 2, 1}},
+    };
+    for (const HandlerMoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        cl::OleInitializer ole;
+        std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(420, 220));
+        ScriptedDragTree source;
+        TagTree target;
+        source.SetBounds(10, 10, 190, 190);
+        source.SetParent(form.get());
+        target.SetBounds(215, 10, 190, 190);
+        target.SetParent(form.get());
+        for (int tag : {1, 2, 3}) source.AddTagged(nullptr, tag);
+        target.AddTagged(nullptr, 9);
+        source.SetSelected(source.FindTag(1), true);
+        source.SetSelected(source.FindTag(2), true);
+        target.OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,
+                               bool& accept) { accept = true; };
+        target.OnDragDrop = [&](TBaseVTree&, TBaseVTree*, IDataObject*, const TFormatArray&, cl::TShiftState shift,
+                                cl::TPoint, DWORD& effect, TDropMode) {
+            EXPECT_TRUE(shift.Contains(cl::ssShift));
+            EXPECT_EQ(effect, DWORD(DROPEFFECT_MOVE));
+            c.action(target, source);
+        };
+        IDropTarget* drop = DropTargetOf(target);
+        source.dropOn = drop;
+        source.at = RowPoint(target, target.FindTag(9));
+
+        source.BeginDrag(true);
+        EXPECT_EQ(source.ChildTags(), c.sourceAfter);
+        EXPECT_EQ(target.ChildTags(), c.targetAfter);
+        EXPECT_TRUE(TreeInvariantsHold(source));
+        EXPECT_TRUE(TreeInvariantsHold(target));
+        EXPECT_EQ(source.SelectedCount(), 0);
+        EXPECT_TRUE(source.DragSelection().empty());
+        drop->Release();
+        source.SetParent(nullptr);
+        target.SetParent(nullptr);
+    }
+}
+
+TEST(TransferDrop, AShiftDragReorderedByTheTreesOwnDropHandlerKeepsTheRow) {
+    // Rows 1 2 3 4, row 1 dragged after row 3 by the usual reordering
+    // handler: the row is where the handler put it, not deleted.
+    treetest::FreedNodeScrub scrub;
+    cl::OleInitializer ole;
+    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(220, 220));
+    ScriptedDragTree tree;
+    tree.SetBounds(10, 10, 190, 190);
+    tree.SetParent(form.get());
+    for (int tag : {1, 2, 3, 4}) tree.AddTagged(nullptr, tag);
+    tree.SetSelected(tree.FindTag(1), true);
+    tree.OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,
+                         bool& accept) { accept = true; };
+    tree.OnDragDrop = [&](TBaseVTree& sender, TBaseVTree*, IDataObject*, const TFormatArray&, cl::TShiftState,
+                          cl::TPoint, DWORD& effect, TDropMode) {
+        EXPECT_EQ(effect, DWORD(DROPEFFECT_MOVE));
+        for (PVNode node : sender.GetSortedSelection(true))
+            sender.MoveTo(node, sender.DropTargetNode(), amInsertAfter, false);
+        scrub.Scrub(sender);
+    };
+    IDropTarget* drop = DropTargetOf(tree);
+    tree.dropOn = drop;
+    tree.at = RowPoint(tree, tree.FindTag(3));
+
+    tree.BeginDrag(true);
+    EXPECT_EQ(tree.ChildTags(), (Tags{2, 3, 1, 4}));
+    EXPECT_TRUE(TreeInvariantsHold(tree));
+    drop->Release();
+    tree.SetParent(nullptr);
 }
 
 TEST(TransferDrop, TheClassLibrarysDragsReachTheSameEvents) {
