@@ -302,10 +302,10 @@ void CaptionQuickButtons::PopupMenuOf(TbsQuickButtonItem& item, cl::TPoint origi
     if (!menu.Host()) menu.SetHost(&form_.MenuHost());
     // The menu's OnPopup, or a message a fading menu lets run first, may free
     // the menu or the form with these buttons.
-    const std::shared_ptr<bool> alive = alive_;
+    const cl::Survival buttons{&life_};
     const cl::Survival menuAlive{&menu};
     menu.PopupFromRect(cl::OffsetRect(item.ItemRect, origin.X, origin.Y), false);
-    if (!*alive) return;
+    if (!buttons) return;
     if (!menuAlive) return MenuOfButtonClosed();
     TbsSkinMenu& engine = menu.Host()->Engine();
     if (!engine.Visible()) return MenuOfButtonClosed();
