@@ -205,8 +205,10 @@ void TNxButton::MouseMove(cl::TShiftState shift, int x, int y) {
 }
 
 void TNxButton::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    // The click's handler may free the button.
+    const cl::Survival alive{this};
     behaviour_.MouseUp(button, x, y);
-    TCustomControl::MouseUp(button, shift, x, y);
+    if (alive) TCustomControl::MouseUp(button, shift, x, y);
 }
 
 void TNxButton::MouseEnter() {
@@ -226,14 +228,16 @@ void TNxButton::EnabledChanged() {
 }
 
 void TNxButton::KeyDown(WORD& key, cl::TShiftState shift) {
+    const cl::Survival alive{this};
     if (key == VK_SPACE) behaviour_.KeyDown(key);
-    TCustomControl::KeyDown(key, shift);
+    if (alive) TCustomControl::KeyDown(key, shift);
 }
 
 void TNxButton::KeyUp(WORD& key, cl::TShiftState shift) {
     const WORD released = key;
+    const cl::Survival alive{this};
     TCustomControl::KeyUp(key, shift);
-    behaviour_.KeyUp(released);
+    if (alive) behaviour_.KeyUp(released);
 }
 
 // --- painting

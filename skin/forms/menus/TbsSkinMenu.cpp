@@ -88,7 +88,9 @@ bool TbsSkinMenu::Popup2(cl::TControl* popupCtrl, skincore::TbsSkinData* skinDat
                          cl::TMenuItem& item, cl::TMenuItem& item2, bool popupUp) {
     if (!BeginPopup(popupCtrl, skinData, cl::Survival{popupCtrl, &item, &item2})) return false;
     const int start = startIndex < 0 ? 0 : startIndex;
-    if (!WillShow(item, start) && !WillShow(item2, std::max(start - item.Count(), 0))) return false;
+    // The second menu runs on from the first: without the first nothing shows.
+    if (item.Count() == 0 || (!WillShow(item, start) && !WillShow(item2, std::max(start - item.Count(), 0))))
+        return false;
     TakeControl(popupCtrl);
     ++generation_;
     levels_.push_back(std::make_unique<TbsSkinPopupWindow>(*this));

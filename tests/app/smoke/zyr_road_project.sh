@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The project's road by real input against the real program: groups the
-# questions of survey.sav, saves the project through the skinned save dialog,
+# questions of survey.sav, keeps the data file when its name is typed into
+# the project's save dialog, saves the project through the skinned save dialog,
 # starts a new one, reopens the saved one through the open dialog and finds
 # the same questions (their VAR text copied to the clipboard); opens a
 # broken data file and an empty one mid-session and still has the data file
@@ -32,6 +33,26 @@ click 200 "$(row 10)"
 click 28 212
 expected=$source_dir/tests/app/fixtures/survey_var.txt
 [ "$(copied_by_click 20 629)" = "$(tr -d '\r' <"$expected")" ] || fail "the grouped questions are not survey_var.txt"
+
+# The open data file's name typed into the project's save dialog: Enter in
+# the overwrite question keeps the data file (No is the default for a file
+# of another kind) and the dialog stays for another name.
+cp "$work/survey.sav" "$work/survey_before.sav"
+click 99 70 # save the project
+dialog=$(await_window '^Save Z-Y-R project file$')
+await_still "$dialog"
+xdotool type --delay 20 "$(windows_path survey.sav)"
+xdotool key Return
+question=$(await_window '^Warning$')
+await_still "$question"
+picture project_over_data_question_en "$question"
+xdotool key Return
+await_gone '^Warning$'
+window_shows '^Save Z-Y-R project file$' || fail "Enter in the question about the data file closed the save dialog"
+xdotool key Escape
+await_gone '^Save Z-Y-R project file$'
+cmp "$work/survey.sav" "$work/survey_before.sav" || fail "the data file was written over by the project"
+echo "Enter in the overwrite question keeps the data file the project's name was typed over"
 
 click 99 70 # save the project
 answer_file_dialog '^Save Z-Y-R project file$' survey.zyr

@@ -1,3 +1,4 @@
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlsTestSupport.h"
 #include "tests/support/gui/StdControlTestSupport.h"
@@ -371,8 +372,6 @@ void CALLBACK AbortModal(HWND, UINT, UINT_PTR id, DWORD) {
     if (runningModal) runningModal->SetModalResult(cl::mrAbort);
 }
 
-} // namespace
-
 TEST(Button, ModalResultEndsTheModalLoop) {
     struct Case {
         WORD key;
@@ -428,3 +427,35 @@ TEST(Button, ANewButtonTakesItsNameAsItsCaption) {
     EXPECT_EQ(loaded->Caption(), u"");
     loading.Loaded();
 }
+
+// A button freed by its own click, by the mouse or by Space, with its block
+// refilled at once: nothing of it is read or written after.
+TEST(Button, AButtonItsOwnClickFreesIsLeftAlone) {
+    enum class By { Mouse, Space };
+    for (const By by : {By::Mouse, By::Space}) {
+        SCOPED_TRACE(by == By::Mouse ? "by the mouse" : "by Space");
+        stdtest::MouseParkedAfterwards parked;
+        auto form = ShownForm(200, 100);
+        TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 85, 33), u"Go");
+        int clicks = 0;
+        testing_support::FreedMemoryScrub scrub;
+        button->OnClick = [&clicks, &scrub, button](cl::TObject*) {
+            ++clicks;
+            delete button;
+            scrub.Scrub({sizeof(TNxButton)});
+        };
+        const HWND window = button->Handle();
+        if (by == By::Mouse) {
+            PressOn(*button);
+            ReleaseAt(OnScreen(*form, {30, 20}));
+        } else {
+            button->SetFocus();
+            ASSERT_TRUE(testing_support::KeysTaken({VK_SPACE}));
+        }
+        EXPECT_EQ(clicks, 1);
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_TRUE(scrub.Untouched()) << "the freed button was written to";
+    }
+}
+
+} // namespace

@@ -38,8 +38,9 @@ void TTimer::SetOnTimer(TNotifyEvent handler) {
     UpdateTimer();
 }
 
+// The handler may free the timer: it runs from a copy.
 void TTimer::Fire() {
-    if (onTimer_) onTimer_(this);
+    CallOutLast(onTimer_, this);
 }
 
 void TTimer::UpdateTimer() {

@@ -23,7 +23,7 @@ public:
     unsigned Interval() const noexcept { return interval_; }
     void SetInterval(unsigned milliseconds);
     void SetOnTimer(TNotifyEvent handler);
-    const TNotifyEvent& OnTimer() const noexcept { return onTimer_; }
+    const TNotifyEvent& TimerEvent() const noexcept { return onTimer_; }
 
     // Runs the timer's handler now, as the window timer would.
     void Fire();

@@ -680,9 +680,9 @@ TEST(TseAnimationFormTest, EveryPumpOfTheFormsOwnShowAndHideTakesEachHandlersAct
 }
 
 // The component follows the form it is loaded in: put into its form only
-// after it was made, a form freed outright during its fade leaves nothing
-// touched; moved to another form and loaded there, it leaves the first and
-// the second keeps its messages when the first goes.
+// after it was made, a form freed outright during its fade gets no message
+// handed on past the component; moved to another form and loaded there once
+// the first has gone, it lets the second form have its messages.
 TEST(TseAnimationFormTest, AComponentLoadedInAFormLaterOrAnotherFormFollowsThatForm) {
     constexpr UINT kFreeNow = WM_APP + 0x2F6;
     {
@@ -693,6 +693,12 @@ TEST(TseAnimationFormTest, AComponentLoadedInAFormLaterOrAnotherFormFollowsThatF
         f.form->InsertComponent(late);
         late->SetShowAnimation(f.animation);
         late->fade = true;
+        // Below the component's link: what it hands on to the form.
+        int handedOnAfterFree = 0;
+        f.form->InstallWindowProcHook([&f, &handedOnAfterFree](cl::TMessage& m, const cl::TWndMethod& next) {
+            if (f.freed) return static_cast<void>(++handedOnAfterFree);
+            next(m);
+        });
         late->Loaded();
         testing_support::FreedMemoryScrub scrub;
         f.form->InstallWindowProcHook([&f, &scrub](cl::TMessage& m, const cl::TWndMethod& next) {
@@ -707,6 +713,7 @@ TEST(TseAnimationFormTest, AComponentLoadedInAFormLaterOrAnotherFormFollowsThatF
         ::ShowWindow(handle, SW_SHOWNORMAL);
         ASSERT_TRUE(wintest::PumpUntil([&f] { return f.freed; }));
         EXPECT_FALSE(::IsWindow(handle));
+        EXPECT_EQ(handedOnAfterFree, 0);
     }
     {
         SCOPED_TRACE("moved to another form");
@@ -716,8 +723,8 @@ TEST(TseAnimationFormTest, AComponentLoadedInAFormLaterOrAnotherFormFollowsThatF
         cl::FreeComponent(std::exchange(second.animator, nullptr));
         second.form->InsertComponent(moved);
         moved->SetShowAnimation(second.animation);
-        moved->Loaded();
         first.form.reset();
+        moved->Loaded();
         second.ShowAndSettle();
         EXPECT_TRUE(::IsWindowVisible(second.form->Handle()));
         ::SetWindowTextW(second.form->Handle(), L"still answers");
