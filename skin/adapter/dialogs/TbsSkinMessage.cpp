@@ -1,5 +1,6 @@
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/extctrls/TImage.h"
 #include "classlib/gui/forms/MonitorArea.h"
@@ -230,16 +231,20 @@ int TbsSkinMessage::Run(std::unique_ptr<TbsMessageForm> form, int helpCtx, ShowP
                         const cl::ustring& helpFileName) {
     form->SetHelpContext(helpCtx);
     if (!helpFileName.empty()) form->SetHelpFile(helpFileName);
+    // A handler, or one run by the modal loop, may free this component: the
+    // message is then cancelled, and nothing of it is written back.
+    const cl::Survival self{this};
     if (place == ShowPlace::AskedPlace && OnSetShowPos) {
         int x = form->Left();
         int y = form->Top();
-        OnSetShowPos(x, y, form->Width(), form->Height());
+        if (!cl::CallOut(self, OnSetShowPos, x, y, form->Width(), form->Height()))
+            return static_cast<int>(cl::mrCancel);
         form->SetBounds(x, y, form->Width(), form->Height());
     }
     const cl::ScopeGuard readBack([&] {
-        if (form->DisplayCheckBox) ShowAgainFlagValue = !form->DisplayCheckBox->Checked();
+        if (self && form->DisplayCheckBox) ShowAgainFlagValue = !form->DisplayCheckBox->Checked();
     });
-    if (OnBeforeShowModal) OnBeforeShowModal(*form);
+    if (!cl::CallOut(self, OnBeforeShowModal, *form)) return static_cast<int>(cl::mrCancel);
     return static_cast<int>(form->ShowModal());
 }
 

@@ -1,5 +1,6 @@
 #include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TFont.h"
@@ -374,13 +375,13 @@ cl::ustring TbsOpenDlgForm::FolderPath() const {
 void TbsOpenDlgForm::FileListPathChanged() {
     if (!stopAddToHistory_) history_.Visited({CopyItemIdList(FileList->Folder())});
     FileList->FocusFirstRow();
-    if (OnFolderChange) OnFolderChange();
+    cl::CallOutLast(OnFolderChange);
 }
 
 void TbsOpenDlgForm::FileListSelectionChanged() {
     const cl::ustring file = FileList->SelectedFile();
     if (!file.empty()) FileNameEdit->SetText(cl::ExtractFileName(file));
-    if (OnFolderChange) OnFolderChange();
+    cl::CallOutLast(OnFolderChange);
 }
 
 void TbsOpenDlgForm::EditKeyPress(char16_t& key) {

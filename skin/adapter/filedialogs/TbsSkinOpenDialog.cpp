@@ -1,5 +1,6 @@
 #include "skin/adapter/filedialogs/TbsSkinOpenDialog.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TFont.h"
@@ -61,17 +62,22 @@ cl::ustring TbsSkinOpenDialog::StartFolder() const {
 }
 
 bool TbsSkinOpenDialog::Execute() {
-    if (OnShow) OnShow(this);
-    const cl::ScopeGuard closed([this] {
+    // A handler, or one the dialog's modal loop runs, may free this component:
+    // the dialog then answers as cancelled and writes nothing back.
+    const cl::Survival self{this};
+    if (!cl::CallOut(self, OnShow, this)) return false;
+    const cl::ScopeGuard closed([this, &self] {
+        if (!self) return;
         running_ = nullptr;
-        if (OnClose) OnClose(this);
+        cl::CallOutLast(OnClose, this);
     });
     auto form = std::make_unique<TbsOpenDlgForm>(cl::Application, saveMode_, CtrlSkinData(), ToolButtonsTransparent,
                                                  ToolBarImageList);
     Prepare(*form);
     running_ = form.get();
-    if (OnBeforeShowModal) OnBeforeShowModal(*form);
+    if (!cl::CallOut(self, OnBeforeShowModal, *form)) return false;
     const bool confirmed = form->ShowModal() == cl::mrOk;
+    if (!self) return false;
     TakeResult(*form, confirmed);
     return confirmed;
 }
@@ -89,7 +95,7 @@ void TbsSkinOpenDialog::Prepare(TbsOpenDlgForm& form) {
     form.DefaultExt = DefaultExt;
     form.OverwritePrompt = OverwritePrompt;
     form.CheckFileExists = CheckFileExists;
-    if (OnFolderChange) form.OnFolderChange = [this, &form] { OnFolderChange(form); };
+    if (OnFolderChange) form.OnFolderChange = [this, &form] { cl::CallOutLast(OnFolderChange, form); };
     form.SetCaption(Title);
     form.BSF->SetSkinData(SkinData());
     form.BSF->Fade().SetAlphaBlend(AlphaBlend);

@@ -1,5 +1,6 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/forms/TCustomForm.h"
@@ -170,7 +171,7 @@ void TbsaSkinAdapter::CollectForms() {
     collecting_ = true;
     const cl::ScopeGuard done([this] {
         collecting_ = false;
-        if (OnCollectForm) OnCollectForm(this);
+        cl::CallOutLast(OnCollectForm, this);
     });
     auto* form = dynamic_cast<cl::TCustomForm*>(Owner());
     if (!form || AdapterSkipsForm(*form) || !form->HandleAllocated()) return;
@@ -205,7 +206,7 @@ void TbsaSkinAdapter::ChangeSkinData() {
     manager_->BeforeSkinChanged();
     CollectForms();
     manager_->SkinChanged();
-    if (OnChangeSkinData) OnChangeSkinData(this);
+    cl::CallOutLast(OnChangeSkinData, this);
 }
 
 void TbsaSkinAdapter::Loaded() {

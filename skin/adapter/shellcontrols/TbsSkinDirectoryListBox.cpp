@@ -1,5 +1,6 @@
 #include "skin/adapter/shellcontrols/TbsSkinDirectoryListBox.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
@@ -147,7 +148,7 @@ void TbsSkinDirectoryListBox::BuildDirectoryList() {
 void TbsSkinDirectoryListBox::DirectoryChanged() {
     if (fileList_) fileList_->SetDirectory(directory_);
     UpdateDirLabel();
-    if (OnChange) OnChange(this);
+    cl::CallOutLast(OnChange, this);
 }
 
 void TbsSkinDirectoryListBox::UpdateDirLabel() {

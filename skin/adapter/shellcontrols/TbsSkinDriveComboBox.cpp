@@ -1,5 +1,6 @@
 #include "skin/adapter/shellcontrols/TbsSkinDriveComboBox.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"
@@ -132,7 +133,7 @@ void TbsSkinDriveComboBox::SetDrive(char16_t value) {
         }
     }
     if (dirList_) dirList_->DriveChanged(drive_);
-    if (OnDriveChange) OnDriveChange(this);
+    cl::CallOutLast(OnDriveChange, this);
 }
 
 void TbsSkinDriveComboBox::SetTextCase(TTextCase value) {

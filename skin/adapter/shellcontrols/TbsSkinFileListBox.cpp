@@ -1,5 +1,6 @@
 #include "skin/adapter/shellcontrols/TbsSkinFileListBox.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/gui/stdctrls/TCustomEdit.h"
 #include "classlib/io/Paths.h"
@@ -130,7 +131,7 @@ void TbsSkinFileListBox::BuildFileList() {
 void TbsSkinFileListBox::FileChanged() {
     lastSel_ = SelectedIndex();
     ShowInEdit();
-    if (OnChange) OnChange(this);
+    cl::CallOutLast(OnChange, this);
 }
 
 void TbsSkinFileListBox::SetMultiSelect(bool value) {

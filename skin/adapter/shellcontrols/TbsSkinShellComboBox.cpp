@@ -1,5 +1,6 @@
 #include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
 
+#include "classlib/core/CallOut.h"
 #include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 #include "skin/adapter/shellcontrols/TbsSkinShellTreeView.h"
 
@@ -251,7 +252,7 @@ void TbsSkinShellComboBox::MoveTo(PCIDLIST_ABSOLUTE chosen) {
         if (listView_) listView_->FollowItemIdList(chosen);
     }
     FollowFolder(chosen);
-    if (OnFolderChosen) OnFolderChosen(chosen);
+    cl::CallOutLast(OnFolderChosen, chosen);
 }
 
 } // namespace skinadapter

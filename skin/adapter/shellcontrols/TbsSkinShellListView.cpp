@@ -1,5 +1,6 @@
 #include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/handles/UniqueHandle.h"
@@ -308,9 +309,10 @@ void TbsSkinShellListView::Fill() {
     entries_.clear();
     details_.clear();
     const FileMask mask(mask_);
+    const cl::Survival self{this};
     for (ShellItem& item : ShellChildren(folder_.Get(), ShellContentFlags(objectTypes_))) {
         bool canAdd = ShellRowPassesMask(item, mask);
-        if (OnAddFolder) OnAddFolder(item, canAdd);
+        if (!cl::CallOut(self, OnAddFolder, item, canAdd)) return;
         if (canAdd) entries_.push_back(std::move(item));
     }
     // Folders first; within each kind the shell's order stays.
@@ -414,7 +416,7 @@ int TbsSkinShellListView::IconOf(int index, bool large) {
 void TbsSkinShellListView::RowData(cl::TListItem* item) {
     const int index = item->Index();
     if (index < 0 || index >= static_cast<int>(entries_.size())) return;
-    if (OnRowAsked) OnRowAsked(index);
+    if (!cl::CallOut(cl::Survival{this}, OnRowAsked, index)) return;
     item->SetCaption(entries_[static_cast<std::size_t>(index)].Name);
     item->SetImageIndex(IconOf(index, ViewStyle() == cl::vsIcon));
     if (ViewStyle() == cl::vsReport && ColumnCount() > 1) AddDetailTexts(index, item);

@@ -1,5 +1,6 @@
 #include "skin/adapter/shellcontrols/TbsSkinShellTreeView.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/Paths.h"
@@ -253,7 +254,7 @@ cl::TTreeNode* TbsSkinShellTreeView::AddNode(cl::TTreeNode* parent, ShellItem it
     folder->Path = std::move(item.Path);
     folder->IsFolder = item.IsFolder;
     bool canAdd = true;
-    if (OnAddFolder) OnAddFolder(this, *folder, canAdd);
+    if (!cl::CallOut(cl::Survival{this}, OnAddFolder, this, *folder, canAdd)) return nullptr;
     if (!canAdd) return nullptr;
     cl::TTreeNode* node = AddChildObject(parent, item.Name, folder.get());
     // A folder may have children, as the shell says; they are read when it
