@@ -224,6 +224,10 @@ cl::ustring TakesWhole(cl::ustring_view key) {
 
 } // namespace
 
+void RejectValueAt(const TPYMTextPos& at, const cl::ustring& reason) {
+    RejectValue(at, reason);
+}
+
 bool AcceptValueWhole(TWNTScanner& scanner, cl::ustring_view key, std::int32_t& value) {
     if (!scanner.AcceptIdentifier(key)) return false;
     TPYMTextPos at;

@@ -74,6 +74,10 @@ bool AcceptValueFlag(scan::TWNTScanner& scanner, cl::ustring_view key, bool& val
 bool AcceptValueWord(scan::TWNTScanner& scanner, cl::ustring_view key, cl::ustring& word);
 bool AcceptValueCounts(scan::TWNTScanner& scanner, cl::ustring_view key, std::vector<int>& counts);
 
+// Ends the reading at a value that began at `at`, with its line, column and
+// the reason, in the current language.
+[[noreturn]] void RejectValueAt(const scan::TPYMTextPos& at, const cl::ustring& reason);
+
 // Reports a statement or definition the reader does not know at the current
 // token and ends the reading, whatever the message list allows.
 [[noreturn]] void RejectStatement(scan::TWNTScanner& scanner);

@@ -40,7 +40,7 @@ bool CodePageSpells(cl::ustring_view character) {
     return codePage.ToUnicode(codePage.FromUnicode(character)) == character;
 }
 
-cl::ustring CharacterProblem(cl::ustring_view character) {
+cl::ustring CharacterProblem(cl::ustring_view character, bool codePageToo) {
     const char16_t unit = character.front();
     if (unit <= u' ' || unit == 0x7F || unit == 0xA0)
         return PickLang(u"Identyfikator pytania nie może zawierać odstępu: w pliku zmiennych NIPO DIANA odstęp kończy "
@@ -52,7 +52,7 @@ cl::ustring CharacterProblem(cl::ustring_view character) {
                                    u"A question ID cannot hold the character \"%s\": the NIPO DIANA variables file "
                                    u"reads it as part of its syntax."),
                           {character});
-    if (!CodePageSpells(character))
+    if (codePageToo && !CodePageSpells(character))
         return cl::Format(PickLang(u"Identyfikator pytania nie może zawierać znaku \"%s\": pliki VAR i JOB są "
                                    u"zapisywane w stronie kodowej systemu, której tego znaku brak.",
                                    u"A question ID cannot hold the character \"%s\": the VAR and JOB files are "
@@ -61,17 +61,25 @@ cl::ustring CharacterProblem(cl::ustring_view character) {
     return {};
 }
 
-} // namespace
-
-cl::ustring IdProblem(cl::ustring_view id) {
+cl::ustring IdProblemOf(cl::ustring_view id, bool codePageToo) {
     if (id.empty()) return PickLang(u"Identyfikator pytania nie może być pusty.", u"A question ID cannot be empty.");
     for (size_t i = 0; i < id.size(); ++i) {
         const size_t length = IsSurrogate(id[i]) && i + 1 < id.size() && IsSurrogate(id[i + 1]) ? 2 : 1;
-        cl::ustring problem = CharacterProblem(id.substr(i, length));
+        cl::ustring problem = CharacterProblem(id.substr(i, length), codePageToo);
         if (!problem.empty()) return problem;
         i += length - 1;
     }
     return {};
+}
+
+} // namespace
+
+cl::ustring IdProblem(cl::ustring_view id) {
+    return IdProblemOf(id, true);
+}
+
+cl::ustring IdSyntaxProblem(cl::ustring_view id) {
+    return IdProblemOf(id, false);
 }
 
 cl::ustring RepeatedDefinitions(const TZyrQList& questions) {

@@ -14,6 +14,10 @@ namespace DianaNames {
 // when it can. A blank ends a name there, its syntax stands around names, and
 // the files are written in the system code page.
 cl::ustring IdProblem(cl::ustring_view id);
+// The same but for the system code page: why the text could carry the ID on
+// no system at all (empty, a blank or control character, a character of its
+// syntax); empty when some system's text can.
+cl::ustring IdSyntaxProblem(cl::ustring_view id);
 
 // The names that the selected questions' variables text defines more than
 // once, the letter case aside: one line per name with the IDs of the questions

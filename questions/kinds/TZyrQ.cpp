@@ -6,6 +6,7 @@
 #include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
 #include "questions/ScriptNames.h"
+#include "questions/diana/DianaNames.h"
 #include "scanner/kit/PYMStrings.h"
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTListElems.h"
@@ -16,6 +17,7 @@
 
 using scan::StripLeading;
 using scan::StripTrailing;
+using scan::TPYMTextPos;
 using scan::TWNTScanner;
 using scan::TWNTTokenDefEnd;
 using scan::WriteDefBegin;
@@ -100,14 +102,17 @@ void TZyrQ::LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList) {
     while (!scanner.Accept<TWNTTokenDefEnd>()) {
         bool read = false;
         cl::ustring id;
+        TPYMTextPos at;
+        at.Copy(scanner.CurToken()->PosBeg());
         if (ScriptNames::AcceptValueName(scanner, u"Id", id)) {
-            FID = cl::AnsiUpperCase(id);
+            TakeLoadedID(id, at);
             read = true;
         }
+        at.Copy(scanner.CurToken()->PosBeg());
         std::vector<cl::ustring> escapedId;
         if (ScriptNames::AcceptValueEscapedNames(scanner, ScriptNames::EscapedKey(u"Id"), escapedId)) {
             if (escapedId.size() != 1) ScriptNames::RejectStatement(scanner);
-            FID = cl::AnsiUpperCase(escapedId.front());
+            TakeLoadedID(escapedId.front(), at);
             read = true;
         }
         std::vector<cl::ustring> listed;
@@ -136,6 +141,17 @@ void TZyrQ::LoadDefinition(TWNTScanner& scanner, TXWSPSSVarList& varList) {
         throw cl::Exception(
             cl::Format(PickLang(u"Pytanie %s: nieprawidłowe ustawienie %s.", u"Question %s: invalid setting %s."),
                        {FID, invalid}));
+}
+
+// A file edited by hand, or written before IDs were checked, may hold an ID
+// that would break the NIPO DIANA texts (a line break splits them, a blank or
+// "*" ends a name): it is refused with its line, as a rename would be. A
+// letter only this system's code page lacks is no reason: the project reads
+// as it was written, and the texts ask before they lose it.
+void TZyrQ::TakeLoadedID(const cl::ustring& id, const TPYMTextPos& at) {
+    const cl::ustring problem = DianaNames::IdSyntaxProblem(id);
+    if (!problem.empty()) ScriptNames::RejectValueAt(at, problem);
+    FID = cl::AnsiUpperCase(id);
 }
 
 namespace {

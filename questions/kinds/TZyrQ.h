@@ -13,6 +13,9 @@
 namespace cl {
 class Stream;
 }
+namespace scan {
+class TPYMTextPos;
+}
 
 namespace qs {
 
@@ -95,6 +98,8 @@ private:
                   const std::vector<int>& occurrences);
     void KeepIDApartFromDefinedNames();
     bool DefinesIDTwice() const;
+    // The ID read from a definition whose value began at `at`.
+    void TakeLoadedID(const cl::ustring& id, const scan::TPYMTextPos& at);
 
     bool occurrencesRead_ = false;
     std::vector<cl::ustring> unboundNames_;

@@ -175,6 +175,59 @@ TEST_F(ZyrProjectTest, EndToEndFromDataFileToTextsAndBack) {
     EXPECT_TRUE(host_->Messages.empty());
 }
 
+// A question ID the NIPO DIANA texts could not carry (a line break would
+// split them, a blank or "*" end a name) is refused with its line and the
+// reason a rename gives, in the current language, however the file spells
+// it; an ID of letters this system's code page lacks loads.
+TEST_F(ZyrProjectTest, LoadedIDsPassTheChecksOfARename) {
+    const cl::ustring blank =
+        u"A question ID cannot hold a blank: in the NIPO DIANA variables file a blank ends the name.";
+    const struct {
+        const char* statement;
+        cl::ustring reason; // empty: loads
+    } cases[] = {
+        {"IdUTF8 = \"A%0D%0AB\";", blank},
+        {"IdUTF8 = \"A%0AB\";", blank},
+        {"IdUTF8 = \"A%09B\";", blank},
+        {"IdUTF8 = \"A%00B\";", blank},
+        {"Id = \"A B\";", blank},
+        {"Id = \"*\";",
+         u"A question ID cannot hold the character \"*\": the NIPO DIANA variables file reads it as part of its "
+         u"syntax."},
+        {"Id = \"\";", u"A question ID cannot be empty."},
+        {"IdUTF8 = \"\";", u"A question ID cannot be empty."},
+        {"IdUTF8 = \"%CE%91%CE%98\";", u""}, // ΑΘ
+        {"Id = Q_1;", u""},
+    };
+    const LangGuard lang(ls_EN);
+    int index = 0;
+    for (const auto& c : cases) {
+        const std::string script = ProjectDefinition() + "Set Questions\r\n  Set Single\r\n    " + c.statement +
+                                   "\r\n    VarList = BOOL1;\r\n  End;\r\nEnd;\r\n";
+        const std::string file = WriteProjectFile("loaded_id" + std::to_string(++index) + ".zyr", script);
+        auto fresh = TXWSPSSProject::New<TZyrProject>();
+        host_->Messages.clear();
+        const bool loaded = fresh->DoLoadProj(U(file));
+        EXPECT_EQ(loaded, c.reason.empty()) << c.statement;
+        if (loaded) continue;
+        ASSERT_EQ(host_->Messages.size(), 1u) << c.statement;
+        const cl::ustring& text = host_->Messages[0].Text;
+        EXPECT_NE(text.find(u"Syntax error at line 6, column 5: " + c.reason), cl::ustring::npos)
+            << cl::Utf8Encode(text);
+    }
+    const LangGuard polish(ls_PL);
+    host_->Messages.clear();
+    auto fresh = TXWSPSSProject::New<TZyrProject>();
+    EXPECT_FALSE(fresh->DoLoadProj(U(WriteProjectFile(
+        "loaded_id_pl.zyr", ProjectDefinition() + "Set Questions\r\n  Set Single\r\n    IdUTF8 = \"A%0D%0AB\";\r\n"
+                                                  "    VarList = BOOL1;\r\n  End;\r\nEnd;\r\n"))));
+    ASSERT_EQ(host_->Messages.size(), 1u);
+    EXPECT_NE(host_->Messages[0].Text.find(u"Błąd składni w wierszu 6, kolumnie 5: Identyfikator pytania nie może "
+                                           u"zawierać odstępu"),
+              cl::ustring::npos)
+        << cl::Utf8Encode(host_->Messages[0].Text);
+}
+
 TEST_F(ZyrProjectTest, KeywordAndSymbolNamesSurviveAProjectFile) {
     SavBuilder file;
     file.Header(0).Variable(0, "END", 1).Variable(0, "IN", 1).Variable(0, "A#1", 1).Variable(0, "Q.1", 1).End();

@@ -110,17 +110,17 @@ TEST_F(QuestionScript, KeywordAndSymbolNamesSurviveSaveAndReload) {
     VarSet vars;
     TZyrQList list;
     list.AddQ(MakeQ<TZyrQMultiCode>(
-                  {vars.Add(u"END", 1, 1, u""), vars.Add(u"IN", 2, 1, u""), vars.Add(u"A#1", 3, 1, u"")}, u"my q"),
+                  {vars.Add(u"END", 1, 1, u""), vars.Add(u"IN", 2, 1, u""), vars.Add(u"A#1", 3, 1, u"")}, u"my-q"),
               false);
     list.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"SET", 4, 1, u"")}, u"1ST"), false);
     list.AddQ(MakeQ<TZyrQText>({vars.Add(u"X$@", 5, 1, u"")}, u"OK"), false);
     const cl::ustring script = SaveQuestions(list);
-    EXPECT_NE(script.find(u"    Id = \"my q\";\r\n    VarList = \"END\", \"IN\", \"A#1\";\r\n"), cl::ustring::npos);
+    EXPECT_NE(script.find(u"    Id = \"my-q\";\r\n    VarList = \"END\", \"IN\", \"A#1\";\r\n"), cl::ustring::npos);
     EXPECT_NE(script.find(u"    Id = OK;\r\n"), cl::ustring::npos);
     TZyrQList loaded;
     LoadQuestions(script, loaded, vars.List());
     ASSERT_EQ(loaded.Count(), 3);
-    EXPECT_EQ(loaded.QAt(0)->ID(), u"MY Q");
+    EXPECT_EQ(loaded.QAt(0)->ID(), u"MY-Q");
     EXPECT_EQ(loaded.QAt(0)->VarNames(), (std::vector<cl::ustring>{u"END", u"IN", u"A#1"}));
     EXPECT_EQ(loaded.QAt(1)->ID(), u"1ST");
     EXPECT_EQ(loaded.QAt(1)->VarNames(), (std::vector<cl::ustring>{u"SET"}));
