@@ -1,16 +1,19 @@
 #include "base/TXWProgress.h"
 
+#include "classlib/core/CallOut.h"
+
+
 namespace xw {
 
 void TXWProgress::SetPos(int value) {
     if (value == pos_) return;
     pos_ = value;
-    if (OnPosSet) OnPosSet(*this, pos_, cl::ustring());
+    cl::CallOutLast(OnPosSet, *this, pos_, cl::ustring());
 }
 
 void TXWProgress::SetTxt(cl::ustring value) {
     txt_ = std::move(value);
-    if (OnPosSet) OnPosSet(*this, pos_, txt_);
+    cl::CallOutLast(OnPosSet, *this, pos_, txt_);
 }
 
 int TXWProgress::Percent(int64_t done, int64_t total) {

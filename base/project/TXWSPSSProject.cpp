@@ -9,6 +9,7 @@
 #include "base/project/XWDialogs.h"
 #include "base/project/XWFilesID.h"
 #include "base/spss/reader/SavFormatError.h"
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
@@ -105,13 +106,15 @@ class TXWSPSSProject::ReplacementScope {
 public:
     explicit ReplacementScope(TXWSPSSProject& project) : project_(project) {
         if (project_.FReplacing++ != 0) return;
-        if (project_.OnDataFileReplacing) project_.OnDataFileReplacing();
+        // The handler lets go of what the windows hold of the old data; the
+        // project, which owns the file being replaced, outlives it.
+        cl::CallOutLast(project_.OnDataFileReplacing);
         project_.DataFileReplacing();
     }
     ~ReplacementScope() {
         if (--project_.FReplacing != 0) return;
         project_.DataFileReplaced();
-        if (project_.OnDataFileReplaced) project_.OnDataFileReplaced();
+        cl::CallOutLast(project_.OnDataFileReplaced);
     }
     ReplacementScope(const ReplacementScope&) = delete;
     ReplacementScope& operator=(const ReplacementScope&) = delete;
