@@ -2,7 +2,6 @@
 
 #include "classlib/core/CallOut.h"
 
-
 namespace xw {
 
 void TXWProgress::SetPos(int value) {
