@@ -104,7 +104,7 @@ bool OverwritesAnotherKind(cl::ustring_view fileName, cl::ustring_view filterMas
     const cl::ustring_view name = slash == cl::ustring_view::npos ? fileName : fileName.substr(slash + 1);
     if (!MaskExtension(filterMask).empty()) return !NameMatchesFilter(name, filterMask, false);
     if (defaultExt.empty()) return false;
-    return !cl::SameText(PathExtension(name), u"." + cl::ustring(defaultExt));
+    return !cl::SameText(PathExtension(name), cl::Concat({u".", defaultExt}));
 }
 
 } // namespace skinadapter
