@@ -11,6 +11,7 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "tests/skin/forms/menus/MenuPixels.h"
@@ -224,16 +225,17 @@ protected:
         menu->Popup(origin.X, origin.Y);
         ASSERT_EQ(host.Engine().LevelCount(), 1);
     }
-    // The frames a line passes through, read as the window plays them.
+    // The frames a line passes through, each taken where the window paints
+    // it: a tick only marks the window for painting, and its paint comes
+    // before the next tick, so a late look on a busy machine cannot skip one.
     std::vector<int> FramesOf(int line, int until, int timeoutMs = 5000) {
-        std::vector<int> seen{Top().LineFrame(line)};
-        wintest::PumpUntil(
-            [&] {
-                const int frame = Top().LineFrame(line);
-                if (frame != seen.back()) seen.push_back(frame);
-                return frame == until && seen.size() > 1;
-            },
-            timeoutMs);
+        skinforms::TbsSkinPopupWindow& window = Top();
+        std::vector<int> seen{window.LineFrame(line)};
+        const cl::WindowProcLink watch(nullptr, &window, [&](cl::TMessage& m, const cl::TWndMethod& next) {
+            if (m.Msg == WM_PAINT && window.LineFrame(line) != seen.back()) seen.push_back(window.LineFrame(line));
+            next(m);
+        });
+        wintest::PumpUntil([&] { return seen.back() == until && seen.size() > 1; }, timeoutMs);
         return seen;
     }
 
