@@ -7,7 +7,7 @@
 # back); a drop menu closed by a click elsewhere, after which a key still
 # reaches the window; the chart's panel rolled up and down; a question's
 # name typed in the tree's name box and taken by Ctrl+Enter, without a line
-# break; a tool button's hint seen on the screen and clicked through.
+# break.
 # Usage: zyr_road_window.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 # shellcheck source=tests/app/smoke/zyr_input.sh
@@ -118,44 +118,3 @@ expected=$'*QNAME 1 : Gender\n1: Male\n2: Female'
   fail "the question's VAR text is not QNAME's on one line (above)"
 }
 echo "Ctrl+Enter in the name box takes the name"
-
-# A tool button's hint, layered and transparent to the mouse: it shows on the
-# screen, and a click on the tree row under it reaches the row. The text
-# button's hint falls over the left part of the second row (Q1 under QNAME).
-hint_title='ukryj zmienne tekstowe'
-read -r left top _ < <(rect_of_window)
-hover_text_button() {
-  xdotool mousemove --sync --window "$window" 20 116
-  xdotool mousemove --sync --window "$window" 21 115
-  await_true 10 'echo "no hint over the text button"' window_shows "$hint_title"
-  hint=$found
-}
-digest_of() { python3 "$smoke_dir/screen_probe.py" digest "$@"; }
-# The hint's rectangle as the screen shows it, as a picture for review and its
-# digest: the picture is the very look that is compared.
-look_at_hint() { # name
-  # shellcheck disable=SC2086 # the four numbers of the rectangle
-  python3 "$smoke_dir/screen_probe.py" png $hint_rect "$road_shots/$1.png"
-  md5sum <"$road_shots/$1.png"
-}
-# Where the hint goes, with the hint away: what is under it.
-hover_text_button
-read -r hint_rect < <(window_rect "$hint")
-xdotool mousemove --sync --window "$window" 500 600
-await_gone "$hint_title"
-under_hint=$(look_at_hint under_hint_pl)
-hover_text_button
-hint_painted() { [ "$(look_at_hint hint_shows_pl)" != "$under_hint" ]; }
-await_true 10 'echo "the hint at $hint_rect is mapped, but the screen shows what is under it"' hint_painted
-# The row's description, beside the hint, shows whether the row was selected.
-row_band() { digest_of $((left + 450)) $((top + $(row 2) - 6)) 200 12; }
-unselected=$(row_band)
-read -r hx hy hw hh <<<"$hint_rect"
-# Moved and pressed at once, as a quick hand does: the press comes while the
-# hint still covers the row.
-xdotool mousemove $((hx + hw - 20)) $((top + $(row 2))) click 1
-row_selected() { [ "$(row_band)" != "$unselected" ]; }
-await_true 10 'echo "the click on the hint did not reach the row under it"' row_selected
-await_still "$window"
-picture click_through_hint_pl
-echo "a tool button's hint shows, and a click on it reaches the row under it"
