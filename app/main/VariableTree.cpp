@@ -134,9 +134,7 @@ void VariableTree::ConnectEvents() {
         allowed = QuestionOf(node) != nullptr;
     };
     tree_.OnNewText = [this](TBaseVTree&, PVNode node, TColumnIndex, const cl::ustring& text) { NewText(node, text); };
-    tree_.OnChange = [this](TBaseVTree&, PVNode) {
-        cl::CallOutLast(OnSelectionChanged);
-    };
+    tree_.OnChange = [this](TBaseVTree&, PVNode) { cl::CallOutLast(OnSelectionChanged); };
     tree_.OnKeyPress = [this](cl::TObject*, char16_t& key) {
         if (key == u' ') cl::CallOutLast(OnFreqRequested);
     };

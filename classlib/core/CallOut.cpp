@@ -22,8 +22,7 @@ Survival::Survival(std::initializer_list<const LifeMark*> marks) {
     for (const LifeMark* mark : marks) Watch(mark);
 }
 
-Survival::Survival(std::initializer_list<const TComponent*> components,
-                   std::initializer_list<const LifeMark*> marks) {
+Survival::Survival(std::initializer_list<const TComponent*> components, std::initializer_list<const LifeMark*> marks) {
     for (const TComponent* component : components) Watch(component);
     for (const LifeMark* mark : marks) Watch(mark);
 }

@@ -222,7 +222,8 @@ Chunks ReadChunks(std::span<const std::uint8_t> data) {
         }
     }
     if (!haveData) RaiseBadPng(u"no image data");
-    if (chunks.header.colorType == kPngPalette && chunks.colors.paletteSize == 0) RaiseBadPng(u"the palette is missing");
+    if (chunks.header.colorType == kPngPalette && chunks.colors.paletteSize == 0)
+        RaiseBadPng(u"the palette is missing");
     return chunks;
 }
 

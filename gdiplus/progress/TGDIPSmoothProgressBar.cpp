@@ -51,9 +51,7 @@ TGDIPSmoothProgressBar::TGDIPSmoothProgressBar(cl::TComponent* owner)
     SetBounds(Left(), Top(), 150, 17);
     UpdateActivity();
     state_.OnRepaint = [this] { Invalidate(); };
-    state_.OnPositionChanged = [this](double value) {
-        cl::CallOutLast(OnPositionChanged, this, value);
-    };
+    state_.OnPositionChanged = [this](double value) { cl::CallOutLast(OnPositionChanged, this, value); };
     appearance_->OnChange = [this] { Invalidate(); };
     appearance_->OnDrawValue = [this](cl::TObject* sender, const cl::ustring& format, cl::ustring& text) {
         cl::CallOutLast(OnDrawValue, sender, format, text);
