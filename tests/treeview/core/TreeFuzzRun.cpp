@@ -7,51 +7,61 @@
 //   bench/treeview/tree-fuzz.sh [SEEDS [STEPS [FIRST_SEED]]]   (default 300 80 1)
 #include "tests/treeview/core/TreeFuzz.h"
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <thread>
 
 namespace {
 
-// Ends the process when one seed takes longer than any seed should.
+// Ends the process when one seed takes longer than any seed should: the
+// watch sleeps until a seed starts or the run ends, with the deadline of the
+// seed under way.
 class HangWatch {
 public:
     HangWatch()
         : thread_([this] {
-              auto lastSeen = progress_.load();
-              auto since = std::chrono::steady_clock::now();
-              while (!done_.load()) {
-                  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                  const auto now = progress_.load();
-                  if (now != lastSeen) {
-                      lastSeen = now;
-                      since = std::chrono::steady_clock::now();
-                  } else if (std::chrono::steady_clock::now() - since > std::chrono::seconds(60)) {
-                      std::printf("hang: seed %u ran for more than 60 s\n", seed_.load());
+              std::unique_lock lock(mutex_);
+              while (!done_) {
+                  const std::uint64_t seen = progress_;
+                  const bool moved =
+                      changed_.wait_for(lock, std::chrono::seconds(60), [&] { return done_ || progress_ != seen; });
+                  if (!moved) {
+                      std::printf("hang: seed %u ran for more than 60 s\n", seed_);
                       std::fflush(stdout);
                       std::_Exit(3);
                   }
               }
           }) {}
     ~HangWatch() {
-        done_.store(true);
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        changed_.notify_one();
         thread_.join();
     }
     HangWatch(const HangWatch&) = delete;
     HangWatch& operator=(const HangWatch&) = delete;
 
     void Starting(std::uint32_t seed) {
-        seed_.store(seed);
-        progress_.fetch_add(1);
+        {
+            const std::lock_guard lock(mutex_);
+            seed_ = seed;
+            ++progress_;
+        }
+        changed_.notify_one();
     }
 
 private:
-    std::atomic<std::uint64_t> progress_{0};
-    std::atomic<std::uint32_t> seed_{0};
-    std::atomic<bool> done_{false};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::uint64_t progress_ = 0;
+    std::uint32_t seed_ = 0;
+    bool done_ = false;
     std::thread thread_;
 };
 
