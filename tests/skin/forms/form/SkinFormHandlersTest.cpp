@@ -179,7 +179,66 @@ TEST(SkinFormHandlersTest, AHandlerDuringTheFadeInOfTheFormsOwnShowTakesEachActi
             EXPECT_EQ(stepsAfter, 0);
             EXPECT_FALSE(f.formFreed);
             break;
+        case Act::HideForm:
+            EXPECT_EQ(stepsAfter, 0) << "the fade went on behind the hidden form";
+            EXPECT_FALSE(::IsWindowVisible(window)) << "the fade showed the form again";
+            break;
         default:
+            break;
+        }
+        f.StillWorks();
+    }
+}
+
+// A form hidden or freed at one of the steps of its fade-in (the step's own
+// handler does it): the fade stops there. A form hidden stays hidden, its
+// layered border with it, and shows again at its next Show; nothing that went
+// is touched.
+TEST(SkinFormHandlersTest, TheFadeInStopsAtAStepWhoseHandlerHidesOrFreesTheForm) {
+    const ActRow rows[] = {{"hide the form", Act::HideForm},
+                           {"delete the form", Act::DeleteForm},
+                           {"release the form", Act::ReleaseForm},
+                           {"delete the component", Act::DeleteComponent}};
+    constexpr int kActingStep = 3;
+    for (const ActRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        HandlerForm f;
+        f.component->Fade().SetAlphaBlendAnimation(true);
+        int steps = 0;
+        int stepsAfter = 0;
+        bool acted = false;
+        f.component->Fade().OnFadeStep = [&](int) {
+            if (acted) {
+                ++stepsAfter;
+                return;
+            }
+            if (++steps < kActingStep) return;
+            acted = true;
+            f.Do(row.act);
+        };
+        const HWND window = f.form->Handle();
+        f.form->Show();
+        ASSERT_TRUE(acted);
+        switch (row.act) {
+        case Act::DeleteForm:
+            EXPECT_FALSE(::IsWindow(window));
+            continue;
+        case Act::ReleaseForm:
+            // The form goes once the show is over: its fade may end first.
+            EXPECT_FALSE(f.formFreed);
+            ASSERT_TRUE(f.AwaitFreed());
+            EXPECT_FALSE(::IsWindow(window));
+            continue;
+        case Act::HideForm:
+            EXPECT_EQ(stepsAfter, 0) << "the fade went on";
+            wintest::App().ProcessMessages();
+            EXPECT_FALSE(::IsWindowVisible(window)) << "the fade showed the form again";
+            EXPECT_FALSE(f.component->LayerBorder().Visible()) << "the border came back without its form";
+            f.component->Fade().OnFadeStep = nullptr;
+            break;
+        default:
+            EXPECT_EQ(stepsAfter, 0) << "the fade went on";
+            EXPECT_TRUE(::IsWindowVisible(window));
             break;
         }
         f.StillWorks();
