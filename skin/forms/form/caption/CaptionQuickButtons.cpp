@@ -313,6 +313,16 @@ void CaptionQuickButtons::PopupMenuOf(TbsQuickButtonItem& item, cl::TPoint origi
                           previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
         if (cl::CallOut(buttons, previous, sender)) MenuOfButtonClosed();
     };
+    engine.OpenerActs = [this, buttons = cl::Survival{&life_}] { return buttons && MenuButtonActs(); };
+}
+
+// The button whose menu is open is still shown and enabled, on a form shown
+// and enabled.
+bool CaptionQuickButtons::MenuButtonActs() const {
+    if (menu_ < 0 || menu_ >= items_.Count()) return false;
+    const TbsQuickButtonItem& item = Item(menu_);
+    const HWND window = form_.Window();
+    return item.Visible() && item.Enabled() && ::IsWindowVisible(window) && ::IsWindowEnabled(window);
 }
 
 void CaptionQuickButtons::MenuOfButtonClosed() {
