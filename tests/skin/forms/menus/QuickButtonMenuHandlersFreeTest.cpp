@@ -5,7 +5,8 @@
 // handler may make (delete the raiser, the menu, the form or the skinning
 // component; Release the form; hide or disable the button; hide the form;
 // change the skin). The form goes on: no menu stays open, the button is let
-// go and the keys are the form's.
+// go, the keys are the form's, and the button pressed again drops its menu
+// while it has one.
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 #include "skin/forms/form/caption/TbsQuickButtonItems.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
@@ -120,7 +121,7 @@ struct QuickWorld {
         run = new cl::TMenuItem();
         run->SetCaption(u"&Run");
         menu->Items().Add(run);
-        Button().PopupMenu = menu;
+        Button().SetPopupMenu(menu);
         componentAlive = cl::Survival{component};
         menuAlive = cl::Survival{menu};
         ::SetForegroundWindow(form->Handle());
@@ -302,6 +303,17 @@ void ExpectQuickWorldWorks(QuickWorld& w) {
     testing_support::MessageLog keys(*w.shown);
     ::PostMessageW(w.shown->Handle(), WM_KEYDOWN, VK_DOWN, 1);
     EXPECT_TRUE(wintest::PumpUntil([&] { return keys.Count(WM_KEYDOWN) > 0; }, 2000)) << "the form's keys";
+    if (!w.Button().Visible() || !w.Button().Enabled()) return;
+    // Pressed again, the button drops its menu while the menu is there with
+    // its command; a menu freed meanwhile is not opened. The pointer comes to
+    // the button anew.
+    const bool dropsMenu = w.menuAlive && w.menu->Items().Count() > 0;
+    testing_support::ParkPointer();
+    w.Press();
+    EXPECT_EQ(w.Engine().LevelCount() > 0, dropsMenu);
+    w.Key(VK_ESCAPE);
+    EXPECT_EQ(w.Engine().LevelCount(), 0);
+    EXPECT_FALSE(w.Button().Down) << "the button is let go";
 }
 
 } // namespace
