@@ -175,10 +175,13 @@ TListItem* TCustomListView::RowItem(int index) {
         scratchIndex_ = index;
         // The window asked for this row; what OnData sets needs no redraw.
         fillingRow_ = true;
-        const ScopeGuard filled([this, alive = Survival{this}] {
-            if (alive) fillingRow_ = false;
+        const Survival view{this};
+        const ScopeGuard filled([this, view] {
+            if (view) fillingRow_ = false;
         });
-        cl::CallOutLast(OnData, this, scratch_.get());
+        // A handler that freed the view took the row with it: the caller
+        // gets none, and touches nothing of the view either.
+        if (!cl::CallOut(view, OnData, this, scratch_.get())) return nullptr;
     }
     return scratch_.get();
 }
@@ -427,7 +430,11 @@ void TCustomListView::HandleNotify(TMessage& m) {
         break;
     case LVN_ITEMCHANGED: {
         const auto& change = *reinterpret_cast<NMLISTVIEW*>(m.LParam);
-        if (change.iItem >= 0 && (change.uChanged & LVIF_STATE)) Change(RowItem(change.iItem), ctState);
+        if (change.iItem < 0 || !(change.uChanged & LVIF_STATE)) break;
+        // OnData, filling the row, may free the view.
+        const Survival view{this};
+        TListItem* item = RowItem(change.iItem);
+        if (view) Change(item, ctState);
         break;
     }
     case LVN_COLUMNCLICK: {

@@ -53,6 +53,8 @@ public:
     void SetItemCount(int count);
     // The rows first..last are drawn again, owner-data rows read anew.
     void UpdateItems(int first, int last);
+    // An owner-data row is filled by OnData; nullptr when its handler freed
+    // the view (so for Selected, ItemFocused and GetItemAt).
     TListItem* Items(int index);
     TListItem* AddItem();
     TListItem* InsertItem(int index);
@@ -141,7 +143,8 @@ private:
     void ApplyImages();
     void ApplyColors();
     void ApplyExtendedStyle();
-    // The item for a window row: a stored one, or the scratch item OnData fills.
+    // The item for a window row: a stored one, or the scratch item OnData
+    // fills (nullptr once OnData freed the view).
     TListItem* RowItem(int index);
     void HandleNotify(TMessage& m);
     void HandleDispInfo(NMLVDISPINFOW& info);

@@ -17,13 +17,16 @@ namespace skinforms {
 
 TbsSkinMenu::TbsSkinMenu(cl::TComponent* owner, cl::TWinControl* form)
     : cl::TComponent(owner), form_(form), waitTimer_(std::make_unique<cl::TTimer>()),
-      reaper_(std::make_unique<cl::TTimer>()) {
+      reaper_(std::make_unique<cl::TTimer>()), openerWatch_(std::make_unique<cl::TTimer>()) {
     waitTimer_->SetEnabled(false);
     waitTimer_->SetInterval(kSubmenuDelayMs);
     waitTimer_->SetOnTimer([this](cl::TObject*) { WaitElapsed(); });
     reaper_->SetEnabled(false);
     reaper_->SetInterval(1);
     reaper_->SetOnTimer([this](cl::TObject*) { FreeRetired(); });
+    openerWatch_->SetEnabled(false);
+    openerWatch_->SetInterval(kOpenerWatchMs);
+    openerWatch_->SetOnTimer([this](cl::TObject*) { WatchOpener(); });
     defaultFont_.SetName(u"Arial");
     defaultFont_.SetHeight(14);
 }
@@ -68,10 +71,27 @@ bool TbsSkinMenu::BeginPopup(cl::TControl* popupCtrl, skincore::TbsSkinData* ski
 
 // Only an opening that shows a window takes the control: one that shows
 // nothing must not tell a control, long gone by then, that its menu closed.
+// A control that did not act when its menu opened (a menu for a control not
+// shown yet) keeps the menu whatever it does.
 void TbsSkinMenu::TakeControl(cl::TControl* popupCtrl) {
     popupCtrl_ = popupCtrl;
     popupAlive_ = cl::Survival{popupCtrl};
+    watchCtrl_ = popupCtrl != nullptr && ControlActs(popupCtrl);
     visible_ = true;
+    openerWatch_->SetEnabled(true);
+}
+
+// Hidden, disabled or freed by a handler, a timer or the program while its
+// menu is open, the opener loses the menu: it closes as by a click elsewhere,
+// and no command of it runs for an opener that no longer acts. Nothing tells
+// of such a change, so the open menu looks.
+void TbsSkinMenu::WatchOpener() {
+    if (!visible_) {
+        openerWatch_->SetEnabled(false);
+        return;
+    }
+    const bool ctrlStops = watchCtrl_ && (!popupAlive_ || !ControlActs(popupCtrl_));
+    if (ctrlStops || (OpenerActs && !OpenerActs())) static_cast<void>(Hide());
 }
 
 bool TbsSkinMenu::Popup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, int startIndex, const cl::TRect& r,
@@ -164,9 +184,12 @@ bool TbsSkinMenu::NotifyClosed() {
     ++generation_;
     visible_ = false;
     StopWait();
+    openerWatch_->SetEnabled(false);
+    watchCtrl_ = false;
     doneCtrl_ = std::exchange(popupCtrl_, nullptr);
     doneAlive_ = std::exchange(popupAlive_, cl::Survival{});
     SideKey = nullptr;
+    OpenerActs = nullptr;
     const cl::Survival engine{this};
     if (doneCtrl_ && doneAlive_) {
         doneCtrl_->Perform(WM_CLOSESKINMENU);

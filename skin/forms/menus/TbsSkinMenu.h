@@ -34,6 +34,8 @@ class TbsSkinMenu : public cl::TComponent {
 public:
     // The delay before the submenu of an item the pointer rests on opens.
     static constexpr unsigned kSubmenuDelayMs = 500;
+    // How often an open menu looks whether what opened it still acts.
+    static constexpr unsigned kOpenerWatchMs = 50;
 
     // form: the form whose monitor the menus stay on and which hears when a
     // menu ends; may be nullptr.
@@ -109,6 +111,11 @@ public:
     // that opened the menu moves to its prior or next item (forward true).
     // Cleared, like OnMenuClose, when the menu ends; raised like an event.
     std::function<void(bool forward)> SideKey;
+    // Whether the opener of the open menu that is no control (a caption
+    // button of the form) still acts: once it answers false the menu ends, as
+    // it does for a control that opened it hidden or disabled. Cleared, like
+    // SideKey, when the menu ends.
+    std::function<bool()> OpenerActs;
 
 private:
     void PopupSub(const cl::TRect& r, cl::TMenuItem& item, int startIndex, bool byItem, bool up);
@@ -116,6 +123,9 @@ private:
     bool PumpBeforeFade(cl::TControl* popupCtrl, const cl::Survival& opening);
     bool BeginPopup(cl::TControl* popupCtrl, skincore::TbsSkinData* skinData, const cl::Survival& opening);
     void TakeControl(cl::TControl* popupCtrl);
+    // The open menu ends once the control that opened it acting, or the
+    // opener told of by OpenerActs, was freed, hidden or disabled.
+    void WatchOpener();
     void StopWait();
     void WaitElapsed();
     void RunCommand(cl::TMenuItem& item);
@@ -131,6 +141,7 @@ private:
     std::vector<std::unique_ptr<TbsSkinPopupWindow>> retired_;
     std::unique_ptr<cl::TTimer> waitTimer_;
     std::unique_ptr<cl::TTimer> reaper_;
+    std::unique_ptr<cl::TTimer> openerWatch_;
     TbsSkinPopupWindow* waitWindow_ = nullptr;
     int waitLine_ = -1;
     bool visible_ = false;
@@ -141,6 +152,7 @@ private:
     unsigned generation_ = 0;
     cl::TControl* popupCtrl_ = nullptr; // not owned
     cl::Survival popupAlive_; // whether popupCtrl_ is still there
+    bool watchCtrl_ = false; // popupCtrl_ acted when its menu opened
     cl::TControl* doneCtrl_ = nullptr; // told when the command of the menu closed last has run
     cl::Survival doneAlive_; // whether doneCtrl_ is still there
     cl::TRect workArea_;

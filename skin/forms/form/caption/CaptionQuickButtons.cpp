@@ -199,7 +199,7 @@ TbsQuickButtonItem* CaptionQuickButtons::Press(cl::TPoint windowPoint) {
         if (i != hot_) item.Active = false;
     }
     TbsQuickButtonItem& pressed = Item(hot_);
-    if (pressed.PopupMenu && menu_ != hot_) {
+    if (pressed.PopupMenu() && menu_ != hot_) {
         menu_ = hot_;
         held_ = -1;
         withMenu = &pressed;
@@ -298,7 +298,7 @@ bool CaptionQuickButtons::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& o
 
 // The menu drops under the button; the button stays down until it closes.
 void CaptionQuickButtons::PopupMenuOf(TbsQuickButtonItem& item, cl::TPoint origin) {
-    TbsSkinPopupMenu& menu = *item.PopupMenu;
+    TbsSkinPopupMenu& menu = *item.PopupMenu();
     if (!menu.Host()) menu.SetHost(&form_.MenuHost());
     // The menu's OnPopup, or a message a fading menu lets run first, may free
     // the menu or the form with these buttons.
@@ -313,6 +313,16 @@ void CaptionQuickButtons::PopupMenuOf(TbsQuickButtonItem& item, cl::TPoint origi
                           previous = std::move(engine.OnMenuClose)](cl::TObject* sender) {
         if (cl::CallOut(buttons, previous, sender)) MenuOfButtonClosed();
     };
+    engine.OpenerActs = [this, buttons = cl::Survival{&life_}] { return buttons && MenuButtonActs(); };
+}
+
+// The button whose menu is open is still shown and enabled, on a form shown
+// and enabled.
+bool CaptionQuickButtons::MenuButtonActs() const {
+    if (menu_ < 0 || menu_ >= items_.Count()) return false;
+    const TbsQuickButtonItem& item = Item(menu_);
+    const HWND window = form_.Window();
+    return item.Visible() && item.Enabled() && ::IsWindowVisible(window) && ::IsWindowEnabled(window);
 }
 
 void CaptionQuickButtons::MenuOfButtonClosed() {

@@ -134,6 +134,7 @@ private:
     void ForEachDividerPixel(const skincore::TbsBitmap& top,
                              const std::function<void(int x, int y, std::uint32_t rgb)>& put) const;
     void MenuOfButtonClosed();
+    bool MenuButtonActs() const;
     cl::TPoint WindowPointOf(cl::TPoint screenPoint) const;
 
     TbsQuickButtonItems& items_;

@@ -1,5 +1,7 @@
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 
+#include "skin/forms/menus/TbsSkinPopupMenu.h"
+
 namespace skinforms {
 
 TbsQuickButtonItem::TbsQuickButtonItem(cl::TCollection* collection) : cl::TCollectionItem(collection) {}
@@ -7,6 +9,11 @@ TbsQuickButtonItem::TbsQuickButtonItem(cl::TCollection* collection) : cl::TColle
 void TbsQuickButtonItem::SetImageIndex(int value) {
     imageIndex_ = value;
     Changed(false);
+}
+
+void TbsQuickButtonItem::SetPopupMenu(TbsSkinPopupMenu* value) {
+    popupMenu_ = value;
+    popupMenuAlive_ = cl::Survival{value};
 }
 
 void TbsQuickButtonItem::SetEnabled(bool value) {

@@ -2,8 +2,10 @@
 // text. The caption lays it out and writes its place and mouse state.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/TCollectionItem.h"
 #include "classlib/geometry/Geometry.h"
+
 #include <functional>
 
 namespace skinforms {
@@ -24,8 +26,10 @@ public:
 
     cl::ustring Hint;
     std::function<void(cl::TObject*)> OnClick;
-    // Dropped under the button on a press instead of a click; not owned.
-    TbsSkinPopupMenu* PopupMenu = nullptr;
+    // Dropped under the button on a press instead of a click; not owned. A
+    // menu freed elsewhere leaves the button without one.
+    TbsSkinPopupMenu* PopupMenu() const noexcept { return popupMenuAlive_ ? popupMenu_ : nullptr; }
+    void SetPopupMenu(TbsSkinPopupMenu* value);
 
     // Written by the caption.
     cl::TRect ItemRect;
@@ -39,6 +43,8 @@ private:
     int imageIndex_ = -1;
     bool enabled_ = true;
     bool visible_ = true;
+    TbsSkinPopupMenu* popupMenu_ = nullptr;
+    cl::Survival popupMenuAlive_; // watches popupMenu_
 };
 
 } // namespace skinforms

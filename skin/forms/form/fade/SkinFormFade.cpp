@@ -60,6 +60,24 @@ bool SkinFormFade::StillThere(const cl::Survival& fade, HWND window) const {
     return form && form->HandleAllocated() && form->Handle() == window;
 }
 
+bool SkinFormFade::GoesOn(const cl::Survival& fade, HWND window, const skinframe::FadeSettings& settings) const {
+    if (!StillThere(fade, window)) return false;
+    if (::IsWindowVisible(window)) return true;
+    EndHidden(window, settings);
+    return false;
+}
+
+// The form stays hidden, as a finished fade would leave it: its next show
+// fades it in from the start, and a show without a show message finds it
+// opaque or at its constant alpha. Its layered border went with its hiding.
+void SkinFormFade::EndHidden(HWND window, const skinframe::FadeSettings& settings) const {
+    const int target = skinframe::FadeTarget(settings);
+    if (target == 255)
+        SetFormLayeredStyle(window, false);
+    else
+        skincore::SetLayeredAlpha(window, static_cast<std::uint8_t>(target));
+}
+
 void SkinFormFade::SetAlphaBlend(bool value) {
     if (value == alphaBlend_) return;
     alphaBlend_ = value;
@@ -175,7 +193,7 @@ void SkinFormFade::Run(const skinframe::FadeSettings& settings) {
         ProcessPendingMessages();
         if (!fade) return;
         running_ = nullptr;
-        if (!StillThere(fade, window)) return;
+        if (!GoesOn(fade, window, settings)) return;
     }
     // A busy loop on the tick counter: the fade takes the same time whatever
     // the message traffic.
@@ -185,7 +203,7 @@ void SkinFormFade::Run(const skinframe::FadeSettings& settings) {
         last = ::GetTickCount();
         skincore::SetLayeredAlpha(window, static_cast<std::uint8_t>(steps[i]));
         if (border) layer.CheckFormAlpha(steps[i], true);
-        if (OnFadeStep && (!cl::CallOut(fade, OnFadeStep, steps[i]) || !StillThere(fade, window))) return;
+        if (OnFadeStep && (!cl::CallOut(fade, OnFadeStep, steps[i]) || !GoesOn(fade, window, settings))) return;
         ++i;
     }
     if (border && !layer.FullBorder()) layer.SetBoundsWithForm();

@@ -75,6 +75,10 @@ private:
     // The pump before the first step lets a handler free the form, or the
     // component and this with it: after it only what is left is touched.
     bool StillThere(const cl::Survival& fade, HWND window) const;
+    // After a handler ran: the form is still there and shown. A form hidden
+    // there ends its fade at once (EndHidden).
+    bool GoesOn(const cl::Survival& fade, HWND window, const skinframe::FadeSettings& settings) const;
+    void EndHidden(HWND window, const skinframe::FadeSettings& settings) const;
 
     TbsBusinessSkinForm& owner_;
     FadeForm form_;

@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/views/TListView.h"
 #include "classlib/text/win/WideText.h"
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/OnScreen.h"
 
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace cl;
@@ -188,6 +191,47 @@ TEST(ListViewTest, OwnerDataRowsAreReadAnewAfterTheCountIsSetAgain) {
     name = u"wyniki.sav";
     view->UpdateItems(0, 0);
     EXPECT_EQ(RowText(*view, 0, 0), u"wyniki.sav");
+}
+
+// OnData may free the view it fills a row for: the code that asked for the
+// row then gets none, and nothing of the view is read after it went (freed
+// memory is refilled right after the free). (A hit test or a click asks the
+// platform's list first, which fills the row from inside its own work.)
+TEST(ListViewTest, ARowWhoseOnDataFreesTheViewComesBackAsNone) {
+    struct Case {
+        const char* name;
+        std::function<TListItem*(TListView& view)> ask;
+    };
+    const Case cases[] = {
+        {"Items", [](TListView& view) { return view.Items(1); }},
+        {"Selected", [](TListView& view) { return view.Selected(); }},
+        {"ItemFocused", [](TListView& view) { return view.ItemFocused(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = ShownForm(320, 240);
+        auto* view = new TListView(form.get());
+        view->SetParent(form.get());
+        view->SetBounds(0, 0, 300, 200);
+        view->SetViewStyle(vsReport);
+        view->AddColumn()->SetWidth(150);
+        view->SetOwnerData(true);
+        view->SetItemCount(5);
+        view->SetSelected(view->Items(1));
+        // The rows are read anew at the next request.
+        view->UpdateItems(0, 4);
+        testing_support::FreedMemoryScrub scrub;
+        bool freed = false;
+        view->OnData = [&](TObject*, TListItem*) {
+            if (std::exchange(freed, true)) return;
+            FreeComponent(view);
+            scrub.Scrub({sizeof(TListView), sizeof(TListItem)});
+        };
+        EXPECT_EQ(c.ask(*view), nullptr);
+        EXPECT_TRUE(freed);
+        wintest::App().ProcessMessages();
+        EXPECT_TRUE(::IsWindow(form->Handle()));
+    }
 }
 
 TEST(ListViewTest, LabelEditingEndsInOnEditedOrOnCancelEdit) {

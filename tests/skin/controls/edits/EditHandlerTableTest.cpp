@@ -1,8 +1,13 @@
 // The edits' events under the handler table: the spin edit's and the
 // up-down's change (by an arrow click and by a held arrow's repeat) and their
-// arrow events, each with every action a handler may take on what raised it.
+// arrow events, and the skinned edit's frame button and image buttons, each
+// with every action a handler may take on what raised it.
+#include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
 #include "skin/controls/edits/TbsSkinUpDown.h"
+
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TImageList.h"
 
 #include "tests/skin/controls/HandlerActionTable.h"
 #include "tests/skin/controls/HeldReachCases.h"
@@ -13,6 +18,7 @@
 #include <tuple>
 #include <utility>
 
+using skincontrols::TbsSkinEdit;
 using skincontrols::TbsSkinSpinEdit;
 using skincontrols::TbsSkinUpDown;
 
@@ -51,6 +57,44 @@ MakeUpDown(int button, skintest::HandlerGesture::Kind kind) {
         const skinmodel::UpDownButtons& buttons = upDown->Buttons();
         gesture.From = EditCentreOf(button == 0 ? buttons.Up : buttons.Down);
         return upDown;
+    };
+}
+
+// A skinned edit with its frame's button and an image button at each end of
+// its text, clicked on part (one of the edit's hit codes for them).
+std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)> MakeButtonEdit(LRESULT part) {
+    return [part](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
+        auto* images = new cl::TImageList(stage.form, 16, 16);
+        cl::TBitmap bitmap(16, 16);
+        bitmap.Canvas().Brush().SetColor(cl::clRed);
+        bitmap.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
+        images->Add(bitmap, nullptr);
+        auto* edit = new TbsSkinEdit(stage.form);
+        edit->SetParent(stage.container);
+        edit->SetBounds(10, 10, 200, 24);
+        // The skin has no element of this name: the default look, whose
+        // frame has its button (the skin's edit element has none).
+        edit->SetSkinDataName(u"buttonedit");
+        edit->SetSkinData(stage.skin.get());
+        edit->SetButtonMode(true);
+        edit->SetImages(images);
+        edit->SetLeftImageIndex(0);
+        edit->SetRightImageIndex(0);
+        edit->HandleNeeded();
+        gesture.What = skintest::HandlerGesture::Click;
+        if (part == TbsSkinEdit::kHitLeftImage) {
+            gesture.From = EditCentreOf(edit->LeftImageRect());
+        } else if (part == TbsSkinEdit::kHitRightImage) {
+            gesture.From = EditCentreOf(edit->RightImageRect());
+        } else {
+            // The frame's button, in window coordinates: taken to the client's.
+            RECT window{};
+            ::GetWindowRect(edit->Handle(), &window);
+            const cl::TPoint client = edit->ClientToScreen({0, 0});
+            const cl::TPoint centre = EditCentreOf(edit->ButtonRect());
+            gesture.From = {centre.X - (client.X - window.left), centre.Y - (client.Y - window.top)};
+        }
+        return edit;
     };
 }
 
@@ -96,6 +140,18 @@ const skintest::HandlerRow kEditRows[] = {
      MakeUpDown(1, Gesture::Click),
      HookEdit(&TbsSkinUpDown::OnDownButtonClick),
      {sizeof(TbsSkinUpDown)}},
+    {"Edit OnButtonClick",
+     MakeButtonEdit(TbsSkinEdit::kHitButton),
+     HookEdit(&TbsSkinEdit::OnButtonClick),
+     {sizeof(TbsSkinEdit), sizeof(cl::TImageList)}},
+    {"Edit OnLeftButtonClick",
+     MakeButtonEdit(TbsSkinEdit::kHitLeftImage),
+     HookEdit(&TbsSkinEdit::OnLeftButtonClick),
+     {sizeof(TbsSkinEdit), sizeof(cl::TImageList)}},
+    {"Edit OnRightButtonClick",
+     MakeButtonEdit(TbsSkinEdit::kHitRightImage),
+     HookEdit(&TbsSkinEdit::OnRightButtonClick),
+     {sizeof(TbsSkinEdit), sizeof(cl::TImageList)}},
 };
 
 class EditHandlerTable

@@ -284,7 +284,7 @@ TEST(CaptionBandTest, AQuickButtonsMenuDropsFromTheBand) {
     button->SetImageIndex(0);
     int clicks = 0;
     button->OnClick = [&](cl::TObject*) { ++clicks; };
-    button->PopupMenu = OneLineMenu(f.form.get());
+    button->SetPopupMenu(OneLineMenu(f.form.get()));
     f.component->SetQuickImageList(&images);
     f.component->LayerBorder().UpdateBorder();
     const cl::TRect place = button->ItemRect;
@@ -294,7 +294,7 @@ TEST(CaptionBandTest, AQuickButtonsMenuDropsFromTheBand) {
     f.MouseAt(CentreOf(place), WM_LBUTTONDOWN, MK_LBUTTON);
     ASSERT_TRUE(wintest::PumpUntil([&] { return engine.Visible(); }));
     EXPECT_TRUE(button->Down);
-    EXPECT_EQ(button->PopupMenu->PopupPoint(), f.Screen({place.Left, place.Top}));
+    EXPECT_EQ(button->PopupMenu()->PopupPoint(), f.Screen({place.Left, place.Top}));
     f.MouseAt(CentreOf(place), WM_LBUTTONUP);
     EXPECT_TRUE(button->Down) << "down while its menu is open";
     EXPECT_EQ(clicks, 0);

@@ -245,7 +245,7 @@ TEST_F(CaptionQuickButtonsTest, AButtonWithAMenuDropsItOnThePressAndStaysDownUnt
     auto* line = new cl::TMenuItem();
     line->SetCaption(u"Line");
     menu->Items().Add(line);
-    Button(1).PopupMenu = menu;
+    Button(1).SetPopupMenu(menu);
     int clicks = 0;
     Button(1).OnClick = [&](cl::TObject*) { ++clicks; };
     const cl::TRect second = Button(1).ItemRect;

@@ -10,11 +10,13 @@
 #include "skin/core/animation/win/TseAnimation.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/objects/TbsDataUserObject.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/form/fade/SkinFormFade.h"
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 #include "skin/forms/form/layer/TbsFormLayerWindow.h"
 #include "skin/forms/form/mouse/SkinFormCaptionMouse.h"
+#include "skin/forms/form/paint/SkinFormPainter.h"
 #include "tests/support/FreeWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
@@ -179,7 +181,66 @@ TEST(SkinFormHandlersTest, AHandlerDuringTheFadeInOfTheFormsOwnShowTakesEachActi
             EXPECT_EQ(stepsAfter, 0);
             EXPECT_FALSE(f.formFreed);
             break;
+        case Act::HideForm:
+            EXPECT_EQ(stepsAfter, 0) << "the fade went on behind the hidden form";
+            EXPECT_FALSE(::IsWindowVisible(window)) << "the fade showed the form again";
+            break;
         default:
+            break;
+        }
+        f.StillWorks();
+    }
+}
+
+// A form hidden or freed at one of the steps of its fade-in (the step's own
+// handler does it): the fade stops there. A form hidden stays hidden, its
+// layered border with it, and shows again at its next Show; nothing that went
+// is touched.
+TEST(SkinFormHandlersTest, TheFadeInStopsAtAStepWhoseHandlerHidesOrFreesTheForm) {
+    const ActRow rows[] = {{"hide the form", Act::HideForm},
+                           {"delete the form", Act::DeleteForm},
+                           {"release the form", Act::ReleaseForm},
+                           {"delete the component", Act::DeleteComponent}};
+    constexpr int kActingStep = 3;
+    for (const ActRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        HandlerForm f;
+        f.component->Fade().SetAlphaBlendAnimation(true);
+        int steps = 0;
+        int stepsAfter = 0;
+        bool acted = false;
+        f.component->Fade().OnFadeStep = [&](int) {
+            if (acted) {
+                ++stepsAfter;
+                return;
+            }
+            if (++steps < kActingStep) return;
+            acted = true;
+            f.Do(row.act);
+        };
+        const HWND window = f.form->Handle();
+        f.form->Show();
+        ASSERT_TRUE(acted);
+        switch (row.act) {
+        case Act::DeleteForm:
+            EXPECT_FALSE(::IsWindow(window));
+            continue;
+        case Act::ReleaseForm:
+            // The form goes once the show is over: its fade may end first.
+            EXPECT_FALSE(f.formFreed);
+            ASSERT_TRUE(f.AwaitFreed());
+            EXPECT_FALSE(::IsWindow(window));
+            continue;
+        case Act::HideForm:
+            EXPECT_EQ(stepsAfter, 0) << "the fade went on";
+            wintest::App().ProcessMessages();
+            EXPECT_FALSE(::IsWindowVisible(window)) << "the fade showed the form again";
+            EXPECT_FALSE(f.component->LayerBorder().Visible()) << "the border came back without its form";
+            f.component->Fade().OnFadeStep = nullptr;
+            break;
+        default:
+            EXPECT_EQ(stepsAfter, 0) << "the fade went on";
+            EXPECT_TRUE(::IsWindowVisible(window));
             break;
         }
         f.StillWorks();
@@ -361,6 +422,63 @@ TEST(SkinFormHandlersTest, EachCaptionObjectEventTakesEachHandlersAction) {
                 mouse.OnMouseMoveEvent = nullptr;
                 mouse.OnMouseDownEvent = nullptr;
                 mouse.OnMouseUpEvent = nullptr;
+            }
+            f.StillWorks();
+        }
+    }
+}
+
+// The caption with a user object of the skin, which the application paints.
+std::unique_ptr<TbsSkinData> HandlersUserObjectSkin() {
+    auto skin = HandlersCaptionSkin();
+    auto user = std::make_unique<skincore::TbsDataUserObject>(u"logo");
+    user->SkinRect = cl::Rect(30, 4, 46, 18);
+    skin->ObjectList.Add(std::move(user));
+    return skin;
+}
+
+// The application's caption paint and its paint of a user object run inside
+// the frame's own painting: a handler there does each thing in turn, and the
+// painting reads nothing of a form or component that went; a form that stays
+// still works.
+TEST(SkinFormHandlersTest, TheFramesPaintHandlersTakeEachAction) {
+    enum class Paint { Caption, UserObject };
+    struct PaintRow {
+        const char* name;
+        Paint paint;
+    };
+    const PaintRow paints[] = {{"OnCaptionPaint", Paint::Caption},
+                               {"OnPaintEvent of a user object", Paint::UserObject}};
+    for (const PaintRow& paint : paints) {
+        for (const ActRow& row : kActs) {
+            SCOPED_TRACE(std::string(paint.name) + ", " + row.name);
+            HandlerForm f(HandlersUserObjectSkin);
+            f.form->Show();
+            wintest::WaitUntilOnScreen(f.form->Handle());
+            const HWND window = f.form->Handle();
+            bool acted = false;
+            const auto act = [&] {
+                if (std::exchange(acted, true)) return;
+                f.Do(row.act);
+            };
+            if (paint.paint == Paint::Caption)
+                f.component->Painter().OnCaptionPaint = [&](HDC, const cl::TRect&, bool) { act(); };
+            else
+                f.component->OnPaintEvent = [&](const std::u16string&, HDC, const cl::TRect&) { act(); };
+            ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+            ASSERT_TRUE(wintest::PumpUntil([&] { return acted; }));
+            if (row.act == Act::ReleaseForm) {
+                ASSERT_TRUE(f.AwaitFreed());
+                EXPECT_FALSE(::IsWindow(window));
+                continue;
+            }
+            if (row.act == Act::DeleteForm) {
+                EXPECT_FALSE(::IsWindow(window));
+                continue;
+            }
+            if (f.component) {
+                f.component->Painter().OnCaptionPaint = nullptr;
+                f.component->OnPaintEvent = nullptr;
             }
             f.StillWorks();
         }

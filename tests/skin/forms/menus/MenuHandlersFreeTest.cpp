@@ -1,7 +1,8 @@
 // Handlers of a skinned popup menu that free or change what raised them, with
 // freed memory refilled: every event the menu raises (a command chosen by
 // keys or with the pointer, a submenu's own click, the close, OnPopup, a
-// message waiting while a fading menu opens) against every change a handler
+// message waiting while a fading menu opens, a timer while the menu is open)
+// against every change a handler
 // may make (delete the raiser, the menu speed button that opened the menu, the
 // form or the skinning component; Release the form; hide the button or its
 // panel; disable it; change the skin). The program goes on: nothing runs
@@ -17,6 +18,7 @@
 
 #include "classlib/gui/extctrls/TPanel.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
@@ -75,6 +77,12 @@ const char* MenuChangeName(MenuChange change) {
     return "";
 }
 
+// After these the button no longer acts: its menu, open or opening, ends.
+bool StopsOpener(MenuChange change) {
+    return change == MenuChange::HideOpener || change == MenuChange::HideContainer ||
+           change == MenuChange::DisableOpener;
+}
+
 // A skinned form with a menu speed button on a panel; the button's popup menu
 // lists a Run command and a More submenu (Inner).
 struct MenuWorld {
@@ -92,6 +100,9 @@ struct MenuWorld {
     cl::TMenuItem* more = nullptr;
     int runs = 0;
     bool opened = false; // the last opening from the button showed a menu
+    MenuChange change = MenuChange::ChangeSkin; // what the row's handler does
+    cl::TTimer* timer = nullptr; // the form's, for a row raised by one
+    bool ticked = false;
     testing_support::FreedMemoryScrub scrub;
     cl::Survival formAlive;
     cl::Survival componentAlive;
@@ -278,6 +289,32 @@ std::vector<MenuEvent> MenuEvents() {
              w.Key(VK_ESCAPE);
          },
          0, true},
+        {"a timer while the menu is open",
+         [](MenuWorld& w, std::function<void()> handler) -> cl::TComponent* {
+             w.timer = new cl::TTimer(w.form.get());
+             w.timer->SetEnabled(false);
+             w.timer->SetInterval(10);
+             w.timer->SetOnTimer([&w, handler](cl::TObject*) {
+                 w.timer->SetEnabled(false);
+                 w.ticked = true;
+                 handler();
+             });
+             return w.timer;
+         },
+         [](MenuWorld& w) {
+             w.OpenFromButton();
+             ASSERT_TRUE(w.opened);
+             w.timer->SetEnabled(true);
+             ASSERT_TRUE(wintest::PumpUntil([&] { return w.ticked; }));
+             if (StopsOpener(w.change)) {
+                 EXPECT_TRUE(wintest::PumpUntil([&] { return w.Host().Engine().LevelCount() == 0; }))
+                     << "the menu of a hidden or disabled button stays open";
+                 // Its command is no longer there to choose.
+                 w.Key('R');
+             }
+             w.Key(VK_ESCAPE);
+         },
+         0},
     };
 }
 
@@ -313,6 +350,7 @@ TEST(MenuHandlersFree, EveryEventOfAPopupMenuTakesEveryChangeOfItsWorld) {
         for (const MenuChange change : changes) {
             SCOPED_TRACE(std::string(event.name) + " / " + MenuChangeName(change));
             MenuWorld w;
+            w.change = change;
             cl::TComponent* raiser = nullptr;
             bool changed = false;
             raiser = event.attach(w, [&] {
@@ -326,9 +364,7 @@ TEST(MenuHandlersFree, EveryEventOfAPopupMenuTakesEveryChangeOfItsWorld) {
                 EXPECT_TRUE(wintest::PumpUntil([&] { return !w.formAlive; }, 2000)) << "the form is freed";
             }
             EXPECT_EQ(w.runs, event.runs) << "the command ran once";
-            const bool stops = change == MenuChange::HideOpener || change == MenuChange::HideContainer ||
-                               change == MenuChange::DisableOpener;
-            if (event.beforeOpening && stops) {
+            if (event.beforeOpening && StopsOpener(change)) {
                 EXPECT_FALSE(w.opened) << "no menu for a hidden or disabled button";
             }
             ExpectMenuWorldWorks(w);

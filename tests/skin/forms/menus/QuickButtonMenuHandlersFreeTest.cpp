@@ -1,10 +1,12 @@
 // Handlers of a caption quick button's menu that free or change what raised
 // them, with freed memory refilled: every event of the menu the button drops
 // (a command chosen by keys, OnPopup, the close, a message waiting while the
-// fading menu opens) against every change a handler may make (delete the
-// raiser, the menu, the form or the skinning component; Release the form;
-// hide or disable the button; hide the form; change the skin). The form goes
-// on: no menu stays open, the button is let go and the keys are the form's.
+// fading menu opens, a timer while the menu is open) against every change a
+// handler may make (delete the raiser, the menu, the form or the skinning
+// component; Release the form; hide or disable the button; hide the form;
+// change the skin). The form goes on: no menu stays open, the button is let
+// go, the keys are the form's, and the button pressed again drops its menu
+// while it has one.
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 #include "skin/forms/form/caption/TbsQuickButtonItems.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
@@ -15,6 +17,7 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/InputDriver.h"
@@ -76,6 +79,11 @@ const char* QuickChangeName(QuickChange change) {
     return "";
 }
 
+// After these the button no longer acts: its open menu ends.
+bool StopsButton(QuickChange change) {
+    return change == QuickChange::HideButton || change == QuickChange::HideForm || change == QuickChange::DisableButton;
+}
+
 // A skinned form with one quick button in its caption; the button drops a
 // menu of one command (Run).
 struct QuickWorld {
@@ -89,6 +97,9 @@ struct QuickWorld {
     TbsSkinPopupMenu* menu = nullptr;
     cl::TMenuItem* run = nullptr;
     int runs = 0;
+    QuickChange change = QuickChange::ChangeSkin; // what the row's handler does
+    cl::TTimer* timer = nullptr; // the form's, for a row raised by one
+    bool ticked = false;
     testing_support::FreedMemoryScrub scrub;
     cl::Survival formAlive{form.get()};
     cl::Survival componentAlive;
@@ -110,7 +121,7 @@ struct QuickWorld {
         run = new cl::TMenuItem();
         run->SetCaption(u"&Run");
         menu->Items().Add(run);
-        Button().PopupMenu = menu;
+        Button().SetPopupMenu(menu);
         componentAlive = cl::Survival{component};
         menuAlive = cl::Survival{menu};
         ::SetForegroundWindow(form->Handle());
@@ -253,6 +264,33 @@ std::vector<QuickEvent> QuickEvents() {
              w.Key(VK_ESCAPE);
          },
          0},
+        {"a timer while the menu is open",
+         [](QuickWorld& w, std::function<void()> handler) -> cl::TComponent* {
+             w.run->OnClick = [&w](cl::TObject*) { ++w.runs; };
+             w.timer = new cl::TTimer(w.form.get());
+             w.timer->SetEnabled(false);
+             w.timer->SetInterval(10);
+             w.timer->SetOnTimer([&w, handler](cl::TObject*) {
+                 w.timer->SetEnabled(false);
+                 w.ticked = true;
+                 handler();
+             });
+             return w.timer;
+         },
+         [](QuickWorld& w) {
+             w.Press();
+             ASSERT_TRUE(w.Engine().Visible());
+             w.timer->SetEnabled(true);
+             ASSERT_TRUE(wintest::PumpUntil([&] { return w.ticked; }));
+             if (StopsButton(w.change)) {
+                 EXPECT_TRUE(wintest::PumpUntil([&] { return w.Engine().LevelCount() == 0; }))
+                     << "the menu of a hidden or disabled button stays open";
+                 // Its command is no longer there to choose.
+                 w.Key('R');
+             }
+             w.Key(VK_ESCAPE);
+         },
+         0},
     };
 }
 
@@ -265,6 +303,17 @@ void ExpectQuickWorldWorks(QuickWorld& w) {
     testing_support::MessageLog keys(*w.shown);
     ::PostMessageW(w.shown->Handle(), WM_KEYDOWN, VK_DOWN, 1);
     EXPECT_TRUE(wintest::PumpUntil([&] { return keys.Count(WM_KEYDOWN) > 0; }, 2000)) << "the form's keys";
+    if (!w.Button().Visible() || !w.Button().Enabled()) return;
+    // Pressed again, the button drops its menu while the menu is there with
+    // its command; a menu freed meanwhile is not opened. The pointer comes to
+    // the button anew.
+    const bool dropsMenu = w.menuAlive && w.menu->Items().Count() > 0;
+    testing_support::ParkPointer();
+    w.Press();
+    EXPECT_EQ(w.Engine().LevelCount() > 0, dropsMenu);
+    w.Key(VK_ESCAPE);
+    EXPECT_EQ(w.Engine().LevelCount(), 0);
+    EXPECT_FALSE(w.Button().Down) << "the button is let go";
 }
 
 } // namespace
@@ -278,6 +327,7 @@ TEST(QuickButtonMenuHandlersFree, EveryEventOfAQuickButtonsMenuTakesEveryChangeO
         for (const QuickChange change : changes) {
             SCOPED_TRACE(std::string(event.name) + " / " + QuickChangeName(change));
             QuickWorld w;
+            w.change = change;
             cl::TComponent* raiser = nullptr;
             bool changed = false;
             raiser = event.attach(w, [&] {
