@@ -277,11 +277,17 @@ cl::TRect CaptionButtons::LayoutDefault(const skinframe::FrameGeometry& frame) {
 
 // --- drawing
 
-void CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive,
+bool CaptionButtons::Draw(skincore::TbsBitmap& frame, bool formActive,
                           const skinframe::RestoreStateInput& formState) const {
     formState_ = formState;
-    for (const Record& r : records_)
+    const cl::Survival alive{&life_};
+    // By index: a skin changed by a user object's handler lays the records out anew.
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const Record& r = records_[i];
         if (r.Object.Visible && r.Draw) (this->*r.Draw)(frame, r, formActive);
+        if (!alive) return false;
+    }
+    return true;
 }
 
 void CaptionButtons::DrawAlpha(skincore::TbsBitmap& band, bool formActive,

@@ -69,7 +69,10 @@ public:
     cl::TRect LayoutDefault(const skinframe::FrameGeometry& frame);
     // Draws every visible object in its state into the composed frame; a
     // button that stands for undoing the form's state shows its restore images.
-    void Draw(skincore::TbsBitmap& frame, bool formActive, const skinframe::RestoreStateInput& formState = {}) const;
+    // A user object's paint handler may free the component or change its skin:
+    // answers false, having stopped there, when the buttons went with it.
+    [[nodiscard]] bool Draw(skincore::TbsBitmap& frame, bool formActive,
+                            const skinframe::RestoreStateInput& formState = {}) const;
     // The default look's buttons: flat faces that follow the mouse, each
     // with its command's glyph (the restore glyph on a button that would
     // undo the form's state).

@@ -397,11 +397,15 @@ void SkinFormPainter::PaintSkinnedFrame(HDC dc, const skinframe::FrameGeometry& 
     owner_.Buttons().Layout(*form_.SkinFrame(), frame);
     form_.LayoutQuickButtons();
     if (!top.Empty()) {
-        owner_.Buttons().Draw(top, owner_.FormActive(), owner_.States().RestoreStateNow());
+        // The user objects' and the title's paint handlers may free the component
+        // or its skin: nothing of theirs is read after one did.
+        const cl::Survival alive{&owner_, &skin};
+        if (!owner_.Buttons().Draw(top, owner_.FormActive(), owner_.States().RestoreStateNow()) || !alive) return;
         const CaptionQuickButtons& quick = owner_.QuickButtonsInCaption();
         quick.Draw(top, &skin);
         owner_.Buttons().Title().Draw(top, owner_.FrameCaption(), owner_.FormActive(),
                                       quick.InUse() ? quick.Count() : 0, quick.InUse() ? quick.Images()->Width() : 0);
+        if (!alive) return;
     }
     const bool render = !owner_.FormActive() && !inactivePicture && skin.AutoRenderingInActiveImage;
     const int topHeight = top.Empty() ? 0 : top.Height();
