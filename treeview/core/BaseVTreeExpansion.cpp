@@ -39,6 +39,7 @@ void TBaseVTree::ToggleNode(PVNode node) {
     StopCacheValidation();
     bool allowed = false;
     std::int64_t delta = 0;
+    cl::TRect rowBefore;
     const bool expanding = !node->States.Contains(vsExpanded);
     if (!expanding) {
         if (DoCollapsing(node)) {
@@ -65,6 +66,7 @@ void TBaseVTree::ToggleNode(PVNode node) {
         if (!node->States.Contains(vsExpanded)) {
             for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
                 if (child->States.Contains(vsVisible)) delta += child->TotalHeight;
+            if (ToggleMovesView(node, true)) rowBefore = GetDisplayRect(node, NoColumn, false);
             AnimateToggle(node, delta, true);
             node->States.Include(vsExpanded);
             if (!totalsDeferred_) {
@@ -80,17 +82,69 @@ void TBaseVTree::ToggleNode(PVNode node) {
         RecomputeScrollRanges();
     } else {
         QueueCacheValidation();
-        ToggleViewChanged(node, static_cast<std::int32_t>(delta), expanding);
+        ToggleViewChanged(node, static_cast<std::int32_t>(delta), expanding, rowBefore);
     }
 }
 
-void TBaseVTree::ToggleViewChanged(PVNode node, std::int32_t, bool) {
-    if (node->ChildCount > 0) {
-        RecomputeScrollRanges();
-        UpdateScrollBars(true);
-        Invalidate();
-    } else {
+bool TBaseVTree::ToggleMovesView(PVNode node, bool expanding) const {
+    // Only an expansion with the children above reads the row as it was;
+    // the other cases work from the totals alone.
+    return expanding && options_->PaintOptions().Contains(toChildrenAbove) && updateCount_ == 0 &&
+           !states_.Intersects({tsExpanding, tsPainting}) && node->ChildCount > 0;
+}
+
+void TBaseVTree::ToggleViewChanged(PVNode node, std::int32_t delta, bool expanded, const cl::TRect& rowBefore) {
+    if (node->ChildCount == 0) {
         InvalidateNode(node);
+        return;
+    }
+    RecomputeScrollRanges();
+    // A node whose rows are not on screen moves nothing there; and placing it
+    // as the top or bottom row would open its ancestors.
+    bool repaintAll = true;
+    if (!states_.Intersects({tsExpanding, tsPainting}) && IsNodeFullyVisible(node))
+        repaintAll = AdjustViewAfterToggle(node, delta, expanded, rowBefore);
+    UpdateScrollBars(true);
+    if (repaintAll)
+        Invalidate();
+    else
+        InvalidateToBottom(node);
+}
+
+bool TBaseVTree::AdjustViewAfterToggle(PVNode node, std::int32_t delta, bool expanded, const cl::TRect& rowBefore) {
+    const bool childrenAbove = options_->PaintOptions().Contains(toChildrenAbove);
+    if (!expanded) {
+        // The rows that went were above the node: the node keeps its place.
+        if (childrenAbove) SetOffsetY(offsetY_ - delta);
+        return true;
+    }
+    const bool fits = static_cast<std::int64_t>(node->NodeHeight) + delta <= ClientHeight();
+    if (childrenAbove) {
+        AdjustViewAfterExpandingAbove(node, delta, fits, rowBefore);
+        return true;
+    }
+    if (!options_->AutoOptions().Contains(toAutoScrollOnExpand)) return true;
+    // Just far enough to show the last new row, or, when the new rows cannot
+    // all be shown with the node, as many of them as the window holds.
+    if (fits) return ScrollIntoView(GetLastVisible(node, true), false, false);
+    SetTopNode(node);
+    return true;
+}
+
+void TBaseVTree::AdjustViewAfterExpandingAbove(PVNode node, std::int32_t delta, bool fits, const cl::TRect& rowBefore) {
+    const int clientHeight = ClientHeight();
+    const bool rowWasShown = rowBefore.Bottom <= clientHeight;
+    const bool keepPlace = !options_->AutoOptions().Contains(toAutoScrollOnExpand) || fits;
+    if (keepPlace && rangeY_ >= static_cast<std::uint32_t>(std::max(clientHeight, 0)) &&
+        static_cast<std::int64_t>(rowBefore.Top) - delta >= 0 && rowWasShown) {
+        // The new rows fit above the node where it stands.
+        SetOffsetY(offsetY_ - delta);
+    } else if (fits && rowWasShown) {
+        // The topmost new row becomes the top row.
+        PVNode first = GetFirstVisible(node, true);
+        if (first != nullptr) SetOffsetY(offsetY_ - GetDisplayRect(first, NoColumn, false).Top);
+    } else {
+        SetBottomNode(node);
     }
 }
 

@@ -670,7 +670,16 @@ protected:
     virtual void SetTreeTimer(int id, std::uint32_t interval);
     virtual void StopTreeTimer(int id);
     // After an allowed toggle outside an update: the view follows the change.
-    virtual void ToggleViewChanged(PVNode node, std::int32_t delta, bool expanded);
+    // Delta is the height shown (positive) or hidden (negative); rowBefore
+    // the node's row before the toggle, known only where the view needs it.
+    virtual void ToggleViewChanged(PVNode node, std::int32_t delta, bool expanded, const cl::TRect& rowBefore);
+    // Moves the view after a toggle; false only when a scroll into view moved
+    // nothing, so that just the rows from the node down need painting.
+    bool AdjustViewAfterToggle(PVNode node, std::int32_t delta, bool expanded, const cl::TRect& rowBefore);
+    void AdjustViewAfterExpandingAbove(PVNode node, std::int32_t delta, bool fits, const cl::TRect& rowBefore);
+    // Whether a toggle of the node outside an update moves the view, and so
+    // needs the node's row as it was before.
+    bool ToggleMovesView(PVNode node, bool expanding) const;
     // The position cache protocol. Every structural change calls
     // StopCacheValidation first, so a running cache build never reads a
     // structure in flux; the background worker joins through these hooks.

@@ -225,4 +225,88 @@ TEST_F(ExpansionTest, NodeHeightsPropagate) {
     EXPECT_TRUE(TreeInvariantsHold(tree));
 }
 
+// The view after a toggle outside an update. Twenty top-level rows of 18
+// pixels in a window 90 pixels high (five rows); one of them, the node, gets
+// children. Offsets and row tops are in pixels; the node's screen top before
+// and after shows whether its row kept its place.
+struct ToggleViewCase {
+    const char* name;
+    bool childrenAbove;
+    bool autoScroll;
+    bool collapse; // the node starts expanded and is collapsed
+    int node; // index of the top-level node toggled
+    int children; // its children, 18 pixels each
+    int offsetBefore; // OffsetY before the toggle
+    int offsetAfter; // OffsetY expected after it
+    int nodeTopAfter; // the node's row top on screen after it
+};
+
+TEST(ExpansionViewTest, TheViewFollowsAToggle) {
+    const ToggleViewCase cases[] = {
+        // Rows 3 to 6 need 126 pixels: 36 up shows the last child, and no more.
+        {"subtree fits: the last child scrolls into view", false, true, false, 3, 3, 0, -36, 18},
+        {"subtree fits and is shown: nothing moves", false, true, false, 0, 3, 0, 0, 0},
+        {"subtree too tall: the node becomes the top row", false, true, false, 2, 6, 0, -36, 0},
+        {"without auto-scroll nothing moves", false, false, false, 3, 3, 0, 0, 54},
+        {"collapse below the node: nothing moves", false, true, true, 1, 3, -18, -18, 0},
+        // Children above: the node's content top grows by what opens above it.
+        {"collapse keeps the node's place", true, true, true, 5, 2, -72, -36, 54},
+        {"expansion that fits above keeps the node's place", true, true, false, 5, 1, -72, -90, 18},
+        {"expansion without room above: the first child becomes the top row", true, true, false, 5, 2, -72, -90, 36},
+        {"expansion too tall: the node becomes the bottom row", true, true, false, 5, 6, -72, -126, 72},
+        {"without auto-scroll the node keeps its place", true, false, false, 5, 2, -36, -72, 54},
+    };
+    for (const ToggleViewCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProbeTree tree;
+        tree.SetBounds(0, 0, 200, 90);
+        ASSERT_EQ(tree.ClientHeight(), 90);
+        TCustomVTreeOptions& options = tree.TreeOptions();
+        TVTPaintOptions paint = options.PaintOptions();
+        paint.Set(toChildrenAbove, c.childrenAbove);
+        options.SetPaintOptions(paint);
+        TVTAutoOptions automatic = options.AutoOptions();
+        automatic.Set(toAutoScrollOnExpand, c.autoScroll);
+        options.SetAutoOptions(automatic);
+        tree.SetRootNodeCount(20);
+        PVNode node = tree.GetFirst();
+        for (int i = 0; i < c.node; ++i) node = node->NextSibling;
+        for (int i = 0; i < c.children; ++i) tree.AddChild(node);
+        if (c.collapse) {
+            tree.BeginUpdate();
+            tree.ToggleNode(node);
+            tree.EndUpdate();
+        }
+        tree.SetOffsetY(c.offsetBefore);
+        ASSERT_EQ(tree.OffsetY(), c.offsetBefore);
+
+        tree.ToggleNode(node);
+        EXPECT_EQ(tree.OffsetY(), c.offsetAfter);
+        EXPECT_EQ(tree.GetDisplayRect(node, NoColumn, false).Top, c.nodeTopAfter);
+        EXPECT_TRUE(TreeInvariantsHold(tree));
+    }
+}
+
+TEST(ExpansionViewTest, InsideAnUpdateNothingMoves) {
+    for (const bool childrenAbove : {false, true}) {
+        SCOPED_TRACE(childrenAbove ? "children above" : "children below");
+        ProbeTree tree;
+        tree.SetBounds(0, 0, 200, 90);
+        TVTPaintOptions paint = tree.TreeOptions().PaintOptions();
+        paint.Set(toChildrenAbove, childrenAbove);
+        tree.TreeOptions().SetPaintOptions(paint);
+        tree.SetRootNodeCount(20);
+        PVNode node = tree.GetFirst()->NextSibling->NextSibling->NextSibling;
+        for (int i = 0; i < 3; ++i) tree.AddChild(node);
+        tree.SetOffsetY(-18);
+        tree.BeginUpdate();
+        tree.ToggleNode(node);
+        EXPECT_EQ(tree.OffsetY(), -18);
+        EXPECT_EQ(tree.RangeY(), 23u * 18u);
+        tree.ToggleNode(node);
+        tree.EndUpdate();
+        EXPECT_EQ(tree.OffsetY(), -18);
+    }
+}
+
 } // namespace
