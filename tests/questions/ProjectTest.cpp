@@ -303,6 +303,35 @@ TEST_F(ZyrProjectTest, AMissingDataFileFailsTheLoad) {
     EXPECT_EQ(host_->Messages[1].Text.substr(0, 25), u"Cannot load project file:");
 }
 
+// A project file that names no data file opens none: the questions then find
+// no variables and are told as left out, and nothing is written beside the data.
+TEST_F(ZyrProjectTest, AProjectWithoutADataFileNameLoadsNoDataFile) {
+    const std::string questions = "Set Questions\r\n  Set Multi\r\n    Id = bool;\r\n"
+                                  "    VarList = BOOL1, BOOL2;\r\n  End;\r\nEnd;\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"a Project definition without SAVFileName", "Set Project\r\nEnd;\r\n\r\n" + questions},
+        {"no Project definition", questions},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto fresh = TXWSPSSProject::New<TZyrProject>();
+        host_->Messages.clear();
+        ASSERT_TRUE(fresh->DoLoadProj(U(WriteProjectFile("nodata" + std::to_string(++index) + ".zyr", c.script))));
+        EXPECT_EQ(fresh->FSAVFileName, u"");
+        EXPECT_FALSE(fresh->FSAVLoaded);
+        EXPECT_EQ(fresh->SPSS()->VarList()->Count(), 0);
+        EXPECT_EQ(fresh->QList()->Count(), 0);
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        EXPECT_NE(host_->Messages[0].Text.find(u"BOOL"), cl::ustring::npos);
+        EXPECT_FALSE(std::filesystem::exists(folder_ + "/data/alltypes.###"));
+    }
+}
+
 TEST_F(ZyrProjectTest, TheDataFileNameIsReadAsWritten) {
     const std::string odd = folder_ + "/My  Data";
     cl::ForceDirectories(U(odd));

@@ -245,7 +245,10 @@ int TbsSkinMessage::Run(std::unique_ptr<TbsMessageForm> form, int helpCtx, ShowP
         if (self && form->DisplayCheckBox) ShowAgainFlagValue = !form->DisplayCheckBox->Checked();
     });
     if (!cl::CallOut(self, OnBeforeShowModal, *form)) return static_cast<int>(cl::mrCancel);
-    return static_cast<int>(form->ShowModal());
+    const int result = static_cast<int>(form->ShowModal());
+    // Freed while it ran, the component's caller is gone: whatever button
+    // closed the window, the answer is Cancel.
+    return self ? result : static_cast<int>(cl::mrCancel);
 }
 
 cl::ustring TbsSkinMessage::CaptionOf(cl::TMsgDlgType type) const {

@@ -74,6 +74,8 @@ bool TbsSkinOpenDialog::Execute() {
     auto form = std::make_unique<TbsOpenDlgForm>(cl::Application, saveMode_, CtrlSkinData(), ToolButtonsTransparent,
                                                  ToolBarImageList);
     Prepare(*form);
+    // The list's first folder was told to OnFolderChange, which may have freed us.
+    if (!self) return false;
     running_ = form.get();
     if (!cl::CallOut(self, OnBeforeShowModal, *form)) return false;
     const bool confirmed = form->ShowModal() == cl::mrOk;
@@ -95,7 +97,11 @@ void TbsSkinOpenDialog::Prepare(TbsOpenDlgForm& form) {
     form.DefaultExt = DefaultExt;
     form.OverwritePrompt = OverwritePrompt;
     form.CheckFileExists = CheckFileExists;
-    if (OnFolderChange) form.OnFolderChange = [this, &form] { cl::CallOutLast(OnFolderChange, form); };
+    // The window outlives a handler that frees this component: it then tells no one.
+    if (OnFolderChange)
+        form.OnFolderChange = [this, &form, self = cl::Survival{this}] {
+            if (self) cl::CallOutLast(OnFolderChange, form);
+        };
     form.SetCaption(Title);
     form.BSF->SetSkinData(SkinData());
     form.BSF->Fade().SetAlphaBlend(AlphaBlend);

@@ -32,12 +32,12 @@ cl::TRect MenuButtonCore::TrackRect() const {
 }
 
 bool MenuButtonCore::CanMenuTrack(cl::TPoint p, const cl::TRect& track) const {
-    return skinmodel::CanMenuTrack(popup_ != nullptr || button_.SkinImagesMenu() != nullptr, trackButtonMode_, track,
-                                   p);
+    return skinmodel::CanMenuTrack(popup_.Get() != nullptr || button_.SkinImagesMenu() != nullptr, trackButtonMode_,
+                                   track, p);
 }
 
 void MenuButtonCore::TrackMenu(const cl::TNotifyEvent& onShow) {
-    DropButtonMenus(control_, popup_, button_.SkinImagesMenu(),
+    DropButtonMenus(control_, popup_.Get(), button_.SkinImagesMenu(),
                     [this, &onShow] { cl::CallOutLast(onShow, &control_); });
 }
 

@@ -10,6 +10,7 @@
 
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/TControl.h"
+#include "skin/controls/base/control/WatchedMenuPopup.h"
 
 #include <functional>
 
@@ -29,8 +30,9 @@ public:
     MenuButtonCore(cl::TControl& control, SkinElementBinding& binding, SkinButtonCore& button) noexcept
         : control_(control), binding_(binding), button_(button) {}
 
-    SkinMenuPopup* Popup() const noexcept { return popup_; }
-    void SetPopup(SkinMenuPopup* value) noexcept { popup_ = value; }
+    // nullptr once the menu given has been freed.
+    SkinMenuPopup* Popup() const noexcept { return popup_.Get(); }
+    void SetPopup(SkinMenuPopup* value) { popup_ = value; }
     bool TrackButtonMode() const noexcept { return trackButtonMode_; }
     // Repaints only the default look: an element's picture shows no parts.
     void SetTrackButtonMode(bool value);
@@ -59,7 +61,7 @@ private:
     cl::TControl& control_;
     SkinElementBinding& binding_;
     SkinButtonCore& button_;
-    SkinMenuPopup* popup_ = nullptr; // not owned
+    WatchedMenuPopup popup_;
     bool trackButtonMode_ = false;
     cl::TRect trackButtonRect_;
 };

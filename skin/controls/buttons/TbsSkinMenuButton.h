@@ -24,7 +24,7 @@ public:
     void SetTrackButtonMode(bool value) { menu_.SetTrackButtonMode(value); }
     SkinMenuPopup* SkinPopupMenu() const noexcept { return menu_.Popup(); }
     // Not owned; must outlive the button or be set back to nullptr.
-    void SetSkinPopupMenu(SkinMenuPopup* value) noexcept { menu_.SetPopup(value); }
+    void SetSkinPopupMenu(SkinMenuPopup* value) { menu_.SetPopup(value); }
     // A menu this button opened is showing.
     bool MenuTracked() const noexcept { return menuTracked_; }
     bool MouseIn() const noexcept { return Behaviour().Hot(); }

@@ -35,7 +35,7 @@ public:
     skincore::ArrowDirection ArrowType = skincore::ArrowDirection::Down;
     SkinMenuPopup* SkinPopupMenu() const noexcept { return menu_.Popup(); }
     // Not owned; must outlive the button or be set back to nullptr.
-    void SetSkinPopupMenu(SkinMenuPopup* value) noexcept { menu_.SetPopup(value); }
+    void SetSkinPopupMenu(SkinMenuPopup* value) { menu_.SetPopup(value); }
 
     cl::TNotifyEvent OnShowTrackMenu;
     cl::TNotifyEvent OnHideTrackMenu;

@@ -749,7 +749,7 @@ void TbsRibbon::PressButtons() {
     const int pressed = buttonPress_.Hovered();
     if (buttonsShowHint_ && skinHint_) skinHint_->HideHint();
     Repaint();
-    if (pressed < 0 || buttons_[static_cast<std::size_t>(pressed)]->PopupMenu == nullptr) return;
+    if (pressed < 0 || buttons_[static_cast<std::size_t>(pressed)]->PopupMenu.Get() == nullptr) return;
     popupButton_ = pressed;
     const cl::TRect r = buttons_[static_cast<std::size_t>(pressed)]->State.Rect;
     const cl::TPoint topLeft = ClientToScreen(r.TopLeft());

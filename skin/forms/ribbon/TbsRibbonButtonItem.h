@@ -5,11 +5,8 @@
 
 #include "classlib/core/Types.h"
 #include "classlib/gui/window/TControl.h"
+#include "skin/controls/base/control/WatchedMenuPopup.h"
 #include "skin/forms/ribbon/model/RibbonButtons.h"
-
-namespace skincontrols {
-class SkinMenuPopup;
-} // namespace skincontrols
 
 namespace skinforms {
 
@@ -19,7 +16,7 @@ public:
     cl::ustring Hint;
     int Code = 0;
     cl::TNotifyEvent OnClick; // with the ribbon as sender
-    skincontrols::SkinMenuPopup* PopupMenu = nullptr; // not owned
+    skincontrols::WatchedMenuPopup PopupMenu; // not owned; forgotten once freed
     RibbonButtonState State; // visibility, enabled state, hover, press and place
 };
 

@@ -193,6 +193,49 @@ TEST_F(DefinitionDialogsTest, ScaleDialogSwitchesGroupsAndRefusesAnEmptyRange) {
     EXPECT_TRUE(IsOn(*dialog, u"QDefAccept_Button"));
 }
 
+// Every change of the range or the boxes rebuilds the preview at once, the
+// switch of the two points included, and so does one that Accept refuses:
+// the preview's questions hold the settings as they now stand.
+TEST_F(DefinitionDialogsTest, ScaleDialogRebuildsThePreviewOnEveryChangeEvenWhenAcceptIsRefused) {
+    for (int i = 0; i < 2; ++i) vars_.Add(1, 0, {1, 2, 3, 4, 5, 6, 7});
+    vars_.Select();
+    const auto dialog = Make<zyr::TZyrQScale_Form>();
+    auto& upper = dialog->Part<TbsSkinSpinEdit>(u"QScaleUpper_Edit");
+    auto& lower = dialog->Part<TbsSkinSpinEdit>(u"QScaleLower_Edit");
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int upper;
+        int lower;
+        int boxes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"switched", [&] { Click(*dialog, u"Switch_Button"); }, 1, 7, 0, true},
+        {"switched back", [&] { Click(*dialog, u"Switch_Button"); }, 7, 1, 0, true},
+        {"equal points", [&] { lower.SetValue(7); }, 7, 7, 0, false},
+        {"equal points switched", [&] { Click(*dialog, u"Switch_Button"); }, 7, 7, 0, false},
+        {"a range of two", [&] { lower.SetValue(6); }, 7, 6, 0, true},
+        {"three boxes in a range of two",
+         [&] { dialog->Part<TbsSkinCheckRadioBox>(u"QScale3Box_RadioButton").SetChecked(true); }, 7, 6, 3, false},
+        {"the range switched under three boxes", [&] { Click(*dialog, u"Switch_Button"); }, 6, 7, 3, false},
+        {"a bottom below nothing", [&] { upper.SetValue(-1); }, -1, 7, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.change();
+        EXPECT_EQ(IsOn(*dialog, u"QDefAccept_Button"), c.accepted);
+        ASSERT_EQ(qs::PreviewQList().Count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const auto* question = static_cast<const qs::TZyrQScale*>(qs::PreviewQList().QAt(i));
+            EXPECT_EQ(question->FUpper, c.upper);
+            EXPECT_EQ(question->FLower, c.lower);
+            EXPECT_EQ(question->FNBox, c.boxes);
+        }
+        EXPECT_TRUE(PreviewText(*dialog).ends_with(qs::PreviewQList().GetVARText(false)));
+    }
+}
+
 // A number typed past what the variables hold stops at their highest code;
 // a range of more points than a scale may have is refused by Accept, and the
 // preview says why in the current language instead of building the range.

@@ -2,6 +2,7 @@
 // row and the button fill the table and the paged chart, the case option
 // recounts the variable on display, and the view empties with the project.
 #include "app/main/FreqView.h"
+#include "app/main/QuestionGrouping.h"
 #include "app/main/VariableTree.h"
 #include "app/main/ZyrAppForm.h"
 #include "app/settings/TZyrUser.h"
@@ -594,6 +595,46 @@ TEST_F(MainWindowFreqTest, ALanguageSwitchShowsAtOnceInEveryOpenWindow) {
             repainted = testing_support::ScreenCapture::FromScreen(area);
             return wintest::SamePixels(repainted, live);
         })) << "the switch shows only in part";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Space asks for the focused variable's frequencies only: on a question's row,
+// or with no row focused, what is shown stays as it was.
+TEST_F(MainWindowFreqTest, SpaceOnAQuestionRowOrOnNoRowShowsNothingNew) {
+    // Two variables other than the one shown go into a question.
+    std::vector<PVNode> grouped;
+    for (PVNode row : RootRows())
+        if (grouped.size() < 2 && Form().Vars().VarOf(row) != &Var(u"MYORD")) grouped.push_back(row);
+    Select(grouped);
+    Form().Grouping().AddMultiQ(zyr::MultiFormat::Dich, u"label", 0);
+    PVNode questionRow = nullptr;
+    for (PVNode row : RootRows())
+        if (Form().Vars().QuestionOf(row)) questionRow = row;
+    ASSERT_NE(questionRow, nullptr);
+    FocusRow(u"MYORD");
+    PressSpace();
+    const unsigned shownRows = Table().RootNodeCount();
+    ASSERT_EQ(shownRows, static_cast<unsigned>(Var(u"MYORD").FFreqList->Count()));
+    const int shownBars = Chart().Series1().Count();
+    const cl::ustring firstValue = Table().Text(Table().GetFirst(), 0);
+    struct Case {
+        const char* name;
+        PVNode focused;
+    };
+    const Case cases[] = {{"a question row", questionRow}, {"no row", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree().SetFocusedNode(c.focused);
+        if (c.focused) Select({c.focused});
+        PressSpace();
+        EXPECT_EQ(Caption(u"GetFreqVar_Label"), u"MYORD");
+        EXPECT_EQ(Table().RootNodeCount(), shownRows);
+        EXPECT_EQ(Table().Text(Table().GetFirst(), 0), firstValue);
+        EXPECT_EQ(Chart().Series1().Count(), shownBars);
     }
 }
 

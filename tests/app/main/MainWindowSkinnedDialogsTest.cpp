@@ -411,3 +411,37 @@ TEST_F(MainWindowSkinnedDialogsTest, AMessageBoxShowsTheDialogCloseButtonWhoseCl
         EXPECT_EQ(answer, cl::mrCancel);
     }
 }
+
+// The windows under a closed file dialog repaint before the program goes on:
+// what is left to paint when the dialog closes (here the whole main window,
+// as the system leaves the part the dialog covered) is painted by the time
+// the call returns.
+TEST_F(MainWindowSkinnedDialogsTest, AClosedFileDialogLeavesNothingUnpaintedUnderIt) {
+    struct Case {
+        const char* name;
+        bool save;
+    };
+    const Case cases[] = {{"open", false}, {"save", true}};
+    skinadapter::ShellFoldersSession shellFolders;
+    Open();
+    const HWND main = Form().Handle();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        skinadapter::TbsSkinOpenDialog::OnBeforeShowModal = [main](skinadapter::TbsOpenDlgForm& dialog) {
+            dialog.OnClose = [main](cl::TObject*, cl::TCloseAction&) { ::InvalidateRect(main, nullptr, FALSE); };
+            // Cancelled as soon as it shows; the posted message wakes the loop.
+            dialog.OnShow = [&dialog](cl::TObject*) {
+                dialog.SetModalResult(cl::mrCancel);
+                ::PostMessageW(dialog.Handle(), WM_NULL, 0, 0);
+            };
+        };
+        ::UpdateWindow(main);
+        xw::FileDialogRequest request;
+        request.Title = u"Data";
+        request.Filter = u"All files (*.*)|*.*";
+        cl::ustring name;
+        EXPECT_FALSE(zyr::AskSkinnedFile(c.save, request, name));
+        EXPECT_FALSE(::GetUpdateRect(main, nullptr, FALSE)) << "the main window still waits for its paint";
+    }
+    skinadapter::TbsSkinOpenDialog::OnBeforeShowModal = {};
+}

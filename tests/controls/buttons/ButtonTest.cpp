@@ -11,6 +11,10 @@
 
 #include <vsstyle.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 using namespace nx;
 using stdtest::CaptureClient;
 using stdtest::OnScreen;
@@ -459,3 +463,134 @@ TEST(Button, AButtonItsOwnClickFreesIsLeftAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// The box of the pixels of a colour in the capture's inner part (the face's
+// frames left out); empty when there are none.
+cl::TRect PixelsOf(const testing_support::ScreenCapture& shot, std::uint32_t rgb, bool dark) {
+    cl::TRect box = cl::Rect(shot.Width(), shot.Height(), -1, -1);
+    for (int y = 3; y < shot.Height() - 3; ++y)
+        for (int x = 3; x < shot.Width() - 3; ++x) {
+            const std::uint32_t p = shot.Pixel(x, y);
+            const bool match =
+                dark ? ((p >> 16) & 0xFF) < 0x60 && ((p >> 8) & 0xFF) < 0x60 && (p & 0xFF) < 0x60 : p == rgb;
+            if (!match) continue;
+            box.Left = std::min(box.Left, x);
+            box.Top = std::min(box.Top, y);
+            box.Right = std::max(box.Right, x + 1);
+            box.Bottom = std::max(box.Bottom, y + 1);
+        }
+    return box;
+}
+
+} // namespace
+
+// Each layout puts the glyph off the centre by half the caption on its side,
+// and the caption on the other side of it.
+TEST(Button, EachLayoutPutsTheGlyphAndTheCaptionOnTheirSides) {
+    cl::TScopedClassicLook classic;
+    struct Case {
+        const char* name;
+        TNxButtonLayout layout;
+        int dx; // the glyph's shift from the centre, in half caption widths
+        int dy; // in half caption heights
+    };
+    const Case cases[] = {
+        {"left", blGlyphLeft, -1, 0},
+        {"right", blGlyphRight, 1, 0},
+        {"top", blGlyphTop, 0, -1},
+        {"bottom", blGlyphBottom, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = ShownForm(300, 160);
+        TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 150, 80), u"Save");
+        auto glyph = RedGlyph();
+        button->SetGlyph(*glyph);
+        button->SetLayout(c.layout);
+        cl::TBitmap measure(8, 8, cl::pf24bit);
+        measure.Canvas().SetFont(button->Font());
+        const cl::TSize text = measure.Canvas().TextExtent(u"Save");
+        const auto shot = CaptureClient(*button);
+        const int gx = 140 / 2 - 8 + c.dx * (text.cx / 2);
+        const int gy = 70 / 2 - 8 + c.dy * (text.cy / 2);
+        EXPECT_EQ(PixelsOf(shot, 0xFF0000u, false), cl::Rect(gx, gy, gx + 16, gy + 16));
+        const cl::TRect caption = PixelsOf(shot, 0, true);
+        ASSERT_LT(caption.Left, caption.Right) << "no caption drawn";
+        switch (c.layout) {
+        case blGlyphLeft:
+            EXPECT_GE(caption.Left, gx + 16 + 3);
+            break;
+        case blGlyphRight:
+            EXPECT_LE(caption.Right, gx - 3);
+            break;
+        case blGlyphTop:
+            EXPECT_GE(caption.Top, gy + 16);
+            break;
+        case blGlyphBottom:
+            EXPECT_LE(caption.Bottom, gy);
+            break;
+        }
+    }
+}
+
+// The caption's accelerator clicks an enabled button through the dialog
+// character message; another letter, or a disabled button, does nothing.
+TEST(Button, TheCaptionsAcceleratorClicksTheButton) {
+    struct Case {
+        const char* name;
+        char16_t key;
+        bool enabled;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"its letter", u's', true, 1},
+        {"its letter in capitals", u'S', true, 1},
+        {"another letter", u'a', true, 0},
+        {"disabled", u's', false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = ShownForm(200, 100);
+        TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 85, 33), u"&Save");
+        button->SetModalResult(cl::mrOk);
+        button->SetEnabled(c.enabled);
+        int clicks = 0;
+        button->OnClick = [&clicks](cl::TObject*) { ++clicks; };
+        const LRESULT taken = button->Perform(cl::CM_DIALOGCHAR, c.key, 0);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(taken, c.clicks);
+        EXPECT_EQ(form->ModalResult(), c.clicks ? cl::mrOk : cl::mrNone);
+    }
+}
+
+// A double click reaches OnDblClick only while EnableDblClick is on; the
+// press and release still click the button either way.
+TEST(Button, EnableDblClickDecidesWhetherADoubleClickIsDelivered) {
+    struct Case {
+        const char* name;
+        std::vector<bool> settings;
+        int doubleClicks;
+    };
+    const Case cases[] = {
+        {"as made", {}, 1},
+        {"switched off", {false}, 0},
+        {"switched off and on again", {false, true}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = ShownForm(200, 100);
+        TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 85, 33), u"Go");
+        for (const bool on : c.settings) button->SetEnableDblClick(on);
+        EXPECT_EQ(button->EnableDblClick(), c.settings.empty() || c.settings.back());
+        int doubleClicks = 0;
+        int clicks = 0;
+        button->OnDblClick = [&doubleClicks](cl::TObject*) { ++doubleClicks; };
+        button->OnClick = [&clicks](cl::TObject*) { ++clicks; };
+        ::SendMessageW(button->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 10));
+        ::SendMessageW(button->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 10));
+        EXPECT_EQ(doubleClicks, c.doubleClicks);
+        EXPECT_EQ(clicks, 1);
+    }
+}

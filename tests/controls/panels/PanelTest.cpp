@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace nx;
 using stdtest::CaptureClient;
 using stdtest::ShownForm;
@@ -203,4 +205,59 @@ TEST(Panel, ANewPanelTakesItsNameAsItsCaption) {
     panel->SetCaption(u"");
     panel->SetName(u"Renamed");
     EXPECT_EQ(panel->Caption(), u"");
+}
+
+// Only a see-through panel's window is made transparent to its siblings'
+// painting; switching the style makes the window again with or without it.
+TEST(Panel, OnlyASeeThroughPanelHasATransparentWindow) {
+    struct Case {
+        const char* name;
+        std::vector<TNxPanelBackgroundStyle> styles;
+        bool transparent;
+    };
+    const Case cases[] = {
+        {"as made", {}, false},
+        {"see-through", {pbTransparent}, true},
+        {"see-through, then a gradient", {pbTransparent, pbVertGradient}, false},
+        {"a gradient, then see-through", {pbVertGradient, pbTransparent}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = ShownForm(200, 120);
+        TNxPanel* panel = PanelOn(*form, cl::Rect(20, 20, 80, 60));
+        panel->HandleNeeded();
+        for (const TNxPanelBackgroundStyle style : c.styles) panel->SetBackgroundStyle(style);
+        const LONG_PTR exStyle = ::GetWindowLongPtrW(panel->Handle(), GWL_EXSTYLE);
+        EXPECT_EQ((exStyle & WS_EX_TRANSPARENT) != 0, c.transparent);
+    }
+}
+
+// What shows through a see-through panel changes with its place and size:
+// moved or sized, the whole panel waits to be painted again.
+TEST(Panel, ASeeThroughPanelMovedOrSizedRepaintsWhole) {
+    struct Case {
+        const char* name;
+        cl::TRect bounds;
+    };
+    const Case cases[] = {
+        {"moved", cl::Rect(40, 30, 100, 70)},
+        {"made smaller", cl::Rect(20, 20, 60, 50)},
+        {"moved and made larger", cl::Rect(10, 10, 90, 80)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = ShownForm(200, 120);
+        TNxPanel* panel = PanelOn(*form, cl::Rect(20, 20, 80, 60));
+        panel->SetBackgroundStyle(pbTransparent);
+        ::UpdateWindow(form->Handle());
+        ::UpdateWindow(panel->Handle());
+        ASSERT_FALSE(::GetUpdateRect(panel->Handle(), nullptr, FALSE));
+        panel->SetBoundsRect(c.bounds);
+        RECT pending{};
+        ASSERT_TRUE(::GetUpdateRect(panel->Handle(), &pending, FALSE));
+        EXPECT_EQ(pending.left, 0);
+        EXPECT_EQ(pending.top, 0);
+        EXPECT_EQ(pending.right, c.bounds.Width());
+        EXPECT_EQ(pending.bottom, c.bounds.Height());
+    }
 }

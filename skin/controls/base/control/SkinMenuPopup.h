@@ -3,6 +3,7 @@
 // a double. Implementations hold no reference to the control after closing.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 
@@ -34,6 +35,13 @@ public:
     // engine sends WM_SKINMENUCOMMANDDONE to control. A popup that builds no
     // menus of its own shows nothing.
     virtual void Popup2(cl::TControl& /*control*/, cl::TPoint /*screenPoint*/, std::vector<SkinMenuItem> /*items*/) {}
+
+    // Ends when the menu is freed, so that a control holding it (through a
+    // WatchedMenuPopup) never opens it afterwards.
+    const cl::LifeMark& MenuLife() const noexcept { return life_; }
+
+private:
+    cl::LifeMark life_;
 };
 
 } // namespace skincontrols

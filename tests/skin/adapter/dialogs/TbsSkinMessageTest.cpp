@@ -26,6 +26,8 @@
 #include "skin/core/skins/ProgramUiStrings.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "tests/support/FreeWatch.h"
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -660,5 +662,99 @@ TEST_F(SkinMessageTest, AnAmpersandInTheTextIsShownAndTheButtonsKeepTheirKeys) {
         EXPECT_TRUE(testing_support::ScreenCapture::FromWindow(form->Handle())
                         .SavePng(testing_support::ScreenshotPath(
                             "skin_adapter", std::string("message_ampersand") + (inPolish ? "_pl" : "_en") + ".png")));
+    }
+}
+
+// A handler that frees the message component, or the form that owns it,
+// while the component asks for the place, just before the window runs or
+// while it runs: the call answers as cancelled, whatever button closed the
+// window, and writes nothing into the freed component.
+TEST_F(SkinMessageTest, AFreedComponentAnswersCancelledAndWritesNothingBack) {
+    enum class When { AskingThePlace, BeforeTheRun, WhileRunning };
+    struct Case {
+        const char* name;
+        When when;
+        bool freeOwner;
+    };
+    const Case cases[] = {
+        {"component, asking the place", When::AskingThePlace, false},
+        {"owner form, asking the place", When::AskingThePlace, true},
+        {"component, before the run", When::BeforeTheRun, false},
+        {"owner form, before the run", When::BeforeTheRun, true},
+        {"component, while running", When::WhileRunning, false},
+        {"owner form, while running", When::WhileRunning, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* owner = new cl::TForm(cl::Application);
+        auto* freeing = new TbsSkinMessage(owner);
+        freeing->SetSkinData(&testing_support::ProgramSkin(0));
+        freeing->SetCtrlSkinData(&testing_support::ProgramSkin(0));
+        freeing->ShowAgainFlag = true;
+        bool freed = false;
+        new testing_support::FreeWatch(freeing, freed);
+        testing_support::FreedMemoryScrub scrub;
+        const auto free = [&] {
+            if (c.freeOwner)
+                delete owner;
+            else
+                delete freeing;
+            scrub.Scrub({sizeof(TbsSkinMessage), sizeof(cl::TForm)});
+        };
+        bool shown = false;
+        if (c.when == When::AskingThePlace) freeing->OnSetShowPos = [&](int&, int&, int, int) { free(); };
+        TbsSkinMessage::OnBeforeShowModal = [&](TbsMessageForm& form) {
+            shown = true;
+            if (c.when == When::BeforeTheRun) free();
+            // Unticked, the box would be read back as "show again".
+            form.DisplayCheckBox->SetChecked(false);
+            form.OnShow = [&c, &free, &form](cl::TObject*) {
+                if (c.when == When::WhileRunning) free();
+                form.SetModalResult(cl::mrOk);
+                ::PostMessageW(form.Handle(), WM_NULL, 0, 0);
+            };
+        };
+        EXPECT_EQ(freeing->MessageDlgPos(u"Text", mtInformation, {mbOK}, 0, 30, 30), cl::mrCancel);
+        EXPECT_TRUE(freed);
+        EXPECT_EQ(shown, c.when != When::AskingThePlace);
+        EXPECT_TRUE(scrub.Untouched());
+        if (!c.freeOwner) delete owner;
+    }
+}
+
+// The Help button asks for help and leaves the window open; a message
+// without buttons is closed by the system's close command alone, which
+// answers 2 as a closed modal window does.
+TEST_F(SkinMessageTest, HelpLeavesTheWindowOpenAndTheSystemCloseAnswersCancel) {
+    struct Case {
+        const char* name;
+        cl::TMsgDlgButtons buttons;
+        bool pressHelp;
+    };
+    const Case cases[] = {
+        {"ok and help, help pressed", {mbOK, mbHelp}, true},
+        {"no buttons", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int afterHelp = -1;
+        int buttonCount = -1;
+        TbsSkinMessage::OnBeforeShowModal = [&](TbsMessageForm& form) {
+            buttonCount = 0;
+            for (int i = 0; i < form.ComponentCount(); ++i)
+                if (dynamic_cast<skincontrols::TbsSkinButton*>(form.Components(i))) ++buttonCount;
+            form.OnShow = [this, &c, &afterHelp, &form](cl::TObject*) {
+                if (c.pressHelp) {
+                    ButtonOf(form, u"Help")->ButtonClick();
+                    afterHelp = form.ModalResult();
+                }
+                ::PostMessageW(form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            };
+        };
+        EXPECT_EQ(message.MessageDlg(u"Text", mtInformation, c.buttons, 0), cl::mrCancel);
+        EXPECT_EQ(buttonCount, c.pressHelp ? 2 : 0);
+        if (c.pressHelp) {
+            EXPECT_EQ(afterHelp, cl::mrNone);
+        }
     }
 }

@@ -39,6 +39,8 @@
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/ProgramUiStrings.h"
 #include "skin/core/strings/TbsResourceStrData.h"
+#include "tests/support/FreeWatch.h"
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
@@ -1857,4 +1859,70 @@ TEST_F(SkinOpenDialogTest, TheSizeColumnDraggedToNothingStillPaints) {
     EXPECT_TRUE(dragged) << "the drag was taken";
     EXPECT_EQ(sizeWidth, 0);
     EXPECT_GT(nameInk, 20) << "the rows' names are painted";
+}
+
+// A handler that frees the dialog, or the form that owns it, when the dialog
+// starts, when the list first shows its folder, when the user moves to
+// another folder, or when the dialog ends: Execute answers as cancelled
+// though the user confirms a name afterwards (freed at the end, as the user
+// answered), the window goes on without calling into the freed component and
+// nothing is written into it.
+TEST_F(SkinOpenDialogTest, AFreedDialogAnswersCancelledAndWritesNothingBack) {
+    WriteFile(In(u"data.sav"));
+    ASSERT_TRUE(cl::CreateDir(In(u"A")));
+    enum class When { Show, FirstFolder, LaterFolder, Close };
+    struct Case {
+        const char* name;
+        When when;
+        bool freeOwner;
+        bool answer;
+    };
+    const Case cases[] = {
+        {"component, at the start", When::Show, false, false},
+        {"owner form, at the start", When::Show, true, false},
+        {"component, first folder", When::FirstFolder, false, false},
+        {"owner form, first folder", When::FirstFolder, true, false},
+        {"component, another folder", When::LaterFolder, false, false},
+        {"owner form, another folder", When::LaterFolder, true, false},
+        {"component, at the end", When::Close, false, true},
+        {"owner form, at the end", When::Close, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* owner = new cl::TForm(cl::Application);
+        auto* dialog = new TbsSkinOpenDialog(owner);
+        Prepare(*dialog, u"Data files (*.sav)|*.sav", u"sav");
+        bool freed = false;
+        new testing_support::FreeWatch(dialog, freed);
+        testing_support::FreedMemoryScrub scrub;
+        const auto free = [&] {
+            if (freed) return;
+            if (c.freeOwner)
+                delete owner;
+            else
+                delete dialog;
+            scrub.Scrub({sizeof(TbsSkinOpenDialog), sizeof(cl::TForm)});
+        };
+        bool armed = c.when == When::FirstFolder;
+        dialog->OnShow = [&](cl::TObject*) {
+            if (c.when == When::Show) free();
+        };
+        dialog->OnClose = [&](cl::TObject*) {
+            if (c.when == When::Close) free();
+        };
+        dialog->OnFolderChange = [&](TbsOpenDlgForm&) {
+            if (armed) free();
+        };
+        const auto goTo = [](const ustring& path) {
+            return
+                [path](TbsOpenDlgForm& form) { form.FileList->GoToFolder(skinadapter::ItemIdListOfPath(path).Get()); };
+        };
+        Script script({[&](TbsOpenDlgForm&) { armed = c.when == When::LaterFolder; }, goTo(In(u"A")), goTo(folder),
+                       ClearName(), Type(u"data"), Press(VK_RETURN)});
+        EXPECT_EQ(dialog->Execute(), c.answer);
+        Script::Stop();
+        EXPECT_TRUE(freed);
+        EXPECT_TRUE(scrub.Untouched());
+        if (!c.freeOwner) delete owner;
+    }
 }

@@ -11,6 +11,7 @@
 #include "tests/skin/controls/PixelCount.h"
 #include "tests/skin/controls/buttons/RecordingImagesPopup.h"
 #include "tests/skin/controls/buttons/RecordingMenuPopup.h"
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
@@ -569,6 +570,61 @@ TEST_F(MenuButtonTest, TheMenuButtonsTrackTheirImagesMenu) {
     EXPECT_FALSE(menuSpeed->Down());
     EXPECT_FALSE(menuSpeed->MouseIn());
     menuSpeed->SetSkinImagesMenu(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The two menu buttons behind one face for the test below: the track part
+// pressed by the mouse.
+struct MenuButtonKind {
+    const char* name;
+    std::function<cl::TControl*(cl::TWinControl& parent, skincontrols::SkinMenuPopup* menu)> make;
+};
+
+// A menu freed while a button holds it is forgotten: the button's track part
+// opens nothing afterwards and the press is an ordinary one.
+TEST_F(MenuButtonTest, AMenuFreedWhileAssignedIsNeverOpened) {
+    const MenuButtonKind kinds[] = {
+        {"menu button",
+         [](cl::TWinControl& parent, skincontrols::SkinMenuPopup* menu) {
+             auto* button = new TbsSkinMenuButton(&parent);
+             button->SetParent(&parent);
+             button->SetTrackButtonMode(true);
+             button->SetSkinPopupMenu(menu);
+             return static_cast<cl::TControl*>(button);
+         }},
+        {"menu tool button",
+         [](cl::TWinControl& parent, skincontrols::SkinMenuPopup* menu) {
+             auto* button = new TbsSkinMenuSpeedButton(&parent);
+             button->SetParent(&parent);
+             button->SetTrackButtonMode(true);
+             button->SetSkinPopupMenu(menu);
+             return static_cast<cl::TControl*>(button);
+         }},
+    };
+    for (const MenuButtonKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        auto* menu = new skintest::RecordingMenuPopup;
+        cl::TControl* button = kind.make(*form, menu);
+        button->SetBounds(10, 10, 100, 25);
+        delete menu;
+        testing_support::FreedMemoryScrub scrub;
+        scrub.Scrub({sizeof(skintest::RecordingMenuPopup)});
+        const cl::TPoint track{95, 12};
+        button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(track.X, track.Y));
+        button->Perform(WM_LBUTTONUP, 0, MAKELPARAM(track.X, track.Y));
+        ReleaseCapture();
+        if (auto* windowed = dynamic_cast<TbsSkinMenuButton*>(button)) {
+            EXPECT_EQ(windowed->SkinPopupMenu(), nullptr);
+            EXPECT_FALSE(windowed->MenuTracked());
+        } else {
+            EXPECT_EQ(dynamic_cast<TbsSkinMenuSpeedButton*>(button)->SkinPopupMenu(), nullptr);
+        }
+        EXPECT_TRUE(scrub.Untouched());
+        delete button;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "skin/controls/panels/TbsSkinBevel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinBevel.h"
+#include "skin/core/elements/TbsDataSkinStdLabelControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <memory>
 #include <string>
 
 using skincontrols::TbsEllipsType;
@@ -208,6 +210,79 @@ TEST_F(SkinLabelTest, AnAutoSizedLabelKeepsItsLastLetter) {
         label->SetAutoSize(true);
         const testing_support::ScreenCapture shot = testing_support::RenderControl(*label, 0x00FF00);
         EXPECT_EQ(InkRightOf(shot), whole) << "label " << label->Width() << " wide";
+        delete label;
+    }
+}
+
+namespace {
+
+// The height a one-line text takes in a font of the given height.
+int LineHeight(int fontHeight) {
+    cl::TBitmap bitmap(8, 8);
+    bitmap.Canvas().Font().SetName(u"Arial");
+    bitmap.Canvas().Font().SetHeight(fontHeight);
+    return bitmap.Canvas().TextExtent(u"Mg").cy;
+}
+
+bool Inked(cl::TBitmap& bitmap, cl::TColor color) {
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (cl::ColorToRGB(bitmap.Canvas().Pixel(x, y)) == cl::ColorToRGB(color)) return true;
+    return false;
+}
+
+} // namespace
+
+// The font and colour a label draws in: without a skin element DefaultFont
+// when it takes the skin's font, else its own Font, in that font's colour;
+// with an element the element's face or its own Font, and the element's
+// colour only with UseSkinColor.
+TEST_F(SkinLabelTest, TheFontAndColourFollowTheSkinAndTheTwoUseSwitches) {
+    constexpr cl::TColor kDefaultInk = cl::clGreen, kOwnInk = cl::clBlue, kElementInk = cl::clRed;
+    constexpr int kDefaultHeight = 40, kOwnHeight = 10, kElementHeight = 22;
+    auto labelSkin = testing_support::MakeSyntheticSkin();
+    auto element = std::make_unique<skincore::TbsDataSkinStdLabelControl>(u"stdlabel");
+    element->FontColor = kElementInk;
+    element->FontHeight = kElementHeight;
+    labelSkin->CtrlList.Add(std::move(element));
+    struct Case {
+        const char* name;
+        bool skinned;
+        bool useSkinFont;
+        bool useSkinColor;
+        cl::TColor ink;
+        int height;
+    };
+    const Case cases[] = {
+        {"no skin", false, true, true, kDefaultInk, kDefaultHeight},
+        {"no skin, own font", false, false, true, kOwnInk, kOwnHeight},
+        {"no skin, the skin's colour not asked", false, true, false, kDefaultInk, kDefaultHeight},
+        {"skin", true, true, true, kElementInk, kElementHeight},
+        {"skin, own colour", true, true, false, kOwnInk, kElementHeight},
+        {"skin, own font", true, false, true, kElementInk, kOwnHeight},
+        {"skin, own font and colour", true, false, false, kOwnInk, kOwnHeight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* label = Add<TbsSkinStdLabel>(10, 10, 80, 20);
+        label->DefaultFont().SetName(u"Arial");
+        label->DefaultFont().SetHeight(kDefaultHeight);
+        label->DefaultFont().SetColor(kDefaultInk);
+        label->Font().SetName(u"Arial");
+        label->Font().SetHeight(kOwnHeight);
+        label->Font().SetColor(kOwnInk);
+        label->SetUseSkinFont(c.useSkinFont);
+        label->SetUseSkinColor(c.useSkinColor);
+        if (c.skinned) label->SetSkinData(labelSkin.get());
+        label->SetAutoSize(true);
+        label->SetCaption(u"MMM");
+        EXPECT_NEAR(label->Height(), LineHeight(c.height), 2);
+        cl::TBitmap target(200, 80);
+        target.Canvas().Brush().SetColor(cl::clWhite);
+        target.Canvas().FillRect(cl::Rect(0, 0, 200, 80));
+        label->PaintSkinTo(target.Canvas(), 0, 0, u"MMM");
+        for (const cl::TColor ink : {kDefaultInk, kOwnInk, kElementInk})
+            EXPECT_EQ(Inked(target, ink), ink == c.ink) << std::hex << ink;
         delete label;
     }
 }

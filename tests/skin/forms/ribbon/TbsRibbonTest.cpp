@@ -13,6 +13,7 @@
 #include "skin/forms/mdi/TbsSkinFormMDI.h"
 #include "skin/forms/ribbon/TbsAppButton.h"
 #include "tests/skin/forms/ribbon/RibbonTestForm.h"
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
@@ -304,6 +305,31 @@ TEST(TbsRibbonTest, APopupButtonStaysDownUntilItsMenuCloses) {
     SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(plain.State.Rect));
     SendMessageW(window, WM_LBUTTONUP, 0, ClientPoint(plain.State.Rect));
     EXPECT_EQ(plainClicks, 1);
+}
+
+// A button's menu freed while the button holds it is forgotten: the press
+// opens nothing and the button clicks as one without a menu.
+TEST(TbsRibbonTest, AButtonsMenuFreedWhileAssignedIsNeverOpened) {
+    RibbonForm f;
+    cl::TImageList images(nullptr, 16, 16);
+    f.ribbon->SetButtonsImageList(&images);
+    TbsRibbonButtonItem& button = f.ribbon->AddButton();
+    int clicks = 0;
+    button.OnClick = [&](cl::TObject*) { ++clicks; };
+    auto* menu = new HeldOpenPopup;
+    button.PopupMenu = menu;
+    f.Show();
+    f.ribbon->Repaint();
+    delete menu;
+    testing_support::FreedMemoryScrub scrub;
+    scrub.Scrub({sizeof(HeldOpenPopup)});
+    const HWND window = f.ribbon->Handle();
+    SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(button.State.Rect));
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(button.State.Rect));
+    SendMessageW(window, WM_LBUTTONUP, 0, ClientPoint(button.State.Rect));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button.State.Down);
+    EXPECT_TRUE(scrub.Untouched());
 }
 
 bool HintShown(skincontrols::TbsSkinHint& hint) {
