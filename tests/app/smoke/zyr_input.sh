@@ -45,7 +45,8 @@ window=
 changes=
 watcher=
 input_cleanup() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  # A program a step held still (kill -STOP) takes its end once let go.
+  if [ -n "$pid" ] && kill "$pid" 2>/dev/null; then kill -CONT "$pid" 2>/dev/null || true; fi
   stop_watcher "$watcher" "$changes"
   # An exception that left one of the program's window procedures, which Wine
   # dropped there, fails the road as it fails any test (cmake/ZyrTesting.cmake).
