@@ -124,11 +124,11 @@ echo "Ctrl+Enter in the name box takes the name"
 # screen, and a press on it reaches the tree row under it. The text button's
 # hint falls over the left part of the second row.
 read -r left top _ < <(rect_of_window)
-digest_of() { python3 "$smoke_dir/screen_probe.py" digest "$@"; }
+digest_of() { "$python" "$smoke_dir/screen_probe.py" digest "$@"; }
 # The pixels of a rectangle of a PNG picture (of the screen at X0 Y0) as a
 # digest: crop_digest FILE X0 Y0 X Y W H.
 crop_digest() {
-  python3 - "$@" <<'PY'
+  "$python" - "$@" <<'PY'
 import hashlib, struct, sys, zlib
 name, x0, y0, x, y, w, h = sys.argv[1], *map(int, sys.argv[2:])
 data = open(name, "rb").read()
@@ -146,7 +146,7 @@ PY
 # What the screen shows in the hint's rectangle, as a digest.
 hint_place_digest() {
   # shellcheck disable=SC2086 # the four numbers of the rectangle
-  python3 "$smoke_dir/screen_probe.py" png $hint_rect "$work/hint_place.png"
+  "$python" "$smoke_dir/screen_probe.py" png $hint_rect "$work/hint_place.png"
   # shellcheck disable=SC2086 # the picture is the rectangle itself
   crop_digest "$work/hint_place.png" ${hint_rect% * *} $hint_rect
 }
