@@ -107,7 +107,7 @@ void TBaseVTree::NotifyStructureChange(PVNode node, TChangeReason reason) {
 void TBaseVTree::DoChange(PVNode node) {
     StopTreeTimer(ChangeTimer);
     // The handler may free the tree; its callers watch for that themselves.
-    const cl::Survival alive{this};
+    const cl::Survival alive{&lifeMark_};
     if (!TreeCallOut(alive, OnChange, *this, node)) return;
     DoStateChange({}, {tsChangePending});
     lastChangedNode_ = nullptr;

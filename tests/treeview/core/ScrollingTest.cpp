@@ -99,6 +99,7 @@ TEST(ScrollingTest, ThumbMessagesFollowTheTrackPositionUntilTheScrollEnds) {
                      (c.code == TVTScrollCode::scThumbTrack ? "track" : "position"));
         ThumbTree tree;
         tree.SetBounds(0, 0, 200, 100);
+        tree.HandleNeeded();
         for (int i = 0; i < 2; ++i) tree.Header().Columns().Add().SetWidth(300);
         tree.SetRootNodeCount(100);
         tree.UpdateScrollBars(true);
@@ -107,7 +108,9 @@ TEST(ScrollingTest, ThumbMessagesFollowTheTrackPositionUntilTheScrollEnds) {
         tree.TreeScrolled(c.bar, static_cast<int>(c.code));
         EXPECT_EQ(offset(), -120);
         EXPECT_TRUE(tree.TreeStates().Contains(tsThumbTracking));
-        if (vertical) EXPECT_EQ(tree.TreeScrollBarInfo(c.bar).Pos, 0) << "the bar is the drag's";
+        if (vertical) {
+            EXPECT_EQ(tree.TreeScrollBarInfo(c.bar).Pos, 0) << "the bar is the drag's";
+        }
         tree.SetTrackPosition(c.bar, 150);
         tree.TreeScrolled(c.bar, static_cast<int>(c.code));
         EXPECT_EQ(offset(), -150);
