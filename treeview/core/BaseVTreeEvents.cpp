@@ -106,7 +106,9 @@ void TBaseVTree::NotifyStructureChange(PVNode node, TChangeReason reason) {
 
 void TBaseVTree::DoChange(PVNode node) {
     StopTreeTimer(ChangeTimer);
-    TreeCallOutLast(OnChange, *this, node);
+    // The handler may free the tree; its callers watch for that themselves.
+    const cl::Survival alive{&lifeMark_};
+    if (!TreeCallOut(alive, OnChange, *this, node)) return;
     DoStateChange({}, {tsChangePending});
     lastChangedNode_ = nullptr;
 }

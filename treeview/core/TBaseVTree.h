@@ -976,6 +976,9 @@ private:
     int operationDepth_ = 0;
     int handlerLock_ = 0;
     TBaseVTree* busyBelow_ = nullptr;
+    // Ends with the tree: what a call-out that may free the tree watches,
+    // with or without a window system.
+    cl::LifeMark lifeMark_;
     int readDepth_ = 0;
     std::exception_ptr deferredError_;
     cl::ustring accessibleName_;

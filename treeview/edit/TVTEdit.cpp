@@ -1,6 +1,7 @@
 // The in-place editor's keys, focus loss, width and end of life.
 #include "treeview/edit/TVTEdit.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
@@ -97,15 +98,20 @@ void TVTEdit::HandleKeyDown(cl::TMessage& message) {
     case VK_RETURN:
         if (tree != nullptr && (SingleLine() || ::GetKeyState(VK_CONTROL) < 0)) {
             tree->InvalidateNode(link_->Node());
+            // The tree's handlers may free it, with this editor, or hide or disable it.
+            const cl::Survival alive{tree};
+            const bool wasShowing = tree->Showing();
             tree->DoEdited();
-            tree->SetFocus();
+            if (alive && tree->Enabled() && (tree->Showing() || !wasShowing)) tree->SetFocus();
             return;
         }
         break;
     case VK_ESCAPE:
         if (tree != nullptr) {
+            const cl::Survival alive{tree};
+            const bool wasShowing = tree->Showing();
             tree->DoEditCancelled();
-            tree->SetFocus();
+            if (alive && tree->Enabled() && (tree->Showing() || !wasShowing)) tree->SetFocus();
             return;
         }
         break;

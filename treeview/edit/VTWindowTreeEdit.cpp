@@ -125,7 +125,9 @@ bool TVTWindowTree::DoEdited() {
     if (!link->EndEdit()) return false;
     DoStateChange({}, {tsEditing});
     editLink_.reset();
-    TreeCallOutLast(OnEdited, *this, FocusedNode(), editColumn_);
+    // OnEdited may free the tree: the pending edit is then nobody's to leave.
+    const cl::Survival alive{this};
+    if (!TreeCallOut(alive, OnEdited, *this, FocusedNode(), editColumn_)) leavePending.Dismiss();
     return true;
 }
 

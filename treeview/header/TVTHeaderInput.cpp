@@ -312,13 +312,17 @@ bool TVTHeaderInput::HandleLeftButtonUp(cl::TMessage& message, bool nonClient) {
         ::ReleaseCapture();
         if (states.Contains(hsDragging)) EndColumnDrag(nonClient ? PointOf(message.LParam) : ToScreen(p));
     }
+    // The click's handlers may free the tree, and this input with it: the
+    // message is then answered, and nothing of either is touched again.
+    const cl::Survival alive{&tree_};
     if (nonClient) {
-        HandleHeaderClick(p, cl::mbLeft, false, false);
+        if (!HandleHeaderClick(p, cl::mbLeft, false, false)) return true;
         tree_.DoHeaderMouseUp(cl::mbLeft, KeyboardShiftState(), p.X, p.Y + HeaderHeight());
     } else {
-        if (columns.DownIndex() >= 0) HandleHeaderClick(p, cl::mbLeft, false, false);
+        if (columns.DownIndex() >= 0 && !HandleHeaderClick(p, cl::mbLeft, false, false)) return true;
         if (anyState) tree_.DoHeaderMouseUp(cl::mbLeft, cl::KeysToShiftState(message.WParam), p.X, p.Y);
     }
+    if (!alive) return true;
     if (columns.TrackIndex() >= 0) {
         if (states.Contains(hsColumnWidthTracking)) DoAfterColumnWidthTracking(columns.TrackIndex());
         Invalidate(columns.TrackIndex());
@@ -345,8 +349,10 @@ bool TVTHeaderInput::HandleOtherButtonUp(cl::TMessage& message, cl::TMouseButton
     const cl::TPoint p = MessagePoint(message, true);
     if (!InHeader(p)) return false;
     TVTreeColumns& columns = tree_.Header().Columns();
-    HandleHeaderClick(p, button, true, false);
+    const cl::Survival alive{&tree_};
+    if (!HandleHeaderClick(p, button, true, false)) return true;
     tree_.DoHeaderMouseUp(button, KeyboardShiftState(), p.X, p.Y + HeaderHeight());
+    if (!alive) return true;
     columns.SetDownIndex(NoColumn);
     if (button == cl::mbRight) columns.SetTrackIndex(NoColumn);
     return false;
@@ -369,7 +375,8 @@ bool TVTHeaderInput::HandleDoubleClick(cl::TMessage& message, cl::TMouseButton b
         message.Result = 0;
         return true;
     }
-    if (nonClient && InHeader(p)) HandleHeaderClick(p, button, true, true);
+    // A tree freed by the click's handlers has had its message.
+    if (nonClient && InHeader(p) && !HandleHeaderClick(p, button, true, true)) return true;
     return false;
 }
 
@@ -459,15 +466,16 @@ bool TVTHeaderInput::OverColumnSplitter(cl::TPoint p) {
            p.Y <= static_cast<int>(tree_.RangeY());
 }
 
-void TVTHeaderInput::HandleHeaderClick(cl::TPoint p, cl::TMouseButton button, bool force, bool dblClick) {
+bool TVTHeaderInput::HandleHeaderClick(cl::TPoint p, cl::TMouseButton button, bool force, bool dblClick) {
     TVTreeColumns& columns = tree_.Header().Columns();
     const cl::TPoint header{p.X, p.Y + HeaderHeight()};
     const TColumnIndex index = columns.ColumnFromPosition(header);
     if (!columns.IsValidColumn(index) || !columns[index].Options().Contains(coAllowClick) ||
         (!force && index != columns.DownIndex())) {
         columns.SetClickIndex(NoColumn);
-        return;
+        return true;
     }
+    const cl::Survival alive{&tree_};
     columns.SetClickIndex(index);
     TVTreeColumn& column = columns[index];
     cl::TShiftState shift = KeyboardShiftState();
@@ -482,7 +490,9 @@ void TVTHeaderInput::HandleHeaderClick(cl::TPoint p, cl::TMouseButton button, bo
     } else {
         tree_.DoHeaderClick(index, button, shift, header.X, header.Y);
     }
+    if (!alive) return false;
     Invalidate(index);
+    return true;
 }
 
 void TVTHeaderInput::Invalidate(TColumnIndex column, bool expandToBorder) {

@@ -41,7 +41,8 @@ public:
     bool LocateColumnSplitter(cl::TPoint p);
     // Whether p is on a splitter a column can be resized at.
     bool OverColumnSplitter(cl::TPoint p);
-    void HandleHeaderClick(cl::TPoint p, cl::TMouseButton button, bool force, bool dblClick);
+    // Raises the column's click event; false when its handler freed the tree.
+    [[nodiscard]] bool HandleHeaderClick(cl::TPoint p, cl::TMouseButton button, bool force, bool dblClick);
     // Redraws a column's caption (NoColumn: the whole header).
     void Invalidate(TColumnIndex column, bool expandToBorder = false);
 

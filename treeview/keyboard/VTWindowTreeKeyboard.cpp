@@ -65,17 +65,26 @@ void TVTWindowTree::SetIncrementalSearch(TVTIncrementalSearch value) {
 }
 
 void TVTWindowTree::HandleKeyDown(cl::TMessage& message) {
+    // The key's handlers may free the tree, or hide or disable it: a tree
+    // gone or out of reach acts on the key no further.
+    const cl::Survival alive{this};
+    const bool wasShowing = Showing();
+    const auto reachable = [&] { return alive.Alive() && Enabled() && (Showing() || !wasShowing); };
     WORD key = static_cast<WORD>(message.WParam);
     const cl::TShiftState keyShift = cl::KeyDataToShiftState(message.LParam);
     // A key the application's OnKeyDown used up still ends a pressed check box.
     const bool usedUp = DoKeyDown(key, keyShift);
+    if (!reachable()) return;
     cl::TShiftState shift = keyShift;
-    if (DoKeyAction(key, shift)) {
+    const bool doDefault = DoKeyAction(key, shift);
+    if (!reachable()) return;
+    if (doDefault) {
         if (TreeStates().Contains(tsKeyCheckPending) && key != VK_SPACE) EndKeyCheck();
         if (key == VK_BACK || key == VK_TAB || (key >= VK_PRIOR && key <= VK_DOWN))
             NavigationKey(key, shift);
         else
             CommandKey(key, shift, message.LParam);
+        if (!alive) return;
     }
     if (usedUp) return;
     message.WParam = key;

@@ -123,10 +123,18 @@ void TVTWindowTree::HandleLeftButtonUp(cl::TMessage& message) {
 }
 
 void TVTWindowTree::HandleLeftDblClick(cl::TMessage& message) {
+    // OnDblClick and the double click's own events may free the tree, or
+    // hide or disable it: then the double click acts no further.
+    const cl::Survival alive{this};
+    const bool wasShowing = Showing();
     DoStateChange({tsLeftDblClick});
     TBaseVTree::WndProc(message);
-    THitInfo hitInfo = HitTestMessage(message);
-    ProcessMouseDblClick(message, hitInfo);
+    if (!alive) return;
+    if (Enabled() && (Showing() || !wasShowing)) {
+        THitInfo hitInfo = HitTestMessage(message);
+        ProcessMouseDblClick(message, hitInfo);
+        if (!alive) return;
+    }
     DoStateChange({}, {tsLeftDblClick});
 }
 
@@ -466,7 +474,12 @@ void TVTWindowTree::ProcessMouseDblClick(cl::TMessage& message, THitInfo& hitInf
     const THitPositions& hit = hitInfo.HitPositions;
     const cl::TShiftState shift = ModifierKeys(message);
     TVTreeColumns& columns = Header().Columns();
-    if (hitInfo.HitColumn == columns.ClickIndex()) DoColumnDblClick(hitInfo.HitColumn, shift);
+    if (hitInfo.HitColumn == columns.ClickIndex()) {
+        const cl::Survival alive{this};
+        const bool wasShowing = Showing();
+        DoColumnDblClick(hitInfo.HitColumn, shift);
+        if (!alive || !Enabled() || (wasShowing && !Showing())) return;
+    }
 
     PVNode heightNode = nullptr;
     if (hit.Contains(hiOnItem) && columns.IsValidColumn(hitInfo.HitColumn) &&

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -306,6 +308,55 @@ TEST(ExpansionViewTest, InsideAnUpdateNothingMoves) {
         tree.ToggleNode(node);
         tree.EndUpdate();
         EXPECT_EQ(tree.OffsetY(), -18);
+    }
+}
+
+// With toAutoSort the tree keeps its siblings in order as nodes come: after
+// AddChild, InsertNode and a grown child count outside an update, and once
+// at the end of an update; inside the update nothing is sorted.
+TEST_F(ExpansionTest, AutoSortOrdersTheSiblingsAfterEachChangeAndAtTheEndOfAnUpdate) {
+    const auto named = [](char c) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(c)); };
+    struct Case {
+        const char* what;
+        bool autoSort;
+        std::function<void(ProbeTree&, const std::vector<PVNode>&)> change;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"AddChild at the root", true, [&](ProbeTree& t, const auto&) { t.AddChild(nullptr, named('d')); },
+         "b(zx)c(zx)d"},
+        {"AddChild under a node", true, [&](ProbeTree& t, const auto& n) { t.AddChild(n[0], named('y')); },
+         "c(xyz)b(zx)"},
+        {"InsertNode before a sibling", true,
+         [&](ProbeTree& t, const auto& n) { t.InsertNode(n[0], amInsertBefore, named('e')); }, "b(zx)c(zx)e"},
+        {"InsertNode as a first child", true,
+         [&](ProbeTree& t, const auto& n) { t.InsertNode(n[0], amAddChildFirst, named('w')); }, "c(wxz)b(zx)"},
+        {"a grown child count", true, [&](ProbeTree& t, const auto& n) { t.SetChildCount(n[3], 3); }, "c(zx)b(.xz)"},
+        {"the end of an update", true,
+         [&](ProbeTree& t, const auto&) {
+             t.BeginUpdate();
+             t.AddChild(nullptr, named('a'));
+             EXPECT_EQ(OutlineOf(t), "c(zx)b(zx)a") << "sorted inside the update";
+             t.EndUpdate();
+         },
+         "ab(xz)c(xz)"},
+        {"AddChild without the option", false, [&](ProbeTree& t, const auto&) { t.AddChild(nullptr, named('a')); },
+         "c(zx)b(zx)a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProbeTree t;
+        t.SetNodeDataSize(sizeof(void*));
+        const std::vector<PVNode> nodes = BuildOutline(t, "c(zx)b(zx)");
+        t.OnCompareNodes = [](TBaseVTree& sender, PVNode a, PVNode b, TColumnIndex, int& result) {
+            result = NameOf(sender, a) - NameOf(sender, b);
+        };
+        TVTAutoOptions autoOptions = t.TreeOptions().AutoOptions();
+        if (c.autoSort) autoOptions.Include(toAutoSort);
+        t.TreeOptions().SetAutoOptions(autoOptions);
+        c.change(t, nodes);
+        EXPECT_EQ(OutlineOf(t), c.expected);
+        EXPECT_TRUE(TreeInvariantsHold(t));
     }
 }
 

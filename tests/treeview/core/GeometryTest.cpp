@@ -4,8 +4,12 @@
 #include "TreeInvariants.h"
 #include "TreeRows.h"
 
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace tv;
@@ -178,9 +182,20 @@ TEST(GeometryTest, HitTestsOutsideAndOnRows) {
         THitPositions positions;
         int row;
     };
+    // Past the client or the content, whichever is larger.
+    const int right = std::max(tree.ClientWidth(), static_cast<int>(tree.RangeX()));
+    const int bottom = std::max(tree.ClientHeight(), static_cast<int>(tree.RangeY()));
     const Case cases[] = {
-        {-1, 10, {hiToLeft}, -1}, {10, -1, {hiAbove}, -1},   {-1, -1, {hiToLeft, hiAbove}, -1},
-        {10, 20, {hiOnItem}, 1},  {10, 90, {hiNowhere}, -1},
+        {-1, 10, {hiToLeft}, -1},
+        {10, -1, {hiAbove}, -1},
+        {-1, -1, {hiToLeft, hiAbove}, -1},
+        {10, 20, {hiOnItem}, 1},
+        {10, 90, {hiNowhere}, -1},
+        {right + 1, 10, {hiToRight}, -1},
+        {10, bottom + 1, {hiBelow}, -1},
+        {right + 1, bottom + 1, {hiToRight, hiBelow}, -1},
+        {-1, bottom + 1, {hiToLeft, hiBelow}, -1},
+        {right, bottom, {hiNowhere}, -1},
     };
     for (const Case& c : cases) {
         THitInfo info;
@@ -195,6 +210,23 @@ TEST(GeometryTest, HitTestsOutsideAndOnRows) {
     EXPECT_EQ(info.HitPositions, (THitPositions{hiOnItem, hiUpperSplitter}));
     tree.GetHitTestInfoAt(10, 34, true, info);
     EXPECT_EQ(info.HitPositions, (THitPositions{hiOnItem, hiLowerSplitter}));
+}
+
+// A column already wholly in view stays where it is: the call answers true
+// and scrolls nothing, centring aside.
+TEST(GeometryTest, ScrollingAColumnAlreadyInViewChangesNothing) {
+    ProbeTree tree;
+    tree.SetBounds(0, 0, 300, 100);
+    tree.HandleNeeded();
+    for (int i = 0; i < 4; ++i) tree.Header().Columns().Add().SetWidth(120);
+    tree.SetRootNodeCount(10);
+    tree.SetOffsetX(-100);
+    ASSERT_EQ(tree.OffsetX(), -100);
+    // Column 1 spans 20 to 140 of the client, column 2 140 to 260.
+    for (const TColumnIndex column : {1, 2}) {
+        EXPECT_TRUE(tree.ScrollIntoView(column, false)) << column;
+        EXPECT_EQ(tree.OffsetX(), -100) << column;
+    }
 }
 
 } // namespace

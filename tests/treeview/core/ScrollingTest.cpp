@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace tv;
 
 namespace {
@@ -68,5 +70,57 @@ TEST(ScrollingTest, ScalingChangesTheRowHeightOnlyWhenAsked) {
     tree.ChangeScale(2, 2);
     EXPECT_EQ(tree.DefaultNodeHeight(), 27u);
 }
+
+// The windowless base holds a track position a test can set; a window's is
+// the platform's, during a real drag only.
+#ifndef _WIN32
+
+// A tree whose scroll-bar messages a test sends itself.
+class ThumbTree : public ProbeTree {
+public:
+    using TBaseVTree::TreeScrolled;
+};
+
+// A thumb dragged or let go moves the content to the bar's track position
+// and holds the thumb-tracking state until the end of the scroll; meanwhile
+// the tree leaves the vertical bar to the drag, and sets it at the end.
+TEST(ScrollingTest, ThumbMessagesFollowTheTrackPositionUntilTheScrollEnds) {
+    struct Case {
+        TVTScrollBar bar;
+        TVTScrollCode code;
+    };
+    const Case cases[] = {{TVTScrollBar::sbVertical, TVTScrollCode::scThumbTrack},
+                          {TVTScrollBar::sbVertical, TVTScrollCode::scThumbPosition},
+                          {TVTScrollBar::sbHorizontal, TVTScrollCode::scThumbTrack},
+                          {TVTScrollBar::sbHorizontal, TVTScrollCode::scThumbPosition}};
+    for (const Case c : cases) {
+        const bool vertical = c.bar == TVTScrollBar::sbVertical;
+        SCOPED_TRACE(std::string(vertical ? "vertical " : "horizontal ") +
+                     (c.code == TVTScrollCode::scThumbTrack ? "track" : "position"));
+        ThumbTree tree;
+        tree.SetBounds(0, 0, 200, 100);
+        tree.HandleNeeded();
+        for (int i = 0; i < 2; ++i) tree.Header().Columns().Add().SetWidth(300);
+        tree.SetRootNodeCount(100);
+        tree.UpdateScrollBars(true);
+        const auto offset = [&] { return vertical ? tree.OffsetY() : tree.OffsetX(); };
+        tree.SetTrackPosition(c.bar, 120);
+        tree.TreeScrolled(c.bar, static_cast<int>(c.code));
+        EXPECT_EQ(offset(), -120);
+        EXPECT_TRUE(tree.TreeStates().Contains(tsThumbTracking));
+        if (vertical) {
+            EXPECT_EQ(tree.TreeScrollBarInfo(c.bar).Pos, 0) << "the bar is the drag's";
+        }
+        tree.SetTrackPosition(c.bar, 150);
+        tree.TreeScrolled(c.bar, static_cast<int>(c.code));
+        EXPECT_EQ(offset(), -150);
+        tree.TreeScrolled(c.bar, static_cast<int>(TVTScrollCode::scEndScroll));
+        EXPECT_FALSE(tree.TreeStates().Contains(tsThumbTracking));
+        EXPECT_EQ(offset(), -150);
+        EXPECT_EQ(tree.TreeScrollBarInfo(c.bar).Pos, 150);
+    }
+}
+
+#endif
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,76 @@ TEST(FocusTest, FocusNodeAndColumnKeepsADisallowedColumnOut) {
     tree.FocusNodeAndColumn(nodes[1], 1);
     EXPECT_EQ(announced, (std::vector<TColumnIndex>{1, 1, 1}));
     tree.OnFocusChanged = nullptr;
+}
+
+// With toAutoExpand the focused node opens, and the node that had the focus
+// closes when the new one is its sibling.
+TEST(FocusOptionsTest, AutoExpandOpensTheFocusAndClosesTheSiblingItLeft) {
+    ProbeTree tree;
+    tree.SetNodeDataSize(sizeof(void*));
+    BuildOutline(tree, "A(ab)B(c(x)d(y))C(e)");
+    tree.TreeOptions().SetAutoOptions(tree.TreeOptions().AutoOptions() + TVTAutoOptions{toAutoExpand});
+    const auto named = [&](char name) {
+        for (PVNode node = tree.GetFirstNoInit(); node != nullptr; node = tree.GetNextNoInit(node))
+            if (NameOf(tree, node) == name) return node;
+        return PVNode{};
+    };
+    struct Step {
+        char focus;
+        std::string expanded;
+    };
+    const Step steps[] = {{'A', "A"}, {'B', "B"}, {'c', "Bc"}, {'d', "Bd"}, {'C', "BdC"}};
+    for (const Step& step : steps) {
+        tree.SetFocusedNode(named(step.focus));
+        std::string expanded;
+        for (PVNode node = tree.GetFirstNoInit(); node != nullptr; node = tree.GetNextNoInit(node))
+            if (node->States.Contains(vsExpanded)) expanded += NameOf(tree, node);
+        EXPECT_EQ(expanded, step.expanded) << "focus on " << step.focus;
+        EXPECT_TRUE(TreeInvariantsHold(tree));
+    }
+}
+
+// A node taking the focus comes into view: at the nearer edge, centred with
+// toCenterScrollIntoView, not at all with toDisableAutoscrollOnFocus.
+TEST(FocusOptionsTest, TheFocusedNodeComesIntoViewAsTheOptionsSay) {
+    enum class Place { Edge, Centre, Unmoved };
+    struct Case {
+        const char* what;
+        TVTSelectionOptions selection;
+        TVTAutoOptions autoOptions;
+        Place place;
+    };
+    const Case cases[] = {
+        {"plain", {}, {}, Place::Edge},
+        {"centred", {toCenterScrollIntoView}, {}, Place::Centre},
+        {"no autoscroll", {}, {toDisableAutoscrollOnFocus}, Place::Unmoved},
+        {"no autoscroll wins over centring", {toCenterScrollIntoView}, {toDisableAutoscrollOnFocus}, Place::Unmoved},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProbeTree tree;
+        tree.SetBounds(0, 0, 200, 200);
+        tree.HandleNeeded();
+        tree.SetRootNodeCount(100);
+        tree.TreeOptions().SetSelectionOptions(c.selection);
+        tree.TreeOptions().SetAutoOptions(tree.TreeOptions().AutoOptions() + c.autoOptions);
+        PVNode target = tree.GetFirst();
+        for (int i = 0; i < 50; ++i) target = tree.GetNext(target);
+        tree.SetFocusedNode(target);
+        const cl::TRect row = tree.GetDisplayRect(target, NoColumn, false);
+        const int height = tree.ClientHeight();
+        switch (c.place) {
+        case Place::Edge:
+            EXPECT_EQ(row.Bottom, height);
+            break;
+        case Place::Centre:
+            EXPECT_LE(std::abs((row.Top + row.Bottom) / 2 - height / 2), row.Height());
+            break;
+        case Place::Unmoved:
+            EXPECT_EQ(tree.OffsetY(), 0);
+            break;
+        }
+    }
 }
 
 } // namespace

@@ -263,4 +263,33 @@ TEST(WorkerThreadTest, ManyChangesInOneUpdateQueueOneBuild) {
     EXPECT_TRUE(tree.TreeStates().Contains(tsUseCache));
 }
 
+// Two trees queued before the worker wakes are both built on the one signal
+// (the thread wakes itself again for the rest of the queue), and a tree
+// queued twice waits in the queue once: it is built once.
+TEST(WorkerThreadTest, TreesQueuedBackToBackAreEachBuiltOnce) {
+    std::mt19937 random(19);
+    WatchedTree first;
+    WatchedTree second;
+    for (WatchedTree* tree : {&first, &second}) {
+        tree->HandleNeeded();
+        BuildVisibleRows(*tree, 3000, random);
+        SettleCache(*tree);
+    }
+    const int firstBefore = first.builds.load();
+    const int secondBefore = second.builds.load();
+    TWorkerThread& worker = *TWorkerThread::Instance();
+    worker.AddTree(first);
+    worker.AddTree(second);
+    worker.AddTree(first);
+    worker.Signal();
+    SettleCache(first);
+    SettleCache(second);
+    EXPECT_EQ(first.builds.load(), firstBefore + 1);
+    EXPECT_EQ(second.builds.load(), secondBefore + 1);
+    for (WatchedTree* tree : {&first, &second}) {
+        EXPECT_TRUE(tree->TreeStates().Contains(tsUseCache));
+        ExpectCacheMatchesRows(*tree);
+    }
+}
+
 } // namespace

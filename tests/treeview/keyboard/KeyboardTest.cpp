@@ -554,6 +554,59 @@ TEST_F(SearchTest, WithoutSearchCharactersOnlyReachKeyPress) {
     EXPECT_FALSE(t.TreeStates().Contains(tsIncrementalSearching));
 }
 
+// Where a search starts and which way it goes: from the focused node, the
+// last hit or the top; forward or backward, wrapping at the ends. A 'b'
+// hits "bob"; the user then focuses "bell" and types 'b' again.
+TEST_F(SearchTest, TheStartAndTheDirectionChooseWhereTheNextSearchBegins) {
+    using Start = TVTWindowTree::TVTSearchStart;
+    using Direction = TVTWindowTree::TVTSearchDirection;
+    struct Case {
+        const char* what;
+        Start start;
+        Direction direction;
+        int found;
+    };
+    const Case cases[] = {
+        {"from the focused node", Start::ssFocusedNode, Direction::sdForward, 4},
+        {"from the last hit", Start::ssLastHit, Direction::sdForward, 2},
+        {"over from the top", Start::ssAlwaysStartOver, Direction::sdForward, 1},
+        {"back from the focused node", Start::ssFocusedNode, Direction::sdBackward, 2},
+        {"back from the last hit, wrapping", Start::ssLastHit, Direction::sdBackward, 4},
+        {"over from the bottom", Start::ssAlwaysStartOver, Direction::sdBackward, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyTree& t = MakeSearchTree({u"ant", u"bob", u"ball", u"bell", u"boy"});
+        t.SetIncrementalSearchStart(c.start);
+        Type(t, u'b');
+        ASSERT_EQ(t.FocusedNode(), t.Row(1));
+        t.SetFocusedNode(t.Row(3));
+        t.SetIncrementalSearchDirection(c.direction);
+        Type(t, u'b');
+        EXPECT_EQ(t.FocusedNode(), t.Row(c.found));
+    }
+}
+
+// A visible-only search passes over a hidden node; a search of all nodes
+// finds it. A 'b' is typed.
+TEST_F(SearchTest, AVisibleOnlySearchPassesOverHiddenNodes) {
+    using Kind = TVTWindowTree::TVTIncrementalSearch;
+    struct Case {
+        Kind kind;
+        int found;
+    };
+    for (const Case c : {Case{Kind::isVisibleOnly, 2}, Case{Kind::isAll, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        KeyTree& t = MakeSearchTree({u"ant", u"ball", u"bell"});
+        PVNode ball = t.Row(1);
+        PVNode bell = t.Row(2);
+        t.SetVisible(ball, false);
+        t.SetIncrementalSearch(c.kind);
+        Type(t, u'b');
+        EXPECT_EQ(t.FocusedNode(), c.found == 1 ? ball : bell);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // menus
 

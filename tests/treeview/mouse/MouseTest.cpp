@@ -32,11 +32,12 @@ constexpr int ContentWidth = 40;
 class MouseTree : public TVTWindowTree {
 public:
     bool normalImages = false;
+    bool stateImages = false;
     std::uint32_t now = 1;
 
     int NodeContentWidth(PVNode, TColumnIndex) override { return ContentWidth; }
     bool NodeHasImage(PVNode, TVTImageKind kind, TColumnIndex) override {
-        return normalImages && kind != ikState && kind != ikOverlay;
+        return (normalImages && kind != ikState && kind != ikOverlay) || (stateImages && kind == ikState);
     }
     std::uint32_t MouseTickCount() override { return now; }
     // 0: as the system says.
@@ -130,6 +131,42 @@ TEST_F(MouseTest, HitPositionsFollowButtonCheckBoxImageAndLabel) {
     Tree().GetHitTestInfoAt(12, RowY(1), true, leaf);
     EXPECT_EQ(THitPositions{hiOnItem}.Bits(), leaf.HitPositions.Bits());
     Tree().SetImages(nullptr);
+}
+
+TEST_F(MouseTest, AStateImageComesBeforeTheNormalImageAndTheIndentIsOnlyTheRow) {
+    // A top-level leaf with a check box, a state image and a normal image:
+    // the root indent (18, no button), margin 4, the check image (16 + 2),
+    // the state image (16 + 2), the normal image (16 + 2), then the label.
+    // The indent is reported as the row alone, never as an indent position.
+    cl::TImageList images(nullptr, 16, 16);
+    cl::TImageList states(nullptr, 16, 16);
+    Tree().SetImages(&images);
+    Tree().SetStateImages(&states);
+    Tree().normalImages = true;
+    Tree().stateImages = true;
+    AddMisc({toCheckSupport});
+    Tree().SetCheckImageKind(ckLightCheck);
+    Tree().SetRootNodeCount(1);
+    PVNode node = Node(0);
+    node->CheckType = ctCheckBox;
+    const std::vector<HitCase> cases = {
+        {2, {hiOnItem}},
+        {17, {hiOnItem}},
+        {22, {hiOnItem, hiOnItemCheckbox}},
+        {40, {hiOnItem, hiOnStateIcon}},
+        {57, {hiOnItem, hiOnStateIcon}},
+        {58, {hiOnItem, hiOnNormalIcon}},
+        {75, {hiOnItem, hiOnNormalIcon}},
+        {76, {hiOnItem, hiOnItemLabel}},
+    };
+    for (const HitCase& c : cases) {
+        THitInfo hitInfo;
+        Tree().GetHitTestInfoAt(c.x, RowY(0), true, hitInfo);
+        EXPECT_EQ(c.expected.Bits(), hitInfo.HitPositions.Bits()) << "x " << c.x;
+        EXPECT_FALSE(hitInfo.HitPositions.Contains(hiOnItemIndent)) << "x " << c.x;
+    }
+    Tree().SetImages(nullptr);
+    Tree().SetStateImages(nullptr);
 }
 
 TEST_F(MouseTest, RightToLeftColumnMirrorsTheRow) {

@@ -211,6 +211,67 @@ TEST(StringTreeExportTest, CheckedOnlyFilterLeavesOutUncheckedNodesButNotFromThe
     EXPECT_EQ("Name\r\ndropped\r\n", f.tree->ContentToText(tstAll, '\t'));
 }
 
+// The custom export produces nothing itself: it raises the export events in
+// their order, the header's only when the header is shown, and exports a node
+// whatever the answer of OnBeforeNodeExport.
+TEST(StringTreeExportTest, TheCustomExportRaisesItsEventsInOrder) {
+    const std::string header = "BH BC:A C:A AC:A BC:B C:B AC:B AH ";
+    const std::string nodes = "BN:x N:x AN:x BN:y N:y AN:y ";
+    struct Case {
+        const char* what;
+        bool headerShown;
+        bool refuseChild;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"header shown", true, false, "BT " + header + nodes + "AT"},
+        {"header hidden", false, false, "BT " + nodes + "AT"},
+        {"a node refused before its export", true, true, "BT " + header + nodes + "AT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoLevelTree f;
+        TVTHeaderOptions options = f.tree->Header().Options();
+        if (c.headerShown)
+            options.Include(hoVisible);
+        else
+            options.Exclude(hoVisible);
+        f.tree->Header().SetOptions(options);
+        std::string log;
+        const auto tree = [&log](const char* name) {
+            return [&log, name](TBaseVTree&, TVTExportType type) {
+                EXPECT_EQ(type, etCustom);
+                log += std::string(name) + " ";
+            };
+        };
+        const auto column = [&log](const char* name) {
+            return [&log, name](TBaseVTree&, TVTExportType type, TVTreeColumn& exported) {
+                EXPECT_EQ(type, etCustom);
+                log += std::string(name) + ":" + (exported.Index() == 0 ? "A" : "B") + " ";
+            };
+        };
+        const auto node = [&log, &f](const char* name, bool answer) {
+            return [&log, &f, name, answer](TBaseVTree&, TVTExportType type, PVNode exported) {
+                EXPECT_EQ(type, etCustom);
+                log += std::string(name) + ":" + (exported == f.top ? "x" : "y") + " ";
+                return answer || exported != f.child;
+            };
+        };
+        f.tree->OnBeforeTreeExport = tree("BT");
+        f.tree->OnAfterTreeExport = [&log](TBaseVTree&, TVTExportType) { log += "AT"; };
+        f.tree->OnBeforeHeaderExport = tree("BH");
+        f.tree->OnAfterHeaderExport = tree("AH");
+        f.tree->OnBeforeColumnExport = column("BC");
+        f.tree->OnColumnExport = column("C");
+        f.tree->OnAfterColumnExport = column("AC");
+        f.tree->OnBeforeNodeExport = node("BN", !c.refuseChild);
+        f.tree->OnNodeExport = node("N", true);
+        f.tree->OnAfterNodeExport = node("AN", true);
+        f.tree->ContentToCustom(tstAll);
+        EXPECT_EQ(log, c.expected);
+    }
+}
+
 TEST(StringTreeExportTest, NodeEventsCanRefuseARowAndSourcesPickTheNodes) {
     TwoLevelTree f;
     f.tree->OnBeforeNodeExport = [&f](TBaseVTree&, TVTExportType, PVNode node) { return node != f.child; };

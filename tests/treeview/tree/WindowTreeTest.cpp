@@ -14,6 +14,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -229,6 +230,95 @@ TEST(WindowTreeTest, AssignCopiesTheControlsSettingsWithTheTrees) {
     EXPECT_FALSE(target.GetFirstNoInit()->States.Contains(vsInitialized));
     target.SetImages(nullptr);
     source.SetImages(nullptr);
+}
+
+// A tree that records the clipboard operations, the timers it stops, the
+// cache validation stops and the messages its window takes.
+class RecordingTree : public TVTWindowTree {
+public:
+    std::vector<std::string> operations;
+    std::vector<int> timersStopped;
+    int cacheStops = 0;
+    std::vector<UINT> received;
+
+    void CopyToClipBoard() override { operations.push_back("copy"); }
+    void CutToClipBoard() override { operations.push_back("cut"); }
+    bool PasteFromClipboard() override {
+        operations.push_back("paste");
+        return true;
+    }
+    void WndProc(cl::TMessage& message) override {
+        received.push_back(message.Msg);
+        TVTWindowTree::WndProc(message);
+    }
+
+protected:
+    void StopTreeTimer(int id) override {
+        timersStopped.push_back(id);
+        TVTWindowTree::StopTreeTimer(id);
+    }
+    void StopCacheValidation() override {
+        ++cacheStops;
+        TVTWindowTree::StopCacheValidation();
+    }
+};
+
+TEST(WindowTreeTest, TheEditMessagesRunTheClipboardOperations) {
+    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(300, 200));
+    RecordingTree tree;
+    const auto leave = cl::MakeScopeGuard([&] { tree.SetParent(nullptr); });
+    tree.SetParent(form.get());
+    tree.HandleNeeded();
+    struct Case {
+        UINT message;
+        const char* operation;
+    };
+    for (const Case c : {Case{WM_COPY, "copy"}, Case{WM_CUT, "cut"}, Case{WM_PASTE, "paste"}}) {
+        tree.operations.clear();
+        ::SendMessageW(tree.Handle(), c.message, 0, 0);
+        EXPECT_EQ(tree.operations, std::vector<std::string>{c.operation}) << c.operation;
+    }
+}
+
+TEST(WindowTreeTest, EnablingOrDisablingRedrawsTheClientAndTheFrame) {
+    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(300, 200));
+    RecordingTree tree;
+    const auto leave = cl::MakeScopeGuard([&] { tree.SetParent(nullptr); });
+    tree.SetBounds(10, 10, 200, 150);
+    tree.SetParent(form.get());
+    form->Show();
+    tree.HandleNeeded();
+    for (const BOOL enabled : {FALSE, TRUE}) {
+        ::UpdateWindow(tree.Handle());
+        tree.received.clear();
+        ::SendMessageW(tree.Handle(), WM_ENABLE, enabled, 0);
+        ::UpdateWindow(tree.Handle());
+        const auto took = [&](UINT msg) {
+            return std::find(tree.received.begin(), tree.received.end(), msg) != tree.received.end();
+        };
+        EXPECT_TRUE(took(WM_NCPAINT)) << "the frame, enabled " << enabled;
+        EXPECT_TRUE(took(WM_PAINT)) << "the client, enabled " << enabled;
+    }
+}
+
+TEST(WindowTreeTest, TheWindowGoingStopsTheCacheWorkAndTheTimersAndTheDropTarget) {
+    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(300, 200));
+    RecordingTree tree;
+    const auto leave = cl::MakeScopeGuard([&] { tree.SetParent(nullptr); });
+    tree.SetParent(form.get());
+    tree.TreeOptions().SetMiscOptions(tree.TreeOptions().MiscOptions() + TVTMiscOptions{toAcceptOLEDrop});
+    tree.HandleNeeded();
+    ASSERT_NE(::GetPropW(tree.Handle(), L"OleDropTargetInterface"), nullptr);
+    tree.cacheStops = 0;
+    tree.timersStopped.clear();
+    tree.RecreateWnd();
+    tree.HandleNeeded();
+    EXPECT_GE(tree.cacheStops, 1);
+    for (const int timer : {TBaseVTree::ChangeTimer, TBaseVTree::StructureChangeTimer})
+        EXPECT_NE(std::find(tree.timersStopped.begin(), tree.timersStopped.end(), timer), tree.timersStopped.end())
+            << timer;
+    // The registration of the old window was let go, so the new window has one of its own.
+    EXPECT_NE(::GetPropW(tree.Handle(), L"OleDropTargetInterface"), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,264 @@
+// The window tree's events under a handler that does to the tree what a
+// handler may: free the tree, free its form (at once or by Release), hide the
+// tree, hide its form, disable the tree. Each event is raised by real input
+// (a click, a double click, a key, Enter in the editor, a click on the
+// header), freed memory refilled right after the action. The
+// program must go on: no fault, no write into what was freed, the event not
+// raised again by the tree after the action, and the form (or, once it is
+// gone, the program's other form) still takes a click.
+#include "classlib/gui/forms/TCustomForm.h"
+#include "tests/support/FreedMemoryScrub.h"
+#include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/WinTestSupport.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
+#include "treeview/edit/TStringEditLink.h"
+#include "treeview/edit/TVTEdit.h"
+#include "treeview/text/TVStringTree.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace tv;
+
+namespace {
+
+enum class TreeAction { DeleteTree, DeleteForm, ReleaseForm, HideTree, HideForm, DisableTree };
+
+const TreeAction kTreeActions[] = {TreeAction::DeleteTree, TreeAction::DeleteForm, TreeAction::ReleaseForm,
+                                   TreeAction::HideTree,   TreeAction::HideForm,   TreeAction::DisableTree};
+
+const char* TreeActionName(TreeAction action) {
+    switch (action) {
+    case TreeAction::DeleteTree:
+        return "DeleteTree";
+    case TreeAction::DeleteForm:
+        return "DeleteForm";
+    case TreeAction::ReleaseForm:
+        return "ReleaseForm";
+    case TreeAction::HideTree:
+        return "HideTree";
+    case TreeAction::HideForm:
+        return "HideForm";
+    case TreeAction::DisableTree:
+        return "DisableTree";
+    }
+    return "?";
+}
+
+bool FreesForm(TreeAction action) {
+    return action == TreeAction::DeleteForm || action == TreeAction::ReleaseForm;
+}
+
+// How a row's input raises its event.
+enum class Gesture {
+    ClickRow, // a click on the second row's text
+    DoubleClickRow, // two clicks there
+    KeyDown, // the Down arrow, the tree focused
+    EnterInEditor, // the second row edited, Enter in the editor
+    ClickHeader, // a click on the first column's caption
+};
+
+struct TreeRow {
+    const char* event;
+    Gesture gesture;
+    // Sets the event's handler to call fire.
+    std::function<void(TVStringTree& tree, std::function<void()> fire)> hook;
+};
+
+template <class Owner, class Event>
+std::function<void(TVStringTree&, std::function<void()>)> HookTree(Event Owner::*event) {
+    return [event](TVStringTree& tree, std::function<void()> fire) {
+        tree.*event = [fire = std::move(fire)](auto&&...) { fire(); };
+    };
+}
+
+const TreeRow kTreeRows[] = {
+    {"OnChange by a click", Gesture::ClickRow, HookTree(&TVStringTree::OnChange)},
+    {"OnFocusChanged by a click", Gesture::ClickRow, HookTree(&TVStringTree::OnFocusChanged)},
+    {"OnKeyAction by a key", Gesture::KeyDown, HookTree(&TVStringTree::OnKeyAction)},
+    {"OnChange by a key", Gesture::KeyDown, HookTree(&TVStringTree::OnChange)},
+    {"OnDblClick", Gesture::DoubleClickRow, HookTree(&TVStringTree::OnDblClick)},
+    {"OnColumnDblClick", Gesture::DoubleClickRow, HookTree(&TVStringTree::OnColumnDblClick)},
+    {"OnEdited by Enter", Gesture::EnterInEditor, HookTree(&TVStringTree::OnEdited)},
+    {"OnHeaderClick", Gesture::ClickHeader, HookTree(&TVStringTree::OnHeaderClick)},
+};
+
+// A panel that counts the presses it takes: the proof that a form still works.
+class PressProbe : public wintest::ColorPanel {
+public:
+    explicit PressProbe(cl::TComponent* owner) : ColorPanel(owner, cl::clGreen) {}
+    int presses = 0;
+
+protected:
+    void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override {
+        ++presses;
+        ColorPanel::MouseDown(button, shift, x, y);
+    }
+};
+
+PVNode SecondRow(TVStringTree& tree) {
+    return tree.GetNext(tree.GetFirst());
+}
+
+// Where the gesture presses, on the screen.
+cl::TPoint GesturePoint(TVStringTree& tree, Gesture gesture) {
+    switch (gesture) {
+    case Gesture::ClickHeader:
+        return tree.ClientToScreen({30, -tree.Header().Height() / 2});
+    default: {
+        const cl::TRect text = tree.GetDisplayRect(SecondRow(tree), NoColumn, true);
+        return tree.ClientToScreen({text.Left + 4, (text.Top + text.Bottom) / 2});
+    }
+    }
+}
+
+constexpr int kDeadlineMs = 8000;
+
+bool ClickTaken(cl::TPoint at) {
+    return testing_support::MouseTaken(at, MOUSEEVENTF_LEFTDOWN, kDeadlineMs) &&
+           testing_support::MouseTaken(at, MOUSEEVENTF_LEFTUP, kDeadlineMs);
+}
+
+void PlayGesture(TVStringTree& tree, Gesture gesture, cl::TPoint at) {
+    switch (gesture) {
+    case Gesture::ClickRow:
+    case Gesture::ClickHeader:
+        EXPECT_TRUE(ClickTaken(at));
+        return;
+    case Gesture::DoubleClickRow:
+        EXPECT_TRUE(ClickTaken(at));
+        EXPECT_TRUE(ClickTaken(at));
+        return;
+    case Gesture::KeyDown:
+        EXPECT_TRUE(testing_support::KeysTaken({VK_DOWN}, kDeadlineMs));
+        return;
+    case Gesture::EnterInEditor:
+        ASSERT_TRUE(tree.EditNode(SecondRow(tree), NoColumn));
+        EXPECT_TRUE(testing_support::KeysTaken({VK_RETURN}, kDeadlineMs));
+        return;
+    }
+}
+
+void PlayTreeRow(const TreeRow& row, TreeAction action) {
+    // The other form lies under the stage, so input over a freed stage still
+    // reaches a window of this thread.
+    wintest::FormPtr keeper{wintest::MakeShownForm(420, 320)};
+    keeper->SetBounds(20, 20, 440, 360);
+    auto* keeperProbe = new PressProbe(keeper.get());
+    keeperProbe->SetParent(keeper.get());
+    keeperProbe->SetBounds(330, 250, 60, 40);
+    keeper->Show();
+
+    cl::TForm* form = wintest::MakeShownForm(360, 240);
+    form->Show();
+    auto* tree = new TVStringTree();
+    tree->SetParent(form);
+    tree->SetBounds(10, 10, 260, 200);
+    tree->Header().Columns().Add().SetWidth(200);
+    tree->Header().SetOptions(tree->Header().Options() + TVTHeaderOptions{hoVisible});
+    tree->SetRootNodeCount(60);
+    tree->OnGetText = [](TBaseVTree&, PVNode, TColumnIndex, TVSTTextType, cl::ustring& text) { text = u"Row"; };
+    TVTMiscOptions misc = tree->TreeOptions().MiscOptions();
+    misc.Include(toEditable);
+    tree->TreeOptions().SetMiscOptions(misc);
+    auto* probe = new PressProbe(form);
+    probe->SetParent(form);
+    probe->SetBounds(290, 180, 50, 40);
+    tree->HandleNeeded();
+    tree->SetFocusedNode(tree->GetFirst());
+    form->SetActiveControl(tree);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == tree->Handle(); }, kDeadlineMs));
+    const HWND formWindow = form->Handle();
+    const HWND treeWindow = tree->Handle();
+    const cl::TPoint at = GesturePoint(*tree, row.gesture);
+    const cl::TPoint probeAt = probe->ClientToScreen({25, 20});
+    const cl::TPoint keeperProbeAt = keeperProbe->ClientToScreen({30, 20});
+
+    int eventsAfterAction = 0;
+    bool acted = false;
+    testing_support::FreedMemoryScrub scrub;
+    row.hook(*tree, [&] {
+        if (acted) {
+            ++eventsAfterAction;
+            return;
+        }
+        acted = true;
+        switch (action) {
+        case TreeAction::DeleteTree:
+            delete tree;
+            break;
+        case TreeAction::DeleteForm:
+            delete form;
+            break;
+        case TreeAction::ReleaseForm:
+            form->Release();
+            break;
+        case TreeAction::HideTree:
+            static_cast<cl::TControl*>(tree)->SetVisible(false);
+            break;
+        case TreeAction::HideForm:
+            form->Hide();
+            break;
+        case TreeAction::DisableTree:
+            tree->SetEnabled(false);
+            break;
+        }
+        scrub.Scrub(
+            {sizeof(TVStringTree), sizeof(cl::TForm), sizeof(TVTHeader), sizeof(TStringEditLink), sizeof(TVTEdit)});
+    });
+    PlayGesture(*tree, row.gesture, at);
+    EXPECT_TRUE(acted) << "the event never came";
+    if (action == TreeAction::ReleaseForm) {
+        EXPECT_TRUE(wintest::PumpUntil([&] { return ::IsWindow(formWindow) == FALSE; }, kDeadlineMs));
+    }
+    EXPECT_TRUE(scrub.Untouched()) << "something freed was written after the action";
+    EXPECT_EQ(eventsAfterAction, 0) << "the tree raised the event again after it was freed, hidden or disabled";
+    const bool formLives = ::IsWindow(formWindow) != FALSE;
+    EXPECT_EQ(formLives, !FreesForm(action));
+    if (action == TreeAction::DeleteTree) {
+        EXPECT_FALSE(::IsWindow(treeWindow));
+    }
+    if (formLives) {
+        if (action == TreeAction::HideForm) form->Show();
+        EXPECT_TRUE(ClickTaken(probeAt));
+        EXPECT_EQ(probe->presses, 1) << "the form no longer takes a click";
+        delete form;
+    } else {
+        EXPECT_TRUE(ClickTaken(keeperProbeAt));
+        EXPECT_EQ(keeperProbe->presses, 1) << "the program no longer takes a click";
+    }
+}
+
+std::vector<const TreeRow*> TreeRowPointers() {
+    std::vector<const TreeRow*> rows;
+    for (const TreeRow& row : kTreeRows) rows.push_back(&row);
+    return rows;
+}
+
+class TreeHandlerTable : public ::testing::TestWithParam<std::tuple<const TreeRow*, TreeAction>> {};
+
+TEST_P(TreeHandlerTable, TheProgramGoesOnAndTheTreeStops) {
+    const auto [row, action] = GetParam();
+    PlayTreeRow(*row, action);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, TreeHandlerTable,
+                         ::testing::Combine(::testing::ValuesIn(TreeRowPointers()), ::testing::ValuesIn(kTreeActions)),
+                         [](const ::testing::TestParamInfo<TreeHandlerTable::ParamType>& info) {
+                             std::string name = std::string(std::get<0>(info.param)->event) + "_" +
+                                                TreeActionName(std::get<1>(info.param));
+                             for (char& c : name)
+                                 if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+                                     c = '_';
+                             return name;
+                         });
+
+} // namespace
