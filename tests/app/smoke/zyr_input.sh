@@ -13,6 +13,12 @@
 
 exe=$1
 source_dir=$2
+# Debian's interpreter, which scripts/setup gives the modules the steps use. A
+# version manager's shim earlier on the PATH costs two seconds or more a
+# start: longer than a hint stays on the screen, and every look at the screen
+# or the files would lag by as much.
+python=/usr/bin/python3
+[ -x "$python" ] || python=$(command -v python3)
 smoke_dir=$source_dir/tests/app/smoke
 # The display of this test's lane (scripts/test may start several; CTest
 # gives the test one), where scripts/wine-run puts the program too.
@@ -64,7 +70,7 @@ fail() {
 # shellcheck disable=SC2120 # the folders beyond the work folder are a road's own
 watch_folders() {
   local old_watcher=$watcher old_changes=$changes line=
-  exec {changes}< <(exec python3 "$smoke_dir/changes.py" "$work" "$@")
+  exec {changes}< <(exec "$python" "$smoke_dir/changes.py" "$work" "$@")
   watcher=$!
   read -r -t 30 -u "$changes" line || true
   [ "$line" = ready ] || fail "the change watcher did not start"
@@ -156,14 +162,14 @@ picture() {
   local rect
   rect=$(window_rect "${2:-$window}")
   # shellcheck disable=SC2086 # the four numbers of the rectangle
-  python3 "$smoke_dir/screen_probe.py" png $rect "$road_shots/$1.png"
+  "$python" "$smoke_dir/screen_probe.py" png $rect "$road_shots/$1.png"
 }
 
 # Pictures the whole screen: menus and dialogs beside the main window.
 picture_screen() {
   local w h
   read -r w h < <(xwininfo -root | awk '/Width/ {w = $2} /Height/ {h = $2} END {print w, h}')
-  python3 "$smoke_dir/screen_probe.py" png 0 0 "$w" "$h" "$road_shots/$1.png"
+  "$python" "$smoke_dir/screen_probe.py" png 0 0 "$w" "$h" "$road_shots/$1.png"
 }
 
 # The number of menus open: untitled windows beside the screen's own.
@@ -340,7 +346,7 @@ start_on_survey() {
 # Edits the survey's data file as another program would: the label of Gender
 # grown, so that the data begin further on.
 grow_gender_label() { # file
-  python3 - "$1" <<'PY'
+  "$python" - "$1" <<'PY'
 import sys
 path = sys.argv[1]
 data = open(path, "rb").read()
@@ -359,7 +365,7 @@ row() { echo $((120 + 18 * ($1 - 1))); }
 # a close told to a wait in a subshell, open for writing nowhere.
 file_written() {
   [ -s "$1" ] || return 1
-  [ -n "${written[$1]:-}" ] || python3 "$smoke_dir/changes.py" closed "$1"
+  [ -n "${written[$1]:-}" ] || "$python" "$smoke_dir/changes.py" closed "$1"
 }
 
 # Waits until a file of the work folder is written.
@@ -490,7 +496,7 @@ no_menu_open() { [ "$(menus_open)" = 0 ]; }
 
 # Waits until the program has ended: the system tells of its end.
 await_exit() {
-  python3 "$smoke_dir/changes.py" ended "$pid" 30 || fail "the program did not end"
+  "$python" "$smoke_dir/changes.py" ended "$pid" 30 || fail "the program did not end"
   pid=
 }
 

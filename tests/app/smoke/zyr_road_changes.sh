@@ -17,7 +17,7 @@ start_on_survey
 
 # How many bars the chart shows: into $bars, their widths.
 bars=
-chart_bars() { bars=$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) || true; }
+chart_bars() { bars=$("$python" "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) || true; }
 shows_bars() {
   chart_bars
   [ "$(echo "$bars" | wc -w)" = "$1" ]

@@ -111,7 +111,7 @@ done
 # A digest of what a rectangle of the main window shows (x y width height
 # from its top-left corner).
 digest_of() {
-  python3 "$smoke_dir/screen_probe.py" digest $((left + $1)) $((top + $2)) "$3" "$4"
+  "$python" "$smoke_dir/screen_probe.py" digest $((left + $1)) $((top + $2)) "$3" "$4"
 }
 differs_from() { [ "$(digest_of "${@:2}")" != "$1" ]; }
 
@@ -120,7 +120,7 @@ differs_from() { [ "$(digest_of "${@:2}")" != "$1" ]; }
 # variables and of the frequency table.
 click 200 "$(row 3)"
 xdotool key space
-shows_bars() { [ "$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300 | wc -l)" = 3 ]; }
+shows_bars() { [ "$("$python" "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300 | wc -l)" = 3 ]; }
 await_true 10 'echo "the chart does not show Q2'"'"'s three values"' shows_bars
 await_still "$window"
 caption=$(digest_of 760 340 230 14)

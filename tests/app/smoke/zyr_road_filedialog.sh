@@ -46,7 +46,7 @@ save_dialog_in() {
 # colour, right of the texts and left of the scroll bar, differs from the
 # colour most rows have.
 selected_row() {
-  python3 -B - "$smoke_dir" "$@" <<'PY'
+  "$python" -B - "$smoke_dir" "$@" <<'PY'
 import collections, sys
 sys.path.insert(0, sys.argv[1])
 import screen_probe

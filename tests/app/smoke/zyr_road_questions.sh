@@ -24,7 +24,7 @@ xdotool key space
 window_origin
 # Whether the chart shows two bars; their widths go into $bars.
 two_bars() {
-  bars=$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
+  bars=$("$python" "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
     [ "$(echo "$bars" | wc -w)" = 2 ]
 }
 bars=

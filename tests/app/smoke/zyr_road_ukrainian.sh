@@ -32,7 +32,7 @@ click 200 "$(row 2)"
 xdotool key space
 bars=
 six_bars() {
-  bars=$(python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
+  bars=$("$python" "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
     [ "$(echo "$bars" | wc -w)" = 6 ]
 }
 await_true 10 'echo "the chart does not show six towns: $bars"' six_bars
@@ -57,7 +57,7 @@ await_file towns_vars.txt
 
 # The list names МІСТО with its columns; the export holds the towns there in
 # the file's own UTF-8, each as often as the frequencies counted it.
-python3 - "$work/towns.dat" "$work/towns_vars.txt" "${towns[@]}" "${counts[@]}" <<'PY' || fail "the export does not keep the towns"
+"$python" - "$work/towns.dat" "$work/towns_vars.txt" "${towns[@]}" "${counts[@]}" <<'PY' || fail "the export does not keep the towns"
 import collections
 import sys
 data, variables = sys.argv[1], sys.argv[2]

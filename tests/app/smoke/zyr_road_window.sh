@@ -81,7 +81,7 @@ click 200 "$(row 1)"
 await_menus_closed
 xdotool key space
 read -r left top _ < <(rect_of_window)
-chart_bars() { python3 "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300 | wc -w; }
+chart_bars() { "$python" "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300 | wc -w; }
 await_count 2 "bars in the chart after the drop menu closed and Space" chart_bars
 picture key_after_drop_menu_pl
 echo "a click beside the drop menu closes it and the next key reaches the tree"
