@@ -10,6 +10,8 @@ comes:
   window create|map|unmap|destroy|configure|reparent|title ID
                           a top-level window of the display (the root's
                           children, those made later too)
+  window opacity ID       the alpha of a top-level window changed or went
+                          (a layered window fading in; gone when it ended)
   clipboard OWNER         the CLIPBOARD selection changed hands
   file close_write|create|moved_from|moved_to|delete PATH
                           a file of a FOLDER (each watched with the folders
@@ -112,6 +114,7 @@ class Watcher:
         XLIB.XSetErrorHandler(ctypes.cast(ERROR_HANDLER, ctypes.c_void_p))
         self.root = XLIB.XDefaultRootWindow(DISPLAY)
         self.title_atoms = {XLIB.XInternAtom(DISPLAY, name, False) for name in (b"WM_NAME", b"_NET_WM_NAME")}
+        self.opacity_atom = XLIB.XInternAtom(DISPLAY, b"_NET_WM_WINDOW_OPACITY", False)
         self.lines = []
         self.paint = None
         self.watch_paint()
@@ -174,6 +177,8 @@ class Watcher:
         elif kind == PROPERTY_NOTIFY:
             if long_at(event, 40) in self.title_atoms:
                 self.say("window title 0x%x" % long_at(event, 32))
+            elif long_at(event, 40) == self.opacity_atom:
+                self.say("window opacity 0x%x" % long_at(event, 32))
         elif kind == self.fixes_base:
             self.say("clipboard 0x%x" % long_at(event, 48))
         elif self.damage and kind == self.damage_base:

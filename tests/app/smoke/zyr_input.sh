@@ -215,12 +215,19 @@ paints_in() { # line x y width height
     [ "$py" -lt $(($3 + $5)) ] && [ $((py + ph)) -gt "$3" ]
 }
 
-# Waits until a window has stopped painting: nothing painted on it for a
-# while after the last paint (MILLISECONDS, 300 by default): await_still ID
-# [MILLISECONDS]. Stillness has no event of its own, so it is a quiet
-# interval by nature; the paints that end it are events.
+# Whether a window is at its full alpha: a layered window fading in carries
+# its alpha as a property from before it shows until the fade has ended.
+opaque() { ! xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null | grep -q ' = '; }
+
+# Waits until a window has stopped painting: its fade-in over, and nothing
+# painted on it for a while after the last paint (MILLISECONDS, 300 by
+# default): await_still ID [MILLISECONDS]. The fade's end is an event of its
+# own, awaited first, as a busy machine can space its steps further apart
+# than the quiet interval. Stillness has no event of its own, so it is a
+# quiet interval by nature; the paints that end it are events.
 await_still() {
   local id=$1 x y w h quiet=$((${2:-300} * 1000)) last end now left change
+  await_true 45 'echo "the window $id kept fading"' opaque "$id"
   read -r x y w h < <(window_rect "$id")
   drain_changes
   now_us last

@@ -3,6 +3,7 @@
 // accepts, and the tree's options and handlers can refuse an edit.
 #include "classlib/core/Exception.h"
 #include "classlib/gui/stdctrls/TEdit.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/treeview/core/TreeInvariants.h"
@@ -464,11 +465,24 @@ TEST_F(InPlaceEditTest, ADoubleClickWhereOnEditingRefusesArmsNothing) {
 
 TEST_F(InPlaceEditTest, TheEditDelayRunsOnTheWindowsTimer) {
     tree->SetEditDelay(500);
+    // The message during which the edit began, taken where the tree handles
+    // it: a stall before a look cannot make the edit seem to come sooner.
+    UINT beganIn = 0;
+    WPARAM beganBy = 0;
+    const cl::WindowProcLink watch(nullptr, tree.get(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        const bool editing = tree->IsEditing();
+        next(m);
+        if (editing || !tree->IsEditing() || beganIn != 0) return;
+        beganIn = m.Msg;
+        beganBy = m.WParam;
+    });
     const DWORD start = ::GetTickCount();
     tree->DoubleClick(Node(1));
-    wintest::App().ProcessMessages();
     EXPECT_FALSE(tree->IsEditing());
+    EXPECT_TRUE(tree->TreeStates().Contains(tsEditPending));
     ASSERT_TRUE(wintest::PumpUntil([&] { return tree->IsEditing(); }, 3000));
+    EXPECT_EQ(beganIn, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(beganBy, static_cast<WPARAM>(TBaseVTree::EditTimer));
     EXPECT_GE(::GetTickCount() - start, 450u);
 }
 

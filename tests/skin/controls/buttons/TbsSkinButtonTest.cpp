@@ -7,6 +7,7 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/WindowProcLink.h"
+#include "skin/controls/base/control/SkinControlMessages.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
@@ -318,26 +319,32 @@ TEST_F(SkinButtonTest, TheFadeToTheHotPictureTurnsBackFromTheWeightItReached) {
     element.Morphing = true;
     TbsSkinButton* button = AddButton();
     ASSERT_TRUE(button->CanMorphing());
+    // Each weight is taken where the button paints it (every tick repaints at
+    // once), and the mouse leaves at the paint of the second step: a late look
+    // on a busy machine can neither skip a step nor find the fade at its end.
+    std::vector<double> weights{button->MorphWeight()};
+    uint32_t blend = 0;
+    bool rendering = false;
+    const cl::WindowProcLink watch(nullptr, button, [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        next(m);
+        if (m.Msg != WM_PAINT || rendering || weights.back() == button->MorphWeight()) return;
+        weights.push_back(button->MorphWeight());
+        if (weights.size() != 3) return;
+        rendering = true;
+        blend = testing_support::RenderControl(*button).Pixel(37, 12);
+        rendering = false;
+        button->Perform(cl::CM_MOUSELEAVE, 0, 0);
+    });
     button->Perform(cl::CM_MOUSEENTER, 0, 0);
     EXPECT_TRUE(button->Morphing());
-    ASSERT_TRUE(wintest::PumpUntil([&] { return button->MorphWeight() >= 0.39; }, 2000));
-    const double reached = button->MorphWeight();
-    ASSERT_LT(reached, 1.0);
-
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !button->Morphing(); }, 2000));
+    // Two fifths towards hot, then back by whole fifths from there, not from
+    // the end or the start.
+    EXPECT_EQ(weights, (std::vector<double>{0.0, 0.2, 0.4, 0.2, 0.0}));
     // Between the pictures the blend shows: redder than normal, less than hot.
-    const uint32_t red = testing_support::RenderControl(*button).Pixel(37, 12) >> 16;
+    const uint32_t red = blend >> 16;
     EXPECT_GT(red, SyntheticColor(SkinState::Normal, SkinPiece::Client) >> 16);
     EXPECT_LT(red, SyntheticColor(SkinState::Hot, SkinPiece::Client) >> 16);
-
-    button->Perform(cl::CM_MOUSELEAVE, 0, 0);
-    ASSERT_TRUE(wintest::PumpUntil([&] { return button->MorphWeight() != reached; }, 2000));
-    // Back by whole steps of a fifth from where it was, not from the end or
-    // the start; on a loaded machine more than one step may pass before the
-    // first look.
-    const double back = reached - button->MorphWeight();
-    EXPECT_GT(back, 0.1) << "it turned back";
-    EXPECT_NEAR(back / 0.2, std::round(back / 0.2), 1e-6) << "whole steps back from where it was";
-    ASSERT_TRUE(wintest::PumpUntil([&] { return !button->Morphing(); }, 2000));
     EXPECT_EQ(button->MorphWeight(), 0.0);
     EXPECT_EQ(testing_support::RenderControl(*button).Pixel(37, 12),
               SyntheticColor(SkinState::Normal, SkinPiece::Client));
@@ -354,8 +361,15 @@ TEST_F(SkinButtonTest, TheGlowFrameShowsOnHoverWhenTheSkinOrTheButtonAsksForIt) 
         button->SetSkinDataName(u"glowbutton");
         button->SetAlwaysShowLayeredFrame(c.alwaysShow);
         button->SetBounds(10, 10, 100, 40);
+        // The button shows its glow, or not, when the word it posts itself
+        // arrives; that word is awaited, not a time.
+        bool asked = false;
+        const cl::WindowProcLink watch(nullptr, button, [&](cl::TMessage& m, const cl::TWndMethod& next) {
+            next(m);
+            if (m.Msg == skincontrols::WM_SHOWGLOWLAYER) asked = true;
+        });
         button->Perform(cl::CM_MOUSEENTER, 0, 0);
-        wintest::PumpUntil([&] { return button->GlowVisible(); }, 300);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return asked; }));
         EXPECT_EQ(button->GlowVisible(), c.shown);
         if (c.shown) {
             // The glow picture grows with the button, corners kept.

@@ -5,12 +5,14 @@
 // and a double click on it closes the form.
 #include "skin/forms/form/mouse/SkinFormCaptionMouse.h"
 
+#include "classlib/gui/window/WindowProcLink.h"
 #include "classlib/image/PixelBuffer.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinAnimate.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
+#include "skin/forms/form/paint/SkinFormPainter.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 #include "tests/skin/forms/form/PaintedFrame.h"
@@ -27,7 +29,6 @@
 
 #include <windowsx.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -210,8 +211,8 @@ TEST_F(SkinFormCaptionMouseTest, AnAnimatedSystemMenuObjectShowsPressedWhileItsM
     animate->ActiveSkinRect = cl::Rect(0, 0, 3 * w, h);
     animate->DownSkinRect = cl::Rect(3 * w, 0, 4 * w, h);
     animate->CountFrames = 3;
-    // Frames far enough apart that the look at the menu's close comes before
-    // the next one on a busy machine too.
+    // Several ticks to a frame: the first tick after the menu's close shows
+    // the last frame before the fall moves it.
     animate->TimerInterval = 100;
     skin->ObjectList.Add(std::move(animate));
     component->SetSkinData(nullptr);
@@ -231,27 +232,22 @@ TEST_F(SkinFormCaptionMouseTest, AnAnimatedSystemMenuObjectShowsPressedWhileItsM
     ASSERT_TRUE(wintest::PumpUntil([&] { return component->Buttons().Hot() == -1; }));
     EXPECT_EQ(LookOf(u"sysanimation"), looks[3]) << "pressed while its menu is open";
 
+    // The looks from the menu's close to the rest, each taken at the tick of
+    // the animation timer that paints it: a late look on a busy machine can
+    // neither skip a frame nor find the fall over.
+    std::vector<std::uint32_t> falling;
+    const cl::WindowProcLink ticks(nullptr, form.get(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        next(m);
+        if (m.Msg != WM_TIMER || m.WParam != skinforms::kAnimateTimerId) return;
+        const std::uint32_t look = LookOf(u"sysanimation");
+        if (falling.empty() || falling.back() != look) falling.push_back(look);
+    });
     testing_support::InjectKey(VK_ESCAPE);
     ASSERT_TRUE(wintest::PumpUntil([&] { return !Engine().Visible(); }));
-    // The looks from the menu's close to the rest: the frames falling from
-    // the last one. A busy machine may look late and miss a frame, never
-    // see one out of order.
-    std::vector<std::uint32_t> after{LookOf(u"sysanimation")};
-    EXPECT_TRUE(wintest::PumpUntil([&] {
-        const std::uint32_t look = LookOf(u"sysanimation");
-        if (look != after.back()) after.push_back(look);
-        return look == looks[0];
-    })) << "back down to the first";
-    EXPECT_NE(after.front(), looks[0]) << "played back down, not put at rest";
-    // Each look seen is a frame of the fall, each later in it than the one before.
-    const std::vector<std::uint32_t> falling{looks[2], looks[1], looks[0]};
-    const auto place = [&](std::uint32_t look) {
-        return std::find(falling.begin(), falling.end(), look) - falling.begin();
-    };
-    bool inOrder = true;
-    for (std::size_t i = 0; i < after.size(); ++i)
-        inOrder = inOrder && place(after[i]) < 3 && (i == 0 || place(after[i - 1]) < place(after[i]));
-    EXPECT_TRUE(inOrder) << "the frames in falling order from the last one";
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !falling.empty() && falling.back() == looks[0]; }))
+        << "back down to the first";
+    EXPECT_EQ(falling, (std::vector<std::uint32_t>{looks[2], looks[1], looks[0]}))
+        << "played back down from the last frame, not put at rest";
 }
 
 // The second press of a double click closes the form and the menu the first

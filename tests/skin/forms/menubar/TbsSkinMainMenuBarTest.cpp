@@ -13,6 +13,7 @@
 #include "classlib/gui/menus/ShortCut.h"
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "skin/core/barelements/TbsDataSkinMainMenuBar.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
@@ -517,12 +518,13 @@ std::unique_ptr<skincore::TbsSkinData> MenuBarSkin(const MenuBarSkinOptions& opt
     return skin;
 }
 
-// The pointer really there (the bar follows it on a timer) and the move.
+// The pointer really there (the bar follows it on a timer), moved by input
+// the bar has taken: a pointer only set could still meet a move queued from
+// before on a busy machine, and the bar would see it leave.
 void PointAt(BarForm& f, TPoint p) {
     POINT screen{p.X, p.Y};
     ::ClientToScreen(f.bar->Handle(), &screen);
-    ::SetCursorPos(screen.x, screen.y);
-    f.Mouse(WM_MOUSEMOVE, p);
+    ASSERT_TRUE(testing_support::MouseTaken({screen.x, screen.y}));
 }
 
 // The colour at the left end of an item, clear of its caption.
@@ -546,12 +548,22 @@ TEST(TbsSkinMainMenuBar, AMorphingItemFadesBetweenItsPictures) {
     ASSERT_TRUE(item->EnableMorphing());
     EXPECT_EQ(ItemColour(f, 0), kItemNormal);
     const TRect r = item->ObjectRect;
+    // Each weight is taken where the bar paints it: a tick only marks the bar
+    // for painting, and its paint comes before the next tick, so a late look
+    // on a busy machine cannot skip a step.
+    std::vector<double> weights{item->MorphWeight()};
+    const WindowProcLink watch(nullptr, f.bar, [&](TMessage& m, const TWndMethod& next) {
+        next(m);
+        if (m.Msg == WM_PAINT && item->MorphWeight() != weights.back()) weights.push_back(item->MorphWeight());
+    });
     PointAt(f, {r.Left + 2, r.Top + 2});
-    EXPECT_TRUE(PumpUntil([&] { return item->MorphBlending(); }, 1000));
-    EXPECT_TRUE(PumpUntil([&] { return item->MorphWeight() == 1.0; }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return weights.back() == 1.0; }, 1000));
+    EXPECT_EQ(weights, (std::vector<double>{0.0, 0.2, 0.4, 0.6, 0.8, 1.0}));
     EXPECT_EQ(ItemColour(f, 0), kItemHot);
+    weights = {item->MorphWeight()};
     PointAt(f, {f.bar->Width() - 3, 2});
-    EXPECT_TRUE(PumpUntil([&] { return item->MorphWeight() == 0.0; }, 1000));
+    EXPECT_TRUE(PumpUntil([&] { return weights.back() == 0.0; }, 1000));
+    EXPECT_EQ(weights, (std::vector<double>{1.0, 0.8, 0.6, 0.4, 0.2, 0.0}));
     EXPECT_EQ(ItemColour(f, 0), kItemNormal);
     // Skin effects off: no fade, the hot picture at once.
     skin->EnableSkinEffects = false;
@@ -573,16 +585,18 @@ TEST(TbsSkinMainMenuBar, HoverFramesPlayOnTheObjectsInterval) {
         auto* item = f.bar->Item(1);
         ASSERT_TRUE(item->EnableAnimation());
         const TRect r = item->ObjectRect;
+        // Each frame is taken where the bar paints it: a tick only marks the
+        // bar for painting, and its paint comes before the next tick, so a
+        // late look on a busy machine cannot skip one.
+        std::vector<int> seen{item->CurrentFrame};
+        WindowProcLink watch(nullptr, f.bar, [&](TMessage& m, const TWndMethod& next) {
+            next(m);
+            if (m.Msg == WM_PAINT && item->CurrentFrame != seen.back()) seen.push_back(item->CurrentFrame);
+        });
         PointAt(f, {r.Left + 2, r.Top + 2});
-        std::vector<int> seen;
-        EXPECT_TRUE(PumpUntil(
-            [&] {
-                if (seen.empty() || seen.back() != item->CurrentFrame) seen.push_back(item->CurrentFrame);
-                return item->CurrentFrame == 4;
-            },
-            2000));
-        EXPECT_EQ(seen.back(), 4);
-        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_TRUE(PumpUntil([&] { return seen.back() == 4; }, 2000));
+        EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4})) << "each frame in turn, then the hot picture";
+        watch.Reset();
         EXPECT_EQ(ItemColour(f, 1), kItemHot);
         // Each frame shows its own picture.
         for (int frame = 1; frame <= 3; ++frame) {
@@ -590,10 +604,15 @@ TEST(TbsSkinMainMenuBar, HoverFramesPlayOnTheObjectsInterval) {
             EXPECT_EQ(ItemColour(f, 1), kFrameColors[frame - 1]) << frame;
         }
         item->CurrentFrame = 4;
+        seen = {4};
+        watch = WindowProcLink(nullptr, f.bar, [&](TMessage& m, const TWndMethod& next) {
+            next(m);
+            if (m.Msg == WM_PAINT && item->CurrentFrame != seen.back()) seen.push_back(item->CurrentFrame);
+        });
         PointAt(f, {f.bar->Width() - 3, 2});
         if (backwards) {
-            EXPECT_GT(item->CurrentFrame, 0);
-            EXPECT_TRUE(PumpUntil([&] { return item->CurrentFrame == 0; }, 2000));
+            EXPECT_TRUE(PumpUntil([&] { return seen.back() == 0; }, 2000));
+            EXPECT_EQ(seen, (std::vector<int>{4, 3, 2, 1, 0})) << "each frame in turn back";
         } else {
             EXPECT_EQ(item->CurrentFrame, 0);
         }

@@ -140,10 +140,11 @@ TEST(FormMenuKeyboard, AMenuOpenedByKeysIgnoresAPointerRestingOnItsLines) {
     AddMenuItem(file, u"&Save");
     AddMenuItem(file, u"&Close")->OnClick = [&f](cl::TObject*) { f.clicks.push_back(u"close"); };
     ASSERT_TRUE(InForeground(*f.form));
+    // The first menu of the skin is slow to make on a busy machine.
     const auto open = [&f] {
         f.Key(VK_MENU);
         f.Key(VK_DOWN);
-        return PumpUntil([&] { return f.Engine().LevelCount() == 1; }, 2000);
+        return PumpUntil([&] { return f.Engine().LevelCount() == 1; }, 5000);
     };
     ASSERT_TRUE(open());
     const cl::TRect close = f.Engine().TopWindow()->LineScreenRect(2);

@@ -8,12 +8,13 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/menus/TMenuItem.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/data/TbsSkinPicture.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 
 #include "tests/skin/forms/menus/MenuPixels.h"
-#include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SkinPictureOf.h"
 
@@ -218,8 +219,8 @@ bool IsBlend(std::uint32_t colour) {
 }
 
 // With morphing on, the highlighted first line of a new menu fades from the
-// normal picture to the active one in five 20 ms steps: a few blends between
-// them, never more than four, and then the full active picture.
+// normal picture to the active one in five 20 ms steps: four blends between
+// them, and then the full active picture.
 TEST(MenuLineSkinTest, TheActiveLineFadesToItsFullPictureInFiveTicks) {
     auto skin = MenuLineSkinData(0);
     dynamic_cast<skincore::TbsDataSkinMenuItem*>(skin->ObjectList[0])->Morphing = true;
@@ -235,20 +236,25 @@ TEST(MenuLineSkinTest, TheActiveLineFadesToItsFullPictureInFiveTicks) {
     const cl::TPoint origin = form->ClientToScreen({10, 10});
     menu->Popup(origin.X, origin.Y);
     ASSERT_EQ(host.Engine().LevelCount(), 1);
-    const cl::TRect line = host.Engine().TopWindow()->LineScreenRect(0);
-    const RECT probe{line.Left + 1, line.Top + 1, line.Left + 2, line.Top + 2};
+    // Each look is taken where the window paints it: a tick only marks the
+    // window for painting, and its paint comes before the next tick, so a
+    // late look on a busy machine cannot skip a blend.
+    skinforms::TbsSkinPopupWindow& window = *host.Engine().TopWindow();
+    const cl::TRect line = window.LineScreenRect(0);
+    const cl::TPoint probe = window.ScreenToClient({line.Left + 1, line.Top + 1});
     std::vector<std::uint32_t> blends;
     std::uint32_t colour = 0;
-    const bool reached = wintest::PumpUntil(
-        [&] {
-            colour = testing_support::ScreenCapture::FromScreen(probe).Pixel(0, 0);
-            if (IsBlend(colour) && (blends.empty() || blends.back() != colour)) blends.push_back(colour);
-            return colour == kActiveLine;
-        },
-        2000);
-    EXPECT_TRUE(reached) << std::hex << colour;
-    EXPECT_GE(blends.size(), 1u);
-    EXPECT_LE(blends.size(), 4u);
+    bool rendering = false;
+    const cl::WindowProcLink watch(nullptr, &window, [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        next(m);
+        if (m.Msg != WM_PAINT || rendering) return;
+        rendering = true;
+        colour = testing_support::RenderControl(window).Pixel(probe.X, probe.Y);
+        rendering = false;
+        if (IsBlend(colour) && (blends.empty() || blends.back() != colour)) blends.push_back(colour);
+    });
+    EXPECT_TRUE(wintest::PumpUntil([&] { return colour == kActiveLine; }, 2000)) << std::hex << colour;
+    EXPECT_EQ(blends.size(), 4u) << "a blend at each of the four ticks before the last";
     host.CloseMenu();
 }
 

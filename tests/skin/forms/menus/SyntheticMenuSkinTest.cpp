@@ -12,10 +12,12 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/menus/TPopupMenu.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinMenuItem.h"
 #include "tests/skin/forms/menus/MenuPixels.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -25,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 using menu_test::CountColour;
 using namespace testing_support;
@@ -226,10 +229,21 @@ TEST_F(MenuScrollAreasTest, TheArrowsLightWhileTheirDirectionScrolls) {
         }
         RECT r{};
         ::GetWindowRect(Top().Handle(), &r);
+        // The look while it scrolls, taken where the window paints its first
+        // step: a late look on a busy machine could find the scroll over.
+        std::optional<ScreenCapture> scrolling;
+        bool rendering = false;
+        cl::WindowProcLink firstStep(nullptr, &Top(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
+            next(m);
+            if (m.Msg != WM_PAINT || rendering || scrolling || Top().Level().VisibleStart() == 0) return;
+            rendering = true;
+            scrolling = RenderControl(Top());
+            rendering = false;
+        });
         InjectMouse({(r.left + r.right) / 2, r.bottom - c.bottomInset - 4});
-        ASSERT_TRUE(wintest::PumpUntil([this] { return Top().Level().VisibleStart() > 0; }, 1000));
-        shot = Shot();
-        EXPECT_GT(CountShotColour(shot, down, c.scrolling), 0);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return scrolling.has_value(); }, 5000));
+        firstStep.Reset();
+        EXPECT_GT(CountShotColour(*scrolling, down, c.scrolling), 0);
         ASSERT_TRUE(wintest::PumpUntil([this] { return !Top().Level().CanScrollDown(); }, 2000));
         // The arrow goes out at the scroll's tick that finds the end.
         shot = wintest::CaptureWhen(

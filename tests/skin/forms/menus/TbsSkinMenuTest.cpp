@@ -3,6 +3,7 @@
 // item's command runs after the menu closed, Esc closes one level, a second
 // popup ends the first, the pointer opens submenus after resting and scrolls,
 // and a menu with nothing to show leaves the keyboard alone.
+#include "skin/forms/menus/TbsSkinMenu.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/SkinMenuMessages.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
@@ -200,23 +201,51 @@ TEST_F(SkinMenuTest, AMenuWithNothingToShowLeavesTheKeyboardAlone) {
     EXPECT_TRUE(wintest::PumpUntil([&] { return !edit->Text().empty(); }, 1000));
 }
 
+// A busy machine can stretch any rest, so each is measured from before the
+// move onto the parent (the wait cannot start sooner) to the look that finds
+// the pointer gone from it (the wait cannot end later), and a rest that came
+// out as long as the delay is made again. The opening is taken where it
+// happens, at the parent's own click.
 TEST_F(SkinMenuTest, RestingOnAParentOpensItsSubmenuAfterTheDelayAndLeavingEarlierOpensNone) {
     cl::TMenuItem* parent = Add(menu->Items(), u"&More");
     Add(*parent, u"&Inner");
     Add(menu->Items(), u"&Plain");
     const cl::TPoint origin = form->ClientToScreen({20, 20});
     menu->Popup(origin.X, origin.Y);
-    // The pauses are the rests the test is about, each from the move taken.
-    EXPECT_TRUE(testing_support::MouseTaken(LineCentre(1)));
-    wintest::PumpFor(120);
-    EXPECT_TRUE(testing_support::MouseTaken(LineCentre(0)));
-    wintest::PumpFor(200);
-    EXPECT_TRUE(testing_support::MouseTaken(LineCentre(1)));
-    wintest::PumpFor(700);
-    EXPECT_EQ(Engine().LevelCount(), 1) << "left before the delay";
-    testing_support::InjectMouse(LineCentre(0));
-    EXPECT_FALSE(wintest::PumpUntil([this] { return Engine().LevelCount() == 2; }, 300));
-    EXPECT_TRUE(wintest::PumpUntil([this] { return Engine().LevelCount() == 2; }, 1000));
+    TbsSkinPopupWindow& window = Top();
+    const ULONGLONG delay = TbsSkinMenu::kSubmenuDelayMs;
+    ULONGLONG cameOn = 0;
+    std::vector<ULONGLONG> opened; // each opening, how long after the move onto the parent
+    parent->OnClick = [&](cl::TObject*) { opened.push_back(::GetTickCount64() - cameOn); };
+    const auto restOn = [&](int line) {
+        if (line == 0) cameOn = ::GetTickCount64();
+        const cl::TRect r = window.LineScreenRect(line);
+        return testing_support::MouseTaken({(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}) &&
+               wintest::PumpUntil([&] { return window.Level().Active() == line; });
+    };
+    ASSERT_TRUE(restOn(1));
+    bool leftEarly = false;
+    for (int attempt = 0; attempt < 10 && !leftEarly; ++attempt) {
+        opened.clear();
+        ASSERT_TRUE(restOn(0));
+        // The rest the test is about, shorter than the delay.
+        wintest::PumpFor(200);
+        ASSERT_TRUE(restOn(1));
+        const ULONGLONG rest = ::GetTickCount64() - cameOn;
+        if (rest >= delay) continue;
+        leftEarly = true;
+        // A pause the check needs: past the time the wait would have ended.
+        wintest::PumpFor(static_cast<int>(delay + 200));
+        EXPECT_TRUE(opened.empty()) << "left after " << rest << " ms, before the delay";
+        EXPECT_EQ(Engine().LevelCount(), 1);
+    }
+    ASSERT_TRUE(leftEarly) << "no rest shorter than the delay";
+    opened.clear();
+    ASSERT_TRUE(restOn(0));
+    EXPECT_TRUE(wintest::PumpUntil([this] { return Engine().LevelCount() == 2; }, 3000));
+    ASSERT_EQ(opened.size(), 1u);
+    // The tick count's own granularity aside, no sooner than the delay.
+    EXPECT_GE(opened[0] + 16, delay) << "opened before the delay";
 }
 
 // Two submenus open; the pointer leaves the first level's open parent for a

@@ -4,6 +4,7 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/stdctrls/TEdit.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/base/control/SkinControlMessages.h"
 #include "skin/controls/base/control/SkinMenuPopup.h"
@@ -18,6 +19,7 @@
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/TakenInput.h"
 #include "tests/support/gui/skin/SyntheticRibbonSkin.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -179,15 +181,28 @@ TEST(TbsRibbonTest, WithHotScrollRestingOnAButtonScrollsAndMovingIntoTheClientSt
     RECT box{};
     GetWindowRect(s.page->Handle(), &box);
     const int middle = (box.top + box.bottom) / 2;
+    const cl::TPoint client{box.left + 100, middle};
+    // The move into the client is made at the scroll timer's tick that brings
+    // the position to 80: input is taken before the next tick, so a late look
+    // on a busy machine cannot let the scroll run on to the end first.
+    const testing_support::TakenInput taken;
+    int atMove = -1;
+    const cl::WindowProcLink ticks(nullptr, s.page, [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        next(m);
+        if (m.Msg != WM_TIMER || m.WParam != ScrollingPage::kScrollTimer || atMove >= 0) return;
+        if (s.page->Position() < 80) return;
+        atMove = s.page->Position();
+        testing_support::InjectMouse(client);
+    });
     testing_support::InjectMouse({box.right - 6, middle});
-    ASSERT_TRUE(wintest::PumpUntil([&] { return s.page->Position() >= 80; }));
-    EXPECT_TRUE(testing_support::MouseTaken({box.left + 100, middle}));
-    const int stopped = s.page->Position();
-    // A pause the check needs: off the button the scrolling stops.
-    wintest::PumpFor(200);
+    ASSERT_TRUE(
+        wintest::PumpUntil([&] { return taken.TakenSince(0, testing_support::TakenInput::Kind::Move, client); }));
+    EXPECT_EQ(atMove, 80);
+    // Off the button the scrolling stops: no step after the move, and no
+    // scroll timer left to make one.
+    EXPECT_EQ(s.page->Position(), atMove);
+    EXPECT_FALSE(::KillTimer(s.page->Handle(), ScrollingPage::kScrollTimer)) << "the scroll timer runs on";
     testing_support::ParkPointer();
-    EXPECT_EQ(s.page->Position(), stopped);
-    EXPECT_LT(stopped, 224);
 }
 
 TEST(TbsRibbonTest, HoldingTheRightButtonRepeatsUntilTheEnd) {
