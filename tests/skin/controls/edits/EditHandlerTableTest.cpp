@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <tuple>
 #include <utility>
 
 using skincontrols::TbsSkinSpinEdit;
@@ -18,13 +17,10 @@ using skincontrols::TbsSkinUpDown;
 
 namespace {
 
-cl::TPoint EditCentreOf(const cl::TRect& r) {
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-}
+using skintest::CentreOf;
 
 // A spin edit raising its event from arrow button (0 up, 1 down).
-std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)>
-MakeSpin(int button, skintest::HandlerGesture::Kind kind) {
+skintest::HandlerMaker MakeSpin(int button, skintest::HandlerGesture::Kind kind) {
     return [button, kind](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
         auto* spin = new TbsSkinSpinEdit(stage.form);
         spin->SetParent(stage.container);
@@ -32,13 +28,12 @@ MakeSpin(int button, skintest::HandlerGesture::Kind kind) {
         spin->SetSkinData(stage.skin.get());
         spin->HandleNeeded();
         gesture.What = kind;
-        gesture.From = EditCentreOf(spin->ButtonRect(button));
+        gesture.From = CentreOf(spin->ButtonRect(button));
         return spin;
     };
 }
 
-std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)>
-MakeUpDown(int button, skintest::HandlerGesture::Kind kind) {
+skintest::HandlerMaker MakeUpDown(int button, skintest::HandlerGesture::Kind kind) {
     return [button, kind](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
         auto* upDown = new TbsSkinUpDown(stage.form);
         upDown->SetParent(stage.container);
@@ -49,14 +44,14 @@ MakeUpDown(int button, skintest::HandlerGesture::Kind kind) {
         upDown->HandleNeeded();
         gesture.What = kind;
         const skinmodel::UpDownButtons& buttons = upDown->Buttons();
-        gesture.From = EditCentreOf(button == 0 ? buttons.Up : buttons.Down);
+        gesture.From = CentreOf(button == 0 ? buttons.Up : buttons.Down);
         return upDown;
     };
 }
 
 template <class Control>
-std::function<void(cl::TWinControl&, std::function<void()>)> HookEdit(cl::TNotifyEvent Control::*event) {
-    return [event](cl::TWinControl& raiser, std::function<void()> fire) {
+skintest::HandlerHook HookEdit(cl::TNotifyEvent Control::*event) {
+    return [event](cl::TControl& raiser, std::function<void()> fire) {
         static_cast<Control&>(raiser).*event = [fire = std::move(fire)](cl::TObject*) { fire(); };
     };
 }
@@ -98,20 +93,14 @@ const skintest::HandlerRow kEditRows[] = {
      {sizeof(TbsSkinUpDown)}},
 };
 
-class EditHandlerTable
-    : public ::testing::TestWithParam<std::tuple<const skintest::HandlerRow*, skintest::HandlerAction>> {};
+class EditHandlerTable : public skintest::HandlerTable {};
 
 TEST_P(EditHandlerTable, TheProgramGoesOnAndTheEditStops) {
-    const auto [row, action] = GetParam();
-    skintest::PlayHandlerRow(*row, action);
+    Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, EditHandlerTable,
-                         ::testing::Combine(::testing::ValuesIn(skintest::HandlerRowsOf(kEditRows)),
-                                            ::testing::ValuesIn(skintest::kHandlerActions)),
-                         [](const ::testing::TestParamInfo<EditHandlerTable::ParamType>& info) {
-                             return skintest::HandlerRowName(std::get<0>(info.param)->event, std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, EditHandlerTable, skintest::HandlerCases(kEditRows),
+                         skintest::HandlerCaseName);
 
 // A held arrow out of reach (its container or form hidden or disabled, the
 // focus gone) steps no more, nor on its release.
@@ -128,7 +117,7 @@ TEST(EditHeldReach, AHeldArrowStopsOnceItIsOutOfReach) {
                     spin->SetParent(stage.container);
                     spin->SetBounds(10, 10, 120, 24);
                     spin->HandleNeeded();
-                    point = EditCentreOf(spin->ButtonRect(0));
+                    point = CentreOf(spin->ButtonRect(0));
                     return spin;
                 },
                 [&] { return static_cast<int>(spin->Value()); });
@@ -145,7 +134,7 @@ TEST(EditHeldReach, AHeldArrowStopsOnceItIsOutOfReach) {
                     upDown->SetBounds(10, 10, 50, 25);
                     upDown->SetMax(1000);
                     upDown->HandleNeeded();
-                    point = EditCentreOf(upDown->Buttons().Up);
+                    point = CentreOf(upDown->Buttons().Up);
                     return upDown;
                 },
                 [&] { return upDown->Position(); });
