@@ -92,4 +92,12 @@ inline int StepsOutOfReach(const HeldReachCase& c, const HeldMaker& make, const 
     return std::abs(position() - lost);
 }
 
+// Every way out of reach, each with a new control: none lets it step.
+inline void ExpectHeldStopsOutOfReach(const HeldMaker& make, const std::function<int()>& position) {
+    for (const HeldReachCase& c : kHeldReachCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StepsOutOfReach(c, make, position), 0);
+    }
+}
+
 } // namespace skintest

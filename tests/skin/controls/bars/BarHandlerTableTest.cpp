@@ -106,23 +106,18 @@ INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, BarHandlerTable, skintest::Handler
 // A held arrow out of reach (its container or form hidden or disabled, the
 // focus gone) steps no more.
 TEST(BarHeldReach, AHeldArrowStopsOnceItIsOutOfReach) {
-    for (const skintest::HeldReachCase& c : skintest::kHeldReachCases) {
-        SCOPED_TRACE(c.what);
-        TbsSkinScrollBar* bar = nullptr;
-        const int after = skintest::StepsOutOfReach(
-            c,
-            [&](skintest::HeldStage& stage, cl::TPoint& point) {
-                bar = new TbsSkinScrollBar(stage.form);
-                bar->SetParent(stage.container);
-                bar->SetBounds(10, 10, 240, 19);
-                bar->SetRange(0, 100000, 0, 0);
-                bar->HandleNeeded();
-                point = CentreOf(bar->Parts().Up);
-                return bar;
-            },
-            [&] { return bar->Position(); });
-        EXPECT_EQ(after, 0);
-    }
+    TbsSkinScrollBar* bar = nullptr;
+    skintest::ExpectHeldStopsOutOfReach(
+        [&](skintest::HeldStage& stage, cl::TPoint& point) {
+            bar = new TbsSkinScrollBar(stage.form);
+            bar->SetParent(stage.container);
+            bar->SetBounds(10, 10, 240, 19);
+            bar->SetRange(0, 100000, 0, 0);
+            bar->HandleNeeded();
+            point = CentreOf(bar->Parts().Up);
+            return bar;
+        },
+        [&] { return bar->Position(); });
 }
 
 } // namespace

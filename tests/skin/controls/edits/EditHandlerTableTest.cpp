@@ -105,41 +105,34 @@ INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, EditHandlerTable, skintest::Handle
 // A held arrow out of reach (its container or form hidden or disabled, the
 // focus gone) steps no more, nor on its release.
 TEST(EditHeldReach, AHeldArrowStopsOnceItIsOutOfReach) {
-    for (const skintest::HeldReachCase& c : skintest::kHeldReachCases) {
-        SCOPED_TRACE(c.what);
-        {
-            SCOPED_TRACE("spin edit");
-            TbsSkinSpinEdit* spin = nullptr;
-            const int after = skintest::StepsOutOfReach(
-                c,
-                [&](skintest::HeldStage& stage, cl::TPoint& point) {
-                    spin = new TbsSkinSpinEdit(stage.form);
-                    spin->SetParent(stage.container);
-                    spin->SetBounds(10, 10, 120, 24);
-                    spin->HandleNeeded();
-                    point = CentreOf(spin->ButtonRect(0));
-                    return spin;
-                },
-                [&] { return static_cast<int>(spin->Value()); });
-            EXPECT_EQ(after, 0);
-        }
-        {
-            SCOPED_TRACE("up-down");
-            TbsSkinUpDown* upDown = nullptr;
-            const int after = skintest::StepsOutOfReach(
-                c,
-                [&](skintest::HeldStage& stage, cl::TPoint& point) {
-                    upDown = new TbsSkinUpDown(stage.form);
-                    upDown->SetParent(stage.container);
-                    upDown->SetBounds(10, 10, 50, 25);
-                    upDown->SetMax(1000);
-                    upDown->HandleNeeded();
-                    point = CentreOf(upDown->Buttons().Up);
-                    return upDown;
-                },
-                [&] { return upDown->Position(); });
-            EXPECT_EQ(after, 0);
-        }
+    {
+        SCOPED_TRACE("spin edit");
+        TbsSkinSpinEdit* spin = nullptr;
+        skintest::ExpectHeldStopsOutOfReach(
+            [&](skintest::HeldStage& stage, cl::TPoint& point) {
+                spin = new TbsSkinSpinEdit(stage.form);
+                spin->SetParent(stage.container);
+                spin->SetBounds(10, 10, 120, 24);
+                spin->HandleNeeded();
+                point = CentreOf(spin->ButtonRect(0));
+                return spin;
+            },
+            [&] { return static_cast<int>(spin->Value()); });
+    }
+    {
+        SCOPED_TRACE("up-down");
+        TbsSkinUpDown* upDown = nullptr;
+        skintest::ExpectHeldStopsOutOfReach(
+            [&](skintest::HeldStage& stage, cl::TPoint& point) {
+                upDown = new TbsSkinUpDown(stage.form);
+                upDown->SetParent(stage.container);
+                upDown->SetBounds(10, 10, 50, 25);
+                upDown->SetMax(1000);
+                upDown->HandleNeeded();
+                point = CentreOf(upDown->Buttons().Up);
+                return upDown;
+            },
+            [&] { return upDown->Position(); });
     }
 }
 

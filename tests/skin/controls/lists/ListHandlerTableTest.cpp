@@ -120,25 +120,20 @@ INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ListHandlerTable, skintest::Handle
 // A held caption arrow out of reach (its container or form hidden or
 // disabled, the focus gone) steps no more, nor on its release.
 TEST(ListHeldReach, AHeldCaptionArrowStopsOnceItIsOutOfReach) {
-    for (const skintest::HeldReachCase& c : skintest::kHeldReachCases) {
-        SCOPED_TRACE(c.what);
-        TbsSkinListBox* list = nullptr;
-        const int after = skintest::StepsOutOfReach(
-            c,
-            [&](skintest::HeldStage& stage, cl::TPoint& point) {
-                list = new TbsSkinListBox(stage.form);
-                list->SetParent(stage.container);
-                list->SetBounds(10, 10, 160, 140);
-                list->SetCaptionMode(true);
-                for (int i = 0; i < 200; ++i) list->Items().Add(u"Line " + cl::IntToStr(i));
-                list->SetItemIndex(5);
-                list->HandleNeeded();
-                point = CentreOf(list->CaptionButtonRects().Down);
-                return list;
-            },
-            [&] { return list->ItemIndex(); });
-        EXPECT_EQ(after, 0);
-    }
+    TbsSkinListBox* list = nullptr;
+    skintest::ExpectHeldStopsOutOfReach(
+        [&](skintest::HeldStage& stage, cl::TPoint& point) {
+            list = new TbsSkinListBox(stage.form);
+            list->SetParent(stage.container);
+            list->SetBounds(10, 10, 160, 140);
+            list->SetCaptionMode(true);
+            for (int i = 0; i < 200; ++i) list->Items().Add(u"Line " + cl::IntToStr(i));
+            list->SetItemIndex(5);
+            list->HandleNeeded();
+            point = CentreOf(list->CaptionButtonRects().Down);
+            return list;
+        },
+        [&] { return list->ItemIndex(); });
 }
 
 } // namespace
