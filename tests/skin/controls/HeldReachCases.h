@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 namespace skintest {
 
@@ -48,6 +49,42 @@ inline const HeldReachCase kHeldReachCases[] = {
 // coordinates) the press holds.
 using HeldMaker = std::function<cl::TWinControl*(HeldStage& stage, cl::TPoint& point)>;
 
+// What a press on the held control needs, as a person's would have it: its
+// form in front and active (the case before may have left another window
+// active), the focus in the form's first edit, the control the window under
+// the point and no button held.
+inline bool HeldPressReady(const HeldStage& s, cl::TWinControl& control, cl::TPoint at, int timeoutMs) {
+    const HWND form = s.form->Handle();
+    return wintest::PumpUntil(
+        [&] {
+            return ::GetForegroundWindow() == form && ::GetActiveWindow() == form &&
+                   ::GetFocus() == s.focused->Handle() && ::WindowFromPoint(POINT{at.X, at.Y}) == control.Handle() &&
+                   (::GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0;
+        },
+        timeoutMs);
+}
+
+// Where each of those stands, for a failure's message.
+inline std::string HeldPressState(const HeldStage& s, cl::TWinControl& control, cl::TPoint at) {
+    const auto name = [&](HWND w) -> const char* {
+        if (w == nullptr) return "none";
+        if (w == s.form->Handle()) return "form";
+        if (w == s.keeper->Handle()) return "other form";
+        if (w == control.Handle()) return "control";
+        if (w == s.focused->Handle()) return "first edit";
+        return "another window";
+    };
+    POINT pointer{};
+    ::GetCursorPos(&pointer);
+    return (::testing::Message() << "foreground " << name(::GetForegroundWindow()) << ", active "
+                                 << name(::GetActiveWindow()) << ", focus " << name(::GetFocus()) << ", capture "
+                                 << name(::GetCapture()) << ", under the point "
+                                 << name(::WindowFromPoint(POINT{at.X, at.Y})) << ", pointer " << pointer.x << ","
+                                 << pointer.y << " for " << at.X << "," << at.Y << ", button "
+                                 << ((::GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? "down" : "up"))
+        .GetString();
+}
+
 // Holds the control, lets the case take it out of reach once it repeats, and
 // answers how far it stepped after that, by position(); its release included.
 inline int StepsOutOfReach(const HeldReachCase& c, const HeldMaker& make, const std::function<int()>& position) {
@@ -76,20 +113,38 @@ inline int StepsOutOfReach(const HeldReachCase& c, const HeldMaker& make, const 
     control->HandleNeeded();
     ::SetForegroundWindow(form->Handle());
     stage.focused->SetFocus();
-    EXPECT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == stage.focused->Handle(); }));
     const cl::TPoint at = control->ClientToScreen(point);
     const int start = position();
-    EXPECT_TRUE(testing_support::MouseTaken(at, MOUSEEVENTF_LEFTDOWN, kDeadlineMs));
+    EXPECT_TRUE(HeldPressReady(stage, *control, at, kDeadlineMs)) << HeldPressState(stage, *control, at);
+    // Over the arrow first: input queued from before is taken ahead of this move.
+    EXPECT_TRUE(testing_support::MouseTaken(at, 0, kDeadlineMs)) << HeldPressState(stage, *control, at);
+    EXPECT_TRUE(testing_support::MouseTaken(at, MOUSEEVENTF_LEFTDOWN, kDeadlineMs))
+        << HeldPressState(stage, *control, at);
+    // The press is the control's: it holds the left button.
+    EXPECT_TRUE(wintest::PumpUntil([&] { return control->ControlState().Contains(cl::csLButtonDown); }, kDeadlineMs))
+        << HeldPressState(stage, *control, at);
     // Repeating now: two steps past the press.
-    EXPECT_TRUE(wintest::PumpUntil([&] { return std::abs(position() - start) >= 3; }, kDeadlineMs));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return std::abs(position() - start) >= 3; }, kDeadlineMs))
+        << HeldPressState(stage, *control, at) << "; steps " << std::abs(position() - start);
     c.lose(stage);
     const int lost = position();
     // A pause the check needs: several repeats' time, with no step.
     wintest::PumpFor(700);
     EXPECT_TRUE(testing_support::MouseTaken(at, MOUSEEVENTF_LEFTUP, kDeadlineMs));
-    // A pause the check needs: a release that would step has stepped.
-    wintest::PumpFor(100);
+    // A release that would step steps while it is handled, and it was once
+    // the thread's button is up and the control holds it no more.
+    EXPECT_TRUE(wintest::PumpUntil(
+        [&] { return ::GetKeyState(VK_LBUTTON) >= 0 && !control->ControlState().Contains(cl::csLButtonDown); },
+        kDeadlineMs));
     return std::abs(position() - lost);
+}
+
+// Every way out of reach, each with a new control: none lets it step.
+inline void ExpectHeldStopsOutOfReach(const HeldMaker& make, const std::function<int()>& position) {
+    for (const HeldReachCase& c : kHeldReachCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(StepsOutOfReach(c, make, position), 0);
+    }
 }
 
 } // namespace skintest

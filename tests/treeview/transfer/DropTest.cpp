@@ -290,23 +290,38 @@ protected:
     }
 };
 
+// Two trees on a form: the scripted source holds 1 2 3 with 1 and 2
+// selected, the target holds 9 and accepts every drag over it.
+struct SourceAndTarget {
+    cl::OleInitializer ole;
+    std::unique_ptr<cl::TForm> form{wintest::MakeShownForm(420, 220)};
+    ScriptedDragTree source;
+    TagTree target;
+
+    SourceAndTarget() {
+        source.SetBounds(10, 10, 190, 190);
+        source.SetParent(form.get());
+        target.SetBounds(215, 10, 190, 190);
+        target.SetParent(form.get());
+        for (int tag : {1, 2, 3}) source.AddTagged(nullptr, tag);
+        target.AddTagged(nullptr, 9);
+        source.SetSelected(source.FindTag(1), true);
+        source.SetSelected(source.FindTag(2), true);
+        target.OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,
+                               bool& accept) { accept = true; };
+    }
+    ~SourceAndTarget() {
+        source.SetParent(nullptr);
+        target.SetParent(nullptr);
+    }
+};
+
 } // namespace
 
 TEST(TransferDrop, DraggingNodesOntoAnotherTreeMovesThem) {
-    cl::OleInitializer ole;
-    std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(420, 220));
-    ScriptedDragTree source;
-    TagTree target;
-    source.SetBounds(10, 10, 190, 190);
-    source.SetParent(form.get());
-    target.SetBounds(215, 10, 190, 190);
-    target.SetParent(form.get());
-    for (int tag : {1, 2, 3}) source.AddTagged(nullptr, tag);
-    target.AddTagged(nullptr, 9);
-    source.SetSelected(source.FindTag(1), true);
-    source.SetSelected(source.FindTag(2), true);
-    target.OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,
-                           bool& accept) { accept = true; };
+    SourceAndTarget scene;
+    ScriptedDragTree& source = scene.source;
+    TagTree& target = scene.target;
     target.OnDragDrop = [&](TBaseVTree&, TBaseVTree*, IDataObject* data, const TFormatArray&, cl::TShiftState,
                             cl::TPoint, DWORD& effect,
                             TDropMode) { target.ProcessDrop(data, target.DropTargetNode(), effect, amInsertAfter); };
@@ -323,8 +338,6 @@ TEST(TransferDrop, DraggingNodesOntoAnotherTreeMovesThem) {
     EXPECT_FALSE(source.TreeStates().Contains(tsOLEDragging));
     EXPECT_TRUE(source.DragSelection().empty());
     drop->Release();
-    source.SetParent(nullptr);
-    target.SetParent(nullptr);
 }
 
 TEST(TransferDrop, ADragLoopThatFailsLeavesTheDraggingStateAndLetsTheDataGo) {
@@ -403,20 +416,9 @@ TEST(TransferDrop, AShiftDragWhoseDropHandlerMovesTheNodesItselfLeavesBothTreesW
     };
     for (const HandlerMoveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        cl::OleInitializer ole;
-        std::unique_ptr<cl::TForm> form(wintest::MakeShownForm(420, 220));
-        ScriptedDragTree source;
-        TagTree target;
-        source.SetBounds(10, 10, 190, 190);
-        source.SetParent(form.get());
-        target.SetBounds(215, 10, 190, 190);
-        target.SetParent(form.get());
-        for (int tag : {1, 2, 3}) source.AddTagged(nullptr, tag);
-        target.AddTagged(nullptr, 9);
-        source.SetSelected(source.FindTag(1), true);
-        source.SetSelected(source.FindTag(2), true);
-        target.OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,
-                               bool& accept) { accept = true; };
+        SourceAndTarget scene;
+        ScriptedDragTree& source = scene.source;
+        TagTree& target = scene.target;
         target.OnDragDrop = [&](TBaseVTree&, TBaseVTree*, IDataObject*, const TFormatArray&, cl::TShiftState shift,
                                 cl::TPoint, DWORD& effect, TDropMode) {
             EXPECT_TRUE(shift.Contains(cl::ssShift));
@@ -435,8 +437,6 @@ TEST(TransferDrop, AShiftDragWhoseDropHandlerMovesTheNodesItselfLeavesBothTreesW
         EXPECT_EQ(source.SelectedCount(), 0);
         EXPECT_TRUE(source.DragSelection().empty());
         drop->Release();
-        source.SetParent(nullptr);
-        target.SetParent(nullptr);
     }
 }
 

@@ -10,23 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
-#include <tuple>
 #include <utility>
 
 using skincontrols::TbsSkinScrollBar;
 
 namespace {
 
-cl::TPoint BarCentreOf(const cl::TRect& r) {
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-}
+using skintest::CentreOf;
 
 enum class BarPlace { ArrowUp, ArrowDown, TrackAfterThumb, Thumb };
 
 // A bar in the middle of its range, raising its event from the place given.
-std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)>
-MakeBar(BarPlace place, skintest::HandlerGesture::Kind kind) {
+skintest::HandlerMaker MakeBar(BarPlace place, skintest::HandlerGesture::Kind kind) {
     return [place, kind](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
         auto* bar = new TbsSkinScrollBar(stage.form);
         bar->SetParent(stage.container);
@@ -38,16 +33,16 @@ MakeBar(BarPlace place, skintest::HandlerGesture::Kind kind) {
         gesture.What = kind;
         switch (place) {
         case BarPlace::ArrowUp:
-            gesture.From = BarCentreOf(parts.Up);
+            gesture.From = CentreOf(parts.Up);
             break;
         case BarPlace::ArrowDown:
-            gesture.From = BarCentreOf(parts.Down);
+            gesture.From = CentreOf(parts.Down);
             break;
         case BarPlace::TrackAfterThumb:
             gesture.From = {parts.Thumb.Right + 20, parts.Thumb.Top + parts.Thumb.Height() / 2};
             break;
         case BarPlace::Thumb:
-            gesture.From = BarCentreOf(parts.Thumb);
+            gesture.From = CentreOf(parts.Thumb);
             gesture.To = {gesture.From.X + 40, gesture.From.Y};
             break;
         }
@@ -57,8 +52,8 @@ MakeBar(BarPlace place, skintest::HandlerGesture::Kind kind) {
 
 using BarEvent = cl::TNotifyEvent TbsSkinScrollBar::*;
 
-std::function<void(cl::TWinControl&, std::function<void()>)> HookBar(BarEvent event) {
-    return [event](cl::TWinControl& raiser, std::function<void()> fire) {
+skintest::HandlerHook HookBar(BarEvent event) {
+    return [event](cl::TControl& raiser, std::function<void()> fire) {
         static_cast<TbsSkinScrollBar&>(raiser).*event = [fire = std::move(fire)](cl::TObject*) { fire(); };
     };
 }
@@ -99,41 +94,30 @@ const skintest::HandlerRow kBarRows[] = {
      {sizeof(TbsSkinScrollBar)}},
 };
 
-class BarHandlerTable
-    : public ::testing::TestWithParam<std::tuple<const skintest::HandlerRow*, skintest::HandlerAction>> {};
+class BarHandlerTable : public skintest::HandlerTable {};
 
 TEST_P(BarHandlerTable, TheProgramGoesOnAndTheBarStops) {
-    const auto [row, action] = GetParam();
-    skintest::PlayHandlerRow(*row, action);
+    Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, BarHandlerTable,
-                         ::testing::Combine(::testing::ValuesIn(skintest::HandlerRowsOf(kBarRows)),
-                                            ::testing::ValuesIn(skintest::kHandlerActions)),
-                         [](const ::testing::TestParamInfo<BarHandlerTable::ParamType>& info) {
-                             return skintest::HandlerRowName(std::get<0>(info.param)->event, std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, BarHandlerTable, skintest::HandlerCases(kBarRows),
+                         skintest::HandlerCaseName);
 
 // A held arrow out of reach (its container or form hidden or disabled, the
 // focus gone) steps no more.
 TEST(BarHeldReach, AHeldArrowStopsOnceItIsOutOfReach) {
-    for (const skintest::HeldReachCase& c : skintest::kHeldReachCases) {
-        SCOPED_TRACE(c.what);
-        TbsSkinScrollBar* bar = nullptr;
-        const int after = skintest::StepsOutOfReach(
-            c,
-            [&](skintest::HeldStage& stage, cl::TPoint& point) {
-                bar = new TbsSkinScrollBar(stage.form);
-                bar->SetParent(stage.container);
-                bar->SetBounds(10, 10, 240, 19);
-                bar->SetRange(0, 100000, 0, 0);
-                bar->HandleNeeded();
-                point = BarCentreOf(bar->Parts().Up);
-                return bar;
-            },
-            [&] { return bar->Position(); });
-        EXPECT_EQ(after, 0);
-    }
+    TbsSkinScrollBar* bar = nullptr;
+    skintest::ExpectHeldStopsOutOfReach(
+        [&](skintest::HeldStage& stage, cl::TPoint& point) {
+            bar = new TbsSkinScrollBar(stage.form);
+            bar->SetParent(stage.container);
+            bar->SetBounds(10, 10, 240, 19);
+            bar->SetRange(0, 100000, 0, 0);
+            bar->HandleNeeded();
+            point = CentreOf(bar->Parts().Up);
+            return bar;
+        },
+        [&] { return bar->Position(); });
 }
 
 } // namespace

@@ -1,38 +1,40 @@
 // The buttons' table: every event a button raises, by real input under Wine,
 // with a handler that frees, hides or disables the button or changes what
-// it stands on (tests/skin/controls/RaiserActionTable.h).
+// it stands on (tests/skin/controls/HandlerActionTable.h).
 #include "classlib/gui/buttons/TButton.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinMenuButton.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
-#include "tests/skin/controls/RaiserActionTable.h"
+#include "tests/skin/controls/HandlerActionTable.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
-#include <vector>
 
 namespace button_handler_table {
 
+using skincontrols::TbsSkinButton;
+using skincontrols::TbsSkinMenuButton;
+using skincontrols::TbsSkinMenuSpeedButton;
+using skincontrols::TbsSkinSpeedButton;
+using skintest::HandlerGesture;
+using skintest::HandlerRow;
+using skintest::HandlerStage;
 using skintest::HookClick;
-using skintest::HookDblClick;
 using skintest::HookMouseDown;
 using skintest::HookMouseUp;
-using skintest::RaiserEvent;
-using skintest::RaiserStage;
 
+// The button, and the input that raises its event at a point of it.
 template <class Button>
-cl::TControl* PlaceButton(RaiserStage& stage, bool repeats) {
+Button* PlaceButton(HandlerStage& stage, HandlerGesture& gesture, HandlerGesture::Kind kind, WORD key) {
     auto* button = new Button(stage.container);
     button->SetParent(stage.container);
     button->SetBounds(20, 20, 75, 25);
     button->SetCaption(u"Go");
-    button->SetSkinData(stage.skin);
-    if (repeats) {
-        button->SetRepeatMode(true);
-        button->SetRepeatInterval(30);
-    }
+    gesture.What = kind;
+    gesture.From = {20, 12};
+    gesture.Key = key;
     return button;
 }
 
@@ -41,70 +43,63 @@ void SetButtonSkin(cl::TControl& raiser, skincore::TbsSkinData* skin) {
     dynamic_cast<Button&>(raiser).SetSkinData(skin);
 }
 
-// Space pressed and let go on the focused button; a button that went (or
-// gave up the focus) leaves the key to whatever has it.
-void PressSpace(RaiserStage& stage, cl::TPoint) {
-    if (stage.raiser != nullptr && stage.raiser->Visible() && stage.raiser->Enabled())
-        static_cast<cl::TWinControl*>(stage.raiser)->SetFocus();
-    ASSERT_TRUE(testing_support::KeysTaken({VK_SPACE}));
-}
-
-void PressEnter(RaiserStage& stage, cl::TPoint) {
-    if (stage.raiser != nullptr && stage.raiser->Visible() && stage.raiser->Enabled())
-        static_cast<cl::TWinControl*>(stage.raiser)->SetFocus();
-    ASSERT_TRUE(testing_support::KeysTaken({VK_RETURN}));
-}
-
-void Hold(RaiserStage&, cl::TPoint screen) {
-    skintest::PressAt(screen);
-}
-
+// A skinned button; a held one repeats its click.
 template <class Button>
-RaiserEvent SkinButtonEvent(const char* name, decltype(RaiserEvent::hook) hook, decltype(RaiserEvent::raise) raise,
-                            bool repeats = false) {
-    return {name,
-            [repeats](RaiserStage& stage) { return PlaceButton<Button>(stage, repeats); },
+HandlerRow SkinButtonRow(const char* event, skintest::HandlerHook hook,
+                         HandlerGesture::Kind kind = HandlerGesture::Click, WORD key = 0) {
+    return {event,
+            [kind, key](HandlerStage& stage, HandlerGesture& gesture) {
+                Button* button = PlaceButton<Button>(stage, gesture, kind, key);
+                button->SetSkinData(stage.skin.get());
+                if (kind == HandlerGesture::Hold) {
+                    button->SetRepeatMode(true);
+                    button->SetRepeatInterval(30);
+                }
+                return button;
+            },
             std::move(hook),
-            std::move(raise),
-            skintest::At(20, 12),
-            SetButtonSkin<Button>,
-            sizeof(Button),
-            repeats};
+            {sizeof(Button)},
+            1,
+            SetButtonSkin<Button>};
 }
 
-cl::TControl* PlacePlainButton(RaiserStage& stage) {
-    auto* button = new cl::TButton(stage.container);
-    button->SetParent(stage.container);
-    button->SetBounds(20, 20, 75, 25);
-    button->SetCaption(u"Go");
-    return button;
+// The class library's own button, which takes no skin.
+HandlerRow PlainButtonRow(const char* event, skintest::HandlerHook hook) {
+    return {event,
+            [](HandlerStage& stage, HandlerGesture& gesture) {
+                return PlaceButton<cl::TButton>(stage, gesture, HandlerGesture::Click, 0);
+            },
+            std::move(hook),
+            {sizeof(cl::TButton)},
+            1,
+            [](cl::TControl&, skincore::TbsSkinData*) {}};
 }
 
-TEST(ButtonHandlerTable, NoButtonActsOrReadsAfterAHandlerFreedHidOrDisabledIt) {
-    using skincontrols::TbsSkinButton;
-    using skincontrols::TbsSkinMenuButton;
-    using skincontrols::TbsSkinMenuSpeedButton;
-    using skincontrols::TbsSkinSpeedButton;
-    const std::vector<RaiserEvent> events = {
-        SkinButtonEvent<TbsSkinButton>("push button OnClick by a click", HookClick, skintest::ClickAt),
-        SkinButtonEvent<TbsSkinButton>("push button OnClick by Space", HookClick, PressSpace),
-        SkinButtonEvent<TbsSkinButton>("push button OnClick by Enter", HookClick, PressEnter),
-        SkinButtonEvent<TbsSkinButton>("push button OnClick by its repeat", HookClick, Hold, true),
-        SkinButtonEvent<TbsSkinButton>("push button OnMouseDown", HookMouseDown, skintest::ClickAt),
-        SkinButtonEvent<TbsSkinButton>("push button OnMouseUp", HookMouseUp, skintest::ClickAt),
-        SkinButtonEvent<TbsSkinMenuButton>("menu button OnClick by a click", HookClick, skintest::ClickAt),
-        SkinButtonEvent<TbsSkinMenuButton>("menu button OnClick by Space", HookClick, PressSpace),
-        SkinButtonEvent<TbsSkinSpeedButton>("tool button OnClick by a click", HookClick, skintest::ClickAt),
-        SkinButtonEvent<TbsSkinSpeedButton>("tool button OnClick by its repeat", HookClick, Hold, true),
-        SkinButtonEvent<TbsSkinSpeedButton>("tool button OnMouseDown", HookMouseDown, skintest::ClickAt),
-        SkinButtonEvent<TbsSkinSpeedButton>("tool button OnMouseUp", HookMouseUp, skintest::ClickAt),
-        SkinButtonEvent<TbsSkinMenuSpeedButton>("menu tool button OnClick by a click", HookClick, skintest::ClickAt),
-        {"class library button OnClick by a click", PlacePlainButton, HookClick, skintest::ClickAt,
-         skintest::At(20, 12), [](cl::TControl&, skincore::TbsSkinData*) {}, sizeof(cl::TButton)},
-        {"class library button OnMouseUp", PlacePlainButton, HookMouseUp, skintest::ClickAt, skintest::At(20, 12),
-         [](cl::TControl&, skincore::TbsSkinData*) {}, sizeof(cl::TButton)},
-    };
-    skintest::RunRaiserTable(events);
+const HandlerRow kButtonRows[] = {
+    SkinButtonRow<TbsSkinButton>("push button OnClick by a click", HookClick),
+    SkinButtonRow<TbsSkinButton>("push button OnClick by Space", HookClick, HandlerGesture::Keys, VK_SPACE),
+    SkinButtonRow<TbsSkinButton>("push button OnClick by Enter", HookClick, HandlerGesture::Keys, VK_RETURN),
+    SkinButtonRow<TbsSkinButton>("push button OnClick by its repeat", HookClick, HandlerGesture::Hold),
+    SkinButtonRow<TbsSkinButton>("push button OnMouseDown", HookMouseDown),
+    SkinButtonRow<TbsSkinButton>("push button OnMouseUp", HookMouseUp),
+    SkinButtonRow<TbsSkinMenuButton>("menu button OnClick by a click", HookClick),
+    SkinButtonRow<TbsSkinMenuButton>("menu button OnClick by Space", HookClick, HandlerGesture::Keys, VK_SPACE),
+    SkinButtonRow<TbsSkinSpeedButton>("tool button OnClick by a click", HookClick),
+    SkinButtonRow<TbsSkinSpeedButton>("tool button OnClick by its repeat", HookClick, HandlerGesture::Hold),
+    SkinButtonRow<TbsSkinSpeedButton>("tool button OnMouseDown", HookMouseDown),
+    SkinButtonRow<TbsSkinSpeedButton>("tool button OnMouseUp", HookMouseUp),
+    SkinButtonRow<TbsSkinMenuSpeedButton>("menu tool button OnClick by a click", HookClick),
+    PlainButtonRow("class library button OnClick by a click", HookClick),
+    PlainButtonRow("class library button OnMouseUp", HookMouseUp),
+};
+
+class ButtonHandlerTable : public skintest::HandlerTable {};
+
+TEST_P(ButtonHandlerTable, NoButtonActsOrReadsAfterAHandlerFreedHidOrDisabledIt) {
+    Play();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ButtonHandlerTable, skintest::HandlerCases(kButtonRows),
+                         skintest::HandlerCaseName);
 
 } // namespace button_handler_table

@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <tuple>
 #include <utility>
 
 using skincontrols::TbsSkinEdit;
@@ -24,13 +23,10 @@ using skincontrols::TbsSkinUpDown;
 
 namespace {
 
-cl::TPoint EditCentreOf(const cl::TRect& r) {
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-}
+using skintest::CentreOf;
 
 // A spin edit raising its event from arrow button (0 up, 1 down).
-std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)>
-MakeSpin(int button, skintest::HandlerGesture::Kind kind) {
+skintest::HandlerMaker MakeSpin(int button, skintest::HandlerGesture::Kind kind) {
     return [button, kind](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
         auto* spin = new TbsSkinSpinEdit(stage.form);
         spin->SetParent(stage.container);
@@ -38,13 +34,12 @@ MakeSpin(int button, skintest::HandlerGesture::Kind kind) {
         spin->SetSkinData(stage.skin.get());
         spin->HandleNeeded();
         gesture.What = kind;
-        gesture.From = EditCentreOf(spin->ButtonRect(button));
+        gesture.From = CentreOf(spin->ButtonRect(button));
         return spin;
     };
 }
 
-std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)>
-MakeUpDown(int button, skintest::HandlerGesture::Kind kind) {
+skintest::HandlerMaker MakeUpDown(int button, skintest::HandlerGesture::Kind kind) {
     return [button, kind](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
         auto* upDown = new TbsSkinUpDown(stage.form);
         upDown->SetParent(stage.container);
@@ -55,7 +50,7 @@ MakeUpDown(int button, skintest::HandlerGesture::Kind kind) {
         upDown->HandleNeeded();
         gesture.What = kind;
         const skinmodel::UpDownButtons& buttons = upDown->Buttons();
-        gesture.From = EditCentreOf(button == 0 ? buttons.Up : buttons.Down);
+        gesture.From = CentreOf(button == 0 ? buttons.Up : buttons.Down);
         return upDown;
     };
 }
@@ -99,8 +94,8 @@ std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture
 }
 
 template <class Control>
-std::function<void(cl::TWinControl&, std::function<void()>)> HookEdit(cl::TNotifyEvent Control::*event) {
-    return [event](cl::TWinControl& raiser, std::function<void()> fire) {
+skintest::HandlerHook HookEdit(cl::TNotifyEvent Control::*event) {
+    return [event](cl::TControl& raiser, std::function<void()> fire) {
         static_cast<Control&>(raiser).*event = [fire = std::move(fire)](cl::TObject*) { fire(); };
     };
 }
@@ -154,59 +149,46 @@ const skintest::HandlerRow kEditRows[] = {
      {sizeof(TbsSkinEdit), sizeof(cl::TImageList)}},
 };
 
-class EditHandlerTable
-    : public ::testing::TestWithParam<std::tuple<const skintest::HandlerRow*, skintest::HandlerAction>> {};
+class EditHandlerTable : public skintest::HandlerTable {};
 
 TEST_P(EditHandlerTable, TheProgramGoesOnAndTheEditStops) {
-    const auto [row, action] = GetParam();
-    skintest::PlayHandlerRow(*row, action);
+    Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, EditHandlerTable,
-                         ::testing::Combine(::testing::ValuesIn(skintest::HandlerRowsOf(kEditRows)),
-                                            ::testing::ValuesIn(skintest::kHandlerActions)),
-                         [](const ::testing::TestParamInfo<EditHandlerTable::ParamType>& info) {
-                             return skintest::HandlerRowName(std::get<0>(info.param)->event, std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, EditHandlerTable, skintest::HandlerCases(kEditRows),
+                         skintest::HandlerCaseName);
 
 // A held arrow out of reach (its container or form hidden or disabled, the
 // focus gone) steps no more, nor on its release.
 TEST(EditHeldReach, AHeldArrowStopsOnceItIsOutOfReach) {
-    for (const skintest::HeldReachCase& c : skintest::kHeldReachCases) {
-        SCOPED_TRACE(c.what);
-        {
-            SCOPED_TRACE("spin edit");
-            TbsSkinSpinEdit* spin = nullptr;
-            const int after = skintest::StepsOutOfReach(
-                c,
-                [&](skintest::HeldStage& stage, cl::TPoint& point) {
-                    spin = new TbsSkinSpinEdit(stage.form);
-                    spin->SetParent(stage.container);
-                    spin->SetBounds(10, 10, 120, 24);
-                    spin->HandleNeeded();
-                    point = EditCentreOf(spin->ButtonRect(0));
-                    return spin;
-                },
-                [&] { return static_cast<int>(spin->Value()); });
-            EXPECT_EQ(after, 0);
-        }
-        {
-            SCOPED_TRACE("up-down");
-            TbsSkinUpDown* upDown = nullptr;
-            const int after = skintest::StepsOutOfReach(
-                c,
-                [&](skintest::HeldStage& stage, cl::TPoint& point) {
-                    upDown = new TbsSkinUpDown(stage.form);
-                    upDown->SetParent(stage.container);
-                    upDown->SetBounds(10, 10, 50, 25);
-                    upDown->SetMax(1000);
-                    upDown->HandleNeeded();
-                    point = EditCentreOf(upDown->Buttons().Up);
-                    return upDown;
-                },
-                [&] { return upDown->Position(); });
-            EXPECT_EQ(after, 0);
-        }
+    {
+        SCOPED_TRACE("spin edit");
+        TbsSkinSpinEdit* spin = nullptr;
+        skintest::ExpectHeldStopsOutOfReach(
+            [&](skintest::HeldStage& stage, cl::TPoint& point) {
+                spin = new TbsSkinSpinEdit(stage.form);
+                spin->SetParent(stage.container);
+                spin->SetBounds(10, 10, 120, 24);
+                spin->HandleNeeded();
+                point = CentreOf(spin->ButtonRect(0));
+                return spin;
+            },
+            [&] { return static_cast<int>(spin->Value()); });
+    }
+    {
+        SCOPED_TRACE("up-down");
+        TbsSkinUpDown* upDown = nullptr;
+        skintest::ExpectHeldStopsOutOfReach(
+            [&](skintest::HeldStage& stage, cl::TPoint& point) {
+                upDown = new TbsSkinUpDown(stage.form);
+                upDown->SetParent(stage.container);
+                upDown->SetBounds(10, 10, 50, 25);
+                upDown->SetMax(1000);
+                upDown->HandleNeeded();
+                point = CentreOf(upDown->Buttons().Up);
+                return upDown;
+            },
+            [&] { return upDown->Position(); });
     }
 }
 

@@ -1,14 +1,15 @@
 // The labels' table: every event a label raises, by real input under Wine,
 // with a handler that frees, hides or disables the label or changes what it
-// stands on (tests/skin/controls/RaiserActionTable.h). A link label opens
+// stands on (tests/skin/controls/HandlerActionTable.h). A link label opens
 // its address only when its click left it there, shown and enabled.
 #include "classlib/gui/forms/LinkLauncher.h"
 #include "skin/controls/labels/TbsSkinLinkLabel.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
-#include "tests/skin/controls/RaiserActionTable.h"
+#include "tests/skin/controls/HandlerActionTable.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -17,46 +18,52 @@ namespace label_handler_table {
 
 using skincontrols::TbsSkinLinkLabel;
 using skincontrols::TbsSkinStdLabel;
+using skintest::HandlerGesture;
+using skintest::HandlerRow;
+using skintest::HandlerStage;
 using skintest::HookClick;
 using skintest::HookDblClick;
 using skintest::HookMouseDown;
 using skintest::HookMouseUp;
-using skintest::RaiserEvent;
-using skintest::RaiserStage;
 
 const cl::ustring kAddress = u"https://example.org/help";
-
-template <class Label>
-cl::TControl* PlaceLabel(RaiserStage& stage) {
-    auto* label = new Label(stage.container);
-    label->SetParent(stage.container);
-    label->SetAutoSize(false);
-    label->SetBounds(10, 10, 120, 20);
-    label->SetCaption(u"Read more");
-    label->SetSkinData(stage.skin);
-    if constexpr (std::is_same_v<Label, TbsSkinLinkLabel>) label->SetURL(kAddress);
-    return label;
-}
 
 template <class Label>
 void SetLabelSkin(cl::TControl& raiser, skincore::TbsSkinData* skin) {
     dynamic_cast<Label&>(raiser).SetSkinData(skin);
 }
 
-void DoubleClickAt(RaiserStage& stage, cl::TPoint screen) {
-    skintest::ClickAt(stage, screen);
-    skintest::ClickAt(stage, screen);
-}
-
 template <class Label>
-RaiserEvent LabelEvent(const char* name, decltype(RaiserEvent::hook) hook,
-                       decltype(RaiserEvent::raise) raise = skintest::ClickAt) {
-    return {
-        name,         PlaceLabel<Label>, std::move(hook), std::move(raise), skintest::At(20, 10), SetLabelSkin<Label>,
-        sizeof(Label)};
+HandlerRow LabelRow(const char* event, skintest::HandlerHook hook, HandlerGesture::Kind kind = HandlerGesture::Click) {
+    return {event,
+            [kind](HandlerStage& stage, HandlerGesture& gesture) {
+                auto* label = new Label(stage.container);
+                label->SetParent(stage.container);
+                label->SetAutoSize(false);
+                label->SetBounds(10, 10, 120, 20);
+                label->SetCaption(u"Read more");
+                label->SetSkinData(stage.skin.get());
+                if constexpr (std::is_same_v<Label, TbsSkinLinkLabel>) label->SetURL(kAddress);
+                gesture.What = kind;
+                gesture.From = {20, 10};
+                return label;
+            },
+            std::move(hook),
+            {sizeof(Label)},
+            1,
+            SetLabelSkin<Label>};
 }
 
-class LabelHandlerTable : public ::testing::Test {
+const HandlerRow kLabelRows[] = {
+    LabelRow<TbsSkinLinkLabel>("link label OnClick", HookClick),
+    LabelRow<TbsSkinLinkLabel>("link label OnMouseDown", HookMouseDown),
+    LabelRow<TbsSkinLinkLabel>("link label OnMouseUp", HookMouseUp),
+    LabelRow<TbsSkinLinkLabel>("link label OnDblClick", HookDblClick, HandlerGesture::DoubleClick),
+    LabelRow<TbsSkinStdLabel>("label OnClick", HookClick),
+    LabelRow<TbsSkinStdLabel>("label OnMouseUp", HookMouseUp),
+};
+
+class LabelHandlerTable : public skintest::HandlerTable {
 protected:
     void SetUp() override {
         previous = cl::LinkLauncher::Replace([this](const cl::ustring& address) { opened.push_back(address); });
@@ -67,27 +74,22 @@ protected:
     cl::LinkLauncher::Launch previous;
 };
 
-TEST_F(LabelHandlerTable, NoLabelActsOrReadsAfterAHandlerFreedHidOrDisabledIt) {
-    const std::vector<RaiserEvent> events = {
-        LabelEvent<TbsSkinLinkLabel>("link label OnClick", HookClick),
-        LabelEvent<TbsSkinLinkLabel>("link label OnMouseDown", HookMouseDown),
-        LabelEvent<TbsSkinLinkLabel>("link label OnMouseUp", HookMouseUp),
-        LabelEvent<TbsSkinLinkLabel>("link label OnDblClick", HookDblClick, DoubleClickAt),
-        LabelEvent<TbsSkinStdLabel>("label OnClick", HookClick),
-        LabelEvent<TbsSkinStdLabel>("label OnMouseUp", HookMouseUp),
-    };
+TEST_P(LabelHandlerTable, NoLabelActsOrReadsAfterAHandlerFreedHidOrDisabledIt) {
     // A label stopped before its click (by OnClick itself, or by the press)
     // opens nothing, and no label ever opens another address.
-    skintest::RunRaiserTable(events, [this](const RaiserEvent& event, skintest::RaiserAction action) {
-        const std::string name = event.name;
+    Play([this] {
+        const auto [row, action] = GetParam();
+        const std::string name = row->event;
         const bool beforeTheOpening = name == "link label OnClick" || name == "link label OnMouseDown";
         // A released form goes once the click is over: its label still opens.
-        if (beforeTheOpening && skintest::StopsTheRaiser(action) && action != skintest::RaiserAction::ReleaseForm) {
+        if (beforeTheOpening && skintest::SilencesRaiser(action) && action != skintest::HandlerAction::ReleaseForm) {
             EXPECT_TRUE(opened.empty()) << "a stopped label opened its address";
         }
         for (const cl::ustring& address : opened) EXPECT_EQ(address, kAddress) << "a freed label's address opened";
-        opened.clear();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, LabelHandlerTable, skintest::HandlerCases(kLabelRows),
+                         skintest::HandlerCaseName);
 
 } // namespace label_handler_table

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <tuple>
 #include <utility>
 
 using skincontrols::TbsPopupListBox;
@@ -21,13 +20,11 @@ using skincontrols::TbsSkinListBox;
 
 namespace {
 
-cl::TPoint ListCentreOf(const cl::TRect& r) {
-    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-}
+using skintest::CentreOf;
 
 enum class ListPlace { Row, CaptionUp, CaptionDown, CaptionCheck };
 
-std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)> MakeList(ListPlace place) {
+skintest::HandlerMaker MakeList(ListPlace place) {
     return [place](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
         auto* list = new TbsSkinListBox(stage.form);
         list->SetParent(stage.container);
@@ -47,13 +44,13 @@ std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture
             break;
         }
         case ListPlace::CaptionUp:
-            gesture.From = ListCentreOf(buttons.Up);
+            gesture.From = CentreOf(buttons.Up);
             break;
         case ListPlace::CaptionDown:
-            gesture.From = ListCentreOf(buttons.Down);
+            gesture.From = CentreOf(buttons.Down);
             break;
         case ListPlace::CaptionCheck:
-            gesture.From = ListCentreOf(buttons.Check);
+            gesture.From = CentreOf(buttons.Check);
             break;
         }
         return list;
@@ -62,7 +59,7 @@ std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture
 
 // A combo box whose press opens the list; for a row, the press is dragged
 // onto the list's fourth row and let go there.
-std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)> MakeCombo(bool toRow) {
+skintest::HandlerMaker MakeCombo(bool toRow) {
     return [toRow](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
         auto* combo = new TbsSkinComboBox(stage.form);
         combo->SetParent(stage.container);
@@ -85,8 +82,8 @@ std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture
 }
 
 template <class Control, class Event>
-std::function<void(cl::TWinControl&, std::function<void()>)> HookList(Event Control::*event) {
-    return [event](cl::TWinControl& raiser, std::function<void()> fire) {
+skintest::HandlerHook HookList(Event Control::*event) {
+    return [event](cl::TControl& raiser, std::function<void()> fire) {
         static_cast<Control&>(raiser).*event = [fire = std::move(fire)](auto&&...) { fire(); };
     };
 }
@@ -111,43 +108,32 @@ const skintest::HandlerRow kListRows[] = {
     {"ComboBox OnCloseUp by a row click", MakeCombo(true), HookList(&TbsSkinComboBox::OnCloseUp), kComboSizes},
 };
 
-class ListHandlerTable
-    : public ::testing::TestWithParam<std::tuple<const skintest::HandlerRow*, skintest::HandlerAction>> {};
+class ListHandlerTable : public skintest::HandlerTable {};
 
 TEST_P(ListHandlerTable, TheProgramGoesOnAndTheListStops) {
-    const auto [row, action] = GetParam();
-    skintest::PlayHandlerRow(*row, action);
+    Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ListHandlerTable,
-                         ::testing::Combine(::testing::ValuesIn(skintest::HandlerRowsOf(kListRows)),
-                                            ::testing::ValuesIn(skintest::kHandlerActions)),
-                         [](const ::testing::TestParamInfo<ListHandlerTable::ParamType>& info) {
-                             return skintest::HandlerRowName(std::get<0>(info.param)->event, std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ListHandlerTable, skintest::HandlerCases(kListRows),
+                         skintest::HandlerCaseName);
 
 // A held caption arrow out of reach (its container or form hidden or
 // disabled, the focus gone) steps no more, nor on its release.
 TEST(ListHeldReach, AHeldCaptionArrowStopsOnceItIsOutOfReach) {
-    for (const skintest::HeldReachCase& c : skintest::kHeldReachCases) {
-        SCOPED_TRACE(c.what);
-        TbsSkinListBox* list = nullptr;
-        const int after = skintest::StepsOutOfReach(
-            c,
-            [&](skintest::HeldStage& stage, cl::TPoint& point) {
-                list = new TbsSkinListBox(stage.form);
-                list->SetParent(stage.container);
-                list->SetBounds(10, 10, 160, 140);
-                list->SetCaptionMode(true);
-                for (int i = 0; i < 200; ++i) list->Items().Add(u"Line " + cl::IntToStr(i));
-                list->SetItemIndex(5);
-                list->HandleNeeded();
-                point = ListCentreOf(list->CaptionButtonRects().Down);
-                return list;
-            },
-            [&] { return list->ItemIndex(); });
-        EXPECT_EQ(after, 0);
-    }
+    TbsSkinListBox* list = nullptr;
+    skintest::ExpectHeldStopsOutOfReach(
+        [&](skintest::HeldStage& stage, cl::TPoint& point) {
+            list = new TbsSkinListBox(stage.form);
+            list->SetParent(stage.container);
+            list->SetBounds(10, 10, 160, 140);
+            list->SetCaptionMode(true);
+            for (int i = 0; i < 200; ++i) list->Items().Add(u"Line " + cl::IntToStr(i));
+            list->SetItemIndex(5);
+            list->HandleNeeded();
+            point = CentreOf(list->CaptionButtonRects().Down);
+            return list;
+        },
+        [&] { return list->ItemIndex(); });
 }
 
 } // namespace

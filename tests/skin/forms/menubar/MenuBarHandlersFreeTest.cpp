@@ -6,96 +6,36 @@
 // the skinning component; Release the form; hide the bar or its panel;
 // disable it; change the skin). Then the bar's items taken off its menu
 // without being freed, and an opening of the bar that shows nothing.
-#include "tests/support/FreedMemoryScrub.h"
+#include "tests/skin/forms/MenuHandlerTable.h"
 #include "tests/support/gui/MenuItems.h"
-#include "tests/support/gui/MessageLog.h"
-#include "tests/support/gui/WinTestSupport.h"
-#include "tests/support/gui/skin/SyntheticSkin.h"
 
 #include "classlib/gui/extctrls/TPanel.h"
 #include "classlib/gui/menus/TMainMenu.h"
-#include "classlib/gui/menus/TMenuItem.h"
-#include "skin/core/data/TbsSkinData.h"
-#include "skin/forms/form/component/SkinFormMenus.h"
-#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 #include "skin/forms/menubar/TbsSkinMainMenuBarItem.h"
-#include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinMenu.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
-using skinforms::TbsBusinessSkinForm;
 using skinforms::TbsSkinMainMenuBar;
 using wintest::AddMenuItem;
 
 namespace {
 
-constexpr UINT kBarWaitingMessage = WM_APP + 0x3C2;
-
-enum class BarChange {
-    DeleteRaiser,
-    DeleteBar,
-    DeleteMainMenu,
-    DeleteForm,
-    ReleaseForm,
-    DeleteSkinComponent,
-    HideBar,
-    HideContainer,
-    DisableBar,
-    ChangeSkin,
-};
-
-const char* BarChangeName(BarChange change) {
-    switch (change) {
-    case BarChange::DeleteRaiser:
-        return "delete the raiser";
-    case BarChange::DeleteBar:
-        return "delete the bar";
-    case BarChange::DeleteMainMenu:
-        return "delete the main menu";
-    case BarChange::DeleteForm:
-        return "delete the form";
-    case BarChange::ReleaseForm:
-        return "Release the form";
-    case BarChange::DeleteSkinComponent:
-        return "delete the skinning component";
-    case BarChange::HideBar:
-        return "hide the bar";
-    case BarChange::HideContainer:
-        return "hide the bar's panel";
-    case BarChange::DisableBar:
-        return "disable the bar";
-    case BarChange::ChangeSkin:
-        return "change the skin";
-    }
-    return "";
-}
-
 // A skinned form whose bar, on a panel at the top, shows File (Open, Close),
 // a Run command and Help (About).
-struct BarWorld {
-    std::unique_ptr<skincore::TbsSkinData> otherSkin = testing_support::MakeSyntheticSkin();
+struct BarWorld : skintest::MenuWorldBase {
     wintest::FormPtr form;
-    cl::TCustomForm* shown = nullptr; // the form while formAlive
     wintest::FormPtr courier{wintest::MakeShownForm(60, 40)};
-    TbsBusinessSkinForm* component = nullptr;
     cl::TPanel* panel = nullptr;
     TbsSkinMainMenuBar* bar = nullptr;
     cl::TMainMenu* menu = nullptr;
     cl::TMenuItem* file = nullptr;
     cl::TMenuItem* open = nullptr;
     cl::TMenuItem* run = nullptr;
-    int runs = 0;
-    bool opened = false; // the last opening from the bar showed a menu
-    testing_support::FreedMemoryScrub scrub;
-    cl::Survival formAlive;
-    cl::Survival componentAlive;
     cl::Survival barAlive;
     cl::Survival menuAlive;
 
@@ -103,7 +43,7 @@ struct BarWorld {
         form.reset(new cl::TForm(&wintest::App()));
         shown = form.get();
         form->SetBounds(40, 40, width, 300);
-        component = new TbsBusinessSkinForm(form.get());
+        component = new skinforms::TbsBusinessSkinForm(form.get());
         menu = new cl::TMainMenu(form.get());
         file = AddMenuItem(menu->Items(), u"&File");
         open = AddMenuItem(*file, u"&Open");
@@ -128,14 +68,10 @@ struct BarWorld {
         wintest::PumpUntil([&] { return form->Active(); });
         ::UpdateWindow(bar->Handle());
     }
-    ~BarWorld() {
-        if (componentAlive) component->Menus().Host().CloseMenu();
-        if (form == nullptr && formAlive) wintest::PumpUntil([&] { return !formAlive; }, 2000);
-        form.reset();
-        wintest::App().ProcessMessages();
-    }
+    ~BarWorld() { Close(form); }
 
-    int Levels() { return component->Menus().Host().Engine().LevelCount(); }
+    wintest::FormPtr& Form() { return form; }
+    int Levels() { return Host().Engine().LevelCount(); }
     int IndexOf(const cl::TMenuItem* item) const {
         for (int i = 0; i < bar->ItemCount(); ++i)
             if (bar->Item(i)->MenuItem == item) return i;
@@ -158,80 +94,33 @@ struct BarWorld {
         wintest::App().ProcessMessages();
     }
     void Scrub() {
-        scrub.Scrub({sizeof(cl::TForm), sizeof(TbsBusinessSkinForm), sizeof(skinforms::SkinFormMenus),
-                     sizeof(skinforms::SkinMenuHost), sizeof(TbsSkinMainMenuBar),
-                     sizeof(skinforms::TbsSkinMainMenuBarItem), sizeof(cl::TMainMenu), sizeof(cl::TMenuItem),
-                     sizeof(cl::TPanel)});
-    }
-    void Make(BarChange change, cl::TComponent* raiser) {
-        switch (change) {
-        case BarChange::DeleteRaiser:
-            cl::FreeComponent(raiser);
-            Scrub();
-            return;
-        case BarChange::DeleteBar:
-            cl::FreeComponent(bar);
-            Scrub();
-            return;
-        case BarChange::DeleteMainMenu:
-            cl::FreeComponent(menu);
-            Scrub();
-            return;
-        case BarChange::DeleteForm:
-            cl::FreeComponent(form.release());
-            Scrub();
-            return;
-        case BarChange::ReleaseForm:
-            form.release()->Release();
-            return;
-        case BarChange::DeleteSkinComponent:
-            cl::FreeComponent(component);
-            Scrub();
-            return;
-        case BarChange::HideBar:
-            bar->Hide();
-            return;
-        case BarChange::HideContainer:
-            panel->Hide();
-            return;
-        case BarChange::DisableBar:
-            bar->SetEnabled(false);
-            return;
-        case BarChange::ChangeSkin:
-            bar->SetSkinData(otherSkin.get());
-            component->SetSkinData(otherSkin.get());
-            return;
-        }
+        ScrubFreed({sizeof(TbsSkinMainMenuBar), sizeof(skinforms::TbsSkinMainMenuBarItem), sizeof(cl::TMainMenu),
+                    sizeof(cl::TPanel)});
     }
 };
 
-struct BarEvent {
-    const char* name;
-    std::function<cl::TComponent*(BarWorld&, std::function<void()>)> attach;
-    std::function<void(BarWorld&)> raise;
-    int runs;
-    bool beforeOpening = false; // raised before a menu of the bar opens
-};
+using Table = skintest::MenuTable<BarWorld>;
 
-std::vector<BarEvent> BarEvents() {
+std::vector<Table::Change> BarChanges() {
     return {
-        {"the bar's own command clicked",
-         [](BarWorld& w, std::function<void()> handler) -> cl::TComponent* {
-             w.run->OnClick = [&w, handler](cl::TObject*) {
-                 ++w.runs;
-                 handler();
-             };
-             return w.run;
-         },
+        Table::DeleteRaiser(),
+        Table::Delete("delete the bar", [](BarWorld& w) { return w.bar; }),
+        Table::Delete("delete the main menu", [](BarWorld& w) { return w.menu; }),
+        Table::DeleteForm(),
+        Table::ReleaseForm(),
+        Table::DeleteSkinComponent(),
+        Table::Stop("hide the bar", [](BarWorld& w) { w.bar->Hide(); }),
+        Table::Stop("hide the bar's panel", [](BarWorld& w) { w.panel->Hide(); }),
+        Table::Stop("disable the bar", [](BarWorld& w) { w.bar->SetEnabled(false); }),
+        Table::ChangeSkin([](BarWorld& w) { w.bar->SetSkinData(w.otherSkin.get()); }),
+    };
+}
+
+std::vector<Table::Event> BarEvents() {
+    return {
+        {"the bar's own command clicked", Table::CountedClick(&BarWorld::run),
          [](BarWorld& w) { w.ClickItem(w.IndexOf(w.run)); }, 1},
-        {"a command of an item's menu chosen by keys",
-         [](BarWorld& w, std::function<void()> handler) -> cl::TComponent* {
-             w.open->OnClick = [&w, handler](cl::TObject*) {
-                 ++w.runs;
-                 handler();
-             };
-             return w.open;
-         },
+        {"a command of an item's menu chosen by keys", Table::CountedClick(&BarWorld::open),
          [](BarWorld& w) {
              w.ClickItem(w.IndexOf(w.file));
              ASSERT_EQ(w.Levels(), 1);
@@ -239,7 +128,7 @@ std::vector<BarEvent> BarEvents() {
          },
          1},
         {"the pointer entering an item",
-         [](BarWorld& w, std::function<void()> handler) -> cl::TComponent* {
+         [](BarWorld& w, Table::Handler handler) -> cl::TComponent* {
              w.bar->OnItemMouseEnter = [handler](cl::TMenuItem*) { handler(); };
              return w.bar;
          },
@@ -249,7 +138,7 @@ std::vector<BarEvent> BarEvents() {
          },
          0},
         {"the pointer leaving an item",
-         [](BarWorld& w, std::function<void()> handler) -> cl::TComponent* {
+         [](BarWorld& w, Table::Handler handler) -> cl::TComponent* {
              w.bar->OnItemMouseLeave = [handler](cl::TMenuItem*) { handler(); };
              return w.bar;
          },
@@ -260,19 +149,12 @@ std::vector<BarEvent> BarEvents() {
          },
          0},
         {"a message waiting while a fading menu of the bar opens",
-         [](BarWorld& w, std::function<void()> handler) -> cl::TComponent* {
-             w.component->Menus().SetMenusAlphaBlend(true);
-             w.component->Menus().SetMenusAlphaBlendAnimation(true);
-             static_cast<void>(w.courier->InstallWindowProcHook(
-                 [handler, once = std::make_shared<bool>(false)](cl::TMessage& m, const cl::TWndMethod& next) {
-                     if (m.Msg != kBarWaitingMessage || *once) return next(m);
-                     *once = true;
-                     handler();
-                 }));
+         [](BarWorld& w, Table::Handler handler) -> cl::TComponent* {
+             Table::OnWaitingMessage(w, handler);
              return w.file;
          },
          [](BarWorld& w) {
-             ::PostMessageW(w.courier->Handle(), kBarWaitingMessage, 0, 0);
+             Table::PostWaitingMessage(w);
              w.ClickItem(w.IndexOf(w.file));
              w.opened = w.componentAlive && w.Levels() > 0;
              w.Key(WM_KEYDOWN, VK_ESCAPE);
@@ -287,13 +169,11 @@ std::vector<BarEvent> BarEvents() {
 void ExpectBarWorldWorks(BarWorld& w) {
     if (!w.formAlive) return;
     if (w.componentAlive) {
-        w.component->Menus().Host().CloseMenu();
-        EXPECT_FALSE(w.component->Menus().Host().Mode().Hooked());
+        w.Host().CloseMenu();
+        EXPECT_FALSE(w.Host().Mode().Hooked());
     }
     if (w.barAlive && w.bar->MenuActive()) w.Key(WM_KEYDOWN, VK_ESCAPE);
-    testing_support::MessageLog keys(*w.shown);
-    ::PostMessageW(w.shown->Handle(), WM_KEYDOWN, VK_DOWN, 1);
-    EXPECT_TRUE(wintest::PumpUntil([&] { return keys.Count(WM_KEYDOWN) > 0; }, 2000)) << "the form's keys";
+    w.ExpectFormTakesKeys();
     if (!w.componentAlive || !w.barAlive || !w.menuAlive || !w.bar->Visible() || !w.panel->Visible() ||
         !w.bar->Enabled())
         return;
@@ -302,41 +182,13 @@ void ExpectBarWorldWorks(BarWorld& w) {
     if (file < 0) return; // the handler took File away
     w.ClickItem(file);
     EXPECT_EQ(w.Levels(), 1) << "File's menu opens";
-    w.component->Menus().Host().CloseMenu();
+    w.Host().CloseMenu();
 }
 
 } // namespace
 
 TEST(MenuBarHandlersFree, EveryEventOfTheBarTakesEveryChangeOfItsWorld) {
-    const BarChange changes[] = {BarChange::DeleteRaiser, BarChange::DeleteBar,     BarChange::DeleteMainMenu,
-                                 BarChange::DeleteForm,   BarChange::ReleaseForm,   BarChange::DeleteSkinComponent,
-                                 BarChange::HideBar,      BarChange::HideContainer, BarChange::DisableBar,
-                                 BarChange::ChangeSkin};
-    for (const BarEvent& event : BarEvents()) {
-        for (const BarChange change : changes) {
-            SCOPED_TRACE(std::string(event.name) + " / " + BarChangeName(change));
-            BarWorld w;
-            cl::TComponent* raiser = nullptr;
-            bool changed = false;
-            raiser = event.attach(w, [&] {
-                if (changed) return;
-                changed = true;
-                w.Make(change, raiser);
-            });
-            event.raise(w);
-            EXPECT_TRUE(changed);
-            if (change == BarChange::ReleaseForm) {
-                EXPECT_TRUE(wintest::PumpUntil([&] { return !w.formAlive; }, 2000)) << "the form is freed";
-            }
-            EXPECT_EQ(w.runs, event.runs) << "the command ran once";
-            const bool stops =
-                change == BarChange::HideBar || change == BarChange::HideContainer || change == BarChange::DisableBar;
-            if (event.beforeOpening && stops) {
-                EXPECT_FALSE(w.opened) << "no menu for a hidden or disabled bar";
-            }
-            ExpectBarWorldWorks(w);
-        }
-    }
+    Table::Run(BarEvents(), BarChanges(), ExpectBarWorldWorks);
 }
 
 // Remove takes an item out of the bar's menu without freeing it: the bar
@@ -376,7 +228,7 @@ TEST(MenuBarHandlersFree, AnItemTakenOffTheBarsMenuLeavesTheBarAtOnce) {
         w.Key(WM_KEYDOWN, 'O');
         EXPECT_EQ(w.runs, 0);
         EXPECT_EQ(opened, 0);
-        w.component->Menus().Host().CloseMenu();
+        w.Host().CloseMenu();
     }
 }
 
@@ -401,7 +253,7 @@ TEST(MenuBarHandlersFree, AnOpeningOfTheMarkerThatShowsNothingHoldsNoBar) {
         // The bar as it was laid out before: the marker still shows.
         w->bar->PopupHiddenItems();
         EXPECT_EQ(w->Levels(), 0);
-        EXPECT_EQ(w->component->Menus().Host().Engine().PopupCtrl(), nullptr);
+        EXPECT_EQ(w->Host().Engine().PopupCtrl(), nullptr);
         cl::FreeComponent(w->bar);
         w->Scrub();
         w.reset();

@@ -10,18 +10,12 @@
 #include "tests/skin/forms/ribbon/RibbonTestForm.h"
 
 #include "classlib/gui/graphics/TImageList.h"
-#include "classlib/gui/menus/TMenuItem.h"
-#include "skin/forms/form/component/SkinFormMenus.h"
-#include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
-#include "tests/support/FreedMemoryScrub.h"
-#include "tests/support/gui/skin/SyntheticSkin.h"
+#include "tests/skin/forms/MenuHandlerTable.h"
+#include "tests/support/gui/MenuItems.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
-#include <string>
 #include <vector>
 
 using ribbontest::RibbonForm;
@@ -29,76 +23,32 @@ using skinforms::TbsRibbon;
 
 namespace {
 
-enum class RibbonChange {
-    DeleteRibbon,
-    DeleteAppMenu,
-    DeleteForm,
-    ReleaseForm,
-    DeleteSkinComponent,
-    HideRibbon,
-    HideForm,
-    DisableRibbon,
-    ChangeSkin,
-};
-
-const char* RibbonChangeName(RibbonChange change) {
-    switch (change) {
-    case RibbonChange::DeleteRibbon:
-        return "delete the ribbon";
-    case RibbonChange::DeleteAppMenu:
-        return "delete the application menu";
-    case RibbonChange::DeleteForm:
-        return "delete the form";
-    case RibbonChange::ReleaseForm:
-        return "Release the form";
-    case RibbonChange::DeleteSkinComponent:
-        return "delete the skinning component";
-    case RibbonChange::HideRibbon:
-        return "hide the ribbon";
-    case RibbonChange::HideForm:
-        return "hide the ribbon's form";
-    case RibbonChange::DisableRibbon:
-        return "disable the ribbon";
-    case RibbonChange::ChangeSkin:
-        return "change the skin";
-    }
-    return "";
-}
-
 // The test form's ribbon with one image button and one button that drops a
 // skinned menu of one command (Paste).
-struct RibbonWorld {
-    std::unique_ptr<skincore::TbsSkinData> otherSkin = testing_support::MakeSyntheticSkin();
+struct RibbonWorld : skintest::MenuWorldBase {
     RibbonForm f;
-    cl::TCustomForm* shown = f.form.get(); // the form while formAlive
     cl::TImageList images{nullptr, 16, 16};
     skinforms::TbsSkinPopupMenu* drop = nullptr;
     cl::TMenuItem* paste = nullptr;
-    int runs = 0;
-    testing_support::FreedMemoryScrub scrub;
-    cl::Survival formAlive{f.form.get()};
-    cl::Survival componentAlive{f.component};
     cl::Survival ribbonAlive{f.ribbon};
     cl::Survival appMenuAlive{f.menu};
 
     RibbonWorld() {
+        shown = f.form.get();
+        component = f.component;
+        formAlive = cl::Survival{f.form.get()};
+        componentAlive = cl::Survival{f.component};
         f.ribbon->SetButtonsImageList(&images);
         f.ribbon->AddButton();
         drop = new skinforms::TbsSkinPopupMenu(f.form.get());
-        paste = new cl::TMenuItem();
-        paste->SetCaption(u"&Paste");
-        drop->Items().Add(paste);
+        paste = wintest::AddMenuItem(drop->Items(), u"&Paste");
         f.ribbon->AddButton().PopupMenu = drop;
         f.Show();
         f.ribbon->Repaint();
     }
-    ~RibbonWorld() {
-        if (componentAlive) f.component->Menus().Host().CloseMenu();
-        if (f.form == nullptr && formAlive) wintest::PumpUntil([&] { return !formAlive; }, 2000);
-        f.form.reset();
-        wintest::App().ProcessMessages();
-    }
+    ~RibbonWorld() { Close(f.form); }
 
+    wintest::FormPtr& Form() { return f.form; }
     static LPARAM Centre(const cl::TRect& r) { return MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2); }
     void ClickButton(int index) {
         const LPARAM at = Centre(f.ribbon->Buttons(index).State.Rect);
@@ -116,113 +66,89 @@ struct RibbonWorld {
         f.ribbon->HideAppMenu(&f.menu->Items(0));
         wintest::App().ProcessMessages();
     }
+    // New counted as the table's command.
+    void CountNew() {
+        f.menu->Items(0).OnClick = [this](cl::TObject*) { ++runs; };
+    }
     void Scrub() {
-        scrub.Scrub({sizeof(cl::TForm), sizeof(skinforms::TbsBusinessSkinForm), sizeof(skinforms::SkinFormMenus),
-                     sizeof(skinforms::SkinMenuHost), sizeof(TbsRibbon), sizeof(skinforms::TbsAppMenu),
-                     sizeof(skinforms::TbsSkinPopupMenu), sizeof(cl::TMenuItem)});
-    }
-    void Make(RibbonChange change) {
-        switch (change) {
-        case RibbonChange::DeleteRibbon:
-            cl::FreeComponent(f.ribbon);
-            Scrub();
-            return;
-        case RibbonChange::DeleteAppMenu:
-            cl::FreeComponent(f.menu);
-            Scrub();
-            return;
-        case RibbonChange::DeleteForm:
-            cl::FreeComponent(f.form.release());
-            Scrub();
-            return;
-        case RibbonChange::ReleaseForm:
-            f.form.release()->Release();
-            return;
-        case RibbonChange::DeleteSkinComponent:
-            cl::FreeComponent(f.component);
-            Scrub();
-            return;
-        case RibbonChange::HideRibbon:
-            f.ribbon->Hide();
-            return;
-        case RibbonChange::HideForm:
-            shown->Hide();
-            return;
-        case RibbonChange::DisableRibbon:
-            f.ribbon->SetEnabled(false);
-            return;
-        case RibbonChange::ChangeSkin:
-            f.ribbon->SetSkinData(otherSkin.get());
-            f.component->SetSkinData(otherSkin.get());
-            return;
-        }
+        ScrubFreed({sizeof(TbsRibbon), sizeof(skinforms::TbsAppMenu), sizeof(skinforms::TbsSkinPopupMenu)});
     }
 };
 
-struct RibbonEvent {
-    const char* name;
-    std::function<void(RibbonWorld&, std::function<void()>)> attach;
-    std::function<void(RibbonWorld&)> raise;
-    int runs;
-};
+using Table = skintest::MenuTable<RibbonWorld>;
 
-std::vector<RibbonEvent> RibbonEvents() {
+std::vector<Table::Change> RibbonChanges() {
+    return {
+        Table::Delete("delete the ribbon", [](RibbonWorld& w) { return w.f.ribbon; }),
+        Table::Delete("delete the application menu", [](RibbonWorld& w) { return w.f.menu; }),
+        Table::DeleteForm(),
+        Table::ReleaseForm(),
+        Table::DeleteSkinComponent(),
+        Table::Stop("hide the ribbon", [](RibbonWorld& w) { w.f.ribbon->Hide(); }),
+        Table::Stop("hide the ribbon's form", [](RibbonWorld& w) { w.shown->Hide(); }),
+        Table::Stop("disable the ribbon", [](RibbonWorld& w) { w.f.ribbon->SetEnabled(false); }),
+        Table::ChangeSkin([](RibbonWorld& w) { w.f.ribbon->SetSkinData(w.otherSkin.get()); }),
+    };
+}
+
+std::vector<Table::Event> RibbonEvents() {
+    const auto choose = [](RibbonWorld& w) { w.ChooseNew(); };
     return {
         {"a command of the application menu",
-         [](RibbonWorld& w, std::function<void()> handler) {
+         [](RibbonWorld& w, Table::Handler handler) -> cl::TComponent* {
              w.f.menu->Items(0).OnClick = [&w, handler](cl::TObject*) {
                  ++w.runs;
                  handler();
              };
+             return nullptr;
          },
-         [](RibbonWorld& w) { w.ChooseNew(); }, 1},
+         choose, 1},
         {"the ribbon's menu close after the command",
-         [](RibbonWorld& w, std::function<void()> handler) {
-             w.f.menu->Items(0).OnClick = [&w](cl::TObject*) { ++w.runs; };
+         [](RibbonWorld& w, Table::Handler handler) -> cl::TComponent* {
+             w.CountNew();
              w.f.ribbon->OnMenuClose = [handler](cl::TObject*) { handler(); };
+             return nullptr;
          },
-         [](RibbonWorld& w) { w.ChooseNew(); }, 1},
+         choose, 1},
         {"the application menu's hide",
-         [](RibbonWorld& w, std::function<void()> handler) {
-             w.f.menu->Items(0).OnClick = [&w](cl::TObject*) { ++w.runs; };
+         [](RibbonWorld& w, Table::Handler handler) -> cl::TComponent* {
+             w.CountNew();
              w.f.menu->OnHideMenu = [handler](cl::TObject*) { handler(); };
+             return nullptr;
          },
-         [](RibbonWorld& w) { w.ChooseNew(); }, 1},
+         choose, 1},
         {"the application menu's show",
-         [](RibbonWorld& w, std::function<void()> handler) {
-             w.f.menu->Items(0).OnClick = [&w](cl::TObject*) { ++w.runs; };
+         [](RibbonWorld& w, Table::Handler handler) -> cl::TComponent* {
+             w.CountNew();
              w.f.menu->OnShowMenu = [handler](cl::TObject*) { handler(); };
+             return nullptr;
          },
          [](RibbonWorld& w) {
              w.ChooseNew();
              if (w.ribbonAlive && w.f.ribbon->AppMenuShown()) w.f.ribbon->HideAppMenu(nullptr);
          },
-         -1},
+         Table::kRunsUncounted},
         {"a button's click",
-         [](RibbonWorld& w, std::function<void()> handler) {
+         [](RibbonWorld& w, Table::Handler handler) -> cl::TComponent* {
              w.f.ribbon->Buttons(0).OnClick = [&w, handler](cl::TObject*) {
                  ++w.runs;
                  handler();
              };
+             return nullptr;
          },
          [](RibbonWorld& w) { w.ClickButton(0); }, 1},
-        {"a command of a button's drop menu",
-         [](RibbonWorld& w, std::function<void()> handler) {
-             w.paste->OnClick = [&w, handler](cl::TObject*) {
-                 ++w.runs;
-                 handler();
-             };
-         },
+        {"a command of a button's drop menu", Table::CountedClick(&RibbonWorld::paste),
          [](RibbonWorld& w) {
              w.ClickButton(1);
-             ASSERT_EQ(w.f.component->Menus().Host().Engine().LevelCount(), 1);
+             ASSERT_EQ(w.Host().Engine().LevelCount(), 1);
              ::PostMessageW(w.shown->Handle(), WM_KEYDOWN, 'P', 1);
              wintest::App().ProcessMessages();
          },
          1},
         {"the change of page",
-         [](RibbonWorld& w, std::function<void()> handler) {
+         [](RibbonWorld& w, Table::Handler handler) -> cl::TComponent* {
              w.f.ribbon->OnChangePage = [handler](cl::TObject*) { handler(); };
+             return nullptr;
          },
          [](RibbonWorld& w) { w.f.ribbon->SetTabIndex(1); }, 0},
     };
@@ -230,10 +156,7 @@ std::vector<RibbonEvent> RibbonEvents() {
 
 void ExpectRibbonWorldWorks(RibbonWorld& w) {
     if (!w.formAlive) return;
-    if (w.componentAlive) {
-        EXPECT_EQ(w.f.component->Menus().Host().Engine().LevelCount(), 0);
-        EXPECT_FALSE(w.f.component->Menus().Host().Mode().Hooked());
-    }
+    if (w.componentAlive) w.ExpectNoMenuOpen();
     if (!w.shown->Visible()) return;
     // The form and what is left on it paint.
     ::RedrawWindow(w.shown->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -251,29 +174,5 @@ void ExpectRibbonWorldWorks(RibbonWorld& w) {
 } // namespace
 
 TEST(RibbonHandlersFree, EveryEventOfTheRibbonTakesEveryChangeOfItsWorld) {
-    const RibbonChange changes[] = {
-        RibbonChange::DeleteRibbon, RibbonChange::DeleteAppMenu,       RibbonChange::DeleteForm,
-        RibbonChange::ReleaseForm,  RibbonChange::DeleteSkinComponent, RibbonChange::HideRibbon,
-        RibbonChange::HideForm,     RibbonChange::DisableRibbon,       RibbonChange::ChangeSkin};
-    for (const RibbonEvent& event : RibbonEvents()) {
-        for (const RibbonChange change : changes) {
-            SCOPED_TRACE(std::string(event.name) + " / " + RibbonChangeName(change));
-            RibbonWorld w;
-            bool changed = false;
-            event.attach(w, [&] {
-                if (changed) return;
-                changed = true;
-                w.Make(change);
-            });
-            event.raise(w);
-            EXPECT_TRUE(changed);
-            if (change == RibbonChange::ReleaseForm) {
-                EXPECT_TRUE(wintest::PumpUntil([&] { return !w.formAlive; }, 2000)) << "the form is freed";
-            }
-            if (event.runs >= 0) {
-                EXPECT_EQ(w.runs, event.runs) << "the command ran once";
-            }
-            ExpectRibbonWorldWorks(w);
-        }
-    }
+    Table::Run(RibbonEvents(), RibbonChanges(), ExpectRibbonWorldWorks);
 }
