@@ -16,7 +16,9 @@ constexpr int kEntries = 100000;
 constexpr int kFirstDeletes = 1000;
 
 cl::ustring Numbered(const char16_t* prefix, int n) {
-    return prefix + cl::IntToStr(n);
+    // Joined left to right: GCC 12 at -O3 warns of a false overflow on a
+    // literal put before a temporary.
+    return cl::Concat({prefix, cl::IntToStr(n)});
 }
 
 // One section of kEntries keys; with repeated, the name of the first stands
@@ -36,7 +38,7 @@ std::unique_ptr<cl::MemIniFile> OneLongSection(bool repeated) {
 std::unique_ptr<cl::MemIniFile> ManySections(bool repeated) {
     cl::StringList lines;
     for (int i = 0; i < kEntries; ++i) {
-        lines.Add(u"[" + Numbered(u"s", i) + u"]");
+        lines.Add(cl::Concat({u"[", Numbered(u"s", i), u"]"}));
         lines.Add(u"x=1");
     }
     if (repeated) {

@@ -78,15 +78,15 @@ std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture
         edit->HandleNeeded();
         gesture.What = skintest::HandlerGesture::Click;
         if (part == TbsSkinEdit::kHitLeftImage) {
-            gesture.From = EditCentreOf(edit->LeftImageRect());
+            gesture.From = CentreOf(edit->LeftImageRect());
         } else if (part == TbsSkinEdit::kHitRightImage) {
-            gesture.From = EditCentreOf(edit->RightImageRect());
+            gesture.From = CentreOf(edit->RightImageRect());
         } else {
             // The frame's button, in window coordinates: taken to the client's.
             RECT window{};
             ::GetWindowRect(edit->Handle(), &window);
             const cl::TPoint client = edit->ClientToScreen({0, 0});
-            const cl::TPoint centre = EditCentreOf(edit->ButtonRect());
+            const cl::TPoint centre = CentreOf(edit->ButtonRect());
             gesture.From = {centre.X - (client.X - window.left), centre.Y - (client.Y - window.top)};
         }
         return edit;
