@@ -805,7 +805,11 @@ void TWinControl::HandlePaint(TMessage& m) {
         DefaultHandler(m);
         return;
     }
+    // Beginning the paint sends the frame's paint, whose handlers may free the
+    // control (a skinned form's caption handlers, say).
+    const Survival alive{this};
     const PaintDC paint(handle_);
+    if (!alive) return;
     if (doubleBuffered_)
         PaintBuffered(paint.Handle());
     else
@@ -820,10 +824,15 @@ void TWinControl::PaintBuffered(HDC dc) {
     if (!memory || !bitmap) return;
     const ObjectSelection selection(memory.Get(), bitmap.Get());
     {
+        const Survival alive{this};
         paintingBuffered_ = true;
-        const auto notBuffered = MakeScopeGuard([this] { paintingBuffered_ = false; });
+        const auto notBuffered = MakeScopeGuard([this, &alive] {
+            if (alive) paintingBuffered_ = false;
+        });
         Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.Get()), 0);
+        if (!alive) return;
         Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0);
+        if (!alive) return;
     }
     ::BitBlt(dc, 0, 0, client.Width(), client.Height(), memory.Get(), 0, 0, SRCCOPY);
 }

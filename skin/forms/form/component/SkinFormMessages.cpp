@@ -244,16 +244,25 @@ void SkinFormMessages::HandleNCPaint(cl::TMessage& message, const cl::TWndMethod
         message.Result = 0;
         return;
     }
-    if (owner_.HasFrame()) owner_.Painter().PaintFrameNow();
+    if (owner_.HasFrame()) {
+        // A caption or user object's paint handler may free the component.
+        const cl::Survival alive{&owner_};
+        owner_.Painter().PaintFrameNow();
+        if (!alive) return;
+    }
     // A frameless form keeps the platform from drawing a frame it has not got.
     if (!owner_.HasFrame() && owner_.Form().BorderStyle() != cl::bsNone) oldProc(message);
 }
 
 void SkinFormMessages::HandleNCActivate(cl::TWMNCActivate view) {
     if (!owner_.UpdateCaptionActive(view.Active())) return;
-    if (owner_.HasFrame()) owner_.Painter().PaintFrameNow();
     // The platform draws no frame of its own.
     view.Message.Result = 1;
+    if (owner_.HasFrame()) {
+        const cl::Survival alive{&owner_};
+        owner_.Painter().PaintFrameNow();
+        if (!alive) return;
+    }
     owner_.Layers().ActivationChanged(view.Active());
 }
 
