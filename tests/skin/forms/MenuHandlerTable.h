@@ -176,7 +176,7 @@ struct MenuTable {
 
     // Makes the world's menus fade in and puts the handler on the waiting
     // message of the world's courier window, once.
-    static void OnWaitingMessage(World& w, Handler handler) {
+    static void HookWaitingMessage(World& w, Handler handler) {
         w.component->Menus().SetMenusAlphaBlend(true);
         w.component->Menus().SetMenusAlphaBlendAnimation(true);
         static_cast<void>(w.courier->InstallWindowProcHook(

@@ -150,7 +150,7 @@ std::vector<Table::Event> BarEvents() {
          0},
         {"a message waiting while a fading menu of the bar opens",
          [](BarWorld& w, Table::Handler handler) -> cl::TComponent* {
-             Table::OnWaitingMessage(w, handler);
+             Table::HookWaitingMessage(w, handler);
              return w.file;
          },
          [](BarWorld& w) {

@@ -147,7 +147,7 @@ std::vector<Table::Event> MenuEvents() {
          0, true},
         {"a message waiting while a fading menu opens",
          [](MenuWorld& w, Table::Handler handler) -> cl::TComponent* {
-             Table::OnWaitingMessage(w, handler);
+             Table::HookWaitingMessage(w, handler);
              return w.menu;
          },
          [](MenuWorld& w) {

@@ -131,7 +131,7 @@ std::vector<Table::Event> QuickEvents() {
         PressThen(
             "a message waiting while the fading menu opens",
             [](QuickWorld& w, Table::Handler handler) -> cl::TComponent* {
-                Table::OnWaitingMessage(w, handler);
+                Table::HookWaitingMessage(w, handler);
                 // Posted as the menu opens: input waiting in the queue comes
                 // after posted messages, so an earlier post would run first.
                 w.menu->OnPopup = [&w](cl::TObject*) { Table::PostWaitingMessage(w); };
