@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 using namespace scan;
 
 namespace {
@@ -43,6 +45,13 @@ TEST(PYMObject, RemoveAllRemovesEveryEntryAndFreesOnce) {
     EXPECT_EQ(destroyed, 1);
     EXPECT_TRUE(list.OwnsObjects());
 }
+
+// RemoveAll switches the owning flag off while it removes and puts it back on
+// every way out. No way out is an exception: the index it deletes at is always
+// in range, erasing a pointer does not throw, and freeing a kit object cannot
+// raise, since the base's destructor does not and every override must follow it.
+static_assert(std::is_nothrow_destructible_v<TPYMObject>);
+static_assert(std::is_nothrow_destructible_v<TPYMObjectList>);
 
 TEST(PYMObject, OwningCopyOfTokensIsDeep) {
     TPYMObjectList source(true);
