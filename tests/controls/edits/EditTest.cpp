@@ -3,12 +3,18 @@
 
 #include "classlib/core/Exception.h"
 #include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/handles/ObjectSelection.h"
+#include "classlib/gui/window/TThemeServices.h"
+#include "classlib/gui/window/services/TScopedClassicLook.h"
 #include "controls/edits/ReversedArrowCursor.h"
 #include "controls/edits/TNxEdit.h"
 #include "controls/edits/TNxMemo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 using namespace nx;
@@ -33,6 +39,44 @@ cl::TWinControl* InfoBox(TNxEdit& edit) {
     for (int i = 0; i < edit.ControlCount(); ++i)
         if (auto* box = dynamic_cast<cl::TWinControl*>(edit.Controls(i))) return box;
     return nullptr;
+}
+
+// The window as the screen shows it, once its frame has been painted again
+// and the capture passes check (or the wait gave up).
+template <typename Check>
+testing_support::ScreenCapture FrameWhen(HWND window, Check check) {
+    ::RedrawWindow(window, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    return wintest::CaptureWhen(window, check, 3000);
+}
+
+// Every pixel of the ring `depth` pixels in from the window's outer edge.
+std::vector<std::pair<int, int>> Ring(int width, int height, int depth) {
+    std::vector<std::pair<int, int>> ring;
+    for (int x = depth; x < width - depth; ++x) {
+        ring.emplace_back(x, depth);
+        ring.emplace_back(x, height - 1 - depth);
+    }
+    for (int y = depth + 1; y < height - 1 - depth; ++y) {
+        ring.emplace_back(depth, y);
+        ring.emplace_back(width - 1 - depth, y);
+    }
+    return ring;
+}
+
+// The frame rings: every pixel of the window outside its client area.
+std::vector<std::pair<int, int>> FramePixels(HWND window) {
+    RECT bounds{}, client{};
+    ::GetWindowRect(window, &bounds);
+    ::GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ::ClientToScreen(window, &origin);
+    const int left = origin.x - bounds.left;
+    const int top = origin.y - bounds.top;
+    std::vector<std::pair<int, int>> frame;
+    for (int y = 0; y < bounds.bottom - bounds.top; ++y)
+        for (int x = 0; x < bounds.right - bounds.left; ++x)
+            if (x < left || y < top || x >= left + client.right || y >= top + client.bottom) frame.emplace_back(x, y);
+    return frame;
 }
 
 } // namespace
@@ -239,4 +283,77 @@ TEST(Memo, FormattingRectangleFollowsTheMargin) {
     memo->Add(u"%d of %d", {2, 3});
     ASSERT_EQ(memo->Lines().Count(), 2);
     EXPECT_EQ(memo->Lines()[1], u"2 of 3");
+}
+
+// With styles on, a single-bordered edit or memo wears the themed edit part
+// drawn over its whole window: its frame shows exactly what the part draws
+// there, not the platform's sunken edge.
+TEST(Edit, TheThemedBorderIsTheEditPartAroundTheWindow) {
+    auto form = ShownForm(300, 120);
+    ASSERT_TRUE(cl::ThemeServices().ThemesEnabled());
+    TNxEdit* edit = EditOn(*form);
+    auto* memo = new TNxMemo(form.get());
+    memo->SetParent(form.get());
+    memo->SetBounds(10, 40, 150, 60);
+    memo->HandleNeeded();
+    for (cl::TWinControl* control : {static_cast<cl::TWinControl*>(edit), static_cast<cl::TWinControl*>(memo)}) {
+        SCOPED_TRACE(control == edit ? "edit" : "memo");
+        const int w = control->Width();
+        const int h = control->Height();
+        const std::vector<std::pair<int, int>> frame = FramePixels(control->Handle());
+        ASSERT_FALSE(frame.empty());
+
+        // The part as the theme draws it over a rectangle of the window's size.
+        const cl::UniqueMemoryDC dc(::CreateCompatibleDC(nullptr));
+        void* bits = nullptr;
+        const cl::UniqueBitmap dib = testing_support::CreateDib(dc.Get(), w, h, &bits);
+        const cl::ObjectSelection selection(dc.Get(), dib.Get());
+        std::fill_n(static_cast<std::uint32_t*>(bits), w * h, 0x00FF00FFu);
+        const cl::TRect all = cl::Rect(0, 0, w, h);
+        cl::ThemeServices().DrawElement(dc.Get(), cl::TThemeServices::EditText(0), all, &all);
+        ::GdiFlush();
+        const auto themed = [&](int x, int y) { return static_cast<std::uint32_t*>(bits)[y * w + x] & 0xFFFFFFu; };
+        // The part paints the outer ring; magenta there would mean it drew nothing.
+        ASSERT_NE(themed(0, h / 2), 0xFF00FFu);
+
+        const auto showsThePart = [&](const testing_support::ScreenCapture& shot) {
+            for (const auto& [x, y] : frame)
+                if (shot.Pixel(x, y) != themed(x, y)) return false;
+            return true;
+        };
+        const auto shot = FrameWhen(control->Handle(), showsThePart);
+        EXPECT_TRUE(showsThePart(shot));
+        for (const auto& [x, y] : {std::pair{0, h / 2}, std::pair{w / 2, 0}, std::pair{w - 1, h - 1}})
+            EXPECT_EQ(shot.Pixel(x, y), themed(x, y)) << x << ", " << y;
+    }
+}
+
+// In the classic look a border width of its own is painted in the control's
+// colour, one rectangle per pixel of width from the outer edge in; without
+// one the platform's frame stays.
+TEST(Edit, TheClassicBorderIsOneRectanglePerPixelInTheControlsColour) {
+    cl::TScopedClassicLook classic;
+    auto form = ShownForm(300, 100);
+    TNxEdit* edit = EditOn(*form);
+    constexpr std::uint32_t kLime = 0x00FF00;
+    edit->SetColor(cl::clLime);
+    // Under Wine a window not yet on the screen reads black.
+    const auto plain = FrameWhen(edit->Handle(), [&](const testing_support::ScreenCapture& shot) {
+        return shot.Pixel(0, edit->Height() / 2) != 0;
+    });
+    EXPECT_NE(plain.Pixel(0, edit->Height() / 2), kLime);
+
+    edit->SetBorderWidth(3);
+    const auto shot = FrameWhen(edit->Handle(), [&](const testing_support::ScreenCapture& s) {
+        for (int depth = 0; depth < 3; ++depth)
+            for (const auto& [x, y] : Ring(edit->Width(), edit->Height(), depth))
+                if (s.Pixel(x, y) != kLime) return false;
+        return true;
+    });
+    for (int depth = 0; depth < 3; ++depth) {
+        int other = 0;
+        for (const auto& [x, y] : Ring(edit->Width(), edit->Height(), depth))
+            if (shot.Pixel(x, y) != kLime) ++other;
+        EXPECT_EQ(other, 0) << "ring " << depth;
+    }
 }
