@@ -50,3 +50,33 @@ TEST(BsColorTest, BitmapSaturationChangeClampsToo) {
     EXPECT_EQ(bsAlpha(result), 0x80);
     EXPECT_EQ(RoundHalfEven(BsColorToHSL(result).S * 255), 255);
 }
+
+// The bitmap's hue routines run the colour routines on every pixel that shows
+// and keep each pixel's alpha; a pixel with alpha 0 is left as it is. Setting
+// the hue always runs, moving it by 0 does nothing.
+TEST(BsColorTest, BitmapHueIsSetOrMovedOnEveryPixelThatShows) {
+    struct Case {
+        const char* what;
+        void (*apply)(TbsBitmap&);
+        TbsColor colour;
+        int hue;
+    };
+    const Case cases[] = {
+        {"set to a third", [](TbsBitmap& b) { b.SetBitmapHue(85); }, 0xFF0000, 85},
+        {"set to 0", [](TbsBitmap& b) { b.SetBitmapHue(0); }, 0x00FF00, 0},
+        {"moved past the top", [](TbsBitmap& b) { b.ChangeBitmapHue(100); }, 0x0000FF, 15},
+        {"moved by 0", [](TbsBitmap& b) { b.ChangeBitmapHue(0); }, 0x0000FF, 170},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TbsBitmap bitmap;
+        bitmap.SetSize(2, 1);
+        bitmap.SetPixel(0, 0, 0x80000000u | c.colour);
+        bitmap.SetPixel(1, 0, c.colour);
+        c.apply(bitmap);
+        const TbsColor shown = *bitmap.PixelPtr(0, 0);
+        EXPECT_EQ(bsAlpha(shown), 0x80);
+        EXPECT_EQ(RoundHalfEven(BsColorToHSL(shown).H * 255), c.hue);
+        EXPECT_EQ(*bitmap.PixelPtr(1, 0), c.colour);
+    }
+}

@@ -3,6 +3,8 @@
 #include "classlib/core/Exception.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TGraphic.h"
+#include "classlib/gui/graphics/TPicture.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/ole/TClipboard.h"
@@ -17,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +90,25 @@ void FillPattern(TbsBitmap& bitmap) {
         for (int x = 0; x < bitmap.Width(); ++x)
             bitmap.SetPixel(x, y, 0xFF000000u | ((x * 40) << 16) | ((y * 60) << 8) | 0x30);
 }
+
+// A 4 x 2 graphic that paints only the left half of its rectangle red, with
+// one magenta pixel in it: neither what it leaves untouched nor its magenta
+// is taken as its picture.
+class HalfPaintedGraphic : public cl::TGraphic {
+    CL_CLASS(HalfPaintedGraphic, cl::TGraphic)
+public:
+    int Width() const override { return 4; }
+    int Height() const override { return 2; }
+    bool Empty() const override { return false; }
+    void Draw(cl::TCanvas& canvas, const cl::TRect& rect) override {
+        canvas.Brush().SetColor(cl::clRed);
+        canvas.FillRect(cl::Rect(rect.Left, rect.Top, rect.Left + rect.Width() / 2, rect.Bottom));
+        canvas.SetPixel(rect.Left + 1, rect.Top + 1, cl::clFuchsia);
+    }
+    void LoadFromStream(cl::Stream&) override {}
+    void SaveToStream(cl::Stream&) const override {}
+    std::unique_ptr<cl::TGraphic> Clone() const override { return std::make_unique<HalfPaintedGraphic>(); }
+};
 
 } // namespace
 
@@ -375,4 +397,45 @@ TEST(TbsBitmapWinTest, LoadsBitmapResourcesOfAModuleFile) {
         EXPECT_EQ(bitmap.AlphaBlend(), c.alphaBlend);
         ::DeleteFileW(module.c_str());
     }
+}
+
+// A graphic that is no class-library bitmap is drawn over magenta; only the
+// pixels it changed are taken, and the assigned bitmap is opaque. A picture
+// holding such a graphic assigns the same way.
+TEST(TbsBitmapWinTest, AssignFromAnotherGraphicTakesOnlyWhatItDraws) {
+    HalfPaintedGraphic graphic;
+    cl::TPicture picture;
+    picture.SetGraphic(&graphic);
+    for (const cl::TPersistent* source :
+         {static_cast<const cl::TPersistent*>(&graphic), static_cast<const cl::TPersistent*>(&picture)}) {
+        SCOPED_TRACE(source == &graphic ? "graphic" : "picture");
+        TbsBitmap bitmap;
+        bitmap.Assign(source);
+        ASSERT_EQ(bitmap.Width(), 4);
+        ASSERT_EQ(bitmap.Height(), 2);
+        EXPECT_EQ(*bitmap.PixelPtr(0, 0), 0xFFFF0000u);
+        EXPECT_EQ(*bitmap.PixelPtr(1, 0), 0xFFFF0000u);
+        EXPECT_EQ(*bitmap.PixelPtr(1, 1), 0xFF000000u) << "magenta is not taken";
+        EXPECT_EQ(*bitmap.PixelPtr(3, 0), 0xFF000000u) << "left untouched";
+    }
+}
+
+// Drawn into a rectangle of a bitmap that has pixels of its own: the graphic
+// is stretched into the rectangle, and every pixel it did not change, inside
+// the rectangle or out, keeps what it was, alpha included.
+TEST(TbsBitmapWinTest, DrawGraphicWritesOnlyThePixelsTheGraphicChanged) {
+    constexpr TbsColor kBefore = 0x80123456u;
+    HalfPaintedGraphic graphic;
+    TbsBitmap bitmap;
+    bitmap.SetSize(6, 4);
+    bitmap.Clear(kBefore);
+    bitmap.DrawGraphic(graphic, cl::Rect(2, 0, 6, 4));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const bool red = (x == 2 || x == 3) && !(x == 3 && y == 1);
+            if (red)
+                EXPECT_EQ(*bitmap.PixelPtr(x, y) & kRgbMask, 0xFF0000u) << x << ", " << y;
+            else
+                EXPECT_EQ(*bitmap.PixelPtr(x, y), kBefore) << x << ", " << y;
+        }
 }
