@@ -147,6 +147,7 @@ TEST(TbsEffectBmpTest, ChannelEffects) {
         {"invert", [](TbsEffectBmp& b) { b.Invert(); }, {255, 155, 101}},
         {"grey", [](TbsEffectBmp& b) { b.GrayScale(); }, {105, 105, 105}},
         {"noise 0", [](TbsEffectBmp& b) { b.AddMonoNoise(0); }, {0, 100, 154}},
+        {"colour noise 0", [](TbsEffectBmp& b) { b.AddColorNoise(0); }, {0, 100, 154}},
         {"split blur 0", [](TbsEffectBmp& b) { b.SplitBlur(0); }, {0, 100, 154}},
         {"wave with ratio 0", [](TbsEffectBmp& b) { b.Wave(3, 3, 0); }, {0, 100, 154}},
     };
@@ -171,6 +172,26 @@ TEST(TbsEffectBmpTest, NoiseStaysWithinItsAmount) {
             EXPECT_EQ(p[0], p[1]);
             EXPECT_EQ(p[1], p[2]);
         }
+}
+
+// Colour noise draws one value per channel: every channel stays within the
+// amount, and the three channels of a pixel part company.
+TEST(TbsEffectBmpTest, ColourNoiseMovesEachChannelOnItsOwn) {
+    TbsEffectBmp bitmap(20, 20);
+    Fill(bitmap, 100, 100, 100);
+    bitmap.AddColorNoise(50);
+    int parted = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const std::uint8_t* p = At(bitmap, x, y);
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_GE(p[c], 75);
+                EXPECT_LE(p[c], 124);
+            }
+            if (p[0] != p[1] || p[1] != p[2]) ++parted;
+        }
+    // One value for all three would leave every pixel grey.
+    EXPECT_GT(parted, 300);
 }
 
 TEST(TbsEffectBmpTest, SplitBlurAveragesTheFourDiagonalSamples) {
@@ -260,4 +281,26 @@ TEST(TbsEffectBmpTest, SplitBlurMatchesTheMaskedBlurUnderAMaskThatExcludesNothin
         masked.MaskBlur(mask, amount);
         EXPECT_EQ(Bytes(plain), Bytes(masked)) << amount;
     }
+}
+
+// Antialiasing blurs only the pixels at the mask's edge: those the mask keeps
+// whose four samples include one the mask excludes (white).
+TEST(TbsEffectBmpTest, MaskAntialiasingBlursOnlyAtTheMasksEdge) {
+    TbsEffectBmp bitmap(5, 1), mask(5, 1);
+    const std::uint8_t blues[] = {0, 40, 200, 120, 160};
+    for (int x = 0; x < 5; ++x) bitmap.Bits()[x * 3] = blues[x];
+    Fill(mask, 0, 0, 0);
+    std::memset(mask.Bits(), 255, 3); // column 0 excluded
+    const auto before = Bytes(bitmap);
+    bitmap.MaskAntialiasing(mask, 0);
+    EXPECT_EQ(Bytes(bitmap), before);
+    TbsEffectBmp narrow(4, 1);
+    bitmap.MaskAntialiasing(narrow, 1);
+    EXPECT_EQ(Bytes(bitmap), before);
+
+    bitmap.MaskAntialiasing(mask, 1);
+    // Column 1 samples columns 0 and 2: (0 + 200 + 0 + 200) / 4. Column 4
+    // samples columns 3 and 1, column 2 columns 1 and 3: no edge there.
+    const std::uint8_t expected[] = {0, 100, 200, 120, 160};
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(At(bitmap, x, 0)[0], expected[x]) << x;
 }
