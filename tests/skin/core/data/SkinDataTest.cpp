@@ -157,6 +157,7 @@ TEST_F(SkinDataTest, AFolderAndThePackageBuiltFromItLoadTheSameSkin) {
     ASSERT_FALSE(skin.Empty);
     TbsCompressedStoredSkin package;
     package.LoadFromIniFile(ini);
+    EXPECT_EQ(package.CompressedData().substr(0, 2), cl::astring("\x78\xDA"));
     TbsSkinData fromPackage;
     fromPackage.SetFormMessenger(&messenger);
     fromPackage.LoadCompressedStoredSkin(&package);
@@ -648,6 +649,31 @@ TEST_F(SkinDataTest, PicturesCopyIntoSkinBitmaps) {
     EXPECT_EQ(*bitmap.PixelPtr(29, 11), skin.FActivePictures[1]->Pixels().Pixel(29, 11));
     TbsSkinPicture().AssignTo(bitmap);
     EXPECT_EQ(bitmap.Width(), 30);
+}
+
+// A picture added from a file is named by its file name alone and goes last;
+// deleting one removes its name and its picture together.
+TEST_F(SkinDataTest, ActivePicturesAreAddedFromFilesAndDeletedByIndex) {
+    skin.LoadFromFile(skin_test::WriteSkinFolder(u"added"));
+    const cl::ustring folder = skin_test::TempPath(u"elsewhere");
+    cl::ForceDirectories(folder);
+    const cl::ustring file = folder + cl::PathDelim + u"c.bmp";
+    skin_test::WriteFile(file, skin_test::BmpBytes(5, 4, 0xFF0000FF));
+    skin.AddBitMap(file);
+    ASSERT_EQ(skin.FActivePicturesNames.Count(), 3);
+    ASSERT_EQ(skin.FActivePictures.Count(), 3);
+    EXPECT_EQ(skin.FActivePicturesNames[2], u"c.bmp");
+    EXPECT_EQ(skin.FActivePictures[2]->Width(), 5);
+    EXPECT_EQ(skin.FActivePictures[2]->Height(), 4);
+    EXPECT_EQ(skin.FActivePictures[2]->Pixels().Pixel(4, 3) & 0xFFFFFFu, 0x0000FFu);
+
+    skin.DeleteBitMap(0);
+    ASSERT_EQ(skin.FActivePicturesNames.Count(), 2);
+    ASSERT_EQ(skin.FActivePictures.Count(), 2);
+    EXPECT_EQ(skin.FActivePicturesNames[0], u"b.bmp");
+    EXPECT_EQ(skin.FActivePictures[0]->Width(), 30);
+    EXPECT_EQ(skin.FActivePicturesNames[1], u"c.bmp");
+    EXPECT_EQ(skin.FActivePictures[1]->Width(), 5);
 }
 
 TEST_F(SkinDataTest, ASkinSavedAsStoredFileLoadsBackTheSame) {
