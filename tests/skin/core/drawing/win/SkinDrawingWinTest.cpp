@@ -5,18 +5,22 @@
 #include "classlib/gui/extctrls/TPaintBox.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/ParentBackground.h"
 #include "classlib/gui/window/TCustomControl.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinImage.h"
 #include "skin/core/drawing/win/SkinPlatform.h"
 #include "skin/core/monitors/MaskedAlpha.h"
+#include "tests/skin/core/platform/ScopedSkinUtils.h"
+#include "tests/skin/core/platform/TestLibraryLoader.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 using namespace skincore;
@@ -224,6 +228,63 @@ TEST(SkinText, AlignedTextWithUnknownAlignmentDrawsNothing) {
     EXPECT_GT(right.begin()->first, 30); // right-aligned text starts in the right half
 }
 
+// The offset moves the whole text right by that many pixels; the text stays
+// clipped to the rectangle.
+TEST(SkinText, VCenteredTextOffsetMovesTheTextRightInsideItsRectangle) {
+    Surface plain(80, 20), offset(80, 20), narrow(80, 20);
+    for (Surface* s : {&plain, &offset, &narrow}) {
+        s->Canvas().Font().SetName(u"Tahoma");
+        s->Canvas().Font().SetColor(kRed);
+    }
+    DrawVCenteredText(plain.Canvas(), u"Text", cl::Rect(0, 0, 80, 20));
+    DrawVCenteredTextOffset(offset.Canvas(), u"Text", cl::Rect(0, 0, 80, 20), 7);
+    const PixelSet drawn = plain.Painted(kRedPixel);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_GE(drawn.begin()->first, 2);
+    PixelSet moved;
+    for (const auto& [x, y] : drawn) moved.insert({x + 7, y});
+    EXPECT_EQ(offset.Painted(kRedPixel), moved);
+
+    DrawVCenteredTextOffset(narrow.Canvas(), u"Text", cl::Rect(0, 0, 20, 20), 10);
+    const PixelSet cut = narrow.Painted(kRedPixel);
+    ASSERT_FALSE(cut.empty());
+    for (const auto& [x, y] : cut) EXPECT_LT(x, 20);
+}
+
+// One line, centred vertically, with "&" marking the next letter; an odd font
+// height draws it as into the rectangle raised by one pixel at the top.
+TEST(SkinText, SingleLineTextIsRaisedForAnOddFontHeight) {
+    for (const int height : {-12, -11}) {
+        SCOPED_TRACE(height);
+        Surface drawn(80, 40), expected(80, 40), unraised(80, 40);
+        for (Surface* s : {&drawn, &expected, &unraised}) {
+            s->Canvas().Font().SetName(u"Tahoma");
+            s->Canvas().Font().SetHeight(height);
+            s->Canvas().Font().SetColor(kRed);
+        }
+        // A rectangle whose height exceeds the text's by an even number, so
+        // that one more pixel of height moves the centred line.
+        const int textHeight = WideTextHeight(drawn.Canvas(), u"&File");
+        const cl::TRect r = cl::Rect(2, 4, 78, 4 + textHeight + 8);
+        DrawSingleLineText(drawn.Canvas(), u"&File", r);
+        cl::TRect raised = r;
+        if (height % 2 != 0) --raised.Top;
+        DrawWideText(expected.Canvas(), u"&File", raised, DT_SINGLELINE | DT_VCENTER);
+        cl::TRect plainRect = r;
+        DrawWideText(unraised.Canvas(), u"&File", plainRect, DT_SINGLELINE | DT_VCENTER);
+        ASSERT_FALSE(drawn.Painted(kRedPixel).empty());
+        EXPECT_EQ(drawn.Painted(kRedPixel), expected.Painted(kRedPixel));
+        EXPECT_EQ(drawn.Painted(kRedPixel) == unraised.Painted(kRedPixel), height % 2 == 0);
+        // No "&" is drawn: the line is narrower than the text with it.
+        Surface data(80, 40);
+        data.Canvas().Font().SetName(u"Tahoma");
+        data.Canvas().Font().SetHeight(height);
+        data.Canvas().Font().SetColor(kRed);
+        DrawSingleLineData(data.Canvas(), u"&File", r);
+        EXPECT_LT(drawn.Painted(kRedPixel).rbegin()->first, data.Painted(kRedPixel).rbegin()->first);
+    }
+}
+
 // A caption beginning with "W" gets two more pixels on the right: the same
 // pixels as the text drawn into the widened rectangle, for "W" only.
 TEST(SkinText, CaptionCentredWidensForALeadingW) {
@@ -310,6 +371,66 @@ TEST(SkinButtonFace, GlyphFrameMovesWhenDownAndMarkerIsOneFrameWide) {
     }
 }
 
+// The image list's image takes the glyph's place, one pixel further right
+// and down while down, its marker as wide as the image; an index the list
+// does not hold, or no list, leaves the face without a glyph, and the marker
+// then fills the face at the same place whether down or not.
+TEST(SkinButtonFace, AnImageOfTheListIsTheGlyph) {
+    cl::TBitmap strip;
+    PaintStrip(strip);
+    cl::TCustomImageList images(nullptr, 10, 10);
+    ASSERT_EQ(images.AddMasked(strip, cl::clWhite), 0);
+    ASSERT_EQ(images.Count(), 4);
+    struct Case {
+        const char* what;
+        cl::TCustomImageList* list;
+        int index;
+        bool down;
+    };
+    const Case cases[] = {
+        {"up", &images, 1, false},
+        {"down", &images, 1, true},
+        {"past the count", &images, 4, true},
+        {"negative index", &images, -1, false},
+        {"no list", nullptr, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Surface s(40, 30);
+        TbsButtonFace face;
+        face.Bounds = cl::Rect(0, 0, 40, 30);
+        face.Down = c.down;
+        face.ColorMarker = true;
+        face.MarkerColor = kRed;
+        DrawImageAndText(s.Canvas(), face, c.list, c.index, true);
+        PixelSet marker;
+        if (c.list && c.index >= 0 && c.index < 4) {
+            const int gx = 15 + (c.down ? 1 : 0);
+            const int gy = 10 + (c.down ? 1 : 0);
+            EXPECT_EQ(s.At(gx, gy), kBluePixel);
+            EXPECT_EQ(s.At(gx - 1, gy), 0u);
+            EXPECT_EQ(s.At(gx, gy - 1), 0u);
+            for (int y = gy + 8; y <= gy + 10; ++y)
+                for (int x = gx; x < gx + 10; ++x) marker.insert({x, y});
+        } else {
+            for (int y = 4; y < 26; ++y)
+                for (int x = 4; x < 38; ++x) marker.insert({x, y});
+        }
+        EXPECT_EQ(s.Painted(kRedPixel), marker);
+    }
+
+    // Disabled, the image is drawn grey where it shows.
+    Surface s(40, 30);
+    TbsButtonFace face;
+    face.Bounds = cl::Rect(0, 0, 40, 30);
+    DrawImageAndText(s.Canvas(), face, &images, 1, false);
+    const TbsColor grey = s.At(16, 11);
+    EXPECT_NE(grey, 0u);
+    EXPECT_NE(grey, kBluePixel);
+    EXPECT_EQ(grey & 0xFF, (grey >> 8) & 0xFF);
+    EXPECT_EQ(grey & 0xFF, (grey >> 16) & 0xFF);
+}
+
 TEST(SkinButtonFace, MarkerFillsTheFaceWithoutGlyphOrCaption) {
     Surface s(40, 30);
     TbsButtonFace face;
@@ -383,6 +504,31 @@ TEST(SkinPlatformTests, ScrollBarInfoThroughTheBoundEntry) {
     info.cbSize = sizeof(info);
     EXPECT_NE(SafeGetScrollBarInfo(window, OBJID_VSCROLL, info), 0);
     EXPECT_EQ(info.rgstate[0] & STATE_SYSTEM_INVISIBLE, 0u);
+    ::DestroyWindow(window);
+}
+
+// The window's constant alpha goes through the bound entry with the alpha
+// flag and no colour key; without the entry nothing changes.
+TEST(SkinPlatformTests, LayeredAlphaThroughTheBoundEntry) {
+    const HWND window =
+        ::CreateWindowExW(WS_EX_LAYERED, L"STATIC", L"", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(window, nullptr);
+    const auto attributes = [window] {
+        COLORREF key = 1;
+        BYTE alpha = 0;
+        DWORD flags = 0;
+        EXPECT_TRUE(::GetLayeredWindowAttributes(window, &key, &alpha, &flags));
+        return std::make_tuple(key, alpha, flags);
+    };
+    SetLayeredAlpha(window, 128);
+    EXPECT_EQ(attributes(), std::make_tuple(COLORREF{0}, BYTE{128}, DWORD{LWA_ALPHA}));
+    {
+        TestLibraryLoader loader(&SystemLibraryLoader());
+        loader.SetMissing("SetLayeredWindowAttributes");
+        const ScopedSkinUtils scope(loader);
+        SetLayeredAlpha(window, 40);
+    }
+    EXPECT_EQ(std::get<1>(attributes()), 128);
     ::DestroyWindow(window);
 }
 
