@@ -57,9 +57,17 @@ TEST(PlatformVersionTests, InjectedVersions) {
         bool w2000, xp, vista, seven;
     };
     const Case cases[] = {
-        {4, 0, false, false, false, false}, {4, 10, false, false, false, false}, {5, 0, true, false, false, false},
-        {5, 1, true, true, false, false},   {5, 2, true, true, false, false},    {6, 0, true, true, true, false},
-        {6, 1, true, true, true, true},     {6, 2, true, true, true, false},     {10, 0, true, true, true, false},
+        {4, 0, false, false, false, false},
+        {4, 10, false, false, false, false},
+        {5, 0, true, false, false, false},
+        {5, 1, true, true, false, false},
+        {5, 2, true, true, false, false},
+        {6, 0, true, true, true, false},
+        {6, 1, true, true, true, true},
+        {6, 2, true, true, true, false},
+        {10, 0, true, true, true, false},
+        // A 5.3 that never shipped: no msimg32 for the pixel routines.
+        {5, 3, false, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.major) + "." + std::to_string(c.minor));

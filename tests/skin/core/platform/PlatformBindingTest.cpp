@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 using namespace skincore;
 
@@ -91,6 +93,96 @@ TEST(PlatformBinding, AnimationUnitsSkipMsimg32OnVersion4AndWithoutAnyReason) {
     animation.Start(loader);
     EXPECT_FALSE(animation.Msimg32Available());
     EXPECT_EQ(loader.Loads("msimg32.dll"), 0);
+}
+
+// The start holds one reference to the theme library and every acquire one
+// more; only the release that brings the count to 0 frees it, a release at 0
+// keeps it at 0, and the end gives back whatever is still held.
+TEST(PlatformBinding, TheThemeLibraryIsCountedAcrossAcquiresAndReleases) {
+    TestLibraryLoader loader;
+    AnimationPlatform animation;
+    EXPECT_FALSE(animation.AcquireUxTheme()); // nothing before the start
+    animation.Start(loader);
+    EXPECT_TRUE(animation.UxThemeAvailable());
+    EXPECT_TRUE(animation.ThemeActive());
+    EXPECT_TRUE(animation.AcquireUxTheme());
+    EXPECT_EQ(loader.Loads("uxtheme.dll"), 1);
+    animation.ReleaseUxTheme();
+    EXPECT_EQ(loader.Frees("uxtheme.dll"), 0);
+    EXPECT_NE(animation.IsThemeActive, nullptr);
+    animation.ReleaseUxTheme();
+    EXPECT_EQ(loader.Frees("uxtheme.dll"), 1);
+    EXPECT_EQ(animation.IsAppThemed, nullptr);
+    EXPECT_EQ(animation.IsThemeActive, nullptr);
+    animation.ReleaseUxTheme();
+    EXPECT_EQ(loader.Frees("uxtheme.dll"), 1);
+    // Still 0, not below: one acquire loads it again, one release frees it.
+    EXPECT_TRUE(animation.AcquireUxTheme());
+    EXPECT_EQ(loader.Loads("uxtheme.dll"), 2);
+    animation.ReleaseUxTheme();
+    EXPECT_EQ(loader.Frees("uxtheme.dll"), 2);
+
+    animation.AcquireUxTheme();
+    animation.AcquireUxTheme();
+    animation.End();
+    EXPECT_EQ(loader.Frees("uxtheme.dll"), 3);
+    EXPECT_EQ(loader.Outstanding(), 0);
+
+    TestLibraryLoader without;
+    without.SetMissing("uxtheme.dll");
+    AnimationPlatform bare;
+    bare.Start(without);
+    EXPECT_FALSE(bare.UxThemeAvailable());
+    EXPECT_FALSE(bare.ThemeActive());
+    EXPECT_FALSE(bare.AcquireUxTheme());
+    bare.End();
+    EXPECT_EQ(without.Outstanding(), 0);
+}
+
+// The platform is asked whether the program runs themed, and only then
+// whether a theme is active.
+int activeThemeAsked = 0;
+int SKIN_WINAPI NotThemed() {
+    return 0;
+}
+int SKIN_WINAPI ActiveThemeAsked() {
+    ++activeThemeAsked;
+    return 1;
+}
+
+TEST(PlatformBinding, AnUnthemedProgramIsNotAskedForTheActiveTheme) {
+    activeThemeAsked = 0;
+    TestLibraryLoader loader;
+    loader.Override("IsAppThemed", reinterpret_cast<ProcAddress>(&NotThemed));
+    loader.Override("IsThemeActive", reinterpret_cast<ProcAddress>(&ActiveThemeAsked));
+    AnimationPlatform animation;
+    animation.Start(loader);
+    EXPECT_TRUE(animation.UxThemeAvailable());
+    EXPECT_FALSE(animation.ThemeActive());
+    EXPECT_EQ(activeThemeAsked, 0);
+    animation.End();
+}
+
+// Acquires and releases from several threads at once keep the count: the
+// reference the start took keeps the library loaded throughout.
+TEST(PlatformBinding, AcquiresAndReleasesFromSeveralThreadsKeepTheCount) {
+    TestLibraryLoader loader;
+    AnimationPlatform animation;
+    animation.Start(loader);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&animation] {
+            for (int i = 0; i < 2000; ++i) {
+                animation.AcquireUxTheme();
+                animation.ReleaseUxTheme();
+            }
+        });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(loader.Loads("uxtheme.dll"), 1);
+    EXPECT_EQ(loader.Frees("uxtheme.dll"), 0);
+    animation.ReleaseUxTheme();
+    EXPECT_EQ(loader.Frees("uxtheme.dll"), 1);
+    animation.End();
 }
 
 // Made before the process-wide bindings, so destroyed after them at exit: it
