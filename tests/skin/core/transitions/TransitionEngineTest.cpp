@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 using namespace skincore;
@@ -12,15 +14,28 @@ using skin_core_test::SolidBitmap;
 
 namespace {
 
-// Records the red of the top-left pixel of every frame it receives.
+// Records the red of the top-left pixel of every frame it receives; a test
+// may act inside the drawing of a frame.
 class RecordingTarget : public TseFrameTarget {
 public:
     bool alive = true;
     std::vector<int> reds;
+    std::function<void()> whileDrawing;
 
     bool Alive() const override { return alive; }
-    void DrawFrame(TseBitmap& frame, int, int) override { reds.push_back(bsRed(frame.Bits()[0])); }
+    void DrawFrame(TseBitmap& frame, int, int) override {
+        reds.push_back(bsRed(frame.Bits()[0]));
+        if (whileDrawing) whileDrawing();
+    }
 };
+
+// Each pixel of the picture tells where it lies: red its column, green its row.
+std::unique_ptr<TseBitmap> CoordinateBitmap(int width, int height) {
+    auto bitmap = SolidBitmap(width, height, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) bitmap->Bits()[x + y * width] = bsPack(x, y, 0, 255);
+    return bitmap;
+}
 
 // Steps the engine by hand: the tick is whatever the test says it is.
 class ManualDriver : public TseEngineDriver {
@@ -304,6 +319,108 @@ TEST(TseAnimationRecTest, AssignCopiesEverySetting) {
     EXPECT_EQ(copy.Effect(), u"Plasma");
     EXPECT_EQ(copy.Rotation(), krRotate270);
     EXPECT_EQ(copy.Bitmap().Width(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Turned a quarter turn, the effect's grid is the picture's on its side: a
+// diagonal that starts in the effect's top-left corner starts in the bottom-
+// left corner of the picture at 90 degrees and in the top-right one at 270.
+TEST_F(TransitionEngineTest, QuarterTurnsTurnTheEffectsMask) {
+    struct Case {
+        TseRotation rotation;
+        int x, y; // the corner shown first
+    };
+    const Case cases[] = {{krNone, 0, 0}, {krRotate90, 0, 9}, {krRotate180, 19, 9}, {krRotate270, 19, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rotation));
+        animation_.SetEffect(u"SlideDiagonal");
+        animation_.SetRotation(c.rotation);
+        animation_.SetTime(100);
+        auto from = SolidBitmap(20, 10, 0xFF000000);
+        auto to = SolidBitmap(20, 10, 0xFFFFFFFF);
+        TseBitmap screen;
+        screen.SetSize(20, 10);
+        TseBitmapFrameTarget target(screen);
+        const int slot = StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+        DoMultiTimer(); // 20%
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{19, 0}, std::pair{0, 9}, std::pair{19, 9}})
+            EXPECT_EQ(bsRed(screen.Bits()[x + y * 20]), x == c.x && y == c.y ? 255 : 0) << x << ", " << y;
+        StopAnimation(slot, false);
+    }
+}
+
+// A slide effect's map is drawn by the engine: Corner brings the to-image's
+// bottom-right corner in at the top left, cell by cell from where the map
+// says, and leaves every other pixel showing the from-image.
+TEST_F(TransitionEngineTest, ASlideMapMovesThePixelsItNames) {
+    animation_.SetEffect(u"Corner");
+    animation_.SetTime(100);
+    auto from = SolidBitmap(20, 10, 0xFF000000);
+    auto to = CoordinateBitmap(20, 10);
+    TseBitmap screen;
+    screen.SetSize(20, 10);
+    TseBitmapFrameTarget target(screen);
+    StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+    DoMultiTimer(); // 20%: the map's 21 x 11 grid takes cells from column 16 and row 8 on
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const TseColor shown = screen.Bits()[x + y * 20] & kRgbMask;
+            if (x <= 3 && y <= 1)
+                EXPECT_EQ(shown, bsPack(16 + x, 8 + y, 0, 0) & kRgbMask) << x << ", " << y;
+            else
+                EXPECT_EQ(shown, 0u) << x << ", " << y;
+        }
+}
+
+// Pixels of the key colour in the to-image never show: in a fade and in an
+// effect that draws its frames itself, the from-image stays under them to the
+// last frame.
+TEST_F(TransitionEngineTest, KeyColouredPixelsOfTheNewPictureStayClear) {
+    const struct {
+        const char* what;
+        const char16_t* effect;
+    } cases[] = {{"fade", u"[ FADE ] - Fade"}, {"drawn by the effect", u"[ MANUAL ] - Slide"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        animation_.SetEffect(c.effect);
+        animation_.SetTime(100);
+        auto from = SolidBitmap(6, 4, bsPack(0, 0, 200, 255));
+        auto to = SolidBitmap(6, 4, 0xFFFFFFFF);
+        to->Bits()[2 + 1 * 6] = TransparentKey | 0xFF000000u;
+        TseBitmap screen;
+        screen.SetSize(6, 4);
+        TseBitmapFrameTarget target(screen);
+        const int slot = StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+        RunToEnd(slot);
+        EXPECT_EQ(screen.Bits()[2 + 1 * 6] & kRgbMask, bsPack(0, 0, 200, 0) & kRgbMask);
+        EXPECT_EQ(screen.Bits()[3 + 1 * 6] & kRgbMask, 0xFFFFFFu);
+    }
+}
+
+// A tick that arrives while a frame of the slot is still being drawn (the
+// drawing pumps messages) only advances the clock; a drawing that fails
+// still lets the next tick draw.
+TEST_F(TransitionEngineTest, ATickDuringAFrameOnlyAdvancesTheClock) {
+    const int slot = StartAnimation(target_, 0, 0, from_.get(), to_.get(), animation_);
+    int nested = 0;
+    target_.whileDrawing = [&] {
+        if (nested++ == 0) DoMultiTimer();
+    };
+    DoMultiTimer();
+    EXPECT_EQ(target_.reds.size(), 1u);
+    EXPECT_FLOAT_EQ(AnimationSlot(slot).Clock, 40.01f);
+    EXPECT_FALSE(AnimationSlot(slot).InStep);
+
+    target_.whileDrawing = [] { throw std::runtime_error("drawing failed"); };
+    EXPECT_THROW(DoMultiTimer(), std::runtime_error);
+    EXPECT_FALSE(AnimationSlot(slot).InStep);
+    target_.whileDrawing = nullptr;
+    DoMultiTimer();
+    EXPECT_EQ(target_.reds.size(), 3u);
+    EXPECT_FLOAT_EQ(AnimationSlot(slot).Clock, 80.01f);
 }
 
 } // namespace
