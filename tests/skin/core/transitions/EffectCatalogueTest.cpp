@@ -150,3 +150,145 @@ TEST(EffectCatalogueTest, HalfASlideCoversHalfTheFrame) {
     EXPECT_EQ(work->Bits()[4], 0xFFFFFFFFu);
     EXPECT_EQ(work->Bits()[5], 0xFF000000u);
 }
+
+namespace {
+
+// A cell of a mask and the value a shape gives it; kShaded stands for the
+// shading's value (255 sliding, MulDiv(50, 255, 100) = 128 fading).
+struct Probe {
+    int x, y, value;
+};
+constexpr int kShaded = -1;
+
+struct ShapeAtHalf {
+    const char16_t* slide; // nullptr: the shape has one shading only
+    const char16_t* fade;
+    std::vector<Probe> probes;
+};
+
+} // namespace
+
+// Every fade shape halfway, on a mask 20 cells wide and 10 high (centre
+// (10, 5), D = 22, E = 20, aspect steps 1 and 0.5): cells the shape has
+// reached carry its value, cells it has not stay 0.
+TEST(EffectCatalogueTest, EveryShapeHalfwayReachesWhatItsRuleSays) {
+    const ShapeAtHalf shapes[] = {
+        // rows 0 .. MulDiv(50, 9, 100) = 5
+        {u"SlideDown", u"FadeDown", {{3, 5, kShaded}, {3, 6, 0}}},
+        // rows 9 down to 6 and 0 .. 3 (i = 3)
+        {u"SlideIn", u"FadeIn", {{0, 3, kShaded}, {0, 6, kShaded}, {0, 4, 0}, {0, 5, 0}}},
+        // rows 5 - 3 .. 5 + 3
+        {u"SlideOut", u"FadeOut", {{0, 2, kShaded}, {0, 8, kShaded}, {0, 1, 0}, {0, 9, 0}}},
+        // a = 10, b = 5: from the top-left corner
+        {u"SlideDiagonal", u"FadeDiagonal", {{0, 0, kShaded}, {10, 0, kShaded}, {19, 9, 0}}},
+        // from the bottom-left and top-right corners
+        {u"SlideDiagonalIn", u"FadeDiagonalIn", {{0, 9, kShaded}, {19, 0, kShaded}, {0, 0, 0}, {19, 9, 0}}},
+        // from the top-left to bottom-right diagonal
+        {u"SlideDiagonalOut", u"FadeDiagonalOut", {{0, 0, kShaded}, {19, 9, kShaded}, {0, 9, 0}, {19, 0, 0}}},
+        // columns 5 .. 15 and rows 3 .. 7
+        {u"SlideCrossOut", u"FadeCrossOut", {{10, 0, kShaded}, {0, 5, kShaded}, {0, 0, 0}, {4, 0, 0}, {16, 9, 0}}},
+        {u"SlideCrossIn", u"FadeCrossIn", {{0, 0, kShaded}, {19, 9, kShaded}, {10, 0, 0}, {0, 5, 0}}},
+        // outlines k = 0 .. 5, the last from (5, 3) to (15, 7)
+        {u"SlideRectOut", u"FadeRectOut", {{5, 3, kShaded}, {10, 5, kShaded}, {4, 5, 0}, {10, 2, 0}, {16, 5, 0}}},
+        {u"SlideRectIn", u"FadeRectIn", {{0, 0, kShaded}, {4, 5, kShaded}, {5, 3, 0}, {10, 5, 0}}},
+        // radii 0 .. 5 about the centre
+        {u"CircleSlideOut", u"CircleFadeOut", {{10, 5, kShaded}, {10, 0, kShaded}, {0, 0, 0}, {19, 9, 0}}},
+        // radii 6 .. 11 about the centre
+        {u"CircleSlideIn", u"CircleFadeIn", {{2, 5, kShaded}, {18, 5, kShaded}, {10, 5, 0}, {7, 5, 0}}},
+        // radii 0 .. 11 about the bottom-left corner
+        {u"CircleSlide", u"CircleFade", {{0, 9, kShaded}, {11, 9, kShaded}, {14, 9, 0}, {19, 0, 0}}},
+        // rhombi k = 0 .. 10, the last through (0, 5) and (10, 0)
+        {u"DiamondSlideOut", u"DiamondFadeOut", {{10, 5, kShaded}, {0, 5, kShaded}, {0, 0, 0}, {19, 9, 0}}},
+        {u"DiamondSlideIn", u"DiamondFadeIn", {{0, 0, kShaded}, {19, 9, kShaded}, {10, 5, 0}}},
+        // beams k = 0 .. 15 about the bottom-left corner: along the bottom
+        // edge first, never yet up to the top-left corner
+        {u"RotateSlide", u"RotateFade", {{19, 9, kShaded}, {10, 9, kShaded}, {0, 0, 0}, {2, 0, 0}}},
+        {nullptr, u"Fade", {{0, 0, 128}, {19, 9, 128}}},
+        // rows 0 .. 8, falling from 255 by 12.5 percent a row
+        {nullptr, u"SmoothDown", {{0, 0, 255}, {0, 4, 128}, {0, 8, 0}, {0, 9, 0}}},
+        // rows k and 9 - k for k = 0 .. 4, falling by 25 percent
+        {nullptr, u"SmoothIn", {{0, 0, 255}, {0, 9, 255}, {0, 2, 128}, {0, 7, 128}, {0, 5, 0}}},
+        // rows 5 - k and 5 + k for k = 0 .. 4
+        {nullptr, u"SmoothOut", {{0, 5, 255}, {0, 3, 128}, {0, 7, 128}, {0, 0, 0}}},
+        // lines k = 0 .. 28, none as far as x + 2y = 37
+        {nullptr, u"SmoothDiagonal", {{19, 9, 0}}},
+        // outlines k = 0 .. 8, the last from (2, 1) to (18, 9); inverted for In
+        {nullptr, u"SmoothRectOut", {{0, 0, 0}}},
+        {nullptr, u"SmoothRectIn", {{0, 0, 255}}},
+        // plus signs k = 0 .. 12
+        {nullptr, u"SmoothCrossOut", {{0, 0, 0}}},
+        {nullptr, u"SmoothCrossIn", {{0, 0, 255}}},
+        // circles k = 0 .. 10 about the centre, the fifth at 128
+        {nullptr, u"CircleSmoothOut", {{10, 5, 255}, {15, 5, 128}}},
+        {nullptr, u"CircleSmoothIn", {{10, 5, 0}, {15, 5, 127}}},
+        // circles k = 0 .. 17 about the bottom-left corner
+        {nullptr, u"CircleSmooth", {{0, 9, 255}, {19, 0, 0}}},
+        // rhombi k = 0 .. 12, none through the corner
+        {nullptr, u"DiamondSmoothOut", {{0, 0, 0}}},
+        {nullptr, u"DiamondSmoothIn", {{0, 0, 255}}},
+        // beams k = 0 .. 30: the last but one, to (1, 0), at MulDiv(3, 255, 100)
+        {nullptr, u"RotateSmooth", {{1, 0, 8}, {0, 0, 0}}},
+    };
+    for (const ShapeAtHalf& shape : shapes) {
+        for (const char16_t* name : {shape.slide, shape.fade}) {
+            if (name == nullptr) continue;
+            SCOPED_TRACE(Utf8(name));
+            const TseProcItem* item = ProcList().FindByName(name);
+            ASSERT_NE(item, nullptr);
+            ASSERT_EQ(item->Kind(), pkFade);
+            const auto mask = Mask(item->Proc().Fade, 20, 10, 50);
+            const int shaded = name == shape.slide ? 255 : 128;
+            for (const Probe& probe : shape.probes) {
+                const int expected = probe.value == kShaded ? shaded : probe.value;
+                EXPECT_EQ(mask[static_cast<std::size_t>(probe.x + probe.y * 20)], expected)
+                    << probe.x << ", " << probe.y;
+            }
+        }
+    }
+}
+
+// Halfway, Interlace takes even rows from half a width to the right and odd
+// rows from half a width to the left; Corner takes the cells up to (3, 2)
+// from the far corner and leaves the rest undrawn.
+TEST(EffectCatalogueTest, SlideMapsHalfwayTakeTheirCellsFromWhereTheRuleSays) {
+    std::vector<TseSlideCell> interlace(6 * 4, TseSlideCell{});
+    InterlaceEffect(interlace.data(), 6, 4, 50);
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 6; ++i) {
+            const TseSlideCell& cell = interlace[static_cast<std::size_t>(i + j * 6)];
+            EXPECT_EQ(cell.Flag, 255);
+            EXPECT_EQ(cell.Col, j % 2 == 0 ? i + 3 : i - 3) << i << ", " << j;
+            EXPECT_EQ(cell.Row, j);
+        }
+    std::vector<TseSlideCell> corner(6 * 4, TseSlideCell{});
+    CornerEffect(corner.data(), 6, 4, 50); // a = 3, b = 2
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 6; ++i) {
+            const TseSlideCell& cell = corner[static_cast<std::size_t>(i + j * 6)];
+            if (i <= 3 && j <= 2) {
+                EXPECT_EQ(cell.Flag, 255) << i << ", " << j;
+                EXPECT_EQ(cell.Col, 2 + i);
+                EXPECT_EQ(cell.Row, 1 + j);
+            } else {
+                EXPECT_EQ(cell.Flag, 0) << i << ", " << j;
+            }
+        }
+}
+
+// Halfway, Push has moved the old frame half a width right and drawn the new
+// picture's right half in front of it; Blur shows the new picture blurred.
+TEST(EffectCatalogueTest, DrawnEffectsHalfwayMoveOrBlurThePictures) {
+    TseAnimationRec animation;
+    auto work = SolidBitmap(10, 2, 0xFF000000);
+    for (int x = 0; x < 10; ++x) work->Bits()[x] = work->Bits()[x + 10] = bsPack(x, 0, 0, 255);
+    auto to = SolidBitmap(10, 2, 0xFFFFFFFF);
+    PushEffect(*work, *to, animation, 50);
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(work->Bits()[x] & kRgbMask, x < 5 ? 0xFFFFFFu : bsPack(x - 5, 0, 0, 0)) << x;
+
+    auto blurred = SolidBitmap(9, 9, 0xFF000000);
+    auto spot = SolidBitmap(9, 9, 0xFF000000);
+    spot->SetPixel(4, 4, 0xFFFFFFFF);
+    BlurEffect(*blurred, *spot, animation, 50); // radius 5
+    EXPECT_GT(bsRed(blurred->Bits()[3 + 4 * 9]), 0);
+    EXPECT_LT(bsRed(blurred->Bits()[4 + 4 * 9]), 255);
+}
