@@ -43,6 +43,8 @@ public:
     // Called at each opacity the fades set, after it is set.
     std::function<void()> onOpacity;
 
+    void MarkDesigned() { IncludeState(cl::csDesigning); }
+
 protected:
     bool UseGrabPath() override { return fade ? false : TseAnimationForm::UseGrabPath(); }
     void SetFormOpacity(HWND form, std::uint8_t alpha) override {
@@ -274,18 +276,34 @@ TEST(TseAnimationFormTest, ItRemovesOnlyItsOwnHook) {
     EXPECT_TRUE(sawEnd);
 }
 
-// With composition on, a captioned form that no skinning answers for fades
-// in; a form without a border photographs the screen all the same.
+// With composition on, a captioned form fades in unless its skinning answers
+// the path query with the grab path; a form without a border photographs the
+// screen all the same.
 TEST(TseAnimationFormTest, CompositionOnFadesACaptionedFormOnly) {
     const CompositionOn composition;
     ASSERT_TRUE(IsCompositionEnabled());
     const struct {
+        const char* what;
         cl::TFormBorderStyle border;
+        LRESULT answer; // to the path query; 0: nobody answers
         bool fades;
-    } cases[] = {{cl::bsSizeable, true}, {cl::bsNone, false}};
+    } cases[] = {
+        {"captioned", cl::bsSizeable, 0, true},
+        {"captioned, skinning asks for the fade", cl::bsSizeable, FadePathReply, true},
+        {"captioned, skinning asks for the grab", cl::bsSizeable, GrabPathReply, false},
+        {"borderless", cl::bsNone, 0, false},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.fades ? "captioned" : "borderless");
+        SCOPED_TRACE(c.what);
         Fixture f(u"[ FADE ] - Fade", true, c.border);
+        if (c.answer != 0)
+            f.form->InstallWindowProcHook([&c](cl::TMessage& m, const cl::TWndMethod& next) {
+                if (m.Msg == WM_QUERYSKINNABLEFORM) {
+                    m.Result = c.answer;
+                    return;
+                }
+                next(m);
+            });
         f.ShowAndSettle();
         EXPECT_EQ(!f.animator->alphas.empty(), c.fades);
         if (c.fades) {
@@ -324,6 +342,41 @@ TEST(TseAnimationFormTest, AHidePlaysOverTheFormAndTheNextShowAnimatesAgain) {
     EXPECT_EQ(f.plays.size(), 4u);
     EXPECT_EQ(f.smartShow, (std::vector<UINT>{WM_BEGINSMARTSHOW, WM_ENDSMARTSHOW, WM_BEGINSMARTSHOW, WM_ENDSMARTSHOW}));
     EXPECT_EQ(f.finishes, 4);
+}
+
+// A hide animation played once stays played: the next hide takes the form
+// away at once.
+TEST(TseAnimationFormTest, AHideAnimationPlayedOnceIsNotPlayedAgain) {
+    Fixture f(u"[ FADE ] - Fade", false);
+    f.AddHideAnimation();
+    f.animator->SetHideAnimationExecOnce(true);
+    f.ShowAndSettle();
+    f.HideAndSettle();
+    ASSERT_EQ(f.plays.size(), 2u);
+    f.ShowAndSettle();
+    ASSERT_EQ(f.plays.size(), 3u);
+    f.HideAndSettle();
+    EXPECT_EQ(f.plays.size(), 3u);
+    EXPECT_FALSE(::IsWindowVisible(f.form->Handle()));
+    EXPECT_EQ(FrozenControlCount(), 0);
+}
+
+// While the form is designed the component does not hook it: the form shows
+// plainly.
+TEST(TseAnimationFormTest, ADesignedComponentLeavesItsFormAlone) {
+    Fixture f(u"[ FADE ] - Fade");
+    cl::ComponentDeleter{}(f.animator);
+    f.form->HandleNeeded();
+    const int hooks = f.form->WindowProcHookCount();
+    auto* designed = new RecordingAnimationForm(f.form.get());
+    designed->MarkDesigned();
+    designed->SetShowAnimation(f.animation);
+    designed->Loaded();
+    EXPECT_EQ(f.form->WindowProcHookCount(), hooks);
+    f.ShowAndSettle();
+    EXPECT_TRUE(f.smartShow.empty());
+    EXPECT_TRUE(f.plays.empty());
+    EXPECT_TRUE(::IsWindowVisible(f.form->Handle()));
 }
 
 TEST(TseAnimationFormTest, WithoutLayeredWindowsTheFormHidesAtOnce) {
