@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 using namespace skincore;
 
@@ -115,6 +116,27 @@ TEST(TseAnimationDesignerFormTest, SettingsAreAppliedThroughTheClampingWriters) 
     Choose(designer->AniCombo(), 2);
     EXPECT_EQ(animation.Effect(), u"[ FADE ] - SmoothDiagonal");
     EXPECT_EQ(designer->AniCombo().Items().Count(), 61);
+    // The engine's own two choices come first, then the registered effects.
+    EXPECT_EQ(designer->AniCombo().Items()[0], u"[ RANDOM ] - Random selection");
+    EXPECT_EQ(designer->AniCombo().Items()[1], u"[ BITMAP ] - Bitmap Animation");
+    Choose(designer->AniCombo(), 1);
+    EXPECT_EQ(animation.Effect(), BitmapEffectName);
+}
+
+// "Execute" cannot be pressed again while its preview plays, and can once the
+// play is over.
+TEST(TseAnimationDesignerFormTest, ExecuteIsDisabledWhileThePreviewPlays) {
+    TseAnimation animation;
+    animation.SetEffect(u"[ FADE ] - Fade");
+    animation.SetTime(100);
+    auto designer = OpenDesigner(animation);
+    designer->Show();
+    std::vector<bool> enabledDuringPlay;
+    animation.SetOnStart([&](cl::TObject*) { enabledDuringPlay.push_back(designer->PreviewButton().Enabled()); });
+    animation.SetOnFinish([&](cl::TObject*) { enabledDuringPlay.push_back(designer->PreviewButton().Enabled()); });
+    designer->PreviewButton().Click();
+    EXPECT_EQ(enabledDuringPlay, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(designer->PreviewButton().Enabled());
 }
 
 TEST(TseAnimationDesignerFormTest, AnUnlistedTimeIsKept) {
