@@ -175,3 +175,83 @@ TEST_F(TGDIPSmoothProgressBarTest, AssigningCopiesTheNumbersAndTheShownPositionW
 }
 
 } // namespace
+
+namespace {
+
+// The marquee shows the look of value 0 whatever Position holds: outside its
+// moving band it paints what a normal bar at 0 paints.
+TEST_F(TGDIPSmoothProgressBarTest, TheMarqueeShowsTheLookOfValueZero) {
+    FormPtr form(wintest::MakeShownForm(400, 60));
+    auto* empty = AddBar(form.get(), 5);
+    empty->SetProgressAnimation(false);
+    auto* marquee = AddBar(form.get(), 30);
+    marquee->SetProgressAnimation(false);
+    marquee->SetPosition(80);
+    marquee->SetMarqueeSize(20);
+    marquee->SetStyle(pbstMarquee);
+    form->Show();
+    empty->Repaint();
+    marquee->Repaint();
+    gdiptest::DibSurface expected(378, 15), shown(378, 15);
+    ReadWindow(empty->Handle(), expected);
+    ReadWindow(marquee->Handle(), shown);
+    const double band = marquee->GlowPos();
+    int compared = 0;
+    for (int x = 0; x < 378; ++x) {
+        if (x >= band - 22 && x <= band + 22) continue;
+        ++compared;
+        for (int y = 0; y < 15; ++y) EXPECT_EQ(shown.Pixel(x, y), expected.Pixel(x, y)) << x << ", " << y;
+    }
+    EXPECT_GT(compared, 300);
+}
+
+// GoToValue, GoToStart and GoToEnd write the position as Position does,
+// held to the range.
+TEST_F(TGDIPSmoothProgressBarTest, GoToWritesThePosition) {
+    FormPtr form(wintest::MakeShownForm(400, 40));
+    auto* bar = AddBar(form.get(), 10);
+    bar->SetProgressAnimation(false);
+    bar->SetMinimum(10);
+    bar->SetMaximum(50);
+    std::vector<double> values;
+    bar->OnPositionChanged = [&](cl::TObject*, double v) { values.push_back(v); };
+    const struct {
+        const char* what;
+        void (*go)(TGDIPSmoothProgressBar&);
+        double position;
+    } cases[] = {
+        {"to the end", [](TGDIPSmoothProgressBar& b) { b.GoToEnd(); }, 50},
+        {"to a value", [](TGDIPSmoothProgressBar& b) { b.GoToValue(30); }, 30},
+        {"to the start", [](TGDIPSmoothProgressBar& b) { b.GoToStart(); }, 10},
+        {"past the end", [](TGDIPSmoothProgressBar& b) { b.GoToValue(99); }, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        values.clear();
+        c.go(*bar);
+        EXPECT_EQ(bar->Position(), c.position);
+        EXPECT_EQ(values, (std::vector<double>{c.position}));
+    }
+}
+
+// The appearance's value text goes through the bar's own OnDrawValue, with
+// the appearance as sender.
+TEST_F(TGDIPSmoothProgressBarTest, TheValueTextIsHandedToTheBarsOwnEvent) {
+    FormPtr form(wintest::MakeShownForm(400, 40));
+    auto* bar = AddBar(form.get(), 10);
+    bar->SetProgressAnimation(false);
+    bar->SetPosition(40);
+    std::vector<cl::TObject*> senders;
+    cl::ustring offered;
+    bar->OnDrawValue = [&](cl::TObject* sender, const cl::ustring&, cl::ustring& text) {
+        senders.push_back(sender);
+        offered = text;
+    };
+    form->Show();
+    bar->Repaint();
+    ASSERT_FALSE(senders.empty());
+    EXPECT_EQ(senders.back(), &bar->Appearance());
+    EXPECT_EQ(offered, u"40%");
+}
+
+} // namespace
