@@ -116,9 +116,12 @@ TEST(PlatformBinding, TheThemeLibraryIsCountedAcrossAcquiresAndReleases) {
     EXPECT_EQ(animation.IsThemeActive, nullptr);
     animation.ReleaseUxTheme();
     EXPECT_EQ(loader.Frees("uxtheme.dll"), 1);
-    // Still 0, not below: one acquire loads it again, one release frees it.
+    // Still 0, not below: after two acquires one release leaves it loaded.
+    EXPECT_TRUE(animation.AcquireUxTheme());
     EXPECT_TRUE(animation.AcquireUxTheme());
     EXPECT_EQ(loader.Loads("uxtheme.dll"), 2);
+    animation.ReleaseUxTheme();
+    EXPECT_EQ(loader.Frees("uxtheme.dll"), 1);
     animation.ReleaseUxTheme();
     EXPECT_EQ(loader.Frees("uxtheme.dll"), 2);
 
