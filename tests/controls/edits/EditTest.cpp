@@ -343,17 +343,21 @@ TEST(Edit, TheClassicBorderIsOneRectanglePerPixelInTheControlsColour) {
     });
     EXPECT_NE(plain.Pixel(0, edit->Height() / 2), kLime);
 
+    // A new colour with the wider border: what the frame takes from the lime
+    // client area beneath it shows wherever a ring is not painted.
+    constexpr std::uint32_t kBlue = 0x0000FF;
+    edit->SetColor(cl::clBlue);
     edit->SetBorderWidth(3);
     const auto shot = FrameWhen(edit->Handle(), [&](const testing_support::ScreenCapture& s) {
         for (int depth = 0; depth < 3; ++depth)
             for (const auto& [x, y] : Ring(edit->Width(), edit->Height(), depth))
-                if (s.Pixel(x, y) != kLime) return false;
+                if (s.Pixel(x, y) != kBlue) return false;
         return true;
     });
     for (int depth = 0; depth < 3; ++depth) {
         int other = 0;
         for (const auto& [x, y] : Ring(edit->Width(), edit->Height(), depth))
-            if (shot.Pixel(x, y) != kLime) ++other;
+            if (shot.Pixel(x, y) != kBlue) ++other;
         EXPECT_EQ(other, 0) << "ring " << depth;
     }
 }
