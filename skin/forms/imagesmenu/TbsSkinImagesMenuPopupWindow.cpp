@@ -142,7 +142,8 @@ void TbsSkinImagesMenuPopupWindow::Show(const cl::TRect& popupRect) {
     ::SetWindowPos(Handle(), HWND_TOPMOST, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     SetVisible(true);
     open_ = true;
-    if (!FadeIn()) return;
+    // A handler of the fade may have closed the popup: it takes no mouse then.
+    if (!FadeIn() || !open_) return;
     HookApp();
     ::SetCapture(Handle());
 }
@@ -164,7 +165,7 @@ bool TbsSkinImagesMenuPopupWindow::FadeIn() {
         const cl::LibraryPumpScope pump;
         cl::Application->ProcessMessages();
     }
-    if (!alive) return false;
+    if (!alive || !open_) return false;
     const int target = imagesMenu_.AlphaBlendValue;
     int alpha = 0;
     DWORD last = ::GetTickCount();
@@ -176,7 +177,7 @@ bool TbsSkinImagesMenuPopupWindow::FadeIn() {
         last = ::GetTickCount();
         alpha = std::min(alpha + 10, target);
         skincore::SetLayeredAlpha(Handle(), static_cast<std::uint8_t>(alpha));
-        if (!cl::CallOut(alive, imagesMenu_.OnFadeStep, alpha)) return false;
+        if (!cl::CallOut(alive, imagesMenu_.OnFadeStep, alpha) || !open_) return false;
     }
     return true;
 }

@@ -78,6 +78,7 @@ void TbsSkinMDITabsBar::Notification(cl::TComponent* component, cl::TOperation o
 void TbsSkinMDITabsBar::AddTab(cl::TCustomForm* child) {
     if (!child) return;
     tabs_.push_back(std::make_unique<TbsMDITab>(*this, child));
+    ++tabsChanged_;
     CheckListButtons();
     UpdateActiveTab();
 }
@@ -97,6 +98,7 @@ void TbsSkinMDITabsBar::DeleteTab(cl::TCustomForm* child) {
         down_ = false;
     }
     tabs_.erase(it);
+    ++tabsChanged_;
     CheckListButtons();
     Invalidate();
 }
@@ -193,9 +195,14 @@ void TbsSkinMDITabsBar::DrawDefaultImage(skincore::TbsBitmap& target) {
     canvas.Brush().SetColor(cl::clBtnFace);
     canvas.FillRect(cl::Rect(0, 0, Width(), Height()));
     const int pressed = down_ ? dragIndex_ : -1;
-    for (std::size_t i = 0; i < tabs_.size(); ++i)
+    const cl::Survival alive{this};
+    const unsigned tabs = tabsChanged_;
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
         if (static_cast<int>(i) != pressed) DrawTab(target, *tabs_[i]);
+        if (!PaintGoesOn(alive, tabs)) return;
+    }
     if (pressed >= 0 && pressed < TabCount()) DrawTab(target, *tabs_[static_cast<std::size_t>(pressed)]);
+    if (!PaintGoesOn(alive, tabs)) return;
     DrawDropIndicator(canvas, DropTarget());
 }
 
@@ -217,13 +224,25 @@ void TbsSkinMDITabsBar::DrawTab(skincore::TbsBitmap& target, TbsMDITab& tab) {
     c.Font().Assign(defaultFont_);
     ApplySkinCharset(c.Font());
     tab.TextFontColor = defaultFont_.Color();
-    DrawTabText(c, tab, textRect);
+    if (!DrawTabText(c, tab, textRect)) return;
     image.Draw(target, r.Left, r.Top);
 }
 
-void TbsSkinMDITabsBar::DrawTabText(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& textRect) {
+bool TbsSkinMDITabsBar::PaintGoesOn(const cl::Survival& alive, unsigned tabs) const noexcept {
+    return alive && tabs == tabsChanged_;
+}
+
+// A tab whose child went while its handler ran is gone too; the bar paints
+// its tabs anew.
+bool TbsSkinMDITabsBar::DrawTabText(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& textRect) {
     canvas.Font().SetColor(tab.TextFontColor);
-    if (!cl::CallOut(cl::Survival{this}, OnTabGetDrawParamsEvent, &tab, canvas)) return;
+    const cl::Survival alive{this};
+    const unsigned tabs = tabsChanged_;
+    if (!cl::CallOut(alive, OnTabGetDrawParamsEvent, &tab, canvas)) return false;
+    if (tabs != tabsChanged_) {
+        Invalidate();
+        return false;
+    }
     cl::ustring text = tab.Child ? tab.Child->Caption() : cl::ustring();
     skincore::CutWideTextToWidth(canvas, text, textRect.Width());
     canvas.Brush().SetStyle(cl::bsClear);
@@ -231,6 +250,7 @@ void TbsSkinMDITabsBar::DrawTabText(cl::TCanvas& canvas, TbsMDITab& tab, const c
     canvas.TextRect(textRect, textRect.Left + (textRect.Width() - extent.cx) / 2,
                     textRect.Top + (textRect.Height() - extent.cy) / 2, text);
     canvas.Brush().SetStyle(cl::bsSolid);
+    return true;
 }
 
 // --- the skin's look
@@ -300,9 +320,14 @@ void TbsSkinMDITabsBar::DrawSkinLook(skincore::TbsBitmap& target) {
         strip.Draw(target, 0, Height() - bottom);
     }
     const int pressed = down_ ? dragIndex_ : -1;
-    for (std::size_t i = 0; i < tabs_.size(); ++i)
+    const cl::Survival alive{this};
+    const unsigned tabs = tabsChanged_;
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
         if (static_cast<int>(i) != pressed) DrawSkinTab(target, *tabs_[i]);
+        if (!PaintGoesOn(alive, tabs)) return;
+    }
     if (pressed >= 0 && pressed < TabCount()) DrawSkinTab(target, *tabs_[static_cast<std::size_t>(pressed)]);
+    if (!PaintGoesOn(alive, tabs)) return;
     DrawDropIndicator(canvas, DropTarget());
 }
 
@@ -356,7 +381,7 @@ void TbsSkinMDITabsBar::DrawSkinTab(skincore::TbsBitmap& target, TbsMDITab& tab)
                 c, button, tab.ButtonMouseIn || tab.ButtonMouseDown ? cl::clWhite : tab.TextFontColor);
     }
     SetTabFont(c, element->FontName, element->FontHeight, element->FontStyle);
-    DrawTabText(c, tab, textRect);
+    if (!DrawTabText(c, tab, textRect)) return;
     image.Draw(target, r.Left, r.Top);
 }
 
@@ -390,7 +415,7 @@ bool TbsSkinMDITabsBar::DrawButtonTab(skincore::TbsBitmap& target, TbsMDITab& ta
                         : tab.MouseIn ? element->ActiveFontColor
                                       : element->FontColor;
     SetTabFont(c, element->FontName, element->FontHeight, element->FontStyle);
-    DrawTabText(c, tab, textRect);
+    if (!DrawTabText(c, tab, textRect)) return true;
     image.Draw(target, r.Left, r.Top);
     return true;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace cl {
+class Survival;
 class TCanvas;
 class TCustomForm;
 class TMenuItem;
@@ -119,7 +120,12 @@ private:
     bool DrawButtonTab(skincore::TbsBitmap& target, TbsMDITab& tab);
     // The tab's picture for its state in the tab element.
     cl::TRect TabStateRect(const TbsMDITab& tab) const;
-    void DrawTabText(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& textRect);
+    // False when OnTabGetDrawParamsEvent freed the bar or a tab's child (and
+    // the tab with it): the paint ends there, touching nothing more.
+    [[nodiscard]] bool DrawTabText(cl::TCanvas& canvas, TbsMDITab& tab, const cl::TRect& textRect);
+    // Whether the paint goes on after a tab was drawn: the bar is there and
+    // its tabs are those the paint began with.
+    bool PaintGoesOn(const cl::Survival& alive, unsigned tabs) const noexcept;
     // The skin's tab element and picture, or nullptr for the default look.
     const skincore::TbsDataSkinTabControl* TabElement() const;
     int BottomOffset() const;
@@ -142,6 +148,7 @@ private:
     void CheckListButtons();
 
     std::vector<std::unique_ptr<TbsMDITab>> tabs_;
+    unsigned tabsChanged_ = 0; // counts tabs added and deleted
     cl::TFont defaultFont_;
     TbsBusinessSkinForm* skinForm_ = nullptr;
     std::unique_ptr<TbsSkinPopupMenu> listMenu_;

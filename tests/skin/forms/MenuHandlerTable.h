@@ -10,12 +10,15 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/skins/ProgramUiStrings.h"
+#include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
+#include "tests/support/gui/ModalInterlude.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -37,6 +40,8 @@ namespace skintest {
 // command and the scrub of what a change frees.
 struct MenuWorldBase {
     std::unique_ptr<skincore::TbsSkinData> otherSkin = testing_support::MakeSyntheticSkin();
+    // The strings of another language, once a change gave them to the skin.
+    std::unique_ptr<skincore::TbsResourceStrData> language;
     cl::TCustomForm* shown = nullptr; // the form while formAlive
     skinforms::TbsBusinessSkinForm* component = nullptr; // owned by the form
     int runs = 0;
@@ -161,6 +166,23 @@ struct MenuTable {
                     if (alsoOn) alsoOn(w);
                     w.component->SetSkinData(w.otherSkin.get());
                 }};
+    }
+
+    // The skin of the form speaks another language.
+    static Change ChangeLanguage() {
+        return {"change the language", [](World& w, cl::TComponent*) {
+                    skincore::TbsSkinData* skin = w.component->SkinData();
+                    if (skin == nullptr) return;
+                    w.language = std::make_unique<skincore::TbsResourceStrData>(nullptr);
+                    w.language->SetResStrings(skincore::ProgramUiStrings(skincore::ProgramUiLanguage::Polish));
+                    skin->SetResourceStrData(w.language.get());
+                }};
+    }
+
+    // A modal form comes up beside the form and closes itself once shown.
+    static Change OpenModalForm() {
+        return {"open a modal form",
+                [](World& w, cl::TComponent*) { testing_support::ShowModalWhile(*w.shown, [](cl::TCustomForm&) {}); }};
     }
 
     // The handler on a command of the world, which counts the command's runs.

@@ -9,6 +9,7 @@
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/sys/Clock.h"
 #include "skin/core/data/SkinMessages.h"
+#include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <commctrl.h>
@@ -263,7 +264,10 @@ void TbsTrayIcon::HandleTrayWindow(cl::TMessage& m) {
     window_->Default(m);
 }
 
+// A handler that switched the icon off or hid it ends what the message would
+// go on to do: no menu opens and no default item runs for it.
 void TbsTrayIcon::HandleIconMessage(LPARAM shellMessage) {
+    const bool shown = iconVisible_;
     switch (static_cast<UINT>(shellMessage)) {
     case WM_MOUSEMOVE:
         if (OnMouseMove) {
@@ -278,7 +282,7 @@ void TbsTrayIcon::HandleIconMessage(LPARAM shellMessage) {
         clicks_.Press(Now());
         ::SetTimer(Handle(), kClickTimer, clicks_.Delay(), nullptr);
         if (!MouseDown(cl::TMouseButton::mbLeft)) return;
-        if (popupByLeftButton_) PopupAtCursor();
+        if (popupByLeftButton_ && Acting(shown)) PopupAtCursor();
         break;
     case WM_LBUTTONUP:
         if (clicks_.Release(Now()) && !Click()) return;
@@ -287,11 +291,11 @@ void TbsTrayIcon::HandleIconMessage(LPARAM shellMessage) {
     case WM_LBUTTONDBLCLK:
         clicks_.DoubleClick();
         if (!cl::CallOut(cl::Survival{this}, OnDblClick, this)) return;
-        if (popupMenu_ && popupMenu_->AutoPopup() && !popupByLeftButton_) ClickDefaultMenuItem();
+        if (popupMenu_ && popupMenu_->AutoPopup() && !popupByLeftButton_ && Acting(shown)) ClickDefaultMenuItem();
         break;
     case WM_RBUTTONDOWN:
         if (!MouseDown(cl::TMouseButton::mbRight)) return;
-        PopupAtCursor();
+        if (Acting(shown)) PopupAtCursor();
         break;
     case WM_RBUTTONUP:
         static_cast<void>(MouseUp(cl::TMouseButton::mbRight));
@@ -367,19 +371,34 @@ void TbsTrayIcon::ReleaseFormMenu() {
     if (OnDblClick.target<FormRestore>()) OnDblClick = nullptr;
 }
 
+bool TbsTrayIcon::Acting(bool wasShown) const noexcept {
+    return enabled_ && (iconVisible_ || !wasShown);
+}
+
+// What waits in the queue runs first, and may free the icon or its menu, or
+// switch the icon off or hide it: no menu opens then. An icon switched off,
+// hidden or freed while its menu is open loses the menu, as a control does.
 void TbsTrayIcon::PopupAtCursor() {
     if (!popupMenu_ || !popupMenu_->AutoPopup()) return;
     POINT p{};
     if (!::GetCursorPos(&p)) return;
+    const bool shown = iconVisible_;
+    const cl::Survival icon{this};
     {
         const cl::LibraryPumpScope pump;
         if (cl::Application) cl::Application->ProcessMessages();
     }
+    if (!icon || !popupMenu_ || !Acting(shown)) return;
     ::SetForegroundWindow(Handle());
     cl::TCustomForm* form = OwnerForm();
     if (form && form->HandleAllocated()) ::SetForegroundWindow(form->Handle());
-    popupMenu_->SetPopupComponent(this);
-    popupMenu_->Popup(p.x, p.y);
+    TbsSkinPopupMenu* menu = popupMenu_;
+    const cl::Survival opened{this, menu};
+    menu->SetPopupComponent(this);
+    menu->Popup(p.x, p.y);
+    if (!opened) return;
+    if (SkinMenuHost* host = menu->Host(); host && host->Engine().Visible() && !host->Engine().PopupCtrl())
+        host->Engine().OpenerActs = [icon, this, shown] { return icon && Acting(shown); };
     if (form && form->HandleAllocated()) ::PostMessageW(form->Handle(), WM_NULL, 0, 0);
 }
 

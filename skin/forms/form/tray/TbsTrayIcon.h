@@ -139,6 +139,9 @@ private:
     [[nodiscard]] bool Click();
     [[nodiscard]] bool MouseDown(cl::TMouseButton button);
     [[nodiscard]] bool MouseUp(cl::TMouseButton button);
+    // Whether the icon still takes the mouse: on, and shown when it was shown
+    // as the message came.
+    bool Acting(bool wasShown) const noexcept;
     void PopupAtCursor();
     void ClickDefaultMenuItem();
     void DoMinimizeToTray();

@@ -19,6 +19,7 @@
 #include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace skin_form_frame_options_test {
@@ -455,6 +457,62 @@ TEST(SkinFormFrameOptions, TheLogoFollowsTheClientsCentreOnAResize) {
     shot.SavePng(testing_support::ScreenshotPath("skin_forms", "logo_after_resize.png"));
     EXPECT_EQ(shot.Pixel(newCentre.x, newCentre.y), kLogo);
     EXPECT_NE(shot.Pixel(oldCentre.x, oldCentre.y), kLogo) << "the logo at the old centre is painted over";
+}
+
+// With LogoBitMapTransparent the logo's transparent colour (its bottom-left
+// pixel's) lets the client show through; without it the logo is drawn whole.
+TEST(SkinFormFrameOptions, LogoBitMapTransparentLetsTheClientShowThroughTheLogo) {
+    constexpr std::uint32_t kEdge = 0x884422, kMiddle = 0x22AA44;
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        OptionsForm f;
+        cl::TBitmap& logo = f.component->Painter().LogoBitMap();
+        logo.SetSize(40, 30);
+        logo.Canvas().Brush().SetColor(static_cast<cl::TColor>(0x224488)); // 0x00BBGGRR of kEdge
+        logo.Canvas().FillRect(cl::Rect(0, 0, 40, 30));
+        logo.Canvas().Brush().SetColor(static_cast<cl::TColor>(0x44AA22)); // of kMiddle
+        logo.Canvas().FillRect(cl::Rect(10, 10, 30, 20));
+        f.component->Painter().SetLogoBitMapTransparent(transparent);
+        f.Refresh();
+        RECT client{};
+        GetClientRect(f.window, &client);
+        const POINT offset = ClientOffset(f.window);
+        const POINT centre{offset.x + client.right / 2, offset.y + client.bottom / 2};
+        // The logo lies centred: its middle at the centre, its edge 15 pixels left.
+        const ScreenCapture shot = wintest::CaptureWhen(
+            f.window, [&](const ScreenCapture& s) { return s.Pixel(centre.x, centre.y) == kMiddle; });
+        EXPECT_EQ(shot.Pixel(centre.x, centre.y), kMiddle);
+        const std::uint32_t edge = shot.Pixel(centre.x - 15, centre.y);
+        if (transparent)
+            EXPECT_NE(edge, kEdge) << "the transparent colour is drawn";
+        else
+            EXPECT_EQ(edge, kEdge);
+    }
+}
+
+// A caption font set while a skin draws the frame repaints nothing: the
+// skin's caption font is used. Without a skin the frame is painted anew.
+TEST(SkinFormFrameOptions, CaptionFontsRepaintTheFrameOnlyWithoutASkin) {
+    using SetFont = void (skinforms::SkinFormPainter::*)(const cl::TFont&);
+    struct Case {
+        const char* name;
+        SetFont set;
+    };
+    const Case cases[] = {{"active", &skinforms::SkinFormPainter::SetDefCaptionFont},
+                          {"inactive", &skinforms::SkinFormPainter::SetDefInActiveCaptionFont}};
+    for (const Case& c : cases) {
+        for (const bool skinned : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (skinned ? ", skinned" : ", plain"));
+            OptionsForm f(skinned);
+            f.Refresh();
+            testing_support::MessageLog log(*f.form);
+            cl::TFont font;
+            font.SetName(u"Arial");
+            font.SetHeight(18);
+            (f.component->Painter().*c.set)(font);
+            EXPECT_EQ(log.Count(WM_NCPAINT) > 0, !skinned);
+        }
+    }
 }
 
 // RealHeight: the height a rolled-up form rolls down to; set while rolled

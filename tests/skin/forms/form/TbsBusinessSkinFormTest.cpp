@@ -22,6 +22,7 @@
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsSkinComponent.h"
 #include "tests/skin/forms/form/WindowRects.h"
+#include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MenuItems.h"
@@ -1262,6 +1263,43 @@ TEST_F(SkinFormTest, ASkinComponentForgetsASkinFreedBesideItOnItsForm) {
     ASSERT_EQ(component->SkinData(), skin);
     delete skin;
     EXPECT_EQ(component->SkinData(), nullptr);
+}
+
+namespace {
+
+// A skin component that notes which skin it reads at each step of a change.
+class SkinFollower : public skinforms::TbsSkinComponent {
+public:
+    using TbsSkinComponent::TbsSkinComponent;
+    std::vector<const TbsSkinData*> seen;
+    void BeforeChangeSkinData() override { seen.push_back(SkinData()); }
+    void ChangeSkinData() override { seen.push_back(SkinData()); }
+};
+
+} // namespace
+
+// The form's skin changes after the skin of a skin component on it was freed:
+// the component is told both steps and reads no skin, the freed one least of
+// all; given the form's skin again, it reads that one at the next change.
+TEST_F(SkinFormTest, ASkinChangeAfterAComponentsSkinWasFreedReadsNoSkin) {
+    auto* component = new TbsBusinessSkinForm(form.get());
+    component->SetSkinData(skin.get());
+    auto* ownSkin = new TbsSkinData(form.get());
+    auto* follower = new SkinFollower(form.get());
+    follower->SetSkinData(ownSkin);
+    testing_support::FreedMemoryScrub scrub;
+    delete ownSkin;
+    scrub.Scrub({sizeof(TbsSkinData)});
+    skin->ClearSkin();
+    EXPECT_EQ(follower->seen, (std::vector<const TbsSkinData*>{nullptr, nullptr}));
+    follower->BeforeChangeSkinData();
+    follower->ChangeSkinData();
+    EXPECT_TRUE(scrub.Untouched());
+    follower->SetSkinData(skin.get());
+    follower->seen.clear();
+    skin->ClearSkin();
+    EXPECT_EQ(follower->seen, (std::vector<const TbsSkinData*>{skin.get(), skin.get()}));
+    follower->SetSkinData(nullptr);
 }
 
 // Freeing the component gives the form its shortcut handler back, unless

@@ -207,6 +207,44 @@ TEST_F(TrayIconTest, DoubleClickRunsTheMenusDefaultItemUnlessTheLeftButtonOpensI
     EXPECT_EQ(clicked.size(), 1u);
 }
 
+// Switched off, the icon opens its menu neither by the right button nor by
+// the left one that opens it, runs no default item on a double click and
+// tells of no balloon click; switched on again it does all of them.
+TEST_F(TrayIconTest, ASwitchedOffIconOpensNoMenuAndTellsNoBalloonClick) {
+    struct Case {
+        const char* name;
+        std::vector<UINT> messages;
+        bool byLeftButton;
+        std::vector<std::string> heard; // while the icon is on
+    };
+    const Case cases[] = {
+        {"the right button", {WM_RBUTTONDOWN, WM_RBUTTONUP}, false, {"popup"}},
+        {"the left button that opens the menu", {WM_LBUTTONDOWN}, true, {"popup"}},
+        {"a double click", {WM_LBUTTONDBLCLK}, false, {"default"}},
+        {"a balloon click", {kTrayBalloonClicked}, false, {"balloon"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> heard;
+        TbsSkinPopupMenu menu;
+        menu.OnPopup = [&heard](cl::TObject*) { heard.push_back("popup"); };
+        auto* item = new cl::TMenuItem();
+        item->SetDefault(true);
+        item->OnClick = [&heard](cl::TObject*) { heard.push_back("default"); };
+        menu.Items().Add(item);
+        TbsTrayIcon tray(nullptr, &area);
+        tray.SetPopupMenu(&menu);
+        tray.SetPopupByLeftButton(c.byLeftButton);
+        tray.OnBalloonHintClick = [&heard](cl::TObject*) { heard.push_back("balloon"); };
+        for (const bool enabled : {false, true}) {
+            heard.clear();
+            tray.SetEnabled(enabled);
+            for (const UINT message : c.messages) SendIconMessage(tray, message);
+            EXPECT_EQ(heard, enabled ? c.heard : std::vector<std::string>{}) << "enabled " << enabled;
+        }
+    }
+}
+
 TEST_F(TrayIconTest, MinimizedOnStartShowsTheIconInsteadOfTheMainForm) {
     wintest::FormPtr form{wintest::MakeShownForm(200, 100)};
     auto* tray = new TbsTrayIcon(form.get(), &area);

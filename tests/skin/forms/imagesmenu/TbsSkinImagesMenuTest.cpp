@@ -2,6 +2,7 @@
 
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "skin/controls/buttons/TbsSkinMenuButton.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
@@ -268,6 +269,97 @@ TEST(TbsSkinImagesMenu, PictureWithAHeaderAButtonRowAndTheSelection) {
     EXPECT_EQ(shot.Pixel(selected.Left + 2, selected.Top + 2), 0x8593B5u);
     EXPECT_EQ(shot.Pixel(hot.Left + 2, hot.Top + 2), 0xB6BDD2u);
     f.menu->Hide();
+}
+
+// The selected cell has the pressed frame only while ShowSelectedItem is on;
+// off, it looks like any other cell.
+TEST(TbsSkinImagesMenu, ShowSelectedItemOffDrawsTheSelectionAsAPlainCell) {
+    for (const bool showSelected : {true, false}) {
+        SCOPED_TRACE(showSelected ? "shown" : "not shown");
+        ImagesMenuFixture f;
+        f.menu->ShowSelectedItem = showSelected;
+        f.menu->SetItemIndex(2);
+        ::SetCursorPos(5, 5);
+        f.menu->Popup(200, 200);
+        ASSERT_NE(f.PopupHandle(), nullptr);
+        ::RedrawWindow(f.PopupHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const TRect selected = f.menu->ImagesItems().Item(2)->ItemRect;
+        const TRect plain = f.menu->ImagesItems().Item(3)->ItemRect;
+        // Once the screen shows the popup painted.
+        const auto shot = wintest::CaptureWhen(f.PopupHandle(), [&](const testing_support::ScreenCapture& s) {
+            return s.Pixel(plain.Left + 2, plain.Top + 2) != 0;
+        });
+        const uint32_t plainFace = shot.Pixel(plain.Left + 2, plain.Top + 2);
+        EXPECT_NE(plainFace, 0x8593B5u);
+        EXPECT_EQ(shot.Pixel(selected.Left + 2, selected.Top + 2), showSelected ? 0x8593B5u : plainFace);
+        EXPECT_EQ(f.menu->ItemIndex(), 2);
+        f.menu->Hide();
+    }
+}
+
+// OnMenuPopup comes before the popup is built, so what it changes shows, and
+// it comes even when there is nothing to show.
+TEST(TbsSkinImagesMenu, OnMenuPopupComesFirstAndAlsoWhenNothingOpens) {
+    struct Case {
+        const char* name;
+        bool clearImages;
+        bool opens;
+    };
+    const Case cases[] = {{"with images", false, true}, {"without images", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImagesMenuFixture f;
+        if (c.clearImages) f.menu->SetImages(nullptr);
+        bool windowThen = true;
+        f.menu->OnMenuPopup = [&](TObject*) {
+            windowThen = f.menu->PopupWindow() != nullptr;
+            f.events.push_back("popup");
+            f.menu->SetColumnsCount(7); // one row of seven
+        };
+        f.menu->Popup(200, 200);
+        EXPECT_FALSE(windowThen) << "the popup was built before OnMenuPopup";
+        EXPECT_EQ(f.events, std::vector<std::string>{"popup"});
+        EXPECT_EQ(f.PopupHandle() != nullptr, c.opens);
+        if (c.opens) {
+            EXPECT_EQ(f.PopupRect().right - f.PopupRect().left, 7 * 26 + 10);
+        }
+        f.menu->Hide();
+    }
+}
+
+// An item's hint shows through the hint component only with ShowHints: off,
+// none shows by the time a probe started after the hint's pause has ticked.
+TEST(TbsSkinImagesMenu, ShowHintsOffShowsNoItemHint) {
+    for (const bool showHints : {true, false}) {
+        SCOPED_TRACE(showHints ? "hints on" : "hints off");
+        ImagesMenuFixture f;
+        ComponentPtr<skincontrols::TbsSkinHint> hint(new skincontrols::TbsSkinHint(nullptr));
+        f.menu->SetSkinHint(hint.get());
+        f.menu->ShowHints = showHints;
+        f.menu->ImagesItems().Item(2)->Hint = u"Third colour";
+        ::SetCursorPos(5, 5);
+        f.menu->Popup(200, 200);
+        ASSERT_NE(f.PopupHandle(), nullptr);
+        auto shown = [&] { return hint->Window().HandleAllocated() && ::IsWindowVisible(hint->Window().Handle()); };
+        const TRect third = f.menu->ImagesItems().Item(2)->ItemRect;
+        f.Post(WM_MOUSEMOVE, 0, MAKELPARAM(third.Left + 3, third.Top + 3));
+        if (showHints) {
+            EXPECT_TRUE(PumpUntil(shown, 3000));
+        } else {
+            bool probed = false;
+            TTimer probe;
+            probe.SetInterval(static_cast<unsigned>(2 * App().HintPause() + 100));
+            probe.SetOnTimer([&](TObject*) {
+                probe.SetEnabled(false);
+                probed = true;
+            });
+            probe.SetEnabled(true);
+            ASSERT_TRUE(PumpUntil([&] { return probed || shown(); }, 5000));
+            EXPECT_FALSE(shown());
+        }
+        f.menu->Hide();
+        f.menu->SetSkinHint(nullptr);
+    }
 }
 
 TEST(TbsSkinImagesMenu, TheSkinsPopupFrameAroundTheGridInEachProgramSkin) {

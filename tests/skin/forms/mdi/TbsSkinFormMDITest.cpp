@@ -842,6 +842,46 @@ TEST(TbsSkinFormMDI, TheTabsCloseButtonsComeFromTheSkin) {
     }
 }
 
+// A skin without a pressed close-button picture shows the hot one while the
+// button is pressed; without a hot one either, the normal one for both.
+TEST(TbsSkinFormMDI, EmptyPressedAndHotCloseButtonPicturesFallBack) {
+    struct Case {
+        const char* what;
+        bool hotPicture;
+        bool press;
+        uint32_t color;
+    };
+    const Case cases[] = {
+        {"pressed, no pressed picture: the hot one", true, true, kCloseHot},
+        {"hot, no hot picture: the normal one", false, false, kCloseNormal},
+        {"pressed, neither picture: the normal one", false, true, kCloseNormal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto skin = testing_support::MakeSyntheticSkin();
+        skincore::TbsDataSkinTabControl& element = AddSyntheticTabElement(*skin);
+        ASSERT_TRUE(element.CloseButtonDownRect.IsEmpty());
+        if (!c.hotPicture) element.CloseButtonActiveRect = TRect{};
+        SkinnedMdi f(skin.get());
+        ::RedrawWindow(f.tabs->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const TbsMDITab* first = f.tabs->Tab(0);
+        const TRect button = OffsetRect(first->ButtonRect, first->ObjectRect.Left, first->ObjectRect.Top);
+        const TPoint at = Centre(button);
+        ::SendMessageW(f.tabs->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.X, at.Y));
+        if (c.press) ::SendMessageW(f.tabs->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.X, at.Y));
+        ::UpdateWindow(f.tabs->Handle());
+        App().ProcessMessages();
+        EXPECT_TRUE(first->ButtonMouseIn);
+        EXPECT_EQ(first->ButtonMouseDown, c.press);
+        const auto shot = testing_support::ScreenCapture::FromWindow(f.tabs->Handle());
+        const int top = button.Top + (button.Height() - kCloseButton) / 2;
+        EXPECT_EQ(shot.Pixel(button.Left + kCloseButton / 2, top + kCloseButton / 2), c.color);
+        // Let go away from the button: no child closes.
+        ::SendMessageW(f.tabs->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(1, 1));
+        ::SendMessageW(f.tabs->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(1, 1));
+    }
+}
+
 // The tab kinds: the skin's tab picture at its own height, stretched to a
 // taller bar without the skin's size, or the skin's resize button in its
 // normal, hot or pressed (active tab) picture.

@@ -96,15 +96,18 @@ TEST(TbsSkinMDITabsBar, ADragReordersTheTabs) {
         int from;
         int to;
         std::vector<std::u16string> order;
+        bool moveTabs = true;
     };
     const Case cases[] = {
         {"right past the next tab's centre", 60, 210, {u"Two", u"One", u"Three"}},
         {"right to the end", 60, 400, {u"Two", u"Three", u"One"}},
         {"left to the start", 260, 20, {u"Three", u"One", u"Two"}},
         {"not past a centre: the order stays", 60, 80, {u"One", u"Two", u"Three"}},
+        {"MoveTabs off: the order stays", 60, 400, {u"One", u"Two", u"Three"}, false},
     };
     for (const Case& c : cases) {
         TabsFrame f;
+        f.bar->MoveTabs = c.moveTabs;
         f.Mouse(WM_LBUTTONDOWN, c.from, 10, MK_LBUTTON);
         f.Mouse(WM_MOUSEMOVE, (c.from + c.to) / 2, 10, MK_LBUTTON);
         f.Mouse(WM_MOUSEMOVE, c.to, 10, MK_LBUTTON);

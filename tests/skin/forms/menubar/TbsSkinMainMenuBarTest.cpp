@@ -1058,6 +1058,57 @@ TEST(TbsSkinMainMenuBar, ItemsAreToldAsTheMouseEntersAndLeavesThem) {
     EXPECT_EQ(log, (std::vector<std::u16string>{u"enter &File", u"leave &File", u"enter &Edit", u"leave &Edit"}));
 }
 
+// Items whose menu items have no name are still told apart: however one was
+// lit, the pointer on another leaves only that one hot.
+TEST(TbsSkinMainMenuBar, TwoUnnamedItemsAreNeverHotTogether) {
+    struct Case {
+        const char* name;
+        bool byAlt; // File lit by Alt, else by the pointer
+    };
+    for (const Case& c : {Case{"File lit by Alt", true}, Case{"File lit by the pointer", false}}) {
+        SCOPED_TRACE(c.name);
+        BarForm f;
+        ASSERT_TRUE(f.bar->Item(0)->MenuItem->Name().empty());
+        ASSERT_TRUE(f.bar->Item(1)->MenuItem->Name().empty());
+        const auto centre = [](const TRect& r) { return TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; };
+        if (c.byAlt) {
+            f.Key(WM_SYSKEYDOWN, VK_MENU);
+            f.Key(WM_SYSKEYUP, VK_MENU);
+        } else {
+            f.Mouse(WM_MOUSEMOVE, centre(f.bar->Item(0)->ObjectRect));
+        }
+        ASSERT_TRUE(f.bar->Item(0)->Active);
+        f.Mouse(WM_MOUSEMOVE, centre(f.bar->Item(1)->ObjectRect));
+        App().ProcessMessages();
+        EXPECT_FALSE(f.bar->Item(0)->Active) << "the first item stays hot";
+        EXPECT_TRUE(f.bar->Item(1)->Active);
+        f.Key(WM_KEYDOWN, VK_ESCAPE);
+    }
+}
+
+// A command item runs on its press and is never left pressed: not while its
+// command runs, nor after, and the next press runs it again.
+TEST(TbsSkinMainMenuBar, ACommandItemNeverStaysPressed) {
+    BarForm f;
+    const auto run = [&f] { return f.bar->Item(2); };
+    ASSERT_EQ(run()->MenuItem->Count(), 0);
+    std::vector<bool> downWhileRunning;
+    run()->MenuItem->OnClick = [&](TObject*) { downWhileRunning.push_back(run()->FDown); };
+    const TRect r = run()->ObjectRect;
+    const TPoint at{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    for (int press = 0; press < 2; ++press) {
+        f.Mouse(WM_MOUSEMOVE, at);
+        f.Mouse(WM_LBUTTONDOWN, at, MK_LBUTTON);
+        EXPECT_FALSE(run()->FDown) << "pressed after its press";
+        f.Mouse(WM_LBUTTONUP, at);
+        App().ProcessMessages();
+        EXPECT_FALSE(run()->FDown) << "pressed after its release";
+    }
+    EXPECT_EQ(downWhileRunning, (std::vector<bool>{false, false}));
+    EXPECT_EQ(f.MenuLevels(), 0);
+    EXPECT_FALSE(f.bar->MenuActive());
+}
+
 // PopupToUp opens the items' menus above the bar instead of below it.
 TEST(TbsSkinMainMenuBar, PopupToUpOpensTheMenusAboveTheBar) {
     for (bool up : {false, true}) {

@@ -3,8 +3,9 @@
 // keys or with the pointer, a submenu's own click, the close, OnPopup, a
 // message waiting while a fading menu opens, a timer while the menu is open) against every change a handler
 // may make (delete the raiser, the menu speed button that opened the menu, the
-// form or the skinning component; Release the form; hide the button or its
-// panel; disable it; change the skin). The program goes on: nothing runs
+// popup menu itself, the form or the skinning component; Release the form;
+// hide the button or its panel; disable it; change the skin or the language;
+// open a modal form). The program goes on: nothing runs
 // twice, no menu stays open, the keyboard is the form's again, and a new menu
 // of the form opens and runs its command.
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
@@ -82,6 +83,7 @@ std::vector<Table::Change> MenuChanges() {
     return {
         Table::DeleteRaiser(),
         Table::Delete("delete the button that opened the menu", [](MenuWorld& w) { return w.button; }),
+        Table::Delete("delete the popup menu", [](MenuWorld& w) { return w.menu; }),
         Table::DeleteForm(),
         Table::ReleaseForm(),
         Table::DeleteSkinComponent(),
@@ -89,6 +91,8 @@ std::vector<Table::Change> MenuChanges() {
         Table::Stop("hide the button's panel", [](MenuWorld& w) { w.panel->Hide(); }),
         Table::Stop("disable the button", [](MenuWorld& w) { w.button->SetEnabled(false); }),
         Table::ChangeSkin(),
+        Table::ChangeLanguage(),
+        Table::OpenModalForm(),
     };
 }
 

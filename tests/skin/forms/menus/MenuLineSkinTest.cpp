@@ -143,6 +143,48 @@ TEST(MenuLineSkinTest, EveryMarkInEveryLookAndStateInTheStatesFontColour) {
     }
 }
 
+// The glyph column of a plain line named name, checked or not.
+std::vector<std::uint32_t> GlyphColumn(const char16_t* name, bool checked) {
+    cl::TMenuItem item;
+    item.SetCaption(u"Line");
+    item.SetName(name);
+    item.SetChecked(checked);
+    cl::TBitmap canvas;
+    canvas.SetSize(140, 30);
+    const cl::TRect line = cl::Rect(10, 5, 130, 5 + kLineHeight);
+    skinforms::DrawSkinMenuLine(canvas.Canvas(), skinforms::MenuLinePaint{&item, line, 19, false},
+                                skinforms::MenuLineSkin{}, true);
+    std::vector<std::uint32_t> column;
+    for (int y = line.Top; y < line.Bottom; ++y)
+        for (int x = line.Left; x < line.Left + 16; ++x) column.push_back(RgbAt(canvas, x, y));
+    return column;
+}
+
+// The tray menu's restore line shows the restore glyph of the system menu's
+// restore line, checked or not, and the tray's close line the close glyph:
+// the two glyphs differ, and neither is a check mark.
+TEST(MenuLineSkinTest, TheTrayMenusLinesShowTheSystemMenusGlyphs) {
+    const auto restore = GlyphColumn(u"BSF_RESTORE", false);
+    const auto close = GlyphColumn(u"BSF_CLOSE", false);
+    ASSERT_NE(restore, close);
+    ASSERT_NE(restore, GlyphColumn(u"", false)) << "the restore glyph draws nothing";
+    struct Case {
+        const char* what;
+        const char16_t* name;
+        bool checked;
+        const std::vector<std::uint32_t>& glyph;
+    };
+    const Case cases[] = {{"tray restore", u"TRAY_BSF_RESTORE", false, restore},
+                          {"tray restore, checked", u"TRAY_BSF_RESTORE", true, restore},
+                          {"tray close", u"TRAY_BSF_CLOSE", false, close},
+                          {"tray close, checked", u"TRAY_BSF_CLOSE", true, close}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(GlyphColumn(c.name, c.checked), c.glyph);
+    }
+    EXPECT_NE(GlyphColumn(u"", true), restore) << "a checked plain line shows its check mark";
+}
+
 // In the plain look a disabled line whose caption is a word between hyphens
 // is a header: the whole line in the shadow colour and the word centred in
 // the highlight colour. Enabled, or without the hyphens, it is a plain line
