@@ -508,6 +508,53 @@ TEST_F(MouseTest, DraggingTheLowerSplitterOfAFixedColumnSetsTheRowHeight) {
     }
 }
 
+// The row-height handlers are asked with the row and column under the
+// splitter; a refusal keeps the height, of a drag and of a double click.
+TEST_F(MouseTest, TheRowHeightHandlersMayRefuseTheDragAndTheDoubleClick) {
+    AddMisc({toNodeHeightResize, toNodeHeightDblClickResize});
+    TVTreeColumn& column = Tree().Header().Columns().Add();
+    column.SetWidth(120);
+    column.SetOptions(column.Options() + TVTColumnOptions{coFixed});
+    Tree().SetRootNodeCount(3);
+    std::vector<std::pair<PVNode, TColumnIndex>> asked;
+    bool allow = false;
+    Tree().OnNodeHeightTracking = [&](TBaseVTree&, PVNode node, TColumnIndex c, cl::TShiftState, cl::TPoint&,
+                                      cl::TPoint, bool& allowed) {
+        asked.push_back({node, c});
+        allowed = allow;
+    };
+    Tree().OnNodeHeightDblClickResize = [&](TBaseVTree&, PVNode node, TColumnIndex c, cl::TShiftState, cl::TPoint,
+                                            bool& allowed) {
+        asked.push_back({node, c});
+        allowed = allow;
+    };
+    const auto splitterY = [&] { return static_cast<int>(Tree().NodeHeight(Node(0))) - 2; };
+    const auto drag = [&] {
+        Send(WM_LBUTTONDOWN, 30, splitterY(), MK_LBUTTON);
+        Send(WM_MOUSEMOVE, 30, 40, MK_LBUTTON);
+        Send(WM_LBUTTONUP, 30, 40);
+    };
+    const auto doubleClick = [&] {
+        Send(WM_LBUTTONDBLCLK, 30, splitterY(), MK_LBUTTON);
+        Send(WM_LBUTTONUP, 30, splitterY());
+    };
+    drag();
+    EXPECT_EQ(Tree().NodeHeight(Node(0)), static_cast<std::uint32_t>(RowHeight)) << "drag refused";
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), std::make_pair(Node(0), TColumnIndex{0}));
+    allow = true;
+    drag();
+    EXPECT_EQ(Tree().NodeHeight(Node(0)), 40u) << "drag allowed";
+    allow = false;
+    asked.clear();
+    doubleClick();
+    EXPECT_EQ(Tree().NodeHeight(Node(0)), 40u) << "double click refused";
+    EXPECT_EQ(asked, (std::vector<std::pair<PVNode, TColumnIndex>>{{Node(0), 0}}));
+    allow = true;
+    doubleClick();
+    EXPECT_EQ(Tree().NodeHeight(Node(0)), Tree().DefaultNodeHeight()) << "double click allowed";
+}
+
 // --- the cursor
 
 TEST_F(MouseTest, HotNodeShowsTheHotCursorUnlessTheApplicationChangesIt) {
