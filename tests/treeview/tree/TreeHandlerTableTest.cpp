@@ -2,8 +2,8 @@
 // handler may: free the tree, free its form (at once or by Release), hide the
 // tree, hide its form, disable the tree. Each event is raised by real input
 // (a click, a double click, a key, Enter in the editor, a click on the
-// header, the wheel, the scroll bar's arrow), freed memory refilled right
-// after the action. The
+// header, a drag of a column's edge, the wheel, the scroll bar's arrow),
+// freed memory refilled right after the action. The
 // program must go on: no fault, no write into what was freed, the event not
 // raised again by the tree after the action, and the form (or, once it is
 // gone, the program's other form) still takes a click.
@@ -71,6 +71,7 @@ enum class Gesture {
     ClickCutRow, // a click on the row the tree's bottom edge cuts: it comes into view
     WheelNotch, // the wheel turned a notch down over the rows
     ScrollBarArrow, // a press and release on the vertical scroll bar's down arrow
+    DragSplitter, // the first column's right edge in the header dragged to the right
 };
 
 struct TreeRow {
@@ -100,6 +101,12 @@ const TreeRow kTreeRows[] = {
     {"OnScroll by a click", Gesture::ClickCutRow, HookTree(&TVStringTree::OnScroll)},
     {"OnScroll by the wheel", Gesture::WheelNotch, HookTree(&TVStringTree::OnScroll)},
     {"OnScroll by the scroll bar", Gesture::ScrollBarArrow, HookTree(&TVStringTree::OnScroll)},
+    {"OnHeaderMouseDown", Gesture::ClickHeader, HookTree(&TVStringTree::OnHeaderMouseDown)},
+    {"OnHeaderMouseUp", Gesture::ClickHeader, HookTree(&TVStringTree::OnHeaderMouseUp)},
+    {"OnBeforeColumnWidthTracking", Gesture::DragSplitter, HookTree(&TVStringTree::OnBeforeColumnWidthTracking)},
+    {"OnColumnWidthTracking", Gesture::DragSplitter, HookTree(&TVStringTree::OnColumnWidthTracking)},
+    {"OnAfterColumnWidthTracking", Gesture::DragSplitter, HookTree(&TVStringTree::OnAfterColumnWidthTracking)},
+    {"OnColumnResize by a splitter drag", Gesture::DragSplitter, HookTree(&TVStringTree::OnColumnResize)},
 };
 
 // A panel that counts the presses it takes: the proof that a form still works.
@@ -134,6 +141,8 @@ cl::TPoint GesturePoint(TVStringTree& tree, Gesture gesture) {
     switch (gesture) {
     case Gesture::ClickHeader:
         return tree.ClientToScreen({30, -tree.Header().Height() / 2});
+    case Gesture::DragSplitter:
+        return tree.ClientToScreen({tree.Header().Columns()[0].Width() - 1, -tree.Header().Height() / 2});
     case Gesture::KeyEnd:
     case Gesture::WheelNotch:
         return tree.ClientToScreen({tree.ClientWidth() / 2, tree.ClientHeight() / 2});
@@ -193,6 +202,14 @@ void PlayGesture(TVStringTree& tree, Gesture gesture, cl::TPoint at) {
     case Gesture::KeyEnd:
         EXPECT_TRUE(testing_support::KeysTaken({VK_END}, kDeadlineMs));
         return;
+    case Gesture::DragSplitter: {
+        const cl::TPoint to{at.X + 30, at.Y};
+        EXPECT_TRUE(testing_support::MouseTaken(at, 0, kDeadlineMs));
+        EXPECT_TRUE(testing_support::MouseTaken(at, MOUSEEVENTF_LEFTDOWN, kDeadlineMs));
+        EXPECT_TRUE(testing_support::MouseTaken(to, 0, kDeadlineMs));
+        EXPECT_TRUE(testing_support::MouseTaken(to, MOUSEEVENTF_LEFTUP, kDeadlineMs));
+        return;
+    }
     case Gesture::WheelNotch:
         EXPECT_TRUE(testing_support::WheelTaken(at, -1, kDeadlineMs));
         return;
