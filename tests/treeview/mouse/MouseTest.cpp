@@ -606,6 +606,57 @@ TEST_F(MouseTest, RubberBandStartsOnlyPastTheDragThreshold) {
     EXPECT_EQ(2, Tree().SelectedCount());
 }
 
+// Whether a button-down starts a band: on the label only with the simple
+// band test (which does not count label hits), never with the band turned
+// off, with full-row drags or without multiple selection.
+TEST_F(MouseTest, TheBandStartsBesideTheLabelsAsItsOptionsSay) {
+    struct Case {
+        const char* name;
+        TVTSelectionOptions selection;
+        TVTMiscOptions misc;
+        int x;
+        bool band;
+    };
+    // Row 0's label spans 22..62: the root indent 18, the margin 4, the content 40.
+    const Case cases[] = {
+        {"beside the label", {toMultiSelect}, {}, 150, true},
+        {"on the label", {toMultiSelect}, {}, 40, false},
+        {"on the label, simple band", {toMultiSelect, toSimpleDrawSelection}, {}, 40, true},
+        {"band turned off", {toMultiSelect, toDisableDrawSelection}, {}, 150, false},
+        {"full-row drags", {toMultiSelect}, {toFullRowDrag}, 150, false},
+        {"single selection", {}, {}, 150, false},
+    };
+    Tree().SetRootNodeCount(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree().TreeOptions().SetSelectionOptions(c.selection);
+        Tree().TreeOptions().SetMiscOptions(c.misc);
+        Send(WM_LBUTTONDOWN, c.x, RowY(0), MK_LBUTTON);
+        EXPECT_EQ(Tree().TreeStates().Contains(tsDrawSelPending), c.band);
+        Send(WM_LBUTTONUP, c.x, RowY(0));
+        EXPECT_FALSE(Tree().TreeStates().Intersects({tsDrawSelPending, tsDrawSelecting}));
+    }
+}
+
+// The simple band test takes every row the band's height meets, wherever
+// the band lies across; the full test only rows whose content it touches.
+TEST_F(MouseTest, TheSimpleBandTakesEveryRowItsHeightMeets) {
+    Tree().SetRootNodeCount(3);
+    const int threshold = cl::TMouse::DragThreshold();
+    for (const bool simple : {false, true}) {
+        SCOPED_TRACE(simple);
+        TVTSelectionOptions selection{toMultiSelect};
+        if (simple) selection.Include(toSimpleDrawSelection);
+        Tree().TreeOptions().SetSelectionOptions(selection);
+        Tree().ClearSelection();
+        Send(WM_LBUTTONDOWN, 150, 120, MK_LBUTTON);
+        Send(WM_MOUSEMOVE, 150 + threshold + 20, 2, MK_LBUTTON);
+        ASSERT_TRUE(Tree().TreeStates().Contains(tsDrawSelecting));
+        Send(WM_LBUTTONUP, 150 + threshold + 20, 2);
+        EXPECT_EQ(Tree().SelectedCount(), simple ? 3 : 0);
+    }
+}
+
 TEST_F(MouseTest, ABandStartedWithCtrlTogglesTheNodesItCrosses) {
     // Ctrl at the start keeps the selection; each node the band takes in
     // turns over, and turns back when the band lets it go.
