@@ -17,28 +17,34 @@ thread_local TBaseVTree* busyTrees = nullptr;
 
 } // namespace
 
-TBaseVTree::OperationScope::OperationScope(TBaseVTree& tree) : tree_(tree) {
+TBaseVTree::OperationScope::OperationScope(TBaseVTree& tree) : tree_(tree), alive_{&tree.lifeMark_} {
     if (tree_.operationDepth_++ > 0) return;
     tree_.busyBelow_ = busyTrees;
     busyTrees = &tree_;
 }
 
 TBaseVTree::OperationScope::~OperationScope() {
-    if (--tree_.operationDepth_ > 0) return;
-    TBaseVTree** link = &busyTrees;
-    while (*link != nullptr && *link != &tree_) link = &(*link)->busyBelow_;
-    if (*link != nullptr) *link = tree_.busyBelow_;
-    tree_.busyBelow_ = nullptr;
+    if (!alive_ || --tree_.operationDepth_ > 0) return;
+    tree_.LeaveBusyTrees();
 }
 
-TBaseVTree::HandlerScope::HandlerScope() : busy_(busyTrees) {
-    for (TBaseVTree* tree = busy_; tree != nullptr; tree = tree->busyBelow_) ++tree->handlerLock_;
+void TBaseVTree::LeaveBusyTrees() noexcept {
+    TBaseVTree** link = &busyTrees;
+    while (*link != nullptr && *link != this) link = &(*link)->busyBelow_;
+    if (*link != nullptr) *link = busyBelow_;
+    busyBelow_ = nullptr;
+    operationDepth_ = 0;
+    handlerLock_ = 0;
+}
+
+TBaseVTree::HandlerScope::HandlerScope() {
+    for (TBaseVTree* tree = busyTrees; tree != nullptr; tree = tree->busyBelow_) ++tree->handlerLock_;
 }
 
 TBaseVTree::HandlerScope::~HandlerScope() {
-    // The trees busy when the handler began are busy until it returns: their
-    // operations enclose it.
-    for (TBaseVTree* tree = busy_; tree != nullptr; tree = tree->busyBelow_) --tree->handlerLock_;
+    // The trees busy when the handler began are busy until it returns (their
+    // operations enclose it), all but those it freed, which left the list.
+    for (TBaseVTree* tree = busyTrees; tree != nullptr; tree = tree->busyBelow_) --tree->handlerLock_;
 }
 
 void TBaseVTree::RefuseFromHandler() const {

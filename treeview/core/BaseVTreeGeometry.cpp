@@ -200,6 +200,8 @@ void TBaseVTree::ExpandAncestors(PVNode node) {
 
 bool TBaseVTree::ScrollIntoView(PVNode node, bool center, bool horizontally) {
     if (node == nullptr || node == root_) return false;
+    // OnScroll may free the tree.
+    const cl::Survival alive{&lifeMark_};
     ExpandAncestors(node);
     const bool useColumns = header_->UseColumns();
     const TColumnIndex column =
@@ -221,6 +223,7 @@ bool TBaseVTree::ScrollIntoView(PVNode node, bool center, bool horizontally) {
         SetOffsetY(static_cast<std::int32_t>(offset));
         scrolled = true;
     }
+    if (!alive) return scrolled;
     if (horizontally && ScrollIntoView(focusedColumn_, center)) scrolled = true;
     return scrolled;
 }

@@ -447,9 +447,16 @@ void TBaseVTree::UnselectNodeRange(PVNode startNode, PVNode endNode) {
 bool TBaseVTree::ChangeFocusedNode(PVNode node, bool ask) {
     if (states_.Contains(tsEditing) && !EndEditNode()) return false;
     if (node == root_) node = nullptr;
+    // The focus handlers and OnScroll may free the tree.
+    const cl::Survival alive{&lifeMark_};
     OperationScope operation(*this);
     bool changed = false;
-    if (node != focusedNode_ && (!ask || DoFocusChanging(focusedNode_, node, focusedColumn_, focusedColumn_))) {
+    bool allowed = node != focusedNode_;
+    if (allowed && ask) {
+        allowed = DoFocusChanging(focusedNode_, node, focusedColumn_, focusedColumn_);
+        if (!alive) return false;
+    }
+    if (allowed) {
         PVNode old = focusedNode_;
         if (old != nullptr) {
             if (options_->AutoOptions().Contains(toAutoExpand) && node != nullptr && old->Parent == node->Parent &&
@@ -473,6 +480,7 @@ bool TBaseVTree::ChangeFocusedNode(PVNode node, bool ask) {
             const bool center = options_->SelectionOptions().Contains(toCenterScrollIntoView) &&
                                 !states_.Intersects({tsLeftButtonDown, tsMiddleButtonDown, tsRightButtonDown});
             ScrollIntoView(focusedNode_, center, true);
+            if (!alive) return changed;
         }
     }
     if (SelectedCount() == 0) ResetSelectionAnchor();
@@ -480,7 +488,8 @@ bool TBaseVTree::ChangeFocusedNode(PVNode node, bool ask) {
 }
 
 void TBaseVTree::SetFocusedNode(PVNode node) {
-    if (ChangeFocusedNode(node, true)) DoFocusChange(focusedNode_, focusedColumn_);
+    const cl::Survival alive{&lifeMark_};
+    if (ChangeFocusedNode(node, true) && alive) DoFocusChange(focusedNode_, focusedColumn_);
 }
 
 void TBaseVTree::SetFocusedColumn(TColumnIndex column) {
@@ -506,7 +515,9 @@ void TBaseVTree::FocusNodeAndColumn(PVNode node, TColumnIndex column) {
     const bool changed = node != focusedNode_ || column != focusedColumn_;
     const TColumnIndex oldColumn = focusedColumn_;
     focusedColumn_ = column;
+    const cl::Survival alive{&lifeMark_};
     ChangeFocusedNode(node, true);
+    if (!alive) return;
     if (focusedNode_ == node) {
         CancelEditNode();
         if (changed) DoFocusChange(focusedNode_, focusedColumn_);

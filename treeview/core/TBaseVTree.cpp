@@ -61,6 +61,9 @@ TBaseVTree::TBaseVTree(const Factories& factories) {
 TBaseVTree::~TBaseVTree() {
     EndCacheWork();
     destroying_ = true;
+    // Freed by a handler of its own running operation: the operation's
+    // handler lock no longer holds, its nodes go as any tree's do.
+    LeaveBusyTrees();
     // Clearing must be able to delete nodes whatever the options say.
     options_->SetMiscOptions(options_->MiscOptions() - TVTMiscOptions{toReadOnly});
     TWorkerThread::ReleaseWorkerThread(*this);

@@ -470,6 +470,9 @@ protected:
 
     private:
         TBaseVTree& tree_;
+        // A handler inside the operation may free the tree: the scope then
+        // has nothing left to end.
+        cl::Survival alive_;
     };
     class HandlerScope {
     public:
@@ -477,13 +480,13 @@ protected:
         ~HandlerScope();
         HandlerScope(const HandlerScope&) = delete;
         HandlerScope& operator=(const HandlerScope&) = delete;
-
-    private:
-        TBaseVTree* busy_;
     };
     // Raises EVTreeError when a handler called from inside a running
     // operation of this tree asks for a delete or a move.
     void RefuseFromHandler() const;
+    // A tree freed while operations of its own run (by one of their
+    // handlers) leaves the busy trees, so that nothing reaches it there.
+    void LeaveBusyTrees() noexcept;
     // Raises EVTreeError for nodes to be made or sorted under a node being
     // deleted.
     static void RefuseUnderDeletedNode(PVNode parent);

@@ -150,15 +150,15 @@ bool TVTHeaderInput::HandleCancel() {
         Invalidate(NoColumn);
         return true;
     }
-    bool handled = false;
-    if (states.Contains(hsColumnWidthTracking) || states.Contains(hsHeightTracking)) {
-        ::ReleaseCapture();
-        if (states.Contains(hsColumnWidthTracking)) DoAfterColumnWidthTracking(header.Columns().TrackIndex());
-        if (states.Contains(hsHeightTracking)) DoAfterHeightTracking();
-        handled = true;
-    }
+    // The tracking ends before its handlers hear of it: one that hides or
+    // disables the tree, or frees it, ends nothing twice.
     header.SetStates(states - TrackingStates);
-    return handled;
+    if (!states.Contains(hsColumnWidthTracking) && !states.Contains(hsHeightTracking)) return false;
+    ::ReleaseCapture();
+    const cl::Survival alive{&tree_};
+    if (states.Contains(hsColumnWidthTracking)) DoAfterColumnWidthTracking(header.Columns().TrackIndex());
+    if (alive && states.Contains(hsHeightTracking)) DoAfterHeightTracking();
+    return true;
 }
 
 bool TVTHeaderInput::HandleSetCursor(cl::TMessage& message) {
@@ -224,6 +224,8 @@ bool TVTHeaderInput::HandleLeftButtonDown(cl::TMessage& message, bool nonClient)
     if (onHeightSplitter || onColumnSplitter) {
         trackStart_ = p;
         columns.SetHoverIndex(NoColumn);
+        // The handler may free the tree, and this input with it.
+        const cl::Survival alive{&tree_};
         if (onHeightSplitter) {
             DoBeforeHeightTracking(shift);
             states.Include(hsHeightTrackPending);
@@ -231,6 +233,7 @@ bool TVTHeaderInput::HandleLeftButtonDown(cl::TMessage& message, bool nonClient)
             DoBeforeColumnWidthTracking(columns.TrackIndex(), shift);
             states.Include(hsColumnWidthTrackPending);
         }
+        if (!alive) return true;
     } else if (InHeader(p)) {
         const TColumnIndex column = columns.ColumnFromPosition(cl::TPoint{p.X, p.Y + HeaderHeight()});
         if (columns.IsValidColumn(column)) {
@@ -267,21 +270,34 @@ bool TVTHeaderInput::ProcessHeaderMouseMove(cl::TPoint p, cl::TShiftState shift)
         states.Include(hsHeightTracking);
     }
     header.SetStates(states);
+    // The handlers below may free the tree, and this input with it: the
+    // move is then answered and nothing of either touched again.
+    const cl::Survival alive{&tree_};
     if (states.Contains(hsColumnWidthTracking)) {
         const TColumnIndex track = columns.TrackIndex();
-        if (columns.IsValidColumn(track) && DoColumnWidthTracking(track, shift, trackPoint_, p)) {
+        if (!columns.IsValidColumn(track)) return true;
+        // The handler may move the point the width is measured from.
+        cl::TPoint trackPoint = trackPoint_;
+        const bool allowed = DoColumnWidthTracking(track, shift, trackPoint, p);
+        if (!alive) return true;
+        trackPoint_ = trackPoint;
+        if (allowed) {
             const bool rtl = tree_.UseRightToLeftReading();
             columns[track].SetWidth(rtl ? trackPoint_.X - p.X : p.X - trackPoint_.X);
         }
         return true;
     }
     if (states.Contains(hsHeightTracking)) {
-        if (DoHeightTracking(p, shift)) header.SetHeight(header.Height() + p.Y);
+        const bool allowed = DoHeightTracking(p, shift);
+        if (alive && allowed) header.SetHeight(header.Height() + p.Y);
         return true;
     }
     if (states.Contains(hsDragPending)) {
         const cl::TPoint screen = ToScreen(p);
-        if (!header.Options().Contains(hoDrag) || !tree_.DoHeaderDragging(columns.DownIndex())) return false;
+        if (!header.Options().Contains(hoDrag)) return false;
+        const bool allowed = tree_.DoHeaderDragging(columns.DownIndex());
+        if (!alive) return true;
+        if (!allowed) return false;
         const int threshold = cl::TMouse::DragThreshold();
         if (std::abs(screen.X - dragStart_.X) <= threshold && std::abs(screen.Y - dragStart_.Y) <= threshold)
             return false;
@@ -323,8 +339,13 @@ bool TVTHeaderInput::HandleLeftButtonUp(cl::TMessage& message, bool nonClient) {
         if (anyState) tree_.DoHeaderMouseUp(cl::mbLeft, cl::KeysToShiftState(message.WParam), p.X, p.Y);
     }
     if (!alive) return true;
+    // The interaction ends before the tracking handlers hear of it: one that
+    // hides or disables the tree ends nothing twice.
+    header.SetStates(header.States() - InteractionStates);
+    if (anyState) message.Result = 0;
     if (columns.TrackIndex() >= 0) {
         if (states.Contains(hsColumnWidthTracking)) DoAfterColumnWidthTracking(columns.TrackIndex());
+        if (!alive) return true;
         Invalidate(columns.TrackIndex());
         columns.SetTrackIndex(NoColumn);
     }
@@ -333,8 +354,6 @@ bool TVTHeaderInput::HandleLeftButtonUp(cl::TMessage& message, bool nonClient) {
         columns.SetDownIndex(NoColumn);
     }
     if (states.Contains(hsHeightTracking)) DoAfterHeightTracking();
-    header.SetStates(header.States() - InteractionStates);
-    if (anyState) message.Result = 0;
     return anyState;
 }
 

@@ -1,5 +1,6 @@
 #include "treeview/window/TVTWindowControl.h"
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -148,9 +149,7 @@ void TVTWindowControl::WndProc(cl::TMessage& message) {
         return;
     case WM_VSCROLL:
     case WM_HSCROLL:
-        TreeScrolled(message.Msg == WM_VSCROLL ? TVTScrollBar::sbVertical : TVTScrollBar::sbHorizontal,
-                     LOWORD(message.WParam));
-        message.Result = 0;
+        HandleScrollBar(message);
         return;
     case WM_NCCALCSIZE:
         HandleNcCalcSize(message);
@@ -333,6 +332,18 @@ void TVTWindowControl::ResumeTreeDrawing() {
     // A scroll bar shown or changed while drawing was off was not drawn: the
     // frame is painted again with the client area.
     ::RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}
+
+void TVTWindowControl::HandleScrollBar(cl::TMessage& message) {
+    message.Result = 0;
+    // The scroll's handlers may free the tree, hide or disable it. A held
+    // arrow of the bar scrolls in a loop that follows the mouse until the
+    // button goes up; a tree gone from the screen lets go of the mouse, and
+    // the loop ends there instead of scrolling a tree nobody sees.
+    const cl::Survival alive{this};
+    TreeScrolled(message.Msg == WM_VSCROLL ? TVTScrollBar::sbVertical : TVTScrollBar::sbHorizontal,
+                 LOWORD(message.WParam));
+    if (alive && !Showing() && ::GetCapture() == Handle()) ::ReleaseCapture();
 }
 
 void TVTWindowControl::SetTreeScrollBar(TVTScrollBar bar, const TVTScrollBarInfo& info, bool redraw) {

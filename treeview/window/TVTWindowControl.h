@@ -120,6 +120,7 @@ protected:
     virtual bool TreeItemFacts(void*, TVTItemFacts&) { return false; }
 
 private:
+    void HandleScrollBar(cl::TMessage& message);
     void HandleFontChanged(cl::TMessage& message);
     void HandleNcCalcSize(cl::TMessage& message);
     void HandleNcHitTest(cl::TMessage& message);

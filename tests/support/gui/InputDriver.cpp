@@ -108,6 +108,17 @@ bool MouseTaken(cl::TPoint screen, DWORD flags, int timeoutMs) {
     return wintest::PumpUntil([&] { return taken.TakenSince(0, KindOfButtons(flags), screen); }, timeoutMs);
 }
 
+bool WheelTaken(cl::TPoint screen, int notches, int timeoutMs) {
+    const TakenInput taken;
+    InjectStep(screen, 0);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);
+    ::SendInput(1, &input, sizeof(input));
+    return wintest::PumpUntil([&] { return taken.TakenSince(0, Kind::Wheel, screen); }, timeoutMs);
+}
+
 InputDriver::InputDriver(cl::TControl& target, int timeoutMs) : target_(target), timeoutMs_(timeoutMs), log_(target) {}
 
 InputDriver::~InputDriver() {

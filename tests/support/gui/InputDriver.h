@@ -51,6 +51,10 @@ bool MouseTaken(cl::TPoint screen, DWORD flags = 0, int timeoutMs = 2000);
 // release; false when timeoutMs passed first. The window with the focus must
 // be one of this thread's.
 bool KeysTaken(std::initializer_list<WORD> chord, int timeoutMs = 2000);
+// The pointer moved to a screen point and the wheel turned there by notches
+// (negative: towards the user, down the content), and messages pumped until
+// this thread has taken the wheel's message; false when timeoutMs passed first.
+bool WheelTaken(cl::TPoint screen, int notches, int timeoutMs = 2000);
 
 class InputDriver {
 public:

@@ -31,6 +31,8 @@ std::optional<TakenInput::Kind> TakenKindOf(UINT msg) {
     case WM_KEYUP:
     case WM_SYSKEYUP:
         return TakenInput::Kind::KeyUp;
+    case WM_MOUSEWHEEL:
+        return TakenInput::Kind::Wheel;
     default:
         return std::nullopt;
     }

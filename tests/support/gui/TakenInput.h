@@ -1,7 +1,7 @@
 // The mouse and key messages a thread has taken from its queue, whichever
 // loop took them (the test's pump, a modal loop of the platform): a hook on
-// the thread that created the record notes each mouse message with its screen
-// position and each key release with its key. Another thread may ask what was
+// the thread that created the record notes each mouse message (the wheel's
+// too) with its screen position and each key release with its key. Another thread may ask what was
 // taken. Several records may live at once, all made on one thread.
 #pragma once
 
@@ -17,7 +17,7 @@ namespace testing_support {
 
 class TakenInput {
 public:
-    enum class Kind { Move, LeftDown, LeftUp, KeyUp };
+    enum class Kind { Move, LeftDown, LeftUp, KeyUp, Wheel };
 
     TakenInput();
     TakenInput(const TakenInput&) = delete;

@@ -3,6 +3,9 @@
 // splitter zones, width and height tracking, Escape, clicks, column drags,
 // the hover poll and fitting columns to their content.
 #include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/header/HeaderTestSupport.h"
@@ -12,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 using namespace tv;
@@ -374,6 +381,188 @@ TEST_F(HeaderInputTest, AutoFitFitsTheRangeAndRestoreGivesTheWidthsBack) {
     fitted.clear();
     Tree().AutoFitColumns(false, smaUseColumnOption, 1, 1);
     EXPECT_EQ(fitted, std::vector<TColumnIndex>{1});
+}
+
+// Each tracking, dragging and edge double click asks its handler first; a
+// refusal leaves what the gesture would have changed, and the same gesture
+// without the handler changes it.
+TEST_F(HeaderInputTest, AGestureItsHandlerRefusesChangesNothing) {
+    TVTHeader& header = t->Header();
+    header.SetOptions(header.Options() + TVTHeaderOptions{hoHeightResize, hoDblClickResize, hoHeightDblClickResize});
+    header.SetMinHeight(12);
+    Tree().OnAfterGetMaxColumnWidth = [](TVTHeader&, TColumnIndex, int& width) { width = 42; };
+    const auto refuse = [](auto&&... args) { std::get<sizeof...(args) - 1>(std::tie(args...)) = false; };
+    struct Case {
+        const char* gesture;
+        std::function<void()> setRefusal;
+        std::function<void()> play;
+        std::function<int()> measure;
+    };
+    // In this order each gesture finds the columns where the one before,
+    // allowed, left them.
+    const Case cases[] = {
+        {"a splitter dragged", [&] { Tree().OnColumnWidthTracking = refuse; },
+         [&] {
+             NcDown(InHeader(220));
+             Move(InHeader(250));
+             Up(InHeader(250));
+         },
+         [&] { return t.Column(1).Width(); }},
+        {"the lower edge dragged", [&] { Tree().OnHeaderHeightTracking = refuse; },
+         [&] {
+             NcDown({50, -1});
+             Move({50, 10});
+             Up({50, 10});
+         },
+         [&] { return header.Height(); }},
+        {"a splitter double-clicked", [&] { Tree().OnColumnWidthDblClickResize = refuse; },
+         [&] { Send(WM_NCLBUTTONDBLCLK, HTBORDER, Screen(InHeader(250))); }, [&] { return t.Column(1).Width(); }},
+        {"the lower edge double-clicked", [&] { Tree().OnHeaderHeightDblClickResize = refuse; },
+         [&] {
+             Send(WM_NCLBUTTONDBLCLK, HTBORDER, Screen({50, -1}));
+         },
+         [&] { return header.Height(); }},
+        {"a caption dragged", [&] { Tree().OnHeaderDragging = refuse; },
+         [&] {
+             NcDown(InHeader(50));
+             Move(InHeader(200));
+             Up(InHeader(200));
+         },
+         [&] { return static_cast<int>(t.Column(0).Position()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        const int before = c.measure();
+        c.setRefusal();
+        c.play();
+        EXPECT_EQ(c.measure(), before) << "refused";
+        EXPECT_TRUE(header.States().Empty());
+        Tree().OnColumnWidthTracking = nullptr;
+        Tree().OnHeaderHeightTracking = nullptr;
+        Tree().OnHeaderDragging = nullptr;
+        Tree().OnColumnWidthDblClickResize = nullptr;
+        Tree().OnHeaderHeightDblClickResize = nullptr;
+        c.play();
+        EXPECT_NE(c.measure(), before) << "allowed";
+    }
+}
+
+// The height handler may move the point the new height is taken from.
+TEST_F(HeaderInputTest, TheHeightHandlerMayChangeThePointTheHeightFollows) {
+    TVTHeader& header = t->Header();
+    header.SetOptions(header.Options() + TVTHeaderOptions{hoHeightResize});
+    const int before = header.Height();
+    std::vector<int> asked;
+    Tree().OnHeaderHeightTracking = [&](TVTHeader&, cl::TPoint& p, cl::TShiftState, bool&) {
+        asked.push_back(p.Y);
+        p.Y = 3;
+    };
+    NcDown({50, -1});
+    Move({50, 10});
+    Up({50, 10});
+    EXPECT_EQ(asked, std::vector<int>{10});
+    EXPECT_EQ(header.Height(), before + 3);
+}
+
+// The header's own mouse events: x as given, y counted from the header's top
+// (the client button-up, after a captured press, passes the client point).
+TEST_F(HeaderInputTest, TheMouseEventsOfTheHeaderCarryTheirButtonAndPoint) {
+    std::vector<std::string> events;
+    Tree().OnHeaderMouseDown = [&](TVTHeader&, cl::TMouseButton b, cl::TShiftState, int x, int y) {
+        events.push_back("down " + std::to_string(static_cast<int>(b)) + " " + std::to_string(x) + "," +
+                         std::to_string(y));
+    };
+    Tree().OnHeaderMouseUp = [&](TVTHeader&, cl::TMouseButton b, cl::TShiftState, int x, int y) {
+        events.push_back("up " + std::to_string(static_cast<int>(b)) + " " + std::to_string(x) + "," +
+                         std::to_string(y));
+    };
+    Tree().OnHeaderMouseMove = [&](TVTHeader&, cl::TShiftState, int x, int y) {
+        events.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+    };
+    const int h = HeaderHeight();
+    Send(WM_NCMOUSEMOVE, HTBORDER, Screen(InHeader(60, 5)));
+    NcDown(InHeader(150, 8));
+    Up(InHeader(150, 8));
+    Send(WM_NCRBUTTONDOWN, HTBORDER, Screen(InHeader(250, 4)));
+    Send(WM_NCRBUTTONUP, HTBORDER, Screen(InHeader(250, 4)));
+    const std::string left = std::to_string(static_cast<int>(cl::mbLeft));
+    const std::string right = std::to_string(static_cast<int>(cl::mbRight));
+    const std::vector<std::string> expected{
+        "move 60,5",
+        "down " + left + " 150,8",
+        "up " + left + " 150," + std::to_string(8 - h),
+        "down " + right + " 250,4",
+        "up " + right + " 250,4",
+    };
+    EXPECT_EQ(events, expected);
+}
+
+// Which widths an auto-fit measures the smart way (from the rows in view):
+// every column, none, or those with the smart-resize option; the handler
+// before the fit may choose another way for the whole range, and the
+// handler after it comes once, after the last column.
+TEST_F(HeaderInputTest, AnAutoFitMeasuresSmartlyAsItsTypeOrTheColumnsOptionSays) {
+    t.Column(1).SetOptions(t.Column(1).Options() + TVTColumnOptions{coSmartResize});
+    struct Case {
+        TSmartAutoFitType asked;
+        std::optional<TSmartAutoFitType> chosenByHandler;
+        std::vector<bool> smart;
+    };
+    const Case cases[] = {
+        {smaUseColumnOption, std::nullopt, {false, true, false}},  {smaAllColumns, std::nullopt, {true, true, true}},
+        {smaNoColumn, std::nullopt, {false, false, false}},        {smaNoColumn, smaAllColumns, {true, true, true}},
+        {smaAllColumns, smaUseColumnOption, {false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.asked));
+        std::vector<bool> smart;
+        std::vector<std::string> order;
+        Tree().OnBeforeAutoFitColumns = [&](TVTHeader&, TSmartAutoFitType& type) {
+            order.push_back("before");
+            if (c.chosenByHandler) type = *c.chosenByHandler;
+        };
+        Tree().OnBeforeGetMaxColumnWidth = [&](TVTHeader&, TColumnIndex, bool& useSmart) { smart.push_back(useSmart); };
+        Tree().OnAfterAutoFitColumn = [&](TVTHeader&, TColumnIndex column) {
+            order.push_back("column " + std::to_string(column));
+        };
+        Tree().OnAfterAutoFitColumns = [&](TVTHeader&) { order.push_back("after"); };
+        Tree().AutoFitColumns(false, c.asked);
+        EXPECT_EQ(smart, c.smart);
+        EXPECT_EQ(order, (std::vector<std::string>{"before", "column 0", "column 1", "column 2", "after"}));
+    }
+}
+
+// A click on a caption's image goes to the image handler; without one it is
+// a click on the caption.
+TEST_F(HeaderInputTest, AClickOnACaptionImageGoesToTheImageHandlerOrElseIsACaptionClick) {
+    TVTHeader& header = t->Header();
+    header.SetOptions(header.Options() + TVTHeaderOptions{hoShowImages});
+    cl::TImageList images(nullptr, 16, 16);
+    cl::TBitmap picture(16, 16, cl::pf24bit);
+    picture.Canvas().Brush().SetColor(cl::clRed);
+    picture.Canvas().FillRect({0, 0, 16, 16});
+    images.AddMasked(picture, cl::clFuchsia);
+    Tree().SetHeaderImages(&images);
+    TVTreeColumn& column = t.Column(1);
+    column.SetImageIndex(0);
+    headertest::PaintHeader(*t);
+    ASSERT_TRUE(column.HasImage());
+    std::vector<std::string> clicks;
+    Tree().OnHeaderClick = [&](TVTHeader&, TColumnIndex c, cl::TMouseButton, cl::TShiftState, int, int) {
+        clicks.push_back("caption " + std::to_string(c));
+    };
+    Tree().OnHeaderImageClick = [&](TVTHeader&, TColumnIndex c, cl::TMouseButton, cl::TShiftState, int, int) {
+        clicks.push_back("image " + std::to_string(c));
+    };
+    const cl::TRect image = column.ImageRect();
+    const cl::TPoint onImage = InHeader((image.Left + image.Right) / 2, (image.Top + image.Bottom) / 2);
+    NcDown(onImage);
+    Up(onImage);
+    Tree().OnHeaderImageClick = nullptr;
+    NcDown(onImage);
+    Up(onImage);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"image 1", "caption 1"}));
+    Tree().SetHeaderImages(nullptr);
 }
 
 // Synthesised input: the capture carries the mouse from the non-client

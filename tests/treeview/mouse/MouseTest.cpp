@@ -508,6 +508,53 @@ TEST_F(MouseTest, DraggingTheLowerSplitterOfAFixedColumnSetsTheRowHeight) {
     }
 }
 
+// The row-height handlers are asked with the row and column under the
+// splitter; a refusal keeps the height, of a drag and of a double click.
+TEST_F(MouseTest, TheRowHeightHandlersMayRefuseTheDragAndTheDoubleClick) {
+    AddMisc({toNodeHeightResize, toNodeHeightDblClickResize});
+    TVTreeColumn& column = Tree().Header().Columns().Add();
+    column.SetWidth(120);
+    column.SetOptions(column.Options() + TVTColumnOptions{coFixed});
+    Tree().SetRootNodeCount(3);
+    std::vector<std::pair<PVNode, TColumnIndex>> asked;
+    bool allow = false;
+    Tree().OnNodeHeightTracking = [&](TBaseVTree&, PVNode node, TColumnIndex c, cl::TShiftState, cl::TPoint&,
+                                      cl::TPoint, bool& allowed) {
+        asked.push_back({node, c});
+        allowed = allow;
+    };
+    Tree().OnNodeHeightDblClickResize = [&](TBaseVTree&, PVNode node, TColumnIndex c, cl::TShiftState, cl::TPoint,
+                                            bool& allowed) {
+        asked.push_back({node, c});
+        allowed = allow;
+    };
+    const auto splitterY = [&] { return static_cast<int>(Tree().NodeHeight(Node(0))) - 2; };
+    const auto drag = [&] {
+        Send(WM_LBUTTONDOWN, 30, splitterY(), MK_LBUTTON);
+        Send(WM_MOUSEMOVE, 30, 40, MK_LBUTTON);
+        Send(WM_LBUTTONUP, 30, 40);
+    };
+    const auto doubleClick = [&] {
+        Send(WM_LBUTTONDBLCLK, 30, splitterY(), MK_LBUTTON);
+        Send(WM_LBUTTONUP, 30, splitterY());
+    };
+    drag();
+    EXPECT_EQ(Tree().NodeHeight(Node(0)), static_cast<std::uint32_t>(RowHeight)) << "drag refused";
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), std::make_pair(Node(0), TColumnIndex{0}));
+    allow = true;
+    drag();
+    EXPECT_EQ(Tree().NodeHeight(Node(0)), 40u) << "drag allowed";
+    allow = false;
+    asked.clear();
+    doubleClick();
+    EXPECT_EQ(Tree().NodeHeight(Node(0)), 40u) << "double click refused";
+    EXPECT_EQ(asked, (std::vector<std::pair<PVNode, TColumnIndex>>{{Node(0), 0}}));
+    allow = true;
+    doubleClick();
+    EXPECT_EQ(Tree().NodeHeight(Node(0)), Tree().DefaultNodeHeight()) << "double click allowed";
+}
+
 // --- the cursor
 
 TEST_F(MouseTest, HotNodeShowsTheHotCursorUnlessTheApplicationChangesIt) {
@@ -557,6 +604,57 @@ TEST_F(MouseTest, RubberBandStartsOnlyPastTheDragThreshold) {
     Send(WM_LBUTTONUP, 30, RowY(1));
     EXPECT_FALSE(Tree().TreeStates().Intersects({tsDrawSelPending, tsDrawSelecting}));
     EXPECT_EQ(2, Tree().SelectedCount());
+}
+
+// Whether a button-down starts a band: on the label only with the simple
+// band test (which does not count label hits), never with the band turned
+// off, with full-row drags or without multiple selection.
+TEST_F(MouseTest, TheBandStartsBesideTheLabelsAsItsOptionsSay) {
+    struct Case {
+        const char* name;
+        TVTSelectionOptions selection;
+        TVTMiscOptions misc;
+        int x;
+        bool band;
+    };
+    // Row 0's label spans 22..62: the root indent 18, the margin 4, the content 40.
+    const Case cases[] = {
+        {"beside the label", {toMultiSelect}, {}, 150, true},
+        {"on the label", {toMultiSelect}, {}, 40, false},
+        {"on the label, simple band", {toMultiSelect, toSimpleDrawSelection}, {}, 40, true},
+        {"band turned off", {toMultiSelect, toDisableDrawSelection}, {}, 150, false},
+        {"full-row drags", {toMultiSelect}, {toFullRowDrag}, 150, false},
+        {"single selection", {}, {}, 150, false},
+    };
+    Tree().SetRootNodeCount(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree().TreeOptions().SetSelectionOptions(c.selection);
+        Tree().TreeOptions().SetMiscOptions(c.misc);
+        Send(WM_LBUTTONDOWN, c.x, RowY(0), MK_LBUTTON);
+        EXPECT_EQ(Tree().TreeStates().Contains(tsDrawSelPending), c.band);
+        Send(WM_LBUTTONUP, c.x, RowY(0));
+        EXPECT_FALSE(Tree().TreeStates().Intersects({tsDrawSelPending, tsDrawSelecting}));
+    }
+}
+
+// The simple band test takes every row the band's height meets, wherever
+// the band lies across; the full test only rows whose content it touches.
+TEST_F(MouseTest, TheSimpleBandTakesEveryRowItsHeightMeets) {
+    Tree().SetRootNodeCount(3);
+    const int threshold = cl::TMouse::DragThreshold();
+    for (const bool simple : {false, true}) {
+        SCOPED_TRACE(simple);
+        TVTSelectionOptions selection{toMultiSelect};
+        if (simple) selection.Include(toSimpleDrawSelection);
+        Tree().TreeOptions().SetSelectionOptions(selection);
+        Tree().ClearSelection();
+        Send(WM_LBUTTONDOWN, 150, 120, MK_LBUTTON);
+        Send(WM_MOUSEMOVE, 150 + threshold + 20, 2, MK_LBUTTON);
+        ASSERT_TRUE(Tree().TreeStates().Contains(tsDrawSelecting));
+        Send(WM_LBUTTONUP, 150 + threshold + 20, 2);
+        EXPECT_EQ(Tree().SelectedCount(), simple ? 3 : 0);
+    }
 }
 
 TEST_F(MouseTest, ABandStartedWithCtrlTogglesTheNodesItCrosses) {

@@ -4,6 +4,7 @@
 // marks, the rubber band, erase actions and background pictures.
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
+#include "classlib/gui/graphics/TImageList.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/paint/PaintTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
@@ -447,6 +448,71 @@ TEST_F(PaintEdgeCasesTest, EraseActionsAndTheBackgroundHandler) {
     EXPECT_EQ(Rgb(0x00FFFF), shot.Pixel(150, 9));
     EXPECT_EQ(White, shot.Pixel(150, 2 * 18 + 9));
     EXPECT_EQ(Rgb(0x404040), shot.Pixel(150, 150));
+}
+
+// The application paints after a row's erase, under its content, and after
+// the whole tree, over everything.
+TEST_F(PaintEdgeCasesTest, TheApplicationPaintsAfterARowsEraseAndAfterTheWholeTree) {
+    TVTWindowTree& tree = MakeTree(false);
+    std::vector<PVNode> erased;
+    int paintsAfter = 0;
+    std::size_t erasedBeforeThePaintAfter = 0;
+    tree.OnAfterItemErase = [&](TBaseVTree&, cl::TCanvas& canvas, PVNode node, const cl::TRect& r) {
+        erased.push_back(node);
+        if (node != Row(tree, 2)) return;
+        canvas.Brush().SetColor(0x00C000);
+        canvas.FillRect(r);
+    };
+    tree.OnAfterPaint = [&](TBaseVTree&, cl::TCanvas& canvas) {
+        ++paintsAfter;
+        erasedBeforeThePaintAfter = erased.size();
+        canvas.Brush().SetColor(0xC000C0);
+        canvas.FillRect({200, 140, 240, 160});
+    };
+    const ScreenCapture shot = painttest::PaintClient(tree);
+    painttest::Keep(shot, "after-erase-and-after-paint");
+    EXPECT_EQ(Rgb(0x00C000), shot.Pixel(150, 2 * 18 + 9));
+    EXPECT_EQ(White, shot.Pixel(150, 3 * 18 + 9));
+    EXPECT_EQ(Rgb(0xC000C0), shot.Pixel(220, 150));
+    EXPECT_EQ(White, shot.Pixel(150, 150));
+    EXPECT_EQ(paintsAfter, 1);
+    EXPECT_EQ(erased.size(), 5u) << "once for each row";
+    EXPECT_EQ(erasedBeforeThePaintAfter, erased.size()) << "the paint after comes after every row";
+}
+
+// The extended image handler may name an image list of its own for a row;
+// left empty, the tree's list is used. The plain handler is then not asked.
+TEST_F(PaintEdgeCasesTest, TheExtendedImageHandlerMayNameItsOwnImageList) {
+    TVTWindowTree& tree = MakeTree(false);
+    const auto filled = [](TColor color) {
+        auto list = std::make_unique<cl::TImageList>(nullptr, 16, 16);
+        cl::TBitmap picture(16, 16, cl::pf24bit);
+        picture.Canvas().Brush().SetColor(color);
+        picture.Canvas().FillRect({0, 0, 16, 16});
+        list->AddMasked(picture, cl::clFuchsia);
+        return list;
+    };
+    const auto treeImages = filled(0x0000C0);
+    const auto ownImages = filled(0xC00000);
+    tree.SetImages(treeImages.get());
+    int plainAsked = 0;
+    tree.OnGetImageIndex = [&](TBaseVTree&, PVNode, TVTImageKind, TColumnIndex, bool&, int& index) {
+        ++plainAsked;
+        index = 0;
+    };
+    tree.OnGetImageIndexEx = [&](TBaseVTree&, PVNode node, TVTImageKind kind, TColumnIndex, bool&, int& index,
+                                 cl::TCustomImageList*& list) {
+        if (kind != ikNormal && kind != ikSelected) return;
+        index = 0;
+        if (node == Row(tree, 3)) list = ownImages.get();
+    };
+    const ScreenCapture shot = painttest::PaintClient(tree);
+    painttest::Keep(shot, "image-list-of-the-handler");
+    // The root level's image: margin 4 and indent 18, then 16 wide.
+    EXPECT_EQ(Rgb(0xC00000), shot.Pixel(30, 3 * 18 + 9));
+    EXPECT_EQ(Rgb(0x0000C0), shot.Pixel(30, 4 * 18 + 9));
+    EXPECT_EQ(plainAsked, 0);
+    tree.SetImages(nullptr);
 }
 
 TEST_F(PaintEdgeCasesTest, BackgroundPictureTiledAndStatic) {

@@ -2,7 +2,8 @@
 // handler may: free the tree, free its form (at once or by Release), hide the
 // tree, hide its form, disable the tree. Each event is raised by real input
 // (a click, a double click, a key, Enter in the editor, a click on the
-// header), freed memory refilled right after the action. The
+// header, a drag of a column's edge, the wheel, the scroll bar's arrow),
+// freed memory refilled right after the action. The
 // program must go on: no fault, no write into what was freed, the event not
 // raised again by the tree after the action, and the form (or, once it is
 // gone, the program's other form) still takes a click.
@@ -20,9 +21,11 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -64,6 +67,11 @@ enum class Gesture {
     KeyDown, // the Down arrow, the tree focused
     EnterInEditor, // the second row edited, Enter in the editor
     ClickHeader, // a click on the first column's caption
+    KeyEnd, // the End key: the focus goes to the last row, out of view
+    ClickCutRow, // a click on the row the tree's bottom edge cuts: it comes into view
+    WheelNotch, // the wheel turned a notch down over the rows
+    ScrollBarArrow, // a press and release on the vertical scroll bar's down arrow
+    DragSplitter, // the first column's right edge in the header dragged to the right
 };
 
 struct TreeRow {
@@ -89,6 +97,16 @@ const TreeRow kTreeRows[] = {
     {"OnColumnDblClick", Gesture::DoubleClickRow, HookTree(&TVStringTree::OnColumnDblClick)},
     {"OnEdited by Enter", Gesture::EnterInEditor, HookTree(&TVStringTree::OnEdited)},
     {"OnHeaderClick", Gesture::ClickHeader, HookTree(&TVStringTree::OnHeaderClick)},
+    {"OnScroll by a key", Gesture::KeyEnd, HookTree(&TVStringTree::OnScroll)},
+    {"OnScroll by a click", Gesture::ClickCutRow, HookTree(&TVStringTree::OnScroll)},
+    {"OnScroll by the wheel", Gesture::WheelNotch, HookTree(&TVStringTree::OnScroll)},
+    {"OnScroll by the scroll bar", Gesture::ScrollBarArrow, HookTree(&TVStringTree::OnScroll)},
+    {"OnHeaderMouseDown", Gesture::ClickHeader, HookTree(&TVStringTree::OnHeaderMouseDown)},
+    {"OnHeaderMouseUp", Gesture::ClickHeader, HookTree(&TVStringTree::OnHeaderMouseUp)},
+    {"OnBeforeColumnWidthTracking", Gesture::DragSplitter, HookTree(&TVStringTree::OnBeforeColumnWidthTracking)},
+    {"OnColumnWidthTracking", Gesture::DragSplitter, HookTree(&TVStringTree::OnColumnWidthTracking)},
+    {"OnAfterColumnWidthTracking", Gesture::DragSplitter, HookTree(&TVStringTree::OnAfterColumnWidthTracking)},
+    {"OnColumnResize by a splitter drag", Gesture::DragSplitter, HookTree(&TVStringTree::OnColumnResize)},
 };
 
 // A panel that counts the presses it takes: the proof that a form still works.
@@ -108,11 +126,36 @@ PVNode SecondRow(TVStringTree& tree) {
     return tree.GetNext(tree.GetFirst());
 }
 
+// The row the client area's bottom edge cuts, shown only in part.
+PVNode CutRow(TVStringTree& tree) {
+    const int bottom = tree.ClientHeight();
+    for (PVNode node = tree.GetFirst(); node != nullptr; node = tree.GetNext(node)) {
+        const cl::TRect row = tree.GetDisplayRect(node, NoColumn, false);
+        if (row.Top < bottom && row.Bottom > bottom) return node;
+    }
+    return nullptr;
+}
+
 // Where the gesture presses, on the screen.
 cl::TPoint GesturePoint(TVStringTree& tree, Gesture gesture) {
     switch (gesture) {
     case Gesture::ClickHeader:
         return tree.ClientToScreen({30, -tree.Header().Height() / 2});
+    case Gesture::DragSplitter:
+        return tree.ClientToScreen({tree.Header().Columns()[0].Width() - 1, -tree.Header().Height() / 2});
+    case Gesture::KeyEnd:
+    case Gesture::WheelNotch:
+        return tree.ClientToScreen({tree.ClientWidth() / 2, tree.ClientHeight() / 2});
+    case Gesture::ClickCutRow: {
+        const cl::TRect text = tree.GetDisplayRect(CutRow(tree), NoColumn, true);
+        return tree.ClientToScreen({text.Left + 4, (text.Top + tree.ClientHeight()) / 2});
+    }
+    case Gesture::ScrollBarArrow: {
+        SCROLLBARINFO bar{};
+        bar.cbSize = sizeof(bar);
+        EXPECT_TRUE(::GetScrollBarInfo(tree.Handle(), OBJID_VSCROLL, &bar));
+        return {(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2, bar.rcScrollBar.bottom - bar.dxyLineButton / 2};
+    }
     default: {
         const cl::TRect text = tree.GetDisplayRect(SecondRow(tree), NoColumn, true);
         return tree.ClientToScreen({text.Left + 4, (text.Top + text.Bottom) / 2});
@@ -127,9 +170,51 @@ bool ClickTaken(cl::TPoint at) {
            testing_support::MouseTaken(at, MOUSEEVENTF_LEFTUP, kDeadlineMs);
 }
 
+// The bar follows the held button in a loop of its own until the release.
+// A tree freed, hidden or disabled by the press's handler ends that loop
+// with the button still down: the press returns. When it does not within
+// the deadline, a release sent from aside ends the loop and fails the row.
+void PressAndReleaseScrollBarArrow(cl::TPoint at) {
+    std::atomic<bool> pressReturned{false};
+    std::atomic<bool> rescued{false};
+    std::thread rescuer([&] {
+        const ULONGLONG end = ::GetTickCount64() + kDeadlineMs;
+        while (!pressReturned && ::GetTickCount64() < end) ::Sleep(10);
+        if (pressReturned) return;
+        rescued = true;
+        testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
+    });
+    const bool pressTaken = testing_support::MouseTaken(at, MOUSEEVENTF_LEFTDOWN, kDeadlineMs);
+    pressReturned = true;
+    rescuer.join();
+    EXPECT_FALSE(rescued) << "the scroll bar went on following the button after the action";
+    EXPECT_TRUE(pressTaken);
+    if (!rescued) {
+        EXPECT_TRUE(testing_support::MouseTaken(at, MOUSEEVENTF_LEFTUP, kDeadlineMs));
+    }
+}
+
 void PlayGesture(TVStringTree& tree, Gesture gesture, cl::TPoint at) {
     switch (gesture) {
+    case Gesture::ScrollBarArrow:
+        PressAndReleaseScrollBarArrow(at);
+        return;
+    case Gesture::KeyEnd:
+        EXPECT_TRUE(testing_support::KeysTaken({VK_END}, kDeadlineMs));
+        return;
+    case Gesture::DragSplitter: {
+        const cl::TPoint to{at.X + 30, at.Y};
+        EXPECT_TRUE(testing_support::MouseTaken(at, 0, kDeadlineMs));
+        EXPECT_TRUE(testing_support::MouseTaken(at, MOUSEEVENTF_LEFTDOWN, kDeadlineMs));
+        EXPECT_TRUE(testing_support::MouseTaken(to, 0, kDeadlineMs));
+        EXPECT_TRUE(testing_support::MouseTaken(to, MOUSEEVENTF_LEFTUP, kDeadlineMs));
+        return;
+    }
+    case Gesture::WheelNotch:
+        EXPECT_TRUE(testing_support::WheelTaken(at, -1, kDeadlineMs));
+        return;
     case Gesture::ClickRow:
+    case Gesture::ClickCutRow:
     case Gesture::ClickHeader:
         EXPECT_TRUE(ClickTaken(at));
         return;
@@ -178,6 +263,9 @@ void PlayTreeRow(const TreeRow& row, TreeAction action) {
     ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == tree->Handle(); }, kDeadlineMs));
     const HWND formWindow = form->Handle();
     const HWND treeWindow = tree->Handle();
+    if (row.gesture == Gesture::ClickCutRow) {
+        ASSERT_NE(CutRow(*tree), nullptr) << "no row is cut by the bottom edge";
+    }
     const cl::TPoint at = GesturePoint(*tree, row.gesture);
     const cl::TPoint probeAt = probe->ClientToScreen({25, 20});
     const cl::TPoint keeperProbeAt = keeperProbe->ClientToScreen({30, 20});
