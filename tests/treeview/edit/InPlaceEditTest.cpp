@@ -516,7 +516,6 @@ TEST_F(InPlaceEditTest, TheTreeGoingAwayWhileEditingCancelsTheEdit) {
     EXPECT_TRUE(newTexts.empty());
 }
 
-
 TEST_F(InPlaceEditTest, TheTreesWindowGoingMidEditKeepsAModifiedTextOnlyWithAutoAccept) {
     struct Case {
         const char* name;
