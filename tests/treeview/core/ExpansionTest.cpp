@@ -146,9 +146,8 @@ TEST(ExpansionSynchTest, SynchModeReportsItsStatesAndStopsTheTimersWhenItBegins)
     tree.OnUpdating = [&](TBaseVTree&, TVTUpdateState state) { states.push_back(state); };
     tree.BeginSynch();
     EXPECT_TRUE(tree.TreeStates().Contains(tsSynchMode));
-    const std::vector<int> stopped{TBaseVTree::ChangeTimer,     TBaseVTree::StructureChangeTimer,
-                                   TBaseVTree::ExpandTimer,     TBaseVTree::EditTimer,
-                                   TBaseVTree::HeaderTimer,     TBaseVTree::ScrollTimer,
+    const std::vector<int> stopped{TBaseVTree::ChangeTimer, TBaseVTree::StructureChangeTimer, TBaseVTree::ExpandTimer,
+                                   TBaseVTree::EditTimer,   TBaseVTree::HeaderTimer,          TBaseVTree::ScrollTimer,
                                    TBaseVTree::SearchTimer};
     EXPECT_EQ(stopped, tree.timersStopped);
     tree.timersStopped.clear();
