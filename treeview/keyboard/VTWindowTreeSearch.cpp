@@ -14,6 +14,10 @@ int TVTWindowTree::DoIncrementalSearch(PVNode node, const cl::ustring& text) {
     return result;
 }
 
+void TVTWindowTree::SignalSearchMiss() {
+    ::MessageBeep(0);
+}
+
 PVNode TVTWindowTree::SearchStartNode() {
     PVNode node = nullptr;
     switch (searchStart_) {
@@ -101,7 +105,7 @@ void TVTWindowTree::ProcessIncrementalSearch(char16_t charCode) {
                 SetFocusedNode(found);
                 SetSelected(found, true);
             } else if (start != nullptr && DoIncrementalSearch(start, text) != 0) {
-                ::MessageBeep(0);
+                SignalSearchMiss();
             }
         }
     }

@@ -481,6 +481,8 @@ protected:
     virtual bool DoKeyAction(WORD& charCode, cl::TShiftState& shift);
     // 0 means the node matches the text.
     virtual int DoIncrementalSearch(PVNode node, const cl::ustring& text);
+    // Tells the user a search found nothing: the platform's default beep.
+    virtual void SignalSearchMiss();
     virtual cl::TPopupMenuBase* DoGetPopupMenu(PVNode node, TColumnIndex column, cl::TPoint position);
     // ===== end of keyboard: protected =====
 

@@ -128,6 +128,79 @@ TEST_F(ExpansionTest, SynchModeFiresPendingChangesAtOnce) {
     EXPECT_FALSE(tree.TreeStates().Contains(tsSynchMode));
 }
 
+// Records the timers the tree stops, in order.
+class TimerStoppingTree : public ProbeTree {
+public:
+    std::vector<int> timersStopped;
+
+protected:
+    void StopTreeTimer(int id) override {
+        timersStopped.push_back(id);
+        ProbeTree::StopTreeTimer(id);
+    }
+};
+
+TEST(ExpansionSynchTest, SynchModeReportsItsStatesAndStopsTheTimersWhenItBegins) {
+    TimerStoppingTree tree;
+    std::vector<TVTUpdateState> states;
+    tree.OnUpdating = [&](TBaseVTree&, TVTUpdateState state) { states.push_back(state); };
+    tree.BeginSynch();
+    EXPECT_TRUE(tree.TreeStates().Contains(tsSynchMode));
+    const std::vector<int> stopped{TBaseVTree::ChangeTimer, TBaseVTree::StructureChangeTimer, TBaseVTree::ExpandTimer,
+                                   TBaseVTree::EditTimer,   TBaseVTree::HeaderTimer,          TBaseVTree::ScrollTimer,
+                                   TBaseVTree::SearchTimer};
+    EXPECT_EQ(stopped, tree.timersStopped);
+    tree.timersStopped.clear();
+    tree.BeginSynch();
+    tree.EndSynch();
+    EXPECT_TRUE(tree.TreeStates().Contains(tsSynchMode));
+    tree.EndSynch();
+    EXPECT_FALSE(tree.TreeStates().Contains(tsSynchMode));
+    // Only the outermost call stops the timers.
+    EXPECT_TRUE(tree.timersStopped.empty());
+    const std::vector<TVTUpdateState> expected{usBeginSynch, usSynch, usSynch, usEndSynch};
+    EXPECT_EQ(expected, states);
+}
+
+TEST_F(ExpansionTest, WithAutoFreeOnCollapseACollapsedNodesChildrenAreAskedForAnew) {
+    for (const bool autoFree : {false, true}) {
+        SCOPED_TRACE(autoFree);
+        ProbeTree t;
+        int asked = 0;
+        // The first top-level node has children, the second none.
+        t.OnInitNode = [](TBaseVTree& sender, PVNode parent, PVNode node, TVNodeInitStates& states) {
+            if (parent == nullptr && node == sender.GetFirstNoInit()) states.Include(ivsHasChildren);
+        };
+        t.OnInitChildren = [&](TBaseVTree&, PVNode, std::uint32_t& count) {
+            ++asked;
+            count = 3;
+        };
+        TVTAutoOptions options = t.TreeOptions().AutoOptions();
+        if (autoFree) options.Include(toAutoFreeOnCollapse);
+        t.TreeOptions().SetAutoOptions(options);
+        t.SetRootNodeCount(2);
+        const PVNode node = t.GetFirst();
+        t.SetExpanded(node, true);
+        ASSERT_EQ(3u, node->ChildCount);
+        t.SetExpanded(node, false);
+        EXPECT_EQ(autoFree ? 0u : 3u, node->ChildCount);
+        EXPECT_TRUE(node->States.Contains(vsHasChildren));
+        EXPECT_FALSE(node->States.Contains(vsExpanded));
+        EXPECT_EQ(2u, t.VisibleCount());
+        EXPECT_TRUE(TreeInvariantsHold(t));
+        t.SetExpanded(node, true);
+        EXPECT_EQ(3u, node->ChildCount);
+        EXPECT_EQ(autoFree ? 2 : 1, asked);
+        EXPECT_EQ(5u, t.VisibleCount());
+        EXPECT_TRUE(TreeInvariantsHold(t));
+        // A node without children has nothing to free.
+        const PVNode leaf = t.GetNextSibling(node);
+        t.SetExpanded(leaf, true);
+        t.SetExpanded(leaf, false);
+        EXPECT_EQ(autoFree ? 2 : 1, asked);
+    }
+}
+
 TEST_F(ExpansionTest, SortingIsStableAndHonoursDirection) {
     struct Case {
         const char* outline;

@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -130,9 +131,13 @@ class AnimatedTree : public TVTWindowTree {
 public:
     std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
 
+    // Called when a run ends, before the toggle goes on.
+    std::function<void()> afterRun;
+
     void RunAnimation(std::uint32_t steps, std::uint32_t duration, const TVTAnimationCallback& callback) override {
         runs.emplace_back(steps, duration);
         TVTWindowTree::RunAnimation(steps, duration, callback);
+        if (afterRun) afterRun();
     }
 };
 
@@ -263,6 +268,109 @@ TEST_F(AnimatedToggleTest, TheUncoveredStripTakesEachColumnsColour) {
     EXPECT_EQ(RGB(0, 255, 255), PixelAt(50, 40));
     EXPECT_EQ(RGB(255, 255, 0), PixelAt(150, 40));
     SaveClient("animated-expand-columns.png");
+}
+
+// Rows of 18 pixels: a bar of colour across the client from y to y + 3.
+void PaintBar(TVTWindowTree& tree, int y, COLORREF colour) {
+    cl::ClientDC dc(tree.Handle());
+    const RECT bar{0, y, tree.ClientWidth(), y + 4};
+    const HBRUSH brush = ::CreateSolidBrush(colour);
+    ::FillRect(dc.Handle(), &bar, brush);
+    ::DeleteObject(brush);
+}
+
+TEST_F(AnimatedToggleTest, AnAdvancedExpansionSlidesTheRowsAboveUpAndThoseBelowOut) {
+    // The third of twenty rows opens twenty children, more than the window
+    // holds: the advanced toggle moves the rows above it up by the row's top
+    // and one, while everything below it slides out downwards; the plain
+    // toggle moves only what is below the row.
+    constexpr COLORREF Blue = RGB(0, 0, 255);
+    constexpr COLORREF Green = RGB(0, 160, 0);
+    for (const bool advanced : {false, true}) {
+        SCOPED_TRACE(advanced);
+        TearDown();
+        SetUp();
+        tree->SetRootNodeCount(20);
+        const PVNode node = tree->GetNextSibling(tree->GetNextSibling(tree->GetFirst()));
+        tree->SetChildCount(node, 20);
+        // Long enough for a step of a pixel each, so that the run covers
+        // its whole distance.
+        tree->SetAnimationDuration(400);
+        if (advanced)
+            tree->TreeOptions().SetAnimationOptions(tree->TreeOptions().AnimationOptions() +
+                                                    TVTAnimationOptions{toAdvancedAnimatedToggle});
+        ASSERT_TRUE(tree->TreeOptions().AutoOptions().Contains(toAutoScrollOnExpand));
+        ::UpdateWindow(tree->Handle());
+        PaintMarker();
+        PaintBar(*tree, 40, Blue);
+        PaintBar(*tree, 60, Green);
+        const int x = tree->ClientWidth() / 2;
+        std::map<int, COLORREF> after;
+        tree->afterRun = [&] {
+            for (int y : {4, 41, 61}) after[y] = PixelAt(x, y);
+        };
+        tree->ToggleNode(node);
+        ASSERT_EQ(1u, tree->runs.size());
+        const int rowBottom = 3 * 18;
+        if (advanced) {
+            EXPECT_EQ(static_cast<std::uint32_t>(tree->ClientHeight() - rowBottom - 1), tree->runs[0].first);
+            EXPECT_EQ(Blue, after[4]) << "the rows above moved up by 37";
+            EXPECT_NE(Green, after[61]);
+        } else {
+            EXPECT_EQ(static_cast<std::uint32_t>(tree->ClientHeight() - rowBottom), tree->runs[0].first);
+            EXPECT_EQ(Blue, after[41]) << "the rows above stayed";
+            EXPECT_NE(Blue, after[4]);
+        }
+        EXPECT_TRUE(tree->Expanded(node));
+    }
+}
+
+TEST_F(AnimatedToggleTest, AnAdvancedCollapseAtTheBottomMovesTheRowsAboveInsteadOfThoseBelow) {
+    // Scrolled to the end, the last of ten rows closes its ten children: the
+    // content no longer reaches the bottom, so the advanced toggle moves the
+    // rows above the node down, by as much as the view scrolls back, and
+    // leaves those below; the plain toggle moves the rows below the node up.
+    constexpr COLORREF Blue = RGB(0, 0, 255);
+    constexpr COLORREF Green = RGB(0, 160, 0);
+    for (const bool advanced : {false, true}) {
+        SCOPED_TRACE(advanced);
+        TearDown();
+        SetUp();
+        tree->SetAnimationDuration(0);
+        tree->SetRootNodeCount(10);
+        const PVNode node = tree->GetLastChild(nullptr);
+        tree->SetChildCount(node, 10);
+        tree->SetExpanded(node, true);
+        tree->SetAnimationDuration(400);
+        tree->runs.clear();
+        tree->SetOffsetY(tree->ClientHeight() - static_cast<int>(tree->RangeY()));
+        const int offset = tree->OffsetY();
+        ASSERT_LT(offset, 0);
+        ASSERT_GT(10 * 18 + offset, 6) << "the node's row ends below the bar above it";
+        if (advanced)
+            tree->TreeOptions().SetAnimationOptions(tree->TreeOptions().AnimationOptions() +
+                                                    TVTAnimationOptions{toAdvancedAnimatedToggle});
+        ::UpdateWindow(tree->Handle());
+        PaintMarker();
+        PaintBar(*tree, 2, Blue);
+        PaintBar(*tree, 100, Green);
+        const int x = tree->ClientWidth() / 2;
+        std::map<int, COLORREF> after;
+        tree->afterRun = [&] {
+            for (int y : {3, 101}) after[y] = PixelAt(x, y);
+        };
+        tree->ToggleNode(node);
+        ASSERT_EQ(1u, tree->runs.size());
+        if (advanced) {
+            EXPECT_EQ(static_cast<std::uint32_t>(-offset), tree->runs[0].first);
+            EXPECT_NE(Blue, after[3]);
+            EXPECT_EQ(Green, after[101]);
+        } else {
+            EXPECT_EQ(Blue, after[3]);
+            EXPECT_NE(Green, after[101]);
+        }
+        EXPECT_FALSE(tree->Expanded(node));
+    }
 }
 
 class AnimatedResizeTest : public AnimatedToggleTest {};

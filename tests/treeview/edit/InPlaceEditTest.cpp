@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace tv;
@@ -62,6 +63,18 @@ protected:
         }
         TVStringTree::SetTreeTimer(id, interval);
     }
+};
+
+// An editor that never lets its edit be accepted.
+class StubbornLink : public IVTEditLink {
+public:
+    bool BeginEdit() override { return true; }
+    bool CancelEdit() override { return true; }
+    bool EndEdit() override { return false; }
+    cl::TRect GetBounds() override { return {}; }
+    bool PrepareEdit(TBaseVTree&, PVNode, TColumnIndex) override { return true; }
+    void ProcessMessage(cl::TMessage&) override {}
+    void SetBounds(cl::TRect) override {}
 };
 
 class InPlaceEditTest : public ::testing::Test {
@@ -501,6 +514,190 @@ TEST_F(InPlaceEditTest, TheTreeGoingAwayWhileEditingCancelsTheEdit) {
     wintest::App().ProcessMessages();
     EXPECT_EQ(std::vector<TColumnIndex>{NoColumn}, cancelled);
     EXPECT_TRUE(newTexts.empty());
+}
+
+TEST_F(InPlaceEditTest, TheTreesWindowGoingMidEditKeepsAModifiedTextOnlyWithAutoAccept) {
+    struct Case {
+        const char* name;
+        bool autoAccept;
+        std::u16string typed;
+        std::vector<cl::ustring> expectedNew;
+    };
+    const Case cases[] = {
+        {"auto-accept, modified", true, u"Delta", {u"Delta"}},
+        {"auto-accept, untouched", true, u"", {}},
+        {"no auto-accept, modified", false, u"Delta", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        newTexts.clear();
+        cancelled.clear();
+        if (!c.autoAccept) tree->TreeOptions().SetStringOptions({toSaveCaptions});
+        ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+        stdtest::Type(EditorWindow(), c.typed);
+        // The tree's window, and with it the editor's, goes while the edit runs.
+        tree->DestroyHandle();
+        EXPECT_EQ(c.expectedNew, newTexts);
+        EXPECT_TRUE(cancelled.empty());
+        // The edit ends later without storing the text a second time.
+        tree->HandleNeeded();
+        tree->CancelEditNode();
+        wintest::App().ProcessMessages();
+        EXPECT_EQ(c.expectedNew, newTexts);
+        EXPECT_FALSE(tree->IsEditing());
+    }
+}
+
+TEST_F(InPlaceEditTest, TabAndEscapeCharactersNeverReachTheEditor) {
+    // The editor is a multi-line edit control underneath, which would take a
+    // tab; the keys' own actions come with WM_KEYDOWN, not with the character.
+    ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+    HWND editor = EditorWindow();
+    ::SendMessageW(editor, EM_SETSEL, 2, 2);
+    for (const WPARAM ch : {WPARAM{u'\t'}, WPARAM{0x1B}, WPARAM{u'x'}}) ::SendMessageW(editor, WM_CHAR, ch, 1);
+    EXPECT_EQ(u"Alxpha", Editor()->Text());
+    EXPECT_TRUE(tree->IsEditing());
+    EXPECT_TRUE(cancelled.empty());
+}
+
+TEST_F(InPlaceEditTest, WithGridExtensionsTheEditorReachesTheColumnsFarEdge) {
+    // Left-aligned text reaches right to the column's edge, other text left
+    // to it; the editor then keeps its width while the user types.
+    struct Case {
+        const char* name;
+        TColumnIndex column;
+        TAlignment alignment;
+        int scrolled;
+        bool gridLines;
+    };
+    const Case cases[] = {
+        {"left-aligned", 0, taLeftJustify, 0, false},
+        {"right-aligned", 1, taRightJustify, 0, false},
+        {"centred", 1, taCenter, 0, false},
+        {"scrolled sideways", 1, taLeftJustify, 40, false},
+        {"horizontal grid lines", 0, taLeftJustify, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (int i = 0; i < 2; ++i) tree->Header().Columns().Add().SetWidth(150);
+        tree->Header().Columns()[c.column].SetAlignment(c.alignment);
+        TVTMiscOptions misc = tree->TreeOptions().MiscOptions();
+        misc.Include(toGridExtensions);
+        tree->TreeOptions().SetMiscOptions(misc);
+        if (c.gridLines) {
+            TVTPaintOptions paint = tree->TreeOptions().PaintOptions();
+            paint.Include(toShowHorzGridLines);
+            tree->TreeOptions().SetPaintOptions(paint);
+        }
+        tree->SetOffsetX(-c.scrolled);
+        ASSERT_EQ(-c.scrolled, tree->OffsetX());
+        ASSERT_TRUE(tree->EditNode(Node(0), c.column));
+        const TVTreeColumn& column = tree->Header().Columns()[c.column];
+        const cl::TRect cell = tree->GetDisplayRect(Node(0), c.column, true, true);
+        const cl::TRect bounds = Editor()->BoundsRect();
+        if (c.alignment == taLeftJustify) {
+            EXPECT_EQ(std::max(cell.Left, 0), bounds.Left);
+            EXPECT_EQ(std::min(column.Left() + column.Width(), tree->ClientWidth()), bounds.Right);
+        } else {
+            EXPECT_EQ(column.Left(), bounds.Left);
+            EXPECT_EQ(std::min(cell.Right, tree->ClientWidth()), bounds.Right);
+        }
+        EXPECT_EQ(cell.Bottom - (c.gridLines ? 1 : 0), bounds.Bottom);
+        stdtest::Type(EditorWindow(), u"Typed on");
+        EXPECT_EQ(bounds, Editor()->BoundsRect());
+    }
+}
+
+TEST_F(InPlaceEditTest, AThemedTreesEditorHasASunkenEdgeAndAPlainTreesASingleLine) {
+    // The sunken edge is the window's frame, two pixels wide; the plain
+    // border the edit control draws itself, on its client's outer pixels.
+    for (const bool themeAware : {true, false}) {
+        SCOPED_TRACE(themeAware);
+        TVTPaintOptions paint = tree->TreeOptions().PaintOptions();
+        if (themeAware)
+            paint.Include(toThemeAware);
+        else
+            paint.Exclude(toThemeAware);
+        tree->TreeOptions().SetPaintOptions(paint);
+        ASSERT_EQ(themeAware, tree->TreeStates().Contains(tsUseThemes));
+        ASSERT_TRUE(tree->EditNode(Node(0), NoColumn));
+        HWND editor = EditorWindow();
+        const LONG_PTR exStyle = ::GetWindowLongPtrW(editor, GWL_EXSTYLE);
+        EXPECT_EQ(themeAware, (exStyle & WS_EX_CLIENTEDGE) != 0);
+        RECT window{};
+        RECT client{};
+        ::GetWindowRect(editor, &window);
+        ::GetClientRect(editor, &client);
+        EXPECT_EQ(themeAware ? 4 : 0, (window.right - window.left) - client.right);
+        ::UpdateWindow(editor);
+        COLORREF edge = 0;
+        {
+            const HDC dc = ::GetDC(editor);
+            edge = ::GetPixel(dc, 0, client.bottom / 2);
+            ::ReleaseDC(editor, dc);
+        }
+        EXPECT_EQ(themeAware, edge == ::GetSysColor(COLOR_WINDOW)) << std::hex << edge;
+        stdtest::PressKey(editor, VK_ESCAPE);
+        ASSERT_FALSE(tree->IsEditing());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return !::IsWindow(editor); }));
+    }
+}
+
+TEST_F(InPlaceEditTest, SortingEndsARunningEditFirstAndSortsNothingWhenItCannot) {
+    // The siblings are sorted backwards by their place, so whether the sort
+    // ran shows in the first row.
+    struct Case {
+        const char* name;
+        bool armed;
+        bool stubborn;
+        std::vector<std::string> log;
+        bool sorted;
+    };
+    const Case cases[] = {
+        {"running edit", false, false, {"new text", "edited", "compare"}, true},
+        {"armed edit", true, false, {"compare"}, true},
+        {"edit that will not end", false, true, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        std::vector<std::string> log;
+        std::map<PVNode, int> place;
+        for (int i = 0; i < 3; ++i) place[Node(i)] = i;
+        tree->OnNewText = [&](TBaseVTree&, PVNode, TColumnIndex, const cl::ustring&) { log.push_back("new text"); };
+        tree->OnEdited = [&](TBaseVTree&, PVNode, TColumnIndex) { log.push_back("edited"); };
+        tree->OnCompareNodes = [&](TBaseVTree&, PVNode a, PVNode b, TColumnIndex, int& result) {
+            if (log.empty() || log.back() != "compare") log.push_back("compare");
+            result = place[a] - place[b];
+        };
+        if (c.stubborn)
+            tree->OnCreateEditor = [](TBaseVTree&, PVNode, TColumnIndex, TVTEditLinkPtr& link) {
+                link = std::make_shared<StubbornLink>();
+            };
+        const PVNode first = Node(0);
+        if (c.armed) {
+            tree->SetEditDelay(100);
+            tree->DoubleClick(first);
+            ASSERT_TRUE(tree->TreeStates().Contains(tsEditPending));
+        } else {
+            ASSERT_TRUE(tree->EditNode(first, NoColumn));
+            if (!c.stubborn) stdtest::Type(EditorWindow(), u"Delta");
+        }
+        tree->Sort(nullptr, NoColumn, sdDescending);
+        EXPECT_EQ(c.log, log);
+        EXPECT_EQ(c.sorted, tree->GetFirst() != first);
+        EXPECT_EQ(c.stubborn, tree->IsEditing());
+        EXPECT_FALSE(tree->TreeStates().Contains(tsEditPending));
+        if (c.armed) {
+            EXPECT_FALSE(wintest::PumpUntil([&] { return tree->IsEditing(); }, 300));
+        }
+        tree->OnCreateEditor = nullptr;
+    }
 }
 
 } // namespace

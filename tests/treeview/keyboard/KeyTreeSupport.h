@@ -19,13 +19,17 @@ public:
     explicit KeyTree(std::vector<std::u16string> texts);
 
     tv::PVNode Row(int index);
+    // A typed character as the search takes it, for a tree without a window.
+    using tv::TVTWindowTree::ProcessIncrementalSearch;
 
     int editsStarted = 0;
+    int searchMisses = 0;
     int contentWidth = 0;
     std::vector<std::pair<int, std::uint32_t>> timersSet;
 
 protected:
     int DoIncrementalSearch(tv::PVNode node, const cl::ustring& text) override;
+    void SignalSearchMiss() override { ++searchMisses; }
     void StartEditing() override;
     void SetTreeTimer(int id, std::uint32_t interval) override;
     int NodeContentWidth(tv::PVNode, tv::TColumnIndex) override { return contentWidth; }

@@ -607,6 +607,85 @@ TEST_F(SearchTest, AVisibleOnlySearchPassesOverHiddenNodes) {
     }
 }
 
+// A search of initialised nodes only neither starts from nor wakes a node
+// that was reset. A tree with a window initialises a reset node again at
+// once (finding its place on screen does), so these trees have none and
+// take the typed characters as the window would hand them on.
+TEST_F(SearchTest, AnInitialisedOnlySearchNeitherStartsFromNorWakesAResetNode) {
+    using Kind = TVTWindowTree::TVTIncrementalSearch;
+    // The focused "ball" is reset and a 'b' typed: the search starts from
+    // the focused node, unless that is not initialised.
+    struct StartCase {
+        Kind kind;
+        bool reset;
+        int found;
+    };
+    const StartCase starts[] = {
+        {Kind::isAll, true, 2},
+        {Kind::isInitializedOnly, true, 1},
+        {Kind::isInitializedOnly, false, 2},
+    };
+    for (const StartCase& c : starts) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.kind)) + (c.reset ? " reset" : ""));
+        KeyTree t({u"ant", u"ball", u"bell", u"bob"});
+        const PVNode ball = t.Row(1);
+        const PVNode bell = t.Row(2);
+        t.SetIncrementalSearch(c.kind);
+        t.SetIncrementalSearchStart(TVTWindowTree::ssFocusedNode);
+        t.SetFocusedNode(ball);
+        if (c.reset) t.ResetNode(ball);
+        ASSERT_FALSE(t.HandleAllocated());
+        ASSERT_EQ(ball, t.FocusedNode());
+        ASSERT_NE(c.reset, ball->States.Contains(vsInitialized));
+        t.ProcessIncrementalSearch(u'b');
+        EXPECT_EQ(t.FocusedNode(), c.found == 1 ? ball : bell);
+    }
+    // "bell" is reset; "b" finds "ball", "bo" then walks past "bell" to "bob".
+    for (const Kind kind : {Kind::isAll, Kind::isInitializedOnly}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        KeyTree t({u"ant", u"ball", u"bell", u"bob"});
+        const PVNode bell = t.Row(2);
+        const PVNode bob = t.Row(3);
+        t.SetIncrementalSearch(kind);
+        t.SetFocusedNode(t.Row(0));
+        t.ResetNode(bell);
+        ASSERT_FALSE(bell->States.Contains(vsInitialized));
+        t.ProcessIncrementalSearch(u'b');
+        t.ProcessIncrementalSearch(u'o');
+        EXPECT_EQ(bob, t.FocusedNode());
+        EXPECT_EQ(kind == Kind::isAll, bell->States.Contains(vsInitialized));
+    }
+}
+
+// A search that finds nothing beeps only when it came round to its start
+// node and that node does not match either.
+TEST_F(SearchTest, AMissBeepsOnlyWhenTheStartNodeDoesNotMatchEither) {
+    using Start = TVTWindowTree::TVTSearchStart;
+    struct Case {
+        const char* what;
+        Start start;
+        int focused;
+        std::u16string typed;
+        int misses;
+        int focusedAfter;
+    };
+    const Case cases[] = {
+        {"nothing matches after a hit", Start::ssLastHit, 0, u"bx", 1, 1},
+        {"only the start matches", Start::ssFocusedNode, 0, u"a", 0, 0},
+        {"no start node", Start::ssAlwaysStartOver, 0, u"x", 0, 0},
+        {"a hit", Start::ssFocusedNode, 0, u"be", 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyTree& t = MakeSearchTree({u"ant", u"ball", u"bell", u"bob"});
+        t.SetIncrementalSearchStart(c.start);
+        t.SetFocusedNode(t.Row(c.focused));
+        for (const char16_t ch : c.typed) Type(t, ch);
+        EXPECT_EQ(c.misses, t.searchMisses);
+        EXPECT_EQ(t.FocusedNode(), t.Row(c.focusedAfter));
+    }
+}
+
 // ---------------------------------------------------------------------------
 // menus
 

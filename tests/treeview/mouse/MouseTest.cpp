@@ -4,6 +4,7 @@
 // wheel and wheel panning.
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -46,6 +47,15 @@ public:
         return wheelLines != 0 ? wheelLines : TVTWindowTree::WheelScrollLines();
     }
     using TVTWindowTree::AutoScrollDirections;
+    // The tree's timers as it asks for them, not started.
+    bool recordTimers = false;
+    std::vector<std::pair<int, std::uint32_t>> timers;
+
+protected:
+    void SetTreeTimer(int id, std::uint32_t interval) override {
+        if (!recordTimers) return TVTWindowTree::SetTreeTimer(id, interval);
+        timers.emplace_back(id, interval);
+    }
 };
 
 class MouseTest : public ::testing::Test {
@@ -728,6 +738,106 @@ TEST_F(MouseTest, AutoScrollNearTheEdgeWaitsForItsDelay) {
     EXPECT_TRUE(Tree().TreeStates().Contains(tsScrollPending));
     Send(WM_LBUTTONUP, 150, edgeY);
     EXPECT_FALSE(Tree().TreeStates().Intersects({tsScrollPending, tsScrolling}));
+}
+
+// The auto-scroll steps of a rubber band dragged below the window: each
+// tick of the scroll timer is sent here, and each step is read where it
+// happens.
+class AutoScrollTest : public MouseTest {
+protected:
+    void StartBand() {
+        AddSelection({toMultiSelect});
+        Tree().TreeOptions().SetAutoOptions(Tree().TreeOptions().AutoOptions() + TVTAutoOptions{toAutoScroll});
+        Tree().SetRootNodeCount(100);
+        Tree().recordTimers = true;
+        Send(WM_LBUTTONDOWN, 150, 60, MK_LBUTTON);
+        Send(WM_MOUSEMOVE, 150, 100, MK_LBUTTON);
+        ASSERT_TRUE(Tree().TreeStates().Contains(tsDrawSelecting));
+    }
+    // The mouse that far below the client area, as the platform reports it
+    // (from 2 on below the window's frame).
+    void HoldBelow(int distance) {
+        const cl::TPoint client{150, Tree().ClientHeight() + distance};
+        const cl::TPoint screen = Tree().ClientToScreen(client);
+        ASSERT_TRUE(::SetCursorPos(screen.X, screen.Y));
+        POINT at{};
+        ::GetCursorPos(&at);
+        ASSERT_EQ(screen.Y, at.y);
+        Send(WM_MOUSEMOVE, client.X, client.Y, MK_LBUTTON);
+    }
+    void Tick() { ::SendMessageW(Window(), WM_TIMER, TBaseVTree::ScrollTimer, 0); }
+};
+
+TEST_F(AutoScrollTest, BelowTheWindowTheBandScrollsFasterWithDistanceAndStopsAtTheEnd) {
+    StartBand();
+    const int increment = std::min<int>(Tree().ScrollBarOptions().VerticalIncrement(), Tree().ClientHeight());
+    // Just below the window's edge, and farther.
+    for (const int distance : {2, 4, 8}) {
+        SCOPED_TRACE(distance);
+        HoldBelow(distance);
+        ASSERT_TRUE(Tree().TreeStates().Intersects({tsScrollPending, tsScrolling}));
+        const int before = Tree().OffsetY();
+        Tick();
+        EXPECT_EQ(before - increment * distance, Tree().OffsetY());
+        EXPECT_TRUE(Tree().TreeStates().Contains(tsScrolling));
+    }
+    // Far below, it runs to the last row and stops there.
+    HoldBelow(40);
+    const int end = Tree().ClientHeight() - static_cast<int>(Tree().RangeY());
+    int ticks = 0;
+    while (Tree().TreeStates().Contains(tsScrolling) && ticks < 50) {
+        Tick();
+        ++ticks;
+        EXPECT_GE(Tree().OffsetY(), end);
+    }
+    EXPECT_FALSE(Tree().TreeStates().Intersects({tsScrollPending, tsScrolling}));
+    EXPECT_EQ(end, Tree().OffsetY());
+    EXPECT_LT(ticks, 50);
+    Send(WM_LBUTTONUP, 150, Tree().ClientHeight() + 40);
+}
+
+TEST_F(AutoScrollTest, TheFirstStepWaitsForTheDelayAndTheRestComeAtTheInterval) {
+    Tree().SetAutoScrollDelay(700);
+    Tree().SetAutoScrollInterval(35);
+    StartBand();
+    Tree().timers.clear();
+    HoldBelow(2);
+    using Timer = std::pair<int, std::uint32_t>;
+    EXPECT_EQ((std::vector<Timer>{{TBaseVTree::ScrollTimer, 700}}), Tree().timers);
+    EXPECT_TRUE(Tree().TreeStates().Contains(tsScrollPending));
+    Tree().timers.clear();
+    Tick();
+    EXPECT_EQ((std::vector<Timer>{{TBaseVTree::ScrollTimer, 35}}), Tree().timers);
+    EXPECT_TRUE(Tree().TreeStates().Contains(tsScrolling));
+    EXPECT_FALSE(Tree().TreeStates().Contains(tsScrollPending));
+    // Later steps keep the running timer.
+    Tree().timers.clear();
+    Tick();
+    EXPECT_TRUE(Tree().timers.empty());
+    Send(WM_LBUTTONUP, 150, Tree().ClientHeight() + 2);
+    EXPECT_FALSE(Tree().TreeStates().Intersects({tsScrollPending, tsScrolling}));
+}
+
+TEST_F(AutoScrollTest, OnTheWindowsTimerTheStepsComeNoSoonerThanTheirTimes) {
+    // The ticks are taken where the tree handles them: a stall of this
+    // thread can only make them later, never sooner.
+    Tree().SetAutoScrollDelay(150);
+    Tree().SetAutoScrollInterval(60);
+    StartBand();
+    Tree().recordTimers = false;
+    std::vector<DWORD> ticks;
+    const cl::WindowProcLink watch(nullptr, &Tree(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg == WM_TIMER && m.WParam == TBaseVTree::ScrollTimer) ticks.push_back(::GetTickCount());
+        next(m);
+    });
+    const DWORD start = ::GetTickCount();
+    HoldBelow(10);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ticks.size() >= 4; }, 5000));
+    Send(WM_LBUTTONUP, 150, Tree().ClientHeight() + 10);
+    // The tick count moves in steps of up to 16 ms.
+    constexpr DWORD resolution = 16;
+    EXPECT_GE(ticks[0] - start + resolution, 150u);
+    for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1] + resolution, 60u) << i;
 }
 
 // --- the wheel

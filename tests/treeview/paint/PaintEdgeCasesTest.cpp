@@ -9,6 +9,7 @@
 #include "tests/treeview/paint/PaintTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/edit/VTEditLink.h"
+#include "treeview/mouse/TVTDragImage.h"
 
 #include <gtest/gtest.h>
 
@@ -648,6 +649,39 @@ TEST_F(PaintEdgeCasesTest, ADragImageOfTheMainColumnShowsSelectedRowsAndTheirChi
     EXPECT_EQ((std::vector<TColumnIndex>{1, 1, 1, 1}), cells);
 }
 
+TEST_F(PaintEdgeCasesTest, TheDragImageKindChoosesWhatTheDragPicturePaints) {
+    // Rows 0 and 4 are selected; the second column is the main one.
+    struct Case {
+        TVTDragImageKind kind;
+        std::vector<TColumnIndex> cells;
+        bool prepared;
+    };
+    const Case cases[] = {
+        {diComplete, {0, 1, 0, 1, 0, 1, 0, 1}, true},
+        {diMainColumnOnly, {1, 1, 1, 1}, true},
+        {diNoImage, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        BandTree& tree = MakeTree();
+        tree.TreeOptions().SetSelectionOptions({toMultiSelect});
+        tree.Header().SetMainColumn(1);
+        tree.SetSelected(Row(tree, 0), true);
+        tree.SetSelected(Row(tree, 4), true);
+        tree.SetDragImageKind(c.kind);
+        tree.SetDragWidth(240);
+        tree.SetDragHeight(5 * 18);
+        std::vector<TColumnIndex> cells;
+        tree.OnAfterCellPaint = [&](TBaseVTree&, cl::TCanvas&, PVNode, TColumnIndex column, const cl::TRect&) {
+            cells.push_back(column);
+        };
+        tree.PrepareDragImage({120, 5 * 18 / 2}, nullptr);
+        EXPECT_EQ(c.cells, cells);
+        EXPECT_EQ(c.prepared, tree.DragImage().PreparedImage() != nullptr);
+        tree.DragImage().EndDrag();
+    }
+}
+
 TEST_F(PaintEdgeCasesTest, TheFontHookNotesAChangeAndKeepsTheCanvasOwnHandler) {
     BandTree& tree = MakeTree();
     cl::TBitmap bitmap(10, 10, cl::pf32bit);
@@ -802,6 +836,192 @@ TEST_F(PaintEdgeCasesTest, TheCellOfTheEditedColumnIsLeftToTheEditor) {
     // Column 1: no content.
     EXPECT_EQ(White, shot.Pixel(100 + tree.Margin() + 25, 6));
     tree.CancelEditNode();
+}
+
+TEST_F(PaintEdgeCasesTest, TheAfterHandlersDrawOverTheErasedRowAndOverTheWholePicture) {
+    // The erase handler marks each erased row at its right; the paint
+    // handler draws last, over everything, at the bottom.
+    TVTWindowTree& tree = MakeTree(false);
+    std::vector<std::string> log;
+    std::vector<cl::TRect> erased;
+    tree.OnBeforeItemErase = [&](TBaseVTree&, cl::TCanvas&, PVNode, const cl::TRect&, TColor&, TItemEraseAction&) {
+        log.push_back("before erase");
+    };
+    tree.OnAfterItemErase = [&](TBaseVTree&, cl::TCanvas& canvas, PVNode, const cl::TRect& r) {
+        log.push_back("after erase");
+        erased.push_back(r);
+        canvas.Brush().SetColor(0x00FF00);
+        canvas.FillRect({r.Right - 20, r.Top, r.Right, r.Bottom});
+    };
+    tree.OnBeforeItemPaint = [&](TBaseVTree&, cl::TCanvas&, PVNode, const cl::TRect&, bool&) {
+        log.push_back("before item");
+    };
+    tree.OnAfterPaint = [&](TBaseVTree&, cl::TCanvas& canvas) {
+        log.push_back("after paint");
+        canvas.Brush().SetColor(0x0000FF);
+        canvas.FillRect({0, 150, 240, 160});
+    };
+    const ScreenCapture shot = painttest::PaintClient(tree);
+    painttest::Keep(shot, "paint/after-handlers");
+    const int rows = static_cast<int>(tree.VisibleCount());
+    ASSERT_EQ(static_cast<std::size_t>(rows), erased.size());
+    std::vector<std::string> expected;
+    for (int i = 0; i < rows; ++i) expected.insert(expected.end(), {"before item", "before erase", "after erase"});
+    expected.push_back("after paint");
+    EXPECT_EQ(expected, log);
+    const int rowHeight = static_cast<int>(tree.DefaultNodeHeight());
+    for (const cl::TRect& r : erased) {
+        EXPECT_EQ(rowHeight, r.Height());
+        EXPECT_EQ(240, r.Right);
+    }
+    for (int row = 0; row < rows; ++row) EXPECT_EQ(Rgb(0x00FF00), shot.Pixel(230, row * rowHeight + 9)) << row;
+    EXPECT_EQ(White, shot.Pixel(230, rows * rowHeight + 9));
+    for (int x : {0, 120, 239}) EXPECT_EQ(Rgb(0x0000FF), shot.Pixel(x, 155)) << x;
+}
+
+// The bounds of the black pixels of a capture inside a rectangle; Left is
+// above Right when there are none.
+cl::TRect BlackPixels(const ScreenCapture& shot, const cl::TRect& area) {
+    cl::TRect box{area.Right, area.Bottom, area.Left - 1, area.Top - 1};
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x)
+            if (shot.Pixel(x, y) == 0) {
+                box.Left = std::min(box.Left, x);
+                box.Top = std::min(box.Top, y);
+                box.Right = std::max(box.Right, x + 1);
+                box.Bottom = std::max(box.Bottom, y + 1);
+            }
+    return box;
+}
+
+TEST_F(PaintEdgeCasesTest, TriangleButtonsPointDownWhenExpandedAndRightWhenCollapsed) {
+    // Rows: A (expanded), its two children, B (collapsed, one child), C.
+    TVTWindowTree& tree = MakeTree(false);
+    tree.SetButtonStyle(bsTriangle);
+    tree.SetChildCount(Row(tree, 3), 1);
+    const ScreenCapture shot = painttest::PaintClient(tree);
+    painttest::Keep(shot, "paint/triangle-buttons");
+    const int rowHeight = static_cast<int>(tree.DefaultNodeHeight());
+    const int indent = static_cast<int>(tree.Indent());
+    const cl::TRect down = BlackPixels(shot, {0, 0, indent, rowHeight});
+    EXPECT_EQ(9, down.Width());
+    EXPECT_EQ(5, down.Height());
+    // Widest at the top, a point at the bottom.
+    EXPECT_EQ(0u, shot.Pixel(down.Left, down.Top));
+    EXPECT_EQ(0u, shot.Pixel(down.Right - 1, down.Top));
+    EXPECT_NE(0u, shot.Pixel(down.Left, down.Bottom - 1));
+    const cl::TRect right = BlackPixels(shot, {0, 3 * rowHeight, indent, 4 * rowHeight});
+    EXPECT_EQ(5, right.Width());
+    EXPECT_EQ(9, right.Height());
+    EXPECT_EQ(0u, shot.Pixel(right.Left, right.Top));
+    EXPECT_EQ(0u, shot.Pixel(right.Left, right.Bottom - 1));
+    EXPECT_NE(0u, shot.Pixel(right.Right - 1, right.Top));
+    // Both stand at the same height in their rows.
+    EXPECT_EQ((down.Top + down.Bottom) / 2, (right.Top + right.Bottom) / 2 - 3 * rowHeight);
+}
+
+TEST_F(PaintEdgeCasesTest, TheNodeAlignmentPlacesTheButtonFromTheTopTheBottomOrInProportion) {
+    // A 40-pixel row whose alignment value is 10, its expanded triangle's
+    // middle row (bitmap row 4 of 9) where the alignment puts the centre.
+    struct Case {
+        TVTNodeAlignment alignment;
+        int centre;
+    };
+    const Case cases[] = {
+        {naFromTop, 10},
+        {naFromBottom, 30},
+        {naProportional, ::MulDiv(40 - 9, 10, 100) + 9 / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.alignment));
+        TVTWindowTree& tree = MakeTree(false);
+        tree.SetButtonStyle(bsTriangle);
+        tree.SetNodeAlignment(c.alignment);
+        tree.SetNodeHeight(Row(tree, 0), 40);
+        Row(tree, 0)->Align = 10;
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        const cl::TRect button = BlackPixels(shot, {0, 0, static_cast<int>(tree.Indent()), 40});
+        ASSERT_EQ(5, button.Height());
+        // Bitmap rows 2 to 6 are black; the bitmap's top is the centre less 4.
+        EXPECT_EQ(c.centre - 4 + 2, button.Top);
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, AutoHideButtonsDropsTheButtonOfANodeWhoseChildrenAreAllHidden) {
+    for (const bool autoHide : {false, true}) {
+        SCOPED_TRACE(autoHide);
+        TVTWindowTree& tree = MakeTree(false);
+        tree.SetButtonStyle(bsTriangle);
+        TVTAutoOptions options = tree.TreeOptions().AutoOptions();
+        if (autoHide)
+            options.Include(toAutoHideButtons);
+        else
+            options.Exclude(toAutoHideButtons);
+        tree.TreeOptions().SetAutoOptions(options);
+        // C gets one child and hides it; B gets one it shows.
+        const PVNode b = Row(tree, 3);
+        const PVNode c = Row(tree, 4);
+        tree.SetChildCount(b, 1);
+        tree.SetChildCount(c, 1);
+        tree.SetVisible(tree.GetFirstChild(c), false);
+        ASSERT_TRUE(c->States.Contains(vsAllChildrenHidden));
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, autoHide ? "paint/auto-hide-buttons" : "paint/buttons-kept");
+        const int rowHeight = static_cast<int>(tree.DefaultNodeHeight());
+        const int indent = static_cast<int>(tree.Indent());
+        const cl::TRect shown = BlackPixels(shot, {0, 3 * rowHeight, indent, 4 * rowHeight});
+        const cl::TRect hidden = BlackPixels(shot, {0, 4 * rowHeight, indent, 5 * rowHeight});
+        EXPECT_EQ(9, shown.Height());
+        EXPECT_EQ(autoHide ? 0 : 9, std::max(0, hidden.Height()));
+    }
+}
+
+TEST_F(PaintEdgeCasesTest, AGhostedImageIsWashedOnlyWhileFocusedUnlessGhostedIfUnfocused) {
+    // Image 0 is red all over; the first row's image is ghosted.
+    cl::TImageList images(nullptr, 16, 16);
+    cl::TBitmap picture(16, 16, cl::pf24bit);
+    picture.Canvas().Brush().SetColor(TColor(0x0000FF));
+    picture.Canvas().FillRect({0, 0, 16, 16});
+    images.AddMasked(picture, cl::clFuchsia);
+    struct Case {
+        bool focused;
+        bool ghostedIfUnfocused;
+        bool washed;
+    };
+    const Case cases[] = {{false, false, false}, {false, true, true}, {true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.focused) + std::to_string(c.ghostedIfUnfocused));
+        BandTree& tree = MakeTree(false);
+        tree.SetImages(&images);
+        TVTPaintOptions paint = tree.TreeOptions().PaintOptions() + TVTPaintOptions{toUseBlendedImages};
+        if (c.ghostedIfUnfocused) paint.Include(toGhostedIfUnfocused);
+        tree.TreeOptions().SetPaintOptions(paint);
+        tree.OnGetImageIndex = [&](TBaseVTree&, PVNode node, TVTImageKind kind, TColumnIndex, bool& ghosted,
+                                   int& index) {
+            if (node != tree.GetFirst() || (kind != ikNormal && kind != ikSelected)) return;
+            index = 0;
+            ghosted = true;
+        };
+        if (c.focused) {
+            tree.SetFocus();
+            ASSERT_TRUE(wintest::PumpUntil([&] { return tree.Focused(); }));
+        } else {
+            ASSERT_FALSE(tree.Focused());
+        }
+        const ScreenCapture shot = painttest::PaintClient(tree);
+        painttest::Keep(shot, "paint/ghosted-" + std::to_string(c.focused) + std::to_string(c.ghostedIfUnfocused));
+        // The image sits at x 22, y 1; washed, part of it takes the tree's
+        // colour.
+        int washedPixels = 0;
+        for (int y = 1; y < 17; ++y)
+            for (int x = 22; x < 38; ++x)
+                if (shot.Pixel(x, y) != Rgb(0x0000FF)) ++washedPixels;
+        if (c.washed) {
+            EXPECT_GT(washedPixels, 0);
+        } else {
+            EXPECT_EQ(0, washedPixels);
+        }
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace tv;
 
@@ -95,6 +96,60 @@ TEST(StringTreeTest, CellTooNarrowForTheEllipsisStaysEmpty) {
     CellPainter painter(2 * f.tree->TextMargin() + f.tree->EllipsisWidth(), RowHeight);
     painter.Paint(*f.tree, node, 0);
     EXPECT_EQ(-1, painter.InkRange().first);
+}
+
+TEST(StringTreeTest, AShortenStringHandlerCutsTheTextWhenItSaysItIsDone) {
+    // The handler is asked only when the text does not fit, with the space
+    // inside the margins; its result stands only when it sets Done.
+    Fixture f;
+    f.AddColumns({{u"Name", 300}});
+    const std::u16string text = u"A rather long variable label";
+    PVNode node = f.Add(nullptr, {text});
+    std::u16string* drawn = RecordDrawnText(*f.tree);
+    struct Case {
+        const char* name;
+        int width;
+        bool done;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"done", 80, true, true},
+        {"not done", 80, false, true},
+        {"text fits", 300, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Asked {
+            PVNode node;
+            TColumnIndex column;
+            cl::ustring s;
+            int space;
+        };
+        std::vector<Asked> asked;
+        f.tree->OnShortenString = [&](TBaseVTree&, cl::TCanvas&, PVNode n, TColumnIndex column, const cl::ustring& s,
+                                      int space, cl::ustring& result, bool& done) {
+            asked.push_back({n, column, s, space});
+            result = u"[cut]";
+            done = c.done;
+        };
+        CellPainter painter(c.width, RowHeight);
+        painter.Paint(*f.tree, node, 0);
+        ASSERT_EQ(c.asked ? 1u : 0u, asked.size());
+        if (!c.asked) {
+            EXPECT_EQ(text, *drawn);
+            continue;
+        }
+        EXPECT_EQ(node, asked[0].node);
+        EXPECT_EQ(0, asked[0].column);
+        EXPECT_EQ(text, asked[0].s);
+        EXPECT_EQ(c.width - 2 * f.tree->TextMargin(), asked[0].space);
+        if (c.done) {
+            EXPECT_EQ(u"[cut]", *drawn);
+        } else {
+            ASSERT_GE(drawn->size(), 3u);
+            EXPECT_EQ(text.substr(0, drawn->size() - 3) + u"...", *drawn);
+        }
+    }
 }
 
 TEST(StringTreeTest, TextIsNeverShortenedWithoutColumns) {

@@ -162,6 +162,45 @@ TEST(DragRepaint, PaintingDuringAClassLibraryDragHidesItsImageMeanwhile) {
     box.SetParent(nullptr);
 }
 
+TEST(DragRepaint, BeginDragStartsOrArmsAClassLibraryDragAndArmsAnOleDrag) {
+    TwoTrees t;
+    t.form->Show();
+    TagTree& tree = *t.left;
+    for (int tag : {1, 2}) tree.AddTagged(nullptr, tag);
+    tree.SetDragType(dtLib);
+    // At once: the drag runs, over the tree itself, until it is cancelled.
+    tree.BeginDrag(true);
+    EXPECT_TRUE(cl::DragManager::Dragging(&tree));
+    EXPECT_NE(nullptr, cl::DragManager::DragObject());
+    EXPECT_TRUE(tree.TreeStates().Intersects({tsLibDragPending, tsLibDragging}));
+    cl::DragManager::Cancel();
+    EXPECT_FALSE(cl::DragManager::Dragging());
+    EXPECT_FALSE(tree.TreeStates().Intersects({tsLibDragPending, tsLibDragging}));
+    // Armed: the drag waits for the mouse to move before it is made; a
+    // cancel mode of the window ends the wait.
+    tree.BeginDrag(false);
+    EXPECT_TRUE(tree.TreeStates().Contains(tsLibDragPending));
+    EXPECT_TRUE(cl::DragManager::Dragging(&tree));
+    EXPECT_EQ(nullptr, cl::DragManager::DragObject());
+    EXPECT_FALSE(tree.TreeStates().Intersects({tsOLEDragPending, tsOLEDragging}));
+    cl::DragManager::Cancel();
+    ::SendMessageW(tree.Handle(), WM_CANCELMODE, 0, 0);
+    EXPECT_FALSE(tree.TreeStates().Contains(tsLibDragPending));
+    // An OLE drag is armed with its threshold, and once armed a second
+    // request changes nothing.
+    tree.SetDragType(dtOLE);
+    tree.BeginDrag(false, 7);
+    EXPECT_TRUE(tree.TreeStates().Contains(tsOLEDragPending));
+    EXPECT_FALSE(tree.TreeStates().Contains(tsOLEDragging));
+    EXPECT_TRUE(tree.Dragging());
+    EXPECT_EQ(7, tree.DragThreshold());
+    tree.BeginDrag(false, 3);
+    EXPECT_EQ(7, tree.DragThreshold());
+    t.right->SetDragType(dtOLE);
+    t.right->BeginDrag(false);
+    EXPECT_EQ(::GetSystemMetrics(SM_CXDRAG), t.right->DragThreshold());
+}
+
 TEST(DragRepaint, TheDropMarkSitsAboveOrBelowTheTargetRow) {
     TwoTrees t;
     for (int tag : {1, 2, 3}) t.left->AddTagged(nullptr, tag);

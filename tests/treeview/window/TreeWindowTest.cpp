@@ -4,6 +4,7 @@
 // suspension of an update. Driven with messages on a shown form.
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/menus/TPopupMenu.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/core/TBaseVTree.h"
@@ -94,6 +95,31 @@ TEST_F(TreeWindowTest, WindowStylesFollowScrollBarsBorderAndRepaintOption) {
         const LONG_PTR style = ::GetWindowLongPtrW(tree.Handle(), GWL_STYLE);
         EXPECT_EQ(style & (WS_CLIPCHILDREN | WS_CLIPSIBLINGS), LONG_PTR(WS_CLIPCHILDREN | WS_CLIPSIBLINGS));
         tree.SetParent(nullptr);
+    }
+}
+
+TEST_F(TreeWindowTest, ScrollBarOptionsMakeTheWindowAgainOnlyOutsideLoading) {
+    // A mark on the window tells whether it is still the same one.
+    struct Case {
+        const char* name;
+        bool loading;
+        void (*change)(TScrollBarOptions&);
+    };
+    const Case cases[] = {
+        {"bars", false, [](TScrollBarOptions& o) { o.SetScrollBars(ssVertical); }},
+        {"bars while loading", true, [](TScrollBarOptions& o) { o.SetScrollBars(ssVertical); }},
+        {"always visible", false, [](TScrollBarOptions& o) { o.SetAlwaysVisible(true); }},
+        {"always visible while loading", true, [](TScrollBarOptions& o) { o.SetAlwaysVisible(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& tree = MakeTree();
+        ASSERT_TRUE(::SetPropW(tree.Handle(), L"ZyrSameWindow", reinterpret_cast<HANDLE>(1)));
+        if (c.loading) tree.BeginLoading();
+        c.change(tree.ScrollBarOptions());
+        EXPECT_EQ(c.loading, ::GetPropW(tree.Handle(), L"ZyrSameWindow") != nullptr);
+        if (c.loading) tree.Loaded();
+        ::RemovePropW(tree.Handle(), L"ZyrSameWindow");
     }
 }
 
@@ -414,6 +440,31 @@ TEST_F(TreeWindowTest, SizeChangesWithAnEmptyClientDoNothing) {
     tree.SetBounds(10, 10, 250, 150);
     EXPECT_EQ(sizings, 1);
     tree.OnStateChange = nullptr;
+}
+
+TEST_F(TreeWindowTest, SizeChangesWhileTheWindowIsMadeDoNothing) {
+    // The platform sizes a window while making it; the tree answers size
+    // changes only once its window stands.
+    auto tree = std::make_unique<TBaseVTree>();
+    tree->SetBounds(10, 10, 250, 200);
+    tree->SetRootNodeCount(100);
+    tree->SetParent(form);
+    int sizesWhileCreating = 0;
+    int sizings = 0;
+    const cl::WindowProcLink watch(nullptr, tree.get(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg == WM_SIZE && tree->TreeStates().Contains(tsWindowCreating)) ++sizesWhileCreating;
+        next(m);
+    });
+    tree->OnStateChange = [&](TBaseVTree&, TVTreeStates enter, TVTreeStates) {
+        if (enter.Contains(tsSizing)) ++sizings;
+    };
+    tree->HandleNeeded();
+    ASSERT_GT(sizesWhileCreating, 0) << "the platform sized the window while making it";
+    EXPECT_EQ(0, sizings);
+    tree->SetBounds(10, 10, 250, 150);
+    EXPECT_EQ(1, sizings);
+    tree->OnStateChange = nullptr;
+    trees.push_back(std::move(tree));
 }
 
 TEST_F(TreeWindowTest, AnUpdateOfAHiddenTreeLeavesItHidden) {
