@@ -1482,6 +1482,32 @@ TEST_F(SubclassFormTest, ADropDownListWithoutASelectionShowsTheWindowColourInsid
     }
 }
 
+// The pointer leaving a combo box's button repaints the button alone, as its
+// coming did.
+TEST_F(SubclassFormTest, ThePointerLeavingAComboButtonRepaintsOnlyTheButton) {
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    for (cl::TComboBox* combo : {combos[0], combos[2]}) {
+        SCOPED_TRACE(Ascii(combo->Name()));
+        const HWND window = combo->Handle();
+        const int w = combo->Width();
+        const int h = combo->Height();
+        const int buttonLeft = w - 2 - ::GetSystemMetrics(SM_CXVSCROLL);
+        const cl::UniqueRegion button(::CreateRectRgn(buttonLeft, 2, w - 2, h - 2));
+        const auto repaintedBy = [window](int x, int y) {
+            ::ValidateRect(window, nullptr);
+            ::SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+            cl::UniqueRegion update(::CreateRectRgn(0, 0, 0, 0));
+            ::GetUpdateRgn(window, update.Get(), FALSE);
+            return update;
+        };
+        const cl::UniqueRegion coming = repaintedBy((buttonLeft + w - 2) / 2, h / 2);
+        EXPECT_TRUE(::EqualRgn(coming.Get(), button.Get())) << "coming";
+        const cl::UniqueRegion leaving = repaintedBy(5, h / 2);
+        EXPECT_TRUE(::EqualRgn(leaving.Get(), button.Get())) << "leaving";
+    }
+}
+
 // A tool button with a drop-down part shows two faces, the narrow one with
 // the arrow; a whole drop-down button one face with the arrow on it.
 TEST_F(SubclassFormTest, ADropDownToolButtonShowsTwoFacesTheNarrowOneWithTheArrow) {
