@@ -22,6 +22,7 @@
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaSubclass.h"
 #include "skin/adapter/model/faces/TabPageFrame.h"
+#include "skin/adapter/subclasses/buttons/TbsaPanelSubclass.h"
 #include "skin/core/barelements/TbsDataSkinGaugeControl.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/data/SkinElementLookup.h"
@@ -729,10 +730,13 @@ TEST_F(SubclassFamilyTest, TheFocusedSelectedTabShowsTheFocusFrameWhenTheSkinAsk
 }
 
 // A see-through strip beside the tabs shows the parent's background instead
-// of the skin's strip picture.
+// of the skin's strip picture, and a change of the parent's background
+// repaints the control; an opaque one is left alone.
 TEST_F(SubclassFamilyTest, ASeeThroughTabStripShowsTheParentsBackground) {
     AddFamilyTab(*skin);
     cl::TTabControl* tabs = AddFamilyTabs(*form, *adapter);
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     const cl::TPoint beside{190, 2};
     ASSERT_LT(tabs->TabRect(1).Right, beside.X);
     struct Case {
@@ -751,5 +755,8 @@ TEST_F(SubclassFamilyTest, ASeeThroughTabStripShowsTheParentsBackground) {
         SCOPED_TRACE(c.name);
         adapter->SetTabsBGTransparent(c.seeThrough);
         EXPECT_EQ(testing_support::RenderControl(*tabs).Pixel(beside.X, beside.Y), c.strip);
+        ::ValidateRect(tabs->Handle(), nullptr);
+        ::SendMessageW(tabs->Handle(), skinadapter::WM_PARENTBACKGROUNDCHANGED, 0, 0);
+        EXPECT_EQ(::GetUpdateRect(tabs->Handle(), nullptr, FALSE) != FALSE, c.seeThrough);
     }
 }
