@@ -233,8 +233,11 @@ void TbsaSkinManager::HotTrackTick() {
         const bool was = subclass.IsMouseInControl();
         const bool now = MouseInside(subclass, cursor);
         subclass.Props().WriteBool(u"mouseincontrol", now);
-        if (was == now || !subclass.HotTrack) continue;
-        subclass.RefreshControl();
+        if (was == now) continue;
+        if (subclass.HotTrack) subclass.RefreshControl();
+        // The bars' hot and pressed faces show only while the pointer is in
+        // the control: the overlays repaint when that changes, or a part
+        // turned hot before this tick would stay plain until the next move.
         if (auto* scroll = dynamic_cast<TbsaScrollSubclass*>(&subclass)) scroll->InvalidateScrollWindows();
     }
     oldMousePos_ = cursor;

@@ -15,6 +15,7 @@ public:
 
     void Paint(cl::TCanvas& canvas) override;
     void Dispatch(cl::TMessage& message) override;
+    void SkinChange() override;
 
 private:
     void StateChange(cl::TMessage& message, bool pressed, bool mouseIn);

@@ -20,6 +20,7 @@ public:
 
     void Paint(cl::TCanvas& canvas) override;
     void Dispatch(cl::TMessage& message) override;
+    void SkinChange() override;
 
 private:
     void PaintGlyphStrip(cl::TCanvas& canvas, skincontrols::TbsSkinSpeedButton& button, bool down, bool enabled);

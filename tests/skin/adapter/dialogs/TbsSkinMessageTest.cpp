@@ -6,6 +6,7 @@
 
 #include "classlib/text/StrUtils.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -381,8 +382,58 @@ TEST_F(SkinMessageTest, TheWideMessageNeverShowsTheCheckBox) {
     EXPECT_EQ(wide->Caption(), u"Warning");
 }
 
-// What each call gives its window before the modal run: the help file, the
-// place asked of OnSetShowPos or not, and whether the check box is read back.
+// A message of the custom type takes the program's title for its caption and
+// shows no icon, its text standing where it stands beside an icon; the wide
+// call does the same.
+TEST_F(SkinMessageTest, ACustomTypeShowsTheProgramsTitleAndNoIcon) {
+    cl::TApplication& app = wintest::App();
+    const cl::ustring oldTitle = app.Title();
+    const cl::ScopeGuard restore([&] { app.SetTitle(oldTitle); });
+    app.SetTitle(u"Zyr survey");
+    struct Seen {
+        cl::ustring caption;
+        bool icon = true;
+        int textLeft = -1;
+    };
+    struct Case {
+        const char* name;
+        std::function<int(TbsSkinMessage&)> call;
+        Seen expected;
+    };
+    const Case cases[] = {
+        {"custom",
+         [](TbsSkinMessage& m) { return m.MessageDlg(u"Text", mtCustom, {mbOK}, 0); },
+         {u"Zyr survey", false, 50}},
+        {"custom, wide",
+         [](TbsSkinMessage& m) { return m.WideMessageDlg(u"Text", mtCustom, {mbOK}, 0); },
+         {u"Zyr survey", false, 50}},
+        {"information",
+         [](TbsSkinMessage& m) { return m.MessageDlg(u"Text", mtInformation, {mbOK}, 0); },
+         {u"Information", true, 50}},
+    };
+    Seen seen;
+    TbsSkinMessage::OnBeforeShowModal = [&](TbsMessageForm& form) {
+        seen.caption = form.Caption();
+        seen.icon = form.FindComponent(u"Image") != nullptr;
+        seen.textLeft = form.Message->Left();
+        form.OnShow = [&form](cl::TObject*) {
+            form.SetModalResult(cl::mrOk);
+            ::PostMessageW(form.Handle(), WM_NULL, 0, 0);
+        };
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen = {};
+        EXPECT_EQ(c.call(message), cl::mrOk);
+        EXPECT_EQ(seen.caption, c.expected.caption);
+        EXPECT_EQ(seen.icon, c.expected.icon);
+        EXPECT_EQ(seen.textLeft, c.expected.textLeft);
+    }
+}
+
+// What each call gives its window before the modal run: the caption, the
+// help file, the place asked of OnSetShowPos or not, and whether the check box
+// is read back.
 TEST_F(SkinMessageTest, EachCallShowsItsWindowWithItsHelpPlaceAndCheckBox) {
     BigPictures pictures;
     struct Seen {
@@ -390,6 +441,7 @@ TEST_F(SkinMessageTest, EachCallShowsItsWindowWithItsHelpPlaceAndCheckBox) {
         int helpContext = -1;
         bool asked = false;
         bool checkBox = false;
+        cl::ustring caption;
     };
     struct Case {
         const char* name;
@@ -397,28 +449,40 @@ TEST_F(SkinMessageTest, EachCallShowsItsWindowWithItsHelpPlaceAndCheckBox) {
         const char16_t* helpFile;
         bool asked;
         bool checkBox;
+        const char16_t* caption;
     };
     const Case cases[] = {
+        {"plain", [](TbsSkinMessage& m) { return m.MessageDlg(u"Text", mtWarning, {mbOK}, 7); }, u"", false, true,
+         u"Warning"},
+        {"at a place", [](TbsSkinMessage& m) { return m.MessageDlgPos(u"Text", mtError, {mbOK}, 7, 30, 30); }, u"",
+         true, true, u"Error"},
+        {"with caption", [](TbsSkinMessage& m) { return m.MessageDlg2(u"Text", u"Zyr", mtInformation, {mbOK}, 7); },
+         u"", false, true, u"Zyr"},
+        {"custom",
+         [&](TbsSkinMessage& m) { return m.CustomMessageDlg(u"Text", u"Scan", &pictures.list, 0, {mbOK}, 7); }, u"",
+         false, true, u"Scan"},
+        {"wide", [](TbsSkinMessage& m) { return m.WideMessageDlg(u"Text", mtConfirmation, {mbOK}, 7); }, u"", false,
+         false, u"Confirm"},
         {"help",
          [](TbsSkinMessage& m) {
              return m.MessageDlgHelp(u"Text", mtInformation, {mbOK, mbHelp}, 7, u"zyr.hlp");
          },
-         u"zyr.hlp", false, true},
+         u"zyr.hlp", false, true, u"Information"},
         {"help with caption",
          [](TbsSkinMessage& m) { return m.MessageDlgHelp2(u"Text", u"Zyr", mtInformation, {mbOK}, 7, u"zyr.hlp"); },
-         u"zyr.hlp", false, true},
+         u"zyr.hlp", false, true, u"Zyr"},
         {"custom at a place",
          [&](TbsSkinMessage& m) {
              return m.CustomMessageDlgPos(u"Text", u"Zyr", &pictures.list, 0, {mbOK}, 7, 30, 30);
          },
-         u"", true, true},
+         u"", true, true, u"Zyr"},
         {"custom with help",
          [&](TbsSkinMessage& m) {
              return m.CustomMessageDlgHelp(u"Text", u"Zyr", &pictures.list, 0, {mbOK}, 7, u"zyr.hlp");
          },
-         u"zyr.hlp", false, true},
+         u"zyr.hlp", false, true, u"Zyr"},
         {"wide at a place", [](TbsSkinMessage& m) { return m.WideMessageDlgPos(u"Text", mtError, {mbOK}, 7, 30, 30); },
-         u"", false, false},
+         u"", false, false, u"Error"},
     };
     Seen seen;
     message.ShowAgainFlag = true;
@@ -427,6 +491,7 @@ TEST_F(SkinMessageTest, EachCallShowsItsWindowWithItsHelpPlaceAndCheckBox) {
         seen.helpFile = form.HelpFile();
         seen.helpContext = form.HelpContext();
         seen.checkBox = form.DisplayCheckBox != nullptr;
+        seen.caption = form.Caption();
         if (form.DisplayCheckBox) form.DisplayCheckBox->SetChecked(false);
         // Answered as soon as it shows; the posted message wakes the loop.
         form.OnShow = [&form](cl::TObject*) {
@@ -443,6 +508,7 @@ TEST_F(SkinMessageTest, EachCallShowsItsWindowWithItsHelpPlaceAndCheckBox) {
         EXPECT_EQ(seen.helpContext, 7);
         EXPECT_EQ(seen.asked, c.asked);
         EXPECT_EQ(seen.checkBox, c.checkBox);
+        EXPECT_EQ(seen.caption, c.caption);
         // Unticked, the box asks for the message again; without it the value stays.
         EXPECT_EQ(message.ShowAgainFlagValue, c.checkBox);
     }

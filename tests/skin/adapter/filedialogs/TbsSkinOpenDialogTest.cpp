@@ -1779,6 +1779,75 @@ TEST_F(SkinOpenDialogTest, APathTypedOverAPickedFileWinsOverThePick) {
     }
 }
 
+namespace {
+
+// Both clicks of a double click on the row of the name, as the pointer gives them.
+Step DoubleClickRowNamed(ustring name) {
+    return [name](TbsOpenDlgForm& form) {
+        const auto& entries = form.FileList->Entries();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].Name != name) continue;
+            RECT row{};
+            row.left = LVIR_LABEL;
+            ::SendMessageW(form.FileList->Handle(), LVM_GETITEMRECT, i, reinterpret_cast<LPARAM>(&row));
+            POINT at{row.left + 4, (row.top + row.bottom) / 2};
+            ::ClientToScreen(form.FileList->Handle(), &at);
+            for (const DWORD press :
+                 {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP})
+                testing_support::InjectMouse({at.x, at.y}, press);
+        }
+    };
+}
+
+} // namespace
+
+// A double click on a file returns it as Open does; the save dialog asks
+// first when it is to ask before overwriting, and Esc to the question keeps
+// the dialog open.
+TEST_F(SkinOpenDialogTest, ADoubleClickOnAFileReturnsIt) {
+    WriteFile(In(u"out.var"));
+    ASSERT_TRUE(cl::CreateDir(In(u"sub")));
+    struct Case {
+        const char* name;
+        bool save;
+        bool prompt;
+        WORD answer;
+        bool asked;
+        bool returned;
+    };
+    const Case cases[]{
+        {"open", false, false, 0, false, true},
+        {"save without the question", true, false, 0, false, true},
+        {"save, the question answered OK", true, true, VK_RETURN, true, true},
+        {"save, the question answered Cancel", true, true, VK_ESCAPE, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TbsSkinOpenDialog> dialog =
+            c.save ? std::make_unique<TbsSkinSaveDialog>() : std::make_unique<TbsSkinOpenDialog>();
+        Prepare(*dialog, u"VAR files (*.var)|*.var", u"var");
+        dialog->OverwritePrompt = c.prompt;
+        bool asked = false;
+        bool stayedOpen = false;
+        std::vector<Step> steps{[](TbsOpenDlgForm& form) { form.FileList->SetFocus(); },
+                                DoubleClickRowNamed(u"out.var"), Wait(),
+                                [&](TbsOpenDlgForm& form) {
+                                    asked = form.ModalResult() == cl::mrNone && ::GetActiveWindow() != form.Handle();
+                                }};
+        if (c.asked)
+            steps.insert(steps.end(), {Press(c.answer), Wait(),
+                                       [&](TbsOpenDlgForm& form) { stayedOpen = form.ModalResult() == cl::mrNone; }});
+        steps.push_back(Press(VK_ESCAPE));
+        Script script(std::move(steps));
+        EXPECT_EQ(dialog->Execute(), c.returned);
+        EXPECT_EQ(asked, c.asked);
+        if (c.returned)
+            EXPECT_EQ(dialog->FileName(), In(u"out.var"));
+        else
+            EXPECT_TRUE(stayedOpen);
+    }
+}
+
 // The overwrite question about a file of another kind than the one saved (a
 // project typed over a data file) answers Cancel to Enter: the file stays and
 // so does the dialog. Over a file of its own kind Enter still answers OK.

@@ -10,15 +10,20 @@
 // of the skinned bars in the program's skins.
 #include "skin/adapter/hooks/TbsaScrollSubclass.h"
 
+#include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/WindowProcLink.h"
+#include "classlib/image/Color.h"
 #include "classlib/text/StrUtils.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaWinScroll.h"
 #include "skin/core/capture/CaptureMessages.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "skin/core/elements/TbsDataSkinPanelControl.h"
 #include "skin/core/listelements/TbsDataSkinMemoControl.h"
+#include "skin/core/listelements/TbsDataSkinScrollBarControl.h"
 #include "tests/skin/adapter/hooks/AdapterTestSupport.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
@@ -419,5 +424,139 @@ TEST_F(ScrollSubclassTest, ARichViewsErasingRepaintsTheOverlays) {
         ::ReleaseDC(c.control->Handle(), dc);
         EXPECT_EQ(::GetUpdateRect(overlay, nullptr, FALSE) != FALSE, c.repainted) << c.name;
         c.control->Hide();
+    }
+}
+
+namespace {
+
+// Looks at an arrow button's face from a timer while the platform's own
+// arrow loop runs with the button held, and lets go once the pressed face
+// shows (or after a few seconds).
+struct PressedFaceWatch {
+    HWND overlay = nullptr;
+    cl::TPoint probe;
+    cl::TPoint screen;
+    std::uint32_t pressed = 0;
+    ULONGLONG giveUpAt = 0;
+    bool sawPressed = false;
+    bool released = false;
+};
+PressedFaceWatch* gPressWatch = nullptr;
+
+void CALLBACK LookAtThePressedFace(HWND, UINT, UINT_PTR id, DWORD) {
+    PressedFaceWatch* watch = gPressWatch;
+    if (!watch || watch->released) return;
+    const auto shot = testing_support::ScreenCapture::FromWindow(watch->overlay);
+    watch->sawPressed = shot.Pixel(watch->probe.X, watch->probe.Y) == watch->pressed;
+    if (!watch->sawPressed && ::GetTickCount64() < watch->giveUpAt) return;
+    ::KillTimer(nullptr, id);
+    watch->released = true;
+    InjectMouse(watch->screen, MOUSEEVENTF_LEFTUP);
+}
+
+// A "vscrollbar" element over the synthetic cells: the near button the top
+// left 12 x 8 of the normal cell, the far one its bottom left, the hot and
+// pressed pictures the same pieces of the hot and down cells; no thumb.
+void AddScrollElement(skincore::TbsSkinData& skin) {
+    const auto* cells = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(&skin, u"button");
+    const auto piece = [](const cl::TRect& cell, const cl::TRect& part) {
+        return cl::OffsetRect(part, cell.Left, cell.Top);
+    };
+    const cl::TRect nearPart = cl::Rect(0, 0, 12, 8);
+    const cl::TRect farPart = cl::Rect(0, 12, 12, 20);
+    auto e = std::make_unique<skincore::TbsDataSkinScrollBarControl>(u"vscrollbar");
+    e->PictureIndex = cells->PictureIndex;
+    e->Cut = cells->Cut;
+    e->SkinRect = cells->SkinRect;
+    e->TrackArea = cl::Rect(0, 8, 12, 12);
+    e->DownButtonRect = nearPart;
+    e->ActiveDownButtonRect = piece(cells->ActiveSkinRect, nearPart);
+    e->DownDownButtonRect = piece(cells->DownSkinRect, nearPart);
+    e->UpButtonRect = farPart;
+    e->ActiveUpButtonRect = piece(cells->ActiveSkinRect, farPart);
+    e->DownUpButtonRect = piece(cells->DownSkinRect, farPart);
+    skin.CtrlList.Add(std::move(e));
+}
+
+} // namespace
+
+// Each arrow button turns hot when the pointer comes over it and shows its
+// pressed face while it is held down: the plain look without a scroll-bar
+// element, the element's hot and pressed pictures with one.
+TEST_F(ScrollSubclassTest, ArrowButtonsTurnHotUnderThePointerAndShowTheirPressedFace) {
+    using testing_support::SkinPiece;
+    using testing_support::SkinState;
+    using testing_support::SyntheticColor;
+    auto plain = testing_support::MakeSyntheticSkin();
+    auto pictured = testing_support::MakeSyntheticSkin();
+    AddScrollElement(*pictured);
+    struct Look {
+        const char* name;
+        skincore::TbsSkinData* skin;
+        std::uint32_t hot;
+        std::uint32_t pressed;
+        cl::TPoint nearProbe;
+        int farProbeAbove; // rows above the bar's bottom
+    };
+    const Look looks[]{
+        // Inside the button's one-pixel frame, clear of its arrow.
+        {"plain",
+         plain.get(),
+         wintest::Rgb(cl::MakeColor(182, 189, 210)),
+         wintest::Rgb(cl::MakeColor(133, 147, 181)),
+         {2, 2},
+         3},
+        // In the pieces' client parts.
+        {"pictured",
+         pictured.get(),
+         SyntheticColor(SkinState::Hot, SkinPiece::Client),
+         SyntheticColor(SkinState::Down, SkinPiece::Client),
+         {6, 5},
+         7},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        adapter->SetSkinData(look.skin);
+        cl::TMemo* memo = adaptertest::AddMemo(*form, cl::ustring(u"Memo") + (look.skin == plain.get() ? u"A" : u"B"));
+        TbsaScrollSubclass& scroll = Register(memo);
+        const RECT bar = PlatformBar(memo->Handle(), OBJID_VSCROLL);
+        const int middle = (bar.left + bar.right) / 2;
+        const int arrow = ::GetSystemMetrics(SM_CYVSCROLL);
+        const HWND overlay = scroll.VScrollWnd()->Handle();
+        const auto faceAt = [overlay](cl::TPoint probe) {
+            return testing_support::ScreenCapture::FromWindow(overlay).Pixel(probe.X, probe.Y);
+        };
+        struct Case {
+            const char* name;
+            cl::TPoint screen;
+            cl::TPoint probe;
+        };
+        const Case cases[]{
+            {"near button", {middle, bar.top + arrow / 2}, look.nearProbe},
+            {"far button",
+             {middle, bar.bottom - arrow / 2 - 1},
+             {look.nearProbe.X, static_cast<int>(bar.bottom - bar.top) - look.farProbeAbove}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ASSERT_NE(faceAt(c.probe), look.hot);
+            ASSERT_TRUE(testing_support::MouseTaken(c.screen));
+            EXPECT_TRUE(wintest::PumpUntil([&] { return faceAt(c.probe) == look.hot; }));
+            PressedFaceWatch watch{overlay, c.probe, c.screen, look.pressed, ::GetTickCount64() + 4000};
+            gPressWatch = &watch;
+            const UINT_PTR timer = ::SetTimer(nullptr, 0, 20, LookAtThePressedFace);
+            InjectMouse(c.screen, MOUSEEVENTF_LEFTDOWN);
+            EXPECT_TRUE(wintest::PumpUntil([&] { return watch.released; }, 6000));
+            gPressWatch = nullptr;
+            if (!watch.released) {
+                ::KillTimer(nullptr, timer);
+                InjectMouse(c.screen, MOUSEEVENTF_LEFTUP);
+            }
+            EXPECT_TRUE(watch.sawPressed);
+            EXPECT_TRUE(wintest::PumpUntil([&] { return faceAt(c.probe) != look.pressed; }))
+                << "let go, it is pressed no more";
+        }
+        testing_support::ParkPointer();
+        memo->Hide();
     }
 }

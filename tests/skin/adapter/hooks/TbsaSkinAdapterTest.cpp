@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using skinadapter::TbsaSkinAdapter;
 using skinadapter::TbsaSkinManager;
@@ -281,6 +282,38 @@ TEST_F(SkinAdapterTest, ObjectIsMadeWhenTheControlIsCollectedWithoutAMessageOfIt
         EXPECT_NE(dynamic_cast<skinadapter::TbsaScrollSubclass*>(manager.SubclassOf(memo)), nullptr) << skinned;
         EXPECT_TRUE(log.NoneArrived({WM_NULL})) << skinned;
     }
+}
+
+// Disabling gives every hooked control its own procedure back and frees the
+// objects; on a manager with none left, or none ever, it does nothing.
+TEST_F(SkinAdapterTest, DisableSubclassUnhooksEveryControlAndThenDoesNothing) {
+    for (const int memos : {0, 2}) {
+        SCOPED_TRACE(memos);
+        std::vector<cl::TMemo*> hooked;
+        for (int i = 0; i < memos; ++i) {
+            cl::TMemo* memo = adaptertest::AddMemo(*form, i == 0 ? u"FirstMemo" : u"SecondMemo");
+            adapter->AddControl(memo, adapter->ScrollSubclass());
+            hooked.push_back(memo);
+        }
+        ASSERT_EQ(manager.SubclassCount(), memos);
+        for (int call = 0; call < 2; ++call) {
+            manager.DisableSubclass();
+            EXPECT_TRUE(manager.IsHandleListEmpty());
+            EXPECT_EQ(manager.HookCount(), 0);
+        }
+        for (cl::TMemo* memo : hooked) {
+            EXPECT_EQ(manager.SubclassOf(memo), nullptr);
+            memo->SetText(u"typed");
+            EXPECT_EQ(::GetWindowTextLengthW(memo->Handle()), 5);
+        }
+    }
+}
+
+// The version reads the same whatever is written to it.
+TEST_F(SkinAdapterTest, VersionIgnoresWhatIsWritten) {
+    EXPECT_EQ(adapter->Version(), u"SkinAdapter Version 4.68");
+    adapter->SetVersion(u"SkinAdapter Version 5.00");
+    EXPECT_EQ(adapter->Version(), u"SkinAdapter Version 4.68");
 }
 
 TEST_F(SkinAdapterTest, RawWindowGetsItsObjectWhenCollectedAndDropsItWhenDestroyed) {

@@ -436,4 +436,76 @@ TEST_F(ShellListLinksTest, AChangeOfStyleRepaintsTheWholeList) {
     }
 }
 
+// A letter no row's name begins with finds nothing: the first row keeps the
+// focus and the selection, and the search ends with no result.
+TEST_F(ShellListLinksTest, ALetterNoNameBeginsWithLeavesTheFirstRowWhereItWas) {
+    tree.File(u"a\\b\\two.sav");
+    GoTo(tree.Path(u"a\\b"));
+    ASSERT_EQ(list->Entries().size(), 3u);
+    list->SetFocus();
+    LVITEMW mark{};
+    mark.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
+    mark.state = LVIS_FOCUSED | LVIS_SELECTED;
+    ::SendMessageW(list->Handle(), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&mark));
+    std::vector<int> answers;
+    const cl::TLVOwnerDataFindEvent own = list->OnDataFind;
+    list->OnDataFind = [&answers, own](cl::TObject* sender, const ustring& text, int start, bool wrap, int& found) {
+        own(sender, text, start, wrap, found);
+        answers.push_back(found);
+    };
+    ASSERT_TRUE(testing_support::KeysTaken({'Z'}));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<int>{-1});
+    EXPECT_EQ(::SendMessageW(list->Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 0);
+    EXPECT_EQ(list->ItemIndex(), 0);
+}
+
+// Back walks up a folder a call as far as the desktop, and there it stays,
+// whether called or asked by Backspace.
+TEST_F(ShellListLinksTest, BackStopsAtTheDesktop) {
+    const auto names = [this] {
+        std::vector<ustring> listed;
+        for (const auto& entry : list->Entries()) listed.push_back(entry.Name);
+        std::sort(listed.begin(), listed.end());
+        return listed;
+    };
+    list->SetRoot(tree.Root());
+    list->SetRoot(u"rfDesktop");
+    const std::vector<ustring> desktop = names();
+    ASSERT_FALSE(desktop.empty());
+    const ustring desktopPath = list->Path();
+    GoTo(tree.Path(u"a\\b"));
+    int moves = 0;
+    list->OnPathChanged = [&moves](cl::TObject*) { ++moves; };
+    list->Back();
+    ASSERT_EQ(moves, 1);
+    EXPECT_TRUE(cl::AnsiSameText(list->Path(), tree.Path(u"a")));
+    for (int up = 0, before = -1; up < 64 && moves != before; ++up) {
+        before = moves;
+        list->Back();
+    }
+    ASSERT_EQ(names(), desktop);
+    ASSERT_EQ(list->Path(), desktopPath);
+    struct Case {
+        const char* name;
+        std::function<void()> back;
+    };
+    const Case cases[]{
+        {"called", [this] { list->Back(); }},
+        {"Backspace",
+         [this] {
+             list->SetFocus();
+             EXPECT_TRUE(testing_support::KeysTaken({VK_BACK}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = moves;
+        c.back();
+        EXPECT_EQ(moves, before);
+        EXPECT_EQ(list->Path(), desktopPath);
+        EXPECT_EQ(names(), desktop);
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "skin/adapter/subclasses/base/SubclassFamily.h"
 
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/geometry/Geometry.h"
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/buttons/TCheckBox.h"
 #include "classlib/gui/comctrls/TProgressBar.h"
@@ -21,6 +22,7 @@
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/hooks/TbsaSubclass.h"
 #include "skin/adapter/model/faces/TabPageFrame.h"
+#include "skin/adapter/subclasses/buttons/TbsaPanelSubclass.h"
 #include "skin/core/barelements/TbsDataSkinGaugeControl.h"
 #include "skin/core/barelements/TbsDataSkinTabControl.h"
 #include "skin/core/data/SkinElementLookup.h"
@@ -30,8 +32,10 @@
 #include "skin/core/elements/TbsDataSkinButtonControl.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
 #include "tests/support/gui/OnScreen.h"
+#include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/ProgramSkin.h"
 #include "tests/support/gui/skin/SkinPictureOf.h"
@@ -152,6 +156,25 @@ TEST_F(SubclassFamilyTest, MissingElementShowsTheParentsBackground) {
     EXPECT_EQ(face.Pixel(2, 2), wintest::Rgb(form->Color()));
     EXPECT_EQ(face.Pixel(45, 2), wintest::Rgb(form->Color()));
     adapter->SetSkinData(skin.get());
+}
+
+// A skin change that brings the element back paints the control on the
+// screen with it, with nothing else asking for a repaint; so does the change
+// that took it away.
+TEST_F(SubclassFamilyTest, ASkinChangeThatBringsTheElementBackRepaintsTheControl) {
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    const auto shown = [this] { return testing_support::ScreenCapture::FromWindow(button->Handle()).Pixel(10, 15); };
+    auto bare = testing_support::MakeSyntheticSkin(testing_support::SyntheticVariant::NoButton);
+    adapter->SetButtonSkinDataName(u"button");
+    // The face the button wears in the whole skin (it has the focus).
+    const std::uint32_t skinned = testing_support::RenderControl(*button).Pixel(10, 15);
+    adapter->SetSkinData(bare.get());
+    adapter->ChangeSkinData();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return shown() != skinned; }));
+    adapter->SetSkinData(skin.get());
+    adapter->ChangeSkinData();
+    EXPECT_TRUE(wintest::PumpUntil([&] { return shown() == skinned; }));
 }
 
 TEST_F(SubclassFamilyTest, RemovingTheSkinOrTheControlGivesBackThePlatformLook) {
@@ -296,7 +319,7 @@ namespace {
 // A "tab" element over the synthetic cells: the page frame is the normal
 // cell, the tabs the hot cell, the selected tab the down cell and the strip
 // behind the tabs the disabled cell.
-void AddFamilyTab(skincore::TbsSkinData& skin, int backgroundPicture = -1) {
+skincore::TbsDataSkinTabControl* AddFamilyTab(skincore::TbsSkinData& skin, int backgroundPicture = -1) {
     const auto* button = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(&skin, u"button");
     auto e = std::make_unique<skincore::TbsDataSkinTabControl>(u"tab");
     e->PictureIndex = button->PictureIndex;
@@ -309,7 +332,27 @@ void AddFamilyTab(skincore::TbsSkinData& skin, int backgroundPicture = -1) {
     e->TabLeftOffset = testing_support::kCorner;
     e->TabRightOffset = testing_support::kCorner;
     e->BGPictureIndex = backgroundPicture;
+    skincore::TbsDataSkinTabControl* added = e.get();
     skin.CtrlList.Add(std::move(e));
+    return added;
+}
+
+cl::TTabControl* AddFamilyTabs(cl::TCustomForm& form, skinadapter::TbsaSkinAdapter& adapter) {
+    auto* tabs = new cl::TTabControl(&form);
+    tabs->SetName(u"Tabs");
+    tabs->SetParent(&form);
+    tabs->SetBounds(10, 10, 200, 150);
+    tabs->Tabs().Add(u"First");
+    tabs->Tabs().Add(u"Second");
+    tabs->SetTabIndex(0);
+    adapter.AddControl(tabs, adapter.KindList(skinadapter::kTabKind));
+    return tabs;
+}
+
+// A point in the left part of a tab, clear of its caption.
+cl::TPoint InTab(cl::TTabControl& tabs, int index) {
+    const cl::TRect r = tabs.TabRect(index);
+    return {r.Left + r.Width() / 5, r.Top + r.Height() / 2};
 }
 
 } // namespace
@@ -608,5 +651,112 @@ TEST_F(SubclassFamilyTest, TabControlWithABackgroundPictureFillsWithItInsteadOfT
         }
         drawn.SavePng(testing_support::ScreenshotPath(
             "skin/adapter", "subclass_tab_background_" + std::to_string(static_cast<int>(position)) + ".png"));
+    }
+}
+
+// The tab under the pointer takes the skin's hot tab picture, and the
+// selected tab of the focused control its focused picture.
+TEST_F(SubclassFamilyTest, TheTabUnderThePointerAndTheFocusedTabTakeTheirPictures) {
+    skincore::TbsDataSkinTabControl* e = AddFamilyTab(*skin);
+    const auto* cells = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin.get(), u"button");
+    e->MouseInTabRect = cells->FocusedSkinRect;
+    e->FocusTabRect = cells->FocusedSkinRect;
+    cl::TTabControl* tabs = AddFamilyTabs(*form, *adapter);
+    // The button and the bar stand aside, the button keeping the focus.
+    button->SetBounds(220, 170, 70, 25);
+    bar->SetBounds(10, 170, 100, 20);
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    const cl::ScopeGuard park([] { testing_support::ParkPointer(); });
+    const auto faceOf = [tabs](int index) {
+        const cl::TPoint at = InTab(*tabs, index);
+        return testing_support::RenderControl(*tabs).Pixel(at.X, at.Y);
+    };
+    const std::uint32_t focusedCell = SyntheticColor(SkinState::Focused, SkinPiece::Client);
+    ASSERT_EQ(faceOf(1), SyntheticColor(SkinState::Hot, SkinPiece::Client)) << "a tab at rest";
+    ASSERT_EQ(faceOf(0), SyntheticColor(SkinState::Down, SkinPiece::Client)) << "the selected tab";
+    POINT over{InTab(*tabs, 1).X, InTab(*tabs, 1).Y};
+    ::ClientToScreen(tabs->Handle(), &over);
+    ASSERT_TRUE(testing_support::MouseTaken({over.x, over.y}));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return faceOf(1) == focusedCell; })) << "the tab under the pointer";
+    EXPECT_EQ(faceOf(0), SyntheticColor(SkinState::Down, SkinPiece::Client)) << "the selected tab, not focused";
+    tabs->SetFocus();
+    ASSERT_TRUE(wintest::PumpUntil([tabs] { return tabs->Focused(); }));
+    EXPECT_EQ(faceOf(0), focusedCell) << "the selected tab of the focused control";
+}
+
+// The focus frame: on the selected tab of the focused control when the skin
+// shows focus, inset by the skin's offsets; nowhere else.
+TEST_F(SubclassFamilyTest, TheFocusedSelectedTabShowsTheFocusFrameWhenTheSkinAsks) {
+    skincore::TbsDataSkinTabControl* e = AddFamilyTab(*skin);
+    e->FocusOffsetX = 3;
+    e->FocusOffsetY = 3;
+    cl::TTabControl* tabs = AddFamilyTabs(*form, *adapter);
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    const cl::TRect tab = cl::InflateRect(tabs->TabRect(0), 1, 1);
+    const int frameTop = tab.Top + e->FocusOffsetY;
+    const auto render = [&](bool showFocus, bool focused) {
+        e->ShowFocus = showFocus;
+        if (focused)
+            tabs->SetFocus();
+        else
+            button->SetFocus();
+        EXPECT_TRUE(wintest::PumpUntil([&] { return tabs->Focused() == focused; }));
+        return testing_support::RenderControl(*tabs);
+    };
+    const testing_support::ScreenCapture plain = render(false, false);
+    struct Case {
+        const char* name;
+        bool showFocus;
+        bool focused;
+        bool framed;
+    };
+    const Case cases[]{
+        {"shown and focused", true, true, true},
+        {"focused, the skin shows none", false, true, false},
+        {"shown, not focused", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing_support::ScreenCapture drawn = render(c.showFocus, c.focused);
+        int changed = 0;
+        for (int x = tab.Left + e->FocusOffsetX; x < tab.Right - e->FocusOffsetX; ++x)
+            if (drawn.Pixel(x, frameTop) != plain.Pixel(x, frameTop)) ++changed;
+        EXPECT_EQ(changed > 0, c.framed);
+        const cl::TPoint at = InTab(*tabs, 0);
+        EXPECT_EQ(drawn.Pixel(at.X, at.Y), plain.Pixel(at.X, at.Y)) << "inside the frame the face stays";
+    }
+}
+
+// A see-through strip beside the tabs shows the parent's background instead
+// of the skin's strip picture, and a change of the parent's background
+// repaints the control; an opaque one is left alone.
+TEST_F(SubclassFamilyTest, ASeeThroughTabStripShowsTheParentsBackground) {
+    AddFamilyTab(*skin);
+    cl::TTabControl* tabs = AddFamilyTabs(*form, *adapter);
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    const cl::TPoint beside{190, 2};
+    ASSERT_LT(tabs->TabRect(1).Right, beside.X);
+    struct Case {
+        const char* name;
+        bool seeThrough;
+        std::uint32_t strip;
+    };
+    const Case cases[]{
+        {"opaque", false,
+         SyntheticColor(SkinState::Disabled,
+                        testing_support::PieceAt({testing_support::kCellWidth, testing_support::kCellHeight},
+                                                 {beside.X % testing_support::kCellWidth, beside.Y}))},
+        {"see-through", true, wintest::Rgb(form->Color())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adapter->SetTabsBGTransparent(c.seeThrough);
+        EXPECT_EQ(testing_support::RenderControl(*tabs).Pixel(beside.X, beside.Y), c.strip);
+        ::ValidateRect(tabs->Handle(), nullptr);
+        ::SendMessageW(tabs->Handle(), skinadapter::WM_PARENTBACKGROUNDCHANGED, 0, 0);
+        EXPECT_EQ(::GetUpdateRect(tabs->Handle(), nullptr, FALSE) != FALSE, c.seeThrough);
     }
 }

@@ -38,6 +38,7 @@
 #include "classlib/gui/views/TListColumn.h"
 #include "classlib/gui/views/TListView.h"
 #include "classlib/gui/window/Messages.h"
+#include "classlib/gui/window/WindowProcLink.h"
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
@@ -557,6 +558,108 @@ TEST_F(SubclassFormTest, FlatSpeedButtonShowsAFaceOnlyWhenHotOrDown) {
         EXPECT_EQ(at, c.face ? c.face : wintest::Rgb(cl::ColorToRGB(form->Color()))) << c.name;
     }
     speed->SetDown(false);
+}
+
+// A flat speed button at rest writes its caption in the "stdlabel" colour,
+// and in black in a skin without that element.
+TEST_F(SubclassFormTest, AFlatSpeedButtonsCaptionIsBlackWithoutAStdLabel) {
+    speed->SetFlat(true);
+    auto bare = testing_support::MakeSyntheticSkin();
+    ASSERT_EQ((skincore::SkinControlNamed<skincore::TbsDataSkinStdLabelControl>(bare.get(), u"stdlabel")), nullptr);
+    struct Case {
+        const char* name;
+        skincore::TbsSkinData* skin;
+        std::uint32_t ink;
+        std::uint32_t other;
+    };
+    const Case cases[]{
+        {"with stdlabel", skin.get(), wintest::Rgb(kLabelInk), 0x000000},
+        {"without stdlabel", bare.get(), 0x000000, wintest::Rgb(kLabelInk)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        adapter->SetSkinData(c.skin);
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*speed);
+        int inked = 0;
+        int otherInk = 0;
+        for (int y = 0; y < drawn.Height(); ++y)
+            for (int x = 0; x < drawn.Width(); ++x) {
+                inked += drawn.Pixel(x, y) == c.ink;
+                otherInk += drawn.Pixel(x, y) == c.other;
+            }
+        EXPECT_GT(inked, 0);
+        EXPECT_EQ(otherInk, 0);
+    }
+    adapter->SetSkinData(skin.get());
+}
+
+// With the skin's size asked for, a push button or speed button whose element
+// has no corner points takes the element's height, at once on a skin change;
+// an element that stretches, or the size not asked for, leaves it alone.
+TEST_F(SubclassFormTest, ButtonsTakeTheSkinsHeightOnlyFromAnElementOfFixedSize) {
+    const int skinHeight = testing_support::kCellHeight;
+    struct Case {
+        const char* name;
+        const char16_t* element;
+        bool useSkinSize;
+        int height;
+    };
+    const Case cases[]{
+        {"fixed element, asked", u"fixedbutton", true, skinHeight},
+        {"stretching element, asked", u"resizebutton", true, 26},
+        {"fixed element, not asked", u"fixedbutton", false, 26},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        button->SetHeight(26);
+        speed->SetHeight(26);
+        adapter->SetButtonSkinDataName(c.element);
+        adapter->SetSpeedButtonSkinDataName(c.element);
+        adapter->SetButtonUseSkinSize(c.useSkinSize);
+        adapter->SetSpeedButtonUseSkinSize(c.useSkinSize);
+        adapter->ChangeSkinData();
+        EXPECT_EQ(button->Height(), c.height) << "push button";
+        EXPECT_EQ(speed->Height(), c.height) << "speed button";
+        testing_support::RenderControl(*button);
+        testing_support::RenderControl(*speed);
+        EXPECT_EQ(button->Height(), c.height) << "push button, painted";
+        EXPECT_EQ(speed->Height(), c.height) << "speed button, painted";
+    }
+}
+
+// A radio button knows no third state: one answering 2 to the check question
+// shows the unchecked picture.
+TEST_F(SubclassFormTest, ARadioButtonAnsweringTwoShowsTheUncheckedPicture) {
+    const auto* box = skincore::SkinControlNamed<skincore::TbsDataSkinCheckRadioControl>(skin.get(), u"checkbox");
+    ASSERT_NE(box, nullptr);
+    auto round = std::make_unique<skincore::TbsDataSkinCheckRadioControl>(u"radiobox");
+    round->PictureIndex = box->PictureIndex;
+    round->Cut = box->Cut;
+    round->SkinRect = box->SkinRect;
+    round->ActiveSkinRect = box->ActiveSkinRect;
+    round->CheckImageArea = box->CheckImageArea;
+    round->TextArea = box->TextArea;
+    round->CheckImageRect = box->CheckImageRect;
+    round->UnCheckImageRect = box->UnCheckImageRect;
+    skin->CtrlList.Add(std::move(round));
+    LRESULT answer = 0;
+    cl::WindowProcLink asked(nullptr, radio, [&answer](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg != BM_GETCHECK) return next(m);
+        m.Result = answer;
+    });
+    struct Case {
+        LRESULT answer;
+        std::uint32_t image;
+    };
+    const Case cases[]{
+        {BST_UNCHECKED, testing_support::SyntheticMarkerColor(SkinState::Normal)},
+        {BST_CHECKED, testing_support::SyntheticMarkerColor(SkinState::Down)},
+        {BST_INDETERMINATE, testing_support::SyntheticMarkerColor(SkinState::Normal)},
+    };
+    for (const Case& c : cases) {
+        answer = c.answer;
+        EXPECT_EQ(testing_support::RenderControl(*radio).Pixel(2, 10), c.image) << c.answer;
+    }
 }
 
 TEST_F(SubclassFormTest, SpeedButtonShowsTheFrameOfItsStateFromItsGlyphStrip) {
@@ -1348,4 +1451,142 @@ TEST(AdapterDrawingTest, MemoFrameTakesItsTwoColoursFromThePicture) {
     for (const Case& c : cases) EXPECT_EQ(*target.PixelPtr(c.x, c.y) & 0xFFFFFF, c.expected) << c.x << "," << c.y;
     auto bare = testing_support::MakeSyntheticSkin();
     EXPECT_FALSE(skinadapter::DrawMemoFrame(canvas, bare.get(), cl::Rect(0, 0, 30, 20))) << "no memo element";
+}
+
+// A drop-down list without a selected item is filled with the skin's window
+// colour inside, focused or not.
+TEST_F(SubclassFormTest, ADropDownListWithoutASelectionShowsTheWindowColourInside) {
+    cl::TComboBox* pick = combos[2];
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    const std::uint32_t window = wintest::Rgb(cl::ColorToRGB(skin->SkinColors().FcWindow));
+    struct Case {
+        const char* name;
+        int index;
+        bool focused;
+        std::uint32_t inside;
+    };
+    const Case cases[]{
+        {"no selection", -1, false, window},
+        {"no selection, focused", -1, true, window},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pick->SetItemIndex(c.index);
+        if (c.focused)
+            pick->SetFocus();
+        else
+            button->SetFocus();
+        ASSERT_TRUE(wintest::PumpUntil([&] { return pick->Focused() == c.focused; }));
+        EXPECT_EQ(testing_support::RenderControl(*pick).Pixel(5, pick->Height() / 2), c.inside);
+    }
+}
+
+// The pointer leaving a combo box's button repaints the button alone, as its
+// coming did.
+TEST_F(SubclassFormTest, ThePointerLeavingAComboButtonRepaintsOnlyTheButton) {
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    for (cl::TComboBox* combo : {combos[0], combos[2]}) {
+        SCOPED_TRACE(Ascii(combo->Name()));
+        const HWND window = combo->Handle();
+        const int w = combo->Width();
+        const int h = combo->Height();
+        const int buttonLeft = w - 2 - ::GetSystemMetrics(SM_CXVSCROLL);
+        const cl::UniqueRegion button(::CreateRectRgn(buttonLeft, 2, w - 2, h - 2));
+        const auto repaintedBy = [window](int x, int y) {
+            ::ValidateRect(window, nullptr);
+            ::SendMessageW(window, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+            cl::UniqueRegion update(::CreateRectRgn(0, 0, 0, 0));
+            ::GetUpdateRgn(window, update.Get(), FALSE);
+            return update;
+        };
+        const cl::UniqueRegion coming = repaintedBy((buttonLeft + w - 2) / 2, h / 2);
+        EXPECT_TRUE(::EqualRgn(coming.Get(), button.Get())) << "coming";
+        const cl::UniqueRegion leaving = repaintedBy(5, h / 2);
+        EXPECT_TRUE(::EqualRgn(leaving.Get(), button.Get())) << "leaving";
+    }
+}
+
+// A tool button with a drop-down part shows two faces, the narrow one with
+// the arrow; a whole drop-down button one face with the arrow on it.
+TEST_F(SubclassFormTest, ADropDownToolButtonShowsTwoFacesTheNarrowOneWithTheArrow) {
+    constexpr int kArrowPart = 13;
+    const HWND window = tools->Handle();
+    ::SendMessageW(window, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
+    const auto* element =
+        skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin.get(), adapter->SpeedButtonSkinDataName());
+    ASSERT_NE(element, nullptr);
+    const std::uint32_t arrowInk = wintest::Rgb(cl::ColorToRGB(element->DownFontColor));
+    struct Case {
+        const char* name;
+        BYTE style;
+        bool twoFaces;
+    };
+    const Case cases[]{
+        {"drop-down", BTNS_DROPDOWN, true},
+        {"whole drop-down", BTNS_WHOLEDROPDOWN, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBBUTTONINFOW info{};
+        info.cbSize = sizeof(info);
+        info.dwMask = TBIF_BYINDEX | TBIF_STYLE | TBIF_STATE;
+        ::SendMessageW(window, TB_GETBUTTONINFOW, 0, reinterpret_cast<LPARAM>(&info));
+        info.fsStyle = static_cast<BYTE>((info.fsStyle & ~(BTNS_DROPDOWN | BTNS_WHOLEDROPDOWN)) | c.style);
+        info.fsState = static_cast<BYTE>(info.fsState | TBSTATE_CHECKED);
+        ::SendMessageW(window, TB_SETBUTTONINFOW, 0, reinterpret_cast<LPARAM>(&info));
+        ::SendMessageW(window, TB_AUTOSIZE, 0, 0);
+        RECT r{};
+        ::SendMessageW(window, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+        ASSERT_GT(r.right - r.left, 2 * kArrowPart);
+        const int h = r.bottom - r.top;
+        const int split = r.right - kArrowPart;
+        const int y = r.top + testing_support::kCorner;
+        const testing_support::ScreenCapture drawn = testing_support::RenderControl(*tools);
+        const cl::TSize mainPart{split - r.left, h};
+        const cl::TSize arrowPart{kArrowPart, h};
+        const cl::TSize whole{r.right - r.left, h};
+        EXPECT_EQ(drawn.Pixel(split - 2, y),
+                  SyntheticColor(
+                      SkinState::Down,
+                      c.twoFaces ? testing_support::PieceAt(mainPart, {split - 2 - r.left, testing_support::kCorner})
+                                 : testing_support::PieceAt(whole, {split - 2 - r.left, testing_support::kCorner})))
+            << "the wide part's face by the split";
+        EXPECT_EQ(drawn.Pixel(split + 1, y),
+                  SyntheticColor(SkinState::Down,
+                                 c.twoFaces
+                                     ? testing_support::PieceAt(arrowPart, {1, testing_support::kCorner})
+                                     : testing_support::PieceAt(whole, {split + 1 - r.left, testing_support::kCorner})))
+            << "the narrow part's face by the split";
+        int arrowPixels = 0;
+        for (int x = split; x < r.right; ++x)
+            for (int row = r.top; row < r.bottom; ++row) arrowPixels += drawn.Pixel(x, row) == arrowInk;
+        EXPECT_GT(arrowPixels, 0) << "the arrow";
+    }
+}
+
+// A group box moved over its parent shows the parent's background at its new
+// place, not what it showed where it stood.
+TEST_F(SubclassFormTest, AMovedGroupBoxShowsTheParentsBackgroundAtItsNewPlace) {
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    // With a bevel the panel wears the skin's border round a plain inside.
+    panel->SetBevelOuter(cl::bvRaised);
+    const auto panelAt = [this](int x, int y) {
+        return testing_support::ScreenCapture::FromWindow(panel->Handle()).Pixel(x, y);
+    };
+    ASSERT_TRUE(wintest::PumpUntil([&] { return panelAt(2, 25) != panelAt(22, 25); }));
+    const std::uint32_t edge = panelAt(2, 25);
+    const std::uint32_t inside = panelAt(22, 25);
+    auto* box = Place<cl::TGroupBox>(*form, u"MovedGroup", 0, 0, 60, 40);
+    box->SetParent(panel);
+    box->SetBounds(20, 5, 60, 40);
+    adapter->AddControl(box, adapter->KindList(skinadapter::kGroupBoxKind));
+    ASSERT_NE(adapter->Manager().SubclassOf(box), nullptr);
+    // A point clear of the frame's lines and the caption.
+    const auto shown = [box] { return testing_support::ScreenCapture::FromWindow(box->Handle()).Pixel(2, 20); };
+    ASSERT_TRUE(wintest::PumpUntil([&] { return shown() == inside; }));
+    box->SetBounds(0, 5, 60, 40);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return shown() == edge; }));
 }
