@@ -2,6 +2,7 @@
 
 #include "classlib/core/CallOut.h"
 #include "classlib/text/FormatSettings.h"
+#include "skin/controls/edits/RefusalBeep.h"
 #include "skin/controls/model/edits/NumberKeyFilter.h"
 
 #include <windows.h>
@@ -38,7 +39,7 @@ void TbsSkinNumEdit::KeyDown(WORD& key, cl::TShiftState shift) {
 void TbsSkinNumEdit::KeyPress(char16_t& key) {
     if (!CharAllowed(key)) {
         key = 0;
-        ::MessageBeep(0);
+        RefusalBeep::Play();
     }
     if (key != 0) TbsCustomEdit::KeyPress(key);
 }

@@ -2,6 +2,7 @@
 
 #include "classlib/core/CallOut.h"
 #include "classlib/text/FormatSettings.h"
+#include "skin/controls/edits/RefusalBeep.h"
 #include "skin/controls/model/edits/NumberKeyFilter.h"
 
 #include <windows.h>
@@ -59,7 +60,7 @@ void TbsSkinNumericEdit::KeyDown(WORD& key, cl::TShiftState shift) {
 void TbsSkinNumericEdit::KeyPress(char16_t& key) {
     if (!CharAllowed(key)) {
         key = 0;
-        ::MessageBeep(0);
+        RefusalBeep::Play();
     }
     TbsSkinEdit::KeyPress(key);
 }

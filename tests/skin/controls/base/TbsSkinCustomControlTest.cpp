@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -127,6 +128,59 @@ TEST_F(SkinControlBaseTest, AnUnchangedSetBoundsTellsTheChildrenButRebuildsAndRe
     EXPECT_GE(parentLog.Count(WM_WINDOWPOSCHANGING), 2) << "a resize moves and sets a new region";
 }
 
+// A new SkinDataName is looked up by the next paint, and only then: setting
+// it repaints nothing, and a control 0 pixels wide paints nothing and keeps
+// the element it had.
+TEST_F(SkinControlBaseTest, ANewSkinDataNameRepaintsNothingAndTheNextPaintLooksItUp) {
+    const int buttonIndex = skin->GetControlIndex(u"button");
+    const int toolIndex = skin->GetControlIndex(u"toolbutton");
+    ASSERT_NE(buttonIndex, toolIndex);
+    const struct {
+        const char* what;
+        int width;
+        int indexAfterPaint;
+    } cases[] = {
+        {"a control with room", 75, toolIndex},
+        {"a control 0 pixels wide", 0, buttonIndex},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlainSkinControl* control = AddControl(c.width, 25);
+        wintest::App().ProcessMessages();
+        ASSERT_EQ(control->FIndex(), buttonIndex);
+        const int paints = control->paints;
+        control->SetSkinDataName(u"toolbutton");
+        EXPECT_FALSE(GetUpdateRect(control->Handle(), nullptr, FALSE)) << "nothing to repaint";
+        wintest::App().ProcessMessages();
+        EXPECT_EQ(control->paints, paints);
+        EXPECT_EQ(control->FIndex(), buttonIndex) << "not looked up yet";
+        SendMessageW(control->Handle(), WM_PAINT, 0, 0);
+        EXPECT_EQ(control->FIndex(), c.indexAfterPaint);
+        delete control;
+    }
+}
+
+// DefaultWidth sizes a control without element at once; a skinned control
+// takes it only when a skin change leaves it without element.
+TEST_F(SkinControlBaseTest, DefaultWidthSizesAControlWithoutElementAtOnce) {
+    const std::unique_ptr<TbsSkinData> without =
+        testing_support::MakeSyntheticSkin(testing_support::SyntheticVariant::NoButton);
+    PlainSkinControl* plain = AddControl(75, 25);
+    plain->SetSkinData(without.get());
+    ASSERT_EQ(plain->FIndex(), -1);
+    plain->SetDefaultWidth(120);
+    EXPECT_EQ(plain->Width(), 120);
+    PlainSkinControl* skinned = AddControl(75, 25);
+    ASSERT_NE(skinned->FIndex(), -1);
+    skinned->SetDefaultWidth(120);
+    EXPECT_EQ(skinned->Width(), 75);
+    skinned->SetSkinData(without.get());
+    EXPECT_EQ(skinned->FIndex(), -1);
+    EXPECT_EQ(skinned->Width(), 120);
+    delete plain;
+    delete skinned;
+}
+
 TEST_F(SkinControlBaseTest, RemovingTheSkinGivesTheDefaultLook) {
     PlainSkinControl* control = AddControl(75, 25);
     EXPECT_EQ(testing_support::RenderControl(*control).Pixel(37, 12),
@@ -198,6 +252,38 @@ TEST_F(SkinControlBaseTest, AWindowlessControlKeepsNoElementOfAChangedSkin) {
     EXPECT_EQ(control->FIndex(), kept) << "the index stays until ChangeSkinData";
     EXPECT_EQ(std::as_const(*control).Binding().Element(), nullptr) << "but it names nothing of the new skin";
     EXPECT_EQ(testing_support::RenderControl(*control).Pixel(37, 12), ButtonFace());
+}
+
+// The windowless control: an unchanged SetBounds repaints nothing, a new
+// size repaints.
+class CountingGraphicControl : public TbsGraphicSkinCustomControl {
+public:
+    explicit CountingGraphicControl(cl::TComponent* owner) : TbsGraphicSkinCustomControl(owner) {}
+    int paints = 0;
+
+protected:
+    void Paint() override {
+        ++paints;
+        TbsGraphicSkinCustomControl::Paint();
+    }
+};
+
+TEST_F(SkinControlBaseTest, AWindowlessControlsUnchangedSetBoundsRepaintsNothing) {
+    auto* control = new CountingGraphicControl(form.get());
+    control->SetSkinDataName(u"button");
+    control->SetParent(form.get());
+    control->SetBounds(10, 10, 75, 25);
+    control->SetSkinData(skin.get());
+    control->Repaint();
+    wintest::App().ProcessMessages();
+    ASSERT_GT(control->paints, 0);
+    const int paints = control->paints;
+    control->SetBounds(10, 10, 75, 25);
+    EXPECT_FALSE(GetUpdateRect(form->Handle(), nullptr, FALSE)) << "nothing to repaint";
+    wintest::App().ProcessMessages();
+    EXPECT_EQ(control->paints, paints);
+    control->SetBounds(10, 10, 90, 25);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return control->paints > paints; })) << "a new size repaints";
 }
 
 } // namespace

@@ -421,6 +421,76 @@ TEST_F(MenuButtonTest, TheNewStyleDefaultLookSplitsOffTheBottomStripOnlyUnderThe
     popup.Close();
 }
 
+// An idle flat "bigtoolbutton" in the new style with its strip at the bottom
+// lays its caption out above the bottom 15 pixels and its marker in them.
+TEST_F(MenuButtonTest, AnIdleBigToolButtonInTheNewStyleKeepsTheBottomStripForItsMarker) {
+    skin->SkinColors().FcBtnText = cl::MakeColor(0x00, 0x90, 0x00);
+    const auto& tool =
+        dynamic_cast<const TbsDataSkinButtonControl&>(*skin->CtrlList[skin->GetControlIndex(u"toolbutton")]);
+    // The tool button's picture and cut under the big tool button's name.
+    auto big = std::make_unique<TbsDataSkinButtonControl>(u"bigtoolbutton");
+    big->PictureIndex = tool.PictureIndex;
+    big->SkinRect = tool.SkinRect;
+    big->Cut = tool.Cut;
+    big->ActiveSkinRect = tool.ActiveSkinRect;
+    big->DownSkinRect = tool.DownSkinRect;
+    big->FontColor = tool.FontColor;
+    big->MenuMarkerRect = tool.MenuMarkerRect;
+    big->MenuMarkerActiveRect = tool.MenuMarkerActiveRect;
+    big->MenuMarkerDownRect = tool.MenuMarkerDownRect;
+    big->MenuMarkerTransparentColor = tool.MenuMarkerTransparentColor;
+    skin->CtrlList.Add(std::move(big));
+    auto* panel = new wintest::ColorPanel(form.get(), cl::clWhite);
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 200, 80);
+    auto* button = new TbsSkinMenuSpeedButton(form.get());
+    button->SetParent(panel);
+    button->SetNewStyle(true);
+    button->SetSkinDataName(u"bigtoolbutton");
+    button->SetTrackPosition(TbsSkinMenuSpeedButton::TrackPosition::Bottom);
+    button->SetUseSkinSize(false);
+    button->SetBounds(10, 10, 60, 50);
+    button->SetSkinData(skin.get());
+    button->SetFlat(true);
+    button->SetTrackButtonMode(true);
+    button->SetSkinPopupMenu(&popup);
+    button->SetCaption(u"WW");
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*panel);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "menu_speed_big_new_style_idle.png"));
+    const cl::TRect strip = cl::Rect(10, 10 + 50 - 15, 10 + 60, 10 + 50);
+    const cl::TRect caption = cl::Rect(10, 10, 10 + 60, strip.Top);
+    const uint32_t text = wintest::Rgb(skin->SkinColors().FcBtnText);
+    const uint32_t marker = SyntheticMarkerColor(SkinState::Normal);
+    EXPECT_GT(skintest::CountIn(shot, caption, text), 10) << "the caption above the strip";
+    EXPECT_EQ(skintest::CountIn(shot, strip, text), 0);
+    EXPECT_GT(skintest::CountIn(shot, strip, marker), 0) << "the marker in the strip";
+    EXPECT_EQ(skintest::CountIn(shot, caption, marker), 0);
+    EXPECT_EQ(shot.Pixel(12, 12), 0xFFFFFFu) << "no picture: the parent shows";
+}
+
+// The new style names the element "resizetoolbutton"; on a skin with neither
+// it nor "resizebutton" the button finds no element and shows the new
+// style's default look: under the pointer the strip framed apart, the face
+// hot, nothing from another element of the skin.
+TEST_F(MenuButtonTest, TheNewStyleOnASkinWithoutResizeButtonsShowsItsDefaultLook) {
+    skin = testing_support::MakeSyntheticSkin(testing_support::SyntheticVariant::NoToolButtons);
+    auto* button = new TbsSkinMenuSpeedButton(form.get());
+    button->SetParent(form.get());
+    button->SetBounds(20, 20, 60, 50);
+    button->SetNewStyle(true);
+    button->SetTrackPosition(TbsSkinMenuSpeedButton::TrackPosition::Bottom);
+    button->SetSkinData(skin.get());
+    button->SetTrackButtonMode(true);
+    button->SetSkinPopupMenu(&popup);
+    button->Perform(cl::CM_MOUSEENTER, 0, 0);
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*button);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "menu_speed_new_style_no_resize_elements.png"));
+    EXPECT_EQ(button->FIndex(), -1);
+    EXPECT_EQ(shot.Pixel(30, 50 - 15), 0x000080u) << "the strip's own frame";
+    EXPECT_EQ(shot.Pixel(30, 10), 0xB6BDD2u) << "the hot face";
+    delete button;
+}
+
 // Whether any pixel of a capture has the colour.
 bool Shows(const testing_support::ScreenCapture& shot, uint32_t color) {
     for (int y = 0; y < shot.Height(); ++y)
@@ -442,6 +512,45 @@ std::pair<int, int> InkExtent(const testing_support::ScreenCapture& shot, int to
                 break;
             }
     return {left, right};
+}
+
+// With the "toolbutton" element a menu button keeps the right 15 pixels of
+// its client for the marker, TrackButtonMode off too: its caption is centred
+// on the rest, 7 pixels left of where a plain button with the element
+// centres it, and the strip shows the marker.
+TEST_F(MenuButtonTest, OnAToolButtonElementTheCaptionLeavesTheRightStripToTheMarker) {
+    auto* plain = new skincontrols::TbsSkinButton(form.get());
+    auto* menu = new TbsSkinMenuButton(form.get());
+    for (skincontrols::TbsSkinButton* button : {plain, static_cast<skincontrols::TbsSkinButton*>(menu)}) {
+        button->SetParent(form.get());
+        button->SetSkinDataName(u"toolbutton");
+        button->SetBounds(10, 10, 80, 30);
+        button->SetSkinData(skin.get());
+        button->SetCaption(u"Go");
+    }
+    menu->SetSkinPopupMenu(&popup);
+    ASSERT_FALSE(menu->TrackButtonMode());
+    const testing_support::ScreenCapture plainShot = testing_support::RenderControl(*plain);
+    const testing_support::ScreenCapture menuShot = testing_support::RenderControl(*menu);
+    menuShot.SavePng(testing_support::ScreenshotPath("skin_controls", "menu_button_toolbutton_element.png"));
+    const int clientRight = 80 - testing_support::kCorner;
+    const cl::TRect strip = cl::Rect(clientRight - 15, 0, clientRight, 30);
+    const uint32_t marker = SyntheticMarkerColor(SkinState::Normal);
+    EXPECT_GT(skintest::CountIn(menuShot, strip, marker), 0);
+    EXPECT_EQ(skintest::CountOf(plainShot, marker), 0);
+    const cl::TRect captionArea = cl::Rect(0, 0, clientRight - 15, 30);
+    EXPECT_EQ(skintest::CountIn(menuShot, cl::Rect(clientRight - 15, 0, 80, 30), 0x000000), 0)
+        << "no caption in the strip";
+    const Ink plainInk = InkOf(plainShot, cl::Rect(0, 0, 80, 30), 0x000000);
+    ASSERT_GT(plainInk.width, 0);
+    int plainLeft = -1, menuLeft = -1;
+    for (int x = 0; x < 80 && (plainLeft < 0 || menuLeft < 0); ++x) {
+        if (plainLeft < 0 && skintest::CountIn(plainShot, cl::Rect(x, 0, x + 1, 30), 0x000000) > 0) plainLeft = x;
+        if (menuLeft < 0 && skintest::CountIn(menuShot, cl::Rect(x, 0, x + 1, 30), 0x000000) > 0) menuLeft = x;
+    }
+    ASSERT_GE(menuLeft, 0);
+    EXPECT_EQ(InkOf(menuShot, captionArea, 0x000000).width, plainInk.width) << "the same caption";
+    EXPECT_NEAR(plainLeft - menuLeft, 7, 1);
 }
 
 // Each kind of button shows the images menu's chosen item on its face with

@@ -9,13 +9,17 @@
 #include "classlib/gui/menus/TPopupMenuBase.h"
 #include "classlib/gui/ole/TClipboard.h"
 #include "classlib/text/FormatSettings.h"
+#include "skin/controls/edits/RefusalBeep.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "tests/support/gui/StdControlTestSupport.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using skincontrols::TbsCustomEdit;
@@ -121,6 +125,55 @@ TEST_F(CustomEditTest, AKeyboardOpenedMenuSitsAtTheCentreWithTheSkinsCaptions) {
     EXPECT_TRUE(menu.items[7].Enabled);
 }
 
+// The menu's entries follow the edit's state: Undo when the window can
+// undo, Cut and Delete with a selection in an editable field, Copy with a
+// selection, Paste with text on the clipboard in an editable field, Select
+// All unless everything (an empty field's nothing included) is selected.
+TEST_F(CustomEditTest, TheMenusEntriesAreEnabledByTheEditsState) {
+    struct Case {
+        const char* what;
+        const char16_t* text;
+        bool readOnly;
+        bool typed; // "!" typed at the end before the selection is made
+        int selStart, selLength;
+        const char16_t* clipboard;
+        // Undo, Cut, Copy, Paste, Delete, Select All
+        std::array<bool, 6> enabled;
+    };
+    const Case cases[] = {
+        {"nothing selected, nothing to paste", u"hello", false, false, 1, 0, u"", {0, 0, 0, 0, 0, 1}},
+        {"a selection and text to paste", u"hello", false, false, 0, 2, u"x", {0, 1, 1, 1, 1, 1}},
+        {"read-only with a selection and text to paste", u"hello", true, false, 0, 2, u"x", {0, 0, 1, 0, 0, 1}},
+        {"everything selected", u"hello", false, false, 0, 5, u"", {0, 1, 1, 0, 1, 0}},
+        {"after typing", u"hello", false, true, 1, 0, u"", {1, 0, 0, 0, 0, 1}},
+        {"read-only after typing", u"hello", true, true, 1, 0, u"", {1, 0, 0, 0, 0, 1}},
+        {"an empty field", u"", false, false, 0, 0, u"x", {0, 0, 0, 1, 0, 0}},
+    };
+    RecordingEditMenu menu;
+    edit->SetMenuPopup(&menu);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit->SetReadOnly(false);
+        edit->SetText(c.text);
+        ::SendMessageW(Window(), EM_EMPTYUNDOBUFFER, 0, 0);
+        if (c.typed) {
+            edit->SetSelStart(static_cast<int>(edit->Text().size()));
+            stdtest::Type(Window(), u"!");
+        }
+        edit->SetReadOnly(c.readOnly);
+        edit->SetSelStart(c.selStart);
+        edit->SetSelLength(c.selLength);
+        cl::Clipboard().SetAsText(c.clipboard);
+        menu.items.clear();
+        ::SendMessageW(Window(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Window()), MAKELPARAM(-1, -1));
+        ASSERT_EQ(menu.items.size(), 8u);
+        const std::size_t entries[] = {0, 2, 3, 4, 5, 7};
+        for (std::size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(menu.items[entries[i]].Enabled, c.enabled[i]) << "entry " << entries[i];
+    }
+    edit->SetReadOnly(false);
+}
+
 // An edit given a popup menu of its own shows that one, where the mouse
 // asked, and builds no skinned menu.
 TEST_F(CustomEditTest, AnEditsOwnPopupMenuShowsInsteadOfTheSkinnedOne) {
@@ -170,6 +223,44 @@ TEST_F(NumEditTest, WithTypingOffDigitsAreRefusedWhileKeysAndWheelStillStep) {
     ::SendMessageW(Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
     ::SendMessageW(Window(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
     EXPECT_EQ(events, (std::vector<const char*>{"up", "down", "down", "up"}));
+}
+
+// The refusal's sound, heard by a counter while a test runs.
+struct HeardBeeps {
+    HeardBeeps() : previous(skincontrols::RefusalBeep::Replace([this] { ++count; })) {}
+    ~HeardBeeps() { skincontrols::RefusalBeep::Replace(std::move(previous)); }
+    HeardBeeps(const HeardBeeps&) = delete;
+    HeardBeeps& operator=(const HeardBeeps&) = delete;
+    int count = 0;
+    skincontrols::RefusalBeep::Sound previous;
+};
+
+// Every refused key sounds the beep; an accepted one is silent.
+TEST_F(NumEditTest, ARefusedKeyBeepsAndAnAcceptedOneIsSilent) {
+    struct Case {
+        const char* what;
+        bool editorEnabled;
+        const char16_t* typed;
+        int beeps;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {"a digit", true, u"7", 0, u"57"},
+        {"a letter", true, u"a", 1, u"5"},
+        {"letters round a digit", true, u"x1y", 2, u"51"},
+        {"a digit and Backspace with typing off", false, u"7\b", 2, u"5"},
+    };
+    HeardBeeps heard;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit->SetEditorEnabled(c.editorEnabled);
+        edit->SetText(u"5");
+        edit->SetSelStart(1);
+        heard.count = 0;
+        stdtest::Type(Window(), c.typed);
+        EXPECT_EQ(heard.count, c.beeps);
+        EXPECT_EQ(edit->Text(), c.text);
+    }
 }
 
 TEST_F(NumEditTest, ASecondMinusOrSeparatorIsRefused) {

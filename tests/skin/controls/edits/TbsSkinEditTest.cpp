@@ -201,6 +201,44 @@ TEST_F(SkinEditTest, ClickingTheEditButtonFiresOnButtonClick) {
     testing_support::ParkPointer();
 }
 
+// A release on the edit button clicks it though the press began on the
+// frame beside it.
+TEST_F(SkinEditTest, AReleaseOnTheEditButtonClicksAfterAPressOnTheFrame) {
+    edit->SetButtonMode(true);
+    int clicks = 0;
+    edit->OnButtonClick = [&](cl::TObject*) { ++clicks; };
+    RECT window{};
+    ::GetWindowRect(edit->Handle(), &window);
+    const cl::TPoint frame{window.left + 50, window.top};
+    const cl::TPoint button{window.left + 110, window.top + 10};
+    ASSERT_EQ(::SendMessageW(edit->Handle(), WM_NCHITTEST, 0, MAKELPARAM(frame.X, frame.Y)), TbsSkinEdit::kHitFrame);
+    // Queued at once: no step waits for the press to be handled, which
+    // could hold the release back.
+    testing_support::InjectMouse(frame);
+    testing_support::InjectMouse(frame, MOUSEEVENTF_LEFTDOWN);
+    testing_support::InjectMouse(button);
+    EXPECT_TRUE(testing_support::MouseTaken(button, MOUSEEVENTF_LEFTUP));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return clicks > 0; }, 2000));
+    EXPECT_EQ(clicks, 1);
+    testing_support::ParkPointer();
+}
+
+// A plain edit (no skin, no button, no images) raises OnMouseEnter at the
+// first hit test the pointer brings, once while it stays.
+TEST_F(SkinEditTest, APlainEditRaisesOnMouseEnterAtTheFirstHitTest) {
+    testing_support::ParkPointer();
+    wintest::App().ProcessMessages();
+    int enters = 0;
+    edit->OnMouseEnter = [&](cl::TObject*) { ++enters; };
+    RECT window{};
+    ::GetWindowRect(edit->Handle(), &window);
+    ASSERT_TRUE(testing_support::MouseTaken({window.left + 40, window.top + 10}));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return enters > 0; }, 2000));
+    ASSERT_TRUE(testing_support::MouseTaken({window.left + 60, window.top + 10}));
+    EXPECT_EQ(enters, 1);
+    testing_support::ParkPointer();
+}
+
 // The text area shows the skin's client picture (the hot one while focused)
 // behind the text, or the default colour without a skin; the window's own
 // background colour never shows.

@@ -15,6 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 using skincontrols::TbsSkinLinkLabel;
@@ -102,6 +105,66 @@ TEST_F(SkinLinkLabelTest, WithoutSkinTheLinkTurnsBlueUnderThePointer) {
     link->Perform(cl::CM_MOUSEENTER, 0, 0);
     EXPECT_TRUE(link->MouseIn());
     EXPECT_GT(countBlue(), 10);
+}
+
+namespace {
+
+// The box of the pixels that are not the backdrop, and how many of them are
+// bluish (blue above red and green by a margin).
+struct LinkInk {
+    cl::TRect box{0, 0, 0, 0};
+    int bluish = 0;
+};
+
+LinkInk InkOfLink(const testing_support::ScreenCapture& shot, std::uint32_t backdrop) {
+    LinkInk ink;
+    bool any = false;
+    for (int y = 0; y < shot.Height(); ++y)
+        for (int x = 0; x < shot.Width(); ++x) {
+            const std::uint32_t p = shot.Pixel(x, y);
+            if (p == backdrop) continue;
+            const int r = static_cast<int>(p >> 16 & 0xFF), g = static_cast<int>(p >> 8 & 0xFF),
+                      b = static_cast<int>(p & 0xFF);
+            if (b > r + 0x30 && b > g + 0x30) ++ink.bluish;
+            if (!any) ink.box = cl::Rect(x, y, x + 1, y + 1);
+            any = true;
+            ink.box.Left = std::min(ink.box.Left, x);
+            ink.box.Top = std::min(ink.box.Top, y);
+            ink.box.Right = std::max(ink.box.Right, x + 1);
+            ink.box.Bottom = std::max(ink.box.Bottom, y + 1);
+        }
+    return ink;
+}
+
+} // namespace
+
+// With GlowEffect the text sits GlowSize pixels lower and, under the pointer,
+// keeps its colour inside a glow of the hover colour (blue without skin)
+// spreading round it, where a plain link would turn its letters blue.
+TEST_F(SkinLinkLabelTest, WithGlowEffectTheHoveredLinkGlowsRoundItsText) {
+    constexpr std::uint32_t kBackdrop = 0x00FF00;
+    TbsSkinLinkLabel* link = AddLink();
+    link->SetBounds(10, 10, 120, 40);
+    link->SetUseUnderLine(false);
+    const LinkInk plain = InkOfLink(testing_support::RenderControl(*link, kBackdrop), kBackdrop);
+    ASSERT_FALSE(plain.box.IsEmpty());
+    link->SetGlowEffect(true);
+    link->SetGlowSize(7);
+    link->Invalidate();
+    const LinkInk idle = InkOfLink(testing_support::RenderControl(*link, kBackdrop), kBackdrop);
+    EXPECT_EQ(idle.box.Top, plain.box.Top + 7);
+    EXPECT_EQ(idle.box.Left, plain.box.Left);
+    EXPECT_EQ(idle.bluish, 0);
+    link->Perform(cl::CM_MOUSEENTER, 0, 0);
+    ASSERT_TRUE(link->MouseIn());
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*link, kBackdrop);
+    shot.SavePng(testing_support::ScreenshotPath("skin_controls", "link_glow_hover.png"));
+    const LinkInk glowing = InkOfLink(shot, kBackdrop);
+    EXPECT_GT(glowing.bluish, 20) << "the glow";
+    // Spreading round the text (which starts at the label's left edge).
+    EXPECT_GT(glowing.box.Right, idle.box.Right + 1);
+    EXPECT_LT(glowing.box.Top, idle.box.Top - 1);
+    EXPECT_GT(glowing.box.Bottom, idle.box.Bottom + 1);
 }
 
 // A link's text is drawn in its own font, so UseUnderLine shows: the enabled

@@ -323,6 +323,37 @@ TEST_F(ComboBoxLooksTest, AtASizeOfItsOwnTheBoxedLookStretchesAndComposesItsButt
     }
 }
 
+// At a size of its own the boxed look takes its button from the first of
+// "combobutton", "editbutton" and "resizebutton" the skin has (here the last,
+// with its marker); a skin with none of them draws no separate button.
+TEST_F(ComboBoxLooksTest, AtASizeOfItsOwnASkinWithoutButtonElementsDrawsNoSeparateButton) {
+    struct Case {
+        const char* name;
+        testing_support::SyntheticVariant variant;
+        bool button;
+    };
+    for (const Case c : {Case{"a resize button", testing_support::SyntheticVariant::Complete, true},
+                         Case{"no button element", testing_support::SyntheticVariant::NoToolButtons, false}}) {
+        SCOPED_TRACE(c.name);
+        skin = testing_support::MakeSyntheticSkin(c.variant);
+        TbsSkinComboBox* combo = AddCombo(skin.get(), false);
+        combo->SetUseSkinSize(false);
+        combo->SetBounds(10, 10, 150, 36);
+        const cl::TRect button = combo->ButtonRect();
+        ASSERT_FALSE(button.IsEmpty());
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*combo);
+        EXPECT_TRUE(shot.SavePng(testing_support::ScreenshotPath(
+            "skin_controls", c.button ? "combo_any_size_button.png" : "combo_any_size_no_button.png")));
+        EXPECT_EQ(skintest::CountIn(shot, button, SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) > 0, c.button)
+            << "the button's own corner";
+        EXPECT_EQ(skintest::CountIn(shot, button, testing_support::SyntheticMarkerColor(SkinState::Normal)) > 0,
+                  c.button)
+            << "the button's marker";
+        EXPECT_EQ(shot.Pixel(0, 0), SyntheticColor(SkinState::Normal, SkinPiece::TopLeft)) << "the box itself";
+        delete combo;
+    }
+}
+
 // A focused box with nothing chosen shows its plain field with a focus frame,
 // never the focused picture (a bare bar of the selection colour), in every
 // boxed look. The frame is drawn in the font colour, black here, which

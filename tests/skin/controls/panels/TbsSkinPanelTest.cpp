@@ -70,6 +70,33 @@ TEST_F(SkinPanelTest, TheDefaultLookFramesThePanelAndItsBand) {
     for (const Probe& p : probes) EXPECT_EQ(shot.Pixel(p.x, p.y), PanelSysColor(p.color)) << p.x << "," << p.y;
 }
 
+// The default look's band centres its caption from two pixels in, where a
+// left-aligned caption starts: a caption starts at band left + 2 + band
+// width / 2 - text width / 2.
+TEST_F(SkinPanelTest, TheDefaultBandCentresItsCaptionFromTwoPixelsIn) {
+    auto* box = AddPanel<TbsSkinGroupBox>(150, 100);
+    box->SetCaption(u"Project");
+    box->SetBorderStyle(skinmodel::PanelBorder::Frame);
+    cl::TBitmap measure;
+    measure.SetSize(8, 8);
+    measure.Canvas().Font().Assign(&box->DefaultFont());
+    const int textWidth = measure.Canvas().TextWidth(u"Project");
+    const uint32_t ink = PanelSysColor(COLOR_BTNTEXT);
+    const auto firstInk = [&](cl::TAlignment alignment) {
+        box->SetDefaultAlignment(alignment);
+        const testing_support::ScreenCapture shot = testing_support::RenderControl(*box);
+        for (int x = 0; x < shot.Width(); ++x)
+            for (int y = 2; y < box->DefaultCaptionHeight() - 2; ++y)
+                if (shot.Pixel(x, y) == ink) return x;
+        return -1;
+    };
+    const int left = firstInk(cl::taLeftJustify);
+    const int centred = firstInk(cl::taCenter);
+    ASSERT_GE(left, 0);
+    // The framed band is the whole width: (0, 0, 150, band height).
+    EXPECT_EQ(centred - left, 150 / 2 - textWidth / 2);
+}
+
 TEST_F(SkinPanelTest, CheckedEnablesTheChildrenAndAlwaysFires) {
     auto* box = AddPanel<TbsSkinGroupBox>(150, 100);
     box->SetCheckedMode(true);

@@ -10,6 +10,8 @@
 #include "skin/controls/base/control/SkinMenuPopup.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
+#include "skin/core/barelements/TbsDataSkinTabControl.h"
+#include "skin/core/data/SkinElementLookup.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/mdi/TbsSkinFormMDI.h"
 #include "skin/forms/ribbon/TbsAppButton.h"
@@ -27,8 +29,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace skinforms;
@@ -56,6 +60,10 @@ public:
 
 LPARAM ClientPoint(const cl::TRect& r) {
     return MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+}
+
+cl::TPoint MidPoint(const cl::TRect& r) {
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 
 TEST(TbsRibbonTest, LeftOnTheFirstTabFocusesTheApplicationButton) {
@@ -218,6 +226,79 @@ TEST(TbsRibbonTest, HoldingTheRightButtonRepeatsUntilTheEnd) {
     testing_support::ParkPointer();
     EXPECT_EQ(s.page->Position(), 224);
     EXPECT_EQ(s.farChild->Left(), 176);
+}
+
+// Letting go of a held button makes one more step: the press alone makes
+// none, and a release after the timer's steps adds one to them.
+TEST(TbsRibbonTest, ReleasingTheHeldButtonBeforeTheEndMakesOneMoreStep) {
+    ScrolledPage s;
+    s.page->SetScrollOffset(30);
+    RECT box{};
+    GetWindowRect(s.page->Handle(), &box);
+    const cl::TPoint button{box.right - 6, (box.top + box.bottom) / 2};
+    // A timer too slow to tick: the press makes no step, the release one.
+    s.page->SetScrollTimerInterval(600000);
+    ASSERT_TRUE(testing_support::MouseTaken(button, MOUSEEVENTF_LEFTDOWN));
+    EXPECT_EQ(s.page->Position(), 0);
+    ASSERT_TRUE(testing_support::MouseTaken(button, MOUSEEVENTF_LEFTUP));
+    EXPECT_EQ(s.page->Position(), 30);
+    // Held: the button is let go at the tick that brings the position to 90;
+    // input is taken before the next tick.
+    s.page->SetScrollTimerInterval(20);
+    const testing_support::TakenInput taken;
+    int atRelease = -1;
+    const cl::WindowProcLink ticks(nullptr, s.page, [&](cl::TMessage& m, const cl::TWndMethod& next) {
+        next(m);
+        if (m.Msg != WM_TIMER || m.WParam != ScrollingPage::kScrollTimer || atRelease >= 0) return;
+        if (s.page->Position() < 90) return;
+        atRelease = s.page->Position();
+        testing_support::InjectMouse(button, MOUSEEVENTF_LEFTUP);
+    });
+    testing_support::InjectMouse(button, MOUSEEVENTF_LEFTDOWN);
+    ASSERT_TRUE(
+        wintest::PumpUntil([&] { return taken.TakenSince(0, testing_support::TakenInput::Kind::LeftUp, button); }));
+    testing_support::ParkPointer();
+    EXPECT_EQ(atRelease, 90);
+    EXPECT_EQ(s.page->Position(), 120);
+    EXPECT_FALSE(::KillTimer(s.page->Handle(), ScrollingPage::kScrollTimer)) << "the scroll timer runs on";
+}
+
+// The application menu's page is the vertical twin: its buttons stand above
+// and below the client, and a step is one client height.
+TEST(TbsRibbonTest, TheMenusPageScrollsDownByAClientHeight) {
+    RibbonForm f(500, 400);
+    f.Show();
+    f.ribbon->ShowAppMenu();
+    TbsAppMenuPage* page = f.menu->Items(2).Page;
+    f.menu->SetActivePage(page);
+    ASSERT_EQ(f.menu->ActivePage(), page);
+    page->SetCanScroll(true);
+    // A timer too slow to tick: the release makes the one step.
+    page->SetScrollTimerInterval(600000);
+    const int height = page->Height();
+    ASSERT_GT(height, 60);
+    auto* farChild = new wintest::ColorPanel(f.form.get());
+    farChild->SetParent(page);
+    farChild->SetBounds(10, 2 * height, 100, 30);
+    page->UpDateSize();
+    ASSERT_TRUE(page->ButtonsVisible());
+    EXPECT_EQ(page->ClientHeight(), height - 24);
+    EXPECT_EQ(page->ClientWidth(), page->Width());
+    RECT box{};
+    GetWindowRect(page->Handle(), &box);
+    const cl::TPoint bottomButton{(box.left + box.right) / 2, box.bottom - 6};
+    EXPECT_EQ(SendMessageW(page->Handle(), WM_NCHITTEST, 0, MAKELPARAM(bottomButton.X, bottomButton.Y)),
+              ScrollingPage::kHitEndButton);
+    EXPECT_EQ(SendMessageW(page->Handle(), WM_NCHITTEST, 0, MAKELPARAM(bottomButton.X, box.top + 6)),
+              ScrollingPage::kHitStartButton);
+    const int before = farChild->Top();
+    ASSERT_TRUE(testing_support::MouseTaken(bottomButton, MOUSEEVENTF_LEFTDOWN));
+    ASSERT_TRUE(testing_support::MouseTaken(bottomButton, MOUSEEVENTF_LEFTUP));
+    testing_support::ParkPointer();
+    EXPECT_EQ(page->Position(), height - 24);
+    EXPECT_EQ(farChild->Top(), before - (height - 24));
+    EXPECT_EQ(farChild->Left(), 10);
+    f.ribbon->HideAppMenu(nullptr);
 }
 
 TEST(TbsRibbonTest, ContentThatShrinksWhileScrolledEndsAtTheEdgeAndContentThatFitsGoesBack) {
@@ -561,6 +642,77 @@ bool HasColour(const testing_support::ScreenCapture& shot, const cl::TRect& r, s
 
 } // namespace
 
+// A disabled button's image is drawn greyed by the image list: none of the
+// image's own colour, but some ink where the enabled button shows it.
+TEST(TbsRibbonTest, ADisabledButtonsImageIsGreyed) {
+    constexpr std::uint32_t kImage = 0x2050D0;
+    RibbonForm f;
+    std::unique_ptr<cl::TImageList> images = SolidImages(nullptr, static_cast<cl::TColor>(RGB(0x20, 0x50, 0xD0)));
+    f.ribbon->SetButtonsImageList(images.get());
+    TbsRibbonButtonItem& enabled = f.ribbon->AddButton();
+    TbsRibbonButtonItem& disabled = f.ribbon->AddButton();
+    enabled.ImageIndex = disabled.ImageIndex = 0;
+    disabled.State.Enabled = false;
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.ribbon);
+    shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", "ribbon_disabled_button.png"));
+    EXPECT_TRUE(HasColour(shot, enabled.State.Rect, kImage));
+    EXPECT_FALSE(HasColour(shot, disabled.State.Rect, kImage));
+    const std::uint32_t band = shot.Pixel(disabled.State.Rect.Left, disabled.State.Rect.Top);
+    int ink = 0;
+    for (int y = disabled.State.Rect.Top; y < disabled.State.Rect.Bottom; ++y)
+        for (int x = disabled.State.Rect.Left; x < disabled.State.Rect.Right; ++x)
+            if (shot.Pixel(x, y) != band) ++ink;
+    EXPECT_GT(ink, 0) << "the disabled image is drawn";
+}
+
+// With the skin's MDI pictures the MDI buttons take the size of the close
+// picture and show the part of the skin for their kind: normal, hot under the
+// pointer and pressed while held.
+TEST(TbsRibbonTest, SkinnedMdiButtonsTakeTheSkinsSizeAndPictures) {
+    using testing_support::SkinPiece;
+    auto skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticRibbon(*skin);
+    auto* tab = const_cast<skincore::TbsDataSkinTabControl*>(
+        skincore::SkinControlNamed<skincore::TbsDataSkinTabControl>(skin.get(), u"officetab"));
+    ASSERT_NE(tab, nullptr);
+    // Parts of the frame cell (30 x 20, corners 4), 10 x 10 each.
+    tab->MDICloseRect = cl::Rect(0, 0, 10, 10); // top left corner at its top left
+    tab->MDIRestoreRect = cl::Rect(20, 0, 30, 10); // top right corner at its top right
+    tab->MDIMinRect = cl::Rect(0, 10, 10, 20); // bottom left corner at its bottom left
+    tab->MDICloseActiveRect = cl::Rect(10, 5, 20, 15); // the client part only
+    tab->MDICloseDownRect = cl::Rect(0, 5, 10, 15); // the left side at its left
+    const auto piece = [](SkinPiece p) {
+        return testing_support::SyntheticColor(testing_support::SkinState::Focused, p);
+    };
+    RibbonForm f(500, 360, skin.get());
+    f.ribbon->MDIChildMaximize();
+    f.Show();
+    f.ribbon->Repaint();
+    const cl::TRect close = f.ribbon->MDIButtons(0).State.Rect;
+    const cl::TRect restore = f.ribbon->MDIButtons(1).State.Rect;
+    const cl::TRect minimize = f.ribbon->MDIButtons(2).State.Rect;
+    for (const cl::TRect& r : {close, restore, minimize}) {
+        EXPECT_EQ(r.Width(), 10);
+        EXPECT_EQ(r.Height(), 10);
+        EXPECT_EQ(r.Top, 1);
+    }
+    EXPECT_EQ(restore.Right, close.Left);
+    EXPECT_EQ(minimize.Right, restore.Left);
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*f.ribbon);
+    shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", "ribbon_skinned_mdi_buttons.png"));
+    EXPECT_EQ(shot.Pixel(close.Left + 1, close.Top + 1), piece(SkinPiece::TopLeft));
+    EXPECT_EQ(shot.Pixel(restore.Right - 2, restore.Top + 1), piece(SkinPiece::TopRight));
+    EXPECT_EQ(shot.Pixel(minimize.Left + 1, minimize.Bottom - 2), piece(SkinPiece::BottomLeft));
+    testing_support::InputDriver input(*f.ribbon);
+    ASSERT_TRUE(input.Hover(MidPoint(close)));
+    shot = testing_support::RenderControl(*f.ribbon);
+    EXPECT_EQ(shot.Pixel(close.Left + 1, close.Top + 1), piece(SkinPiece::Client));
+    EXPECT_EQ(shot.Pixel(restore.Right - 2, restore.Top + 1), piece(SkinPiece::TopRight));
+    ASSERT_TRUE(input.PressAndHold(MidPoint(close)));
+    shot = testing_support::RenderControl(*f.ribbon);
+    EXPECT_EQ(shot.Pixel(close.Left + 1, close.Top + 5), piece(SkinPiece::Left));
+}
+
 // The application menu shows an image before a command's caption from its
 // ItemImageList and before a page item's from its ItemPageImageList, each by
 // the item's ImageIndex; a list freed is forgotten and its images go.
@@ -825,3 +977,187 @@ TEST(TbsRibbonTest, AppMenuSettingsClamps) {
 }
 
 } // namespace
+
+// --- a ribbon without tabs, and captions too wide for their tabs
+
+// A ribbon whose collection holds no tab takes no notice of the pointer: its
+// image and MDI buttons are laid out and drawn but neither light up nor click.
+TEST(TbsRibbonTest, ARibbonWithoutTabsIgnoresThePointer) {
+    for (bool withTabs : {true, false}) {
+        SCOPED_TRACE(withTabs ? "with tabs" : "without tabs");
+        RibbonForm f;
+        cl::TImageList images(nullptr, 16, 16);
+        f.ribbon->SetButtonsImageList(&images);
+        TbsRibbonButtonItem& button = f.ribbon->AddButton();
+        int clicks = 0;
+        button.OnClick = [&](cl::TObject*) { ++clicks; };
+        f.ribbon->MDIChildMaximize();
+        if (!withTabs)
+            while (f.ribbon->Tabs().Count() > 0) f.ribbon->Tabs().Delete(0);
+        f.Show();
+        f.ribbon->Repaint();
+        const cl::TRect buttonRect = button.State.Rect;
+        const cl::TRect mdiRect = f.ribbon->MDIButtons(0).State.Rect;
+        ASSERT_FALSE(buttonRect.IsEmpty());
+        ASSERT_FALSE(mdiRect.IsEmpty());
+        testing_support::InputDriver input(*f.ribbon);
+        ASSERT_TRUE(input.Hover(MidPoint(mdiRect)));
+        EXPECT_EQ(f.ribbon->MDIButtons(0).State.Active, withTabs);
+        ASSERT_TRUE(input.Hover(MidPoint(buttonRect)));
+        EXPECT_EQ(button.State.Active, withTabs);
+        ASSERT_TRUE(input.Click(MidPoint(buttonRect)));
+        EXPECT_EQ(clicks, withTabs ? 1 : 0);
+    }
+}
+
+namespace {
+
+// The first and last column of a rectangle holding a pixel of the colour
+// (RGB); {-1, -1} when none does.
+std::pair<int, int> InkColumns(const testing_support::ScreenCapture& shot, const cl::TRect& r, std::uint32_t rgb) {
+    std::pair<int, int> columns{-1, -1};
+    for (int x = r.Left; x < r.Right; ++x)
+        if (HasColour(shot, cl::Rect(x, r.Top, x + 1, r.Bottom), rgb)) {
+            if (columns.first < 0) columns.first = x;
+            columns.second = x;
+        }
+    return columns;
+}
+
+} // namespace
+
+// A caption wider than its tab less six pixels is drawn from the tab's left
+// margin and cut at its right one; a caption that fits is centred.
+TEST(TbsRibbonTest, ACaptionWiderThanItsTabIsDrawnFromTheLeftAndCut) {
+    RibbonForm f(260, 200);
+    f.ribbon->Tabs().Items(1).Page()->SetPageCaption(u"Insertions and many more");
+    f.Show();
+    const testing_support::ScreenCapture shot = testing_support::RenderControl(*f.ribbon);
+    shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", "ribbon_wide_caption.png"));
+    const std::uint32_t ink = static_cast<std::uint32_t>(cl::ColorToRGB(cl::clBtnHighlight));
+    const std::uint32_t inkRgb = ((ink & 0xFF) << 16) | (ink & 0xFF00) | ((ink >> 16) & 0xFF);
+    const cl::TRect wide = f.ribbon->Tabs().Items(1).ItemRect;
+    const auto [wideFirst, wideLast] = InkColumns(shot, wide, inkRgb);
+    ASSERT_GE(wideFirst, 0);
+    EXPECT_LE(wideFirst, wide.Left + 4);
+    EXPECT_LT(wideLast, wide.Right - 3);
+    EXPECT_GE(wideLast, wide.Right - 6);
+    const cl::TRect fits = f.ribbon->Tabs().Items(2).ItemRect;
+    const auto [fitsFirst, fitsLast] = InkColumns(shot, fits, inkRgb);
+    ASSERT_GE(fitsFirst, 0);
+    EXPECT_GT(fitsFirst, fits.Left + 4);
+    EXPECT_LE(std::abs((fitsFirst - fits.Left) - (fits.Right - 1 - fitsLast)), 2);
+}
+
+// --- the application button and menu
+
+// The application button shows the image of AppButtonImageList at
+// AppButtonImageIndex; without an application menu a press opens its
+// AppButtonPopupMenu under it.
+TEST(TbsRibbonTest, TheApplicationButtonShowsItsImageAndOpensItsPopupMenuWithoutAnApplicationMenu) {
+    constexpr std::uint32_t kImage = 0x2050D0;
+    RibbonForm f;
+    std::unique_ptr<cl::TImageList> images = SolidImages(nullptr, static_cast<cl::TColor>(RGB(0x20, 0x50, 0xD0)));
+    f.ribbon->SetAppMenu(nullptr);
+    TbsAppButton& button = f.ribbon->AppButton();
+    const cl::TRect whole = cl::Rect(0, 0, button.Width(), button.Height());
+    EXPECT_FALSE(HasColour(testing_support::RenderControl(button), whole, kImage));
+    f.ribbon->SetAppButtonImageList(images.get());
+    f.ribbon->SetAppButtonImageIndex(-1); // read as the first image
+    testing_support::ScreenCapture shot = testing_support::RenderControl(button);
+    shot.SavePng(testing_support::ScreenshotPath("skin_ribbon", "app_button_image.png"));
+    EXPECT_TRUE(HasColour(shot, whole, kImage));
+    HeldOpenPopup popup;
+    f.ribbon->SetAppButtonPopupMenu(&popup);
+    f.Show();
+    testing_support::InputDriver input(button);
+    ASSERT_TRUE(input.Click());
+    EXPECT_EQ(popup.openings, 1);
+    EXPECT_EQ(popup.openedFor, &button);
+    const cl::TPoint origin = button.ClientOrigin();
+    EXPECT_EQ(popup.rect, cl::Bounds(origin.X, origin.Y, button.Width(), button.Height()));
+    popup.Close();
+}
+
+namespace {
+
+// Keys reaching a control's window, counted.
+struct KeyCount {
+    KeyCount(cl::TControl& control, WORD key)
+        : link(nullptr, &control, [this, key](cl::TMessage& m, const cl::TWndMethod& next) {
+              if (m.Msg == WM_KEYDOWN && m.WParam == key) ++count;
+              next(m);
+          }) {}
+    int count = 0;
+    cl::WindowProcLink link;
+};
+
+} // namespace
+
+// Esc closes the shown menu before the focused control sees it: an edit on
+// the menu's page with the focus gets no Esc.
+TEST(TbsRibbonTest, EscClosesTheMenuAndNeverReachesTheFocusedControl) {
+    RibbonForm f(500, 400);
+    f.Show();
+    f.ribbon->ShowAppMenu();
+    f.menu->SetActivePage(f.menu->Items(2).Page);
+    auto* edit = new cl::TEdit(f.form.get());
+    edit->SetParent(f.menu->ActivePage());
+    edit->SetBounds(10, 10, 100, 24);
+    edit->SetFocus();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return edit->Focused(); }));
+    KeyCount escapes(*edit, VK_ESCAPE);
+    KeyCount letters(*edit, 'A');
+    ASSERT_TRUE(testing_support::KeysTaken({'A'}));
+    EXPECT_EQ(letters.count, 1) << "the edit takes other keys";
+    ASSERT_TRUE(testing_support::KeysTaken({VK_ESCAPE}));
+    EXPECT_FALSE(f.menu->Visible());
+    EXPECT_FALSE(f.ribbon->AppMenuShown());
+    EXPECT_EQ(escapes.count, 0);
+}
+
+// A release over a command runs it only when the press chose that command:
+// pressed on one command and let go over another, nothing runs and the menu
+// stays; pressed and let go on one, it closes and runs.
+TEST(TbsRibbonTest, AReleaseRunsACommandOnlyAfterItsOwnPress) {
+    RibbonForm f(500, 400);
+    f.Show();
+    f.ribbon->ShowAppMenu();
+    f.menu->CalcItemRects();
+    const cl::TRect newItem = f.menu->Items(0).ItemRect;
+    const cl::TRect openItem = f.menu->Items(1).ItemRect;
+    testing_support::InputDriver input(*f.menu);
+    ASSERT_TRUE(input.PressAndHold(MidPoint(newItem)));
+    ASSERT_TRUE(input.MoveBack(MidPoint(openItem)));
+    ASSERT_TRUE(input.Release());
+    EXPECT_TRUE(f.clicks.empty());
+    EXPECT_TRUE(f.menu->Visible());
+    ASSERT_TRUE(input.Click(MidPoint(openItem)));
+    EXPECT_FALSE(f.menu->Visible());
+    ASSERT_EQ(f.clicks.size(), 1u);
+    EXPECT_EQ(f.clicks[0].item, u"Open");
+    EXPECT_EQ(f.clicks[0].sender, f.ribbon);
+}
+
+// The menu's scroll bar leaves the corner to the size grip, and reaches the
+// bottom once the form is maximized and the grip is gone.
+TEST(TbsRibbonTest, TheMenusScrollBarReachesTheBottomOfAMaximizedForm) {
+    RibbonForm f(500, 200);
+    // Enough items to need the bar on a maximized form too.
+    for (int i = 0; i < 80; ++i) f.menu->AddItem(u"More");
+    f.Show();
+    f.ribbon->ShowAppMenu();
+    skincontrols::TbsSkinScrollBar* bar = f.menu->ScrollBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(f.menu->ShowGripper());
+    EXPECT_EQ(bar->Top() + bar->Height(), f.menu->Height() - 20);
+    const int normalHeight = f.menu->Height();
+    f.component->SetWindowState(cl::wsMaximized);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return f.menu->Height() > normalHeight; }));
+    wintest::App().ProcessMessages();
+    EXPECT_FALSE(f.menu->ShowGripper());
+    ASSERT_EQ(f.menu->ScrollBar(), bar);
+    EXPECT_EQ(bar->Top(), 0);
+    EXPECT_EQ(bar->Top() + bar->Height(), f.menu->Height());
+    f.ribbon->HideAppMenu(nullptr);
+}
