@@ -387,10 +387,8 @@ TEST_F(SkinHintTest, TheProgramsLongestHintsShowWhole) {
     hint->SetSkinData(nullptr);
 }
 
-// The hint the application shows when the pointer rests on a control, a new
-// window each time, shows on the screen what it paints, in the default look
-// and in each program skin: the window is transparent to the mouse, not to
-// the eye.
+// The hint the application shows when the pointer rests on a control shows on the screen what it paints, in the default
+// look and in each program skin: the window is transparent to the mouse, not to the eye.
 TEST_F(SkinHintTest, TheApplicationsHintShowsOnTheScreenWhatItPaints) {
     auto* hinted = new skincontrols::TbsSkinPanel(form.get());
     hinted->SetParent(form.get());
@@ -431,6 +429,52 @@ TEST_F(SkinHintTest, TheApplicationsHintShowsOnTheScreenWhatItPaints) {
     }
     cl::Application->CancelHint();
     hint->SetSkinData(nullptr);
+}
+
+// A hint that goes is hidden, not destroyed: a press that comes with the
+// move that ends the hint, on the hint's window as it goes, reaches the
+// control under the hint, and the hidden window shows the next hint.
+TEST_F(SkinHintTest, APressAsTheHintGoesReachesTheControlUnderItAndTheWindowShowsTheNextHint) {
+    auto* hinted = new skincontrols::TbsSkinPanel(form.get());
+    hinted->SetParent(form.get());
+    hinted->SetBounds(10, 10, 120, 30);
+    hinted->SetHint(u"A hint over the box");
+    hinted->SetShowHint(true);
+    auto* under = new wintest::ColorBox(form.get());
+    under->SetParent(form.get());
+    under->SetBounds(0, 42, 300, 158);
+    cl::Application->CancelHint();
+    const auto shown = [] {
+        cl::THintWindow* window = cl::Application->HintWindow();
+        return window != nullptr && window->HandleAllocated() && IsWindowVisible(window->Handle());
+    };
+    {
+        testing_support::InputDriver rest(*hinted);
+        ASSERT_TRUE(rest.Hover({60, 20}));
+        ASSERT_TRUE(wintest::PumpUntil(shown));
+        cl::THintWindow* window = cl::Application->HintWindow();
+        const HWND handle = window->Handle();
+        RECT covered{};
+        GetWindowRect(handle, &covered);
+        const cl::TPoint boxTop = under->ClientToScreen({0, 0});
+        const cl::TPoint press{covered.left + 3, std::max<int>(covered.top + 3, boxTop.Y + 2)};
+        ASSERT_LT(press.Y, covered.bottom) << "the hint lies over the box";
+        ASSERT_EQ(WindowFromPoint(POINT{press.X, press.Y}), form->Handle()) << "the box is the form's";
+        // The move and the press in one input: the hint goes as the press comes.
+        ASSERT_TRUE(testing_support::MouseTaken(press, MOUSEEVENTF_LEFTDOWN));
+        ASSERT_TRUE(testing_support::MouseTaken(press, MOUSEEVENTF_LEFTUP));
+        EXPECT_NE(std::find(under->received.begin(), under->received.end(), WM_LBUTTONDOWN), under->received.end())
+            << "the press did not reach the control under the hint";
+        EXPECT_FALSE(cl::Application->HintActive());
+        ASSERT_EQ(cl::Application->HintWindow(), window) << "the window is kept";
+        EXPECT_TRUE(IsWindow(handle));
+        EXPECT_FALSE(IsWindowVisible(handle));
+        ASSERT_TRUE(rest.Hover({70, 20}));
+        ASSERT_TRUE(wintest::PumpUntil(shown));
+        EXPECT_EQ(cl::Application->HintWindow(), window);
+        EXPECT_EQ(cl::Application->HintWindow()->Handle(), handle) << "the next hint shows in the kept window";
+    }
+    cl::Application->CancelHint();
 }
 
 TEST_F(SkinHintTest, WithoutAGoverningHintNothingShows) {
