@@ -28,6 +28,7 @@
 
 #include <windows.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -127,6 +128,39 @@ TEST_F(SkinHintTest, TranslucencyGoesThroughTheWindowsAttributes) {
     EXPECT_EQ(alpha, 255);
     EXPECT_EQ(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & (WS_EX_LAYERED | WS_EX_TRANSPARENT),
               WS_EX_LAYERED | WS_EX_TRANSPARENT);
+}
+
+// The fade climbs to the hint's alpha a tenth of it at a step, each step on
+// a tick of its own: 200 goes up by 20s, and a value below ten by ones.
+TEST_F(SkinHintTest, TheFadeClimbsATenthOfTheAlphaAtEachStep) {
+    struct Case {
+        std::uint8_t value;
+        int step;
+    } cases[] = {{200, 20}, {7, 1}};
+    hint->SetAlphaBlend(true);
+    hint->SetAlphaBlendAnimation(true);
+    TbsSkinHintWindow& window = hint->Window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("alpha " + std::to_string(c.value));
+        hint->SetAlphaBlendValue(c.value);
+        // Every message the loop takes passes the hook first, so each step's
+        // alpha is seen before the next tick.
+        std::vector<int> seen;
+        const auto look = [&] {
+            if (seen.empty() || seen.back() != window.CurrentAlpha()) seen.push_back(window.CurrentAlpha());
+        };
+        const auto token = cl::Application->AddMessageHook([&](MSG&, bool&) { look(); });
+        window.ActivateHint(cl::Rect(50, 50, 50, 50), u"Fading");
+        look();
+        const bool faded = wintest::PumpUntil([&] { return !window.Fading(); }, 5000);
+        cl::Application->RemoveMessageHook(token);
+        ASSERT_TRUE(faded);
+        look();
+        std::vector<int> expected;
+        for (int alpha = 0; alpha < c.value; alpha += c.step) expected.push_back(alpha);
+        expected.push_back(c.value);
+        EXPECT_EQ(seen, expected);
+    }
 }
 
 // A timed hint starts below the last row of the cursor's shape, not below the
