@@ -9,6 +9,7 @@
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/text/Utf8.h"
+#include "classlib/text/win/WideText.h"
 
 #include <commctrl.h>
 
@@ -57,8 +58,11 @@ void TApplication::Initialize() {
     ::InitCommonControlsEx(&init);
 }
 
+// The application's own window carries the title, as the platform's lists
+// of running programs show it.
 void TApplication::SetTitle(ustring title) {
     title_ = std::move(title);
+    if (Handle() != nullptr) ::SetWindowTextW(Handle(), WideText(title_));
 }
 
 HWND TApplication::Handle() const noexcept {
