@@ -9,6 +9,7 @@
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/text/Utf8.h"
+#include "classlib/text/win/WideText.h"
 
 #include <commctrl.h>
 
@@ -43,6 +44,7 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
 
 TApplication::~TApplication() {
     CancelHint();
+    hintWindow_.reset();
     BeforeDestruction();
     SetUnhandledExceptionHandler({});
     if (Application == this) {
@@ -56,8 +58,11 @@ void TApplication::Initialize() {
     ::InitCommonControlsEx(&init);
 }
 
+// The application's own window carries the title, as the platform's lists
+// of running programs show it.
 void TApplication::SetTitle(ustring title) {
     title_ = std::move(title);
+    if (Handle() != nullptr) ::SetWindowTextW(Handle(), WideText(title_));
 }
 
 HWND TApplication::Handle() const noexcept {
@@ -249,6 +254,8 @@ void TApplication::SetShowHint(bool value) {
 
 void TApplication::SetHintWindowClass(THintWindowClass factory) {
     CancelHint();
+    // The kept window is of the old class.
+    hintWindow_.reset();
     hintWindowClass_ = factory ? std::move(factory) : [] { return std::make_unique<THintWindow>(); };
 }
 
@@ -266,10 +273,7 @@ void TApplication::HintMouseMessage(TControl* control, const TMessage& m) {
     TControl* target = FindHintControl(control);
     if (target == hintControl_ && (hintCursorRect_.Contains(screenPos) || !hintActive_)) return;
     const bool wasActive = hintActive_;
-    if (hintWindow_) {
-        hintWindow_.reset();
-        hintActive_ = false;
-    }
+    HideHintWindow();
     StopHintTimers();
     hintControl_ = target;
     if (!target) return;
@@ -312,7 +316,7 @@ void TApplication::ActivateHint(TPoint cursorPos) {
     }
     const TPoint origin = control->ClientToScreen(TPoint{0, 0});
     hintCursorRect_ = OffsetRect(info.CursorRect, origin.X, origin.Y);
-    hintWindow_ = (info.HintWindowClass ? info.HintWindowClass : hintWindowClass_)();
+    KeepHintWindowOf(info.HintWindowClass ? info.HintWindowClass : hintWindowClass_);
     hintWindow_->SetColor(info.HintColor);
     TRect rect = hintWindow_->CalcHintRect(info.HintMaxWidth, info.HintStr, info.HintData);
     rect = OffsetRect(rect, info.HintPos.X, info.HintPos.Y);
@@ -326,13 +330,33 @@ void TApplication::ActivateHint(TPoint cursorPos) {
 
 void TApplication::CancelHint() {
     StopHintTimers();
-    hintWindow_.reset();
-    hintActive_ = false;
+    HideHintWindow();
     hintControl_ = nullptr;
 }
 
+// A hint that goes is hidden, never destroyed: under load a press can reach
+// the hint's window just as it goes (it lets the mouse through to the control
+// under it), and a press on a window being destroyed may be dropped.
+void TApplication::HideHintWindow() {
+    hintActive_ = false;
+    if (!hintWindow_ || !hintWindow_->HandleAllocated()) return;
+    // Hidden as by the platform's own show command, the window forgets what it
+    // showed (a tree's window lets go of its tree).
+    ::ShowWindow(hintWindow_->Handle(), SW_HIDE);
+    hintWindow_->SetVisible(false);
+}
+
+// The hidden window shows the next hint when the same factory asks for it; a
+// factory of another kind (a tree's own hint window) makes its own.
+void TApplication::KeepHintWindowOf(const THintWindowClass& factory) {
+    if (hintWindow_ && hintWindowKind_ == &factory.target_type()) return;
+    hintWindow_.reset();
+    hintWindow_ = factory();
+    hintWindowKind_ = &factory.target_type();
+}
+
 bool TApplication::IsHintMsg(const MSG& msg) {
-    return hintWindow_ && hintWindow_->IsHintMsg(msg);
+    return hintActive_ && hintWindow_ && hintWindow_->IsHintMsg(msg);
 }
 
 bool TApplication::HelpContext(int context) {

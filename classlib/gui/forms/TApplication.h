@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 namespace cl {
 
@@ -111,8 +112,12 @@ public:
     void HintMouseMessage(TControl* control, const TMessage& m);
     // Shows the hint of the control under the cursor at once.
     void ActivateHint(TPoint cursorPos);
+    // Hides the hint; its window is kept for the next one.
     void CancelHint();
+    // The window of the hint shown now, or of the last one, kept hidden.
     THintWindow* HintWindow() const noexcept { return hintWindow_.get(); }
+    // Whether a hint shows now.
+    bool HintActive() const noexcept { return hintActive_; }
     TControl* HintControl() const noexcept { return hintControl_; }
 
     // --- help
@@ -132,6 +137,8 @@ private:
     bool IsMDIMsg(MSG& msg);
     void StartHintTimer(int ms);
     void StopHintTimers();
+    void HideHintWindow();
+    void KeepHintWindowOf(const THintWindowClass& factory);
     static TControl* FindHintControl(TControl* control);
 
     std::unique_ptr<TScreen> screen_;
@@ -151,6 +158,7 @@ private:
     int hintHidePause_ = 2500;
     TColor hintColor_ = clInfoBk;
     std::unique_ptr<THintWindow> hintWindow_;
+    const std::type_info* hintWindowKind_ = nullptr; // the factory that made hintWindow_
     TControl* hintControl_ = nullptr; // not owned; cleared by ControlDestroying
     TRect hintCursorRect_; // screen coordinates
     bool hintActive_ = false;

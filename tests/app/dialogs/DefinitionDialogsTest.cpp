@@ -714,6 +714,83 @@ TEST_F(DefinitionDialogsTest, TheDialogsAndTheAboutBoxShowCentredOnTheMainWindow
     app.SetMainForm(mainBefore);
 }
 
+// The scale dialog's captions and hints, word for word in each language; the
+// two hints with "@" show in the skinned hint as a sentence, an empty line
+// and a sample of the output.
+TEST_F(DefinitionDialogsTest, ScaleDialogWordsItsCaptionsAndHintsInEachLanguage) {
+    vars_.Add(1, 0, {1, 2, 3});
+    vars_.Select();
+    enum class Shown { Caption, Hint };
+    const struct {
+        const char16_t* part; // null for the dialog itself
+        Shown shown;
+        const char16_t* polish;
+        const char16_t* english;
+    } words[] = {
+        {nullptr, Shown::Caption, u" Definicja...", u" Definition..."},
+        {u"QDef_Group", Shown::Caption, u" Jednowyborowe (skala + średnia) ", u" Single choice (range + average) "},
+        {u"QDefRange_Group", Shown::Caption, u"Zakres", u"Range"},
+        {u"QDefRangeU_Label", Shown::Caption, u"górny punkt", u"top point"},
+        {u"QDefRangeL_Label", Shown::Caption, u"dolny punkt", u"bottom point"},
+        {u"Switch_Button", Shown::Hint, u"zamień wartości", u"switch values"},
+        {u"QDefGroup_Group", Shown::Caption, u"Średnie", u"Averages"},
+        {u"QScaleGroup_CheckBox", Shown::Caption, u"grupuj średnie", u"group averages"},
+        {u"QScaleGroup_CheckBox", Shown::Hint,
+         u"grupuj średnie w jedną dodatkową zmienną, jak...@@*ALL_AVE : ...@!W var1: ...@!W var2: ...@!W var3: "
+         u"...@etc.",
+         u"group averages in one additional variable, like...@@*ALL_AVE : ...@!W var1: ...@!W var2: ...@!W var3: "
+         u"...@etc."},
+        {u"QDefOption_Group", Shown::Caption, u"Opcje", u"Options"},
+        {u"QScaleNoBox_RadioButton", Shown::Caption, u"bez top / bottom boxes", u"no top / bottom boxes"},
+        {u"QScale2Box_RadioButton", Shown::Caption, u"top / bottom 2 box", u"top / bottom 2 box"},
+        {u"QScale3Box_RadioButton", Shown::Caption, u"top / bottom 3 box", u"top / bottom 3 box"},
+        {u"QScaleHardToSay_CheckBox", Shown::Caption, u"dodaj 'trudno powiedzieć'", u"add 'hard to say'"},
+        {u"QScaleHardToSay_CheckBox", Shown::Hint, u"dodatkowe pole, jak...@@!C #(VAR,1-7): trudno powiedzieć",
+         u"additional field, like...@@!C #(var,1-7): hard to say"},
+        {u"QDefAccept_Button", Shown::Caption, u"Zatwierdź", u"Accept"},
+        {u"QDefCancel_Button", Shown::Caption, u"Anuluj", u"Cancel"},
+        {u"Preview_Group", Shown::Caption, u" Podgląd ", u" Preview "},
+    };
+    const struct {
+        const char16_t* part;
+        const char16_t* polish;
+        const char16_t* english;
+    } lines[] = {
+        {u"QScaleGroup_CheckBox",
+         u"grupuj średnie w jedną dodatkową zmienną, jak...\r\n\r\n*ALL_AVE : ...\r\n!W var1: ...\r\n!W var2: "
+         u"...\r\n!W var3: ...\r\netc.",
+         u"group averages in one additional variable, like...\r\n\r\n*ALL_AVE : ...\r\n!W var1: ...\r\n!W var2: "
+         u"...\r\n!W var3: ...\r\netc."},
+        {u"QScaleHardToSay_CheckBox", u"dodatkowe pole, jak...\r\n\r\n!C #(VAR,1-7): trudno powiedzieć",
+         u"additional field, like...\r\n\r\n!C #(var,1-7): hard to say"},
+    };
+    cl::TApplication& app = wintest::App();
+    for (const xw::TXWLangSet lang : {xw::ls_PL, xw::ls_EN}) {
+        const bool polish = lang == xw::ls_PL;
+        SCOPED_TRACE(polish ? "Polish" : "English");
+        Form().SetLangSet(lang);
+        const auto dialog = Make<zyr::TZyrQScale_Form>();
+        for (const auto& w : words) {
+            const cl::TControl& control =
+                w.part == nullptr ? static_cast<cl::TControl&>(*dialog) : dialog->Part<cl::TControl>(w.part);
+            const cl::ustring shown = w.shown == Shown::Caption ? control.Caption() : control.Hint();
+            EXPECT_EQ(cl::Utf8Encode(shown), cl::Utf8Encode(polish ? w.polish : w.english))
+                << cl::Utf8Encode(w.part ? w.part : u"the dialog");
+        }
+        dialog->Show();
+        for (const auto& l : lines) {
+            auto& control = dialog->Part<cl::TControl>(l.part);
+            const cl::TPoint centre{control.Width() / 2, control.Height() / 2};
+            app.HintMouseMessage(&control, cl::TMessage{WM_MOUSEMOVE, 0, MAKELPARAM(centre.X, centre.Y)});
+            app.ActivateHint(control.ClientToScreen(centre));
+            ASSERT_TRUE(app.HintActive()) << cl::Utf8Encode(l.part);
+            EXPECT_EQ(cl::Utf8Encode(app.HintWindow()->Caption()), cl::Utf8Encode(polish ? l.polish : l.english));
+            app.CancelHint();
+        }
+    }
+    Form().SetLangSet(xw::ls_EN);
+}
+
 TEST_F(DefinitionDialogsTest, PicturesInEnglishAndPolish) {
     for (int i = 0; i < 4; ++i) vars_.Add(2, 0, {1, 2, 3, 4, 5, 6, 7});
     vars_.Select();

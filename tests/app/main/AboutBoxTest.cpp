@@ -8,7 +8,9 @@
 #include "classlib/gui/extctrls/TImage.h"
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TPicture.h"
+#include "classlib/text/Utf8.h"
 #include "gdiplus/images/TGDIPPicture.h"
+#include "skin/controls/labels/TbsSkinShadowLabel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/app/main/MainWindowSupport.h"
@@ -46,6 +48,35 @@ TEST_F(AboutBoxTest, ShowsTheVersionRecordOverOurLogo) {
     ASSERT_NE(logo, nullptr);
     EXPECT_FALSE(logo->Empty());
     EXPECT_EQ(logo->Width(), 379);
+}
+
+// The three labels are black, shadowed in one colour: the name large with the
+// widest shadow, the version bold and to the right.
+TEST_F(AboutBoxTest, TheLabelsAreBlackWithTheirShadows) {
+    zyr::TXWSplashMain_Form box(&Form(), nullptr);
+    const struct {
+        const char16_t* name;
+        int shadowSize;
+        bool bold;
+        cl::TAlignment alignment;
+    } labels[] = {
+        {u"AppName_Label", 5, true, cl::taLeftJustify},
+        {u"AppSubName_Label", 3, false, cl::taLeftJustify},
+        {u"AppVersion_Label", 3, true, cl::taRightJustify},
+    };
+    for (const auto& l : labels) {
+        SCOPED_TRACE(cl::Utf8Encode(l.name));
+        auto* label = dynamic_cast<skincontrols::TbsSkinShadowLabel*>(box.FindComponent(l.name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->ShadowSize(), l.shadowSize);
+        EXPECT_EQ(label->ShadowColor(), 9665126);
+        EXPECT_EQ(label->Font().Color(), cl::clBlack);
+        EXPECT_EQ(label->Font().Style().Contains(cl::fsBold), l.bold);
+        EXPECT_EQ(label->Alignment(), l.alignment);
+    }
+    const auto& name = dynamic_cast<cl::TControl&>(*box.FindComponent(u"AppName_Label"));
+    const auto& version = dynamic_cast<cl::TControl&>(*box.FindComponent(u"AppVersion_Label"));
+    EXPECT_GT(name.Height(), version.Height()) << "the name is the large one";
 }
 
 // The box in the main window's first skin, as the info link shows it, in

@@ -20,12 +20,14 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
+#include "skin/controls/base/control/SkinChangeListener.h"
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 #include "skin/controls/hints/TbsSkinHint.h"
 #include "skin/controls/hints/TbsSkinHintWindow.h"
 #include "skin/core/animation/win/TseAnimationForm.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
+#include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 #include "tests/app/main/MainWindowSupport.h"
@@ -625,6 +627,42 @@ TEST_F(MainWindowTest, TheOutputAndSaveAsMenuLinesCarryTheirPictures) {
     EXPECT_GT(BlueInDroppedMenu(Form(), Part<skinforms::TbsSkinPopupMenu>(u"ZyrSaveAs_PopupMenu"), {160, 40},
                                 "menu_save_as_picture.png"),
               8);
+}
+
+// Each part of the window draws with the skin of its kind: panels and tool
+// buttons with the panel skin, group boxes, bevels, check and radio boxes,
+// link labels, the chart's panel, the popup menus and the form with the form
+// skin, the adapter with the controls' skin, the hints with the hint skin.
+TEST_F(MainWindowTest, EachPartDrawsWithTheSkinOfItsKind) {
+    Open();
+    const struct {
+        const char16_t* skin;
+        std::vector<const char16_t*> parts;
+    } cases[] = {
+        {u"bsSkinData3",
+         {u"Top_Panel", u"Lang_Panel", u"QV_Panel", u"Q_Panel", u"QLeft_Panel", u"bsSkinPanel1", u"Vt_Panel",
+          u"ZyrNew_Button", u"ZyrOpen_Button", u"ZyrSave_Button", u"SAVOpen_Button", u"SAV2DAT_Button",
+          u"SAV2XLS_Button", u"SAV2TXT_Button", u"GetFreq_Button"}},
+        {u"bsSkinData4",
+         {u"bsSkinForm1", u"Zyr_Group", u"SPS_Group", u"Zyr_Bevel", u"SAV_Bevel", u"FlagEN_Radio", u"FlagPL_Radio",
+          u"TextCaseSens_Check", u"Info_Label", u"FreqChart_Panel", u"QSNG_PopupMenu", u"QMLT_PopupMenu",
+          u"QALL_PopupMenu", u"VARJOBSaveCopy_PopupMenu", u"ZyrSaveAs_PopupMenu"}},
+        {u"bsSkinData5", {u"bsaSkinAdapter1"}},
+        {u"bsSkinData2", {u"bsSkinHint1"}},
+    };
+    const auto skinOf = [this](const char16_t* name) -> const skincore::TbsSkinData* {
+        cl::TComponent* part = Form().FindComponent(name);
+        if (auto* menu = dynamic_cast<skinforms::TbsSkinPopupMenu*>(part)) return menu->SkinData();
+        if (auto* frame = dynamic_cast<skinforms::TbsBusinessSkinForm*>(part)) return frame->SkinData();
+        if (auto* follower = dynamic_cast<skincontrols::SkinChangeListener*>(part)) return follower->SkinData();
+        ADD_FAILURE() << "no skinned part " << cl::Utf8Encode(name);
+        return nullptr;
+    };
+    for (const auto& c : cases) {
+        const auto& skin = Part<skincore::TbsSkinData>(c.skin);
+        for (const char16_t* name : c.parts)
+            EXPECT_EQ(skinOf(name), &skin) << cl::Utf8Encode(name) << " does not draw with " << cl::Utf8Encode(c.skin);
+    }
 }
 
 // The window's hints are the skin's: the skinned hint component governs them

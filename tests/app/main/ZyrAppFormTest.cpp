@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 
 using namespace cl;
@@ -64,6 +65,27 @@ BOOL CALLBACK FindMainWindow(HWND window, LPARAM data) {
     return TRUE;
 }
 
+struct TitledWindow {
+    DWORD processId;
+    bool found;
+};
+
+// The application's own window, hidden, carries the application's title.
+BOOL CALLBACK FindApplicationTitle(HWND window, LPARAM data) {
+    auto* result = reinterpret_cast<TitledWindow*>(data);
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(window, &pid);
+    wchar_t text[64] = {};
+    ::GetWindowTextW(window, text, 64);
+    if (pid == result->processId && std::wstring(text) == L"Z-Y-R") {
+        result->found = true;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The program starts with the application titled "Z-Y-R" and its main window
+// centred on the screen's work area, and ends cleanly when the window closes.
 TEST(ZyrProgramTest, StartsShowsTheMainWindowAndEndsCleanlyWhenItCloses) {
     std::wstring commandLine = L"\"" + ProgramPath() + L"\"";
     STARTUPINFOW startup{};
@@ -84,6 +106,18 @@ TEST(ZyrProgramTest, StartsShowsTheMainWindowAndEndsCleanlyWhenItCloses) {
     ::GetClientRect(found.window, &client);
     EXPECT_EQ(client.right, 1016);
     EXPECT_EQ(client.bottom, 704);
+    TitledWindow application{process.dwProcessId, false};
+    ::EnumWindows(FindApplicationTitle, reinterpret_cast<LPARAM>(&application));
+    EXPECT_TRUE(application.found) << "no window of the program carries the title Z-Y-R";
+    RECT work{};
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    RECT frame{};
+    ::GetWindowRect(found.window, &frame);
+    ASSERT_LE(frame.right - frame.left, work.right - work.left) << "the window fits the screen";
+    ASSERT_LE(frame.bottom - frame.top, work.bottom - work.top);
+    // Equal margins on both sides, give or take the odd pixel.
+    EXPECT_LE(std::abs((frame.left - work.left) - (work.right - frame.right)), 1);
+    EXPECT_LE(std::abs((frame.top - work.top) - (work.bottom - frame.bottom)), 1);
     // Once the window has faded in and painted.
     const auto shot = wintest::CaptureWhenStill(found.window);
     shot.SavePng(testing_support::ScreenshotPath("zyr_main_window.png"));

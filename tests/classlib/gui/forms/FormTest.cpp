@@ -569,13 +569,15 @@ TEST(HintTest, TheHintManagerShowsAControlsHint) {
     EXPECT_EQ(shot.Pixel(shot.Width() - 3, shot.Height() - 2), Rgb(ColorToRGB(clInfoBk)));
     EXPECT_GT(r.top, p.y); // below the cursor
 
-    // A key press hides it.
+    // A key press hides it; the window is kept, hidden, for the next hint.
     MSG key{};
     key.hwnd = form->Handle();
     key.message = WM_KEYDOWN;
     key.wParam = VK_SHIFT;
     App().DispatchOne(key);
-    EXPECT_EQ(App().HintWindow(), nullptr);
+    EXPECT_FALSE(App().HintActive());
+    ASSERT_EQ(App().HintWindow(), hint);
+    EXPECT_FALSE(::IsWindowVisible(hint->Handle()));
     App().OnShowHint = nullptr;
 }
 
@@ -626,10 +628,20 @@ TEST(HintTest, TheControlShapesItsHintAndTheWindowClassIsTheRequested) {
     ASSERT_TRUE(wintest::PumpUntil([] { return App().HintWindow() != nullptr; }, 2000));
     EXPECT_EQ(App().HintWindow()->Caption(), u"cell text");
     EXPECT_EQ(MarkedHintWindow::made, 1);
-    // Leaving the control's rectangle ends the hint.
+    // Leaving the control's rectangle ends the hint; its window stays, hidden,
+    // and shows the next hint of the same class.
+    THintWindow* first = App().HintWindow();
     ::SendMessageW(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(150, 80));
-    EXPECT_EQ(App().HintWindow(), nullptr);
+    EXPECT_FALSE(App().HintActive());
+    ASSERT_EQ(App().HintWindow(), first);
+    EXPECT_FALSE(first->HandleAllocated() && ::IsWindowVisible(first->Handle()));
+    ::SendMessageW(form->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(31, 30));
+    ASSERT_TRUE(wintest::PumpUntil([] { return App().HintActive(); }, 2000));
+    EXPECT_EQ(App().HintWindow(), first);
+    EXPECT_EQ(MarkedHintWindow::made, 1) << "the kept window showed the hint again";
+    // Another class replaces the kept window.
     App().SetHintWindowClass(nullptr);
+    EXPECT_EQ(App().HintWindow(), nullptr);
     App().SetHintPause(500);
 }
 

@@ -28,6 +28,7 @@
 
 #include <windows.h>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -127,6 +128,39 @@ TEST_F(SkinHintTest, TranslucencyGoesThroughTheWindowsAttributes) {
     EXPECT_EQ(alpha, 255);
     EXPECT_EQ(GetWindowLongPtrW(window.Handle(), GWL_EXSTYLE) & (WS_EX_LAYERED | WS_EX_TRANSPARENT),
               WS_EX_LAYERED | WS_EX_TRANSPARENT);
+}
+
+// The fade climbs to the hint's alpha a tenth of it at a step, each step on
+// a tick of its own: 200 goes up by 20s, and a value below ten by ones.
+TEST_F(SkinHintTest, TheFadeClimbsATenthOfTheAlphaAtEachStep) {
+    struct Case {
+        std::uint8_t value;
+        int step;
+    } cases[] = {{200, 20}, {7, 1}};
+    hint->SetAlphaBlend(true);
+    hint->SetAlphaBlendAnimation(true);
+    TbsSkinHintWindow& window = hint->Window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE("alpha " + std::to_string(c.value));
+        hint->SetAlphaBlendValue(c.value);
+        // Every message the loop takes passes the hook first, so each step's
+        // alpha is seen before the next tick.
+        std::vector<int> seen;
+        const auto look = [&] {
+            if (seen.empty() || seen.back() != window.CurrentAlpha()) seen.push_back(window.CurrentAlpha());
+        };
+        const auto token = cl::Application->AddMessageHook([&](MSG&, bool&) { look(); });
+        window.ActivateHint(cl::Rect(50, 50, 50, 50), u"Fading");
+        look();
+        const bool faded = wintest::PumpUntil([&] { return !window.Fading(); }, 5000);
+        cl::Application->RemoveMessageHook(token);
+        ASSERT_TRUE(faded);
+        look();
+        std::vector<int> expected;
+        for (int alpha = 0; alpha < c.value; alpha += c.step) expected.push_back(alpha);
+        expected.push_back(c.value);
+        EXPECT_EQ(seen, expected);
+    }
 }
 
 // A timed hint starts below the last row of the cursor's shape, not below the
@@ -387,10 +421,8 @@ TEST_F(SkinHintTest, TheProgramsLongestHintsShowWhole) {
     hint->SetSkinData(nullptr);
 }
 
-// The hint the application shows when the pointer rests on a control, a new
-// window each time, shows on the screen what it paints, in the default look
-// and in each program skin: the window is transparent to the mouse, not to
-// the eye.
+// The hint the application shows when the pointer rests on a control shows on the screen what it paints, in the default
+// look and in each program skin: the window is transparent to the mouse, not to the eye.
 TEST_F(SkinHintTest, TheApplicationsHintShowsOnTheScreenWhatItPaints) {
     auto* hinted = new skincontrols::TbsSkinPanel(form.get());
     hinted->SetParent(form.get());
@@ -431,6 +463,52 @@ TEST_F(SkinHintTest, TheApplicationsHintShowsOnTheScreenWhatItPaints) {
     }
     cl::Application->CancelHint();
     hint->SetSkinData(nullptr);
+}
+
+// A hint that goes is hidden, not destroyed: a press that comes with the
+// move that ends the hint, on the hint's window as it goes, reaches the
+// control under the hint, and the hidden window shows the next hint.
+TEST_F(SkinHintTest, APressAsTheHintGoesReachesTheControlUnderItAndTheWindowShowsTheNextHint) {
+    auto* hinted = new skincontrols::TbsSkinPanel(form.get());
+    hinted->SetParent(form.get());
+    hinted->SetBounds(10, 10, 120, 30);
+    hinted->SetHint(u"A hint over the box");
+    hinted->SetShowHint(true);
+    auto* under = new wintest::ColorBox(form.get());
+    under->SetParent(form.get());
+    under->SetBounds(0, 42, 300, 158);
+    cl::Application->CancelHint();
+    const auto shown = [] {
+        cl::THintWindow* window = cl::Application->HintWindow();
+        return window != nullptr && window->HandleAllocated() && IsWindowVisible(window->Handle());
+    };
+    {
+        testing_support::InputDriver rest(*hinted);
+        ASSERT_TRUE(rest.Hover({60, 20}));
+        ASSERT_TRUE(wintest::PumpUntil(shown));
+        cl::THintWindow* window = cl::Application->HintWindow();
+        const HWND handle = window->Handle();
+        RECT covered{};
+        GetWindowRect(handle, &covered);
+        const cl::TPoint boxTop = under->ClientToScreen({0, 0});
+        const cl::TPoint press{covered.left + 3, std::max<int>(covered.top + 3, boxTop.Y + 2)};
+        ASSERT_LT(press.Y, covered.bottom) << "the hint lies over the box";
+        ASSERT_EQ(WindowFromPoint(POINT{press.X, press.Y}), form->Handle()) << "the box is the form's";
+        // The move and the press in one input: the hint goes as the press comes.
+        ASSERT_TRUE(testing_support::MouseTaken(press, MOUSEEVENTF_LEFTDOWN));
+        ASSERT_TRUE(testing_support::MouseTaken(press, MOUSEEVENTF_LEFTUP));
+        EXPECT_NE(std::find(under->received.begin(), under->received.end(), WM_LBUTTONDOWN), under->received.end())
+            << "the press did not reach the control under the hint";
+        EXPECT_FALSE(cl::Application->HintActive());
+        ASSERT_EQ(cl::Application->HintWindow(), window) << "the window is kept";
+        EXPECT_TRUE(IsWindow(handle));
+        EXPECT_FALSE(IsWindowVisible(handle));
+        ASSERT_TRUE(rest.Hover({70, 20}));
+        ASSERT_TRUE(wintest::PumpUntil(shown));
+        EXPECT_EQ(cl::Application->HintWindow(), window);
+        EXPECT_EQ(cl::Application->HintWindow()->Handle(), handle) << "the next hint shows in the kept window";
+    }
+    cl::Application->CancelHint();
 }
 
 TEST_F(SkinHintTest, WithoutAGoverningHintNothingShows) {
