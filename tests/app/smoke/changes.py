@@ -9,7 +9,8 @@ comes:
 
   window create|map|unmap|destroy|configure|reparent|title ID
                           a top-level window of the display (the root's
-                          children, those made later too)
+                          children, those made later too); a map line
+                          ends with the window's title
   window opacity ID       the alpha of a top-level window changed or went
                           (a layered window fading in; gone when it ended)
   clipboard OWNER         the CLIPBOARD selection changed hands
@@ -75,7 +76,11 @@ def load_x():
                                           ctypes.POINTER(ctypes.POINTER(w)), ctypes.POINTER(u)]),
             ("XFree", ctypes.c_int, [ctypes.c_void_p]), ("XInternAtom", w, [d, ctypes.c_char_p, ctypes.c_int]),
             ("XPending", ctypes.c_int, [d]), ("XNextEvent", ctypes.c_int, [d, ctypes.POINTER(XEvent)]),
-            ("XFlush", ctypes.c_int, [d]), ("XSetErrorHandler", ctypes.c_void_p, [ctypes.c_void_p])):
+            ("XFlush", ctypes.c_int, [d]), ("XSetErrorHandler", ctypes.c_void_p, [ctypes.c_void_p]),
+            ("XGetWindowProperty", ctypes.c_int, [d, w, w, ctypes.c_long, ctypes.c_long, ctypes.c_int, w,
+                                                  ctypes.POINTER(w), ctypes.POINTER(ctypes.c_int),
+                                                  ctypes.POINTER(w), ctypes.POINTER(w),
+                                                  ctypes.POINTER(ctypes.c_void_p)])):
         getattr(xlib, name).restype = restype
         getattr(xlib, name).argtypes = argtypes
     return xlib
@@ -115,6 +120,7 @@ class Watcher:
         self.root = XLIB.XDefaultRootWindow(DISPLAY)
         self.title_atoms = {XLIB.XInternAtom(DISPLAY, name, False) for name in (b"WM_NAME", b"_NET_WM_NAME")}
         self.opacity_atom = XLIB.XInternAtom(DISPLAY, b"_NET_WM_WINDOW_OPACITY", False)
+        self.name_atom = XLIB.XInternAtom(DISPLAY, b"_NET_WM_NAME", False)
         self.lines = []
         self.paint = None
         self.watch_paint()
@@ -173,7 +179,12 @@ class Watcher:
             window = long_at(event, 40)
             if kind == CREATE_NOTIFY:
                 self.watch_window(window)
-            self.say("window %s 0x%x" % (names[kind], window))
+            line = "window %s 0x%x" % (names[kind], window)
+            if kind == MAP_NOTIFY:
+                # The title as the window came: one that shows and goes
+                # between two looks of a script is still told of.
+                line += " " + self.title(window)
+            self.say(line.rstrip())
         elif kind == PROPERTY_NOTIFY:
             if long_at(event, 40) in self.title_atoms:
                 self.say("window title 0x%x" % long_at(event, 32))
@@ -186,6 +197,21 @@ class Watcher:
             # geometry, whose place is on the root.
             x, y, w, h, left, top = struct.unpack_from("hhHHhh", bytes(event), 64)
             self.take_paint((left + x, top + y, w, h))
+
+    def title(self, window):
+        """The window's title (UTF-8, as the program set it); empty when it
+        has none or is gone already."""
+        kind, unit, count, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        if XLIB.XGetWindowProperty(DISPLAY, window, self.name_atom, 0, 1024, False, 0, ctypes.byref(kind),
+                                   ctypes.byref(unit), ctypes.byref(count), ctypes.byref(after),
+                                   ctypes.byref(data)) != 0:
+            return ""
+        if not data.value:
+            return ""
+        text = ctypes.string_at(data.value, count.value) if unit.value == 8 else b""
+        XLIB.XFree(data)
+        return " ".join(text.decode("utf-8", "replace").split())
 
     def take_paint(self, area):
         # One line for all that was painted in a round: a window painting

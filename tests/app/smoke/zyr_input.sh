@@ -88,11 +88,24 @@ now_us() { printf -v "$1" '%s' "${EPOCHREALTIME//[!0-9]/}"; }
 
 # What the watcher told of that a wait may need later: the files closed after
 # writing (or moved into place) since the wait on them.
+# and the progress windows mapped (how many, and the last one while it shows).
 declare -A written=()
+progress_shown=0 progress_awaited=0 progress_window= progress_open=
 take_change() {
   case $1 in
     "file close_write "* | "file moved_to "*) written[${1#file * }]=1 ;;
     "file create "* | "file moved_from "* | "file delete "*) unset "written[${1#file * }]" ;;
+    "window map "*) take_map "${1#window map }" ;;
+    "window unmap "* | "window destroy "*) [ "${1##* }" != "$progress_window" ] || progress_open= ;;
+  esac
+}
+
+# A window mapped: ID and its title.
+take_map() {
+  case ${1#* } in
+    "File processing progress"* | "Postęp przetwarzania pliku"*)
+      progress_window=${1%% *} progress_open=1 progress_shown=$((progress_shown + 1))
+      ;;
   esac
 }
 
@@ -323,11 +336,17 @@ answer_file_dialog() {
   await_gone "$title"
 }
 
-# File operations show the progress window, which lingers a moment.
+# File operations show the progress window, which lingers a moment. The
+# watcher tells of it as it maps and as it goes, so that a window that came
+# and went while the script looked elsewhere (the file dialog going, on a
+# busy machine) is not missed: a wait for a progress window since the last.
 await_progress() {
-  await_window '^File processing progress' 20 >/dev/null
-  await_gone '^File processing progress' 30
+  await_true 20 'echo "no window \"File processing progress\" showed"' progress_came
+  await_true 30 'echo "the window \"File processing progress\" stayed"' progress_went
+  progress_awaited=$progress_shown
 }
+progress_came() { [ "$progress_shown" -gt "$progress_awaited" ]; }
+progress_went() { [ -z "$progress_open" ]; }
 
 # Opens a data file of the work folder through the open-data button and its
 # skinned open dialog, and waits until the program has read it.

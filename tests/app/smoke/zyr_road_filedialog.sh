@@ -189,10 +189,8 @@ for lang in en pl; do
   if [ "$lang" = pl ]; then
     click 979 72 # the Polish flag
     open_title='^Otwórz plik danych SPSS$'
-    progress_title='^Postęp przetwarzania pliku'
   else
     open_title='^Open SPSS data file$'
-    progress_title='^File processing progress'
   fi
   dialog=$(save_dialog_in 413 70 "$open_title" typing/list) # open a data file
   type_over_the_pick "$dialog" typing/elsewhere
@@ -201,8 +199,7 @@ for lang in en pl; do
   picture "dialog_typed_folder_$lang" "$dialog"
   type_over_the_pick "$dialog" typing/final/typed.sav
   await_gone "$open_title"
-  await_window "$progress_title" 20 >/dev/null
-  await_gone "$progress_title" 30
+  await_progress
   click 979 47 # the English flag
   rm -f "$work/typed_vars.txt"
   click 521 70 # the variable list as text
