@@ -5,6 +5,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/ole/DragManager.h"
 #include "classlib/gui/window/Messages.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
@@ -413,7 +414,14 @@ bool TVTWindowTree::ChangeFocusOnClick(const TVTNodeWatch& clicked, const THitIn
 
 void TVTWindowTree::ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo) {
     if (::GetCapture() == Handle()) ::ReleaseCapture();
-    if (TreeStates().Contains(tsLibDragPending)) return;
+    // While the class library's drag of this tree is armed its button-up
+    // belongs to the drag. A drag that never started (cancelled, or the
+    // button came up before the threshold) sends no end message: its pending
+    // state must not swallow the clicks after it.
+    if (TreeStates().Contains(tsLibDragPending)) {
+        if (cl::DragManager::Dragging(this)) return;
+        DoStateChange({}, {tsLibDragPending});
+    }
     EndRubberBandOnButtonUp();
     if (TreeStates().Contains(tsClearPending)) {
         PVNode focused = FocusedNode();
