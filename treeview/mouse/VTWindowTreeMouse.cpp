@@ -499,7 +499,12 @@ void TVTWindowTree::ProcessMouseDblClick(cl::TMessage& message, THitInfo& hitInf
     }
     const bool fullRow = TreeOptions().SelectionOptions().Contains(toFullRowSelect);
     if (heightNode != nullptr && heightNode != RootNode() && misc.Contains(toNodeHeightDblClickResize)) {
-        if (DoNodeHeightDblClickResize(heightNode, hitInfo.HitColumn, shift, cl::PointFromLParam(message.LParam))) {
+        const cl::Survival alive{this};
+        const bool wasShowing = Showing();
+        const bool allowed =
+            DoNodeHeightDblClickResize(heightNode, hitInfo.HitColumn, shift, cl::PointFromLParam(message.LParam));
+        if (!alive || !Enabled() || (wasShowing && !Showing())) return;
+        if (allowed) {
             SetNodeHeight(heightNode, DefaultNodeHeight());
             Update();
             needEdit = false;
@@ -536,11 +541,7 @@ void TVTWindowTree::MouseMove(cl::TShiftState shift, int x, int y) {
         return;
     }
     if (TreeStates().Contains(tsNodeHeightTracking)) {
-        if (heightTrackNode_ != nullptr &&
-            DoNodeHeightTracking(heightTrackNode_, heightTrackColumn_, shift, heightTrackPoint_, {x, y})) {
-            SetNodeHeight(heightTrackNode_, static_cast<std::uint32_t>(std::max(1, y - heightTrackPoint_.Y)));
-            Update();
-        }
+        if (heightTrackNode_ != nullptr) TrackNodeHeight(shift, {x, y});
         return;
     }
     if (TreeStates().Contains(tsWheelPanning) && TreeStates().Contains(tsWheelScrolling)) {
@@ -561,6 +562,25 @@ void TVTWindowTree::MouseMove(cl::TShiftState shift, int x, int y) {
         return;
     }
     if (!TreeStates().Contains(tsScrolling)) MoveRubberBand(x, y);
+}
+
+// The handler may free the tree, or hide or disable it: a tree gone from the
+// screen or disabled ends the tracking there.
+void TVTWindowTree::TrackNodeHeight(cl::TShiftState shift, cl::TPoint p) {
+    const cl::Survival alive{this};
+    const bool wasShowing = Showing();
+    cl::TPoint trackPoint = heightTrackPoint_;
+    const bool allowed = DoNodeHeightTracking(heightTrackNode_, heightTrackColumn_, shift, trackPoint, p);
+    if (!alive) return;
+    if (!Enabled() || (wasShowing && !Showing())) {
+        DoStateChange({}, {tsNodeHeightTracking});
+        if (::GetCapture() == Handle()) ::ReleaseCapture();
+        return;
+    }
+    heightTrackPoint_ = trackPoint;
+    if (!allowed) return;
+    SetNodeHeight(heightTrackNode_, static_cast<std::uint32_t>(std::max(1, p.Y - heightTrackPoint_.Y)));
+    Update();
 }
 
 void TVTWindowTree::RepaintRow(PVNode node) {
