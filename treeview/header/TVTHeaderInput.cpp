@@ -326,7 +326,8 @@ bool TVTHeaderInput::HandleLeftButtonUp(cl::TMessage& message, bool nonClient) {
     const bool anyState = states.Intersects(InteractionStates);
     if (anyState) {
         ::ReleaseCapture();
-        if (states.Contains(hsDragging)) EndColumnDrag(nonClient ? PointOf(message.LParam) : ToScreen(p));
+        if (states.Contains(hsDragging) && !EndColumnDrag(nonClient ? PointOf(message.LParam) : ToScreen(p)))
+            return true;
     }
     // The click's handlers may free the tree, and this input with it: the
     // message is then answered, and nothing of either is touched again.
@@ -597,7 +598,7 @@ void TVTHeaderInput::DragColumnTo(cl::TPoint p) {
     if (dragImage_) dragImage_->DragTo(p, repaint);
 }
 
-void TVTHeaderInput::EndColumnDrag(cl::TPoint screenPoint) {
+bool TVTHeaderInput::EndColumnDrag(cl::TPoint screenPoint) {
     TVTreeColumns& columns = tree_.Header().Columns();
     if (dragImage_) dragImage_->EndDrag();
     dragImage_.reset();
@@ -606,6 +607,8 @@ void TVTHeaderInput::EndColumnDrag(cl::TPoint screenPoint) {
     RECT window{};
     ::GetWindowRect(tree_.Handle(), &window);
     const POINT point{screenPoint.X, screenPoint.Y};
+    // The drop's handlers may free the tree, and this input with it.
+    const cl::Survival alive{&tree_};
     if (columns.IsValidColumn(dragged) && columns.IsValidColumn(target) && target != dragged &&
         ::PtInRect(&window, point)) {
         const std::uint32_t oldPosition = columns[dragged].Position();
@@ -618,8 +621,10 @@ void TVTHeaderInput::EndColumnDrag(cl::TPoint screenPoint) {
     } else {
         tree_.DoHeaderDraggedOut(dragged, screenPoint);
     }
+    if (!alive) return false;
     columns.SetDropTarget(NoColumn);
     Invalidate(NoColumn);
+    return true;
 }
 
 void TVTHeaderInput::AutoFitColumns(bool animated, TSmartAutoFitType smartAutoFitType, TColumnIndex rangeStartCol,

@@ -67,7 +67,8 @@ private:
     bool ProcessHeaderMouseMove(cl::TPoint p, cl::TShiftState shift);
     void StartColumnDrag(cl::TPoint p, cl::TPoint dragStart);
     void DragColumnTo(cl::TPoint p);
-    void EndColumnDrag(cl::TPoint screenPoint);
+    // False when the drop's handler freed the tree, and this input with it.
+    bool EndColumnDrag(cl::TPoint screenPoint);
     void StopTreeTimersForHeader();
 
     cl::TPoint ToClient(cl::TPoint screen) const;

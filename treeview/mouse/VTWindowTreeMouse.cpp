@@ -5,6 +5,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
+#include "classlib/gui/ole/DragManager.h"
 #include "classlib/gui/window/Messages.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
@@ -413,7 +414,14 @@ bool TVTWindowTree::ChangeFocusOnClick(const TVTNodeWatch& clicked, const THitIn
 
 void TVTWindowTree::ProcessMouseUp(cl::TMessage& message, THitInfo& hitInfo) {
     if (::GetCapture() == Handle()) ::ReleaseCapture();
-    if (TreeStates().Contains(tsLibDragPending)) return;
+    // While the class library's drag of this tree is armed its button-up
+    // belongs to the drag. A drag that never started (cancelled, or the
+    // button came up before the threshold) sends no end message: its pending
+    // state must not swallow the clicks after it.
+    if (TreeStates().Contains(tsLibDragPending)) {
+        if (cl::DragManager::Dragging(this)) return;
+        DoStateChange({}, {tsLibDragPending});
+    }
     EndRubberBandOnButtonUp();
     if (TreeStates().Contains(tsClearPending)) {
         PVNode focused = FocusedNode();
@@ -491,7 +499,12 @@ void TVTWindowTree::ProcessMouseDblClick(cl::TMessage& message, THitInfo& hitInf
     }
     const bool fullRow = TreeOptions().SelectionOptions().Contains(toFullRowSelect);
     if (heightNode != nullptr && heightNode != RootNode() && misc.Contains(toNodeHeightDblClickResize)) {
-        if (DoNodeHeightDblClickResize(heightNode, hitInfo.HitColumn, shift, cl::PointFromLParam(message.LParam))) {
+        const cl::Survival alive{this};
+        const bool wasShowing = Showing();
+        const bool allowed =
+            DoNodeHeightDblClickResize(heightNode, hitInfo.HitColumn, shift, cl::PointFromLParam(message.LParam));
+        if (!alive || !Enabled() || (wasShowing && !Showing())) return;
+        if (allowed) {
             SetNodeHeight(heightNode, DefaultNodeHeight());
             Update();
             needEdit = false;
@@ -528,11 +541,7 @@ void TVTWindowTree::MouseMove(cl::TShiftState shift, int x, int y) {
         return;
     }
     if (TreeStates().Contains(tsNodeHeightTracking)) {
-        if (heightTrackNode_ != nullptr &&
-            DoNodeHeightTracking(heightTrackNode_, heightTrackColumn_, shift, heightTrackPoint_, {x, y})) {
-            SetNodeHeight(heightTrackNode_, static_cast<std::uint32_t>(std::max(1, y - heightTrackPoint_.Y)));
-            Update();
-        }
+        if (heightTrackNode_ != nullptr) TrackNodeHeight(shift, {x, y});
         return;
     }
     if (TreeStates().Contains(tsWheelPanning) && TreeStates().Contains(tsWheelScrolling)) {
@@ -553,6 +562,25 @@ void TVTWindowTree::MouseMove(cl::TShiftState shift, int x, int y) {
         return;
     }
     if (!TreeStates().Contains(tsScrolling)) MoveRubberBand(x, y);
+}
+
+// The handler may free the tree, or hide or disable it: a tree gone from the
+// screen or disabled ends the tracking there.
+void TVTWindowTree::TrackNodeHeight(cl::TShiftState shift, cl::TPoint p) {
+    const cl::Survival alive{this};
+    const bool wasShowing = Showing();
+    cl::TPoint trackPoint = heightTrackPoint_;
+    const bool allowed = DoNodeHeightTracking(heightTrackNode_, heightTrackColumn_, shift, trackPoint, p);
+    if (!alive) return;
+    if (!Enabled() || (wasShowing && !Showing())) {
+        DoStateChange({}, {tsNodeHeightTracking});
+        if (::GetCapture() == Handle()) ::ReleaseCapture();
+        return;
+    }
+    heightTrackPoint_ = trackPoint;
+    if (!allowed) return;
+    SetNodeHeight(heightTrackNode_, static_cast<std::uint32_t>(std::max(1, p.Y - heightTrackPoint_.Y)));
+    Update();
 }
 
 void TVTWindowTree::RepaintRow(PVNode node) {

@@ -741,6 +741,8 @@ private:
     int ImageWidth(bool stateImage);
     int ButtonBitmapWidth();
     void RepaintRow(PVNode node);
+    // One move of a row-height drag: asks the handler, then sets the height.
+    void TrackNodeHeight(cl::TShiftState shift, cl::TPoint p);
     void SetHotNode(PVNode node, TColumnIndex column);
 
     cl::TCursor hotCursor_ = cl::crDefault;

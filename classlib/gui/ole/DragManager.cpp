@@ -69,10 +69,14 @@ void FollowMouse(MSG& msg, bool& handled) {
         DragManager::MoveTo(MessageScreenPos(msg));
         handled = true;
         break;
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
+        // Before the threshold the drag was only armed: its button-up is an
+        // ordinary click and goes on to the window under the mouse.
+        const bool started = g_session->started_;
         DragManager::Drop(MessageScreenPos(msg));
-        handled = true;
+        handled = started;
         break;
+    }
     case WM_RBUTTONDOWN:
         DragManager::Cancel();
         handled = true;

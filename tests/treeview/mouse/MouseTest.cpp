@@ -4,6 +4,7 @@
 // wheel and wheel panning.
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/ole/DragManager.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -415,6 +417,48 @@ TEST_F(MouseTest, CheckBoxAppliesOnlyWhenReleasedOverItsNode) {
         EXPECT_EQ(c.afterRelease, Node(0)->CheckState) << "released over row " << c.releaseRow;
         EXPECT_EQ(c.checkedEvents, checked);
         EXPECT_FALSE(Tree().TreeStates().Contains(tsMouseCheckPending));
+    }
+}
+
+// A class-library drag armed by the button-down that never starts: the
+// button comes up before the drag threshold (an ordinary click), or the drag
+// is cancelled before the button comes up. Either way the pending drag ends,
+// the button-up applies the pressed check box, and the next click acts too.
+struct UnstartedLibDragCase {
+    const char* name;
+    std::function<void()> end;
+};
+
+TEST_F(MouseTest, AClassLibraryDragThatNeverStartsLeavesTheButtonUpAndTheNextClickActing) {
+    AddMisc({toCheckSupport});
+    Tree().SetDragType(dtLib);
+    const std::vector<UnstartedLibDragCase> cases = {
+        {"released before the threshold",
+         [this] {
+             ::PostMessageW(Window(), WM_LBUTTONUP, 0, MAKELPARAM(25, RowY(0)));
+             EXPECT_TRUE(wintest::PumpUntil([] { return !cl::DragManager::Dragging(); }));
+         }},
+        {"cancelled, then released",
+         [this] {
+             cl::DragManager::Cancel();
+             Send(WM_LBUTTONUP, 25, RowY(0));
+         }},
+    };
+    for (const UnstartedLibDragCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree().Clear();
+        Tree().SetRootNodeCount(2);
+        Node(0)->CheckType = ctCheckBox;
+        Send(WM_LBUTTONDOWN, 25, RowY(0), MK_LBUTTON);
+        ASSERT_EQ(csUncheckedPressed, Node(0)->CheckState);
+        Tree().BeginDrag(false, 50);
+        ASSERT_TRUE(Tree().TreeStates().Contains(tsLibDragPending));
+        c.end();
+        EXPECT_FALSE(cl::DragManager::Dragging());
+        EXPECT_FALSE(Tree().TreeStates().Contains(tsLibDragPending));
+        EXPECT_EQ(csCheckedNormal, Node(0)->CheckState);
+        Click(25, RowY(0));
+        EXPECT_EQ(csUncheckedNormal, Node(0)->CheckState) << "the next click";
     }
 }
 

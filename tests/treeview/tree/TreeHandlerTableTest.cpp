@@ -2,7 +2,9 @@
 // handler may: free the tree, free its form (at once or by Release), hide the
 // tree, hide its form, disable the tree. Each event is raised by real input
 // (a click, a double click, a key, Enter in the editor, a click on the
-// header, a drag of a column's edge, the wheel, the scroll bar's arrow),
+// header, a drag of a column's edge, of the header's bottom edge, of a
+// caption or of a row's edge, a double click on a caption or on a row's
+// edge, the wheel, the scroll bar's arrow),
 // freed memory refilled right after the action. The
 // program must go on: no fault, no write into what was freed, the event not
 // raised again by the tree after the action, and the form (or, once it is
@@ -72,6 +74,11 @@ enum class Gesture {
     WheelNotch, // the wheel turned a notch down over the rows
     ScrollBarArrow, // a press and release on the vertical scroll bar's down arrow
     DragSplitter, // the first column's right edge in the header dragged to the right
+    DragHeaderEdge, // the header's bottom edge dragged down
+    DragCaption, // the first column's caption dragged onto the second column
+    DoubleClickHeader, // two clicks on the first column's caption
+    DragRowEdge, // the second row's bottom edge dragged down
+    DoubleClickRowEdge, // two clicks on the second row's bottom edge
 };
 
 struct TreeRow {
@@ -79,6 +86,8 @@ struct TreeRow {
     Gesture gesture;
     // Sets the event's handler to call fire.
     std::function<void(TVStringTree& tree, std::function<void()> fire)> hook;
+    // What the gesture needs of the tree beyond the common stage, if anything.
+    std::function<void(TVStringTree& tree)> setup = nullptr;
 };
 
 template <class Owner, class Event>
@@ -107,6 +116,45 @@ const TreeRow kTreeRows[] = {
     {"OnColumnWidthTracking", Gesture::DragSplitter, HookTree(&TVStringTree::OnColumnWidthTracking)},
     {"OnAfterColumnWidthTracking", Gesture::DragSplitter, HookTree(&TVStringTree::OnAfterColumnWidthTracking)},
     {"OnColumnResize by a splitter drag", Gesture::DragSplitter, HookTree(&TVStringTree::OnColumnResize)},
+};
+
+void AddHeaderOptions(TVStringTree& tree, TVTHeaderOptions options) {
+    tree.Header().SetOptions(tree.Header().Options() + options);
+}
+
+void ResizableHeader(TVStringTree& tree) {
+    AddHeaderOptions(tree, {hoHeightResize});
+}
+
+// A second column to drop the first one on, and the header's dragging on.
+void DraggableColumns(TVStringTree& tree) {
+    tree.Header().Columns().Add().SetWidth(120);
+    AddHeaderOptions(tree, {hoDrag});
+}
+
+// Rows whose height the mouse changes on the first column's row edges.
+void ResizableRows(TVStringTree& tree) {
+    TVTreeColumn& first = tree.Header().Columns()[0];
+    first.SetOptions(first.Options() + TVTColumnOptions{coFixed});
+    TVTMiscOptions misc = tree.TreeOptions().MiscOptions();
+    misc.Include(toNodeHeightResize);
+    misc.Include(toNodeHeightDblClickResize);
+    tree.TreeOptions().SetMiscOptions(misc);
+}
+
+const TreeRow kDragRows[] = {
+    {"OnBeforeHeaderHeightTracking", Gesture::DragHeaderEdge, HookTree(&TVStringTree::OnBeforeHeaderHeightTracking),
+     ResizableHeader},
+    {"OnHeaderHeightTracking", Gesture::DragHeaderEdge, HookTree(&TVStringTree::OnHeaderHeightTracking),
+     ResizableHeader},
+    {"OnAfterHeaderHeightTracking", Gesture::DragHeaderEdge, HookTree(&TVStringTree::OnAfterHeaderHeightTracking),
+     ResizableHeader},
+    {"OnHeaderDragging", Gesture::DragCaption, HookTree(&TVStringTree::OnHeaderDragging), DraggableColumns},
+    {"OnHeaderDragged", Gesture::DragCaption, HookTree(&TVStringTree::OnHeaderDragged), DraggableColumns},
+    {"OnHeaderClick by a double click", Gesture::DoubleClickHeader, HookTree(&TVStringTree::OnHeaderClick)},
+    {"OnNodeHeightTracking", Gesture::DragRowEdge, HookTree(&TVStringTree::OnNodeHeightTracking), ResizableRows},
+    {"OnNodeHeightDblClickResize", Gesture::DoubleClickRowEdge, HookTree(&TVStringTree::OnNodeHeightDblClickResize),
+     ResizableRows},
 };
 
 // A panel that counts the presses it takes: the proof that a form still works.
@@ -140,7 +188,16 @@ PVNode CutRow(TVStringTree& tree) {
 cl::TPoint GesturePoint(TVStringTree& tree, Gesture gesture) {
     switch (gesture) {
     case Gesture::ClickHeader:
+    case Gesture::DoubleClickHeader:
+    case Gesture::DragCaption:
         return tree.ClientToScreen({30, -tree.Header().Height() / 2});
+    case Gesture::DragHeaderEdge:
+        return tree.ClientToScreen({30, -1});
+    case Gesture::DragRowEdge:
+    case Gesture::DoubleClickRowEdge: {
+        const cl::TRect row = tree.GetDisplayRect(SecondRow(tree), NoColumn, false);
+        return tree.ClientToScreen({30, row.Bottom - 2});
+    }
     case Gesture::DragSplitter:
         return tree.ClientToScreen({tree.Header().Columns()[0].Width() - 1, -tree.Header().Height() / 2});
     case Gesture::KeyEnd:
@@ -194,6 +251,28 @@ void PressAndReleaseScrollBarArrow(cl::TPoint at) {
     }
 }
 
+// Where a dragging gesture lets go, on the screen.
+cl::TPoint DragEnd(TVStringTree& tree, Gesture gesture, cl::TPoint at) {
+    switch (gesture) {
+    case Gesture::DragCaption: {
+        const TVTreeColumn& second = tree.Header().Columns()[1];
+        return tree.ClientToScreen({second.Left() + 20, -tree.Header().Height() / 2});
+    }
+    case Gesture::DragHeaderEdge:
+    case Gesture::DragRowEdge:
+        return {at.X, at.Y + 10};
+    default:
+        return {at.X + 30, at.Y};
+    }
+}
+
+void Drag(cl::TPoint from, cl::TPoint to) {
+    EXPECT_TRUE(testing_support::MouseTaken(from, 0, kDeadlineMs));
+    EXPECT_TRUE(testing_support::MouseTaken(from, MOUSEEVENTF_LEFTDOWN, kDeadlineMs));
+    EXPECT_TRUE(testing_support::MouseTaken(to, 0, kDeadlineMs));
+    EXPECT_TRUE(testing_support::MouseTaken(to, MOUSEEVENTF_LEFTUP, kDeadlineMs));
+}
+
 void PlayGesture(TVStringTree& tree, Gesture gesture, cl::TPoint at) {
     switch (gesture) {
     case Gesture::ScrollBarArrow:
@@ -202,14 +281,12 @@ void PlayGesture(TVStringTree& tree, Gesture gesture, cl::TPoint at) {
     case Gesture::KeyEnd:
         EXPECT_TRUE(testing_support::KeysTaken({VK_END}, kDeadlineMs));
         return;
-    case Gesture::DragSplitter: {
-        const cl::TPoint to{at.X + 30, at.Y};
-        EXPECT_TRUE(testing_support::MouseTaken(at, 0, kDeadlineMs));
-        EXPECT_TRUE(testing_support::MouseTaken(at, MOUSEEVENTF_LEFTDOWN, kDeadlineMs));
-        EXPECT_TRUE(testing_support::MouseTaken(to, 0, kDeadlineMs));
-        EXPECT_TRUE(testing_support::MouseTaken(to, MOUSEEVENTF_LEFTUP, kDeadlineMs));
+    case Gesture::DragSplitter:
+    case Gesture::DragHeaderEdge:
+    case Gesture::DragCaption:
+    case Gesture::DragRowEdge:
+        Drag(at, DragEnd(tree, gesture, at));
         return;
-    }
     case Gesture::WheelNotch:
         EXPECT_TRUE(testing_support::WheelTaken(at, -1, kDeadlineMs));
         return;
@@ -219,6 +296,8 @@ void PlayGesture(TVStringTree& tree, Gesture gesture, cl::TPoint at) {
         EXPECT_TRUE(ClickTaken(at));
         return;
     case Gesture::DoubleClickRow:
+    case Gesture::DoubleClickHeader:
+    case Gesture::DoubleClickRowEdge:
         EXPECT_TRUE(ClickTaken(at));
         EXPECT_TRUE(ClickTaken(at));
         return;
@@ -249,6 +328,7 @@ void PlayTreeRow(const TreeRow& row, TreeAction action) {
     tree->SetBounds(10, 10, 260, 200);
     tree->Header().Columns().Add().SetWidth(200);
     tree->Header().SetOptions(tree->Header().Options() + TVTHeaderOptions{hoVisible});
+    if (row.setup) row.setup(*tree);
     tree->SetRootNodeCount(60);
     tree->OnGetText = [](TBaseVTree&, PVNode, TColumnIndex, TVSTTextType, cl::ustring& text) { text = u"Row"; };
     TVTMiscOptions misc = tree->TreeOptions().MiscOptions();
@@ -328,6 +408,7 @@ void PlayTreeRow(const TreeRow& row, TreeAction action) {
 std::vector<const TreeRow*> TreeRowPointers() {
     std::vector<const TreeRow*> rows;
     for (const TreeRow& row : kTreeRows) rows.push_back(&row);
+    for (const TreeRow& row : kDragRows) rows.push_back(&row);
     return rows;
 }
 

@@ -152,6 +152,18 @@ TEST(Drag, ADragBelowTheThresholdIsAClick) {
     EXPECT_EQ(s.source->ends, 0);
 }
 
+TEST(Drag, TheButtonUpOfADragBelowTheThresholdReachesTheWindowAsAClick) {
+    DragScene s;
+    int ups = 0;
+    s.form->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++ups; };
+    DragManager::BeginDrag(s.source, false, 50);
+    ::PostMessageW(s.form->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(150, 120));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return ups == 1; }));
+    EXPECT_FALSE(DragManager::Dragging());
+    EXPECT_TRUE(s.log.empty());
+    EXPECT_EQ(s.source->ends, 0);
+}
+
 TEST(Drag, FollowsTheMouseThroughTheMessageLoop) {
     DragScene s;
     DragManager::BeginDrag(s.source, false, 2);
