@@ -41,7 +41,7 @@ void DropButtonMenus(cl::TControl& button, SkinMenuPopup* popup, SkinImagesPopup
     }
     if (images != nullptr) {
         if (onShow) onShow();
-        images->PopupFromRect(screen);
+        images->PopupFromRect2(button, screen);
     }
 }
 

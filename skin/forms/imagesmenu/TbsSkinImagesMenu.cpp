@@ -7,6 +7,7 @@
 #include "skin/forms/imagesmenu/TbsImagesMenuItem.h"
 #include "skin/forms/imagesmenu/TbsImagesMenuItems.h"
 #include "skin/forms/imagesmenu/TbsSkinImagesMenuPopupWindow.h"
+#include "skin/forms/menus/TbsSkinMenu.h"
 
 namespace skinforms {
 
@@ -17,6 +18,9 @@ TbsSkinImagesMenu::TbsSkinImagesMenu(cl::TComponent* owner)
     reaper_.SetEnabled(false);
     reaper_.SetInterval(1);
     reaper_.SetOnTimer([this](cl::TObject*) { FreeRetired(); });
+    openerWatch_.SetEnabled(false);
+    openerWatch_.SetInterval(TbsSkinMenu::kOpenerWatchMs);
+    openerWatch_.SetOnTimer([this](cl::TObject*) { WatchOpener(); });
 }
 
 TbsSkinImagesMenu::~TbsSkinImagesMenu() {
@@ -61,13 +65,44 @@ void TbsSkinImagesMenu::Popup(int x, int y) {
 }
 
 void TbsSkinImagesMenu::PopupFromRect(const cl::TRect& rect) {
+    Open(nullptr, rect);
+}
+
+void TbsSkinImagesMenu::PopupFromRect2(cl::TControl& opener, const cl::TRect& rect) {
+    Open(&opener, rect);
+}
+
+// The watch starts once the window has shown: a fade-in lets waiting messages
+// run, and a close from a tick then would free the window under its showing.
+// A fade step's handler may free this menu.
+void TbsSkinImagesMenu::Open(cl::TControl* opener, const cl::TRect& rect) {
     Hide();
     FreeRetired();
-    if (!cl::CallOut(cl::Survival{this}, OnMenuPopup, this)) return;
+    const cl::Survival menu{this};
+    const cl::Survival openerAlive{opener};
+    const bool acted = opener != nullptr && TbsSkinMenu::ControlActs(opener);
+    if (!cl::CallOut(menu, OnMenuPopup, this)) return;
+    if (acted && (!openerAlive || !TbsSkinMenu::ControlActs(opener))) return;
     if (!images_ || images_->Count() == 0 || items_->Count() == 0) return;
     oldItemIndex_ = itemIndex_;
+    opener_ = acted ? opener : nullptr;
+    openerAlive_ = openerAlive;
+    watchOpener_ = acted;
     popup_ = std::make_unique<TbsSkinImagesMenuPopupWindow>(*this);
     popup_->Show(rect);
+    if (menu && popup_ && watchOpener_) openerWatch_.SetEnabled(true);
+}
+
+bool TbsSkinImagesMenu::OpenerActs() const noexcept {
+    return !watchOpener_ || (openerAlive_ && TbsSkinMenu::ControlActs(opener_));
+}
+
+void TbsSkinImagesMenu::WatchOpener() {
+    if (!popup_) {
+        openerWatch_.SetEnabled(false);
+        return;
+    }
+    if (!OpenerActs()) Hide();
 }
 
 void TbsSkinImagesMenu::Hide() {
@@ -81,6 +116,16 @@ void TbsSkinImagesMenu::CloseUp(bool processEvents) {
         retired_ = std::move(popup_);
         reaper_.SetEnabled(true);
     }
+    // An item picked after the opener stopped acting, before the watch saw
+    // it, is no choice.
+    if (processEvents && !OpenerActs()) {
+        processEvents = false;
+        itemIndex_ = oldItemIndex_;
+    }
+    openerWatch_.SetEnabled(false);
+    opener_ = nullptr;
+    openerAlive_ = cl::Survival{};
+    watchOpener_ = false;
     // Each handler may free the menu, its button or their form.
     const cl::Survival menu{this};
     if (!cl::CallOut(menu, OnInternalMenuClose, this)) return;

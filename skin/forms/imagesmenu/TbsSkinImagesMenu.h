@@ -3,9 +3,11 @@
 // caption. It runs without the skinned menu engine: its popup window holds
 // the mouse and watches the application's messages while open, and closes
 // itself. Every popup makes a new window; every close frees it, after the
-// window's own message handling has returned.
+// window's own message handling has returned. A popup opened by a control
+// ends, choosing nothing, once that control stops acting.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/TComponent.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/window/TControl.h"
@@ -74,7 +76,14 @@ public:
     // Opens below the point or the screen rectangle (above it when there is
     // no room below); an open popup closes first, without a selection.
     void Popup(int x, int y);
-    void PopupFromRect(const cl::TRect& rect) override;
+    void PopupFromRect(const cl::TRect& rect);
+    // As PopupFromRect, for the control that opens the menu (a menu button).
+    // Freed, hidden or disabled (it, a container of it or its form) by
+    // OnMenuPopup, it has no popup; so while the popup is open, the popup
+    // closes without a selection, and a choice not yet run is dropped. A
+    // control not acting when it opens the menu keeps the popup whatever it
+    // does.
+    void PopupFromRect2(cl::TControl& opener, const cl::TRect& rect) override;
     // A skinned button that opens this menu hears through OnInternalChange
     // and OnInternalMenuClose, and shows the selected item.
     void SetButtonEvents(std::function<void()> changed, std::function<void()> closed) override;
@@ -98,6 +107,12 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
+    void Open(cl::TControl* opener, const cl::TRect& rect);
+    // False once the watched opener of the open popup was freed, hidden or
+    // disabled.
+    bool OpenerActs() const noexcept;
+    // Nothing tells of such a change, so the open popup looks.
+    void WatchOpener();
     void FreeRetired();
 
     cl::TCustomImageList* images_ = nullptr; // not owned
@@ -112,6 +127,10 @@ private:
     // A closed popup window, freed after its message handling has returned.
     std::unique_ptr<TbsSkinImagesMenuPopupWindow> retired_;
     cl::TTimer reaper_;
+    cl::TControl* opener_ = nullptr; // not owned; while the popup is open
+    cl::Survival openerAlive_;
+    bool watchOpener_ = false;
+    cl::TTimer openerWatch_;
 };
 
 } // namespace skinforms

@@ -1,7 +1,8 @@
 // What a button opens to pick a picture: a grid of images shown beside a
-// screen rectangle, whose chosen item the button can show on its face. The
-// forms library's images menu answers it; tests give a double. The button
-// holds no reference once it is told to forget the grid.
+// screen rectangle for the control that opened it, whose chosen item the
+// button can show on its face. The forms library's images menu answers it;
+// tests give a double. The button holds no reference once it is told to
+// forget the grid, and the grid none to the control once it closed.
 #pragma once
 
 #include "classlib/core/Types.h"
@@ -10,16 +11,19 @@
 #include <functional>
 
 namespace cl {
+class TControl;
 class TCustomImageList;
-}
+} // namespace cl
 
 namespace skincontrols {
 
 class SkinImagesPopup {
 public:
     virtual ~SkinImagesPopup() = default;
-    // Shows the grid beside screenRect (above it when there is no room below).
-    virtual void PopupFromRect(const cl::TRect& screenRect) = 0;
+    // Shows the grid beside screenRect (above it when there is no room below)
+    // for opener; the open grid closes, choosing nothing, once opener, a
+    // container of it or its form is hidden, disabled or freed.
+    virtual void PopupFromRect2(cl::TControl& opener, const cl::TRect& screenRect) = 0;
     // The button's handlers: the choice changed; the grid closed (with or
     // without a choice). Empty functions take them away.
     virtual void SetButtonEvents(std::function<void()> changed, std::function<void()> closed) = 0;

@@ -13,8 +13,9 @@ namespace skintest {
 
 class RecordingImagesPopup : public skincontrols::SkinImagesPopup {
 public:
-    void PopupFromRect(const cl::TRect& screenRect) override {
+    void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect) override {
         ++openings;
+        opener = &control;
         rect = screenRect;
     }
     void SetButtonEvents(std::function<void()> changedEvent, std::function<void()> closedEvent) override {
@@ -41,6 +42,7 @@ public:
     }
 
     int openings = 0;
+    cl::TControl* opener = nullptr; // the last opening's
     cl::TRect rect;
     bool chosen = false;
     int index = -1;

@@ -647,6 +647,7 @@ TEST_F(MenuButtonTest, TheMenuButtonsTrackTheirImagesMenu) {
     EXPECT_TRUE(menu->Down());
     const cl::TPoint origin = menu->ClientOrigin();
     EXPECT_EQ(grid.rect, cl::Bounds(origin.X, origin.Y, 100, 25)) << "beside the button";
+    EXPECT_EQ(grid.opener, menu) << "for the button, which the grid watches while open";
     grid.Close();
     EXPECT_FALSE(menu->MenuTracked());
     EXPECT_FALSE(menu->Down());
@@ -671,6 +672,7 @@ TEST_F(MenuButtonTest, TheMenuButtonsTrackTheirImagesMenu) {
     menuSpeed->OnClick = [&](cl::TObject*) { ++clicked; };
     menuSpeed->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(95, 12));
     EXPECT_EQ(grid.openings, 3) << "the track strip opens the grid";
+    EXPECT_EQ(grid.opener, menuSpeed);
     EXPECT_TRUE(menuSpeed->MenuTracked());
     menuSpeed->Perform(WM_LBUTTONUP, 0, MAKELPARAM(95, 12));
     EXPECT_EQ(clicked, 0);
