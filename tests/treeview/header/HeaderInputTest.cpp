@@ -565,6 +565,81 @@ TEST_F(HeaderInputTest, AClickOnACaptionImageGoesToTheImageHandlerOrElseIsACapti
     Tree().SetHeaderImages(nullptr);
 }
 
+// The boxes of the frame update regions the window is asked to paint, in
+// its client coordinates (the header lies above the client area).
+class FramePaintLog {
+public:
+    explicit FramePaintLog(HWND window) : window_(window) {
+        current_ = this;
+        previous_ = reinterpret_cast<WNDPROC>(
+            ::SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FramePaintLog::Proc)));
+    }
+    ~FramePaintLog() {
+        ::SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+        current_ = nullptr;
+    }
+    FramePaintLog(const FramePaintLog&) = delete;
+    FramePaintLog& operator=(const FramePaintLog&) = delete;
+
+    std::vector<RECT> boxes;
+
+private:
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_NCPAINT && current_ != nullptr) {
+            RECT box{};
+            if (wParam == 1)
+                ::GetWindowRect(window, &box);
+            else
+                ::GetRgnBox(reinterpret_cast<HRGN>(wParam), &box);
+            ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&box), 2);
+            current_->boxes.push_back(box);
+        }
+        return ::CallWindowProcW(current_->previous_, window, message, wParam, lParam);
+    }
+
+    static inline FramePaintLog* current_ = nullptr;
+    HWND window_;
+    WNDPROC previous_ = nullptr;
+};
+
+TEST_F(HeaderInputTest, AResizedColumnRepaintsTheHeaderFromItsLeftEdgeOrWholeWithFullRepaint) {
+    TVTHeader& header = t->Header();
+    for (bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full repaint" : "from the column on");
+        header.SetOptions(full ? header.Options() + TVTHeaderOptions{hoFullRepaintOnResize}
+                               : header.Options() - TVTHeaderOptions{hoFullRepaintOnResize});
+        ::UpdateWindow(Window());
+        FramePaintLog log(Window());
+        t.Column(1).SetWidth(t.Column(1).Width() + 20);
+        ::UpdateWindow(Window());
+        ASSERT_EQ(log.boxes.size(), 1u);
+        const RECT box = log.boxes.front();
+        EXPECT_EQ(box.top, -HeaderHeight()) << "the header is part of the update";
+        EXPECT_EQ(box.left, full ? 0 : t.Column(1).Left());
+        EXPECT_EQ(box.right, t->HeaderRect().Width());
+    }
+}
+
+TEST_F(HeaderInputTest, ADraggedColumnImageFollowsOnlySidewaysWithRestrictedDrag) {
+    TVTHeader& header = t->Header();
+    for (bool restrict : {false, true}) {
+        SCOPED_TRACE(restrict ? "restricted" : "free");
+        header.SetOptions(restrict ? header.Options() + TVTHeaderOptions{hoRestrictDrag}
+                                   : header.Options() - TVTHeaderOptions{hoRestrictDrag});
+        NcDown(InHeader(50, 6));
+        Move(InHeader(280, 6));
+        const TVTDragImage* image = Tree().HeaderInput().DragImage();
+        ASSERT_NE(image, nullptr);
+        const cl::TRect start = image->GetDragImageRect();
+        Move(InHeader(290, 10));
+        const cl::TRect moved = image->GetDragImageRect();
+        EXPECT_EQ(moved.Left - start.Left, 10);
+        EXPECT_EQ(moved.Top - start.Top, restrict ? 0 : 4);
+        Send(WM_KEYDOWN, VK_ESCAPE, 0);
+        ASSERT_EQ(Tree().HeaderInput().DragImage(), nullptr);
+    }
+}
+
 // Synthesised input: the capture carries the mouse from the non-client
 // button-down to the client messages, also outside the window.
 class HeaderRealInputTest : public HeaderInputTest {

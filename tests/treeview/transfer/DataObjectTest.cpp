@@ -302,3 +302,94 @@ TEST(TransferDataObject, ATreeMayOfferOnlyFormatsRegisteredForItsClass) {
     EXPECT_EQ(offered[0].cfFormat, ClipboardFormatTreeData);
     EXPECT_EQ(offered[1].cfFormat, own);
 }
+
+TEST(TransferDataObject, TheDataObjectADragCarriesIsTheHandlersWhenItAnswersOne) {
+    TwoTrees t;
+    struct Case {
+        const char* name;
+        bool handler;
+        bool answers;
+        TVTWindowTree* maker;
+    };
+    const Case cases[] = {
+        {"no handler", false, false, t.left.get()},
+        {"a handler that answers nothing", true, false, t.left.get()},
+        {"a handler with an object of its own", true, true, t.right.get()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int asked = 0;
+        IDataObject* own = nullptr;
+        t.left->OnCreateDataObject = nullptr;
+        if (c.handler)
+            t.left->OnCreateDataObject = [&](TBaseVTree&, IDataObject*& dataObject) {
+                ++asked;
+                if (c.answers) dataObject = own = new TVTDataObject(*t.right, false);
+            };
+        IDataObject* data = t.left->DragManager()->DataObject();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(asked, c.handler ? 1 : 0);
+        if (c.answers) {
+            EXPECT_EQ(data, own);
+        }
+        EXPECT_EQ(TVTWindowTree::TreeFromDataObject(data), c.maker);
+        data->Release();
+    }
+}
+
+TEST(TransferDataObject, TheDragManagerIsAskedForOnceOnFirstUse) {
+    cl::OleInitializer ole;
+    for (bool answers : {false, true}) {
+        SCOPED_TRACE(answers ? "the handler's manager" : "the tree's own");
+        TagTree tree; // no window yet: nothing has needed a manager
+        int asked = 0;
+        IVTDragManager* own = nullptr;
+        tree.OnCreateDragManager = [&](TBaseVTree& sender, IVTDragManager*& manager) {
+            ++asked;
+            if (answers) manager = own = new TVTDragManager(static_cast<TVTWindowTree&>(sender));
+        };
+        IVTDragManager* first = tree.DragManager();
+        ASSERT_NE(first, nullptr);
+        if (answers) {
+            EXPECT_EQ(first, own);
+        }
+        EXPECT_EQ(tree.DragManager(), first);
+        EXPECT_EQ(asked, 1);
+    }
+}
+
+TEST(TransferDataObject, AUserFormatIsRenderedByTheApplicationForDragsAndTheClipboard) {
+    TwoTrees t;
+    const CLIPFORMAT custom = static_cast<CLIPFORMAT>(::RegisterClipboardFormatW(L"Zyr application format"));
+    t.left->OnGetUserClipboardFormats = [&](TBaseVTree&, TFormatEtcArray& formats) {
+        formats.push_back(Format(custom));
+    };
+    std::vector<bool> asked;
+    t.left->OnRenderOLEData = [&](TBaseVTree&, const FORMATETC& format, STGMEDIUM& medium, bool forClipboard,
+                                  HRESULT& result) {
+        asked.push_back(forClipboard);
+        if (format.cfFormat != custom) return;
+        medium = GlobalMedium(forClipboard ? 2 : 1, nullptr);
+        result = S_OK;
+    };
+    FORMATETC format = Format(custom);
+    for (bool forClipboard : {false, true}) {
+        SCOPED_TRACE(forClipboard);
+        IDataObject* data = new TVTDataObject(*t.left, forClipboard);
+        EXPECT_EQ(data->QueryGetData(&format), S_OK);
+        STGMEDIUM medium{};
+        ASSERT_EQ(data->GetData(&format, &medium), S_OK);
+        EXPECT_EQ(GlobalValue(medium), forClipboard ? 2u : 1u);
+        ::ReleaseStgMedium(&medium);
+        data->Release();
+    }
+    EXPECT_EQ(asked, (std::vector<bool>{false, true}));
+
+    // Offered but rendered by nobody: the request fails cleanly.
+    t.left->OnRenderOLEData = nullptr;
+    IDataObject* data = new TVTDataObject(*t.left, false);
+    STGMEDIUM medium{};
+    EXPECT_EQ(data->GetData(&format, &medium), E_FAIL);
+    EXPECT_EQ(medium.tymed, static_cast<DWORD>(TYMED_NULL));
+    data->Release();
+}
