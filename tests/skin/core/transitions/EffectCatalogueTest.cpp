@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace skincore;
@@ -291,4 +293,138 @@ TEST(EffectCatalogueTest, DrawnEffectsHalfwayMoveOrBlurThePictures) {
     BlurEffect(*blurred, *spot, animation, 50); // radius 5
     EXPECT_GT(bsRed(blurred->Bits()[3 + 4 * 9]), 0);
     EXPECT_LT(bsRed(blurred->Bits()[4 + 4 * 9]), 255);
+}
+
+namespace {
+
+// An effect's masks at every percent from 0 to 100 on a 20 x 10 mask.
+std::vector<std::vector<std::uint8_t>> Frames(TseFadeProc proc) {
+    std::vector<std::vector<std::uint8_t>> frames;
+    for (int p = 0; p <= 100; ++p) frames.push_back(Mask(proc, 20, 10, p));
+    return frames;
+}
+
+TseFadeProc FadeNamed(const char16_t* name) {
+    const TseProcItem* item = ProcList().FindByName(name);
+    return item != nullptr && item->Kind() == pkFade ? item->Proc().Fade : nullptr;
+}
+
+} // namespace
+
+// Between their ends these effects show the new picture in part: halfway some
+// cells are mostly new and some mostly old. The patterns never fall back towards
+// the old picture from one frame to the next (a smooth diagonal may: its
+// newest line starts at nothing and crosses cells of the lines before it),
+// and the randomly drawn ones bring the same frames on every play of the same
+// mask size.
+TEST(EffectCatalogueTest, PatternsBetweenTheirEndsOnlyGainFromFrameToFrame) {
+    struct Case {
+        const char16_t* name;
+        bool onlyGains;
+        bool drawn; // by the generator seeded with the mask's size
+    };
+    const Case cases[] = {{u"Pixel line", true, true},
+                          {u"Stream", true, true},
+                          {u"Plasma", true, false},
+                          {u"SmoothDiagonalIn", false, false},
+                          {u"SmoothDiagonalOut", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.name));
+        const TseFadeProc proc = FadeNamed(c.name);
+        ASSERT_NE(proc, nullptr);
+        const auto frames = Frames(proc);
+        const auto& half = frames[50];
+        EXPECT_GT(std::count_if(half.begin(), half.end(), [](std::uint8_t v) { return v > 128; }), 0);
+        EXPECT_GT(std::count_if(half.begin(), half.end(), [](std::uint8_t v) { return v < 128; }), 0);
+        if (c.onlyGains) {
+            std::vector<std::string> losses;
+            for (int p = 1; p <= 100; ++p)
+                for (std::size_t i = 0; i < half.size(); ++i)
+                    if (frames[p][i] < frames[p - 1][i])
+                        losses.push_back(std::to_string(p) + "% cell " + std::to_string(i));
+            EXPECT_TRUE(losses.empty()) << ::testing::PrintToString(losses);
+        }
+        if (c.drawn) {
+            EXPECT_EQ(Frames(proc), frames);
+        }
+    }
+}
+
+// Pixel line brings in the cells that Pixel chooses at the same percent,
+// swept from the left edge: beyond the sweep's front, at p / 100 of twice the
+// width, nothing is new yet, and behind it the cells grow fainter towards it.
+TEST(EffectCatalogueTest, PixelLineSweepsPixelsCellsInFromTheLeft) {
+    for (const int p : {10, 30, 50}) {
+        SCOPED_TRACE(p);
+        const auto line = Mask(&PixelLineEffect, 20, 10, p);
+        const auto pixel = Mask(&PixelEffect, 20, 10, p);
+        const int front = RoundHalfEven(p / 100.0 * 39);
+        for (int y = 0; y < 10; ++y) {
+            int previous = 255;
+            for (int x = 0; x < 20; ++x) {
+                const std::size_t i = static_cast<std::size_t>(x + y * 20);
+                const bool chosen = pixel[i] == 255 && x <= front;
+                EXPECT_EQ(line[i] != 0, chosen) << x << ", " << y;
+                if (!chosen) continue;
+                EXPECT_LE(line[i], previous) << x << ", " << y;
+                previous = line[i];
+            }
+        }
+    }
+}
+
+// Stream fills every column from the top, each after a delay of its own:
+// a column's new cells are rows 0 to some row with no gap, wholly new, and
+// halfway the columns have not all come equally far.
+TEST(EffectCatalogueTest, StreamFillsEachColumnFromTheTopAfterItsDelay) {
+    for (const int p : {10, 50, 90}) {
+        SCOPED_TRACE(p);
+        const auto mask = Mask(&StreamEffect, 20, 10, p);
+        std::vector<int> depths;
+        for (int x = 0; x < 20; ++x) {
+            int depth = 0;
+            while (depth < 10 && mask[static_cast<std::size_t>(x + depth * 20)] == 255) ++depth;
+            for (int y = depth; y < 10; ++y) EXPECT_EQ(mask[static_cast<std::size_t>(x + y * 20)], 0) << x << ", " << y;
+            depths.push_back(depth);
+        }
+        if (p == 50) {
+            EXPECT_NE(*std::min_element(depths.begin(), depths.end()), *std::max_element(depths.begin(), depths.end()));
+        }
+    }
+}
+
+// Plasma lifts one fixed pattern: of two cells, the one further on at any
+// frame is never behind at a later frame.
+TEST(EffectCatalogueTest, PlasmaLiftsOneFixedPattern) {
+    const auto frames = Frames(&PlasmaEffect);
+    for (int p = 1; p < 100; ++p)
+        for (std::size_t a = 0; a < 200; a += 7)
+            for (std::size_t b = 0; b < 200; ++b)
+                if (frames[p][a] > frames[p][b]) {
+                    ASSERT_GE(frames[p + 1][a], frames[p + 1][b]) << p << "%: cells " << a << ", " << b;
+                }
+}
+
+// Halfway, SmoothDiagonalIn has closed in from the bottom-left and top-right
+// corners and is still faint on the diagonal between the other two corners;
+// SmoothDiagonalOut has opened along that diagonal and is still faint in the
+// top-left and bottom-right corners. (The first line is opaque from halfway
+// on, but the next, only slightly fainter, already crosses its end cells.)
+TEST(EffectCatalogueTest, SmoothDiagonalsHalfwayAreBrightWhereTheyBegin) {
+    struct Case {
+        const char16_t* name;
+        std::vector<std::pair<int, int>> bright;
+        std::vector<std::pair<int, int>> faint;
+    };
+    const Case cases[] = {
+        {u"SmoothDiagonalIn", {{0, 9}, {19, 0}}, {{10, 5}, {0, 0}, {19, 9}}},
+        {u"SmoothDiagonalOut", {{0, 9}, {19, 0}, {10, 5}}, {{0, 0}, {19, 9}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.name));
+        const auto mask = Mask(FadeNamed(c.name), 20, 10, 50);
+        for (const auto& [x, y] : c.bright)
+            EXPECT_GT(mask[static_cast<std::size_t>(x + y * 20)], 200) << x << ", " << y;
+        for (const auto& [x, y] : c.faint) EXPECT_LT(mask[static_cast<std::size_t>(x + y * 20)], 128) << x << ", " << y;
+    }
 }

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 using namespace skincore;
@@ -421,6 +423,91 @@ TEST_F(TransitionEngineTest, ATickDuringAFrameOnlyAdvancesTheClock) {
     DoMultiTimer();
     EXPECT_EQ(target_.reds.size(), 3u);
     EXPECT_FLOAT_EQ(AnimationSlot(slot).Clock, 80.01f);
+}
+
+} // namespace
+
+namespace {
+
+// The bitmap mask turned with the rotation: a 2 x 2 picture of four greys
+// (its blue is the mask), two frames in (40%, every cell lowered by 51), seen
+// in the screen's corners. At 90 degrees the picture lies mirrored about its
+// leading diagonal, at 180 it is upside down, at 270 turned a quarter left.
+TEST_F(TransitionEngineTest, QuarterTurnsTurnTheBitmapMask) {
+    enum Corner { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
+    const int greys[] = {255, 170, 85, 0}; // the picture's corners, in that order
+    struct Case {
+        TseRotation rotation;
+        Corner shown[4]; // the picture's corner that each screen corner shows
+    };
+    const Case cases[] = {
+        {krNone, {kTopLeft, kTopRight, kBottomLeft, kBottomRight}},
+        {krRotate90, {kTopLeft, kBottomLeft, kTopRight, kBottomRight}},
+        {krRotate180, {kBottomRight, kBottomLeft, kTopRight, kTopLeft}},
+        {krRotate270, {kTopRight, kBottomRight, kTopLeft, kBottomLeft}},
+    };
+    TseBitmap picture;
+    picture.SetSize(2, 2);
+    for (int k = 0; k < 4; ++k) picture.SetPixel(k % 2, k / 2, bsPack(greys[k], greys[k], greys[k], 255));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rotation));
+        animation_.SetBitmap(picture);
+        animation_.SetEffect(BitmapEffectName);
+        animation_.SetRotation(c.rotation);
+        animation_.SetTime(100);
+        auto from = SolidBitmap(20, 10, 0xFF000000);
+        auto to = SolidBitmap(20, 10, 0xFFFFFFFF);
+        TseBitmap screen;
+        screen.SetSize(20, 10);
+        TseBitmapFrameTarget target(screen);
+        const int slot = StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+        DoMultiTimer();
+        DoMultiTimer();
+        const std::pair<int, int> corners[] = {{0, 0}, {19, 0}, {0, 9}, {19, 9}};
+        for (int k = 0; k < 4; ++k) {
+            const auto [x, y] = corners[k];
+            EXPECT_NEAR(bsRed(screen.Bits()[x + y * 20]), std::max(0, greys[c.shown[k]] - 51), 2) << x << ", " << y;
+        }
+        StopAnimation(slot, false);
+    }
+}
+
+// Corner turned with the rotation: at 20% a 4 x 2 block of the new picture
+// has come in at one corner of the screen, taken from the opposite corner of
+// the picture, and every other pixel still shows the old one.
+TEST_F(TransitionEngineTest, QuarterTurnsTurnASlideMap) {
+    struct Case {
+        TseRotation rotation;
+        int left, top; // the block on the screen
+        int dx, dy; // where its pixels come from, relative to it
+    };
+    const Case cases[] = {
+        {krNone, 0, 0, 16, 8},
+        {krRotate90, 16, 0, -16, 8},
+        {krRotate180, 16, 8, -16, -8},
+        {krRotate270, 0, 8, 16, -8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rotation));
+        animation_.SetEffect(u"Corner");
+        animation_.SetRotation(c.rotation);
+        animation_.SetTime(100);
+        auto from = SolidBitmap(20, 10, 0xFF000000);
+        auto to = CoordinateBitmap(20, 10);
+        TseBitmap screen;
+        screen.SetSize(20, 10);
+        TseBitmapFrameTarget target(screen);
+        const int slot = StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+        DoMultiTimer();
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 20; ++x) {
+                const TseColor shown = screen.Bits()[x + y * 20] & kRgbMask;
+                const bool inBlock = x >= c.left && x < c.left + 4 && y >= c.top && y < c.top + 2;
+                const TseColor expected = inBlock ? bsPack(x + c.dx, y + c.dy, 0, 0) & kRgbMask : 0u;
+                EXPECT_EQ(shown, expected) << x << ", " << y;
+            }
+        StopAnimation(slot, false);
+    }
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -137,6 +138,32 @@ TEST(TseAnimationDesignerFormTest, ExecuteIsDisabledWhileThePreviewPlays) {
     designer->PreviewButton().Click();
     EXPECT_EQ(enabledDuringPlay, (std::vector<bool>{false, false}));
     EXPECT_TRUE(designer->PreviewButton().Enabled());
+}
+
+// A play that fails, at its start or at its end, still leaves "Execute"
+// enabled for the next try.
+TEST(TseAnimationDesignerFormTest, ExecuteIsEnabledAgainAfterAPlayThatFails) {
+    struct Case {
+        const char* what;
+        bool failAtStart;
+    };
+    for (const Case& c : {Case{"at the start", true}, Case{"at the end", false}}) {
+        SCOPED_TRACE(c.what);
+        TseAnimation animation;
+        animation.SetEffect(u"[ FADE ] - Fade");
+        animation.SetTime(100);
+        auto designer = OpenDesigner(animation);
+        designer->Show();
+        const auto fail = [](cl::TObject*) { throw std::runtime_error("the play failed"); };
+        if (c.failAtStart)
+            animation.SetOnStart(fail);
+        else
+            animation.SetOnFinish(fail);
+        EXPECT_THROW(designer->PreviewButton().Click(), std::runtime_error);
+        EXPECT_TRUE(designer->PreviewButton().Enabled());
+        animation.SetOnStart(nullptr);
+        animation.SetOnFinish(nullptr);
+    }
 }
 
 TEST(TseAnimationDesignerFormTest, AnUnlistedTimeIsKept) {
