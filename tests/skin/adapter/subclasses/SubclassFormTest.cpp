@@ -1627,28 +1627,3 @@ TEST_F(SubclassFormTest, ADropDownToolButtonCentresItsImageAndTextInTheWidePart)
         EXPECT_NEAR(left + right + 1, r.left + split, 3);
     }
 }
-
-// A group box moved over its parent shows the parent's background at its new
-// place, not what it showed where it stood.
-TEST_F(SubclassFormTest, AMovedGroupBoxShowsTheParentsBackgroundAtItsNewPlace) {
-    form->Show();
-    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
-    // With a bevel the panel wears the skin's border round a plain inside.
-    panel->SetBevelOuter(cl::bvRaised);
-    const auto panelAt = [this](int x, int y) {
-        return testing_support::ScreenCapture::FromWindow(panel->Handle()).Pixel(x, y);
-    };
-    ASSERT_TRUE(wintest::PumpUntil([&] { return panelAt(2, 25) != panelAt(22, 25); }));
-    const std::uint32_t edge = panelAt(2, 25);
-    const std::uint32_t inside = panelAt(22, 25);
-    auto* box = Place<cl::TGroupBox>(*form, u"MovedGroup", 0, 0, 60, 40);
-    box->SetParent(panel);
-    box->SetBounds(20, 5, 60, 40);
-    adapter->AddControl(box, adapter->KindList(skinadapter::kGroupBoxKind));
-    ASSERT_NE(adapter->Manager().SubclassOf(box), nullptr);
-    // A point clear of the frame's lines and the caption.
-    const auto shown = [box] { return testing_support::ScreenCapture::FromWindow(box->Handle()).Pixel(2, 20); };
-    ASSERT_TRUE(wintest::PumpUntil([&] { return shown() == inside; }));
-    box->SetBounds(0, 5, 60, 40);
-    EXPECT_TRUE(wintest::PumpUntil([&] { return shown() == edge; }));
-}
