@@ -159,11 +159,11 @@ protected:
     }
     void TearDown() override { tree.reset(); }
 
-    // The client as it stands: white, a red bar across rows 20 to 23.
-    void PaintMarker() {
+    // The client as it stands: white, a red bar across four rows from top.
+    void PaintMarker(int top = 20) {
         cl::ClientDC dc(tree->Handle());
         const RECT all{0, 0, tree->ClientWidth(), tree->ClientHeight()};
-        const RECT bar{0, 20, tree->ClientWidth(), 24};
+        const RECT bar{0, top, tree->ClientWidth(), top + 4};
         ::FillRect(dc.Handle(), &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
         const HBRUSH red = ::CreateSolidBrush(RGB(255, 0, 0));
         ::FillRect(dc.Handle(), &bar, red);
@@ -370,6 +370,55 @@ TEST_F(AnimatedToggleTest, AnAdvancedCollapseAtTheBottomMovesTheRowsAboveInstead
             EXPECT_NE(Green, after[101]);
         }
         EXPECT_FALSE(tree->Expanded(node));
+    }
+}
+
+// With the children shown above their node, the advanced toggle slides the
+// rows so that the node keeps its place where it can: an expansion pushes the
+// node and what follows it down (the rows above it up when the tree is taller
+// than the window), a collapse pulls the rows below the children up.
+TEST_F(AnimatedToggleTest, WithChildrenAboveTheAdvancedToggleSlidesTheRowsRoundTheNode) {
+    struct Case {
+        const char* name;
+        std::uint32_t roots;
+        int toggled; // the top-level node's index
+        bool collapse;
+        int markerFrom;
+        std::uint32_t steps;
+        int markerTo;
+    };
+    // Rows are 18 pixels high, the children five rows.
+    const Case cases[] = {
+        {"expanding the top node", 3, 0, false, 20, 90, 110},
+        {"expanding the second node of a tall tree", 12, 1, false, 20, 72, 92},
+        {"collapsing the top node", 3, 0, true, 110, 90, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        TVTPaintOptions paint = tree->TreeOptions().PaintOptions();
+        paint.Include(toChildrenAbove);
+        tree->TreeOptions().SetPaintOptions(paint);
+        TVTAnimationOptions animation = tree->TreeOptions().AnimationOptions();
+        animation.Include(toAdvancedAnimatedToggle);
+        tree->TreeOptions().SetAnimationOptions(animation);
+        tree->SetRootNodeCount(c.roots);
+        PVNode node = tree->GetFirst();
+        for (int i = 0; i < c.toggled; ++i) node = tree->GetNextSibling(node);
+        tree->SetChildCount(node, 5);
+        if (c.collapse) {
+            tree->SetAnimationDuration(0);
+            tree->ToggleNode(node);
+            tree->SetAnimationDuration(100);
+        }
+        ::UpdateWindow(tree->Handle());
+        PaintMarker(c.markerFrom);
+        tree->ToggleNode(node);
+        ASSERT_EQ(1u, tree->runs.size());
+        EXPECT_EQ(c.steps, tree->runs[0].first);
+        EXPECT_EQ(RGB(255, 0, 0), PixelAt(tree->ClientWidth() / 2, c.markerTo + 1));
+        EXPECT_EQ(c.collapse, !tree->Expanded(node));
     }
 }
 

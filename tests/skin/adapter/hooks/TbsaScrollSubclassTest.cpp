@@ -560,3 +560,41 @@ TEST_F(ScrollSubclassTest, ArrowButtonsTurnHotUnderThePointerAndShowTheirPressed
         memo->Hide();
     }
 }
+
+// The thumb turns hot when the pointer comes over it and plain again when the
+// pointer moves on, into the text or out of the control.
+TEST_F(ScrollSubclassTest, TheThumbTurnsHotUnderThePointerAndPlainWhenItLeaves) {
+    auto plain = testing_support::MakeSyntheticSkin();
+    adapter->SetSkinData(plain.get());
+    const std::uint32_t hot = wintest::Rgb(cl::MakeColor(182, 189, 210));
+    struct Leave {
+        const char* name;
+        bool outOfTheControl;
+    };
+    const Leave leaves[]{{"into the text", false}, {"out of the control", true}};
+    for (const Leave& leave : leaves) {
+        SCOPED_TRACE(leave.name);
+        cl::TMemo* memo = adaptertest::AddMemo(*form, cl::ustring(u"Memo") + (leave.outOfTheControl ? u"B" : u"A"));
+        TbsaScrollSubclass& scroll = Register(memo);
+        ASSERT_FALSE(scroll.GetVThumbRect().IsEmpty());
+        const HWND overlay = scroll.VScrollWnd()->Handle();
+        const RECT over = adaptertest::ScreenRectOf(overlay);
+        const cl::TPoint onThumb = ThumbCentre(memo->Handle(), scroll);
+        const cl::TPoint probe{onThumb.X - over.left, onThumb.Y - over.top};
+        const auto face = [&] { return testing_support::ScreenCapture::FromWindow(overlay).Pixel(probe.X, probe.Y); };
+        ASSERT_NE(face(), hot);
+        ASSERT_TRUE(testing_support::MouseTaken(onThumb));
+        EXPECT_TRUE(wintest::PumpUntil([&] { return face() == hot; })) << "over the thumb";
+        if (leave.outOfTheControl) {
+            testing_support::ParkPointer();
+        } else {
+            RECT text{};
+            ::GetClientRect(memo->Handle(), &text);
+            POINT middle{text.right / 2, text.bottom / 2};
+            ::ClientToScreen(memo->Handle(), &middle);
+            ASSERT_TRUE(testing_support::MouseTaken({middle.x, middle.y}));
+        }
+        EXPECT_TRUE(wintest::PumpUntil([&] { return face() != hot; })) << "the pointer left the thumb";
+        memo->Hide();
+    }
+}

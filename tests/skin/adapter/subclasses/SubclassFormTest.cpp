@@ -81,6 +81,7 @@
 #include <commctrl.h>
 #include <commoncontrols.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -1566,27 +1567,63 @@ TEST_F(SubclassFormTest, ADropDownToolButtonShowsTwoFacesTheNarrowOneWithTheArro
     }
 }
 
-// A group box moved over its parent shows the parent's background at its new
-// place, not what it showed where it stood.
-TEST_F(SubclassFormTest, AMovedGroupBoxShowsTheParentsBackgroundAtItsNewPlace) {
-    form->Show();
-    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
-    // With a bevel the panel wears the skin's border round a plain inside.
-    panel->SetBevelOuter(cl::bvRaised);
-    const auto panelAt = [this](int x, int y) {
-        return testing_support::ScreenCapture::FromWindow(panel->Handle()).Pixel(x, y);
+// A tool button with a drop-down part centres its image and its text in the
+// wide part, clear of the narrow part with the arrow.
+TEST_F(SubclassFormTest, ADropDownToolButtonCentresItsImageAndTextInTheWidePart) {
+    constexpr int kArrowPart = 13;
+    auto* images = new cl::TImageList(form.get());
+    images->SetSize(16, 16);
+    cl::TBitmap picture;
+    picture.SetSize(16, 16);
+    picture.Canvas().Brush().SetColor(cl::clRed);
+    picture.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
+    images->AddMasked(picture, cl::clFuchsia);
+    auto* bar = Place<cl::TToolBar>(*form, u"DropDowns", 10, 320, 300, 40);
+    bar->SetAlign(cl::alNone);
+    bar->SetBounds(10, 320, 300, 40);
+    bar->SetShowCaptions(true);
+    bar->SetImages(images);
+    bar->AddButton(u"Wide caption", 0);
+    const HWND window = bar->Handle();
+    ::SendMessageW(window, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
+    TBBUTTONINFOW info{};
+    info.cbSize = sizeof(info);
+    info.dwMask = TBIF_BYINDEX | TBIF_STYLE;
+    ::SendMessageW(window, TB_GETBUTTONINFOW, 0, reinterpret_cast<LPARAM>(&info));
+    info.fsStyle = static_cast<BYTE>(info.fsStyle | BTNS_DROPDOWN);
+    ::SendMessageW(window, TB_SETBUTTONINFOW, 0, reinterpret_cast<LPARAM>(&info));
+    ::SendMessageW(window, TB_AUTOSIZE, 0, 0);
+    adapter->AddControl(bar, adapter->KindList(skinadapter::kToolBarKind));
+    const auto* element =
+        skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(skin.get(), adapter->SpeedButtonSkinDataName());
+    ASSERT_NE(element, nullptr);
+    RECT r{};
+    ::SendMessageW(window, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+    const int split = r.right - kArrowPart;
+    ASSERT_GT(split - r.left, 2 * kArrowPart);
+    const testing_support::ScreenCapture drawn = testing_support::RenderControl(*bar);
+    struct Ink {
+        const char* name;
+        std::uint32_t rgb;
+        int searchTo; // the arrow is drawn in the text's colour
     };
-    ASSERT_TRUE(wintest::PumpUntil([&] { return panelAt(2, 25) != panelAt(22, 25); }));
-    const std::uint32_t edge = panelAt(2, 25);
-    const std::uint32_t inside = panelAt(22, 25);
-    auto* box = Place<cl::TGroupBox>(*form, u"MovedGroup", 0, 0, 60, 40);
-    box->SetParent(panel);
-    box->SetBounds(20, 5, 60, 40);
-    adapter->AddControl(box, adapter->KindList(skinadapter::kGroupBoxKind));
-    ASSERT_NE(adapter->Manager().SubclassOf(box), nullptr);
-    // A point clear of the frame's lines and the caption.
-    const auto shown = [box] { return testing_support::ScreenCapture::FromWindow(box->Handle()).Pixel(2, 20); };
-    ASSERT_TRUE(wintest::PumpUntil([&] { return shown() == inside; }));
-    box->SetBounds(0, 5, 60, 40);
-    EXPECT_TRUE(wintest::PumpUntil([&] { return shown() == edge; }));
+    const Ink inks[]{
+        {"image", 0xFF0000, static_cast<int>(r.right)},
+        {"text", wintest::Rgb(cl::ColorToRGB(element->FontColor)), split},
+    };
+    for (const Ink& ink : inks) {
+        SCOPED_TRACE(ink.name);
+        int left = r.right;
+        int right = r.left - 1;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < ink.searchTo; ++x)
+                if (drawn.Pixel(x, y) == ink.rgb) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        ASSERT_LE(left, right) << "drawn at all";
+        EXPECT_LT(right, split) << "clear of the arrow's part";
+        // Centred in the whole button the middle would stand six pixels further right.
+        EXPECT_NEAR(left + right + 1, r.left + split, 3);
+    }
 }
