@@ -2,13 +2,16 @@
 
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TControl.h"
+#include "classlib/gui/window/TWinControl.h"
 #include "skin/controls/buttons/ButtonGlyph.h"
 
 namespace skincontrols {
 
 void ImagesMenuFace::Attach(SkinImagesPopup* menu, std::function<void()> changed, std::function<void()> closed) {
-    if (menu_ != nullptr && menu_ != menu) menu_->SetButtonEvents(nullptr, nullptr);
+    SkinImagesPopup* const held = Menu();
+    if (held != nullptr && held != menu) held->SetButtonEvents(nullptr, nullptr);
     menu_ = menu;
+    menuAlive_ = menu != nullptr ? cl::Survival{&menu->MenuLife()} : cl::Survival{};
     if (menu_ == nullptr) return;
     const auto guard = [this](std::function<void()> f) -> std::function<void()> {
         if (!f) return nullptr;
@@ -21,28 +24,50 @@ void ImagesMenuFace::Attach(SkinImagesPopup* menu, std::function<void()> changed
 
 bool ImagesMenuFace::Draw(const ButtonGlyph& glyph, cl::TCanvas& canvas, const cl::TRect& bounds,
                           const cl::ustring& caption, bool enabled) const {
-    if (menu_ == nullptr || !UseImage) return false;
+    SkinImagesPopup* const menu = Menu();
+    if (menu == nullptr || !UseImage) return false;
     int index = -1;
     cl::ustring itemCaption;
-    if (!menu_->Chosen(index, itemCaption)) return false;
-    cl::TCustomImageList* images = menu_->Images();
+    if (!menu->Chosen(index, itemCaption)) return false;
+    cl::TCustomImageList* images = menu->Images();
     if (images == nullptr || index < 0 || index >= images->Count()) return false;
     glyph.DrawImage(canvas, bounds, UseCaption ? itemCaption : caption, *images, index, enabled);
     return true;
 }
 
-void DropButtonMenus(cl::TControl& button, SkinMenuPopup* popup, SkinImagesPopup* images,
+namespace {
+
+// The button and every container up to its form are shown and enabled.
+bool DropperActs(const cl::TControl& button) noexcept {
+    for (const cl::TControl* c = &button; c != nullptr; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
+} // namespace
+
+// onShow's handler may free the button or a menu, or hide or disable the
+// button: a button that acted before and stopped opens nothing more.
+bool DropButtonMenus(cl::TControl& button, SkinMenuPopup* popup, SkinImagesPopup* images,
                      const std::function<void()>& onShow) {
     const cl::TPoint origin = button.ClientOrigin();
     const cl::TRect screen = cl::Bounds(origin.X, origin.Y, button.Width(), button.Height());
+    const bool acted = DropperActs(button);
+    const cl::Survival buttonAlive{&button};
+    const cl::Survival popupAlive{popup != nullptr ? &popup->MenuLife() : nullptr};
+    const cl::Survival imagesAlive{images != nullptr ? &images->MenuLife() : nullptr};
+    const auto stillActs = [&] { return buttonAlive && (!acted || DropperActs(button)); };
     if (popup != nullptr) {
         if (onShow) onShow();
-        popup->PopupFromRect2(button, screen, false);
+        if (!stillActs()) return false;
+        if (popupAlive) popup->PopupFromRect2(button, screen, false);
     }
-    if (images != nullptr) {
+    if (images != nullptr && buttonAlive && imagesAlive) {
         if (onShow) onShow();
-        images->PopupFromRect2(button, screen);
+        if (!stillActs()) return false;
+        if (imagesAlive) images->PopupFromRect2(button, screen);
     }
+    return true;
 }
 
 } // namespace skincontrols

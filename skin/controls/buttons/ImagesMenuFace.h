@@ -30,7 +30,8 @@ public:
     ImagesMenuFace(const ImagesMenuFace&) = delete;
     ImagesMenuFace& operator=(const ImagesMenuFace&) = delete;
 
-    SkinImagesPopup* Menu() const noexcept { return menu_; }
+    // nullptr once the menu given has been freed.
+    SkinImagesPopup* Menu() const noexcept { return menu_ != nullptr && menuAlive_.Alive() ? menu_ : nullptr; }
     // The button hears through changed and closed; the menu attached before
     // is let go.
     void Attach(SkinImagesPopup* menu, std::function<void()> changed, std::function<void()> closed);
@@ -44,12 +45,15 @@ public:
 
 private:
     SkinImagesPopup* menu_ = nullptr; // not owned
+    cl::Survival menuAlive_;
     cl::LifeMark life_;
 };
 
 // A menu button's drop: its popup menu, then its images menu, each under the
-// button's place on the screen and each told through onShow first.
-void DropButtonMenus(cl::TControl& button, SkinMenuPopup* popup, SkinImagesPopup* images,
+// button's place on the screen and each told through onShow first. False
+// when onShow's handler freed the button, or hid or disabled it (a container
+// or its form too): then no menu opens.
+bool DropButtonMenus(cl::TControl& button, SkinMenuPopup* popup, SkinImagesPopup* images,
                      const std::function<void()>& onShow);
 
 } // namespace skincontrols

@@ -36,9 +36,9 @@ bool MenuButtonCore::CanMenuTrack(cl::TPoint p, const cl::TRect& track) const {
                                    track, p);
 }
 
-void MenuButtonCore::TrackMenu(const cl::TNotifyEvent& onShow) {
-    DropButtonMenus(control_, popup_.Get(), button_.SkinImagesMenu(),
-                    [this, &onShow] { cl::CallOutLast(onShow, &control_); });
+bool MenuButtonCore::TrackMenu(const cl::TNotifyEvent& onShow) {
+    return DropButtonMenus(control_, popup_.Get(), button_.SkinImagesMenu(),
+                           [this, &onShow] { cl::CallOutLast(onShow, &control_); });
 }
 
 void MenuButtonCore::DrawOwnFace(skincore::TbsBitmap& target, bool tracked, bool down, bool mouseIn,

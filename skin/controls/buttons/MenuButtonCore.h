@@ -44,8 +44,10 @@ public:
     // A press at p opens a menu: there is one, and the whole button opens it
     // or p lies in track.
     bool CanMenuTrack(cl::TPoint p, const cl::TRect& track) const;
-    // The popup menu, then the images menu, each told through onShow first.
-    void TrackMenu(const cl::TNotifyEvent& onShow);
+    // The popup menu, then the images menu, each told through onShow first;
+    // false when onShow's handler freed, hid or disabled the button, and no
+    // menu opened.
+    bool TrackMenu(const cl::TNotifyEvent& onShow);
 
     // The face of the resize and tool button elements: composed part by part,
     // the marker drawn by marker in the track strip of the client, the

@@ -25,8 +25,13 @@ bool TbsSkinMenuButton::CanMenuTrack(int x, int y) const {
     return menu_.CanMenuTrack({x, y}, menu_.TrackRect());
 }
 
+// A button hidden or disabled by OnShowTrackMenu has no menu: it comes up
+// again, telling nobody.
 void TbsSkinMenuButton::TrackMenu() {
-    menu_.TrackMenu(OnShowTrackMenu);
+    const cl::Survival alive{this};
+    if (menu_.TrackMenu(OnShowTrackMenu) || !alive) return;
+    menuTracked_ = false;
+    SetDown(false);
 }
 
 void TbsSkinMenuButton::ImagesMenuClosed() {

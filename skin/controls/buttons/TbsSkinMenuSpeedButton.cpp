@@ -47,8 +47,13 @@ bool TbsSkinMenuSpeedButton::CanMenuTrack(int x, int y) const {
     return menu_.CanMenuTrack({x, y}, ElementTrack() ? TrackRect() : TrackStrip());
 }
 
+// A button hidden or disabled by OnShowTrackMenu has no menu: it comes up
+// again, telling nobody.
 void TbsSkinMenuSpeedButton::TrackMenu() {
-    menu_.TrackMenu(OnShowTrackMenu);
+    const cl::Survival alive{this};
+    if (menu_.TrackMenu(OnShowTrackMenu) || !alive) return;
+    SetMenuTracked(false);
+    SetDown(false);
 }
 
 void TbsSkinMenuSpeedButton::ImagesMenuClosed() {

@@ -5,6 +5,7 @@
 // forget the grid, and the grid none to the control once it closed.
 #pragma once
 
+#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
 #include "classlib/geometry/Geometry.h"
 
@@ -31,6 +32,13 @@ public:
     // false while nothing is chosen.
     virtual bool Chosen(int& imageIndex, cl::ustring& caption) const = 0;
     virtual cl::TCustomImageList* Images() const = 0;
+
+    // Ends when the grid is freed, so that a button holding it never calls
+    // it afterwards.
+    const cl::LifeMark& MenuLife() const noexcept { return life_; }
+
+private:
+    cl::LifeMark life_;
 };
 
 } // namespace skincontrols

@@ -7,6 +7,8 @@
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
 #include "tests/skin/controls/HandlerActionTable.h"
+#include "tests/skin/controls/buttons/RecordingImagesPopup.h"
+#include "tests/skin/controls/buttons/RecordingMenuPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -93,11 +95,73 @@ const HandlerRow kButtonRows[] = {
     PlainButtonRow("class library button OnMouseUp", HookMouseUp),
 };
 
+// The menus the menu buttons below open, counting their openings.
+skintest::RecordingMenuPopup popupMenu;
+skintest::RecordingImagesPopup imagesMenu;
+
+void HookShowTrackMenu(cl::TControl& raiser, std::function<void()> fire) {
+    const auto handler = [fire = std::move(fire)](cl::TObject*) { fire(); };
+    if (auto* windowed = dynamic_cast<TbsSkinMenuButton*>(&raiser))
+        windowed->OnShowTrackMenu = handler;
+    else
+        dynamic_cast<TbsSkinMenuSpeedButton&>(raiser).OnShowTrackMenu = handler;
+}
+
+// A menu button holding a popup menu or an images menu, which a click
+// anywhere on it opens, each told through OnShowTrackMenu first.
+template <class Button>
+HandlerRow MenuDropRow(const char* event, bool images) {
+    return {event,
+            [images](HandlerStage& stage, HandlerGesture& gesture) {
+                Button* button = PlaceButton<Button>(stage, gesture, HandlerGesture::Click, 0);
+                button->SetSkinData(stage.skin.get());
+                popupMenu.openings = 0;
+                imagesMenu.openings = 0;
+                if (images)
+                    button->SetSkinImagesMenu(&imagesMenu);
+                else
+                    button->SetSkinPopupMenu(&popupMenu);
+                return button;
+            },
+            HookShowTrackMenu,
+            {sizeof(Button)},
+            1,
+            SetButtonSkin<Button>};
+}
+
+const HandlerRow kMenuDropRows[] = {
+    MenuDropRow<TbsSkinMenuButton>("menu button OnShowTrackMenu of its popup menu", false),
+    MenuDropRow<TbsSkinMenuButton>("menu button OnShowTrackMenu of its images menu", true),
+    MenuDropRow<TbsSkinMenuSpeedButton>("menu tool button OnShowTrackMenu of its popup menu", false),
+    MenuDropRow<TbsSkinMenuSpeedButton>("menu tool button OnShowTrackMenu of its images menu", true),
+};
+
 class ButtonHandlerTable : public skintest::HandlerTable {};
+class MenuDropHandlerTable : public skintest::HandlerTable {};
 
 TEST_P(ButtonHandlerTable, NoButtonActsOrReadsAfterAHandlerFreedHidOrDisabledIt) {
     Play();
 }
+
+// A button freed, hidden or disabled by the handler opens no menu; one whose
+// skin went or changed still opens it. A released form's button still acts
+// when the handler returns (the form goes later, and an open menu watches
+// its button), so either is right there.
+TEST_P(MenuDropHandlerTable, AButtonStoppedByOnShowTrackMenuOpensNoMenu) {
+    Play([this] {
+        const skintest::HandlerAction action = std::get<1>(GetParam());
+        const int openings = popupMenu.openings + imagesMenu.openings;
+        if (action == skintest::HandlerAction::ReleaseForm)
+            EXPECT_LE(openings, 1);
+        else if (skintest::SilencesRaiser(action))
+            EXPECT_EQ(openings, 0) << "a menu opened for a button freed, hidden or disabled";
+        else
+            EXPECT_EQ(openings, 1);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, MenuDropHandlerTable, skintest::HandlerCases(kMenuDropRows),
+                         skintest::HandlerCaseName);
 
 INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ButtonHandlerTable, skintest::HandlerCases(kButtonRows),
                          skintest::HandlerCaseName);

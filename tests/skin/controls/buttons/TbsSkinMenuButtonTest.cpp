@@ -688,53 +688,67 @@ TEST_F(MenuButtonTest, TheMenuButtonsTrackTheirImagesMenu) {
 namespace {
 
 // The two menu buttons behind one face for the test below: the track part
-// pressed by the mouse.
+// pressed by the mouse, the face showing the images menu's choice.
 struct MenuButtonKind {
     const char* name;
-    std::function<cl::TControl*(cl::TWinControl& parent, skincontrols::SkinMenuPopup* menu)> make;
+    std::function<cl::TControl*(cl::TWinControl& parent, skincontrols::SkinMenuPopup* menu,
+                                skincontrols::SkinImagesPopup* images)>
+        make;
+    // The popup menu or images menu the button still holds, if any.
+    std::function<bool(cl::TControl* button)> holdsMenu;
 };
 
+template <class Button>
+MenuButtonKind KindOf(const char* name) {
+    return {name,
+            [](cl::TWinControl& parent, skincontrols::SkinMenuPopup* menu, skincontrols::SkinImagesPopup* images) {
+                auto* button = new Button(&parent);
+                button->SetParent(&parent);
+                button->SetTrackButtonMode(true);
+                button->SetUseImagesMenuImage(true);
+                button->SetSkinPopupMenu(menu);
+                button->SetSkinImagesMenu(images);
+                return static_cast<cl::TControl*>(button);
+            },
+            [](cl::TControl* control) {
+                auto* button = static_cast<Button*>(control);
+                return button->SkinPopupMenu() != nullptr || button->SkinImagesMenu() != nullptr;
+            }};
+}
+
 // A menu freed while a button holds it is forgotten: the button's track part
-// opens nothing afterwards and the press is an ordinary one.
+// opens nothing afterwards, the press is an ordinary one, the face paints
+// without it, and the button lets it go without calling it.
 TEST_F(MenuButtonTest, AMenuFreedWhileAssignedIsNeverOpened) {
-    const MenuButtonKind kinds[] = {
-        {"menu button",
-         [](cl::TWinControl& parent, skincontrols::SkinMenuPopup* menu) {
-             auto* button = new TbsSkinMenuButton(&parent);
-             button->SetParent(&parent);
-             button->SetTrackButtonMode(true);
-             button->SetSkinPopupMenu(menu);
-             return static_cast<cl::TControl*>(button);
-         }},
-        {"menu tool button",
-         [](cl::TWinControl& parent, skincontrols::SkinMenuPopup* menu) {
-             auto* button = new TbsSkinMenuSpeedButton(&parent);
-             button->SetParent(&parent);
-             button->SetTrackButtonMode(true);
-             button->SetSkinPopupMenu(menu);
-             return static_cast<cl::TControl*>(button);
-         }},
-    };
+    const MenuButtonKind kinds[] = {KindOf<TbsSkinMenuButton>("menu button"),
+                                    KindOf<TbsSkinMenuSpeedButton>("menu tool button")};
     for (const MenuButtonKind& kind : kinds) {
-        SCOPED_TRACE(kind.name);
-        auto* menu = new skintest::RecordingMenuPopup;
-        cl::TControl* button = kind.make(*form, menu);
-        button->SetBounds(10, 10, 100, 25);
-        delete menu;
-        testing_support::FreedMemoryScrub scrub;
-        scrub.Scrub({sizeof(skintest::RecordingMenuPopup)});
-        const cl::TPoint track{95, 12};
-        button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(track.X, track.Y));
-        button->Perform(WM_LBUTTONUP, 0, MAKELPARAM(track.X, track.Y));
-        ReleaseCapture();
-        if (auto* windowed = dynamic_cast<TbsSkinMenuButton*>(button)) {
-            EXPECT_EQ(windowed->SkinPopupMenu(), nullptr);
-            EXPECT_FALSE(windowed->MenuTracked());
-        } else {
-            EXPECT_EQ(dynamic_cast<TbsSkinMenuSpeedButton*>(button)->SkinPopupMenu(), nullptr);
+        for (const bool imagesMenu : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << kind.name << (imagesMenu ? ", images menu" : ", popup menu"));
+            skintest::RecordingMenuPopup* menu = imagesMenu ? nullptr : new skintest::RecordingMenuPopup;
+            skintest::RecordingImagesPopup* images = imagesMenu ? new skintest::RecordingImagesPopup : nullptr;
+            if (images != nullptr) images->Choose(0, u"first");
+            cl::TControl* button = kind.make(*form, menu, images);
+            button->SetBounds(10, 10, 100, 25);
+            delete menu;
+            delete images;
+            testing_support::FreedMemoryScrub scrub;
+            scrub.Scrub({imagesMenu ? sizeof(skintest::RecordingImagesPopup) : sizeof(skintest::RecordingMenuPopup)});
+            const cl::TPoint track{95, 12};
+            button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(track.X, track.Y));
+            button->Perform(WM_LBUTTONUP, 0, MAKELPARAM(track.X, track.Y));
+            ReleaseCapture();
+            form->Repaint();
+            EXPECT_FALSE(kind.holdsMenu(button));
+            if (auto* windowed = dynamic_cast<TbsSkinMenuButton*>(button)) {
+                EXPECT_FALSE(windowed->MenuTracked());
+                windowed->SetSkinImagesMenu(nullptr);
+            } else {
+                static_cast<TbsSkinMenuSpeedButton*>(button)->SetSkinImagesMenu(nullptr);
+            }
+            EXPECT_TRUE(scrub.Untouched());
+            delete button;
         }
-        EXPECT_TRUE(scrub.Untouched());
-        delete button;
     }
 }
 
