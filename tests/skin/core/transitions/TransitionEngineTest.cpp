@@ -39,6 +39,24 @@ std::unique_ptr<TseBitmap> CoordinateBitmap(int width, int height) {
     return bitmap;
 }
 
+// A screen of the pictures' size on which a transition from one picture to
+// the other plays; it keeps both pictures while the transition runs.
+struct TransitionScreen {
+    TransitionScreen(std::unique_ptr<TseBitmap> fromPicture, std::unique_ptr<TseBitmap> toPicture)
+        : from(std::move(fromPicture)), to(std::move(toPicture)) {
+        bitmap.SetSize(from->Width(), from->Height());
+    }
+    int Start(const TseAnimationRec& animation) {
+        return StartAnimation(target, 0, 0, from.get(), to.get(), animation);
+    }
+    TseColor At(int x, int y) const { return bitmap.Bits()[x + y * bitmap.Width()]; }
+
+    std::unique_ptr<TseBitmap> from;
+    std::unique_ptr<TseBitmap> to;
+    TseBitmap bitmap;
+    TseBitmapFrameTarget target{bitmap};
+};
+
 // Steps the engine by hand: the tick is whatever the test says it is.
 class ManualDriver : public TseEngineDriver {
 public:
@@ -233,18 +251,14 @@ TEST_F(TransitionEngineTest, ABitmapMaskShowsItsLightAreasFirst) {
     animation_.SetBitmap(mask);
     animation_.SetEffect(BitmapEffectName);
     animation_.SetTime(100);
-    auto from = SolidBitmap(20, 2, 0xFF000000);
-    auto to = SolidBitmap(20, 2, 0xFFFFFFFF);
-    TseBitmap screen;
-    screen.SetSize(20, 2);
-    TseBitmapFrameTarget target(screen);
-    const int slot = StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+    TransitionScreen screen(SolidBitmap(20, 2, 0xFF000000), SolidBitmap(20, 2, 0xFFFFFFFF));
+    const int slot = screen.Start(animation_);
     DoMultiTimer();
     DoMultiTimer(); // 40%: light cells lifted to 204 - 255 + 255, dark ones still hidden
-    EXPECT_GT(bsRed(screen.Bits()[0]), 150);
-    EXPECT_EQ(bsRed(screen.Bits()[19]), 0);
+    EXPECT_GT(bsRed(screen.At(0, 0)), 150);
+    EXPECT_EQ(bsRed(screen.At(19, 0)), 0);
     RunToEnd(slot);
-    EXPECT_EQ(bsRed(screen.Bits()[19]), 255);
+    EXPECT_EQ(bsRed(screen.At(19, 0)), 255);
 }
 
 TEST_F(TransitionEngineTest, ARotatedMaskIsTurnedBack) {
@@ -252,15 +266,11 @@ TEST_F(TransitionEngineTest, ARotatedMaskIsTurnedBack) {
     animation_.SetEffect(u"SlideDown");
     animation_.SetRotation(krRotate180);
     animation_.SetTime(100);
-    auto from = SolidBitmap(10, 10, 0xFF000000);
-    auto to = SolidBitmap(10, 10, 0xFFFFFFFF);
-    TseBitmap screen;
-    screen.SetSize(10, 10);
-    TseBitmapFrameTarget target(screen);
-    StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+    TransitionScreen screen(SolidBitmap(10, 10, 0xFF000000), SolidBitmap(10, 10, 0xFFFFFFFF));
+    screen.Start(animation_);
     DoMultiTimer();
-    EXPECT_EQ(bsRed(screen.Bits()[9 * 10]), 255);
-    EXPECT_EQ(bsRed(screen.Bits()[0]), 0);
+    EXPECT_EQ(bsRed(screen.At(0, 9)), 255);
+    EXPECT_EQ(bsRed(screen.At(0, 0)), 0);
 }
 
 TEST(TransitionRegistryTest, ARegisteredProcedureIsRefusedTwice) {
@@ -341,15 +351,11 @@ TEST_F(TransitionEngineTest, QuarterTurnsTurnTheEffectsMask) {
         animation_.SetEffect(u"SlideDiagonal");
         animation_.SetRotation(c.rotation);
         animation_.SetTime(100);
-        auto from = SolidBitmap(20, 10, 0xFF000000);
-        auto to = SolidBitmap(20, 10, 0xFFFFFFFF);
-        TseBitmap screen;
-        screen.SetSize(20, 10);
-        TseBitmapFrameTarget target(screen);
-        const int slot = StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+        TransitionScreen screen(SolidBitmap(20, 10, 0xFF000000), SolidBitmap(20, 10, 0xFFFFFFFF));
+        const int slot = screen.Start(animation_);
         DoMultiTimer(); // 20%
         for (const auto& [x, y] : {std::pair{0, 0}, std::pair{19, 0}, std::pair{0, 9}, std::pair{19, 9}})
-            EXPECT_EQ(bsRed(screen.Bits()[x + y * 20]), x == c.x && y == c.y ? 255 : 0) << x << ", " << y;
+            EXPECT_EQ(bsRed(screen.At(x, y)), x == c.x && y == c.y ? 255 : 0) << x << ", " << y;
         StopAnimation(slot, false);
     }
 }
@@ -360,16 +366,12 @@ TEST_F(TransitionEngineTest, QuarterTurnsTurnTheEffectsMask) {
 TEST_F(TransitionEngineTest, ASlideMapMovesThePixelsItNames) {
     animation_.SetEffect(u"Corner");
     animation_.SetTime(100);
-    auto from = SolidBitmap(20, 10, 0xFF000000);
-    auto to = CoordinateBitmap(20, 10);
-    TseBitmap screen;
-    screen.SetSize(20, 10);
-    TseBitmapFrameTarget target(screen);
-    StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+    TransitionScreen screen(SolidBitmap(20, 10, 0xFF000000), CoordinateBitmap(20, 10));
+    screen.Start(animation_);
     DoMultiTimer(); // 20%: the map's 21 x 11 grid takes cells from column 16 and row 8 on
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 20; ++x) {
-            const TseColor shown = screen.Bits()[x + y * 20] & kRgbMask;
+            const TseColor shown = screen.At(x, y) & kRgbMask;
             if (x <= 3 && y <= 1)
                 EXPECT_EQ(shown, bsPack(16 + x, 8 + y, 0, 0) & kRgbMask) << x << ", " << y;
             else
@@ -389,16 +391,12 @@ TEST_F(TransitionEngineTest, KeyColouredPixelsOfTheNewPictureStayClear) {
         SCOPED_TRACE(c.what);
         animation_.SetEffect(c.effect);
         animation_.SetTime(100);
-        auto from = SolidBitmap(6, 4, bsPack(0, 0, 200, 255));
-        auto to = SolidBitmap(6, 4, 0xFFFFFFFF);
-        to->Bits()[2 + 1 * 6] = TransparentKey | 0xFF000000u;
-        TseBitmap screen;
-        screen.SetSize(6, 4);
-        TseBitmapFrameTarget target(screen);
-        const int slot = StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+        TransitionScreen screen(SolidBitmap(6, 4, bsPack(0, 0, 200, 255)), SolidBitmap(6, 4, 0xFFFFFFFF));
+        screen.to->Bits()[2 + 1 * 6] = TransparentKey | 0xFF000000u;
+        const int slot = screen.Start(animation_);
         RunToEnd(slot);
-        EXPECT_EQ(screen.Bits()[2 + 1 * 6] & kRgbMask, bsPack(0, 0, 200, 0) & kRgbMask);
-        EXPECT_EQ(screen.Bits()[3 + 1 * 6] & kRgbMask, 0xFFFFFFu);
+        EXPECT_EQ(screen.At(2, 1) & kRgbMask, bsPack(0, 0, 200, 0) & kRgbMask);
+        EXPECT_EQ(screen.At(3, 1) & kRgbMask, 0xFFFFFFu);
     }
 }
 
@@ -455,18 +453,14 @@ TEST_F(TransitionEngineTest, QuarterTurnsTurnTheBitmapMask) {
         animation_.SetEffect(BitmapEffectName);
         animation_.SetRotation(c.rotation);
         animation_.SetTime(100);
-        auto from = SolidBitmap(20, 10, 0xFF000000);
-        auto to = SolidBitmap(20, 10, 0xFFFFFFFF);
-        TseBitmap screen;
-        screen.SetSize(20, 10);
-        TseBitmapFrameTarget target(screen);
-        const int slot = StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+        TransitionScreen screen(SolidBitmap(20, 10, 0xFF000000), SolidBitmap(20, 10, 0xFFFFFFFF));
+        const int slot = screen.Start(animation_);
         DoMultiTimer();
         DoMultiTimer();
         const std::pair<int, int> corners[] = {{0, 0}, {19, 0}, {0, 9}, {19, 9}};
         for (int k = 0; k < 4; ++k) {
             const auto [x, y] = corners[k];
-            EXPECT_NEAR(bsRed(screen.Bits()[x + y * 20]), std::max(0, greys[c.shown[k]] - 51), 2) << x << ", " << y;
+            EXPECT_NEAR(bsRed(screen.At(x, y)), std::max(0, greys[c.shown[k]] - 51), 2) << x << ", " << y;
         }
         StopAnimation(slot, false);
     }
@@ -492,16 +486,12 @@ TEST_F(TransitionEngineTest, QuarterTurnsTurnASlideMap) {
         animation_.SetEffect(u"Corner");
         animation_.SetRotation(c.rotation);
         animation_.SetTime(100);
-        auto from = SolidBitmap(20, 10, 0xFF000000);
-        auto to = CoordinateBitmap(20, 10);
-        TseBitmap screen;
-        screen.SetSize(20, 10);
-        TseBitmapFrameTarget target(screen);
-        const int slot = StartAnimation(target, 0, 0, from.get(), to.get(), animation_);
+        TransitionScreen screen(SolidBitmap(20, 10, 0xFF000000), CoordinateBitmap(20, 10));
+        const int slot = screen.Start(animation_);
         DoMultiTimer();
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 20; ++x) {
-                const TseColor shown = screen.Bits()[x + y * 20] & kRgbMask;
+                const TseColor shown = screen.At(x, y) & kRgbMask;
                 const bool inBlock = x >= c.left && x < c.left + 4 && y >= c.top && y < c.top + 2;
                 const TseColor expected = inBlock ? bsPack(x + c.dx, y + c.dy, 0, 0) & kRgbMask : 0u;
                 EXPECT_EQ(shown, expected) << x << ", " << y;
