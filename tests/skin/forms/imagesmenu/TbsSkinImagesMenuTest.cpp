@@ -327,22 +327,38 @@ TEST(TbsSkinImagesMenu, OnMenuPopupComesFirstAndAlsoWhenNothingOpens) {
     }
 }
 
+namespace {
+
+// An images menu whose third item has a hint, with a hint component of its own.
+struct HintedImagesMenu : ImagesMenuFixture {
+    HintedImagesMenu() {
+        menu->SetSkinHint(hint.get());
+        menu->ImagesItems().Item(2)->Hint = u"Third colour";
+    }
+    bool HintShown() const { return hint->Window().HandleAllocated() && ::IsWindowVisible(hint->Window().Handle()); }
+    // The mouse moves onto an item of the open popup.
+    void MouseOnto(int item) {
+        const TRect rect = menu->ImagesItems().Item(item)->ItemRect;
+        Post(WM_MOUSEMOVE, 0, MAKELPARAM(rect.Left + 3, rect.Top + 3));
+    }
+
+    ComponentPtr<skincontrols::TbsSkinHint> hint{new skincontrols::TbsSkinHint(nullptr)};
+};
+
+} // namespace
+
 // An item's hint shows through the hint component only with ShowHints: off,
 // none shows by the time a probe started after the hint's pause has ticked.
 TEST(TbsSkinImagesMenu, ShowHintsOffShowsNoItemHint) {
     for (const bool showHints : {true, false}) {
         SCOPED_TRACE(showHints ? "hints on" : "hints off");
-        ImagesMenuFixture f;
-        ComponentPtr<skincontrols::TbsSkinHint> hint(new skincontrols::TbsSkinHint(nullptr));
-        f.menu->SetSkinHint(hint.get());
+        HintedImagesMenu f;
         f.menu->ShowHints = showHints;
-        f.menu->ImagesItems().Item(2)->Hint = u"Third colour";
         ::SetCursorPos(5, 5);
         f.menu->Popup(200, 200);
         ASSERT_NE(f.PopupHandle(), nullptr);
-        auto shown = [&] { return hint->Window().HandleAllocated() && ::IsWindowVisible(hint->Window().Handle()); };
-        const TRect third = f.menu->ImagesItems().Item(2)->ItemRect;
-        f.Post(WM_MOUSEMOVE, 0, MAKELPARAM(third.Left + 3, third.Top + 3));
+        auto shown = [&] { return f.HintShown(); };
+        f.MouseOnto(2);
         if (showHints) {
             EXPECT_TRUE(PumpUntil(shown, 3000));
         } else {
@@ -453,21 +469,16 @@ TEST(TbsSkinImagesMenu, ItemFramesComeFromTheSkinsButton) {
 // An item with a hint shows it through the menu's hint component while the
 // mouse is over it; another item without one, and closing, take it away.
 TEST(TbsSkinImagesMenu, AnItemsHintShowsWhileTheMouseIsOverIt) {
-    ImagesMenuFixture f;
-    ComponentPtr<skincontrols::TbsSkinHint> hint(new skincontrols::TbsSkinHint(nullptr));
-    f.menu->SetSkinHint(hint.get());
-    f.menu->ImagesItems().Item(2)->Hint = u"Third colour";
+    HintedImagesMenu f;
     ::SetCursorPos(5, 5);
     f.menu->Popup(200, 200);
     ASSERT_NE(f.PopupHandle(), nullptr);
-    auto shown = [&] { return hint->Window().HandleAllocated() && ::IsWindowVisible(hint->Window().Handle()); };
-    const TRect third = f.menu->ImagesItems().Item(2)->ItemRect;
-    f.Post(WM_MOUSEMOVE, 0, MAKELPARAM(third.Left + 3, third.Top + 3));
+    auto shown = [&] { return f.HintShown(); };
+    f.MouseOnto(2);
     EXPECT_TRUE(PumpUntil(shown, 3000));
-    const TRect first = f.menu->ImagesItems().Item(0)->ItemRect;
-    f.Post(WM_MOUSEMOVE, 0, MAKELPARAM(first.Left + 3, first.Top + 3));
+    f.MouseOnto(0);
     EXPECT_TRUE(PumpUntil([&] { return !shown(); }, 1000));
-    f.Post(WM_MOUSEMOVE, 0, MAKELPARAM(third.Left + 3, third.Top + 3));
+    f.MouseOnto(2);
     EXPECT_TRUE(PumpUntil(shown, 3000));
     f.menu->Hide();
     EXPECT_FALSE(shown());
