@@ -7,6 +7,8 @@
 #pragma once
 
 #include "classlib/gui/forms/TCustomForm.h"
+#include "classlib/gui/graphics/TBitmap.h"
+#include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/data/TbsSkinData.h"
@@ -54,6 +56,32 @@ struct MenuWorldBase {
     cl::Survival componentAlive;
 
     skinforms::SkinMenuHost& Host() { return component->Menus().Host(); }
+
+    // Shows the world's form and gives it a skinning component on `skin`.
+    void SkinForm(cl::TCustomForm& form, skincore::TbsSkinData* skin) {
+        shown = &form;
+        form.Show();
+        component = new skinforms::TbsBusinessSkinForm(&form);
+        component->SetSkinData(skin);
+    }
+
+    // An image list of the form holding `count` blank 16 x 16 images.
+    cl::TCustomImageList* BlankImages(int count) {
+        auto* images = new cl::TCustomImageList(shown, 16, 16);
+        cl::TBitmap strip;
+        strip.SetSize(16 * count, 16);
+        images->Add(strip, nullptr);
+        return images;
+    }
+
+    // Watches the form and its skinning component, and makes the form the
+    // active window.
+    void Activate() {
+        formAlive = cl::Survival{shown};
+        componentAlive = cl::Survival{component};
+        ::SetForegroundWindow(shown->Handle());
+        wintest::PumpUntil([&] { return shown->Active(); });
+    }
 
     // A key pressed and let go on the form, while it is there.
     void Key(WORD key) {
@@ -211,22 +239,25 @@ struct MenuTable {
 
     static void PostWaitingMessage(World& w) { ::PostMessageW(w.courier->Handle(), kMenuWaitingMessage, 0, 0); }
 
+    // The handler on a stopped timer of the form, which ticks once when the
+    // event enables it.
+    static cl::TComponent* AttachTimer(World& w, Handler handler) {
+        w.timer = new cl::TTimer(w.Form().get());
+        w.timer->SetEnabled(false);
+        w.timer->SetInterval(10);
+        w.timer->SetOnTimer([&w, handler](cl::TObject*) {
+            w.timer->SetEnabled(false);
+            w.ticked = true;
+            handler();
+        });
+        return w.timer;
+    }
+
     // A timer of the form ticking while the menu the world opens is open.
     // When the handler hid or disabled what opened it, the menu ends and its
     // command is no longer there to choose.
     static Event TimerWhileOpen(std::function<void(World& w)> open) {
-        return {"a timer while the menu is open",
-                [](World& w, Handler handler) -> cl::TComponent* {
-                    w.timer = new cl::TTimer(w.Form().get());
-                    w.timer->SetEnabled(false);
-                    w.timer->SetInterval(10);
-                    w.timer->SetOnTimer([&w, handler](cl::TObject*) {
-                        w.timer->SetEnabled(false);
-                        w.ticked = true;
-                        handler();
-                    });
-                    return w.timer;
-                },
+        return {"a timer while the menu is open", AttachTimer,
                 [open = std::move(open)](World& w) {
                     open(w);
                     ASSERT_GT(w.Host().Engine().LevelCount(), 0);

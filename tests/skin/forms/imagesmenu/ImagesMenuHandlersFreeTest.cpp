@@ -16,7 +16,6 @@
 #include "skin/controls/buttons/TbsSkinMenuButton.h"
 
 #include "classlib/gui/extctrls/TPanel.h"
-#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "tests/skin/forms/MenuHandlerTable.h"
 
@@ -42,14 +41,8 @@ struct ImagesWorld : skintest::MenuWorldBase {
     int closes = 0;
 
     ImagesWorld() {
-        shown = form.get();
-        form->Show();
-        component = new skinforms::TbsBusinessSkinForm(form.get());
-        component->SetSkinData(skin.get());
-        images = new cl::TCustomImageList(form.get(), 16, 16);
-        cl::TBitmap strip;
-        strip.SetSize(64, 16);
-        images->Add(strip, nullptr);
+        SkinForm(*form, skin.get());
+        images = BlankImages(4);
         menu = new TbsSkinImagesMenu(form.get());
         menu->SetImages(images);
         menu->SetSkinData(skin.get());
@@ -64,12 +57,9 @@ struct ImagesWorld : skintest::MenuWorldBase {
         button->SetBounds(10, 10, 100, 25);
         button->SetSkinData(skin.get());
         button->SetSkinImagesMenu(menu);
-        formAlive = cl::Survival{form.get()};
         buttonAlive = cl::Survival{button};
-        componentAlive = cl::Survival{component};
         menuAlive = cl::Survival{menu};
-        ::SetForegroundWindow(form->Handle());
-        wintest::PumpUntil([&] { return form->Active(); });
+        Activate();
     }
     ~ImagesWorld() {
         if (menuAlive) menu->Hide();
@@ -212,18 +202,7 @@ std::vector<Table::Event> ImagesEvents() {
          PopupThen({VK_RIGHT, VK_RETURN}), 1},
         {"the menu's click", CountedOnMenu(&TbsSkinImagesMenu::OnItemClick), PopupThen({VK_RIGHT, VK_RETURN}), 1},
         {"the menu's change", CountedOnMenu(&TbsSkinImagesMenu::OnChange), PopupThen({VK_RIGHT, VK_RETURN}), 1},
-        {"a timer while the popup is open",
-         [](ImagesWorld& w, Table::Handler handler) -> cl::TComponent* {
-             w.timer = new cl::TTimer(w.Form().get());
-             w.timer->SetEnabled(false);
-             w.timer->SetInterval(10);
-             w.timer->SetOnTimer([&w, handler](cl::TObject*) {
-                 w.timer->SetEnabled(false);
-                 w.ticked = true;
-                 handler();
-             });
-             return w.timer;
-         },
+        {"a timer while the popup is open", Table::AttachTimer,
          [](ImagesWorld& w) {
              w.Popup();
              ASSERT_TRUE(w.Open());

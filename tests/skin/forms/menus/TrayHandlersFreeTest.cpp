@@ -11,7 +11,6 @@
 #include "skin/forms/form/tray/TbsTrayIcon.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 
-#include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "tests/skin/forms/MenuHandlerTable.h"
 #include "tests/support/gui/MenuItems.h"
@@ -46,14 +45,8 @@ struct TrayWorld : skintest::MenuWorldBase {
     cl::Survival menuAlive;
 
     TrayWorld() {
-        shown = form.get();
-        form->Show();
-        component = new skinforms::TbsBusinessSkinForm(form.get());
-        component->SetSkinData(skin.get());
-        images = new cl::TCustomImageList(form.get(), 16, 16);
-        cl::TBitmap strip;
-        strip.SetSize(32, 16);
-        images->Add(strip, nullptr);
+        SkinForm(*form, skin.get());
+        images = BlankImages(2);
         menu = new TbsSkinPopupMenu(form.get());
         run = wintest::AddMenuItem(menu->Items(), u"&Run");
         run->SetDefault(true);
@@ -63,12 +56,9 @@ struct TrayWorld : skintest::MenuWorldBase {
         tray->SetIconList(images);
         tray->SetIconVisible(true);
         trayWindow = tray->Handle();
-        formAlive = cl::Survival{form.get()};
-        componentAlive = cl::Survival{component};
         trayAlive = cl::Survival{tray};
         menuAlive = cl::Survival{menu};
-        ::SetForegroundWindow(form->Handle());
-        wintest::PumpUntil([&] { return form->Active(); });
+        Activate();
     }
     ~TrayWorld() { Close(form); }
 
