@@ -153,6 +153,29 @@ struct ScrolledPage {
     wintest::ColorPanel* farChild = nullptr; // owned by the form
 };
 
+// Mouse input made once, at the page's scroll timer tick that brings its
+// position to `position` or past it: input is taken before the next tick, so
+// a late look on a busy machine cannot let the scroll run on first. `at` is
+// the position the input was made at.
+class InputAtScrollTick {
+public:
+    InputAtScrollTick(TbsRibbonPage* page, int position, cl::TPoint screen, DWORD flags = 0)
+        : link_(nullptr, page, [this, page, position, screen, flags](cl::TMessage& m, const cl::TWndMethod& next) {
+              next(m);
+              if (m.Msg != WM_TIMER || m.WParam != ScrollingPage::kScrollTimer || at >= 0) return;
+              if (page->Position() < position) return;
+              at = page->Position();
+              testing_support::InjectMouse(screen, flags);
+          }) {}
+    InputAtScrollTick(const InputAtScrollTick&) = delete;
+    InputAtScrollTick& operator=(const InputAtScrollTick&) = delete;
+
+    int at = -1;
+
+private:
+    cl::WindowProcLink link_;
+};
+
 TEST(TbsRibbonTest, APageWhoseChildEndsAt500ShowsItsButtonsAndScrollsByAClientWidth) {
     ScrolledPage s;
     ASSERT_EQ(s.page->Width(), 300);
@@ -191,24 +214,16 @@ TEST(TbsRibbonTest, WithHotScrollRestingOnAButtonScrollsAndMovingIntoTheClientSt
     const int middle = (box.top + box.bottom) / 2;
     const cl::TPoint client{box.left + 100, middle};
     // The move into the client is made at the scroll timer's tick that brings
-    // the position to 80: input is taken before the next tick, so a late look
-    // on a busy machine cannot let the scroll run on to the end first.
+    // the position to 80, before the scroll can run on to the end.
     const testing_support::TakenInput taken;
-    int atMove = -1;
-    const cl::WindowProcLink ticks(nullptr, s.page, [&](cl::TMessage& m, const cl::TWndMethod& next) {
-        next(m);
-        if (m.Msg != WM_TIMER || m.WParam != ScrollingPage::kScrollTimer || atMove >= 0) return;
-        if (s.page->Position() < 80) return;
-        atMove = s.page->Position();
-        testing_support::InjectMouse(client);
-    });
+    const InputAtScrollTick move(s.page, 80, client);
     testing_support::InjectMouse({box.right - 6, middle});
     ASSERT_TRUE(
         wintest::PumpUntil([&] { return taken.TakenSince(0, testing_support::TakenInput::Kind::Move, client); }));
-    EXPECT_EQ(atMove, 80);
+    EXPECT_EQ(move.at, 80);
     // Off the button the scrolling stops: no step after the move, and no
     // scroll timer left to make one.
-    EXPECT_EQ(s.page->Position(), atMove);
+    EXPECT_EQ(s.page->Position(), move.at);
     EXPECT_FALSE(::KillTimer(s.page->Handle(), ScrollingPage::kScrollTimer)) << "the scroll timer runs on";
     testing_support::ParkPointer();
 }
@@ -242,23 +257,15 @@ TEST(TbsRibbonTest, ReleasingTheHeldButtonBeforeTheEndMakesOneMoreStep) {
     EXPECT_EQ(s.page->Position(), 0);
     ASSERT_TRUE(testing_support::MouseTaken(button, MOUSEEVENTF_LEFTUP));
     EXPECT_EQ(s.page->Position(), 30);
-    // Held: the button is let go at the tick that brings the position to 90;
-    // input is taken before the next tick.
+    // Held: the button is let go at the tick that brings the position to 90.
     s.page->SetScrollTimerInterval(20);
     const testing_support::TakenInput taken;
-    int atRelease = -1;
-    const cl::WindowProcLink ticks(nullptr, s.page, [&](cl::TMessage& m, const cl::TWndMethod& next) {
-        next(m);
-        if (m.Msg != WM_TIMER || m.WParam != ScrollingPage::kScrollTimer || atRelease >= 0) return;
-        if (s.page->Position() < 90) return;
-        atRelease = s.page->Position();
-        testing_support::InjectMouse(button, MOUSEEVENTF_LEFTUP);
-    });
+    const InputAtScrollTick release(s.page, 90, button, MOUSEEVENTF_LEFTUP);
     testing_support::InjectMouse(button, MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(
         wintest::PumpUntil([&] { return taken.TakenSince(0, testing_support::TakenInput::Kind::LeftUp, button); }));
     testing_support::ParkPointer();
-    EXPECT_EQ(atRelease, 90);
+    EXPECT_EQ(release.at, 90);
     EXPECT_EQ(s.page->Position(), 120);
     EXPECT_FALSE(::KillTimer(s.page->Handle(), ScrollingPage::kScrollTimer)) << "the scroll timer runs on";
 }
