@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -169,6 +170,36 @@ protected:
         ::FillRect(dc.Handle(), &bar, red);
         ::DeleteObject(red);
     }
+    // Rows of 18 pixels: a bar of colour across the client from y to y + 3.
+    void PaintBar(int y, COLORREF colour) {
+        cl::ClientDC dc(tree->Handle());
+        const RECT bar{0, y, tree->ClientWidth(), y + 4};
+        const HBRUSH brush = ::CreateSolidBrush(colour);
+        ::FillRect(dc.Handle(), &bar, brush);
+        ::DeleteObject(brush);
+    }
+    // The tree's toggles move the rows above the node too.
+    void UseAdvancedToggle() {
+        tree->TreeOptions().SetAnimationOptions(tree->TreeOptions().AnimationOptions() +
+                                                TVTAnimationOptions{toAdvancedAnimatedToggle});
+    }
+    // Over the marker, a blue bar from `blue` and a green one from `green`,
+    // the node toggles; answers the colours in the middle of `rows` as the
+    // run left them.
+    std::map<int, COLORREF> ToggleOverBars(PVNode node, int blue, int green, std::initializer_list<int> rows) {
+        ::UpdateWindow(tree->Handle());
+        PaintMarker();
+        PaintBar(blue, Blue);
+        PaintBar(green, Green);
+        const int x = tree->ClientWidth() / 2;
+        std::map<int, COLORREF> after;
+        tree->afterRun = [&] {
+            for (int y : rows) after[y] = PixelAt(x, y);
+        };
+        tree->ToggleNode(node);
+        tree->afterRun = nullptr;
+        return after;
+    }
     COLORREF PixelAt(int x, int y) {
         cl::ClientDC dc(tree->Handle());
         return ::GetPixel(dc.Handle(), x, y);
@@ -187,6 +218,8 @@ protected:
                         .SavePng(testing_support::ScreenshotPath("treeview/" + name)));
     }
 
+    static constexpr COLORREF Blue = RGB(0, 0, 255);
+    static constexpr COLORREF Green = RGB(0, 160, 0);
     FakeClock clock;
     wintest::FormPtr form;
     std::unique_ptr<AnimatedTree> tree;
@@ -270,22 +303,11 @@ TEST_F(AnimatedToggleTest, TheUncoveredStripTakesEachColumnsColour) {
     SaveClient("animated-expand-columns.png");
 }
 
-// Rows of 18 pixels: a bar of colour across the client from y to y + 3.
-void PaintBar(TVTWindowTree& tree, int y, COLORREF colour) {
-    cl::ClientDC dc(tree.Handle());
-    const RECT bar{0, y, tree.ClientWidth(), y + 4};
-    const HBRUSH brush = ::CreateSolidBrush(colour);
-    ::FillRect(dc.Handle(), &bar, brush);
-    ::DeleteObject(brush);
-}
-
 TEST_F(AnimatedToggleTest, AnAdvancedExpansionSlidesTheRowsAboveUpAndThoseBelowOut) {
     // The third of twenty rows opens twenty children, more than the window
     // holds: the advanced toggle moves the rows above it up by the row's top
     // and one, while everything below it slides out downwards; the plain
     // toggle moves only what is below the row.
-    constexpr COLORREF Blue = RGB(0, 0, 255);
-    constexpr COLORREF Green = RGB(0, 160, 0);
     for (const bool advanced : {false, true}) {
         SCOPED_TRACE(advanced);
         TearDown();
@@ -296,20 +318,9 @@ TEST_F(AnimatedToggleTest, AnAdvancedExpansionSlidesTheRowsAboveUpAndThoseBelowO
         // Long enough for a step of a pixel each, so that the run covers
         // its whole distance.
         tree->SetAnimationDuration(400);
-        if (advanced)
-            tree->TreeOptions().SetAnimationOptions(tree->TreeOptions().AnimationOptions() +
-                                                    TVTAnimationOptions{toAdvancedAnimatedToggle});
+        if (advanced) UseAdvancedToggle();
         ASSERT_TRUE(tree->TreeOptions().AutoOptions().Contains(toAutoScrollOnExpand));
-        ::UpdateWindow(tree->Handle());
-        PaintMarker();
-        PaintBar(*tree, 40, Blue);
-        PaintBar(*tree, 60, Green);
-        const int x = tree->ClientWidth() / 2;
-        std::map<int, COLORREF> after;
-        tree->afterRun = [&] {
-            for (int y : {4, 41, 61}) after[y] = PixelAt(x, y);
-        };
-        tree->ToggleNode(node);
+        std::map<int, COLORREF> after = ToggleOverBars(node, 40, 60, {4, 41, 61});
         ASSERT_EQ(1u, tree->runs.size());
         const int rowBottom = 3 * 18;
         if (advanced) {
@@ -330,8 +341,6 @@ TEST_F(AnimatedToggleTest, AnAdvancedCollapseAtTheBottomMovesTheRowsAboveInstead
     // content no longer reaches the bottom, so the advanced toggle moves the
     // rows above the node down, by as much as the view scrolls back, and
     // leaves those below; the plain toggle moves the rows below the node up.
-    constexpr COLORREF Blue = RGB(0, 0, 255);
-    constexpr COLORREF Green = RGB(0, 160, 0);
     for (const bool advanced : {false, true}) {
         SCOPED_TRACE(advanced);
         TearDown();
@@ -347,19 +356,8 @@ TEST_F(AnimatedToggleTest, AnAdvancedCollapseAtTheBottomMovesTheRowsAboveInstead
         const int offset = tree->OffsetY();
         ASSERT_LT(offset, 0);
         ASSERT_GT(10 * 18 + offset, 6) << "the node's row ends below the bar above it";
-        if (advanced)
-            tree->TreeOptions().SetAnimationOptions(tree->TreeOptions().AnimationOptions() +
-                                                    TVTAnimationOptions{toAdvancedAnimatedToggle});
-        ::UpdateWindow(tree->Handle());
-        PaintMarker();
-        PaintBar(*tree, 2, Blue);
-        PaintBar(*tree, 100, Green);
-        const int x = tree->ClientWidth() / 2;
-        std::map<int, COLORREF> after;
-        tree->afterRun = [&] {
-            for (int y : {3, 101}) after[y] = PixelAt(x, y);
-        };
-        tree->ToggleNode(node);
+        if (advanced) UseAdvancedToggle();
+        std::map<int, COLORREF> after = ToggleOverBars(node, 2, 100, {3, 101});
         ASSERT_EQ(1u, tree->runs.size());
         if (advanced) {
             EXPECT_EQ(static_cast<std::uint32_t>(-offset), tree->runs[0].first);
