@@ -36,6 +36,19 @@ std::u16string* RecordDrawnText(TVStringTree& tree) {
     return &drawn;
 }
 
+// A tree holding one node whose text is too long for a narrow cell, in a
+// column 300 pixels wide unless it has no columns, and what it last drew.
+struct LongLabelTree : Fixture {
+    explicit LongLabelTree(bool withColumn = true) {
+        if (withColumn) AddColumns({{u"Name", 300}});
+        node = Add(nullptr, {text});
+        drawn = RecordDrawnText(*tree);
+    }
+    const std::u16string text = u"A rather long variable label";
+    PVNode node = nullptr;
+    std::u16string* drawn = nullptr;
+};
+
 TEST(StringTreeTest, DefaultTextNodeShowsWithoutATextEvent) {
     Fixture f;
     f.tree->OnGetText = nullptr;
@@ -57,32 +70,28 @@ TEST(StringTreeTest, DefaultTextNodeShowsWithoutATextEvent) {
 }
 
 TEST(StringTreeTest, NarrowColumnShowsTheLongestPrefixThatFitsWithAnEllipsis) {
-    Fixture f;
-    f.AddColumns({{u"Name", 300}});
-    const std::u16string text = u"A rather long variable label";
-    PVNode node = f.Add(nullptr, {text});
-    std::u16string* drawn = RecordDrawnText(*f.tree);
+    LongLabelTree f;
     struct Case {
         int width;
         bool whole;
     };
     for (const Case c : {Case{300, true}, Case{80, false}, Case{40, false}}) {
         CellPainter painter(c.width, RowHeight);
-        painter.Paint(*f.tree, node, 0);
+        painter.Paint(*f.tree, f.node, 0);
         if (c.width == 80)
             painter.Capture().SavePng(testing_support::ScreenshotPath("treeview/text_ellipsis_narrow.png"));
         if (c.whole) {
-            EXPECT_EQ(text, *drawn);
+            EXPECT_EQ(f.text, *f.drawn);
             continue;
         }
-        ASSERT_GE(drawn->size(), 3u) << c.width;
-        EXPECT_EQ(u"...", drawn->substr(drawn->size() - 3)) << c.width;
-        const std::u16string head = drawn->substr(0, drawn->size() - 3);
-        EXPECT_EQ(text.substr(0, head.size()), head) << c.width;
+        ASSERT_GE(f.drawn->size(), 3u) << c.width;
+        EXPECT_EQ(u"...", f.drawn->substr(f.drawn->size() - 3)) << c.width;
+        const std::u16string head = f.drawn->substr(0, f.drawn->size() - 3);
+        EXPECT_EQ(f.text.substr(0, head.size()), head) << c.width;
         // The longest: one more character would not fit.
         const int space = c.width - 2 * f.tree->TextMargin();
-        EXPECT_LE(painter.Canvas().TextWidth(*drawn), space);
-        EXPECT_GT(painter.Canvas().TextWidth(text.substr(0, head.size() + 1) + u"..."), space);
+        EXPECT_LE(painter.Canvas().TextWidth(*f.drawn), space);
+        EXPECT_GT(painter.Canvas().TextWidth(f.text.substr(0, head.size() + 1) + u"..."), space);
         const auto [first, last] = painter.InkRange();
         EXPECT_LT(last, c.width - f.tree->TextMargin() + 1);
         EXPECT_GE(first, f.tree->TextMargin());
@@ -101,11 +110,7 @@ TEST(StringTreeTest, CellTooNarrowForTheEllipsisStaysEmpty) {
 TEST(StringTreeTest, AShortenStringHandlerCutsTheTextWhenItSaysItIsDone) {
     // The handler is asked only when the text does not fit, with the space
     // inside the margins; its result stands only when it sets Done.
-    Fixture f;
-    f.AddColumns({{u"Name", 300}});
-    const std::u16string text = u"A rather long variable label";
-    PVNode node = f.Add(nullptr, {text});
-    std::u16string* drawn = RecordDrawnText(*f.tree);
+    LongLabelTree f;
     struct Case {
         const char* name;
         int width;
@@ -133,34 +138,31 @@ TEST(StringTreeTest, AShortenStringHandlerCutsTheTextWhenItSaysItIsDone) {
             done = c.done;
         };
         CellPainter painter(c.width, RowHeight);
-        painter.Paint(*f.tree, node, 0);
+        painter.Paint(*f.tree, f.node, 0);
         ASSERT_EQ(c.asked ? 1u : 0u, asked.size());
         if (!c.asked) {
-            EXPECT_EQ(text, *drawn);
+            EXPECT_EQ(f.text, *f.drawn);
             continue;
         }
-        EXPECT_EQ(node, asked[0].node);
+        EXPECT_EQ(f.node, asked[0].node);
         EXPECT_EQ(0, asked[0].column);
-        EXPECT_EQ(text, asked[0].s);
+        EXPECT_EQ(f.text, asked[0].s);
         EXPECT_EQ(c.width - 2 * f.tree->TextMargin(), asked[0].space);
         if (c.done) {
-            EXPECT_EQ(u"[cut]", *drawn);
+            EXPECT_EQ(u"[cut]", *f.drawn);
         } else {
-            ASSERT_GE(drawn->size(), 3u);
-            EXPECT_EQ(text.substr(0, drawn->size() - 3) + u"...", *drawn);
+            ASSERT_GE(f.drawn->size(), 3u);
+            EXPECT_EQ(f.text.substr(0, f.drawn->size() - 3) + u"...", *f.drawn);
         }
     }
 }
 
 TEST(StringTreeTest, TextIsNeverShortenedWithoutColumns) {
-    Fixture f;
-    const std::u16string text = u"A rather long variable label";
-    PVNode node = f.Add(nullptr, {text});
-    std::u16string* drawn = RecordDrawnText(*f.tree);
+    LongLabelTree f(false);
     CellPainter painter(60, RowHeight);
-    painter.Paint(*f.tree, node, NoColumn);
+    painter.Paint(*f.tree, f.node, NoColumn);
     painter.Capture().SavePng(testing_support::ScreenshotPath("treeview/text_no_columns_clipped.png"));
-    EXPECT_EQ(text, *drawn);
+    EXPECT_EQ(f.text, *f.drawn);
 }
 
 TEST(StringTreeTest, ShortenedTextKeepsRightAlignmentAndCentredTextStartsAtTheLeft) {
