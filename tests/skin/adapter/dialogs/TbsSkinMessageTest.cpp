@@ -300,6 +300,15 @@ TEST_F(SkinMessageTest, PicturesOfEachKindInEnglishAndPolish) {
 
 namespace {
 
+// The window is answered OK as soon as it shows; the posted message wakes the
+// modal loop.
+void AnswerOkOnShow(TbsMessageForm& form) {
+    form.OnShow = [&form](cl::TObject*) {
+        form.SetModalResult(cl::mrOk);
+        ::PostMessageW(form.Handle(), WM_NULL, 0, 0);
+    };
+}
+
 // A list of one 48 x 48 picture, larger than the system icons.
 struct BigPictures {
     BigPictures() : list(nullptr, 48, 48) {
@@ -416,10 +425,7 @@ TEST_F(SkinMessageTest, ACustomTypeShowsTheProgramsTitleAndNoIcon) {
         seen.caption = form.Caption();
         seen.icon = form.FindComponent(u"Image") != nullptr;
         seen.textLeft = form.Message->Left();
-        form.OnShow = [&form](cl::TObject*) {
-            form.SetModalResult(cl::mrOk);
-            ::PostMessageW(form.Handle(), WM_NULL, 0, 0);
-        };
+        AnswerOkOnShow(form);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -493,11 +499,7 @@ TEST_F(SkinMessageTest, EachCallShowsItsWindowWithItsHelpPlaceAndCheckBox) {
         seen.checkBox = form.DisplayCheckBox != nullptr;
         seen.caption = form.Caption();
         if (form.DisplayCheckBox) form.DisplayCheckBox->SetChecked(false);
-        // Answered as soon as it shows; the posted message wakes the loop.
-        form.OnShow = [&form](cl::TObject*) {
-            form.SetModalResult(cl::mrOk);
-            ::PostMessageW(form.Handle(), WM_NULL, 0, 0);
-        };
+        AnswerOkOnShow(form);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
