@@ -232,18 +232,19 @@ bool ClickTaken(cl::TPoint at) {
 // with the button still down: the press returns. When it does not within
 // the deadline, a release sent from aside ends the loop and fails the row.
 void PressAndReleaseScrollBarArrow(cl::TPoint at) {
-    std::atomic<bool> pressReturned{false};
+    // Set when the press returns; the rescuer waits on it up to the deadline.
+    const HANDLE pressReturned = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_NE(pressReturned, nullptr);
     std::atomic<bool> rescued{false};
     std::thread rescuer([&] {
-        const ULONGLONG end = ::GetTickCount64() + kDeadlineMs;
-        while (!pressReturned && ::GetTickCount64() < end) ::Sleep(10);
-        if (pressReturned) return;
+        if (::WaitForSingleObject(pressReturned, kDeadlineMs) == WAIT_OBJECT_0) return;
         rescued = true;
         testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
     });
     const bool pressTaken = testing_support::MouseTaken(at, MOUSEEVENTF_LEFTDOWN, kDeadlineMs);
-    pressReturned = true;
+    ::SetEvent(pressReturned);
     rescuer.join();
+    ::CloseHandle(pressReturned);
     EXPECT_FALSE(rescued) << "the scroll bar went on following the button after the action";
     EXPECT_TRUE(pressTaken);
     if (!rescued) {

@@ -140,7 +140,7 @@ std::vector<Table::Change> ImagesChanges() {
 }
 
 // The handler on one of the menu's notify events.
-Table::Attach OnMenu(cl::TNotifyEvent TbsSkinImagesMenu::*event) {
+Table::Attach HookMenu(cl::TNotifyEvent TbsSkinImagesMenu::*event) {
     return [event](ImagesWorld& w, Table::Handler handler) -> cl::TComponent* {
         w.menu->*event = [handler](cl::TObject*) { handler(); };
         return w.menu;
@@ -148,7 +148,7 @@ Table::Attach OnMenu(cl::TNotifyEvent TbsSkinImagesMenu::*event) {
 }
 
 // The handler counts as the menu's command.
-Table::Attach CountedOnMenu(cl::TNotifyEvent TbsSkinImagesMenu::*event) {
+Table::Attach CountedHookMenu(cl::TNotifyEvent TbsSkinImagesMenu::*event) {
     return [event](ImagesWorld& w, Table::Handler handler) -> cl::TComponent* {
         w.menu->*event = [&w, handler](cl::TObject*) {
             ++w.runs;
@@ -170,7 +170,7 @@ std::function<void(ImagesWorld& w)> PopupThen(std::vector<WORD> keys) {
 
 std::vector<Table::Event> ImagesEvents() {
     return {
-        {"the menu's popup", OnMenu(&TbsSkinImagesMenu::OnMenuPopup), PopupThen({}), 0, true},
+        {"the menu's popup", HookMenu(&TbsSkinImagesMenu::OnMenuPopup), PopupThen({}), 0, true},
         // An item is picked at once after the fade: with the button stopped
         // meanwhile, the pick is no choice.
         {"a fade step",
@@ -190,7 +190,7 @@ std::vector<Table::Event> ImagesEvents() {
              }
          },
          Table::kRunsUncounted},
-        {"the popup closed by Esc", OnMenu(&TbsSkinImagesMenu::OnMenuClose), PopupThen({}), 0},
+        {"the popup closed by Esc", HookMenu(&TbsSkinImagesMenu::OnMenuClose), PopupThen({}), 0},
         {"an item's click",
          [](ImagesWorld& w, Table::Handler handler) -> cl::TComponent* {
              w.menu->ImagesItems().Item(0)->OnClick = [&w, handler](cl::TObject*) {
@@ -200,8 +200,8 @@ std::vector<Table::Event> ImagesEvents() {
              return w.menu;
          },
          PopupThen({VK_RIGHT, VK_RETURN}), 1},
-        {"the menu's click", CountedOnMenu(&TbsSkinImagesMenu::OnItemClick), PopupThen({VK_RIGHT, VK_RETURN}), 1},
-        {"the menu's change", CountedOnMenu(&TbsSkinImagesMenu::OnChange), PopupThen({VK_RIGHT, VK_RETURN}), 1},
+        {"the menu's click", CountedHookMenu(&TbsSkinImagesMenu::OnItemClick), PopupThen({VK_RIGHT, VK_RETURN}), 1},
+        {"the menu's change", CountedHookMenu(&TbsSkinImagesMenu::OnChange), PopupThen({VK_RIGHT, VK_RETURN}), 1},
         {"a timer while the popup is open", Table::AttachTimer,
          [](ImagesWorld& w) {
              w.Popup();

@@ -121,7 +121,7 @@ std::vector<Table::Change> TabsChanges() {
     };
 }
 
-Table::Attach OnTab(skinforms::TbsMDITabEvent TbsSkinMDITabsBar::*event) {
+Table::Attach HookTab(skinforms::TbsMDITabEvent TbsSkinMDITabsBar::*event) {
     return [event](TabsWorld& w, Table::Handler handler) -> cl::TComponent* {
         w.bar->*event = [&w, handler](TbsMDITab* tab) {
             w.toldChild = tab->Child;
@@ -131,7 +131,7 @@ Table::Attach OnTab(skinforms::TbsMDITabEvent TbsSkinMDITabsBar::*event) {
     };
 }
 
-Table::Attach OnTabMouse(skinforms::TbsMDITabMouseEvent TbsSkinMDITabsBar::*event) {
+Table::Attach HookTabMouse(skinforms::TbsMDITabMouseEvent TbsSkinMDITabsBar::*event) {
     return [event](TabsWorld& w, Table::Handler handler) -> cl::TComponent* {
         w.bar->*event = [&w, handler](cl::TMouseButton, cl::TShiftState, TbsMDITab* tab) {
             w.toldChild = tab->Child;
@@ -155,10 +155,10 @@ void PlayOverTabs(TabsWorld& w) {
 
 std::vector<Table::Event> TabsEvents() {
     return {
-        {"the pointer onto a tab", OnTab(&TbsSkinMDITabsBar::OnTabMouseEnter), PlayOverTabs, 0},
-        {"the pointer leaving a tab", OnTab(&TbsSkinMDITabsBar::OnTabMouseLeave), PlayOverTabs, 0},
-        {"a press on a tab", OnTabMouse(&TbsSkinMDITabsBar::OnTabMouseDown), PlayOverTabs, 0},
-        {"a release on a tab", OnTabMouse(&TbsSkinMDITabsBar::OnTabMouseUp), PlayOverTabs, 0},
+        {"the pointer onto a tab", HookTab(&TbsSkinMDITabsBar::OnTabMouseEnter), PlayOverTabs, 0},
+        {"the pointer leaving a tab", HookTab(&TbsSkinMDITabsBar::OnTabMouseLeave), PlayOverTabs, 0},
+        {"a press on a tab", HookTabMouse(&TbsSkinMDITabsBar::OnTabMouseDown), PlayOverTabs, 0},
+        {"a release on a tab", HookTabMouse(&TbsSkinMDITabsBar::OnTabMouseUp), PlayOverTabs, 0},
         {"a tab's paint",
          [](TabsWorld& w, Table::Handler handler) -> cl::TComponent* {
              w.bar->OnTabGetDrawParamsEvent = [&w, handler](TbsMDITab* tab, cl::TCanvas&) {
