@@ -48,7 +48,13 @@ HRESULT STDMETHODCALLTYPE TVTDragManager::DragEnter(IDataObject* dataObject, DWO
         dropTargetHelper_->DragEnter(owner_.Handle(), dataObject, &p, *effect);
     }
     dragSource_ = TVTWindowTree::TreeFromDataObject(dataObject);
-    return owner_.HandleDragEnter(keyState, PointOf(pt), *effect);
+    const HRESULT result = owner_.HandleDragEnter(keyState, PointOf(pt), *effect);
+    // The system sends no more calls over a window whose enter failed.
+    if (FAILED(result)) {
+        if (dropTargetHelper_ && fullDragging_) dropTargetHelper_->DragLeave();
+        ForgetDrag();
+    }
+    return result;
 }
 
 HRESULT STDMETHODCALLTYPE TVTDragManager::DragOver(DWORD keyState, POINTL pt, DWORD* effect) {
@@ -62,11 +68,15 @@ HRESULT STDMETHODCALLTYPE TVTDragManager::DragOver(DWORD keyState, POINTL pt, DW
 
 HRESULT STDMETHODCALLTYPE TVTDragManager::DragLeave() {
     if (dropTargetHelper_ && fullDragging_) dropTargetHelper_->DragLeave();
-    owner_.HandleDragLeave();
+    const HRESULT result = owner_.HandleDragLeave();
+    ForgetDrag();
+    return result;
+}
+
+void TVTDragManager::ForgetDrag() {
     isDropTarget_ = false;
     dragSource_ = nullptr;
     dataObject_.Reset();
-    return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE TVTDragManager::Drop(IDataObject* dataObject, DWORD keyState, POINTL pt, DWORD* effect) {
@@ -76,8 +86,7 @@ HRESULT STDMETHODCALLTYPE TVTDragManager::Drop(IDataObject* dataObject, DWORD ke
         dropTargetHelper_->Drop(dataObject, &p, *effect);
     }
     const HRESULT result = owner_.HandleDrop(dataObject, keyState, PointOf(pt), *effect);
-    isDropTarget_ = false;
-    dataObject_.Reset();
+    ForgetDrag();
     return result;
 }
 

@@ -56,6 +56,8 @@ public:
 
 private:
     ~TVTDragManager() override;
+    // The drag over the window is over: its data and source are let go.
+    void ForgetDrag();
 
     TVTWindowTree& owner_;
     TVTWindowTree* dragSource_ = nullptr;

@@ -397,16 +397,21 @@ void TVTWindowTree::RepaintDropRow(TVTWindowTree* imageSource, PVNode node, bool
     RepaintUnderDragImage(*imageSource, GetDisplayRect(node, NoColumn, false), false, reshowDragImage);
 }
 
-void TVTWindowTree::HandleDragLeave() {
-    StopTreeTimer(ExpandTimer);
-    StopTreeTimer(ScrollTimer);
-    DoStateChange({}, {tsScrolling, tsScrollPending});
-    TVTWindowTree* source = DragManager()->DragSource();
-    if (source != nullptr && !DragManager()->DropTargetHelperSupported()) source->DragImage().HideDragImage();
-    SetDropTarget(nullptr);
-    Update();
-    DWORD effect = DROPEFFECT_NONE;
-    DoDragOver(nullptr, {}, cl::dsDragLeave, cl::TPoint{0, 0}, lastDropMode_, effect);
+HRESULT TVTWindowTree::HandleDragLeave() {
+    try {
+        StopTreeTimer(ExpandTimer);
+        StopTreeTimer(ScrollTimer);
+        DoStateChange({}, {tsScrolling, tsScrollPending});
+        TVTWindowTree* source = DragManager()->DragSource();
+        if (source != nullptr && !DragManager()->DropTargetHelperSupported()) source->DragImage().HideDragImage();
+        SetDropTarget(nullptr);
+        Update();
+        DWORD effect = DROPEFFECT_NONE;
+        DoDragOver(nullptr, {}, cl::dsDragLeave, cl::TPoint{0, 0}, lastDropMode_, effect);
+        return S_OK;
+    } catch (...) {
+        return E_UNEXPECTED;
+    }
 }
 
 HRESULT TVTWindowTree::HandleDrop(IDataObject* dataObject, DWORD keyState, cl::TPoint pt, DWORD& effect) {

@@ -326,7 +326,7 @@ public:
     virtual HRESULT HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& effect);
     virtual HRESULT HandleDragOver(TVTWindowTree* source, DWORD keyState, cl::TDragState state, cl::TPoint pt,
                                    DWORD& effect);
-    virtual void HandleDragLeave();
+    virtual HRESULT HandleDragLeave();
     virtual HRESULT HandleDrop(IDataObject* dataObject, DWORD keyState, cl::TPoint pt, DWORD& effect);
     // Runs an OLE drag of the selection from a client point (the mouse starts
     // it once it moved past the drag threshold).
