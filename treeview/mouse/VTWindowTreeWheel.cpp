@@ -181,8 +181,9 @@ void TVTWindowTree::UpdatePanningCursor(int x, int y) {
 // --- automatic scrolling
 
 bool TVTWindowTree::IsOleDropTarget() {
-    IVTDragManager* manager = DragManager();
-    return manager != nullptr && manager->IsDropTarget();
+    // A tree that has no drag manager yet is no drop target: asking for one
+    // here would raise its handler on every mouse move.
+    return dragManager_ && dragManager_->IsDropTarget();
 }
 
 bool TVTWindowTree::AutoScrollAllowed() {

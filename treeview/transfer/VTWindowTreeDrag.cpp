@@ -147,7 +147,11 @@ void TVTWindowTree::RunOleDrag(cl::TPoint p) {
     DoStateChange({tsOLEDragging}, {tsClearPending, tsOLEDragPending});
     DWORD effect = DROPEFFECT_NONE;
     {
-        const cl::ComRef<IDataObject> dataObject(DragManager()->DataObject());
+        // The handlers that make the drag manager and the data object may free the tree.
+        IVTDragManager* manager = DragManager();
+        if (manager == nullptr) return;
+        const cl::ComRef<IDataObject> dataObject(manager->DataObject());
+        if (!alive) return;
         PrepareDragImage(p, dataObject.Get());
         lastDropMode_ = dmOnNode;
         // A drag that fails leaves the tree out of the dragging state.

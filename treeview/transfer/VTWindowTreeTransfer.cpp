@@ -54,6 +54,13 @@ cl::astring ReadGlobalBlocks(HGLOBAL block) {
     return result;
 }
 
+// What a handler made for a tree it then freed: nobody is left to hold it.
+template <class Object>
+Object* ReleaseOrphan(Object* object) {
+    if (object != nullptr) object->Release();
+    return nullptr;
+}
+
 cl::astring ReadStreamBlocks(IStream* stream) {
     cl::astring result;
     char buffer[16384];
@@ -66,9 +73,12 @@ cl::astring ReadStreamBlocks(IStream* stream) {
 
 bool TVTWindowTree::TransferMessage(cl::TMessage& message) {
     switch (message.Msg) {
-    case WM_CREATE:
+    case WM_CREATE: {
+        // The drag manager's handler may free the tree: the message ends here then.
+        const cl::Survival alive{this};
         RegisterDropTarget();
-        return false;
+        return !alive;
+    }
     case WM_NCDESTROY:
         RevokeDropTarget();
         return false;
@@ -105,8 +115,10 @@ bool TVTWindowTree::TransferMessage(cl::TMessage& message) {
 
 void TVTWindowTree::RegisterDropTarget() {
     if (dropTarget_ || !TreeOptions().MiscOptions().Contains(toAcceptOLEDrop)) return;
+    IVTDragManager* manager = DragManager();
+    if (manager == nullptr) return; // its handler freed the tree
     cl::ComRef<IDropTarget> target;
-    if (FAILED(DragManager()->QueryInterface(IID_IDropTarget, target.PutVoid()))) return;
+    if (FAILED(manager->QueryInterface(IID_IDropTarget, target.PutVoid()))) return;
     try {
         dropTarget_ = std::make_unique<cl::DropTargetRegistration>(Handle(), target.Get());
     } catch (const cl::Exception&) {
@@ -128,19 +140,23 @@ void TVTWindowTree::MiscOptionsChanged(TVTMiscOptions changed) {
 }
 
 IVTDragManager* TVTWindowTree::DragManager() {
-    if (!dragManager_) dragManager_.Reset(DoCreateDragManager());
+    if (!dragManager_) {
+        IVTDragManager* manager = DoCreateDragManager();
+        if (manager == nullptr) return nullptr; // its handler freed the tree
+        dragManager_.Reset(manager);
+    }
     return dragManager_.Get();
 }
 
 IVTDragManager* TVTWindowTree::DoCreateDragManager() {
     IVTDragManager* manager = nullptr;
-    if (!TreeCallOut(cl::Survival{this}, OnCreateDragManager, *this, manager)) return manager;
+    if (!TreeCallOut(cl::Survival{this}, OnCreateDragManager, *this, manager)) return ReleaseOrphan(manager);
     return manager != nullptr ? manager : new TVTDragManager(*this);
 }
 
 IDataObject* TVTWindowTree::DoCreateDataObject() {
     IDataObject* dataObject = nullptr;
-    if (!TreeCallOut(cl::Survival{this}, OnCreateDataObject, *this, dataObject)) return dataObject;
+    if (!TreeCallOut(cl::Survival{this}, OnCreateDataObject, *this, dataObject)) return ReleaseOrphan(dataObject);
     return dataObject != nullptr ? dataObject : new TVTDataObject(*this, false);
 }
 

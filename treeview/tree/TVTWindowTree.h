@@ -316,7 +316,8 @@ public:
     // The live tree of this process that made a data object, else null.
     static TVTWindowTree* TreeFromDataObject(IDataObject* dataObject);
     virtual HRESULT RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard);
-    // Made on first use; the tree keeps the reference.
+    // Made on first use; the tree keeps the reference. Null when the handler
+    // asked for it freed the tree.
     IVTDragManager* DragManager();
     TClipboardFormats& ClipboardFormats() { return clipboardFormats_; }
     // Tells this tree from a later one at the same address.
@@ -543,6 +544,8 @@ protected:
     friend class TVTDragManager;
     // Takes or stops taking drops at once when toAcceptOLEDrop switches.
     void MiscOptionsChanged(TVTMiscOptions changed) override;
+    // The caller receives a reference; null when the handler freed the tree
+    // (what it made is released then).
     virtual IDataObject* DoCreateDataObject();
     virtual IVTDragManager* DoCreateDragManager();
     virtual void DoGetUserClipboardFormats(TFormatEtcArray& formats);
