@@ -445,6 +445,8 @@ TEST(OleDragHandlerFrees, TheObjectAHandlerHandsBackAsItFreesTheTreeIsReleased) 
         // for it first.
         OleDragScene s(false);
         s.AllowDrags();
+        // Automatic scrolling asks on every move whether a drag is over the tree.
+        s.tree->TreeOptions().SetAutoOptions(s.tree->TreeOptions().AutoOptions() + TVTAutoOptions{toAutoScroll});
         testing_support::FreedMemoryScrub scrub;
         IUnknown* own = nullptr;
         c.hook(s, own, [&] {
@@ -454,6 +456,8 @@ TEST(OleDragHandlerFrees, TheObjectAHandlerHandsBackAsItFreesTheTreeIsReleased) 
         const cl::TPoint press = s.OnLabel(0);
         const HWND window = s.tree->Handle();
         ::SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.X, press.Y));
+        ::SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(press.X, press.Y + 1));
+        ASSERT_NE(s.tree, nullptr) << "asked for its object before the drag started";
         ::SendMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(press.X, press.Y + 20));
         ASSERT_EQ(s.tree, nullptr) << "the handler ran";
         ASSERT_NE(own, nullptr);
