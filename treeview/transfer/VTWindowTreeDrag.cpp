@@ -162,6 +162,10 @@ void TVTWindowTree::RunOleDrag(cl::TPoint p) {
     }
     DragManager()->ForceDragLeave();
     DragImage().EndDrag();
+    // The drag loop took the button's release: the tree hears one now, so
+    // that it does not count the button as still down.
+    EndDragOperation();
+    if (!alive) return;
     if (effect == DROPEFFECT_MOVE && TreeOptions().AutoOptions().Contains(toAutoDeleteMovedNodes)) {
         TVTUpdateGuard update(*this);
         for (PVNode node : dragged.Stayed())

@@ -32,8 +32,9 @@ constexpr int kDragLabelWidth = 40;
 constexpr int kDragLabelLeft = 22;
 
 // A tagged tree with 40-pixel labels and, on request, a state and a normal
-// image in every row's main column. Its drag loop only counts where drags started: the
-// system's loop would wait for the real mouse.
+// image in every row's main column. It records where its drags start; its
+// drag loop ends at once, as the system's does once the button is released
+// (the release goes to the loop, not to the tree).
 class OleDragTree : public TagTree {
 public:
     bool images = false;
@@ -143,6 +144,8 @@ TEST(OleDragStart, AnArmedDragStartsOnlyOnceTheMouseMovedTheThresholdInXOrY) {
             ASSERT_EQ(s.tree->started.size(), 1u);
             EXPECT_EQ(s.tree->started[0], s.OnLabel(1));
             EXPECT_FALSE(s.tree->TreeStates().Contains(tsOLEDragging));
+            // The drag loop took the button's release, as the system's does.
+            EXPECT_FALSE(s.tree->TreeStates().Contains(tsLeftButtonDown)) << "the button is still down for the tree";
         }
     }
 }
