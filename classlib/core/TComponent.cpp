@@ -135,7 +135,14 @@ void TComponent::NotifyRemoval() noexcept {
 }
 
 void TComponent::Release() {
+    released_ = true;
     ReleaseQueue::Add(this);
+}
+
+bool TComponent::Departing() const noexcept {
+    for (const TComponent* c = this; c != nullptr; c = c->owner_)
+        if (c->released_ || c->IsDestroying()) return true;
+    return false;
 }
 
 void TComponent::BeforeDestruction() {

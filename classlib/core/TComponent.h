@@ -81,6 +81,12 @@ public:
     // and editors that free themselves through their window's CM_RELEASE hide it
     // with their own, to the same effect.
     void Release();
+    // Whether this component or one of its owners is on its way out: Release
+    // has asked for it to be freed (it still stands until the queued free
+    // runs) or its teardown has begun. What is on its way out stops acting:
+    // code that goes on after a call-out asks this beside its Survival.
+    // Controls add their containers up to the form.
+    virtual bool Departing() const noexcept;
 
     // The teardown that must happen while the object is still whole: sets
     // csDestroying and runs Teardown once. The destructors call it too, but
@@ -101,6 +107,10 @@ protected:
     // After SetName, with the name the component had; the base does nothing.
     virtual void NameChanged(const ustring& oldName) { (void)oldName; }
 
+    // For the classes that hide Release with their own way of freeing later:
+    // from now on Departing answers true.
+    void MarkReleased() noexcept { released_ = true; }
+
     void IncludeState(TComponentStateItem item) noexcept { state_.Include(item); }
     void ExcludeState(TComponentStateItem item) noexcept { state_.Exclude(item); }
 
@@ -116,6 +126,7 @@ private:
     int tag_ = 0;
     TComponentState state_;
     bool tornDown_ = false;
+    bool released_ = false; // a Release is on its way
     LifeMark life_;
 };
 

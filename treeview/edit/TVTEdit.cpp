@@ -172,6 +172,7 @@ void TVTEdit::FitWidthToText() {
 }
 
 void TVTEdit::Release() {
+    MarkReleased();
     if (HandleAllocated())
         ::PostMessageW(Handle(), cl::CM_RELEASE, 0, 0);
     else

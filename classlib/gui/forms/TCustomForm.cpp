@@ -313,6 +313,7 @@ void TCustomForm::Close() {
 }
 
 void TCustomForm::Release() {
+    MarkReleased();
     ::PostMessageW(Handle(), CM_RELEASE, 0, 0);
 }
 

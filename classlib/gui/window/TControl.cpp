@@ -566,4 +566,8 @@ TCustomForm* TControl::GetParentForm() const {
     return cl::GetParentForm(this);
 }
 
+bool TControl::Departing() const noexcept {
+    return TComponent::Departing() || (parent_ != nullptr && parent_->Departing());
+}
+
 } // namespace cl

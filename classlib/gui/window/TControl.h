@@ -252,6 +252,8 @@ public:
 
     // The form this control sits on, or nullptr.
     TCustomForm* GetParentForm() const;
+    // Also on its way out when a container of it, up to its form, is.
+    bool Departing() const noexcept override;
     virtual bool IsWindowed() const noexcept { return false; }
 
     // --- input, overridable

@@ -37,8 +37,10 @@ bool ImagesMenuFace::Draw(const ButtonGlyph& glyph, cl::TCanvas& canvas, const c
 
 namespace {
 
-// The button and every container up to its form are shown and enabled.
+// The button and every container up to its form are shown and enabled, and
+// none of them is released and on its way out.
 bool DropperActs(const cl::TControl& button) noexcept {
+    if (button.Departing()) return false;
     for (const cl::TControl* c = &button; c != nullptr; c = c->Parent())
         if (!c->Visible() || !c->Enabled()) return false;
     return true;
@@ -46,8 +48,9 @@ bool DropperActs(const cl::TControl& button) noexcept {
 
 } // namespace
 
-// onShow's handler may free the button or a menu, or hide or disable the
-// button: a button that acted before and stopped opens nothing more.
+// onShow's handler may free or release the button or a menu, or hide or
+// disable the button: a button that acted before and stopped opens nothing
+// more.
 bool DropButtonMenus(cl::TControl& button, SkinMenuPopup* popup, SkinImagesPopup* images,
                      const std::function<void()>& onShow) {
     const cl::TPoint origin = button.ClientOrigin();
@@ -57,17 +60,18 @@ bool DropButtonMenus(cl::TControl& button, SkinMenuPopup* popup, SkinImagesPopup
     const cl::Survival popupAlive{popup != nullptr ? &popup->MenuLife() : nullptr};
     const cl::Survival imagesAlive{images != nullptr ? &images->MenuLife() : nullptr};
     const auto stillActs = [&] { return buttonAlive && (!acted || DropperActs(button)); };
+    bool opened = false;
     if (popup != nullptr) {
         if (onShow) onShow();
         if (!stillActs()) return false;
-        if (popupAlive) popup->PopupFromRect2(button, screen, false);
+        if (popupAlive) opened = popup->PopupFromRect2(button, screen, false);
     }
     if (images != nullptr && buttonAlive && imagesAlive) {
         if (onShow) onShow();
         if (!stillActs()) return false;
-        if (imagesAlive) images->PopupFromRect2(button, screen);
+        if (imagesAlive) opened = images->PopupFromRect2(button, screen) || opened;
     }
-    return true;
+    return opened;
 }
 
 } // namespace skincontrols

@@ -50,9 +50,10 @@ private:
 };
 
 // A menu button's drop: its popup menu, then its images menu, each under the
-// button's place on the screen and each told through onShow first. False
-// when onShow's handler freed the button, or hid or disabled it (a container
-// or its form too): then no menu opens.
+// button's place on the screen and each told through onShow first. Whether a
+// menu opened: none does once onShow's handler freed, released, hid or
+// disabled the button (a container or its form too), and none did when each
+// menu refused to open.
 bool DropButtonMenus(cl::TControl& button, SkinMenuPopup* popup, SkinImagesPopup* images,
                      const std::function<void()>& onShow);
 

@@ -45,8 +45,8 @@ public:
     // or p lies in track.
     bool CanMenuTrack(cl::TPoint p, const cl::TRect& track) const;
     // The popup menu, then the images menu, each told through onShow first;
-    // false when onShow's handler freed, hid or disabled the button, and no
-    // menu opened.
+    // false when no menu opened: onShow's handler freed, released, hid or
+    // disabled the button, or each menu refused.
     bool TrackMenu(const cl::TNotifyEvent& onShow);
 
     // The face of the resize and tool button elements: composed part by part,

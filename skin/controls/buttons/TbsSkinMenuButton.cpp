@@ -25,8 +25,9 @@ bool TbsSkinMenuButton::CanMenuTrack(int x, int y) const {
     return menu_.CanMenuTrack({x, y}, menu_.TrackRect());
 }
 
-// A button hidden or disabled by OnShowTrackMenu has no menu: it comes up
-// again, telling nobody.
+// A button hidden, disabled or released by OnShowTrackMenu has no menu, nor
+// has one whose menus refused to open: it comes up again, telling nobody,
+// and its next press is a fresh one.
 void TbsSkinMenuButton::TrackMenu() {
     const cl::Survival alive{this};
     if (menu_.TrackMenu(OnShowTrackMenu) || !alive) return;

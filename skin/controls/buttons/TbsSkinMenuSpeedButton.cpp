@@ -47,8 +47,9 @@ bool TbsSkinMenuSpeedButton::CanMenuTrack(int x, int y) const {
     return menu_.CanMenuTrack({x, y}, ElementTrack() ? TrackRect() : TrackStrip());
 }
 
-// A button hidden or disabled by OnShowTrackMenu has no menu: it comes up
-// again, telling nobody.
+// A button hidden, disabled or released by OnShowTrackMenu has no menu, nor
+// has one whose menus refused to open: it comes up again, telling nobody,
+// and its next press is a fresh one.
 void TbsSkinMenuSpeedButton::TrackMenu() {
     const cl::Survival alive{this};
     if (menu_.TrackMenu(OnShowTrackMenu) || !alive) return;

@@ -68,29 +68,31 @@ void TbsSkinImagesMenu::PopupFromRect(const cl::TRect& rect) {
     Open(nullptr, rect);
 }
 
-void TbsSkinImagesMenu::PopupFromRect2(cl::TControl& opener, const cl::TRect& rect) {
-    Open(&opener, rect);
+bool TbsSkinImagesMenu::PopupFromRect2(cl::TControl& opener, const cl::TRect& rect) {
+    return Open(&opener, rect);
 }
 
 // The watch starts once the window has shown: a fade-in lets waiting messages
 // run, and a close from a tick then would free the window under its showing.
 // A fade step's handler may free this menu.
-void TbsSkinImagesMenu::Open(cl::TControl* opener, const cl::TRect& rect) {
+bool TbsSkinImagesMenu::Open(cl::TControl* opener, const cl::TRect& rect) {
     Hide();
     FreeRetired();
     const cl::Survival menu{this};
     const cl::Survival openerAlive{opener};
     const bool acted = opener != nullptr && TbsSkinMenu::ControlActs(opener);
-    if (!cl::CallOut(menu, OnMenuPopup, this)) return;
-    if (acted && (!openerAlive || !TbsSkinMenu::ControlActs(opener))) return;
-    if (!images_ || images_->Count() == 0 || items_->Count() == 0) return;
+    if (!cl::CallOut(menu, OnMenuPopup, this)) return false;
+    if (acted && (!openerAlive || !TbsSkinMenu::ControlActs(opener))) return false;
+    if (!images_ || images_->Count() == 0 || items_->Count() == 0) return false;
     oldItemIndex_ = itemIndex_;
     opener_ = acted ? opener : nullptr;
     openerAlive_ = openerAlive;
     watchOpener_ = acted;
     popup_ = std::make_unique<TbsSkinImagesMenuPopupWindow>(*this);
     popup_->Show(rect);
-    if (menu && popup_ && watchOpener_) openerWatch_.SetEnabled(true);
+    if (!menu || !popup_) return false;
+    if (watchOpener_) openerWatch_.SetEnabled(true);
+    return true;
 }
 
 bool TbsSkinImagesMenu::OpenerActs() const noexcept {

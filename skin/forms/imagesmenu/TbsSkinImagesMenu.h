@@ -78,12 +78,12 @@ public:
     void Popup(int x, int y);
     void PopupFromRect(const cl::TRect& rect);
     // As PopupFromRect, for the control that opens the menu (a menu button).
-    // Freed, hidden or disabled (it, a container of it or its form) by
-    // OnMenuPopup, it has no popup; so while the popup is open, the popup
-    // closes without a selection, and a choice not yet run is dropped. A
-    // control not acting when it opens the menu keeps the popup whatever it
-    // does.
-    void PopupFromRect2(cl::TControl& opener, const cl::TRect& rect) override;
+    // Freed, hidden, disabled or released (it, a container of it or its
+    // form) by OnMenuPopup, it has no popup; so while the popup is open, the
+    // popup closes without a selection, and a choice not yet run is dropped.
+    // A control not acting when it opens the menu keeps the popup whatever it
+    // does. Whether a popup opened.
+    bool PopupFromRect2(cl::TControl& opener, const cl::TRect& rect) override;
     // A skinned button that opens this menu hears through OnInternalChange
     // and OnInternalMenuClose, and shows the selected item.
     void SetButtonEvents(std::function<void()> changed, std::function<void()> closed) override;
@@ -107,7 +107,8 @@ protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
-    void Open(cl::TControl* opener, const cl::TRect& rect);
+    // Whether a popup opened and is still open.
+    bool Open(cl::TControl* opener, const cl::TRect& rect);
     // False once the watched opener of the open popup was freed, hidden or
     // disabled.
     bool OpenerActs() const noexcept;

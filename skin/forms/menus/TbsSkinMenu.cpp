@@ -47,6 +47,7 @@ bool TbsSkinMenu::WillShow(const cl::TMenuItem& item, int startIndex) {
 }
 
 bool TbsSkinMenu::ControlActs(const cl::TControl* control) noexcept {
+    if (control != nullptr && control->Departing()) return false;
     for (const cl::TControl* c = control; c != nullptr; c = c->Parent())
         if (!c->Visible() || !c->Enabled()) return false;
     return true;

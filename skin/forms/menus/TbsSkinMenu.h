@@ -46,7 +46,8 @@ public:
     // subitem there is visible.
     static bool WillShow(const cl::TMenuItem& item, int startIndex);
     // Whether a control may still have its menu open: it and every container
-    // up to its form are shown and enabled (nullptr stands for no control).
+    // up to its form are shown and enabled, and none of them is on its way out
+    // after a Release (nullptr stands for no control).
     static bool ControlActs(const cl::TControl* control) noexcept;
 
     // Opens the subitems of item from startIndex beside r (screen

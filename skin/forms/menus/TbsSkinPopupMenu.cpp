@@ -42,8 +42,8 @@ void TbsSkinPopupMenu::PopupFromRect(const cl::TRect& r, bool popupUp) {
     Open(nullptr, r, popupUp);
 }
 
-void TbsSkinPopupMenu::PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) {
-    Open(&control, screenRect, popupUp);
+bool TbsSkinPopupMenu::PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) {
+    return Open(&control, screenRect, popupUp);
 }
 
 void TbsSkinPopupMenu::Popup2(cl::TControl& control, cl::TPoint screenPoint,
@@ -73,20 +73,21 @@ void TbsSkinPopupMenu::SetItems(cl::TControl& control, std::vector<skincontrols:
 // A menu without skin data takes its form's at the first popup and keeps it.
 // OnMenuClose goes to the engine after it opened, so that a menu the popup
 // closed first fires its own handler, not this one.
-void TbsSkinPopupMenu::Open(cl::TControl* control, const cl::TRect& r, bool popupUp, bool onlySkinned) {
-    // OnPopup may free the menu or the control, or hide or disable the
-    // control: a menu for it does not open then.
+bool TbsSkinPopupMenu::Open(cl::TControl* control, const cl::TRect& r, bool popupUp, bool onlySkinned) {
+    // OnPopup may free the menu or the control, or hide, disable or release
+    // the control or its form: a menu for it does not open then.
     const cl::Survival menu{this, control};
     const bool acted = TbsSkinMenu::ControlActs(control);
     DoPopup();
-    if (!menu || (acted && !TbsSkinMenu::ControlActs(control))) return;
+    if (!menu || (acted && !TbsSkinMenu::ControlActs(control))) return false;
     SkinMenuHost* host = Host();
-    if (!host) return;
+    if (!host) return false;
     if (!skinData_) SetSkinData(host->FormSkin());
-    if (onlySkinned && !skinData_) return;
+    if (onlySkinned && !skinData_) return false;
     popupPoint_ = cl::TPoint{r.Left, r.Top};
-    if (!host->Show(control, skinData_, r, Items(), popupUp)) return;
+    if (!host->Show(control, skinData_, r, Items(), popupUp)) return false;
     if (OnMenuClose) host->Engine().OnMenuClose = OnMenuClose;
+    return true;
 }
 
 } // namespace skinforms

@@ -43,7 +43,7 @@ public:
     // As Popup for control; nothing shows without a skin.
     void Popup2(cl::TControl& control, int x, int y);
     void PopupFromRect(const cl::TRect& r, bool popupUp);
-    void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) override;
+    bool PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) override;
     // A menu built on the spot (an edit's context menu): items replace the
     // menu's own and open at screenPoint for control, which must outlive
     // them; after a command runs, control receives WM_SKINMENUCOMMANDDONE.
@@ -57,7 +57,8 @@ protected:
 
 private:
     void SetItems(cl::TControl& control, std::vector<skincontrols::SkinMenuItem> items);
-    void Open(cl::TControl* control, const cl::TRect& r, bool popupUp, bool onlySkinned = false);
+    // Whether a menu opened.
+    bool Open(cl::TControl* control, const cl::TRect& r, bool popupUp, bool onlySkinned = false);
 
     SkinMenuHost* host_ = nullptr;
     cl::TCustomForm* componentForm_ = nullptr; // not owned

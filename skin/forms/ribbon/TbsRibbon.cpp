@@ -269,7 +269,8 @@ void TbsRibbon::SetAppMenu(TbsAppMenu* value) {
 
 void TbsRibbon::ShowAppMenu() {
     if (!appMenu_) return;
-    if (!cl::CallOut(cl::Survival{this, appMenu_}, appMenu_->OnShowMenu, this)) return;
+    // A ribbon whose form the handler released is on its way out: no menu.
+    if (!cl::CallOut(cl::Survival{this, appMenu_}, appMenu_->OnShowMenu, this) || Departing()) return;
     if (!appMenu_) return;
     if (!inAppHook_ && cl::Application) {
         appHookToken_ =

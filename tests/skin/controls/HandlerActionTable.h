@@ -22,6 +22,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -39,6 +40,9 @@ enum class HandlerAction {
     HideContainer,
     Disable,
     ChangeSkin,
+    // Not one of every table's: the raiser's own Release, for the tables
+    // whose rows go on after the call-out (a menu opening).
+    ReleaseRaiser,
 };
 
 inline const HandlerAction kHandlerActions[] = {
@@ -64,6 +68,8 @@ inline const char* NameOf(HandlerAction action) {
         return "Disable";
     case HandlerAction::ChangeSkin:
         return "ChangeSkin";
+    case HandlerAction::ReleaseRaiser:
+        return "ReleaseRaiser";
     }
     return "?";
 }
@@ -75,6 +81,17 @@ inline bool SilencesRaiser(HandlerAction action) {
 
 inline bool FreesTheForm(HandlerAction action) {
     return action == HandlerAction::DeleteForm || action == HandlerAction::ReleaseForm;
+}
+
+inline bool FreesTheRaiser(HandlerAction action) {
+    return action == HandlerAction::DeleteRaiser || action == HandlerAction::ReleaseRaiser;
+}
+
+// Every table's actions and the raiser's own Release.
+inline std::vector<HandlerAction> ActionsWithReleaseRaiser() {
+    std::vector<HandlerAction> actions(std::begin(kHandlerActions), std::end(kHandlerActions));
+    actions.push_back(HandlerAction::ReleaseRaiser);
+    return actions;
 }
 
 // The form, a panel in it holding the control, the skin the control takes
@@ -205,6 +222,11 @@ inline void ActOnStage(HandlerStage& stage, const HandlerRow& row, HandlerAction
     case HandlerAction::ReleaseForm:
         stage.form->Release();
         return;
+    case HandlerAction::ReleaseRaiser:
+        // Freed later, by the queue: nothing of the stage names it meanwhile.
+        stage.raiser = nullptr;
+        raiser->Release();
+        return;
     case HandlerAction::DeleteSkin:
         stage.skin.reset();
         return;
@@ -276,6 +298,7 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const st
     HandlerGesture gesture;
     stage.raiser = row.make(stage, gesture);
     cl::TControl* const raiser = stage.raiser;
+    const cl::Survival raiserAlive{raiser};
     auto* const windowed = dynamic_cast<cl::TWinControl*>(raiser);
     if (windowed != nullptr) {
         windowed->HandleNeeded();
@@ -313,13 +336,18 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const st
     if (action == HandlerAction::ReleaseForm) {
         EXPECT_TRUE(wintest::PumpUntil([&] { return ::IsWindow(formWindow) == FALSE; }, kHandlerDeadlineMs));
     }
+    if (action == HandlerAction::ReleaseRaiser) {
+        EXPECT_TRUE(wintest::PumpUntil([&] { return !raiserAlive; }, kHandlerDeadlineMs)) << "never freed";
+        scrub.Scrub({sizeof(skincontrols::TbsSkinButton)});
+        for (const std::size_t size : row.freedSizes) scrub.Scrub({size});
+    }
     wintest::App().ProcessMessages();
     EXPECT_TRUE(scrub.Untouched()) << "something wrote into a freed block";
     if (SilencesRaiser(action)) {
         // A pause the check needs: a repeat's time, with no step.
         wintest::PumpFor(300);
         // The same input again reaches nothing that still raises.
-        if (!FreesTheForm(action) && action != HandlerAction::DeleteRaiser) {
+        if (!FreesTheForm(action) && !FreesTheRaiser(action)) {
             PlayHandlerGesture(stage, gesture, from, to);
         }
         wintest::App().ProcessMessages();
@@ -328,7 +356,7 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const st
     if (ownCheck) ownCheck();
     const bool formLives = ::IsWindow(formWindow) != FALSE;
     EXPECT_EQ(formLives, !FreesTheForm(action));
-    if (action == HandlerAction::DeleteRaiser && raiserWindow != nullptr) {
+    if (FreesTheRaiser(action) && raiserWindow != nullptr) {
         EXPECT_FALSE(::IsWindow(raiserWindow));
     }
     if (formLives) {
@@ -359,10 +387,16 @@ protected:
     }
 };
 
-// Every row of a table with every action, for INSTANTIATE_TEST_SUITE_P.
+// Every row of a table with every action (or the actions given), for
+// INSTANTIATE_TEST_SUITE_P.
 template <std::size_t N>
 auto HandlerCases(const HandlerRow (&rows)[N]) {
     return ::testing::Combine(::testing::ValuesIn(HandlerRowsOf(rows)), ::testing::ValuesIn(kHandlerActions));
+}
+
+template <std::size_t N>
+auto HandlerCases(const HandlerRow (&rows)[N], const std::vector<HandlerAction>& actions) {
+    return ::testing::Combine(::testing::ValuesIn(HandlerRowsOf(rows)), ::testing::ValuesIn(actions));
 }
 
 // A case's name: the row's event and the action, in letters, digits and _.

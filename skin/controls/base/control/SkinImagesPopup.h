@@ -23,8 +23,10 @@ public:
     virtual ~SkinImagesPopup() = default;
     // Shows the grid beside screenRect (above it when there is no room below)
     // for opener; the open grid closes, choosing nothing, once opener, a
-    // container of it or its form is hidden, disabled or freed.
-    virtual void PopupFromRect2(cl::TControl& opener, const cl::TRect& screenRect) = 0;
+    // container of it or its form is hidden, disabled, released or freed.
+    // False when no grid opened (its handler refused, it has nothing to
+    // show): then the button hears of no close.
+    virtual bool PopupFromRect2(cl::TControl& opener, const cl::TRect& screenRect) = 0;
     // The button's handlers: the choice changed; the grid closed (with or
     // without a choice). Empty functions take them away.
     virtual void SetButtonEvents(std::function<void()> changed, std::function<void()> closed) = 0;

@@ -29,8 +29,9 @@ public:
     virtual ~SkinMenuPopup() = default;
     // Shows the menu beside screenRect (above it with popupUp) and returns
     // while it is open; when it closes, control receives WM_CLOSESKINMENU
-    // through its Perform.
-    virtual void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) = 0;
+    // through its Perform. False when no menu opened (its handler refused,
+    // nothing in it shows): then nothing tells control of a close.
+    virtual bool PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) = 0;
     // Shows items at a screen point for control; after running a command the
     // engine sends WM_SKINMENUCOMMANDDONE to control. A popup that builds no
     // menus of its own shows nothing.

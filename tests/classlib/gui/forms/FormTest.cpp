@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -377,6 +378,45 @@ TEST(FormTest, AReleaseBeforeTheWindowIsMadeAgainStillFreesTheForm) {
         for (int i = 0; i < recreations; ++i) form->RecreateWnd();
         EXPECT_TRUE(wintest::PumpUntil([&] { return destroyed; }));
         if (!destroyed) FreeComponent(form);
+    }
+}
+
+// Between a Release and the free it asks for, what was released is on its
+// way out, and so is what it holds or owns: code going on after a handler
+// asks this and stops. The released form's neighbours are not; a released
+// control takes neither its form nor its siblings along.
+TEST(FormTest, WhatAReleaseLeavesStandingIsDepartingUntilItGoes) {
+    App();
+    for (const bool releaseForm : {true, false}) {
+        SCOPED_TRACE(releaseForm ? "the form released" : "a panel released");
+        FormPtr other(wintest::MakeShownForm(100, 80));
+        auto* form = wintest::MakeShownForm(200, 100);
+        auto* panel = new wintest::ColorPanel(form, clSilver);
+        panel->SetParent(form);
+        auto* inPanel = new wintest::ColorPanel(form, clGreen);
+        inPanel->SetParent(panel);
+        auto* sibling = new wintest::ColorPanel(form, clRed);
+        sibling->SetParent(form);
+        auto* owned = new TComponent(form);
+        for (const TComponent* c : std::initializer_list<const TComponent*>{form, panel, inPanel, sibling, owned})
+            EXPECT_FALSE(c->Departing());
+        const Survival released{releaseForm ? static_cast<TComponent*>(form) : panel};
+        if (releaseForm)
+            form->Release();
+        else
+            panel->Release();
+        EXPECT_EQ(form->Departing(), releaseForm);
+        EXPECT_TRUE(panel->Departing());
+        EXPECT_TRUE(inPanel->Departing()) << "held by what is on its way out";
+        EXPECT_EQ(sibling->Departing(), releaseForm);
+        EXPECT_EQ(owned->Departing(), releaseForm);
+        EXPECT_FALSE(other->Departing());
+        EXPECT_TRUE(wintest::PumpUntil([&] { return !released; })) << "the free never ran";
+        if (!releaseForm) {
+            EXPECT_FALSE(form->Departing());
+            EXPECT_FALSE(sibling->Departing());
+            FreeComponent(form);
+        }
     }
 }
 

@@ -143,24 +143,23 @@ TEST_P(ButtonHandlerTable, NoButtonActsOrReadsAfterAHandlerFreedHidOrDisabledIt)
     Play();
 }
 
-// A button freed, hidden or disabled by the handler opens no menu; one whose
-// skin went or changed still opens it. A released form's button still acts
-// when the handler returns (the form goes later, and an open menu watches
-// its button), so either is right there.
+// A button freed, released, hidden or disabled by the handler opens no menu,
+// nor does one whose form the handler released (both still stand when the
+// handler returns, on their way out); one whose skin went or changed still
+// opens it.
 TEST_P(MenuDropHandlerTable, AButtonStoppedByOnShowTrackMenuOpensNoMenu) {
     Play([this] {
         const skintest::HandlerAction action = std::get<1>(GetParam());
         const int openings = popupMenu.openings + imagesMenu.openings;
-        if (action == skintest::HandlerAction::ReleaseForm)
-            EXPECT_LE(openings, 1);
-        else if (skintest::SilencesRaiser(action))
+        if (skintest::SilencesRaiser(action))
             EXPECT_EQ(openings, 0) << "a menu opened for a button freed, hidden or disabled";
         else
             EXPECT_EQ(openings, 1);
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, MenuDropHandlerTable, skintest::HandlerCases(kMenuDropRows),
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, MenuDropHandlerTable,
+                         skintest::HandlerCases(kMenuDropRows, skintest::ActionsWithReleaseRaiser()),
                          skintest::HandlerCaseName);
 
 INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ButtonHandlerTable, skintest::HandlerCases(kButtonRows),

@@ -1,7 +1,7 @@
 // An images menu double for the buttons' tests: it records each opening,
 // holds a chosen item the test sets, and closes when the test says so,
 // telling the button through the handlers it was given, as the forms
-// library's images menu does.
+// library's images menu does; told to refuse, it opens nothing.
 #pragma once
 
 #include "skin/controls/base/control/SkinImagesPopup.h"
@@ -13,10 +13,11 @@ namespace skintest {
 
 class RecordingImagesPopup : public skincontrols::SkinImagesPopup {
 public:
-    void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect) override {
+    bool PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect) override {
         ++openings;
         opener = &control;
         rect = screenRect;
+        return !refuses;
     }
     void SetButtonEvents(std::function<void()> changedEvent, std::function<void()> closedEvent) override {
         changed = std::move(changedEvent);
@@ -41,6 +42,7 @@ public:
         if (closed) closed();
     }
 
+    bool refuses = false;
     int openings = 0;
     cl::TControl* opener = nullptr; // the last opening's
     cl::TRect rect;

@@ -1,6 +1,6 @@
 // A popup menu double for the menu buttons' tests: it records each opening
 // and stays open until the test closes it, which tells the control as the
-// menu engine does.
+// menu engine does; told to refuse, it records the opening and shows nothing.
 #pragma once
 
 #include "classlib/gui/window/TControl.h"
@@ -11,11 +11,13 @@ namespace skintest {
 
 class RecordingMenuPopup : public skincontrols::SkinMenuPopup {
 public:
-    void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) override {
+    bool PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) override {
         ++openings;
-        openedFor = &control;
         rect = screenRect;
         up = popupUp;
+        if (refuses) return false;
+        openedFor = &control;
+        return true;
     }
     // The menu closes: the control that opened it hears so through its Perform.
     void Close() {
@@ -23,6 +25,7 @@ public:
         openedFor = nullptr;
     }
 
+    bool refuses = false;
     int openings = 0;
     cl::TControl* openedFor = nullptr; // not owned
     cl::TRect rect;

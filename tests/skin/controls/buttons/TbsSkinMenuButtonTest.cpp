@@ -753,3 +753,72 @@ TEST_F(MenuButtonTest, AMenuFreedWhileAssignedIsNeverOpened) {
 }
 
 } // namespace
+
+namespace {
+
+// A press on the track part of a menu button of either kind whose menu
+// refuses to open; then, the menu willing, a second press.
+template <class Button>
+void PlayRefusedMenu(cl::TWinControl& parent, skincore::TbsSkinData& skin, bool imagesMenu) {
+    skintest::RecordingMenuPopup popup;
+    skintest::RecordingImagesPopup grid;
+    popup.refuses = true;
+    grid.refuses = true;
+    auto* button = new Button(&parent);
+    button->SetParent(&parent);
+    button->SetSkinDataName(u"resizetoolbutton");
+    button->SetBounds(10, 10, 100, 25);
+    button->SetSkinData(&skin);
+    button->SetTrackButtonMode(true);
+    if (imagesMenu)
+        button->SetSkinImagesMenu(&grid);
+    else
+        button->SetSkinPopupMenu(&popup);
+    int hidden = 0;
+    button->OnHideTrackMenu = [&hidden](cl::TObject*) { ++hidden; };
+
+    button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(95, 12));
+    EXPECT_EQ(popup.openings + grid.openings, 1);
+    EXPECT_FALSE(button->Down()) << "up again with no menu open";
+    EXPECT_FALSE(button->MenuTracked());
+    testing_support::ScreenCapture shot = testing_support::RenderControl(*button);
+    EXPECT_EQ(shot.Pixel(98, 1), SyntheticColor(SkinState::Hot, SkinPiece::TopRight)) << "no pressed track part";
+    EXPECT_EQ(shot.Pixel(1, 1), SyntheticColor(SkinState::Hot, SkinPiece::TopLeft));
+    button->Perform(WM_LBUTTONUP, 0, MAKELPARAM(95, 12));
+    ReleaseCapture();
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ(hidden, 0) << "no menu showed, so none hid";
+
+    popup.refuses = false;
+    grid.refuses = false;
+    button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(95, 12));
+    EXPECT_EQ(popup.openings + grid.openings, 2) << "the next press opens the menu";
+    EXPECT_TRUE(button->Down());
+    EXPECT_TRUE(button->MenuTracked());
+    shot = testing_support::RenderControl(*button);
+    EXPECT_EQ(shot.Pixel(98, 1), SyntheticColor(SkinState::Down, SkinPiece::TopRight)) << "pressed while it shows";
+    button->Perform(WM_LBUTTONUP, 0, MAKELPARAM(95, 12));
+    ReleaseCapture();
+    popup.Close();
+    grid.Close();
+    EXPECT_FALSE(button->Down());
+    delete button;
+}
+
+// A menu that refuses to open (its handler refused, nothing in it shows)
+// leaves its button up, painted as under the pointer, not pressed.
+TEST_F(MenuButtonTest, AMenuThatRefusesToOpenLeavesItsButtonUp) {
+    for (const bool imagesMenu : {false, true}) {
+        SCOPED_TRACE(imagesMenu ? "images menu" : "popup menu");
+        {
+            SCOPED_TRACE("menu button");
+            PlayRefusedMenu<TbsSkinMenuButton>(*form, *skin, imagesMenu);
+        }
+        {
+            SCOPED_TRACE("menu tool button");
+            PlayRefusedMenu<TbsSkinMenuSpeedButton>(*form, *skin, imagesMenu);
+        }
+    }
+}
+
+} // namespace

@@ -29,7 +29,7 @@ namespace {
 
 class RecordingEditMenu : public skincontrols::SkinMenuPopup {
 public:
-    void PopupFromRect2(cl::TControl&, const cl::TRect&, bool) override {}
+    bool PopupFromRect2(cl::TControl&, const cl::TRect&, bool) override { return false; }
     void Popup2(cl::TControl& control, cl::TPoint screenPoint, std::vector<skincontrols::SkinMenuItem> shown) override {
         openedFor = &control;
         point = screenPoint;

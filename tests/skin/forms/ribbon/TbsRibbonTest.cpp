@@ -44,10 +44,11 @@ namespace {
 // which tells the control as the menu engine does.
 class HeldOpenPopup : public skincontrols::SkinMenuPopup {
 public:
-    void PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool) override {
+    bool PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool) override {
         ++openings;
         openedFor = &control;
         rect = screenRect;
+        return true;
     }
     void Close() {
         if (openedFor) openedFor->Perform(skincontrols::WM_CLOSESKINMENU, 0, 0);
