@@ -7,6 +7,8 @@
 #include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/TbsNinePieceCut.h"
+#include "skin/core/data/SkinElementLookup.h"
+#include "skin/core/elements/TbsDataSkinButtonControl.h"
 
 #include <algorithm>
 
@@ -71,6 +73,13 @@ void TbsaPaintedSubclass::KeepSkinHeight(const skincore::TbsNinePieceCut& cut, c
     cl::TControl* control = Control();
     if (!useSkinSize || !control || cut.RBPoint.X != 0 || cut.RBPoint.Y != 0 || skinRect.Height() <= 0) return;
     if (control->Height() != skinRect.Height()) control->SetHeight(skinRect.Height());
+}
+
+void TbsaPaintedSubclass::ButtonSkinChange(const cl::ustring& elementName, bool useSkinSize) {
+    TbsaSubclass::SkinChange();
+    if (!Manager() || !Manager()->HasSkin()) return;
+    if (const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(Skin(), elementName))
+        KeepSkinHeight(e->Cut, e->SkinRect, useSkinSize);
 }
 
 bool TbsaPaintedSubclass::RefreshAfterChange(cl::TMessage& message, std::initializer_list<UINT> changing) {

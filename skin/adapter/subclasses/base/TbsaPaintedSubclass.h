@@ -31,13 +31,18 @@ protected:
     // Runs the previous procedure with drawing switched off, so the control
     // changes its state without painting its platform look over the skin.
     void QuietDefault(cl::TMessage& message);
-    // With useSkinSize, a control drawn from an element of a fixed size (no
-    // bottom-right corner point) takes the element's height.
     // For a message of changing (one that moves the control's state, such as a
     // new position): the control handles it, then the face is repainted.
     // False for any other message, which is left alone.
     bool RefreshAfterChange(cl::TMessage& message, std::initializer_list<UINT> changing);
+    // With useSkinSize, a control drawn from an element of a fixed size (no
+    // bottom-right corner point) takes the element's height.
     void KeepSkinHeight(const skincore::TbsNinePieceCut& cut, const cl::TRect& skinRect, bool useSkinSize);
+    // The skin change of a kind drawn from a button element: the face is
+    // repainted and the control takes the height of the element named at
+    // once, not only at its next paint, so a hidden control is laid out at
+    // its new height too.
+    void ButtonSkinChange(const cl::ustring& elementName, bool useSkinSize);
 
 private:
     void PaintMessage(cl::TMessage& message);

@@ -3,7 +3,6 @@
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/Messages.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
-#include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/model/faces/ButtonFace.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/compose/SkinDivision.h"
@@ -61,15 +60,10 @@ ButtonFacePick PickButtonFace(const skincore::TbsDataSkinButtonControl& e, const
 
 } // namespace
 
-// The skin's height is taken with the new skin, not only at the button's
-// next paint: a hidden button is laid out at its new height too.
 void TbsaButtonSubclass::SkinChange() {
-    TbsaPaintedSubclass::SkinChange();
-    if (!Manager() || !Manager()->HasSkin()) return;
     const TbsaSkinAdapter* adapter = Adapter();
-    if (const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(
-            Skin(), adapter ? adapter->ButtonSkinDataName() : cl::ustring(u"resizebutton")))
-        KeepSkinHeight(e->Cut, e->SkinRect, adapter && adapter->ButtonUseSkinSize());
+    ButtonSkinChange(adapter ? adapter->ButtonSkinDataName() : cl::ustring(u"resizebutton"),
+                     adapter && adapter->ButtonUseSkinSize());
 }
 
 void TbsaButtonSubclass::Paint(cl::TCanvas& canvas) {

@@ -5,7 +5,6 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/window/TControl.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
-#include "skin/adapter/hooks/TbsaSkinManager.h"
 #include "skin/adapter/model/faces/GlyphLayout.h"
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
@@ -32,14 +31,10 @@ GlyphLayout LayoutOf(skincore::TbsButtonLayout layout) {
 
 } // namespace
 
-// As the push button: the skin's height comes with the new skin.
 void TbsaSpeedButtonSubclass::SkinChange() {
-    TbsaPaintedSubclass::SkinChange();
-    if (!Manager() || !Manager()->HasSkin()) return;
     const TbsaSkinAdapter* adapter = Adapter();
-    if (const auto* e = skincore::SkinControlNamed<skincore::TbsDataSkinButtonControl>(
-            Skin(), adapter ? adapter->SpeedButtonSkinDataName() : cl::ustring(u"resizetoolbutton")))
-        KeepSkinHeight(e->Cut, e->SkinRect, adapter && adapter->SpeedButtonUseSkinSize());
+    ButtonSkinChange(adapter ? adapter->SpeedButtonSkinDataName() : cl::ustring(u"resizetoolbutton"),
+                     adapter && adapter->SpeedButtonUseSkinSize());
 }
 
 void TbsaSpeedButtonSubclass::Paint(cl::TCanvas& canvas) {

@@ -75,9 +75,23 @@ protected:
         edit->SetRightImageIndex(1);
     }
 
+    // Button mode, with each OnButtonClick counted in buttonClicks.
+    void CountButtonClicks() {
+        edit->SetButtonMode(true);
+        edit->OnButtonClick = [this](cl::TObject*) { ++buttonClicks; };
+    }
+
+    // A point of the edit's window, in window coordinates, on the screen.
+    cl::TPoint OnScreen(int x, int y) const {
+        RECT window{};
+        ::GetWindowRect(edit->Handle(), &window);
+        return {window.left + x, window.top + y};
+    }
+
     wintest::FormPtr form{wintest::MakeShownForm(300, 120)};
     cl::TImageList images{nullptr, 16, 16};
     TbsSkinEdit* edit = nullptr;
+    int buttonClicks = 0;
     std::unique_ptr<skincore::TbsSkinData> skin = testing_support::MakeSyntheticSkin();
 };
 
@@ -187,30 +201,22 @@ TEST_F(SkinEditTest, ButtonModeAnswersTheButtonAndFrameHitCodes) {
 }
 
 TEST_F(SkinEditTest, ClickingTheEditButtonFiresOnButtonClick) {
-    edit->SetButtonMode(true);
-    int clicks = 0;
-    edit->OnButtonClick = [&](cl::TObject*) { ++clicks; };
-    RECT window{};
-    ::GetWindowRect(edit->Handle(), &window);
-    const cl::TPoint button{window.left + 110, window.top + 10};
+    CountButtonClicks();
+    const cl::TPoint button = OnScreen(110, 10);
     testing_support::InjectMouse(button);
     testing_support::InjectMouse(button, MOUSEEVENTF_LEFTDOWN);
     testing_support::InjectMouse(button, MOUSEEVENTF_LEFTUP);
-    EXPECT_TRUE(wintest::PumpUntil([&] { return clicks > 0; }, 2000));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return buttonClicks > 0; }, 2000));
+    EXPECT_EQ(buttonClicks, 1);
     testing_support::ParkPointer();
 }
 
 // A release on the edit button clicks it though the press began on the
 // frame beside it.
 TEST_F(SkinEditTest, AReleaseOnTheEditButtonClicksAfterAPressOnTheFrame) {
-    edit->SetButtonMode(true);
-    int clicks = 0;
-    edit->OnButtonClick = [&](cl::TObject*) { ++clicks; };
-    RECT window{};
-    ::GetWindowRect(edit->Handle(), &window);
-    const cl::TPoint frame{window.left + 50, window.top};
-    const cl::TPoint button{window.left + 110, window.top + 10};
+    CountButtonClicks();
+    const cl::TPoint frame = OnScreen(50, 0);
+    const cl::TPoint button = OnScreen(110, 10);
     ASSERT_EQ(::SendMessageW(edit->Handle(), WM_NCHITTEST, 0, MAKELPARAM(frame.X, frame.Y)), TbsSkinEdit::kHitFrame);
     // Queued at once: no step waits for the press to be handled, which
     // could hold the release back.
@@ -218,8 +224,84 @@ TEST_F(SkinEditTest, AReleaseOnTheEditButtonClicksAfterAPressOnTheFrame) {
     testing_support::InjectMouse(frame, MOUSEEVENTF_LEFTDOWN);
     testing_support::InjectMouse(button);
     EXPECT_TRUE(testing_support::MouseTaken(button, MOUSEEVENTF_LEFTUP));
-    EXPECT_TRUE(wintest::PumpUntil([&] { return clicks > 0; }, 2000));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(wintest::PumpUntil([&] { return buttonClicks > 0; }, 2000));
+    EXPECT_EQ(buttonClicks, 1);
+    testing_support::ParkPointer();
+}
+
+// Lets the left button go at a point from inside the platform's scroll-bar
+// tracking loop, which a press on the frame's hit code starts: that loop
+// calls the thread's message filter for each message it takes, and the filter
+// gives the release at the first one, so the release comes only once the loop
+// runs.
+class ReleaseInScrollTracking {
+public:
+    explicit ReleaseInScrollTracking(cl::TPoint at) {
+        at_ = at;
+        given_ = false;
+        hook_ = ::SetWindowsHookExW(WH_MSGFILTER, &Filter, nullptr, ::GetCurrentThreadId());
+        // The loop waits for a message before it calls the filter; the
+        // thread's timer makes sure one comes.
+        timer_ = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, nullptr);
+    }
+    ~ReleaseInScrollTracking() {
+        ::KillTimer(nullptr, timer_);
+        ::UnhookWindowsHookEx(hook_);
+    }
+    ReleaseInScrollTracking(const ReleaseInScrollTracking&) = delete;
+    ReleaseInScrollTracking& operator=(const ReleaseInScrollTracking&) = delete;
+    bool Hooked() const { return hook_ != nullptr; }
+    // The loop ran and the release was given from inside it.
+    bool Given() const { return given_; }
+
+private:
+    static LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == MSGF_SCROLLBAR && !given_) {
+            given_ = true;
+            testing_support::InjectMouse(at_);
+            testing_support::InjectMouse(at_, MOUSEEVENTF_LEFTUP);
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline cl::TPoint at_;
+    static inline bool given_ = false;
+    HHOOK hook_ = nullptr;
+    UINT_PTR timer_ = 0;
+};
+
+// The press on the frame starts the platform's scroll-bar tracking and the
+// release over the edit button comes while that tracking runs: the button
+// clicks once, no capture is left held, the button is not left pressed, and
+// the next click on it shows it pressed and clicks again. The edit has no
+// scroll bar, so the loop holds no capture and ends after the first message
+// it takes; the release then reaches the edit as a release on the button.
+TEST_F(SkinEditTest, ASlowReleaseAfterAPressOnTheFrameClicksAndLeavesTheButtonReady) {
+    CountButtonClicks();
+    const cl::TPoint frame = OnScreen(50, 0);
+    const cl::TPoint text = OnScreen(50, 10);
+    const cl::TPoint button = OnScreen(110, 10);
+    const uint32_t pressed = wintest::Rgb(0xB59385);
+    {
+        ReleaseInScrollTracking release(button);
+        ASSERT_TRUE(release.Hooked());
+        ASSERT_TRUE(testing_support::MouseTaken(frame));
+        testing_support::InjectMouse(frame, MOUSEEVENTF_LEFTDOWN);
+        ASSERT_TRUE(wintest::PumpUntil([&] { return release.Given(); }, 2000)) << "no tracking loop ran";
+        EXPECT_TRUE(wintest::PumpUntil([&] { return buttonClicks > 0; }, 2000));
+    }
+    EXPECT_EQ(buttonClicks, 1);
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_NE(CaptureFrame().Pixel(110, 10), pressed) << "the edit button is left pressed";
+    // Into the text area and back, so the button is the one under the pointer again.
+    ASSERT_TRUE(testing_support::MouseTaken(text));
+    ASSERT_TRUE(testing_support::MouseTaken(button));
+    ASSERT_TRUE(testing_support::MouseTaken(button, MOUSEEVENTF_LEFTDOWN));
+    EXPECT_EQ(CaptureFrame().Pixel(110, 10), pressed) << "the next press";
+    ASSERT_TRUE(testing_support::MouseTaken(button, MOUSEEVENTF_LEFTUP));
+    EXPECT_TRUE(wintest::PumpUntil([&] { return buttonClicks > 1; }, 2000));
+    EXPECT_EQ(buttonClicks, 2);
+    EXPECT_NE(CaptureFrame().Pixel(110, 10), pressed) << "the next release";
     testing_support::ParkPointer();
 }
 

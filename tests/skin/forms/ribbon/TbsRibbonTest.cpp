@@ -67,6 +67,22 @@ cl::TPoint MidPoint(const cl::TRect& r) {
     return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 
+// A ribbon form whose ribbon has an image list for its buttons and one image
+// button that counts its clicks.
+struct RibbonWithCountingButton : RibbonForm {
+    RibbonWithCountingButton() {
+        ribbon->SetButtonsImageList(&images);
+        button = &ribbon->AddButton();
+        button->OnClick = [this](cl::TObject*) { ++buttonClicks; };
+    }
+    RibbonWithCountingButton(const RibbonWithCountingButton&) = delete;
+    RibbonWithCountingButton& operator=(const RibbonWithCountingButton&) = delete;
+
+    cl::TImageList images{nullptr, 16, 16};
+    TbsRibbonButtonItem* button = nullptr; // owned by the ribbon
+    int buttonClicks = 0;
+};
+
 TEST(TbsRibbonTest, LeftOnTheFirstTabFocusesTheApplicationButton) {
     RibbonForm f;
     f.Show();
@@ -414,12 +430,8 @@ TEST(TbsRibbonTest, APopupButtonStaysDownUntilItsMenuCloses) {
 // A button's menu freed while the button holds it is forgotten: the press
 // opens nothing and the button clicks as one without a menu.
 TEST(TbsRibbonTest, AButtonsMenuFreedWhileAssignedIsNeverOpened) {
-    RibbonForm f;
-    cl::TImageList images(nullptr, 16, 16);
-    f.ribbon->SetButtonsImageList(&images);
-    TbsRibbonButtonItem& button = f.ribbon->AddButton();
-    int clicks = 0;
-    button.OnClick = [&](cl::TObject*) { ++clicks; };
+    RibbonWithCountingButton f;
+    TbsRibbonButtonItem& button = *f.button;
     auto* menu = new HeldOpenPopup;
     button.PopupMenu = menu;
     f.Show();
@@ -431,7 +443,7 @@ TEST(TbsRibbonTest, AButtonsMenuFreedWhileAssignedIsNeverOpened) {
     SendMessageW(window, WM_MOUSEMOVE, 0, ClientPoint(button.State.Rect));
     SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(button.State.Rect));
     SendMessageW(window, WM_LBUTTONUP, 0, ClientPoint(button.State.Rect));
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(f.buttonClicks, 1);
     EXPECT_FALSE(button.State.Down);
     EXPECT_TRUE(scrub.Untouched());
 }
@@ -993,12 +1005,8 @@ TEST(TbsRibbonTest, AppMenuSettingsClamps) {
 TEST(TbsRibbonTest, ARibbonWithoutTabsIgnoresThePointer) {
     for (bool withTabs : {true, false}) {
         SCOPED_TRACE(withTabs ? "with tabs" : "without tabs");
-        RibbonForm f;
-        cl::TImageList images(nullptr, 16, 16);
-        f.ribbon->SetButtonsImageList(&images);
-        TbsRibbonButtonItem& button = f.ribbon->AddButton();
-        int clicks = 0;
-        button.OnClick = [&](cl::TObject*) { ++clicks; };
+        RibbonWithCountingButton f;
+        TbsRibbonButtonItem& button = *f.button;
         f.ribbon->MDIChildMaximize();
         if (!withTabs)
             while (f.ribbon->Tabs().Count() > 0) f.ribbon->Tabs().Delete(0);
@@ -1014,7 +1022,7 @@ TEST(TbsRibbonTest, ARibbonWithoutTabsIgnoresThePointer) {
         ASSERT_TRUE(input.Hover(MidPoint(buttonRect)));
         EXPECT_EQ(button.State.Active, withTabs);
         ASSERT_TRUE(input.Click(MidPoint(buttonRect)));
-        EXPECT_EQ(clicks, withTabs ? 1 : 0);
+        EXPECT_EQ(f.buttonClicks, withTabs ? 1 : 0);
     }
 }
 
