@@ -1,7 +1,10 @@
 #include "skin/adapter/subclasses/base/TbsaPaintedSubclass.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/PaintDC.h"
+#include "classlib/gui/window/ClientOffset.h"
+#include "classlib/gui/window/ParentBackground.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
@@ -14,6 +17,32 @@
 
 namespace skinadapter {
 
+namespace {
+
+void SetPaintCopy(cl::TControl& control, bool on) {
+    cl::TControlState state = control.ControlState();
+    if (on)
+        state.Include(cl::csPaintCopy);
+    else
+        state.Exclude(cl::csPaintCopy);
+    control.SetControlState(state);
+}
+
+} // namespace
+
+void PaintSkinnedParentBackground(cl::TControl& control, cl::TCanvas& canvas) {
+    // The class library paints a parent's surface by its own paint method,
+    // which a skinned parent's hook never sees: the child would show the
+    // parent's unskinned face. The parent is asked first.
+    if (cl::TWinControl* parent = control.Parent(); parent && parent->HandleAllocated()) {
+        const cl::TPoint edge = cl::ClientOffsetInWindow(control);
+        const cl::CanvasState saved = canvas.Save();
+        canvas.Translate(-(control.Left() + edge.X), -(control.Top() + edge.Y));
+        if (parent->Perform(WM_PAINTSKINNEDBACKGROUND, reinterpret_cast<WPARAM>(canvas.Handle()), 0) != 0) return;
+    }
+    cl::PaintParentBackground(control, canvas);
+}
+
 void TbsaPaintedSubclass::Dispatch(cl::TMessage& message) {
     switch (message.Msg) {
     case WM_PAINT:
@@ -22,6 +51,9 @@ void TbsaPaintedSubclass::Dispatch(cl::TMessage& message) {
     case WM_ERASEBKGND:
         message.Result = 1;
         Handled = true;
+        break;
+    case WM_PAINTSKINNEDBACKGROUND:
+        PaintBackgroundForChild(message);
         break;
     default:
         TbsaSubclass::Dispatch(message);
@@ -44,6 +76,22 @@ void TbsaPaintedSubclass::PaintMessage(cl::TMessage& message) {
         if (container) container->PaintControls(dc.Handle(), nullptr);
     }
     message.Result = 0;
+    Handled = true;
+}
+
+void TbsaPaintedSubclass::PaintBackgroundForChild(cl::TMessage& message) {
+    const HDC dc = reinterpret_cast<HDC>(message.WParam);
+    if (!dc || !Control()) return;
+    PaintBuffered(dc);
+    // Windowless children lie under every child window; marked as painting a
+    // copy, as the class library marks them for a parent's background.
+    if (auto* container = dynamic_cast<cl::TWinControl*>(Control())) {
+        const bool wasMarked = container->ControlState().Contains(cl::csPaintCopy);
+        SetPaintCopy(*container, true);
+        const cl::ScopeGuard unmark([container, wasMarked] { SetPaintCopy(*container, wasMarked); });
+        container->PaintControls(dc, nullptr);
+    }
+    message.Result = 1;
     Handled = true;
 }
 

@@ -2,7 +2,9 @@
 // WM_PAINT draws Paint into a buffer of the control's size, first cleared to
 // the parent's background so that a skin without the kind's element shows
 // the parent instead of leftover pixels, and WM_ERASEBKGND is swallowed. The
-// control's windowless children are painted over the face.
+// control's windowless children are painted over the face. A child that
+// shows its parent's background asks for it by WM_PAINTSKINNEDBACKGROUND, so
+// that it shows this face rather than the control's unskinned one.
 #pragma once
 
 #include "classlib/image/Color.h"
@@ -15,7 +17,21 @@ class TbsSkinData;
 struct TbsNinePieceCut;
 } // namespace skincore
 
+namespace cl {
+class TControl;
+} // namespace cl
+
 namespace skinadapter {
+
+// Sent to a parent for the picture behind one of its children: a parent with a
+// painted face draws it and its windowless children into the DC in wParam
+// (the parent's client coordinates) and answers 1; any other answers 0.
+constexpr UINT WM_PAINTSKINNEDBACKGROUND = 3620;
+
+// What lies behind control, painted into canvas (the control's client
+// coordinates): its parent's skinned face when the parent has one, else what
+// the class library paints there.
+void PaintSkinnedParentBackground(cl::TControl& control, cl::TCanvas& canvas);
 
 class TbsaPaintedSubclass : public TbsaSubclass {
 public:
@@ -46,6 +62,7 @@ protected:
 
 private:
     void PaintMessage(cl::TMessage& message);
+    void PaintBackgroundForChild(cl::TMessage& message);
 };
 
 } // namespace skinadapter

@@ -2,7 +2,6 @@
 
 #include "classlib/gui/buttons/TRadioGroup.h"
 #include "classlib/gui/graphics/TCanvas.h"
-#include "classlib/gui/window/ParentBackground.h"
 #include "classlib/gui/window/TControl.h"
 #include "skin/adapter/subclasses/base/AdapterDrawing.h"
 #include "skin/adapter/subclasses/buttons/TbsaPanelSubclass.h"
@@ -21,7 +20,7 @@ void TbsaGroupBoxSubclass::Paint(cl::TCanvas& canvas) {
     const int h = ControlHeight();
     if (!picture || e->SkinRect.IsEmpty() || w <= 0 || h <= 0) return;
     if (Control()) {
-        cl::PaintParentBackground(*Control(), canvas);
+        PaintSkinnedParentBackground(*Control(), canvas);
         canvas.Font().Assign(Control()->Font());
     }
     const cl::ustring caption = GetCaptionText();

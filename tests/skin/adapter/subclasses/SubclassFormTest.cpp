@@ -1627,3 +1627,34 @@ TEST_F(SubclassFormTest, ADropDownToolButtonCentresItsImageAndTextInTheWidePart)
         EXPECT_NEAR(left + right + 1, r.left + split, 3);
     }
 }
+
+// A group box added to the adapter after the form's first paint, then moved
+// over its parent, shows the parent's skinned background at each place. Its
+// face is read only after a paint of its own: until then the screen under it
+// still shows the panel, which is the very picture expected.
+TEST_F(SubclassFormTest, AMovedGroupBoxShowsTheParentsBackgroundAtItsNewPlace) {
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    // With a bevel the panel wears the skin's border round a plain inside.
+    panel->SetBevelOuter(cl::bvRaised);
+    const testing_support::ScreenCapture panelFace = testing_support::RenderControl(*panel);
+    const std::uint32_t edge = panelFace.Pixel(2, 25);
+    const std::uint32_t inside = panelFace.Pixel(22, 25);
+    ASSERT_NE(edge, inside);
+    auto* box = Place<cl::TGroupBox>(*form, u"MovedGroup", 0, 0, 60, 40);
+    box->SetParent(panel);
+    box->SetBounds(20, 5, 60, 40);
+    adapter->AddControl(box, adapter->KindList(skinadapter::kGroupBoxKind));
+    ASSERT_NE(adapter->Manager().SubclassOf(box), nullptr);
+    testing_support::MessageLog paints(*box);
+    // A point clear of the frame's lines and the caption, after the box painted.
+    const auto paintedFace = [&] {
+        EXPECT_TRUE(wintest::PumpUntil([&] { return paints.Count(WM_PAINT) > 0; }));
+        const std::uint32_t face = testing_support::RenderControl(*box).Pixel(2, 20);
+        paints.Clear(); // the render's own paint included
+        return face;
+    };
+    EXPECT_EQ(paintedFace(), inside);
+    box->SetBounds(0, 5, 60, 40);
+    EXPECT_EQ(paintedFace(), edge);
+}
