@@ -224,6 +224,9 @@ bool TXWSPSSProject::DoLoadProj(const cl::ustring& AFileName) {
             if (!DecryptFromFile(FProjFileName, stream, ProjPassword(), FProjFileID.substr(0, kFileIDComparedSize))) {
                 return false; // the identifier box has told the user why
             }
+            // A save always writes a script: a file that ends after its salt
+            // was cut short, and is no empty project.
+            if (stream.Size() == 0) throw cl::EReadError(u"Stream read error");
             stream.SetPosition(0);
             auto reader = TPYMScanner::CreateFromStream<TWNTScanner>(stream, &messages);
             reader->NextToken();

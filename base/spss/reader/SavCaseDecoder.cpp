@@ -13,9 +13,6 @@ namespace xw {
 
 namespace {
 
-// Compressed data: codes 1 to 251 carry small integers with this bias; the
-// header's own bias field is ignored, as every writer uses 100.
-constexpr int kBias = 100;
 constexpr uint8_t kSpaces = 254;
 constexpr uint8_t kSysmis = 255;
 // Codes 1 to 251; the table of a field keeps a row for code 0 too, never used.
@@ -23,11 +20,12 @@ constexpr int kCodes = 252;
 // Wider numeric fields are rare and take the general way.
 constexpr int kWidestCodeText = 40;
 
-// The code of a small whole number that has a ready text (1 to 251), or 0.
-inline uint8_t CodeOf(double value) {
-    if (value < 1 - kBias || value > kCodes - 1 - kBias) return 0;
+// The code of a small whole number that has a ready text (1 to 251), or 0:
+// compressed data carry value + bias in it.
+inline uint8_t CodeOf(double value, int bias) {
+    if (value < 1 - bias || value > kCodes - 1 - bias) return 0;
     const int whole = static_cast<int>(value);
-    return whole == value ? static_cast<uint8_t>(whole + kBias) : 0;
+    return whole == value ? static_cast<uint8_t>(whole + bias) : 0;
 }
 
 inline double UnitAsDouble(const char unit[8]) {
@@ -124,7 +122,7 @@ void SavCaseDecoder::PrepareCodeTexts() {
         // Eight bytes past the last row, so that any row can be read as a whole unit.
         std::string table(width * kCodes + 8, ' ');
         for (int code = 1; code < kCodes; ++code) {
-            const double value = static_cast<double>(code) - kBias;
+            const double value = static_cast<double>(code) - layout_.bias;
             if (value != layout_.sysmis)
                 WriteNumberField(value, format.width, format.decimals, separator_, table.data() + code * width);
         }
@@ -306,7 +304,7 @@ inline size_t SavCaseDecoder::PutNumberRun(const Step& step, const char* bytes, 
     for (size_t j = 0; j < run; ++j) {
         const double value = UnitAsDouble(bytes + 8 * j);
         // The fields of the run share their texts, whole units of them.
-        if (const uint8_t code = CodeOf(value); code != 0)
+        if (const uint8_t code = CodeOf(value, layout_.bias); code != 0)
             std::memcpy(out + j * width, texts + code * width, 8);
         else
             PutNumber((&step)[j], value, out + j * width);
@@ -327,7 +325,7 @@ SavCaseDecoder::Commands SavCaseDecoder::DecodeNumber(const Step& step, Commands
     const uint8_t command = TakeCommand(commands, atCaseStart);
     if (command < kSavEndOfDataCode) {
         if (step.codeTexts == nullptr)
-            PutNumber(step, static_cast<double>(command) - kBias, out);
+            PutNumber(step, static_cast<double>(command) - layout_.bias, out);
         else
             PutCode(step, command, out);
         return commands;
@@ -357,7 +355,7 @@ void SavCaseDecoder::PutNumber(const Step& step, double value, char* out) const 
     // The small whole numbers that compressed data hold as codes, and raw data
     // hold in plenty, have their texts ready.
     if (step.codeTexts != nullptr) {
-        if (const uint8_t code = CodeOf(value); code != 0) {
+        if (const uint8_t code = CodeOf(value, layout_.bias); code != 0) {
             PutCode(step, code, out);
             return;
         }

@@ -34,6 +34,8 @@ struct SavCaseLayout {
     bool compressed = false;
     bool utf8 = false;
     double sysmis = -DBL_MAX;
+    // What compressed data subtract from codes 1 to 251: the header's bias.
+    int bias = 100;
 
     // The units of one case, whether the data are compressed or not.
     size_t CaseUnits() const {

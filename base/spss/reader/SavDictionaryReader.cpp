@@ -8,6 +8,7 @@
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -16,6 +17,8 @@ namespace xw {
 namespace {
 
 constexpr int64_t kHeaderSize = 176;
+// Far beyond any writer's bias (100), well within an int.
+constexpr double kLargestBias = 1e6;
 
 // The record types of the dictionary.
 constexpr int32_t kVariable = 2;
@@ -149,7 +152,13 @@ void SavDictionaryReader::ReadHeader() {
     if (weightIndex < 0 || weightIndex > caseSize) Fail(u"zły indeks wagi", u"bad weight index");
     const int32_t cases = cursor_.ReadInt32();
     if (cases < 0) Fail(u"nieznana liczba przypadków", u"unknown number of cases");
-    cursor_.Skip(kHeaderSize - 84);
+    const double bias = cursor_.ReadDouble();
+    // Codes 1 to 251 stand for whole numbers only when the bias is one; any
+    // other bias would turn every coded value into a wrong number unseen.
+    if (compression == 1 && !(std::abs(bias) <= kLargestBias && bias == std::trunc(bias)))
+        Fail(u"nieobsługiwane obciążenie kompresji", u"unsupported compression bias");
+    bias_ = compression == 1 ? static_cast<int>(bias) : 100;
+    cursor_.Skip(kHeaderSize - 92);
     spss_.FSAVVarsInternalCount = caseSize;
     spss_.FSAVCompressed = compression;
     spss_.FSAVWeightedByIndex = weightIndex;
@@ -613,6 +622,7 @@ void SavDictionaryReader::ApplyLongStringLabels() {
 void SavDictionaryReader::BuildLayout() {
     SavCaseLayout layout;
     layout.compressed = spss_.FSAVCompressed == 1;
+    layout.bias = bias_;
     layout.utf8 = spss_.FIsUTF;
     layout.recordLength = spss_.FSAVRecLength;
     for (int i = 0; i < spss_.FVarList->Count(); ++i) {

@@ -108,6 +108,8 @@ private:
     int64_t veryLongStringsAt_ = 0;
     // The machine record's character code: a code page's number, or 0.
     int32_t characterCode_ = 0;
+    // The header's compression bias, taken by the case decoder.
+    int bias_ = 100;
 };
 
 } // namespace xw

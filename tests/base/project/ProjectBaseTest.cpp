@@ -566,6 +566,9 @@ TEST_F(ProjectBaseTest, BrokenProjectFilesGiveTheLoadFailureBox) {
          u"Plik jest uszkodzony albo nie jest plikiem projektu.", 1},
         {ls_PL, "UVRO Zyr 1.55" + std::string(10, 'x'), u"Nie można wczytać pliku projektu: \r\n\r\n",
          u"Plik jest uszkodzony albo nie jest plikiem projektu.", 1},
+        // Cut after the salt: nothing enciphered is no project, not an empty one.
+        {ls_EN, "UVRO Zyr 1.55" + std::string(16, 'x'), u"Cannot load project file:\r\n\r\n",
+         u"The file is damaged or is not a project file.", 1},
         // Meaningless script text: the reader's first error ends the load.
         {ls_EN, "UVRO Zyr 1.55" + std::string(40, 'x'), u"Cannot load project file:\r\n\r\n", u"syntax error", 1},
     };

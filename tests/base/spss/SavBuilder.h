@@ -42,7 +42,7 @@ public:
 
     // The 176-byte file header.
     SavBuilder& Header(int32_t cases, int32_t compression = 0, int32_t caseSize = 0, int32_t layout = 2,
-                       int32_t weightIndex = 0) {
+                       int32_t weightIndex = 0, double bias = 100) {
         Text("$FL2", 4); // record type code
         Text("@(#) test writer", 60); // product identification
         Int(layout); // layout code
@@ -50,7 +50,7 @@ public:
         Int(compression); // compression code
         Int(weightIndex); // weight index
         Int(cases); // number of cases
-        Double(100); // compression bias
+        Double(bias); // compression bias
         Text("01 Jan 26", 9); // creation date
         Text("10:00:00", 8); // creation time
         Text("", 64); // file label

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 using namespace xw;
@@ -54,6 +55,22 @@ TEST(SavCopy, CompressedCodesTable) {
     // Case 1: raw 2.25 (half away from zero: 2.3), a raw unit then spaces for S.
     // Case 2: code 1 is 1 - 100 = -99, S is two units of spaces.
     EXPECT_EQ(CopySav(file.bytes), Localized("  2.3ABC EFGH  \r\n-99.0          \r\n"));
+}
+
+// The codes of compressed data count from the bias the file's header gives;
+// a raw unit of the same value reads alike. A bias no whole number is refused.
+TEST(SavCopy, CompressedCodesCountFromTheFilesBias) {
+    for (const double bias : {100.0, 0.0, 50.0, 200.0}) {
+        SavBuilder file;
+        file.Header(1, 1, 0, 2, 0, bias).Numeric("A", 3).Numeric("B", 3).End();
+        file.Commands({static_cast<int>(7 + bias), 253, 252, 0, 0, 0, 0, 0}).Double(7);
+        EXPECT_EQ(CopySav(file.bytes), "  7  7\r\n") << "bias " << bias;
+    }
+    for (const double bias : {0.5, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
+        SavBuilder file;
+        file.Header(1, 1, 0, 2, 0, bias).Numeric("A", 3).End().Commands({101, 252, 0, 0, 0, 0, 0, 0});
+        EXPECT_THROW(CopySav(file.bytes), ESAVFormatError) << "bias " << bias;
+    }
 }
 
 TEST(SavCopy, CodesOfLikeFieldsAcrossBlocksAndBetweenOtherUnits) {
