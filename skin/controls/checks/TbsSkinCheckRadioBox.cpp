@@ -144,6 +144,14 @@ bool TbsSkinCheckRadioBox::LooksHot() const {
     return state_.Hot() || (Focused() && canFocused_);
 }
 
+// The flat look frames the focus around its text or image. A box with
+// neither (a bare mark beside a row of other controls) shows its focus by
+// the mark's hot picture instead, else a keyboard user could not see it.
+bool TbsSkinCheckRadioBox::FlatMarkLooksHot() const {
+    if (Caption().empty() && !HasImage()) return LooksHot();
+    return state_.Hot();
+}
+
 bool TbsSkinCheckRadioBox::CanMorph() const {
     return elementMorphing_ && FIndex() != -1 && SkinData() != nullptr && !SkinData()->Empty &&
            SkinData()->EnableSkinEffects;
@@ -281,7 +289,7 @@ void TbsSkinCheckRadioBox::DrawFlat(skincore::TbsBitmap& picture) {
     int x0 = 22;
     int imageStep = 5;
     if (FIndex() != -1) {
-        DrawCheckPicture(canvas, CheckPicture(state_.Hot()), 3, Height() / 2 - checkImageRect_.Height() / 2);
+        DrawCheckPicture(canvas, CheckPicture(FlatMarkLooksHot()), 3, Height() / 2 - checkImageRect_.Height() / 2);
         x0 = checkImageRect_.Width() + 7;
         imageStep = 8;
         ApplyElementFont(canvas, fontName_, fontHeight_, fontStyle_);
@@ -289,7 +297,7 @@ void TbsSkinCheckRadioBox::DrawFlat(skincore::TbsBitmap& picture) {
                                : useSkinFontColor_ ? frameFontColor_
                                                    : DefaultFont().Color());
     } else {
-        DrawFlatDefaultMark(canvas, state_.Hot());
+        DrawFlatDefaultMark(canvas, FlatMarkLooksHot());
         canvas.Font().Assign(&DefaultFont());
         if (!Enabled()) canvas.Font().SetColor(cl::clBtnShadow);
     }

@@ -102,6 +102,7 @@ private:
     void Apply(const skinmodel::CheckOutcome& outcome);
     void UncheckGroup();
     bool LooksHot() const;
+    bool FlatMarkLooksHot() const;
     bool CanMorph() const;
     void UpdateHotLook();
     void PaintFlat();

@@ -23,6 +23,7 @@
 #include <chrono>
 #include <string>
 #include <utility>
+#include <vector>
 
 using skincontrols::TbsSkinCheckRadioBox;
 using skinmodel::CheckState;
@@ -171,6 +172,37 @@ TEST_F(SkinCheckRadioTest, AFlatBoxShowsItsParentAroundTheMark) {
     EXPECT_EQ(shot.Pixel(1, 20), wintest::Rgb(GradientPanel::RowColor(30)));
     EXPECT_EQ(shot.Pixel(3, 12), wintest::Rgb(static_cast<cl::TColor>(GetSysColor(COLOR_BTNSHADOW))))
         << "the mark's box";
+}
+
+// A flat box with neither caption nor image (a bare mark in a row of other
+// controls) has no text to frame: focused, its mark looks as it does under
+// the pointer, so a keyboard user sees where the focus is.
+TEST_F(SkinCheckRadioTest, AFocusedBareMarkLooksHot) {
+    const auto pixels = [](const testing_support::ScreenCapture& shot) {
+        std::vector<uint32_t> all;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x) all.push_back(shot.Pixel(x, y));
+        return all;
+    };
+    // The skin's hot unchecked picture: its check picture, to tell it apart.
+    auto& element =
+        dynamic_cast<skincore::TbsDataSkinCheckRadioControl&>(*skin->CtrlList[skin->GetControlIndex(u"checkbox")]);
+    element.ActiveUnCheckImageRect = element.CheckImageRect;
+    for (const bool skinned : {false, true}) {
+        SCOPED_TRACE(skinned ? "skinned" : "default");
+        TbsSkinCheckRadioBox* box = AddBox(form.get(), false);
+        box->SetBounds(10, 10, 18, 18);
+        if (skinned) box->SetSkinData(skin.get());
+        const auto plain = pixels(testing_support::RenderControl(*box));
+        box->Perform(cl::CM_MOUSEENTER, 0, 0);
+        const auto hot = pixels(testing_support::RenderControl(*box));
+        box->Perform(cl::CM_MOUSELEAVE, 0, 0);
+        ASSERT_NE(hot, plain) << "the hot mark differs from the plain one";
+        box->SetFocus();
+        ASSERT_TRUE(box->Focused());
+        EXPECT_EQ(pixels(testing_support::RenderControl(*box)), hot);
+        delete box;
+    }
 }
 
 } // namespace
