@@ -1657,4 +1657,6 @@ TEST_F(SubclassFormTest, AMovedGroupBoxShowsTheParentsBackgroundAtItsNewPlace) {
     EXPECT_EQ(paintedFace(), inside);
     box->SetBounds(0, 5, 60, 40);
     EXPECT_EQ(paintedFace(), edge);
+    testing_support::RenderControl(*box).SavePng(
+        testing_support::ScreenshotPath("skin/adapter", "subclass_group_box_moved.png"));
 }

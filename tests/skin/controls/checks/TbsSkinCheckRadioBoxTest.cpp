@@ -200,7 +200,10 @@ TEST_F(SkinCheckRadioTest, AFocusedBareMarkLooksHot) {
         ASSERT_NE(hot, plain) << "the hot mark differs from the plain one";
         box->SetFocus();
         ASSERT_TRUE(box->Focused());
-        EXPECT_EQ(pixels(testing_support::RenderControl(*box)), hot);
+        const testing_support::ScreenCapture focused = testing_support::RenderControl(*box);
+        focused.SavePng(testing_support::ScreenshotPath(
+            "skin_controls", std::string("check_bare_mark_focused_") + (skinned ? "skinned" : "default") + ".png"));
+        EXPECT_EQ(pixels(focused), hot);
         delete box;
     }
 }
