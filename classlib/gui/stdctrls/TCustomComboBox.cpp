@@ -7,6 +7,17 @@
 
 namespace cl {
 
+namespace {
+
+// The messages on which the platform may drop a combo box's list: a press,
+// the keys F4 and Alt+Down, and the program's or the edit part's request.
+bool MayDropList(UINT msg) noexcept {
+    return msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK || msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN ||
+           msg == CB_SHOWDROPDOWN;
+}
+
+} // namespace
+
 TCustomComboBox::TCustomComboBox(TComponent* owner)
     : TWinControl(owner), items_(std::make_unique<TItemStrings>(*this, ItemMessages::ComboBox())),
       canvas_(std::make_unique<TControlCanvas>(this)) {
@@ -188,7 +199,19 @@ void TCustomComboBox::WndProc(TMessage& m) {
     default:
         break;
     }
+    if (!MayDropList(m.Msg)) {
+        TWinControl::WndProc(m);
+        return;
+    }
+    // OnDropDown, run inside this message, may free the box.
+    const Survival alive{this};
     TWinControl::WndProc(m);
+    if (alive && dropRefused_) RollUpRefusedDrop();
+}
+
+void TCustomComboBox::RollUpRefusedDrop() {
+    Send(CB_SHOWDROPDOWN, FALSE);
+    dropRefused_ = false;
 }
 
 void TCustomComboBox::HandleCommand(TMessage& m) {
@@ -211,7 +234,7 @@ void TCustomComboBox::HandleCommand(TMessage& m) {
         DropDown();
         break;
     case CBN_CLOSEUP:
-        CloseUp();
+        if (!dropRefused_) CloseUp();
         break;
     default:
         break;
@@ -226,8 +249,12 @@ void TCustomComboBox::Select() {
     cl::CallOutLast(OnSelect, this);
 }
 
+// The platform drops the list after this notification whatever the handler
+// did: for a box the handler released, or whose form it released, the list
+// goes up again before anyone sees it.
 void TCustomComboBox::DropDown() {
-    cl::CallOutLast(OnDropDown, this);
+    if (!cl::CallOut(Survival{this}, OnDropDown, this)) return;
+    dropRefused_ = Departing();
 }
 
 void TCustomComboBox::CloseUp() {

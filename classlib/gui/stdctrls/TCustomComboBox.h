@@ -72,6 +72,8 @@ protected:
 private:
     LRESULT Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
     void HandleCommand(TMessage& m);
+    // Rolls up a list the platform dropped after a refused OnDropDown.
+    void RollUpRefusedDrop();
     void HandleDrawItem(TWMDrawItem message);
     void HandleMeasureItem(TWMMeasureItem message);
     void CopyWindowText();
@@ -88,6 +90,10 @@ private:
     bool sorted_ = false;
     int maxLength_ = 0;
     bool copyingText_ = false;
+    // OnDropDown released the box or its form: the list the platform drops
+    // after the notification goes up again once the message that dropped it
+    // is handled, and its close-up tells nobody.
+    bool dropRefused_ = false;
 };
 
 } // namespace cl

@@ -31,6 +31,10 @@ bool TbsSkinMenuButton::CanMenuTrack(int x, int y) const {
 void TbsSkinMenuButton::TrackMenu() {
     const cl::Survival alive{this};
     if (menu_.TrackMenu(OnShowTrackMenu) || !alive) return;
+    MenuRefused();
+}
+
+void TbsSkinMenuButton::MenuRefused() {
     menuTracked_ = false;
     SetDown(false);
 }

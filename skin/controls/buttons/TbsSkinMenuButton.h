@@ -44,6 +44,9 @@ public:
 protected:
     void GetSkinData() override;
     void ImagesMenuClosed() override;
+    // No menu opened for the press: the button is up and untracked, and
+    // nobody hears of a close.
+    void MenuRefused();
     void DrawDefaultImage(skincore::TbsBitmap& target) override;
     void DrawButtonImage(skincore::TbsBitmap& target, const cl::TRect& rect, bool down, bool mouseIn) override;
     void MouseDown(cl::TMouseButton button, cl::TShiftState shift, int x, int y) override;

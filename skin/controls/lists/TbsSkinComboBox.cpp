@@ -212,7 +212,9 @@ void TbsSkinComboBox::DropDown() {
     wasInLB_ = false;
     SetAutoScroll(0);
     const bool reachable = CanFocus();
-    if (!cl::CallOut(cl::Survival{this}, OnDropDown, this)) return;
+    // A box the handler released, or whose form it released, is on its way
+    // out: no list drops for it.
+    if (!cl::CallOut(cl::Survival{this}, OnDropDown, this) || Departing()) return;
     // A box the handler hid or disabled opens nothing.
     if (reachable && !CanFocus()) return;
     const skinmodel::DropDownSize size = skinmodel::SizeDropDown(Width(), listBoxWidth_, count, dropDownCount_);

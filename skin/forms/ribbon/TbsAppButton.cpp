@@ -1,5 +1,6 @@
 #include "skin/forms/ribbon/TbsAppButton.h"
 
+#include "classlib/core/CallOut.h"
 #include "skin/controls/base/control/SkinControlMessages.h"
 #include "skin/forms/ribbon/TbsAppMenu.h"
 #include "skin/forms/ribbon/TbsRibbon.h"
@@ -11,10 +12,16 @@ bool TbsAppButton::CanMenuTrack(int x, int y) const {
     return TbsSkinMenuButton::CanMenuTrack(x, y);
 }
 
+// A menu the ribbon refused to open (OnShowMenu released the ribbon or its
+// form) leaves the button up, telling nobody, as a menu button whose menus
+// refuse does; the button freed with the ribbon is left alone.
 void TbsAppButton::TrackMenu() {
     if (Ribbon && Ribbon->AppMenu()) {
+        const cl::Survival alive{this};
         SetDownState(true);
-        Ribbon->ShowAppMenu();
+        if (Ribbon->ShowAppMenu() || !alive) return;
+        SetDownState(false);
+        MenuRefused();
         return;
     }
     TbsSkinMenuButton::TrackMenu();

@@ -267,11 +267,11 @@ void TbsRibbon::SetAppMenu(TbsAppMenu* value) {
     }
 }
 
-void TbsRibbon::ShowAppMenu() {
-    if (!appMenu_) return;
+bool TbsRibbon::ShowAppMenu() {
+    if (!appMenu_) return false;
     // A ribbon whose form the handler released is on its way out: no menu.
-    if (!cl::CallOut(cl::Survival{this, appMenu_}, appMenu_->OnShowMenu, this) || Departing()) return;
-    if (!appMenu_) return;
+    if (!cl::CallOut(cl::Survival{this, appMenu_}, appMenu_->OnShowMenu, this) || Departing()) return false;
+    if (!appMenu_) return false;
     if (!inAppHook_ && cl::Application) {
         appHookToken_ =
             cl::Application->AddMessageHook([this](MSG& msg, bool& handled) { AppMessageHook(msg, handled); });
@@ -301,6 +301,7 @@ void TbsRibbon::ShowAppMenu() {
         page->GetScrollInfo();
     }
     Invalidate();
+    return true;
 }
 
 void TbsRibbon::HideAppMenu(TbsAppMenuItem* item) {

@@ -100,7 +100,9 @@ public:
     TbsAppMenu* AppMenu() const noexcept { return appMenu_; }
     // Not owned; hidden at once.
     void SetAppMenu(TbsAppMenu* value);
-    void ShowAppMenu();
+    // Whether the menu opened: not when there is none, nor when OnShowMenu
+    // freed or released the ribbon, its menu or its form.
+    bool ShowAppMenu();
     // Closes the menu, then runs the item's OnClick (when given).
     void HideAppMenu(TbsAppMenuItem* item);
     bool AppMenuShown() const noexcept { return inAppHook_; }

@@ -622,9 +622,9 @@ TEST_F(SkinComboBoxEditTest, TheListWritesTheEditAndTheFixedStyleFreesIt) {
 }
 
 // A combo box whose list fades in, opened by a real press, while a handler
-// run by the fade's message pump frees the box, frees its form outright, or
-// carries out the form's deferred Release asked for from OnDropDown: the
-// fade stops where it was and the program goes on.
+// run by the fade's message pump frees the box or frees its form outright:
+// the fade stops where it was and the program goes on. (A form released from
+// OnDropDown drops no list: ComboDropDepartingTest.)
 TEST(SkinComboBoxFadeTest, AFreeWhileTheListFadesInEndsTheFade) {
     constexpr UINT kFree = WM_APP + 31;
     struct Case {
@@ -640,7 +640,6 @@ TEST(SkinComboBoxFadeTest, AFreeWhileTheListFadesInEndsTheFade) {
          [](cl::TForm&, TbsSkinComboBox* combo) { cl::FreeComponent(combo); }, false},
         {"the form freed outright by a handler", [](cl::TForm& form) { PostMessageW(form.Handle(), kFree, 0, 0); },
          [](cl::TForm& form, TbsSkinComboBox*) { cl::FreeComponent(&form); }, true},
-        {"the form released from OnDropDown", [](cl::TForm& form) { form.Release(); }, {}, true},
     };
     // Under the released button, so the release reaches a window of this thread.
     wintest::FormPtr keeper{wintest::MakeShownForm(300, 200)};
@@ -670,16 +669,13 @@ TEST(SkinComboBoxFadeTest, AFreeWhileTheListFadesInEndsTheFade) {
         bool freed = false;
         testing_support::FreedMemoryScrub scrub;
         form->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
-            if (m.Msg != kFree && m.Msg != cl::CM_RELEASE) {
+            if (m.Msg != kFree) {
                 next(m);
                 return;
             }
             recordAlpha();
             freed = true;
-            if (m.Msg == kFree)
-                c.free(*form, combo);
-            else
-                next(m);
+            c.free(*form, combo);
             scrub.Scrub({sizeof(TbsSkinComboBox), sizeof(skincontrols::TbsPopupListBox), sizeof(cl::TPopupWindow),
                          sizeof(cl::TForm)});
         });
