@@ -47,41 +47,31 @@ std::wstring ProgramPath() {
     return testing_support::WidePath(testing_support::PlatformPathOf(ZYR_EXE_PATH));
 }
 
-struct FindResult {
+// A window of one process with the given title, visible or not as asked.
+struct WindowSearch {
     DWORD processId;
-    HWND window;
+    const wchar_t* title;
+    bool mustBeVisible;
+    HWND window = nullptr;
 };
 
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM data) {
-    auto* result = reinterpret_cast<FindResult*>(data);
+BOOL CALLBACK FindTitledWindow(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<WindowSearch*>(data);
     DWORD pid = 0;
     ::GetWindowThreadProcessId(window, &pid);
     wchar_t text[64] = {};
     ::GetWindowTextW(window, text, 64);
-    if (pid == result->processId && ::IsWindowVisible(window) && std::wstring(text) == L"Z-Y-R v1.55.0711") {
-        result->window = window;
-        return FALSE;
-    }
-    return TRUE;
+    if (pid != search->processId || (search->mustBeVisible && !::IsWindowVisible(window)) ||
+        std::wstring(text) != search->title)
+        return TRUE;
+    search->window = window;
+    return FALSE;
 }
 
-struct TitledWindow {
-    DWORD processId;
-    bool found;
-};
-
-// The application's own window, hidden, carries the application's title.
-BOOL CALLBACK FindApplicationTitle(HWND window, LPARAM data) {
-    auto* result = reinterpret_cast<TitledWindow*>(data);
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(window, &pid);
-    wchar_t text[64] = {};
-    ::GetWindowTextW(window, text, 64);
-    if (pid == result->processId && std::wstring(text) == L"Z-Y-R") {
-        result->found = true;
-        return FALSE;
-    }
-    return TRUE;
+HWND FindWindowOf(DWORD processId, const wchar_t* title, bool mustBeVisible) {
+    WindowSearch search{processId, title, mustBeVisible};
+    ::EnumWindows(FindTitledWindow, reinterpret_cast<LPARAM>(&search));
+    return search.window;
 }
 
 // The program starts with the application titled "Z-Y-R" and its main window
@@ -94,35 +84,35 @@ TEST(ZyrProgramTest, StartsShowsTheMainWindowAndEndsCleanlyWhenItCloses) {
     ASSERT_TRUE(
         ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         << ::GetLastError();
-    FindResult found{process.dwProcessId, nullptr};
+    HWND mainWindow = nullptr;
     wintest::PumpUntil(
         [&] {
-            ::EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&found));
-            return found.window != nullptr;
+            mainWindow = FindWindowOf(process.dwProcessId, L"Z-Y-R v1.55.0711", true);
+            return mainWindow != nullptr;
         },
         15000);
-    ASSERT_NE(found.window, nullptr);
+    ASSERT_NE(mainWindow, nullptr);
     RECT client;
-    ::GetClientRect(found.window, &client);
+    ::GetClientRect(mainWindow, &client);
     EXPECT_EQ(client.right, 1016);
     EXPECT_EQ(client.bottom, 704);
-    TitledWindow application{process.dwProcessId, false};
-    ::EnumWindows(FindApplicationTitle, reinterpret_cast<LPARAM>(&application));
-    EXPECT_TRUE(application.found) << "no window of the program carries the title Z-Y-R";
+    // The application's own window, hidden, carries the application's title.
+    EXPECT_NE(FindWindowOf(process.dwProcessId, L"Z-Y-R", false), nullptr)
+        << "no window of the program carries the title Z-Y-R";
     RECT work{};
     ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     RECT frame{};
-    ::GetWindowRect(found.window, &frame);
+    ::GetWindowRect(mainWindow, &frame);
     ASSERT_LE(frame.right - frame.left, work.right - work.left) << "the window fits the screen";
     ASSERT_LE(frame.bottom - frame.top, work.bottom - work.top);
     // Equal margins on both sides, give or take the odd pixel.
     EXPECT_LE(std::abs((frame.left - work.left) - (work.right - frame.right)), 1);
     EXPECT_LE(std::abs((frame.top - work.top) - (work.bottom - frame.bottom)), 1);
     // Once the window has faded in and painted.
-    const auto shot = wintest::CaptureWhenStill(found.window);
+    const auto shot = wintest::CaptureWhenStill(mainWindow);
     shot.SavePng(testing_support::ScreenshotPath("zyr_main_window.png"));
 
-    ::PostMessageW(found.window, WM_CLOSE, 0, 0);
+    ::PostMessageW(mainWindow, WM_CLOSE, 0, 0);
     EXPECT_EQ(::WaitForSingleObject(process.hProcess, 10000), WAIT_OBJECT_0);
     DWORD exitCode = 1234;
     ::GetExitCodeProcess(process.hProcess, &exitCode);

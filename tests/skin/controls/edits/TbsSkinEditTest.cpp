@@ -82,7 +82,7 @@ protected:
     }
 
     // A point of the edit's window, in window coordinates, on the screen.
-    cl::TPoint OnScreen(int x, int y) const {
+    cl::TPoint ScreenPointOf(int x, int y) const {
         RECT window{};
         ::GetWindowRect(edit->Handle(), &window);
         return {window.left + x, window.top + y};
@@ -202,7 +202,7 @@ TEST_F(SkinEditTest, ButtonModeAnswersTheButtonAndFrameHitCodes) {
 
 TEST_F(SkinEditTest, ClickingTheEditButtonFiresOnButtonClick) {
     CountButtonClicks();
-    const cl::TPoint button = OnScreen(110, 10);
+    const cl::TPoint button = ScreenPointOf(110, 10);
     testing_support::InjectMouse(button);
     testing_support::InjectMouse(button, MOUSEEVENTF_LEFTDOWN);
     testing_support::InjectMouse(button, MOUSEEVENTF_LEFTUP);
@@ -215,8 +215,8 @@ TEST_F(SkinEditTest, ClickingTheEditButtonFiresOnButtonClick) {
 // frame beside it.
 TEST_F(SkinEditTest, AReleaseOnTheEditButtonClicksAfterAPressOnTheFrame) {
     CountButtonClicks();
-    const cl::TPoint frame = OnScreen(50, 0);
-    const cl::TPoint button = OnScreen(110, 10);
+    const cl::TPoint frame = ScreenPointOf(50, 0);
+    const cl::TPoint button = ScreenPointOf(110, 10);
     ASSERT_EQ(::SendMessageW(edit->Handle(), WM_NCHITTEST, 0, MAKELPARAM(frame.X, frame.Y)), TbsSkinEdit::kHitFrame);
     // Queued at once: no step waits for the press to be handled, which
     // could hold the release back.
@@ -278,9 +278,9 @@ private:
 // it takes; the release then reaches the edit as a release on the button.
 TEST_F(SkinEditTest, ASlowReleaseAfterAPressOnTheFrameClicksAndLeavesTheButtonReady) {
     CountButtonClicks();
-    const cl::TPoint frame = OnScreen(50, 0);
-    const cl::TPoint text = OnScreen(50, 10);
-    const cl::TPoint button = OnScreen(110, 10);
+    const cl::TPoint frame = ScreenPointOf(50, 0);
+    const cl::TPoint text = ScreenPointOf(50, 10);
+    const cl::TPoint button = ScreenPointOf(110, 10);
     const uint32_t pressed = wintest::Rgb(0xB59385);
     {
         ReleaseInScrollTracking release(button);
