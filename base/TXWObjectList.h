@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/TXWObject.h"
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "base/TXWProgress.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 namespace xw {
 

@@ -5,7 +5,7 @@
 #include "app/main/ToolGlyphs.h"
 #include "app/model/viewer/OutputViewerModel.h"
 #include "base/project/XWSkin.h"
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/extctrls/TImage.h"
 #include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/extctrls/TSplitter.h"

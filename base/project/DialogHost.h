@@ -5,8 +5,8 @@
 #pragma once
 
 #include "base/project/ProgressSession.h"
-#include "classlib/core/MessageDialogTypes.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/dialogs/MessageDialogTypes.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // (3 pixels on each side unless set). OnChange asks the parent to realign.
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "classlib/geometry/TSizeConstraints.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 #include <algorithm>
 

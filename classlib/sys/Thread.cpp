@@ -1,6 +1,6 @@
 #include "classlib/sys/Thread.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 namespace cl {
 

@@ -1,8 +1,8 @@
 #include "classlib/text/StringList.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/text/StrUtils.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "controls/buttons/ButtonBehaviour.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "classlib/gui/window/services/TTimer.h"
 

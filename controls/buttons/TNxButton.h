@@ -6,7 +6,7 @@
 // window keeps them; the theme data lives with the window (in the theme services' cache).
 #pragma once
 
-#include "classlib/core/ModalResult.h"
+#include "classlib/core/dialogs/ModalResult.h"
 #include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/window/TCustomControl.h"

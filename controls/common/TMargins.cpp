@@ -1,6 +1,6 @@
 #include "controls/common/TMargins.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 namespace nx {
 
 void TMargins::SetHorizontal(int value) {

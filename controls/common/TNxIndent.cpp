@@ -1,6 +1,6 @@
 #include "controls/common/TNxIndent.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 namespace nx {
 
 void TNxIndent::SetLeft(int value) {

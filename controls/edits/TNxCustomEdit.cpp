@@ -1,7 +1,7 @@
 #include "controls/edits/TNxCustomEdit.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/text/Numbers.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"

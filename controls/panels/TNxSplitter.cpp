@@ -1,6 +1,6 @@
 #include "controls/panels/TNxSplitter.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "controls/drawing/GripDots.h"
 #include "controls/drawing/NxGradients.h"
 #include "controls/theme/NxThemesSupport.h"

@@ -1,8 +1,8 @@
 #include "gdiplus/fill/TGDIPFill.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/ole/TClipboard.h"
 #include "classlib/io/IniFile.h"
 #include "classlib/io/MemIniFile.h"

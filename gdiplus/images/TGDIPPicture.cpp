@@ -1,6 +1,6 @@
 #include "gdiplus/images/TGDIPPicture.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TPicture.h"
 #include "classlib/io/ReadOnlyMemoryStream.h"

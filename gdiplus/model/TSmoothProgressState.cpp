@@ -1,6 +1,6 @@
 #include "gdiplus/model/TSmoothProgressState.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "gdiplus/progress/TGDIPProgress.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/text/Format.h"
 #include "gdiplus/brushes/TGPLinearGradientBrush.h"
 #include "gdiplus/brushes/TGPSolidBrush.h"

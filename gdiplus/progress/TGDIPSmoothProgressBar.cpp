@@ -1,6 +1,6 @@
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/ParentBackground.h"
 #include "gdiplus/brushes/TGPLinearGradientBrush.h"

@@ -2,7 +2,7 @@
 // a test that frees a form from its own handler waits for this.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 
 namespace testing_support {
 

@@ -1,6 +1,6 @@
 #include "treeview/columns/TVTFixedAreaConstraints.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 // no window; the position cache is built by the process's worker thread.
 #pragma once
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/CallOut.h"
 #include "treeview/core/VTControlBase.h"
 #include "treeview/core/VTreeTypes.h"
 #include "treeview/options/TCustomVTreeOptions.h"

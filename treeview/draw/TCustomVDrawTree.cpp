@@ -2,7 +2,7 @@
 // and otherwise leaves the default.
 #include "treeview/draw/TCustomVDrawTree.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 
 namespace tv {

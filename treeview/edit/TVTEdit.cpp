@@ -1,8 +1,8 @@
 // The in-place editor's keys, focus loss, width and end of life.
 #include "treeview/edit/TVTEdit.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "treeview/edit/TStringEditLink.h"

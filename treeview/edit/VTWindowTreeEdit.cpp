@@ -3,9 +3,9 @@
 // editor over the cell, and ending or cancelling it.
 #include "treeview/tree/TVTWindowTree.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeError.h"

@@ -4,8 +4,8 @@
 // rest arrives as client messages (the header at negative Y).
 #include "treeview/header/TVTHeaderInput.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "treeview/columns/TVTHeader.h"

@@ -1,6 +1,6 @@
 // The tree's side of its header: the messages handed to the header's mouse
 // handling, fitting and restoring columns, and the header events.
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"

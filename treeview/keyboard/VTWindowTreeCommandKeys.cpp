@@ -1,7 +1,7 @@
 // The command keys: expanding and collapsing, select all, Escape, the check
 // box under Space, the context-menu key, help, F2; any other printable key
 // goes to the incremental search with the character it makes.
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/tree/TVTNodeWatch.h"

@@ -2,7 +2,7 @@
 // focus, cancel mode, the context-menu message and the search's timer. A
 // check box pressed by Space stays pressed until Space is released or another
 // key is pressed.
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "treeview/tree/TVTWindowTree.h"

@@ -1,7 +1,7 @@
 // The navigation keys: Backspace, Tab, the page, home, end and arrow keys.
 // Each moves the focus (or, with Ctrl, the view); afterwards the selection
 // follows the focus: cleared without Shift, extended or toggled with it.
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeHelpers.h"
 #include "treeview/tree/TVTNodeWatch.h"

@@ -1,7 +1,7 @@
 // Node popup menus: the application names a menu for a node (or, when it
 // asks, for one of the node's ancestors); the tree shows it at a client
 // position and swallows the context-menu message that follows.
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/menus/TPopupMenuBase.h"
 #include "treeview/tree/TVTNodeWatch.h"
 #include "treeview/tree/TVTWindowTree.h"

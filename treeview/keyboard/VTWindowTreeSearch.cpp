@@ -4,7 +4,7 @@
 // the UTF-16 units the window receives, so any script can be searched.
 #include "treeview/tree/TVTWindowTree.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 namespace tv {
 

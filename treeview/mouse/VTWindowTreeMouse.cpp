@@ -1,8 +1,8 @@
 // The window tree's mouse messages: the buttons, and what a press, a release
 // and a double click do to focus, selection, expansion, check boxes, pending
 // edits and node heights.
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/ole/DragManager.h"

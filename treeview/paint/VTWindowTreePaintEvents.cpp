@@ -1,8 +1,8 @@
 // The painting events, each fired from one dispatcher with its preset
 // answer, the cell content margin measured through the cell-paint event, the
 // font hook of the paint events and the canvas clip of a cell.
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/window/TControlCanvas.h"

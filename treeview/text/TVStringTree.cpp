@@ -3,8 +3,8 @@
 // stream.
 #include "treeview/text/TVStringTree.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/ObjectSelection.h"

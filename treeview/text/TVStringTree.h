@@ -5,8 +5,8 @@
 // application places; it adds nothing but the full options class.
 #pragma once
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/CallOut.h"
 #include "treeview/options/TStringTreeOptions.h"
 #include "treeview/tree/TVTWindowTree.h"
 

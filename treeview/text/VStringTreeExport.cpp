@@ -2,7 +2,7 @@
 // and RTF tables, the custom export that only fires events, and the clipboard
 // blocks made of them. Texts, fonts and colours come from the same events as
 // painting, so an export looks like the tree.
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/ClientDC.h"

@@ -1,6 +1,6 @@
 // The text tree's cells: the normal and the static text, their colours, the
 // shortening of a text that does not fit, measuring and the wrapped height.
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/WinGeometry.h"

@@ -3,9 +3,9 @@
 // of a drop target, and the class library's own drags.
 #include "treeview/tree/TVTWindowTree.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ComRef.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/handles/ClientDC.h"

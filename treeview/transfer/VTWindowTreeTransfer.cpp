@@ -3,8 +3,8 @@
 // the tree model's (BaseVTreeTransfer.cpp).
 #include "treeview/tree/TVTWindowTree.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ComRef.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/io/MemoryStream.h"
 #include "treeview/core/VTreeError.h"
 #include "treeview/shared/TClipboardFormatList.h"

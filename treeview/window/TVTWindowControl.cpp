@@ -1,7 +1,7 @@
 #include "treeview/window/TVTWindowControl.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/window/ClientOffset.h"

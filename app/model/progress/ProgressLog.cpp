@@ -1,6 +1,6 @@
 #include "app/model/progress/ProgressLog.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 using xw::ls_PL;
 using xw::TXWLangSet;

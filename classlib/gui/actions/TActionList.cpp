@@ -1,7 +1,7 @@
 #include "classlib/gui/actions/TActionList.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 

@@ -4,7 +4,7 @@
 // when it goes.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 
 #include <functional>
 #include <vector>

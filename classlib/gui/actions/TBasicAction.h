@@ -3,7 +3,7 @@
 // unregisters itself) know when it changes or goes away.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/window/TControl.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // Esc anywhere on its form; a click puts ModalResult into the form.
 #pragma once
 
-#include "classlib/core/ModalResult.h"
+#include "classlib/core/dialogs/ModalResult.h"
 #include "classlib/gui/buttons/TButtonControl.h"
 
 namespace cl {

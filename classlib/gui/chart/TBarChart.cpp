@@ -1,6 +1,6 @@
 #include "classlib/gui/chart/TBarChart.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/handles/UniqueHandle.h"

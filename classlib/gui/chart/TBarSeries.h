@@ -3,8 +3,8 @@
 // The chart owns its series and is told (OnChange) when it changes.
 #pragma once
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/image/Color.h"
 
 #include <functional>

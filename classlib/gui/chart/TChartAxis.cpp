@@ -1,6 +1,6 @@
 #include "classlib/gui/chart/TChartAxis.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 namespace cl {
 
 TChartAxis::TChartAxis() : labelsFont_(std::make_unique<TFont>()) {

@@ -2,7 +2,7 @@
 // labels. The chart owns its axes and is told (OnChange) when one changes.
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TFont.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 // place. The chart owns it and is told (OnChange) when it changes.
 #pragma once
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TFont.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "classlib/gui/comctrls/TCustomTabControl.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/WinGeometry.h"
 

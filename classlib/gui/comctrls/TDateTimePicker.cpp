@@ -1,6 +1,6 @@
 #include "classlib/gui/comctrls/TDateTimePicker.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/comctrls/CommonControlClasses.h"
 
 #include <commctrl.h>

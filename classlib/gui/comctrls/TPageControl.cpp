@@ -1,6 +1,6 @@
 #include "classlib/gui/comctrls/TPageControl.h"
 
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
 #include "classlib/gui/comctrls/TTabSheet.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "classlib/gui/comctrls/TReBar.h"
 
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
 #include "classlib/gui/comctrls/CommonControlClasses.h"
 #include "classlib/text/win/WideText.h"
 

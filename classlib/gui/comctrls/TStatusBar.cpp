@@ -1,6 +1,6 @@
 #include "classlib/gui/comctrls/TStatusBar.h"
 
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
 #include "classlib/gui/stdctrls/StdControlTypes.h"
 
 #include <commctrl.h>

@@ -1,7 +1,7 @@
 #include "classlib/gui/comctrls/TTabStrings.h"
 
-#include "classlib/core/CallOut.h"
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/comctrls/TCustomTabControl.h"
 #include "classlib/text/win/WideText.h"
 

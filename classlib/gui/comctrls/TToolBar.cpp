@@ -1,7 +1,7 @@
 #include "classlib/gui/comctrls/TToolBar.h"
 
-#include "classlib/core/CallOut.h"
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/WinGeometry.h"
 

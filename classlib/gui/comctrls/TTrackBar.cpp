@@ -1,6 +1,6 @@
 #include "classlib/gui/comctrls/TTrackBar.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include <commctrl.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "classlib/gui/comctrls/TUpDown.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/text/StrUtils.h"
 
 #include <commctrl.h>

@@ -1,6 +1,6 @@
 #include "classlib/gui/extctrls/TPaintBox.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 namespace cl {
 
 TPaintBox::TPaintBox(TComponent* owner) : TGraphicControl(owner) {

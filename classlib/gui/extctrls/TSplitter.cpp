@@ -1,6 +1,6 @@
 #include "classlib/gui/extctrls/TSplitter.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "classlib/gui/window/TWinControl.h"

@@ -2,8 +2,8 @@
 // ones exist; all three go through the dialog answer queue when it is on.
 #pragma once
 
-#include "classlib/core/MessageDialogTypes.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/dialogs/MessageDialogTypes.h"
 
 namespace cl {
 

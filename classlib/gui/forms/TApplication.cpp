@@ -1,9 +1,9 @@
 #include "classlib/gui/forms/TApplication.h"
 
-#include "classlib/core/CallOut.h"
-#include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/ExceptionSink.h"
-#include "classlib/core/ReleaseQueue.h"
+#include "classlib/core/components/CallOut.h"
+#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/forms/PlatformDialogs.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"

@@ -5,7 +5,7 @@
 // control as a child window. The form owns what it creates as components.
 #pragma once
 
-#include "classlib/core/ModalResult.h"
+#include "classlib/core/dialogs/ModalResult.h"
 #include "classlib/gui/forms/TMDIClient.h"
 #include "classlib/gui/window/TControlCanvas.h"
 #include "classlib/gui/window/TWinControl.h"

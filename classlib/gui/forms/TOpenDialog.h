@@ -3,7 +3,7 @@
 // Title, DefaultExt, InitialDir; Execute shows it.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 
 namespace cl {
 

@@ -1,6 +1,6 @@
 #include "classlib/gui/forms/TScreen.h"
 
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/ClientDC.h"

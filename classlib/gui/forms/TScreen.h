@@ -4,7 +4,7 @@
 // One process-wide instance, made by the application object.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/UniqueHandle.h"

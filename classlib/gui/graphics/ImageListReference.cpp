@@ -1,6 +1,6 @@
 #include "classlib/gui/graphics/ImageListReference.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 
 namespace cl {

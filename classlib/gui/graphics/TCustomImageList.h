@@ -4,8 +4,8 @@
 // notice; change links hear of every change of the images.
 #pragma once
 
-#include "classlib/core/TChangeLink.h"
-#include "classlib/core/TComponent.h"
+#include "classlib/core/collections/TChangeLink.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/graphics/TGraphicsObject.h"
 #include "classlib/image/Color.h"
 

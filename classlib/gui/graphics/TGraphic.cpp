@@ -1,6 +1,6 @@
 #include "classlib/gui/graphics/TGraphic.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/SafeFileWriter.h"
 

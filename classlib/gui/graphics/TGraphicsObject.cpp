@@ -1,6 +1,6 @@
 #include "classlib/gui/graphics/TGraphicsObject.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 namespace cl {
 
 void TGraphicsObject::Changed() {

@@ -1,6 +1,6 @@
 #include "classlib/gui/graphics/TPicture.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TIcon.h"
 #include "classlib/gui/graphics/TJPEGImage.h"

@@ -1,6 +1,6 @@
 #include "classlib/gui/menus/TMainMenu.h"
 
-#include "classlib/core/MergeByGroup.h"
+#include "classlib/core/collections/MergeByGroup.h"
 #include "classlib/gui/menus/TMenuItem.h"
 
 namespace cl {

@@ -4,7 +4,7 @@
 // component base and tell it when a component goes.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/menus/ShortCut.h"
 
 #include <windows.h>

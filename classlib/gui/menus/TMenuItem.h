@@ -4,7 +4,7 @@
 // command id of its own for WM_COMMAND.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/menus/ShortCut.h"
 #include "classlib/gui/window/TControl.h"

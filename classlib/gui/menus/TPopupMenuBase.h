@@ -3,7 +3,7 @@
 // The menu classes derive from it.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 
 namespace cl {
 

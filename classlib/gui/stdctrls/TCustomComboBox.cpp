@@ -1,6 +1,6 @@
 #include "classlib/gui/stdctrls/TCustomComboBox.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/handles/WinGeometry.h"
 
 #include <algorithm>

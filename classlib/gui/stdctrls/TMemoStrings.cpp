@@ -1,6 +1,6 @@
 #include "classlib/gui/stdctrls/TMemoStrings.h"
 
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
 #include "classlib/gui/stdctrls/TCustomMemo.h"
 
 #include <algorithm>

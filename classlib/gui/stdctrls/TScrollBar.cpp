@@ -1,6 +1,6 @@
 #include "classlib/gui/stdctrls/TScrollBar.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 
 #include <algorithm>

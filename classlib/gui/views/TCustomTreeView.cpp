@@ -1,8 +1,8 @@
 #include "classlib/gui/views/TCustomTreeView.h"
 
-#include "classlib/core/CallOut.h"
-#include "classlib/core/ObjectList.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/collections/ObjectList.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/text/win/WideText.h"
 

@@ -1,6 +1,6 @@
 #include "classlib/gui/views/TTreeNode.h"
 
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/views/TCustomTreeView.h"
 

@@ -1,7 +1,7 @@
 #include "classlib/gui/window/TControl.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ExceptionSink.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TPopupMenuBase.h"

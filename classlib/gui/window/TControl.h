@@ -6,7 +6,7 @@
 // holds when it goes.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/geometry/TMargins.h"
 #include "classlib/geometry/TSizeConstraints.h"

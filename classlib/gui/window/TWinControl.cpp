@@ -1,8 +1,8 @@
 #include "classlib/gui/window/TWinControl.h"
 
 #include "classlib/core/ExceptionSink.h"
-#include "classlib/core/ObjectList.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/collections/ObjectList.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"

@@ -5,7 +5,7 @@
 // chain lives in the object, so re-creating the window keeps it.
 #pragma once
 
-#include "classlib/core/HookList.h"
+#include "classlib/core/collections/HookList.h"
 #include "classlib/gui/window/Messages.h"
 
 #include <cstddef>

@@ -5,7 +5,7 @@
 // link is one hook, wherever it is moved.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/window/WindowProcChain.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // owned; each is forgotten when it is freed, and one skin may serve as both.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 
 namespace skincore {
 class TbsSkinData;

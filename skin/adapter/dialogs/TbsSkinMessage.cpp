@@ -1,7 +1,7 @@
 #include "skin/adapter/dialogs/TbsSkinMessage.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/extctrls/TImage.h"
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TApplication.h"

@@ -5,7 +5,7 @@
 // call builds its window, shows it and frees it. Owns its two fonts.
 #pragma once
 
-#include "classlib/core/MessageDialogTypes.h"
+#include "classlib/core/dialogs/MessageDialogTypes.h"
 #include "classlib/geometry/Geometry.h"
 #include "skin/adapter/dialogs/TbsSkinDialogComponent.h"
 

@@ -1,7 +1,7 @@
 #include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TImageList.h"

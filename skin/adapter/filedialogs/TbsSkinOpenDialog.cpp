@@ -1,7 +1,7 @@
 #include "skin/adapter/filedialogs/TbsSkinOpenDialog.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/io/Paths.h"

@@ -1,7 +1,7 @@
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/extctrls/TLabel.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/TControl.h"

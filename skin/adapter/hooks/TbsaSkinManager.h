@@ -6,7 +6,7 @@
 // Owned by its adapter, which it knows from its creation.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/window/WindowProcChain.h"
 #include "skin/adapter/hooks/SubclassKinds.h"
 #include "skin/adapter/hooks/TbsaHookCollection.h"

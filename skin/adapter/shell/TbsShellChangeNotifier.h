@@ -5,7 +5,7 @@
 #pragma once
 
 #include "classlib/core/EnumSet.h"
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "skin/adapter/shell/TbsShellChangeThread.h"
 
 #include <windows.h>

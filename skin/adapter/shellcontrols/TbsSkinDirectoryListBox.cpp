@@ -1,6 +1,6 @@
 #include "skin/adapter/shellcontrols/TbsSkinDirectoryListBox.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"

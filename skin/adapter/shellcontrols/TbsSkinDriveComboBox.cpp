@@ -1,6 +1,6 @@
 #include "skin/adapter/shellcontrols/TbsSkinDriveComboBox.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 #include "classlib/text/win/WideText.h"

@@ -1,7 +1,7 @@
 #include "skin/adapter/shellcontrols/TbsSkinFileListBox.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/stdctrls/TCustomEdit.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"

@@ -1,6 +1,6 @@
 #include "skin/adapter/shellcontrols/TbsSkinShellComboBox.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 #include "skin/adapter/shellcontrols/TbsSkinShellTreeView.h"
 

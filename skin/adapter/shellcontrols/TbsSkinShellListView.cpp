@@ -1,8 +1,8 @@
 #include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/LocaleText.h"

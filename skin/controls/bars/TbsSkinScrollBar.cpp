@@ -1,6 +1,6 @@
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/image/Color.h"
 #include "skin/controls/base/presses/MouseHoldLost.h"

@@ -3,8 +3,8 @@
 // beside the item's caption (UseImagesMenuCaption) or the button's own.
 #pragma once
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/geometry/Geometry.h"
 #include "skin/controls/base/control/SkinImagesPopup.h"
 #include "skin/controls/base/control/SkinMenuPopup.h"

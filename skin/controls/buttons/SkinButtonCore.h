@@ -8,7 +8,7 @@
 // (focus, default and cancel; flat and transparent) stays with that button.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "skin/controls/base/control/SkinElementBinding.h"
 #include "skin/controls/base/faces/ButtonFrames.h"

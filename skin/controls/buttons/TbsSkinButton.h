@@ -7,7 +7,7 @@
 // behaviour; the grouped and checked-mode rules are the button's own.
 #pragma once
 
-#include "classlib/core/ModalResult.h"
+#include "classlib/core/dialogs/ModalResult.h"
 #include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/buttons/ButtonGlow.h"
 #include "skin/controls/buttons/SkinButtonCore.h"

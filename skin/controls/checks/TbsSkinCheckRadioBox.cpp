@@ -1,7 +1,7 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"

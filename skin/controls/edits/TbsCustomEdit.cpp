@@ -1,7 +1,7 @@
 #include "skin/controls/edits/TbsCustomEdit.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/handles/ObjectSelection.h"

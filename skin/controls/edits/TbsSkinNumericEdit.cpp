@@ -1,6 +1,6 @@
 #include "skin/controls/edits/TbsSkinNumericEdit.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/text/FormatSettings.h"
 #include "skin/controls/edits/RefusalBeep.h"
 #include "skin/controls/model/edits/NumberKeyFilter.h"

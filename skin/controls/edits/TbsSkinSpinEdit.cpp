@@ -1,6 +1,6 @@
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/text/FormatSettings.h"
 #include "skin/controls/base/faces/ResizedButtonFace.h"

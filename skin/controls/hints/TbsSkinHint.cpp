@@ -1,6 +1,6 @@
 #include "skin/controls/hints/TbsSkinHint.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/ClientDC.h"

@@ -5,7 +5,7 @@
 // gives the extended look with a bold title.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/THintWindow.h"
 #include "classlib/gui/graphics/TFont.h"

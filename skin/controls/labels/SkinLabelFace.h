@@ -4,7 +4,7 @@
 // the skin's colours (the system's without a skin).
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "skin/controls/base/control/SkinElementBinding.h"
 

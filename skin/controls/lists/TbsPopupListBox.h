@@ -3,7 +3,7 @@
 // active caption and the combo box its focus. Shown at a screen point.
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/window/TPopupWindow.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 

@@ -8,7 +8,7 @@
 // skin.
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/edits/TbsCustomEdit.h"

@@ -4,7 +4,7 @@
 // not own; and the gap between image and text.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #include "skin/controls/panels/TbsSkinPaintPanel.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 
 namespace skincontrols {

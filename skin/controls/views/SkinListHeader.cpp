@@ -1,6 +1,6 @@
 #include "skin/controls/views/SkinListHeader.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/PaintDC.h"

@@ -1,7 +1,7 @@
 #include "skin/controls/views/TbsSkinCustomListView.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/ClientDC.h"
 #include "classlib/gui/window/TControlCanvas.h"

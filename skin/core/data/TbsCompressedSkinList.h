@@ -2,8 +2,8 @@
 // Owns its items.
 #pragma once
 
-#include "classlib/core/TCollection.h"
-#include "classlib/core/TComponent.h"
+#include "classlib/core/collections/TCollection.h"
+#include "classlib/core/components/TComponent.h"
 #include "skin/core/data/TbsSkinListItem.h"
 
 #include <memory>

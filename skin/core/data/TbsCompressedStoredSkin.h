@@ -3,7 +3,7 @@
 // (version, compressed length, compressed bytes). Owns the compressed bytes.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/io/MemoryStream.h"
 
 namespace skincore {

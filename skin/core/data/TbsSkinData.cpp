@@ -1,8 +1,8 @@
 #include "skin/core/data/TbsSkinData.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/io/MemIniFile.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Paths.h"

@@ -1,6 +1,6 @@
 #include "skin/core/data/TbsSkinListItem.h"
 
-#include "classlib/core/TCollection.h"
+#include "classlib/core/collections/TCollection.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/StrUtils.h"
 

@@ -3,8 +3,8 @@
 // stream form.
 #pragma once
 
-#include "classlib/core/TCollectionItem.h"
-#include "classlib/core/TComponent.h"
+#include "classlib/core/collections/TCollectionItem.h"
+#include "classlib/core/components/TComponent.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 
 namespace skincore {

@@ -4,7 +4,7 @@
 // language. Owns its lines.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/text/StringList.h"
 
 #include <cstdint>

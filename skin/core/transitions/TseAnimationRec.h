@@ -3,7 +3,7 @@
 // It owns the picture that a bitmap-mask transition takes its mask from.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "skin/core/bitmaps/SeBitmap.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // button row with a caption. The popup writes its rectangle at each popup.
 #pragma once
 
-#include "classlib/core/TCollectionItem.h"
+#include "classlib/core/collections/TCollectionItem.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/image/Color.h"

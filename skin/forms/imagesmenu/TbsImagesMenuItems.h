@@ -1,7 +1,7 @@
 // The items of an images menu, owned by it.
 #pragma once
 
-#include "classlib/core/TCollection.h"
+#include "classlib/core/collections/TCollection.h"
 
 namespace skinforms {
 

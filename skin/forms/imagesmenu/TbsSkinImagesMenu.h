@@ -7,8 +7,8 @@
 // ends, choosing nothing, once that control stops acting.
 #pragma once
 
-#include "classlib/core/CallOut.h"
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/CallOut.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/services/TTimer.h"

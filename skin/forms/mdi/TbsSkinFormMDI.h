@@ -8,7 +8,7 @@
 // frame's client window from the skin.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/forms/TMDIClient.h"
 #include "classlib/gui/window/WindowProcLink.h"
 

@@ -3,7 +3,7 @@
 // hit-tested, hovered, pressed and drawn by the bar, and calls back into it.
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/TControl.h"
 

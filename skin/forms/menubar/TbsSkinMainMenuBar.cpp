@@ -1,6 +1,6 @@
 #include "skin/forms/menubar/TbsSkinMainMenuBar.h"
 
-#include "classlib/core/MergeByGroup.h"
+#include "classlib/core/collections/MergeByGroup.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/gui/menus/TMainMenu.h"

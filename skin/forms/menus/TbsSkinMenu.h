@@ -4,7 +4,7 @@
 // control that opened the menu. Keyboard input reaches it through menu mode.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/window/TControl.h"

@@ -1,6 +1,6 @@
 #include "skin/forms/ribbon/TbsAppButton.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "skin/controls/base/control/SkinControlMessages.h"
 #include "skin/forms/ribbon/TbsAppMenu.h"
 #include "skin/forms/ribbon/TbsRibbon.h"

@@ -4,7 +4,7 @@
 #include "app/main/ProjectCommands.h"
 #include "app/main/QuestionGrouping.h"
 #include "app/main/VariableTree.h"
-#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "questions/TZyrProject.h"

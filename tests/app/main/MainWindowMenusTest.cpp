@@ -3,7 +3,7 @@
 // typed after that reach the window again.
 #include "app/main/SkinnedDialogHost.h"
 #include "base/project/DialogHost.h"
-#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/THintWindow.h"
 #include "classlib/gui/window/TWinControl.h"

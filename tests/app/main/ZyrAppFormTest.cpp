@@ -1,5 +1,5 @@
 #include "app/main/ZyrAppForm.h"
-#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/OnScreen.h"

@@ -3,7 +3,7 @@
 #include "app/main/SkinnedDialogHost.h"
 #include "app/progress/ProgressWindowSession.h"
 #include "app/progress/TXWProgressForm.h"
-#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 

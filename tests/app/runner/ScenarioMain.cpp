@@ -4,8 +4,8 @@
 // is the folder of the log.
 #include "app/main/ZyrAppForm.h"
 #include "base/project/DialogHost.h"
-#include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/text/Utf8.h"

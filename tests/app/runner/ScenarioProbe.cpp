@@ -5,7 +5,7 @@
 #include "tests/app/runner/ScenarioComponents.h"
 #include "tests/app/runner/ScenarioDialogHost.h"
 
-#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/buttons/TButtonControl.h"
 #include "classlib/gui/chart/TBarChart.h"

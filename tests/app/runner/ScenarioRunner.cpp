@@ -3,9 +3,9 @@
 #include "tests/app/runner/ScenarioRunner.h"
 
 #include "app/progress/ProgressWindowSession.h"
-#include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/buttons/TButtonControl.h"
 #include "classlib/gui/forms/TApplication.h"

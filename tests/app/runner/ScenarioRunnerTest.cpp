@@ -5,7 +5,7 @@
 #include "tests/app/runner/ScenarioRunner.h"
 
 #include "base/project/DialogHost.h"
-#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/actions/TAction.h"
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/buttons/TCheckBox.h"

@@ -1,7 +1,7 @@
 #include "tests/app/runner/ScenarioScript.h"
 
 #include "classlib/core/Exception.h"
-#include "classlib/core/ModalResult.h"
+#include "classlib/core/dialogs/ModalResult.h"
 #include "classlib/text/Utf8.h"
 
 #include <gtest/gtest.h>

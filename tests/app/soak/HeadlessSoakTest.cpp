@@ -9,7 +9,7 @@
 #include "app/model/viewer/OutputViewerModel.h"
 #include "base/TXWAppVersion.h"
 #include "base/XWLang.h"
-#include "classlib/core/ModalResult.h"
+#include "classlib/core/dialogs/ModalResult.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/CodePage.h"

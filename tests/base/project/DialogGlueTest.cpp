@@ -2,7 +2,7 @@
 #include "base/project/XWDialogs.h"
 #include "base/project/XWFilesID.h"
 #include "classlib/core/Exception.h"
-#include "classlib/core/MessageDialogTypes.h"
+#include "classlib/core/dialogs/MessageDialogTypes.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"

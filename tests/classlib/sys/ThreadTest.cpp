@@ -1,5 +1,5 @@
 #include "classlib/sys/Thread.h"
-#include "classlib/core/LockedList.h"
+#include "classlib/core/collections/LockedList.h"
 #include "classlib/sys/Clock.h"
 #include "classlib/sys/CriticalSection.h"
 #include "classlib/sys/Event.h"

@@ -1,4 +1,4 @@
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "gdiplus/images/TGDIPPicture.h"
 #include "gdiplus/images/TGPGlobalStream.h"
 #include "tests/gdiplus/GdipTestSupport.h"

@@ -1,6 +1,6 @@
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "tests/gdiplus/GdipTestSupport.h"
 #include "tests/gdiplus/progress/ProgramBar.h"
 #include "tests/support/gui/WinTestSupport.h"

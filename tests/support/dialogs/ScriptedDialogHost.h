@@ -5,7 +5,7 @@
 #pragma once
 
 #include "base/project/DialogHost.h"
-#include "classlib/core/DialogAnswers.h"
+#include "classlib/core/dialogs/DialogAnswers.h"
 
 #include <functional>
 #include <memory>

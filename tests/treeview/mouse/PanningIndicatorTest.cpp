@@ -1,8 +1,8 @@
 // The panning indicator's window: an exception thrown while it handles a
 // message stops at its window procedure, and showing it leaves the form
 // active.
-#include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "treeview/tree/TVTWindowTree.h"
 

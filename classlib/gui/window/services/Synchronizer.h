@@ -6,7 +6,7 @@
 // and only once no worker can still call Synchronize.
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/window/UtilityWindow.h"
 
 #include <windows.h>

@@ -3,7 +3,7 @@
 // owner. An exception in OnTimer goes to the application's handler.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/UtilityWindow.h"
 

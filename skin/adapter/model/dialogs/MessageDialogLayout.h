@@ -4,8 +4,8 @@
 // message, and the places of icon, text and button row for measured sizes.
 #pragma once
 
-#include "classlib/core/MessageDialogTypes.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/dialogs/MessageDialogTypes.h"
 #include "classlib/geometry/Geometry.h"
 
 #include <functional>

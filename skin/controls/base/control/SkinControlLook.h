@@ -7,7 +7,7 @@
 // the references they hand it.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "skin/controls/base/control/SkinChangeListener.h"
 #include "skin/controls/base/control/SkinElementBinding.h"
 

@@ -5,8 +5,8 @@
 // forget the grid, and the grid none to the control once it closed.
 #pragma once
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/geometry/Geometry.h"
 
 #include <functional>

@@ -3,8 +3,8 @@
 // a double. Implementations hold no reference to the control after closing.
 #pragma once
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/geometry/Geometry.h"
 
 #include <functional>

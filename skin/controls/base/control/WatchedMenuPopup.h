@@ -3,7 +3,7 @@
 // the button acts as one without a menu.
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "skin/controls/base/control/SkinMenuPopup.h"
 
 namespace skincontrols {

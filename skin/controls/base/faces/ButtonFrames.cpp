@@ -1,6 +1,6 @@
 #include "skin/controls/base/faces/ButtonFrames.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/window/services/TTimer.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "skin/controls/base/presses/HeldButtonPair.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "skin/controls/base/presses/MouseHoldLost.h"

@@ -8,7 +8,7 @@
 // after its own handling, every message (the timer, the hold's loss).
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "skin/controls/model/BoundedInt.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 #include <algorithm>
 

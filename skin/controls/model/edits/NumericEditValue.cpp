@@ -1,6 +1,6 @@
 #include "skin/controls/model/edits/NumericEditValue.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 namespace skinmodel {
 

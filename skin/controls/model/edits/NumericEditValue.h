@@ -6,8 +6,8 @@
 
 #include "skin/controls/model/edits/NumberRules.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/CallOut.h"
 
 #include <functional>
 

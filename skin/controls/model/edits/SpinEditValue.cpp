@@ -1,7 +1,7 @@
 #include "skin/controls/model/edits/SpinEditValue.h"
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/text/Numbers.h"
 
 namespace skinmodel {

@@ -1,6 +1,6 @@
 #include "skin/controls/model/edits/UpDownPosition.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 namespace skinmodel {
 

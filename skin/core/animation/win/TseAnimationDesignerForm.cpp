@@ -1,6 +1,6 @@
 #include "skin/core/animation/win/TseAnimationDesignerForm.h"
 
-#include "classlib/core/ModalResult.h"
+#include "classlib/core/dialogs/ModalResult.h"
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/buttons/TGroupBox.h"
 #include "classlib/gui/extctrls/TImage.h"

@@ -1,8 +1,8 @@
 #include "skin/core/animation/win/TseAnimationForm.h"
 
-#include "classlib/core/CallOut.h"
-#include "classlib/core/ReleaseQueue.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
+#include "classlib/core/components/ReleaseQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/Messages.h"

@@ -13,7 +13,7 @@
 // hooks that one.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/window/TControl.h"
 #include "classlib/gui/window/WindowProcLink.h"

@@ -3,7 +3,7 @@
 // Owns the window, the composed picture and the fade timer.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 
 #include <memory>
 

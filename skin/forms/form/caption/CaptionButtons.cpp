@@ -1,6 +1,6 @@
 #include "skin/forms/form/caption/CaptionButtons.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "classlib/image/PixelBuffer.h"

@@ -8,7 +8,7 @@
 // over and which one is pressed. The caption title is a class of its own.
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "skin/controls/model/MorphStepper.h"
 #include "skin/forms/form/caption/CaptionTitleObject.h"
 #include "skin/forms/form/caption/SkinPictureBitmaps.h"

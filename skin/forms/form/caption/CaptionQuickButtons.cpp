@@ -1,6 +1,6 @@
 #include "skin/forms/form/caption/CaptionQuickButtons.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "skin/controls/hints/TbsSkinHint.h"

@@ -6,8 +6,8 @@
 // press instead. They take part only with buttons and an image list.
 #pragma once
 
-#include "classlib/core/CallOut.h"
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/WindowProcChain.h"

@@ -2,8 +2,8 @@
 // text. The caption lays it out and writes its place and mouse state.
 #pragma once
 
-#include "classlib/core/CallOut.h"
-#include "classlib/core/TCollectionItem.h"
+#include "classlib/core/collections/TCollectionItem.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/geometry/Geometry.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "skin/forms/form/caption/TbsQuickButtonItems.h"
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 
 namespace skinforms {

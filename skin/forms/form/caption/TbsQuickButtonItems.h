@@ -2,7 +2,7 @@
 // the caption, except while the form component is loading or designed.
 #pragma once
 
-#include "classlib/core/TCollection.h"
+#include "classlib/core/collections/TCollection.h"
 
 #include <functional>
 

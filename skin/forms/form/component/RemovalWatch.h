@@ -3,7 +3,7 @@
 // themselves hold one.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 
 #include <functional>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "skin/forms/form/component/SkinFormMenus.h"
 
-#include "classlib/core/CallOut.h"
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/CallOut.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMainMenu.h"

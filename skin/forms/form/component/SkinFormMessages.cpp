@@ -1,6 +1,6 @@
 #include "skin/forms/form/component/SkinFormMessages.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 #include "skin/controls/base/control/TbsSkinControl.h"
 #include "skin/controls/edits/TbsCustomEdit.h"

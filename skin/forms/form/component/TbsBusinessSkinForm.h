@@ -5,7 +5,7 @@
 // form. One component per form; the form is its owner.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "skin/forms/form/border/SkinFormLayers.h"

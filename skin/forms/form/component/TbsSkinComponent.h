@@ -3,7 +3,7 @@
 // and after the form's skin changes.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "skin/controls/base/control/SkinChangeListener.h"
 
 namespace skincore {

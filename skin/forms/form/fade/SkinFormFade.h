@@ -4,7 +4,7 @@
 // settings shows at once on a form already shown.
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "skin/forms/frame/layer/FormFade.h"
 
 #include <windows.h>

@@ -5,7 +5,7 @@
 // them a mouse-sensitive border. The form's skinning component drives it.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/image/PixelBuffer.h"
 #include "skin/forms/frame/layer/LayerBlur.h"
 #include "skin/forms/frame/layer/LayerDrag.h"

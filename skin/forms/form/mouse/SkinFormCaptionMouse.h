@@ -7,7 +7,7 @@
 // linked to a button.
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/WindowProcChain.h"
 #include "skin/forms/frame/caption/CaptionObjects.h"

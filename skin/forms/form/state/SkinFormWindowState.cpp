@@ -1,6 +1,6 @@
 #include "skin/forms/form/state/SkinFormWindowState.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"

@@ -1,7 +1,7 @@
 // The window state of an MDI child: maximized, minimized and restored inside
 // its parent's client window, telling the main form by the private MDI
 // messages.
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/handles/WinGeometry.h"
 #include "skin/forms/form/component/MDIMessages.h"

@@ -1,6 +1,6 @@
 #include "skin/forms/form/tray/SkinFormTray.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "skin/forms/form/border/SkinFormLayers.h"
 #include "skin/forms/form/component/RemovalWatch.h"

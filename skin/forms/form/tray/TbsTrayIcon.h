@@ -7,7 +7,7 @@
 // through chainable hooks, so hooks of others come and go in any order.
 #pragma once
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/window/Messages.h"
 #include "classlib/gui/window/TControl.h"

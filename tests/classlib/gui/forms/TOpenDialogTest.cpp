@@ -1,6 +1,6 @@
 #include "tests/support/gui/WinTestSupport.h"
 
-#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/forms/TOpenDialog.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@
 // dialogs in the program's skins and languages.
 #include "skin/adapter/filedialogs/TbsSkinOpenDialog.h"
 
-#include "classlib/core/DialogAnswerQueue.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/ole/OleInitializer.h"

@@ -4,7 +4,7 @@
 // queued free runs. The skinned combo box and the class library's one.
 #include "skin/controls/lists/TbsSkinComboBox.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/stdctrls/TComboBox.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/WinTestSupport.h"

@@ -2,7 +2,7 @@
 // a load: OnLoadData and every form's handler of the change messages. The
 // load goes no further than what is left, and freed memory is refilled so
 // that a read of it shows (natively the sanitizer catches it).
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/Zlib.h"
 #include "classlib/text/StringList.h"

@@ -3,7 +3,7 @@
 // border held back for it, the caption objects' mouse events, and a form
 // released while another fades in. Each row does one thing a handler may do;
 // freed memory is refilled right after the free, so a later read of it shows.
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/controls/buttons/TbsSkinButton.h"

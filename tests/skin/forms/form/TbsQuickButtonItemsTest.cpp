@@ -3,7 +3,7 @@
 #include "skin/forms/form/caption/TbsQuickButtonItems.h"
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 
 #include <gtest/gtest.h>
 

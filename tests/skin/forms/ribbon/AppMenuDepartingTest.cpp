@@ -5,7 +5,7 @@
 // once the queued free runs.
 #include "tests/skin/forms/ribbon/RibbonTestForm.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "skin/forms/ribbon/TbsAppButton.h"
 #include "tests/support/FreedMemoryScrub.h"
 

@@ -1,6 +1,6 @@
-#include "classlib/core/TCollection.h"
+#include "classlib/core/collections/TCollection.h"
 
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
 #include "classlib/core/ScopeGuard.h"
 
 #include <algorithm>

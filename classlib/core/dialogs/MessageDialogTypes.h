@@ -4,7 +4,7 @@
 #pragma once
 
 #include "classlib/core/EnumSet.h"
-#include "classlib/core/ModalResult.h"
+#include "classlib/core/dialogs/ModalResult.h"
 
 namespace cl {
 

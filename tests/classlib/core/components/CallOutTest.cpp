@@ -1,6 +1,6 @@
-#include "classlib/core/CallOut.h"
-#include "classlib/core/ReleaseQueue.h"
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/CallOut.h"
+#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/TComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "classlib/core/DialogAnswerQueue.h"
+#include "classlib/core/dialogs/DialogAnswerQueue.h"
 
-#include "classlib/core/DialogAnswers.h"
+#include "classlib/core/dialogs/DialogAnswers.h"
 
 namespace cl {
 

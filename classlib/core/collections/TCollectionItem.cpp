@@ -1,7 +1,7 @@
-#include "classlib/core/TCollectionItem.h"
+#include "classlib/core/collections/TCollectionItem.h"
 
 #include "classlib/core/ExceptionSink.h"
-#include "classlib/core/TCollection.h"
+#include "classlib/core/collections/TCollection.h"
 
 namespace cl {
 

@@ -1,4 +1,4 @@
-#include "classlib/core/DialogAnswers.h"
+#include "classlib/core/dialogs/DialogAnswers.h"
 
 namespace cl {
 

@@ -1,4 +1,4 @@
-#include "classlib/core/MergeByGroup.h"
+#include "classlib/core/collections/MergeByGroup.h"
 
 #include <gtest/gtest.h>
 

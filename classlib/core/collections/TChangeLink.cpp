@@ -1,6 +1,6 @@
-#include "classlib/core/TChangeLink.h"
+#include "classlib/core/collections/TChangeLink.h"
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 #include <algorithm>
 

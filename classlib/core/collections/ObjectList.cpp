@@ -1,4 +1,4 @@
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
 
 #include "classlib/text/StrUtils.h"
 

@@ -1,4 +1,4 @@
-#include "classlib/core/HookList.h"
+#include "classlib/core/collections/HookList.h"
 
 #include <gtest/gtest.h>
 

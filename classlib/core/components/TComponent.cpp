@@ -1,8 +1,8 @@
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 
 #include "classlib/core/ExceptionSink.h"
-#include "classlib/core/ObjectList.h"
-#include "classlib/core/ReleaseQueue.h"
+#include "classlib/core/collections/ObjectList.h"
+#include "classlib/core/components/ReleaseQueue.h"
 #include "classlib/text/StrUtils.h"
 
 #include <algorithm>

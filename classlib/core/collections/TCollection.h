@@ -2,7 +2,7 @@
 // notification batched by BeginUpdate / EndUpdate.
 #pragma once
 
-#include "classlib/core/TCollectionItem.h"
+#include "classlib/core/collections/TCollectionItem.h"
 
 #include <functional>
 #include <memory>

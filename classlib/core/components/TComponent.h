@@ -5,7 +5,7 @@
 // directly also takes it out of its owner's list).
 #pragma once
 
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/core/EnumSet.h"
 #include "classlib/core/TPersistent.h"
 #include "classlib/core/Types.h"
@@ -70,12 +70,12 @@ public:
     // lower-cased name equals lowerName.
     TComponent* FindComponentDeep(ustring_view lowerName) const;
 
-    // The mark every call-out's Survival watches (classlib/core/CallOut.h): it
+    // The mark every call-out's Survival watches (classlib/core/components/CallOut.h): it
     // ends when the teardown begins.
     const LifeMark& Life() const noexcept { return life_; }
 
     // Frees the component once the call-out under way has returned and no
-    // library pump runs (classlib/core/ReleaseQueue.h): the safe way for a
+    // library pump runs (classlib/core/components/ReleaseQueue.h): the safe way for a
     // handler to free the object that raised its event. Not virtual, so that a
     // component that is also a COM object keeps its interface's Release; forms
     // and editors that free themselves through their window's CM_RELEASE hide it

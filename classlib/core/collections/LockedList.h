@@ -2,7 +2,7 @@
 // which returns the list together with a held lock. Items are not owned.
 #pragma once
 
-#include "classlib/core/ObjectList.h"
+#include "classlib/core/collections/ObjectList.h"
 
 #include <mutex>
 

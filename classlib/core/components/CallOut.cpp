@@ -1,7 +1,7 @@
-#include "classlib/core/CallOut.h"
+#include "classlib/core/components/CallOut.h"
 
 #include "classlib/core/Exception.h"
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/TComponent.h"
 
 namespace cl {
 

@@ -1,7 +1,7 @@
-#include "classlib/core/ReleaseQueue.h"
+#include "classlib/core/components/ReleaseQueue.h"
 
-#include "classlib/core/CallOut.h"
-#include "classlib/core/TComponent.h"
+#include "classlib/core/components/CallOut.h"
+#include "classlib/core/components/TComponent.h"
 
 #include <memory>
 #include <utility>

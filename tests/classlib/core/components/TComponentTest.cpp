@@ -1,6 +1,6 @@
-#include "classlib/core/TComponent.h"
-#include "classlib/core/TChangeLink.h"
-#include "classlib/core/TCollection.h"
+#include "classlib/core/components/TComponent.h"
+#include "classlib/core/collections/TChangeLink.h"
+#include "classlib/core/collections/TCollection.h"
 #include "classlib/core/ExceptionSink.h"
 
 #include <gtest/gtest.h>
