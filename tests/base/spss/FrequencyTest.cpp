@@ -358,3 +358,36 @@ TEST(Frequencies, ACopyThatCannotBeReadFailsInEveryNumberOfParts) {
         EXPECT_THROW(counter.CountFile(copy.Path(), parts), cl::EInOutError) << parts;
     }
 }
+
+// Left aside, ASCII case joins texts whatever letters stand beside the ones it
+// changes: every text of four of I, i and dotless ı (UTF-8, in every order
+// of lines) gives one row for each spelling of its dotless places, the 16 of
+// them, each as many cases as the texts that spell it so; kept apart, all 81.
+TEST(Frequencies, TextsThatDifferOnlyInAsciiCaseJoinBesideDotlessI) {
+    const std::string letters[] = {"I", "i", "\xC4\xB1"};
+    std::vector<std::string> lines;
+    for (int n = 0; n < 81; ++n) {
+        std::string text;
+        for (int k = n, place = 0; place < 4; ++place, k /= 3) text += letters[k % 3];
+        lines.push_back(text);
+    }
+    for (const int rotation : {0, 27, 40, 80}) {
+        std::vector<std::string> rotated(lines.begin() + rotation, lines.end());
+        rotated.insert(rotated.end(), lines.begin(), lines.begin() + rotation);
+        const cl::ustring copy = WriteCopy("dotless.###", rotated);
+        for (const bool caseSens : {false, true}) {
+            FrequencyCounter counter(1, 8, cl::CodePage::Utf8());
+            counter.CountFile(copy);
+            std::vector<CountedRow> rows;
+            counter.ForEachRun(caseSens, [&rows](cl::ustring_view text, int count) {
+                rows.push_back({cl::ustring(text), count});
+            });
+            ASSERT_EQ(rows.size(), caseSens ? 81u : 16u) << rotation;
+            for (const CountedRow& row : rows) {
+                int plain = 0;
+                for (const char16_t c : row.text) plain += c == u'\u0131' ? 0 : 1;
+                EXPECT_EQ(row.count, caseSens ? 1 : 1 << plain) << row << " " << rotation;
+            }
+        }
+    }
+}
