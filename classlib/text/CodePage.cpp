@@ -54,6 +54,9 @@ class TableCodePage final : public CodePage {
 public:
     TableCodePage(int id, const char16_t (&upperHalf)[128]) : CodePage(id), upperHalf_(upperHalf) {}
 
+    // Every byte is a character of its own.
+    ustring ToUnicodeShowingBroken(astring_view bytes) const override { return ToUnicode(bytes); }
+
     ustring ToUnicode(astring_view bytes) const override {
         ustring out;
         out.reserve(bytes.size());
@@ -96,6 +99,7 @@ public:
     Utf8CodePage() : CodePage(kId) {}
 
     ustring ToUnicode(astring_view bytes) const override { return Utf8Decode(bytes); }
+    ustring ToUnicodeShowingBroken(astring_view bytes) const override { return Utf8DecodeShowingBroken(bytes); }
     astring FromUnicode(ustring_view text) const override { return Utf8Encode(text); }
 };
 
@@ -115,6 +119,22 @@ const CodePage& PlatformSystem() {
 std::atomic<const CodePage*> systemOverride{nullptr};
 
 } // namespace
+
+// A code page that reads bytes it cannot write back has read something else
+// than characters of its own: its bytes beyond ASCII show as they are.
+ustring CodePage::ToUnicodeShowingBroken(astring_view bytes) const {
+    ustring text = ToUnicode(bytes);
+    if (FromUnicode(text) == bytes) return text;
+    text.clear();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            text += static_cast<char16_t>(byte);
+        else
+            AppendBrokenByte(text, byte);
+    }
+    return text;
+}
 
 const CodePage& CodePage::System() {
     if (const CodePage* chosen = systemOverride.load()) return *chosen;

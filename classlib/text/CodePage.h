@@ -25,6 +25,11 @@ public:
     static const CodePage& Utf8();
 
     virtual ustring ToUnicode(astring_view bytes) const = 0;
+    // The same, but each byte that is no whole character here shows as its
+    // value in hex between angle brackets ("<C5>" for a letter of UTF-8 cut
+    // after its first byte), where ToUnicode gives one replacement character
+    // for any: texts of different bytes read differently.
+    virtual ustring ToUnicodeShowingBroken(astring_view bytes) const;
     // Characters the code page cannot hold become "?", never a look-alike.
     virtual astring FromUnicode(ustring_view text) const = 0;
 

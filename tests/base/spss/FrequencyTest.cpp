@@ -391,3 +391,35 @@ TEST(Frequencies, TextsThatDifferOnlyInAsciiCaseJoinBesideDotlessI) {
         }
     }
 }
+
+// Values that differ in any byte are counted apart, a UTF-8 letter cut short
+// among them: each broken byte shows by its value, where decoding would give
+// all of them one replacement character and join their rows.
+TEST(Frequencies, ValuesCutInsideALetterAreCountedApart) {
+    const std::vector<std::string> fields = {
+        "\xC5 ", "\xC4 ", "\xE2\x82", "\xF0\x9F", "\xC5\xC5", "\xBC ", "\xC5\x82", // seven byte values
+        "\xC4 ", "\xC5 ", "\xC5\xC5",
+    };
+    const cl::ustring copy = WriteCopy("broken.###", fields);
+    for (const bool caseSens : {true, false}) {
+        FrequencyCounter counter(1, 2, cl::CodePage::Utf8());
+        counter.CountFile(copy);
+        std::vector<CountedRow> rows;
+        std::vector<std::string> bytes;
+        counter.ForEachRun(caseSens, [&](cl::ustring_view text, cl::astring_view field, int count) {
+            rows.push_back({cl::ustring(text), count});
+            bytes.emplace_back(field);
+        });
+        EXPECT_EQ(rows, (std::vector<CountedRow>{{u"<BC> ", 1},
+                                                 {u"<C4> ", 2},
+                                                 {u"<C5> ", 2},
+                                                 {u"<C5><C5>", 2},
+                                                 {u"<E2><82>", 1},
+                                                 {u"<F0><9F>", 1},
+                                                 {u"\u0142", 1}}))
+            << caseSens;
+        EXPECT_EQ(bytes,
+                  (std::vector<std::string>{"\xBC ", "\xC4 ", "\xC5 ", "\xC5\xC5", "\xE2\x82", "\xF0\x9F", "\xC5\x82"}))
+            << caseSens;
+    }
+}

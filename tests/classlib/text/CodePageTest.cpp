@@ -44,6 +44,19 @@ TEST(CodePage, EveryByteRoundTrips) {
     }
 }
 
+// Every byte of a built-in table is a character of its own, which shows as
+// it reads; UTF-8 shows each byte that is no whole letter by its value.
+TEST(CodePage, BytesThatAreNoCharacterShowAsTheirValues) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int id : {1250, 1252}) {
+        const auto cp = CodePage::ForId(id);
+        EXPECT_EQ(cp->ToUnicodeShowingBroken(all), cp->ToUnicode(all)) << id;
+    }
+    EXPECT_EQ(CodePage::Utf8().ToUnicodeShowingBroken("\xC5\xBC\xC3\xB3\xC5"), u"żó<C5>");
+    EXPECT_EQ(CodePage::Utf8().ToUnicodeShowingBroken("\xC5\xBC\xC3\xB3\xC4"), u"żó<C4>");
+}
+
 TEST(CodePage, UnknownCodePageIsNotAvailable) {
     EXPECT_EQ(CodePage::ForId(987654), nullptr);
     EXPECT_EQ(CodePage::ForId(0), nullptr);
