@@ -54,6 +54,11 @@ public:
         return out;
     }
 
+    bool IsSingleByte() const override {
+        CPINFO info{};
+        return GetCPInfo(Id(), &info) && info.MaxCharSize == 1;
+    }
+
     // Without WC_NO_BEST_FIT_CHARS the platform writes a look-alike ("l" for
     // "ł") instead of the default character.
     astring FromUnicode(ustring_view text) const override {

@@ -57,3 +57,34 @@ TEST(WindowsCodePage, BytesThatAreNoCharacterShowAsTheirValues) {
         EXPECT_EQ(codePage->ToUnicodeShowingBroken(c.bytes), c.text) << c.id << " " << c.bytes;
     }
 }
+
+// Code pages of more than one byte a character go through the platform's
+// conversions: a value whole when the other code page spells it, refused
+// when it lacks a character or the bytes break one.
+TEST(WindowsCodePage, ARecoderRewritesWhatAWideCodePageSpells) {
+    const auto shiftJis = cl::CreatePlatformCodePage(932);
+    const auto cp1252 = cl::CreatePlatformCodePage(1252);
+    ASSERT_NE(shiftJis, nullptr);
+    const struct {
+        const CodePage& from;
+        const CodePage& to;
+        std::string bytes;
+        bool spelled;
+        std::string out;
+    } cases[] = {
+        {CodePage::Utf8(), *shiftJis, "\xE3\x81\x82x", true, "\x82\xA0x"},
+        {CodePage::Utf8(), *shiftJis, "\xC5\xBC", false, ""},
+        {*shiftJis, CodePage::Utf8(), "\x82\xA0x", true, "\xE3\x81\x82x"},
+        {*shiftJis, CodePage::Utf8(), "x\x82", false, ""},
+        {*shiftJis, *cp1252, "\x82\xA0", false, ""},
+        {*cp1252, *shiftJis, "abc", true, "abc"},
+    };
+    for (const auto& c : cases) {
+        const cl::CodePageRecoder recoder(c.from, c.to);
+        std::string out;
+        EXPECT_EQ(recoder.Recode(c.bytes, out), c.spelled) << c.bytes;
+        if (c.spelled) {
+            EXPECT_EQ(out, c.out) << c.bytes;
+        }
+    }
+}
