@@ -154,23 +154,41 @@ TXWDATStrings TXWSPSS::SaveSAV2DAT(const cl::ustring& datFileName, const cl::ust
                                                       u"Saving ASCII data file (%d cases)...");
         progress->SetTxt(cl::Format(text, {FSAVRecsCount}));
     }
-    // The export's code page is known before anything is written: the copy
-    // told it, or the cases are read for it once.
-    std::optional<cl::CodePageRecoder> recoder;
-    TXWDATStrings strings = StringsIn(TextCodePage().Id());
-    if (ExportMayRecode()) {
-        recoder.emplace(TextCodePage(), cl::CodePage::System());
-        if (!temporary) strings = ExportStrings();
+    if (!ExportMayRecode()) {
+        WriteDATFile(target, progress, {});
+        return StringsIn(TextCodePage().Id());
     }
-    const bool rewrite = !temporary && recoder && !strings.SystemLacksValue;
-    const SavStringRecoding recoding{recoder && (temporary || rewrite) ? &*recoder : nullptr, rewrite};
+    const cl::CodePageRecoder recoder(TextCodePage(), cl::CodePage::System());
+    // The copy keeps the data file's bytes, which the frequencies read, and
+    // notes whether the system code page spells them all, so that the export
+    // knows before it writes.
+    if (temporary) {
+        const std::optional<std::string> unspelled = WriteDATFile(target, progress, {&recoder, false});
+        if (!DataFileGone()) NoteExportStrings(unspelled);
+        return StringsIn(TextCodePage().Id());
+    }
+    // Unless told otherwise, the export writes the system code page, and
+    // starts again in the data file's should a value prove beyond it: the
+    // cases are read twice only then.
+    const std::optional<TXWDATStrings>& known = KnownExportStrings();
+    if (!known || !known->SystemLacksValue) {
+        const std::optional<std::string> unspelled = WriteDATFile(target, progress, {&recoder, true});
+        NoteExportStrings(unspelled);
+        if (!unspelled) return *exportStrings_;
+    }
+    WriteDATFile(target, progress, {});
+    return *exportStrings_;
+}
+
+std::optional<std::string> TXWSPSS::WriteDATFile(const cl::ustring& target, TXWProgress* progress,
+                                                 SavStringRecoding recoding) {
     cl::SafeFileWriter writer(target);
     std::optional<std::string> unspelled;
     if (DataFileGone()) {
         // The copy holds every case in the export's layout.
         RequireDATCopy();
-        if (rewrite) {
-            PassCopy(&writer.GetStream(), recoding);
+        if (recoding.rewrite) {
+            unspelled = PassCopy(&writer.GetStream(), recoding);
         } else {
             cl::FileStream copy(DATCopyFileName(), cl::fmOpenRead | cl::fmShareDenyWrite);
             writer.GetStream().CopyFrom(copy, copy.Size());
@@ -180,12 +198,14 @@ TXWDATStrings TXWSPSS::SaveSAV2DAT(const cl::ustring& datFileName, const cl::ust
         RequireReadFile(data);
         unspelled = CopyCases(data, writer.GetStream(), progress, recoding);
     }
-    writer.Commit();
-    if (temporary && recoding.recoder != nullptr && !DataFileGone()) {
-        exportStrings_ = unspelled ? StringsKept(TextCodePage(), *unspelled) : StringsIn(cl::CodePage::System().Id());
-        exportStringsSystemId_ = cl::CodePage::System().Id();
-    }
-    return strings;
+    // A file of some values rewritten and some not is of no code page.
+    if (!(unspelled && recoding.rewrite)) writer.Commit();
+    return unspelled;
+}
+
+void TXWSPSS::NoteExportStrings(const std::optional<std::string>& unspelled) const {
+    exportStrings_ = unspelled ? StringsKept(TextCodePage(), *unspelled) : StringsIn(cl::CodePage::System().Id());
+    exportStringsSystemId_ = cl::CodePage::System().Id();
 }
 
 cl::ustring TXWSPSS::SaveTempDATCopy(const cl::ustring& folder, TXWProgress* progress) {
@@ -239,10 +259,13 @@ TXWDATStrings TXWSPSS::ExportStrings() const {
     return known ? *known : StringsIn(TextCodePage().Id());
 }
 
+const std::optional<TXWDATStrings>& TXWSPSS::KnownExportStrings() const {
+    if (exportStringsSystemId_ != cl::CodePage::System().Id()) exportStrings_.reset();
+    return exportStrings_;
+}
+
 const std::optional<TXWDATStrings>& TXWSPSS::FindExportStrings() const {
-    const int system = cl::CodePage::System().Id();
-    if (exportStrings_ && exportStringsSystemId_ == system) return exportStrings_;
-    exportStrings_.reset();
+    if (KnownExportStrings()) return exportStrings_;
     const cl::CodePageRecoder recoder(TextCodePage(), cl::CodePage::System());
     const SavStringRecoding noting{&recoder, false};
     std::optional<std::string> unspelled;
@@ -256,8 +279,7 @@ const std::optional<TXWDATStrings>& TXWSPSS::FindExportStrings() const {
     } else {
         return exportStrings_;
     }
-    exportStrings_ = unspelled ? StringsKept(TextCodePage(), *unspelled) : StringsIn(system);
-    exportStringsSystemId_ = system;
+    NoteExportStrings(unspelled);
     return exportStrings_;
 }
 

@@ -86,8 +86,9 @@ public:
     void WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* progress) const;
 
     // The code page of an export's string values (see SaveSAV2DAT). Unless a
-    // temporary copy has told, finds out by reading the cases, or the copy
-    // when the data file is gone; without either, the data file's own.
+    // temporary copy or an export has told, finds out by reading the cases,
+    // or the copy when the data file is gone; without either, the data
+    // file's own.
     TXWDATStrings ExportStrings() const;
 
     // Counts the variable's values in the temporary copy: DATCopyFileName when
@@ -154,9 +155,17 @@ private:
     // Whether an export may write its strings in another code page than the
     // data file's: the system's is another, and some variable is a string.
     bool ExportMayRecode() const;
-    // What is known, or found out now, of the system code page and the
-    // string values of the cases.
+    // What a copy or an export before has told of the system code page and
+    // the string values of the cases.
+    const std::optional<TXWDATStrings>& KnownExportStrings() const;
+    // The same, found out now when nothing has told it yet.
     const std::optional<TXWDATStrings>& FindExportStrings() const;
+    void NoteExportStrings(const std::optional<std::string>& unspelled) const;
+    // Writes the fixed-ASCII file target, its strings as the recoding asks;
+    // returns the value the recoder could not spell, if any, and then leaves
+    // target as it was when the recoding rewrites.
+    std::optional<std::string> WriteDATFile(const cl::ustring& target, TXWProgress* progress,
+                                            SavStringRecoding recoding);
     // Reads the temporary copy's records, each string field as the recoding
     // asks, and writes them to output when there is one; the value the
     // recoder could not spell, if any.
