@@ -535,9 +535,17 @@ void TCustomForm::HandleVisibleChanged(TMessage& m) {
         ApplyPosition();
         DoShow();
         if (!form) return;
+        // OnShow hid the form: that hide has run, and this show ends with it.
+        if (!Visible()) return;
         const HWND window = Handle();
         ::ShowWindow(window, ShowCommand(windowState_));
         if (!form) return;
+        // A handler inside the show (a fade's pump) hid the form after the
+        // platform had begun to put the window up.
+        if (!Visible()) {
+            if (::IsWindowVisible(window)) ::ShowWindow(window, SW_HIDE);
+            return;
+        }
         ::UpdateWindow(window);
         if (!activeControl_) {
             if (TWinControl* first = FindNextControl(nullptr, true, true, false)) activeControl_ = first;

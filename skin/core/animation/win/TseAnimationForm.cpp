@@ -198,6 +198,8 @@ bool TseAnimationForm::Fade(HWND form, int time, bool rising) {
         SetFormOpacity(form, rising ? step : static_cast<std::uint8_t>(255 - step));
         ProcessMessages();
         if (!watch) return false;
+        // Hidden meanwhile: nothing is left to fade.
+        if (!::IsWindowVisible(form)) break;
         t = Milliseconds(start, frequency);
     }
     return true;
@@ -294,10 +296,19 @@ void TseAnimationForm::ExecuteHide() {
     if (hideAnimation_) hideAnimation_->Restore();
 }
 
-void TseAnimationForm::ChangingPosition(const cl::TMessage& message) {
+void TseAnimationForm::ChangingPosition(cl::TMessage& message) {
     const cl::Survival component{this};
-    if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) PrepareShow();
-    if (component && (PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_) ExecuteHide();
+    auto* position = reinterpret_cast<WINDOWPOS*>(message.LParam);
+    if ((position->flags & SWP_SHOWWINDOW) && !showExec_) {
+        cl::TCustomForm* form = Form();
+        const cl::Survival formLife{form};
+        const bool shown = form && form->Visible();
+        PrepareShow();
+        // A handler in the fade hid the form: the show under way must not
+        // put it back on the screen.
+        if (formLife && shown && !form->Visible()) position->flags &= ~SWP_SHOWWINDOW;
+    }
+    if (component && (position->flags & SWP_HIDEWINDOW) && !hideExec_) ExecuteHide();
 }
 
 void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& next) {

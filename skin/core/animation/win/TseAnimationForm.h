@@ -86,7 +86,7 @@ private:
     cl::TCustomForm* HookedForm() const;
     void FormWndProc(cl::TMessage& message, const cl::TWndMethod& next);
     // The show or hide starting.
-    void ChangingPosition(const cl::TMessage& message);
+    void ChangingPosition(cl::TMessage& message);
     void FitToMask();
     void UpdateRegion();
     void PrepareShow();

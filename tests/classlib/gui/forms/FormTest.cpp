@@ -505,6 +505,36 @@ TEST(FormTest, AFormCanSitInsideAnotherAsABorderlessChild) {
     EXPECT_FALSE(::IsWindowVisible(viewer->Handle()));
 }
 
+// A form hidden by its own OnShow: the show ends there, hidden, with OnHide
+// told once, and the next Show shows it.
+TEST(FormTest, AFormHiddenByItsOwnOnShowStaysHidden) {
+    const struct {
+        const char* name;
+        std::function<void(TCustomForm&)> hide;
+    } cases[] = {
+        {"Hide", [](TCustomForm& f) { f.Hide(); }},
+        {"Visible set false", [](TCustomForm& f) { f.SetVisible(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormPtr form(wintest::MakeShownForm());
+        bool hideOnShow = true;
+        int hides = 0;
+        form->OnShow = [&](TObject*) {
+            if (hideOnShow) c.hide(*form);
+        };
+        form->OnHide = [&](TObject*) { ++hides; };
+        form->Show();
+        EXPECT_FALSE(form->Visible());
+        EXPECT_FALSE(::IsWindowVisible(form->Handle())) << "on the screen while Visible() says false";
+        EXPECT_EQ(hides, 1);
+        hideOnShow = false;
+        form->Show();
+        EXPECT_TRUE(form->Visible());
+        EXPECT_TRUE(::IsWindowVisible(form->Handle()));
+    }
+}
+
 TEST(TimerTest, FiresRepeatedlyUntilDisabled) {
     App();
     TTimer timer;

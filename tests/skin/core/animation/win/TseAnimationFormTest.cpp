@@ -627,8 +627,9 @@ TEST(TseAnimationFormTest, TheComponentFreedAloneDuringEachPumpGivesTheFormBack)
 // Each pump of the component, started by the form's own Show or Hide, with a
 // handler run in it (a message posted to the form, as a timer's would come)
 // that does one of the things a handler may do. Freed memory is refilled:
-// nothing freed is touched, no freeze window is left, and a form that stays
-// still shows and hides.
+// nothing freed is touched, no freeze window is left, a form hidden stays
+// hidden (the show it was hidden in does not bring it back), and a form that
+// stays still shows and hides.
 namespace {
 
 enum class PumpAction { DeleteForm, ReleaseForm, DeleteComponent, DeletePlayingItem, HideForm, DisableForm };
@@ -720,6 +721,10 @@ TEST(TseAnimationFormTest, EveryPumpOfTheFormsOwnShowAndHideTakesEachHandlersAct
             }
             f.Settle();
             EXPECT_EQ(FrozenControlCount(), 0);
+            if (row.action == PumpAction::HideForm) {
+                EXPECT_FALSE(f.form->Visible());
+                EXPECT_FALSE(::IsWindowVisible(handle)) << "on the screen while Visible() says false";
+            }
             f.form->SetEnabled(true);
             f.form->Show();
             f.Settle();
