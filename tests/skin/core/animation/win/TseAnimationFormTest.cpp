@@ -792,3 +792,32 @@ TEST(TseAnimationFormTest, AComponentLoadedInAFormLaterOrAnotherFormFollowsThatF
         EXPECT_EQ(FrozenControlCount(), 0);
     }
 }
+
+// Moved into another form, the component keeps the items it was given, but
+// the items do not come along: freed with the form it left, they are
+// forgotten, and the new form shows and hides plainly without playing them.
+TEST(TseAnimationFormTest, AComponentMovedToAnotherFormForgetsTheItemsFreedWithTheFormItLeft) {
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "loaded in the new form" : "not loaded there");
+        Fixture first(u"[ FADE ] - Fade", false);
+        first.AddHideAnimation();
+        FormPtr second(wintest::MakeShownForm(200, 120));
+        RecordingAnimationForm* moved = first.animator;
+        second->InsertComponent(moved);
+        if (loaded) moved->Loaded();
+        testing_support::FreedMemoryScrub scrub;
+        first.form.reset();
+        scrub.Scrub({sizeof(TseAnimation), sizeof(TseAnimationList), sizeof(cl::TForm)});
+        EXPECT_EQ(moved->ShowAnimation(), nullptr);
+        EXPECT_EQ(moved->HideAnimation(), nullptr);
+        const HWND handle = second->Handle();
+        second->Show();
+        EXPECT_TRUE(wintest::PumpUntil([handle] { return ::IsWindowVisible(handle) != FALSE; }));
+        EXPECT_EQ(FrozenControlCount(), 0);
+        second->Hide();
+        EXPECT_TRUE(wintest::PumpUntil([handle] { return ::IsWindowVisible(handle) == FALSE; }));
+        EXPECT_EQ(FrozenControlCount(), 0);
+        EXPECT_TRUE(first.plays.empty());
+        EXPECT_TRUE(scrub.Untouched());
+    }
+}
