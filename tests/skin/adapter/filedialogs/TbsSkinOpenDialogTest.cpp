@@ -38,6 +38,7 @@
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/ProgramUiStrings.h"
+#include "skin/core/skins/win/ProgramSkinResources.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "tests/support/FreeWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
@@ -1993,5 +1994,46 @@ TEST_F(SkinOpenDialogTest, AFreedDialogAnswersCancelledAndWritesNothingBack) {
         EXPECT_TRUE(freed);
         EXPECT_TRUE(scrub.Untouched());
         if (!c.freeOwner) delete owner;
+    }
+}
+
+// The first OnFolderChange disables the dialog's window: Execute refuses with
+// an exception that says so in the dialog's language, shows no window and
+// writes nothing back; the next call, whose handler leaves the window alone,
+// runs.
+TEST_F(SkinOpenDialogTest, AWindowDisabledByTheFirstFolderChangeIsRefusedSayingWhy) {
+    skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
+    const struct {
+        bool polish;
+        const char16_t* told;
+    } cases[] = {
+        {false, u"The file dialog was not opened: a handler disabled its window before it was shown."},
+        {true, u"Nie otwarto okna wyboru pliku: procedura obsługi zdarzenia wyłączyła je przed pokazaniem."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.polish ? "Polish" : "English");
+        std::unique_ptr<PolishUiStrings> polish = c.polish ? std::make_unique<PolishUiStrings>(data) : nullptr;
+        TbsSkinOpenDialog dialog;
+        Prepare(dialog, u"All files (*.*)|*.*", u"");
+        dialog.SetFileName(In(u"kept.sav"));
+        bool disable = true;
+        dialog.OnFolderChange = [&](TbsOpenDlgForm& form) {
+            if (std::exchange(disable, false)) form.SetEnabled(false);
+        };
+        bool shown = false;
+        Script script({[&](TbsOpenDlgForm&) { shown = true; }, Press(VK_ESCAPE)});
+        ustring message;
+        try {
+            dialog.Execute();
+            ADD_FAILURE() << "Execute ran a disabled window";
+        } catch (const cl::Exception& e) {
+            message = e.Message();
+        }
+        EXPECT_EQ(message, c.told) << cl::Utf8Encode(message);
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(dialog.FileName(), In(u"kept.sav"));
+        Script again({[&](TbsOpenDlgForm&) { shown = true; }, Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
+        EXPECT_TRUE(shown);
     }
 }
