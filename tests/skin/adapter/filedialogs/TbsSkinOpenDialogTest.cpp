@@ -2037,3 +2037,48 @@ TEST_F(SkinOpenDialogTest, AWindowDisabledByTheFirstFolderChangeIsRefusedSayingW
         EXPECT_TRUE(shown);
     }
 }
+
+// The skin of the dialog's controls deleted by an OnFolderChange handler
+// while the window runs: the window goes on in its default look and texts,
+// and what it says about a name it refuses, or the overwrite question, is
+// told in English without touching the freed skin.
+TEST_F(SkinOpenDialogTest, AControlSkinDeletedWhileTheWindowRunsLeavesItsDefaultTexts) {
+    WriteFile(In(u"out.var"));
+    const struct {
+        const char* name;
+        bool save;
+        const char16_t* typed;
+        const char16_t* told;
+        WORD answer;
+    } cases[] = {
+        {"a refused name", false, u"bad|name", u"A file name cannot contain these characters: |", VK_RETURN},
+        {"the overwrite question", true, u"out.var", u"Do you want to overwrite old file?", VK_ESCAPE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ctrlSkin = std::make_unique<skincore::TbsSkinData>();
+        ASSERT_TRUE(skincore::LoadProgramSkin(2, *ctrlSkin));
+        std::unique_ptr<TbsSkinOpenDialog> dialog =
+            c.save ? std::make_unique<TbsSkinSaveDialog>() : std::make_unique<TbsSkinOpenDialog>();
+        Prepare(*dialog, u"All files (*.*)|*.*", u"");
+        dialog->SetCtrlSkinData(ctrlSkin.get());
+        dialog->OverwritePrompt = true;
+        testing_support::FreedMemoryScrub scrub;
+        bool deleted = false;
+        dialog->OnFolderChange = [&](TbsOpenDlgForm&) {
+            if (std::exchange(deleted, true)) return;
+            ctrlSkin.reset();
+            scrub.Scrub({sizeof(skincore::TbsSkinData)});
+        };
+        ustring told;
+        skinadapter::TbsSkinMessage::OnBeforeShowModal = [&told](skinadapter::TbsMessageForm& message) {
+            told = message.Message->Caption();
+        };
+        const cl::ScopeGuard unhook([] { skinadapter::TbsSkinMessage::OnBeforeShowModal = {}; });
+        Script script(
+            {ClearName(), Type(c.typed), Press(VK_RETURN), Wait(), Press(c.answer), Wait(), Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog->Execute());
+        EXPECT_TRUE(deleted);
+        EXPECT_NE(told.find(c.told), ustring::npos) << cl::Utf8Encode(told);
+    }
+}
