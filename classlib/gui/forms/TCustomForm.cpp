@@ -553,6 +553,12 @@ void TCustomForm::HandleVisibleChanged(TMessage& m) {
         if (activeControl_ && activeControl_->CanFocus() && ::GetActiveWindow() == window)
             ::SetFocus(activeControl_->Handle());
     } else {
+        // A modal form a handler hid can take no answer: its run ends as
+        // cancelled, woken by a message should none be waiting.
+        if (modal_ && modalResult_ == mrNone) {
+            modalResult_ = mrCancel;
+            if (HandleAllocated()) ::PostMessageW(Handle(), WM_NULL, 0, 0);
+        }
         if (HandleAllocated()) ::ShowWindow(Handle(), SW_HIDE);
         if (!form) return;
         DoHide();
