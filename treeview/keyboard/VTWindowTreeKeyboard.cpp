@@ -94,9 +94,9 @@ void TVTWindowTree::HandleKeyDown(cl::TMessage& message) {
 
 // The platform paints a window only once no input waits, so while a held
 // key's repeats queue up, scrolling would copy rows never painted along the
-// window: each step paints what it moved at once, and each row shows its own
-// text as it passes. The scroll bars, which the platform may take longer to
-// draw than a repeat takes, are drawn once no repeat waits.
+// window: a step with repeats waiting paints what it moved at once, and each
+// row shows its own text as it passes. The scroll bars, which the platform
+// may take longer to draw than a repeat takes, are drawn once no repeat waits.
 void TVTWindowTree::NavigationStep(WORD key, cl::TShiftState shift) {
     const cl::Survival alive{this};
     const bool repeatsWaiting = KeyDownWaiting();
@@ -108,8 +108,10 @@ void TVTWindowTree::NavigationStep(WORD key, cl::TShiftState shift) {
         NavigationKey(key, shift);
     }
     if (!alive) return;
-    if (!repeatsWaiting) RefreshHeldScrollBars();
-    if (HandleAllocated()) ::UpdateWindow(Handle());
+    if (!repeatsWaiting)
+        RefreshHeldScrollBars();
+    else if (HandleAllocated())
+        ::UpdateWindow(Handle());
 }
 
 // Another key press waits for the tree, a held key's repeat among them, which
