@@ -582,7 +582,9 @@ TEST_F(MainWindowFreqTest, ALongCountShowsTheWaitCursorAndWhatItCountsUntilTheTa
             saidMeanwhile = Caption(u"GetFreqVar_Label");
             hintMeanwhile = Part<cl::TControl>(u"GetFreqVar_Label").Hint();
             waitCursorMeanwhile = cl::Screen->Cursor() == cl::crHourGlass;
-            if (saidMeanwhile == u"MYNUM" || !waitCursorMeanwhile) return false;
+            // The cursor changes before the label: the window may take this
+            // question while it sets the cursor.
+            if (saidMeanwhile != c.counting) return false;
             testing_support::ScreenCapture::FromWindow(Form().Handle())
                 .SavePng(testing_support::ScreenshotPath("app", std::string(c.picture) + ".png"));
             return true;
