@@ -3,6 +3,7 @@
 // owns it and hands it to the operation; operations accept none.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/Types.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace xw {
 
 class TXWProgress {
 public:
-    using PosSetEvent = std::function<void(TXWProgress& sender, int pos, const cl::ustring& txt)>;
+    using PosSetEvent = cl::EventHandler<void(TXWProgress& sender, int pos, const cl::ustring& txt)>;
 
     int Max() const { return max_; }
     void SetMax(int value) { max_ = value; }
@@ -31,7 +32,7 @@ public:
     // SetPos(Percent(done, total)), nothing when total is 0 or less.
     void ReportDone(int64_t done, int64_t total);
 
-    PosSetEvent OnPosSet;
+    PosSetEvent OnPosSet{u"OnPosSet"};
 
 private:
     int max_ = 100;

@@ -6,6 +6,7 @@
 // the project goes.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "base/XWLang.h"
 #include "classlib/gui/forms/TCustomForm.h"
 
@@ -46,7 +47,7 @@ public:
     skincontrols::TbsSkinComboBox& GoToCombo() const { return *goToCombo_; }
 
     // After Back: the keyboard was in the viewer, hidden now with it.
-    std::function<void()> OnBack;
+    cl::EventHandler<void()> OnBack{u"OnBack"};
 
 private:
     void BuildCommandColumn(MainSkins& skins);

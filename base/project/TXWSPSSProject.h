@@ -4,6 +4,7 @@
 // holds beyond the data file comes from the descendant.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "base/spss/TXWSPSS.h"
 #include "classlib/core/Types.h"
 #include "classlib/io/Stream.h"
@@ -93,10 +94,10 @@ public:
     // frees nothing): a view that shows the variables lets go of them here,
     // since a message box or a progress window may pump messages before the
     // load returns.
-    std::function<void()> OnDataFileReplacing;
+    cl::EventHandler<void()> OnDataFileReplacing{u"OnDataFileReplacing"};
     // Fires once the new data-file object is in place and the questions are
     // bound to its variables, paired with OnDataFileReplacing; it must not throw.
-    std::function<void()> OnDataFileReplaced;
+    cl::EventHandler<void()> OnDataFileReplaced{u"OnDataFileReplaced"};
 
     cl::ustring FProjFileID;
     cl::ustring FProjFileName;

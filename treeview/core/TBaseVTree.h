@@ -69,34 +69,34 @@ using enum TVTBorderStyle;
 
 using TVTGetNodeProc = std::function<void(TBaseVTree& sender, PVNode node, void* data, bool& abort)>;
 
-using TVTGetNodeDataSizeEvent = std::function<void(TBaseVTree& sender, int& nodeDataSize)>;
+using TVTGetNodeDataSizeEvent = cl::EventHandler<void(TBaseVTree& sender, int& nodeDataSize)>;
 using TVTInitNodeEvent =
-    std::function<void(TBaseVTree& sender, PVNode parentNode, PVNode node, TVNodeInitStates& initialStates)>;
-using TVTInitChildrenEvent = std::function<void(TBaseVTree& sender, PVNode node, std::uint32_t& childCount)>;
-using TVTNodeEvent = std::function<void(TBaseVTree& sender, PVNode node)>;
+    cl::EventHandler<void(TBaseVTree& sender, PVNode parentNode, PVNode node, TVNodeInitStates& initialStates)>;
+using TVTInitChildrenEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, std::uint32_t& childCount)>;
+using TVTNodeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node)>;
 using TVTChangeEvent = TVTNodeEvent;
 using TVTFreeNodeEvent = TVTNodeEvent;
-using TVTNodeAllowedEvent = std::function<void(TBaseVTree& sender, PVNode node, bool& allowed)>;
-using TVTNodeMovingEvent = std::function<void(TBaseVTree& sender, PVNode node, PVNode target, bool& allowed)>;
+using TVTNodeAllowedEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, bool& allowed)>;
+using TVTNodeMovingEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, PVNode target, bool& allowed)>;
 using TVTNodeCopyingEvent = TVTNodeMovingEvent;
-using TVTFocusChangeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column)>;
-using TVTFocusChangingEvent = std::function<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode,
+using TVTFocusChangeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column)>;
+using TVTFocusChangingEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode,
                                                  TColumnIndex oldColumn, TColumnIndex newColumn, bool& allowed)>;
-using TVTStateChangeEvent = std::function<void(TBaseVTree& sender, TVTreeStates enter, TVTreeStates leave)>;
-using TVTStructureChangeEvent = std::function<void(TBaseVTree& sender, PVNode node, TChangeReason reason)>;
+using TVTStateChangeEvent = cl::EventHandler<void(TBaseVTree& sender, TVTreeStates enter, TVTreeStates leave)>;
+using TVTStructureChangeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TChangeReason reason)>;
 using TVTCompareEvent =
-    std::function<void(TBaseVTree& sender, PVNode node1, PVNode node2, TColumnIndex column, int& result)>;
-using TVTUpdatingEvent = std::function<void(TBaseVTree& sender, TVTUpdateState state)>;
-using TVTMeasureItemEvent = std::function<void(TBaseVTree& sender, PVNode node, int& nodeHeight)>;
+    cl::EventHandler<void(TBaseVTree& sender, PVNode node1, PVNode node2, TColumnIndex column, int& result)>;
+using TVTUpdatingEvent = cl::EventHandler<void(TBaseVTree& sender, TVTUpdateState state)>;
+using TVTMeasureItemEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, int& nodeHeight)>;
 using TVTCheckChangingEvent =
-    std::function<void(TBaseVTree& sender, PVNode node, TCheckState& newState, bool& allowed)>;
-using TVTSaveNodeEvent = std::function<void(TBaseVTree& sender, PVNode node, cl::Stream& stream)>;
-using TVTColumnResizeEvent = std::function<void(TVTHeader& sender, TColumnIndex column)>;
+    cl::EventHandler<void(TBaseVTree& sender, PVNode node, TCheckState& newState, bool& allowed)>;
+using TVTSaveNodeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, cl::Stream& stream)>;
+using TVTColumnResizeEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column)>;
 using TVTBeforeGetMaxColumnWidthEvent =
-    std::function<void(TVTHeader& sender, TColumnIndex column, bool& useSmartColumnWidth)>;
-using TVTAfterGetMaxColumnWidthEvent = std::function<void(TVTHeader& sender, TColumnIndex column, int& maxWidth)>;
-using TVTScrollEvent = std::function<void(TBaseVTree& sender, int deltaX, int deltaY)>;
-using TVTScrollBarShowEvent = std::function<void(TBaseVTree& sender, TVTScrollBar bar, bool show)>;
+    cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, bool& useSmartColumnWidth)>;
+using TVTAfterGetMaxColumnWidthEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, int& maxWidth)>;
+using TVTScrollEvent = cl::EventHandler<void(TBaseVTree& sender, int deltaX, int deltaY)>;
+using TVTScrollBarShowEvent = cl::EventHandler<void(TBaseVTree& sender, TVTScrollBar bar, bool show)>;
 
 class TBaseVTree : public TVTControlBase {
 public:
@@ -399,36 +399,36 @@ public:
     // may not change anything the tree's counts are made of (nodes, their
     // links, expansion, visibility, heights), nor save the tree, since the
     // sorted list is in pieces while it runs.
-    TVTGetNodeDataSizeEvent OnGetNodeDataSize;
-    TVTInitNodeEvent OnInitNode;
-    TVTInitChildrenEvent OnInitChildren;
-    TVTFreeNodeEvent OnFreeNode;
-    TVTNodeMovingEvent OnNodeMoving;
-    TVTNodeEvent OnNodeMoved;
-    TVTNodeCopyingEvent OnNodeCopying;
-    TVTNodeEvent OnNodeCopied;
-    TVTFocusChangeEvent OnFocusChanged;
-    TVTFocusChangingEvent OnFocusChanging;
-    TVTStateChangeEvent OnStateChange;
-    TVTStructureChangeEvent OnStructureChange;
-    TVTChangeEvent OnChange;
-    TVTNodeAllowedEvent OnExpanding;
-    TVTNodeEvent OnExpanded;
-    TVTNodeAllowedEvent OnCollapsing;
-    TVTNodeEvent OnCollapsed;
-    TVTCompareEvent OnCompareNodes;
-    TVTUpdatingEvent OnUpdating;
-    TVTNodeEvent OnResetNode;
-    TVTMeasureItemEvent OnMeasureItem;
-    TVTCheckChangingEvent OnChecking;
-    TVTNodeEvent OnChecked;
-    TVTSaveNodeEvent OnSaveNode;
-    TVTSaveNodeEvent OnLoadNode;
-    TVTColumnResizeEvent OnColumnResize;
-    TVTBeforeGetMaxColumnWidthEvent OnBeforeGetMaxColumnWidth;
-    TVTAfterGetMaxColumnWidthEvent OnAfterGetMaxColumnWidth;
-    TVTScrollEvent OnScroll;
-    TVTScrollBarShowEvent OnShowScrollbar;
+    TVTGetNodeDataSizeEvent OnGetNodeDataSize{u"OnGetNodeDataSize"};
+    TVTInitNodeEvent OnInitNode{u"OnInitNode"};
+    TVTInitChildrenEvent OnInitChildren{u"OnInitChildren"};
+    TVTFreeNodeEvent OnFreeNode{u"OnFreeNode"};
+    TVTNodeMovingEvent OnNodeMoving{u"OnNodeMoving"};
+    TVTNodeEvent OnNodeMoved{u"OnNodeMoved"};
+    TVTNodeCopyingEvent OnNodeCopying{u"OnNodeCopying"};
+    TVTNodeEvent OnNodeCopied{u"OnNodeCopied"};
+    TVTFocusChangeEvent OnFocusChanged{u"OnFocusChanged"};
+    TVTFocusChangingEvent OnFocusChanging{u"OnFocusChanging"};
+    TVTStateChangeEvent OnStateChange{u"OnStateChange"};
+    TVTStructureChangeEvent OnStructureChange{u"OnStructureChange"};
+    TVTChangeEvent OnChange{u"OnChange"};
+    TVTNodeAllowedEvent OnExpanding{u"OnExpanding"};
+    TVTNodeEvent OnExpanded{u"OnExpanded"};
+    TVTNodeAllowedEvent OnCollapsing{u"OnCollapsing"};
+    TVTNodeEvent OnCollapsed{u"OnCollapsed"};
+    TVTCompareEvent OnCompareNodes{u"OnCompareNodes"};
+    TVTUpdatingEvent OnUpdating{u"OnUpdating"};
+    TVTNodeEvent OnResetNode{u"OnResetNode"};
+    TVTMeasureItemEvent OnMeasureItem{u"OnMeasureItem"};
+    TVTCheckChangingEvent OnChecking{u"OnChecking"};
+    TVTNodeEvent OnChecked{u"OnChecked"};
+    TVTSaveNodeEvent OnSaveNode{u"OnSaveNode"};
+    TVTSaveNodeEvent OnLoadNode{u"OnLoadNode"};
+    TVTColumnResizeEvent OnColumnResize{u"OnColumnResize"};
+    TVTBeforeGetMaxColumnWidthEvent OnBeforeGetMaxColumnWidth{u"OnBeforeGetMaxColumnWidth"};
+    TVTAfterGetMaxColumnWidthEvent OnAfterGetMaxColumnWidth{u"OnAfterGetMaxColumnWidth"};
+    TVTScrollEvent OnScroll{u"OnScroll"};
+    TVTScrollBarShowEvent OnShowScrollbar{u"OnShowScrollbar"};
 
     // The one way every event of the tree and its window parts is raised: the
     // handler runs under the rule above (the trees with an operation under way
@@ -447,6 +447,14 @@ public:
         if (!event) return watch.Alive();
         HandlerScope handler;
         return cl::CallOut(watch, event, std::forward<Args>(args)...);
+    }
+    // A TreeCallOut whose handler answers into answer.
+    template <class Event, class... Args>
+    [[nodiscard]] static bool TreeCallOutAnswer(const cl::Survival& watch, typename Event::Result& answer,
+                                                const Event& event, Args&&... args) {
+        if (!event) return watch.Alive();
+        HandlerScope handler;
+        return cl::CallOutAnswer(watch, answer, event, std::forward<Args>(args)...);
     }
 
     // Tree timer ids.

@@ -3,6 +3,7 @@
 // caption; fed by the progress component the window hands to the operation.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "base/TXWProgress.h"
 #include "base/XWLang.h"
 
@@ -28,7 +29,7 @@ public:
     int Position() const { return position_; }
 
     // After each report, for the window to repaint at once.
-    std::function<void()> OnChanged;
+    cl::EventHandler<void()> OnChanged{u"OnChanged"};
 
 private:
     std::vector<cl::ustring> lines_;

@@ -3,6 +3,7 @@
 // (the control passes its removal notices on). OnChange runs after either.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/collections/TChangeLink.h"
 #include "classlib/core/components/TComponent.h"
 
@@ -24,7 +25,7 @@ public:
     // The owner's Notification: true when it was about this list.
     bool Notification(TComponent* component, TOperation operation);
 
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
 private:
     void Changed();

@@ -75,6 +75,9 @@ bool IsNonClientPress(UINT msg) noexcept {
 } // namespace
 
 void TControl::WindowProc(TMessage& message) {
+    // Whatever the message leads to, this control (and what owns or contains
+    // it) stays until the message is done: a Release waits for that.
+    const ReleaseHold hold(this);
     // A press on a scroll bar, a frame or another part outside the client is
     // a press too, before any hook answers it for a part of its own.
     if (IsNonClientPress(message.Msg)) SendCancelMode();
@@ -564,6 +567,10 @@ void TControl::SendToBack() {
 
 TCustomForm* TControl::GetParentForm() const {
     return cl::GetParentForm(this);
+}
+
+const TComponent* TControl::Container() const noexcept {
+    return parent_;
 }
 
 bool TControl::Departing() const noexcept {

@@ -159,11 +159,11 @@ public:
     // The brush of the background colour (owned by the control).
     HBRUSH BackgroundBrush();
 
-    TKeyEvent OnKeyDown;
-    TKeyPressEvent OnKeyPress;
-    TKeyEvent OnKeyUp;
-    TNotifyEvent OnEnter;
-    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown{u"OnKeyDown"};
+    TKeyPressEvent OnKeyPress{u"OnKeyPress"};
+    TKeyEvent OnKeyUp{u"OnKeyUp"};
+    TNotifyEvent OnEnter{u"OnEnter"};
+    TNotifyEvent OnExit{u"OnExit"};
 
     void WndProc(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;

@@ -5,6 +5,7 @@
 // old value when the user cancels.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/views/TCustomListView.h"
 #include "skin/adapter/dialogs/TbsSkinDialogComponent.h"
 
@@ -71,10 +72,10 @@ public:
     // The full names of the files selected when the dialog was confirmed.
     std::vector<cl::ustring> Files;
     // Called with the window when the list's folder or selection changes.
-    std::function<void(TbsOpenDlgForm& form)> OnFolderChange;
+    cl::EventHandler<void(TbsOpenDlgForm& form)> OnFolderChange{u"OnFolderChange"};
     // Called at the start and at the end of each Execute.
-    cl::TNotifyEvent OnShow;
-    cl::TNotifyEvent OnClose;
+    cl::TNotifyEvent OnShow{u"OnShow"};
+    cl::TNotifyEvent OnClose{u"OnClose"};
 
     // True when the user confirmed a name, which is then in FileName.
     bool Execute();
@@ -83,7 +84,7 @@ public:
 
     // Called with the window just before it runs, for tests and automation
     // that answer it.
-    static inline std::function<void(TbsOpenDlgForm& form)> OnBeforeShowModal;
+    static inline cl::EventHandler<void(TbsOpenDlgForm& form)> OnBeforeShowModal{u"OnBeforeShowModal"};
 
 protected:
     bool saveMode_ = false;

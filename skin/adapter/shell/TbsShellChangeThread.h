@@ -13,6 +13,7 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/window/services/Synchronizer.h"
 #include "classlib/sys/Thread.h"
@@ -33,7 +34,7 @@ struct KernelHandleCloser {
 
 class TbsShellChangeThread : public cl::Thread {
 public:
-    using TThreadMethod = std::function<void()>;
+    using TThreadMethod = cl::EventHandler<void()>;
 
     // Make on the user-interface thread: changeEvent runs there.
     explicit TbsShellChangeThread(TThreadMethod changeEvent);

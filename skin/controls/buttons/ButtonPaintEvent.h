@@ -4,6 +4,7 @@
 // glyph and caption; setting drawDefault false keeps them out.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/TPersistent.h"
 #include "classlib/geometry/Geometry.h"
 
@@ -15,7 +16,7 @@ class TCanvas;
 
 namespace skincontrols {
 
-using TbsButtonPaintEvent = std::function<void(cl::TObject* sender, cl::TCanvas& canvas, const cl::TRect& rect,
+using TbsButtonPaintEvent = cl::EventHandler<void(cl::TObject* sender, cl::TCanvas& canvas, const cl::TRect& rect,
                                                bool down, bool mouseIn, bool& drawDefault)>;
 
 } // namespace skincontrols

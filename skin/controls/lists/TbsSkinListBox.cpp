@@ -78,7 +78,8 @@ void TbsListBox::CreateParams(cl::TCreateParams& params) {
 }
 
 void TbsListBox::WndProc(cl::TMessage& message) {
-    if (MessageFilter && MessageFilter(message)) return;
+    bool filtered = false;
+    if (!cl::CallOutAnswer(cl::Survival{this}, filtered, MessageFilter, message) || filtered) return;
     if (AnswerPrivateQuery(message)) return;
     if (message.Msg == WM_ERASEBKGND && message.WParam != 0) {
         const ListCanvasLoan loan(Canvas(), reinterpret_cast<HDC>(message.WParam));
@@ -422,7 +423,7 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
     face.Images = images_;
     face.ImageNumber = imageIndex_ >= 0 ? imageIndex_ : index;
     face.ScrollOffset = list_->HorizontalExtentValue();
-    if (ItemIndent) face.Indent = ItemIndent(index);
+    face.Indent = cl::CallOutAnswer(face.Indent, ItemIndent, index);
     skincore::TbsBitmap& item = rowPicture_;
     const ListItemLook look = ItemLook();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();

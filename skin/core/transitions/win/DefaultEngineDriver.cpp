@@ -1,6 +1,6 @@
 #include "skin/core/transitions/TransitionEngine.h"
 
-#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/window/services/TTimer.h"
 
