@@ -65,6 +65,31 @@ bool LosesLetters(const cl::ustring& text) {
     return codePage.ToUnicode(codePage.FromUnicode(text)) != text;
 }
 
+// The system code page serves, when codePageServes, as long as it holds every
+// letter, so that the file reads as it always did; a letter it lacks would
+// become "?", and the file goes in UTF-8 instead, marked so that the programs
+// that open it know.
+void WriteTextLines(const cl::ustring& fileName, const std::vector<cl::ustring>& lines, bool codePageServes) {
+    cl::TextFileWriter file(fileName);
+    const bool inCodePage = codePageServes && std::none_of(lines.begin(), lines.end(), LosesLetters);
+    if (!inCodePage) file.WriteRaw(kUtf8ByteOrderMark);
+    for (const cl::ustring& line : lines) {
+        if (inCodePage)
+            file.WriteLine(line);
+        else
+            file.WriteRawLine(cl::Utf8Encode(line));
+    }
+    file.Close();
+}
+
+// The name the statistics program knows a code page by.
+cl::ustring EncodingName(int codePageId) {
+    constexpr int kIsoBase = 28590; // ISO-8859-1 is 28591
+    if (codePageId == cl::CodePage::Utf8().Id()) return u"UTF-8";
+    if (codePageId > kIsoBase && codePageId <= kIsoBase + 16) return u"ISO-8859-" + cl::IntToStr(codePageId - kIsoBase);
+    return u"windows-" + cl::IntToStr(codePageId);
+}
+
 } // namespace
 
 const ExportRow& VariableTableHeader() {
@@ -119,20 +144,7 @@ void SaveSAV2TXT(const TXWSPSS& spss, const cl::ustring& ATXTFileName, TXWProgre
     lines.push_back(JoinTabs(ValueListTableHeader()));
     for (const ExportRow& row : BuildValueListRows(spss, AProgress)) lines.push_back(JoinTabs(row));
     Say(AProgress, u"Zapisywanie pliku tekstowego...", u"Saving Text file...");
-    cl::TextFileWriter file(ATXTFileName);
-    // The system code page serves as long as it holds every letter, so the
-    // lists read as they always did; a letter it lacks would become "?", and
-    // the file goes in UTF-8 instead, marked so that the programs that open
-    // it know.
-    const bool codePageHoldsAll = std::none_of(lines.begin(), lines.end(), LosesLetters);
-    if (!codePageHoldsAll) file.WriteRaw(kUtf8ByteOrderMark);
-    for (const cl::ustring& line : lines) {
-        if (codePageHoldsAll)
-            file.WriteLine(line);
-        else
-            file.WriteRawLine(cl::Utf8Encode(line));
-    }
-    file.Close();
+    WriteTextLines(ATXTFileName, lines, true);
 }
 
 void SaveSAV2XLS(const TXWSPSS& spss, const cl::ustring& AXLSFileName, TXWProgress* AProgress,
@@ -156,13 +168,14 @@ void SaveSAV2XLS(const TXWSPSS& spss, const cl::ustring& AXLSFileName, TXWProgre
 void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl::ustring& ASPSFileExt,
                  bool ASaveVarLab) {
     const cl::ustring target = ASPSFileName.empty() ? cl::ChangeFileExt(spss.FSAVFileName, ASPSFileExt) : ASPSFileName;
-    cl::TextFileWriter file(target);
-    // The export keeps a UTF-8 file's strings in UTF-8: the syntax says so,
-    // or its reader would take them in its own code page.
-    const cl::ustring encoding = spss.FIsUTF ? u" /encoding='UTF-8'" : u"";
-    file.WriteLine(u"FILE HANDLE fileX /name=" + SyntaxString(cl::ChangeFileExt(spss.FSAVFileName, u".dat")) +
-                   u" /lrecl=" + cl::IntToStr(spss.FSAVRecLength) + encoding + u".");
-    file.Write(u"DATA LIST FILE=fileX /");
+    // The syntax names the code page of the export's strings whenever it is
+    // not simply the system's, or its reader would take them in its own.
+    const int strings = spss.ExportStrings().CodePageId;
+    const bool namesEncoding = spss.FIsUTF || strings != cl::CodePage::System().Id();
+    const cl::ustring encoding = namesEncoding ? u" /encoding='" + EncodingName(strings) + u"'" : u"";
+    std::vector<cl::ustring> lines;
+    lines.push_back(u"FILE HANDLE fileX /name=" + SyntaxString(cl::ChangeFileExt(spss.FSAVFileName, u".dat")) +
+                    u" /lrecl=" + cl::IntToStr(spss.FSAVRecLength) + encoding + u".");
     const TXWSPSSVarList& vars = *spss.VarList();
     for (int i = 0; i < vars.Count(); ++i) {
         const TXWSPSSVar& var = *vars.VarAt(i);
@@ -173,23 +186,26 @@ void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl:
         } else if (var.Prec() > 0) {
             line += u" (" + cl::IntToStr(var.Prec()) + u")";
         }
-        file.WriteLine(line);
+        lines.push_back(i == 0 ? u"DATA LIST FILE=fileX /" + line : line);
     }
-    file.WriteLine(u".");
+    lines.emplace_back(vars.Count() == 0 ? u"DATA LIST FILE=fileX /." : u".");
     if (ASaveVarLab) {
         // A command without a label is an error to the statistics program.
         bool anyLabel = false;
         for (int i = 0; i < vars.Count(); ++i) {
             const TXWSPSSVar& var = *vars.VarAt(i);
             if (var.Desc().empty()) continue;
-            if (!anyLabel) file.WriteLine(u"VARIABLE LABELS");
+            if (!anyLabel) lines.emplace_back(u"VARIABLE LABELS");
             anyLabel = true;
-            file.WriteLine(u" " + var.ID() + u" " + SyntaxString(var.Desc()));
+            lines.push_back(u" " + var.ID() + u" " + SyntaxString(var.Desc()));
         }
-        if (anyLabel) file.WriteLine(u".");
-        file.WriteLine(u"EXE.");
+        if (anyLabel) lines.emplace_back(u".");
+        lines.emplace_back(u"EXE.");
     }
-    file.Close();
+    // A UTF-8 file's names and labels are UTF-8 in the syntax too, as any
+    // file's are when the system code page lacks a letter of them: marked so,
+    // the statistics program reads the syntax as UTF-8.
+    WriteTextLines(target, lines, !spss.FIsUTF);
 }
 
 } // namespace xw

@@ -32,7 +32,10 @@ void SaveSAV2XLS(const TXWSPSS& spss, const cl::ustring& AXLSFileName, TXWProgre
                  ExcelAutomationHost* AExcel = nullptr);
 
 // An empty ASPSFileName means the data file's name with the extension ASPSFileExt.
-// The syntax reads a UTF-8 file's export as UTF-8.
+// The syntax reads the fixed-ASCII export's strings in the code page the
+// export writes them in (TXWSPSS::ExportStrings), which may read the cases to
+// find out. A UTF-8 file's syntax is UTF-8 with its byte-order mark, names
+// and labels whole; any other file's as the text export's lists are.
 void SaveSAV2SPS(const TXWSPSS& spss, const cl::ustring& ASPSFileName, const cl::ustring& ASPSFileExt,
                  bool ASaveVarLab);
 

@@ -16,6 +16,7 @@
 #include "classlib/io/Paths.h"
 #include "classlib/io/TempFileLedger.h"
 #include "classlib/io/WriteGuard.h"
+#include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
 #include "scanner/messages/TPYMMsgList.h"
@@ -90,6 +91,29 @@ cl::ustring NotReadAnewText(const cl::ustring& fileName) {
                         u"It was not read anew, so nothing was written.");
 }
 
+// The code page an ASCII export kept for its strings, and why: the VAR file's
+// codes of some values cannot match them. Empty when the export wrote them in
+// the system code page, the VAR file's own.
+cl::ustring KeptCodePageText(const cl::ustring& fileName, const TXWDATStrings& strings) {
+    if (!strings.SystemLacksValue) return {};
+    const int system = cl::CodePage::System().Id();
+    const bool utf8 = strings.CodePageId == cl::CodePage::Utf8().Id();
+    const cl::ustring kept =
+        utf8 ? PickLang(u"w kodowaniu UTF-8", u"in UTF-8")
+             : cl::Format(PickLang(u"w stronie kodowej %d", u"in code page %d"), {strings.CodePageId});
+    const cl::ustring path = ToProgramRelativePath(fileName);
+    return cl::Format(
+        PickLang(u"Plik danych ASCII:\r\n\r\n%s\r\n\r\nzapisano z wartościami tekstowymi %s, tak jak zapisał je "
+                 u"plik danych SPSS, ponieważ strona kodowa systemu (%d), w której zapisywane są pliki VAR i JOB, nie "
+                 u"ma znaków niektórych wartości, na przykład:\r\n\r\n%s\r\n\r\nKody takich wartości w pliku VAR "
+                 u"nie będą zgodne z plikiem danych ASCII.",
+                 u"The ASCII data file:\r\n\r\n%s\r\n\r\nwas saved with its string values %s, as the SPSS data "
+                 u"file holds them, because the system code page (%d), in which the VAR and JOB files are written, "
+                 u"lacks characters of some values, for example:\r\n\r\n%s\r\n\r\nThe codes of such values in the "
+                 u"VAR file will not match the ASCII data file."),
+        {path, kept, system, strings.LackedValue});
+}
+
 } // namespace
 
 struct TXWSPSSProject::ExportKind {
@@ -99,7 +123,8 @@ struct TXWSPSSProject::ExportKind {
     const char16_t* descEN;
     const char16_t* mask;
     const char16_t* ext;
-    void (*run)(TXWSPSS& spss, const cl::ustring& fileName, TXWProgress& progress);
+    // Returns what the user is to be told once the file is written; empty for nothing.
+    cl::ustring (*run)(TXWSPSS& spss, const cl::ustring& fileName, TXWProgress& progress);
 };
 
 class TXWSPSSProject::ReplacementScope {
@@ -431,8 +456,10 @@ void TXWSPSSProject::DoExport(const ExportKind& kind) {
     }
     if (RefuseDataFileTarget(fileName)) return;
     auto session = CurrentDialogHost().BeginProgress(cl::ustring());
-    kind.run(*FSPSS, fileName, session->Progress());
+    const cl::ustring notice = kind.run(*FSPSS, fileName, session->Progress());
     session->Close();
+    session.reset();
+    if (!notice.empty()) SkinMessageBox(notice, mtInformation, {mbOK});
 }
 
 void TXWSPSSProject::DoSaveDAT() {
@@ -443,7 +470,7 @@ void TXWSPSSProject::DoSaveDAT() {
                                  u"*.dat",
                                  u"dat",
                                  [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) {
-                                     spss.SaveSAV2DAT(name, u".dat", &progress);
+                                     return KeptCodePageText(name, spss.SaveSAV2DAT(name, u".dat", &progress));
                                  }};
     DoExport(kind);
 }
@@ -458,19 +485,22 @@ void TXWSPSSProject::DoSaveXLS() {
                                  [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) {
                                      const auto excel = CreatePlatformExcelHost();
                                      SaveSAV2XLS(spss, name, &progress, excel.get());
+                                     return cl::ustring();
                                  }};
     DoExport(kind);
 }
 
 void TXWSPSSProject::DoSaveTXT() {
-    static const ExportKind kind{
-        u"Zapisz listę zmiennych w formacie tekstowym",
-        u"Save variables list in text file",
-        u"Plik tekstowy",
-        u"Text file",
-        u"*.txt",
-        u"txt",
-        [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) { SaveSAV2TXT(spss, name, &progress); }};
+    static const ExportKind kind{u"Zapisz listę zmiennych w formacie tekstowym",
+                                 u"Save variables list in text file",
+                                 u"Plik tekstowy",
+                                 u"Text file",
+                                 u"*.txt",
+                                 u"txt",
+                                 [](TXWSPSS& spss, const cl::ustring& name, TXWProgress& progress) {
+                                     SaveSAV2TXT(spss, name, &progress);
+                                     return cl::ustring();
+                                 }};
     DoExport(kind);
 }
 

@@ -9,6 +9,7 @@
 #include "base/spss/reader/SavDictionaryReader.h"
 #include "base/spss/reader/SavFormatError.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/io/CountingStream.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/Paths.h"
 #include "classlib/io/SafeFileWriter.h"
@@ -19,6 +20,7 @@
 #include "classlib/text/FormatSettings.h"
 #include "classlib/text/StrUtils.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 #include <random>
@@ -32,6 +34,20 @@ char DecimalSeparatorByte() {
     const char16_t separator = cl::CurrentFormatSettings().DecimalSeparator;
     const cl::astring bytes = cl::CodePage::System().FromUnicode(cl::ustring_view(&separator, 1));
     return bytes.empty() ? '.' : bytes[0];
+}
+
+TXWDATStrings StringsIn(int codePageId) {
+    TXWDATStrings strings;
+    strings.CodePageId = codePageId;
+    return strings;
+}
+
+// The data file's code page kept, as the system's cannot spell the value.
+TXWDATStrings StringsKept(const cl::CodePage& codePage, cl::astring_view lacked) {
+    TXWDATStrings strings = StringsIn(codePage.Id());
+    strings.SystemLacksValue = true;
+    strings.LackedValue = codePage.ToUnicodeShowingBroken(lacked);
+    return strings;
 }
 
 cl::ustring RandomTag() {
@@ -127,28 +143,69 @@ void TXWSPSS::ReadSAVDefsFromStream(cl::Stream& stream, TXWProgress* progress) {
     SavDictionaryReader(*this, cursor).Read();
 }
 
-void TXWSPSS::SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& datFileExt, TXWProgress* progress) {
+TXWDATStrings TXWSPSS::SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& datFileExt,
+                                   TXWProgress* progress) {
     const cl::ustring target = datFileName.empty() ? cl::ChangeFileExt(FSAVFileName, datFileExt) : datFileName;
+    const bool temporary = datFileExt == u".###";
     if (progress != nullptr) {
-        const bool temporary = datFileExt == u".###";
         const cl::ustring text = temporary ? PickLang(u"Zapisywanie tymczasowego pliku danych ASCII (%d rekordów)...",
                                                       u"Saving temporary ASCII data file (%d cases)...")
                                            : PickLang(u"Zapisywanie pliku danych ASCII (%d rekordów)...",
                                                       u"Saving ASCII data file (%d cases)...");
         progress->SetTxt(cl::Format(text, {FSAVRecsCount}));
     }
+    if (!ExportMayRecode()) {
+        WriteDATFile(target, progress, {});
+        return StringsIn(TextCodePage().Id());
+    }
+    const cl::CodePageRecoder recoder(TextCodePage(), cl::CodePage::System());
+    // The copy keeps the data file's bytes, which the frequencies read, and
+    // notes whether the system code page spells them all, so that the export
+    // knows before it writes.
+    if (temporary) {
+        const std::optional<std::string> unspelled = WriteDATFile(target, progress, {&recoder, false});
+        if (!DataFileGone()) NoteExportStrings(unspelled);
+        return StringsIn(TextCodePage().Id());
+    }
+    // Unless told otherwise, the export writes the system code page, and
+    // starts again in the data file's should a value prove beyond it: the
+    // cases are read twice only then.
+    const std::optional<TXWDATStrings>& known = KnownExportStrings();
+    if (!known || !known->SystemLacksValue) {
+        const std::optional<std::string> unspelled = WriteDATFile(target, progress, {&recoder, true});
+        NoteExportStrings(unspelled);
+        if (!unspelled) return *exportStrings_;
+    }
+    WriteDATFile(target, progress, {});
+    return *exportStrings_;
+}
+
+std::optional<std::string> TXWSPSS::WriteDATFile(const cl::ustring& target, TXWProgress* progress,
+                                                 SavStringRecoding recoding) {
     cl::SafeFileWriter writer(target);
+    std::optional<std::string> unspelled;
     if (DataFileGone()) {
         // The copy holds every case in the export's layout.
         RequireDATCopy();
-        cl::FileStream copy(DATCopyFileName(), cl::fmOpenRead | cl::fmShareDenyWrite);
-        writer.GetStream().CopyFrom(copy, copy.Size());
+        if (recoding.rewrite) {
+            unspelled = PassCopy(&writer.GetStream(), recoding);
+        } else {
+            cl::FileStream copy(DATCopyFileName(), cl::fmOpenRead | cl::fmShareDenyWrite);
+            writer.GetStream().CopyFrom(copy, copy.Size());
+        }
     } else {
         cl::FileStream data(FSAVFileName, cl::fmOpenRead | cl::fmShareDenyWrite);
         RequireReadFile(data);
-        WriteSAV2DAT(data, writer.GetStream(), progress);
+        unspelled = CopyCases(data, writer.GetStream(), progress, recoding);
     }
-    writer.Commit();
+    // A file of some values rewritten and some not is of no code page.
+    if (!(unspelled && recoding.rewrite)) writer.Commit();
+    return unspelled;
+}
+
+void TXWSPSS::NoteExportStrings(const std::optional<std::string>& unspelled) const {
+    exportStrings_ = unspelled ? StringsKept(TextCodePage(), *unspelled) : StringsIn(cl::CodePage::System().Id());
+    exportStringsSystemId_ = cl::CodePage::System().Id();
 }
 
 cl::ustring TXWSPSS::SaveTempDATCopy(const cl::ustring& folder, TXWProgress* progress) {
@@ -163,13 +220,18 @@ cl::ustring TXWSPSS::SaveTempDATCopy(const cl::ustring& folder, TXWProgress* pro
 }
 
 void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* progress) const {
+    CopyCases(data, output, progress, {});
+}
+
+std::optional<std::string> TXWSPSS::CopyCases(cl::Stream& data, cl::Stream& output, TXWProgress* progress,
+                                              SavStringRecoding recoding) const {
     if (FSAVDataPos < 0 || layout_.fields.empty())
         ThrowSavFormatError(0, u"brak słownika zmiennych", u"no dictionary has been read");
     data.SetPosition(FSAVDataPos);
     // The file is read and cut into runs of cases on this thread, decoded on
     // several and written on another, so that decoding, the bulk of the work,
     // takes no longer than reading and writing.
-    ParallelCaseCopy copy(layout_, DecimalSeparatorByte());
+    ParallelCaseCopy copy(layout_, DecimalSeparatorByte(), cl::ThreadPool::Shared(), recoding);
     int64_t reported = 0;
     const int64_t cases = copy.Run(data, output, [&](int64_t written) {
         // Every case's position in turn, as the cases were done one by one.
@@ -182,6 +244,81 @@ void TXWSPSS::WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* pr
                             cl::Format(u"dane kończą się po %d z %d przypadków", {done, FSAVRecsCount}),
                             cl::Format(u"the data end after %d of %d cases", {done, FSAVRecsCount}));
     }
+    return copy.Unspelled();
+}
+
+bool TXWSPSS::ExportMayRecode() const {
+    if (TextCodePage().Id() == cl::CodePage::System().Id()) return false;
+    return std::any_of(layout_.fields.begin(), layout_.fields.end(),
+                       [](const SavCaseField& field) { return field.isString; });
+}
+
+TXWDATStrings TXWSPSS::ExportStrings() const {
+    if (!ExportMayRecode()) return StringsIn(TextCodePage().Id());
+    const std::optional<TXWDATStrings>& known = FindExportStrings();
+    return known ? *known : StringsIn(TextCodePage().Id());
+}
+
+const std::optional<TXWDATStrings>& TXWSPSS::KnownExportStrings() const {
+    if (exportStringsSystemId_ != cl::CodePage::System().Id()) exportStrings_.reset();
+    return exportStrings_;
+}
+
+const std::optional<TXWDATStrings>& TXWSPSS::FindExportStrings() const {
+    if (KnownExportStrings()) return exportStrings_;
+    const cl::CodePageRecoder recoder(TextCodePage(), cl::CodePage::System());
+    const SavStringRecoding noting{&recoder, false};
+    std::optional<std::string> unspelled;
+    if (stamp_ && !DataFileGone()) {
+        cl::FileStream data(FSAVFileName, cl::fmOpenRead | cl::fmShareDenyWrite);
+        RequireReadFile(data);
+        cl::CountingStream nowhere;
+        unspelled = CopyCases(data, nowhere, nullptr, noting);
+    } else if (!FSAVFileName.empty() && cl::FileExists(DATCopyFileName())) {
+        unspelled = PassCopy(nullptr, noting);
+    } else {
+        return exportStrings_;
+    }
+    NoteExportStrings(unspelled);
+    return exportStrings_;
+}
+
+std::optional<std::string> TXWSPSS::PassCopy(cl::Stream* output, SavStringRecoding recoding) const {
+    constexpr size_t kRecordsAtOnce = 4096;
+    const size_t recordSize = static_cast<size_t>(FSAVRecLength) + 2;
+    struct StringField {
+        size_t column;
+        size_t width;
+    };
+    std::vector<StringField> strings;
+    size_t column = 0;
+    for (const SavCaseField& field : layout_.fields) {
+        const auto width = static_cast<size_t>(std::max(field.width, 0));
+        if (field.isString) strings.push_back({column, width});
+        column += width;
+    }
+    cl::FileStream copy(DATCopyFileName(), cl::fmOpenRead | cl::fmShareDenyWrite);
+    std::vector<char> block(recordSize * kRecordsAtOnce);
+    std::optional<std::string> unspelled;
+    std::string spelled;
+    for (;;) {
+        size_t got = 0;
+        for (size_t n = 1; n > 0 && got < block.size(); got += n) n = copy.Read(block.data() + got, block.size() - got);
+        if (got == 0) break;
+        // A record cut short by the end of a damaged copy goes as it is.
+        for (size_t at = 0; at + recordSize <= got; at += recordSize) {
+            for (const StringField& string : strings) {
+                char* field = block.data() + at + string.column;
+                if (!HasBytesBeyondAscii(field, string.width)) continue;
+                const bool done = recoding.rewrite ? RecodeStringField(field, string.width, *recoding.recoder, spelled)
+                                                   : SpellsStringField(field, string.width, *recoding.recoder, spelled);
+                if (!done && !unspelled) unspelled = StringFieldValue(field, string.width);
+            }
+            if (unspelled && output == nullptr) return unspelled;
+        }
+        if (output != nullptr) output->WriteBuffer(block.data(), got);
+    }
+    return unspelled;
 }
 
 void TXWSPSS::GetVarFreq(TXWSPSSVar* var, bool caseSens, bool forced) {
@@ -240,6 +377,7 @@ void TXWSPSS::Clear() {
     stamp_.reset();
     FIsUTF = false;
     declaredCodePage_.reset();
+    exportStrings_.reset();
 }
 
 cl::ustring TXWSPSS::SAVDataRel() const {

@@ -11,12 +11,14 @@
 #include "base/spss/TXWSPSSValColl.h"
 #include "base/spss/TXWSPSSVarList.h"
 #include "base/spss/reader/SavCaseLayout.h"
+#include "base/spss/reader/StringFieldRecoding.h"
 #include "classlib/io/Stream.h"
 #include "classlib/text/CodePage.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace cl {
 class WriteGuard;
@@ -34,6 +36,16 @@ struct TXWSPSSDataFileMisMaxMin {
     double SysMis = 0;
     double MaxVal = 0;
     double MinVal = 0;
+};
+
+// The code page the string values of a fixed-ASCII file were written in.
+struct TXWDATStrings {
+    int CodePageId = 0;
+    // An export kept the data file's code page, as the system's (that of
+    // the VAR and JOB texts) lacks a value: LackedValue, as the data file's
+    // code page reads it.
+    bool SystemLacksValue = false;
+    cl::ustring LackedValue;
 };
 
 class TXWSPSS : public TXWObject {
@@ -56,7 +68,12 @@ public:
     // data file changed since its dictionary was read (ESAVFileChanged). A data
     // file gone since is served from its temporary copy. The old output stays
     // untouched when writing fails.
-    void SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& datFileExt, TXWProgress* progress);
+    // The temporary copy keeps the data file's bytes, which the frequencies
+    // read, and notes whether the system code page spells every string value.
+    // An export writes its strings in the system code page, that of the VAR
+    // and JOB texts, when it spells every one; else it keeps the data file's
+    // bytes for all of them. Either way each field keeps its columns.
+    TXWDATStrings SaveSAV2DAT(const cl::ustring& datFileName, const cl::ustring& datFileExt, TXWProgress* progress);
     // Writes the temporary copy into folder (empty: beside the data file) under
     // a name no other copy holds: the data file's name with ".###" when no file
     // has it, else that name with a random tag. The name is created anew before
@@ -64,8 +81,15 @@ public:
     // the name; a copy that fails leaves nothing behind. Raises EFCreateError
     // when the folder takes no new file.
     cl::ustring SaveTempDATCopy(const cl::ustring& folder, TXWProgress* progress);
-    // The same conversion from a stream holding the whole data file to a stream.
+    // The same conversion from a stream holding the whole data file to a
+    // stream, the strings in the data file's bytes.
     void WriteSAV2DAT(cl::Stream& data, cl::Stream& output, TXWProgress* progress) const;
+
+    // The code page of an export's string values (see SaveSAV2DAT). Unless a
+    // temporary copy or an export has told, finds out by reading the cases,
+    // or the copy when the data file is gone; without either, the data
+    // file's own.
+    TXWDATStrings ExportStrings() const;
 
     // Counts the variable's values in the temporary copy: DATCopyFileName when
     // set, else the name beside the data file. Raises ESAVFileChanged, the rows
@@ -124,6 +148,28 @@ private:
     // Raises ESAVFileChanged unless data, opened for reading, is the file
     // the dictionary was read from.
     void RequireReadFile(cl::FileStream& data) const;
+    // The conversion with the strings recoded as asked; the value the
+    // recoder could not spell, if any.
+    std::optional<std::string> CopyCases(cl::Stream& data, cl::Stream& output, TXWProgress* progress,
+                                         SavStringRecoding recoding) const;
+    // Whether an export may write its strings in another code page than the
+    // data file's: the system's is another, and some variable is a string.
+    bool ExportMayRecode() const;
+    // What a copy or an export before has told of the system code page and
+    // the string values of the cases.
+    const std::optional<TXWDATStrings>& KnownExportStrings() const;
+    // The same, found out now when nothing has told it yet.
+    const std::optional<TXWDATStrings>& FindExportStrings() const;
+    void NoteExportStrings(const std::optional<std::string>& unspelled) const;
+    // Writes the fixed-ASCII file target, its strings as the recoding asks;
+    // returns the value the recoder could not spell, if any, and then leaves
+    // target as it was when the recoding rewrites.
+    std::optional<std::string> WriteDATFile(const cl::ustring& target, TXWProgress* progress,
+                                            SavStringRecoding recoding);
+    // Reads the temporary copy's records, each string field as the recoding
+    // asks, and writes them to output when there is one; the value the
+    // recoder could not spell, if any.
+    std::optional<std::string> PassCopy(cl::Stream* output, SavStringRecoding recoding) const;
 
     SavCaseLayout layout_;
     // The data file as its dictionary was read; none for a stream.
@@ -131,6 +177,10 @@ private:
     std::unique_ptr<cl::WriteGuard> dataGuard_;
     // The code page a file not in UTF-8 declares; none for the system's.
     std::unique_ptr<cl::CodePage> declaredCodePage_;
+    // What a copy or a look at the cases told of the export's strings, and
+    // for which system code page (tests change it).
+    mutable std::optional<TXWDATStrings> exportStrings_;
+    mutable int exportStringsSystemId_ = 0;
 };
 
 } // namespace xw

@@ -12,8 +12,8 @@ public:
     std::unique_ptr<TXWObject> CopySelf() const override { return Copy<TXWSPSSMis>(this); }
 
     virtual bool IsMis(double) const { return false; }
-    // A string variable's value text, without its trailing blanks.
-    virtual bool IsMisText(cl::ustring_view) const { return false; }
+    // A string variable's value, as a field of width bytes holds it.
+    virtual bool IsMisBytes(cl::astring_view /*field*/, int /*width*/) const { return false; }
 };
 
 } // namespace xw

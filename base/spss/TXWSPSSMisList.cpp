@@ -11,9 +11,9 @@ bool TXWSPSSMisList::IsMis(double value) const {
     return false;
 }
 
-bool TXWSPSSMisList::IsMisText(cl::ustring_view text) const {
+bool TXWSPSSMisList::IsMisBytes(cl::astring_view field, int width) const {
     for (int i = 0; i < Count(); ++i)
-        if (MisAt(i)->IsMisText(text)) return true;
+        if (MisAt(i)->IsMisBytes(field, width)) return true;
     return false;
 }
 

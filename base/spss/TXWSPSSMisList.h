@@ -17,8 +17,8 @@ public:
 
     TXWSPSSMis* MisAt(int index) const { return static_cast<TXWSPSSMis*>(CheckedAt(index)); }
     bool IsMis(double value) const;
-    // text: a string variable's value without its trailing blanks.
-    bool IsMisText(cl::ustring_view text) const;
+    // A string variable's value, as a field of width bytes holds it.
+    bool IsMisBytes(cl::astring_view field, int width) const;
     // Whether this list holds exactly the definition of the given kind (the count
     // field of a variable record: 1 to 3 values, -2 a range, -3 a range and a value).
     bool IsSameMis(int misDefKind, std::span<const double> values) const;

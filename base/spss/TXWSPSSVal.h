@@ -18,6 +18,8 @@ public:
     // The value of a string variable's label as text, trailing blanks dropped:
     // the file keeps it in the 8 bytes FValue is read from.
     cl::ustring FValueText;
+    // The same value's bytes as the file holds them, trailing blanks dropped.
+    cl::astring FValueBytes;
 };
 
 } // namespace xw

@@ -1,5 +1,6 @@
 #include "base/spss/TXWSPSSValList.h"
 
+#include "base/spss/StringValueBytes.h"
 #include "classlib/text/Numbers.h"
 #include "classlib/text/StrUtils.h"
 
@@ -16,6 +17,13 @@ TXWSPSSVal* TXWSPSSValList::ValByText(cl::ustring_view text) const {
     text = end == cl::ustring_view::npos ? cl::ustring_view() : text.substr(0, end + 1);
     for (int i = 0; i < Count(); ++i)
         if (ValAt(i)->FValueText == text) return ValAt(i);
+    return nullptr;
+}
+
+TXWSPSSVal* TXWSPSSValList::ValByBytes(cl::astring_view field, int width) const {
+    const cl::astring_view value = StringValueInField(field, width);
+    for (int i = 0; i < Count(); ++i)
+        if (StringValueInField(ValAt(i)->FValueBytes, width) == value) return ValAt(i);
     return nullptr;
 }
 

@@ -19,6 +19,9 @@ public:
     // The first label whose FValueText is text without its trailing blanks, or
     // nullptr.
     TXWSPSSVal* ValByText(cl::ustring_view text) const;
+    // The first label whose value's bytes, as a field of width bytes holds
+    // them (StringValueInField), are field's; nullptr when none is.
+    TXWSPSSVal* ValByBytes(cl::astring_view field, int width) const;
     // The value in the form the exports write: the text of a string value, else
     // the number in the general floating-point form.
     cl::ustring ValueShown(const TXWSPSSVal& val) const;

@@ -74,9 +74,8 @@ bool TXWSPSSVar::IsMis(double value) const {
     return FMisList != nullptr && FMisList->IsMis(value);
 }
 
-bool TXWSPSSVar::IsMisText(cl::ustring_view text) const {
-    while (!text.empty() && text.back() == u' ') text.remove_suffix(1);
-    return FMisList != nullptr && FMisList->IsMisText(text);
+bool TXWSPSSVar::IsMisBytes(cl::astring_view field) const {
+    return FMisList != nullptr && FMisList->IsMisBytes(field, Size());
 }
 
 cl::ustring TXWSPSSVar::ValStr(double value) const {
@@ -112,13 +111,15 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
     // A value's number matters only to a missing-value or label list: without
     // them none is read, of as many values as there are cases.
     const bool numbersMatter = FKind == vkNumeric && (FMisList != nullptr || FValList != nullptr);
-    counter.ForEachRun(caseSens, [&](cl::ustring_view text, int count) {
+    // A string's missing values and labels are found by its bytes: two values
+    // whose broken letters read alike are two values.
+    counter.ForEachRun(caseSens, [&](cl::ustring_view text, cl::astring_view bytes, int count) {
         if (FKind == vkString) {
-            if (IsMisText(text)) {
+            if (IsMisBytes(bytes)) {
                 rows->AddFreq(text, count, true, nullptr);
                 return;
             }
-            rows->AddFreq(text, count, false, FValList != nullptr ? FValList->ValByText(text) : nullptr);
+            rows->AddFreq(text, count, false, FValList != nullptr ? FValList->ValByBytes(bytes, Size()) : nullptr);
             return;
         }
         double number = 0;

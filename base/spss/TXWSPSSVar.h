@@ -81,8 +81,9 @@ public:
     cl::ustring NIPOFormat() const;
     cl::ustring SPSSFormat() const;
     virtual bool IsMis(double value) const;
-    // A string value (trailing blanks are not compared) is a declared missing value.
-    bool IsMisText(cl::ustring_view text) const;
+    // A string value, as this variable's field holds it, is a declared
+    // missing value.
+    bool IsMisBytes(cl::astring_view field) const;
     // The value with Prec decimals, "0." shortened to "."; asterisks when too wide.
     virtual cl::ustring ValStr(double value) const;
     cl::ustring DescOrID() const;

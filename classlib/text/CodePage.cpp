@@ -54,6 +54,10 @@ class TableCodePage final : public CodePage {
 public:
     TableCodePage(int id, const char16_t (&upperHalf)[128]) : CodePage(id), upperHalf_(upperHalf) {}
 
+    // Every byte is a character of its own.
+    ustring ToUnicodeShowingBroken(astring_view bytes) const override { return ToUnicode(bytes); }
+    bool IsSingleByte() const override { return true; }
+
     ustring ToUnicode(astring_view bytes) const override {
         ustring out;
         out.reserve(bytes.size());
@@ -96,6 +100,8 @@ public:
     Utf8CodePage() : CodePage(kId) {}
 
     ustring ToUnicode(astring_view bytes) const override { return Utf8Decode(bytes); }
+    ustring ToUnicodeShowingBroken(astring_view bytes) const override { return Utf8DecodeShowingBroken(bytes); }
+    bool IsSingleByte() const override { return false; }
     astring FromUnicode(ustring_view text) const override { return Utf8Encode(text); }
 };
 
@@ -115,6 +121,90 @@ const CodePage& PlatformSystem() {
 std::atomic<const CodePage*> systemOverride{nullptr};
 
 } // namespace
+
+// A code page that reads bytes it cannot write back has read something else
+// than characters of its own: its bytes beyond ASCII show as they are.
+ustring CodePage::ToUnicodeShowingBroken(astring_view bytes) const {
+    ustring text = ToUnicode(bytes);
+    if (FromUnicode(text) == bytes) return text;
+    text.clear();
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80)
+            text += static_cast<char16_t>(byte);
+        else
+            AppendBrokenByte(text, byte);
+    }
+    return text;
+}
+
+namespace {
+
+constexpr std::size_t kBmpSize = 0x10000;
+
+// The code page reads the bytes below 0x80 as ASCII and each byte from 0x80
+// on as one character of its own, which it writes back as that byte; chars
+// gets that character of each, 0 for a byte that is no character.
+bool TakeSingleBytes(const CodePage& codePage, char16_t (&chars)[128]) {
+    if (!codePage.IsSingleByte()) return false;
+    astring ascii(128, '\0');
+    for (std::size_t b = 0; b < 128; ++b) ascii[b] = static_cast<char>(b);
+    const ustring read = codePage.ToUnicode(ascii);
+    if (read.size() != 128) return false;
+    for (std::size_t b = 0; b < 128; ++b)
+        if (read[b] != static_cast<char16_t>(b)) return false;
+    for (std::size_t b = 0; b < 128; ++b) {
+        const astring byte(1, static_cast<char>(0x80 + b));
+        const ustring one = codePage.ToUnicodeShowingBroken(byte);
+        chars[b] = one.size() == 1 && one[0] >= 0x80 && codePage.FromUnicode(one) == byte ? one[0] : 0;
+    }
+    return true;
+}
+
+} // namespace
+
+CodePageRecoder::CodePageRecoder(const CodePage& from, const CodePage& to) : from_(from), to_(to) {
+    char16_t toChars[128] = {};
+    fromUtf8_ = from.Id() == CodePage::Utf8().Id();
+    if (!TakeSingleBytes(to, toChars) || !(fromUtf8_ || TakeSingleBytes(from, fromChars_))) return;
+    toBytes_ = std::make_unique<unsigned char[]>(kBmpSize);
+    for (std::size_t b = 0; b < 128; ++b)
+        if (toChars[b] != 0) toBytes_[toChars[b]] = static_cast<unsigned char>(0x80 + b);
+    byTables_ = true;
+}
+
+bool CodePageRecoder::Recode(astring_view bytes, astring& out) const {
+    if (byTables_) return RecodeByTables(bytes, out);
+    // Bytes that read back as themselves are whole characters of from_.
+    const ustring text = from_.ToUnicode(bytes);
+    if (from_.FromUnicode(text) != bytes) return false;
+    out = to_.FromUnicode(text);
+    return to_.ToUnicode(out) == text;
+}
+
+bool CodePageRecoder::RecodeByTables(astring_view bytes, astring& out) const {
+    out.clear();
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            out += static_cast<char>(byte);
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        if (fromUtf8_) {
+            const std::size_t length = Utf8CharAt(bytes, i, c);
+            if (length == 0) return false;
+            i += length;
+        } else {
+            c = fromChars_[byte - 0x80];
+            ++i;
+        }
+        if (c < 0x80 || c >= kBmpSize || toBytes_[c] == 0) return false;
+        out += static_cast<char>(toBytes_[c]);
+    }
+    return true;
+}
 
 const CodePage& CodePage::System() {
     if (const CodePage* chosen = systemOverride.load()) return *chosen;

@@ -1,8 +1,8 @@
 #include "classlib/text/Collation.h"
 
 #include "classlib/text/CaseFold.h"
-#include "classlib/text/StrUtils.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace cl {
@@ -118,21 +118,41 @@ int CompareElements(ustring_view a, ustring_view b) {
     return Compare3(!ra.AtEnd(), !rb.AtEnd());
 }
 
-bool IsAscii(char16_t c) {
-    return c < 128;
+char16_t AsciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
 }
 
-// Lower case before upper case at the first letter whose case differs,
-// looking only at ASCII letters or only at the others. Checking the others
-// first keeps texts that differ only in ASCII case next to each other, which
-// the frequency count relies on when it merges them.
-int CompareCase(ustring_view a, ustring_view b, bool asciiOnly) {
-    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (IsAscii(a[i]) != asciiOnly || a[i] == b[i]) continue;
-        const bool aLower = FoldUpper(a[i]) != a[i];
-        const bool bLower = FoldUpper(b[i]) != b[i];
-        if (aLower != bLower) return aLower ? -1 : 1;
-    }
+// Upper case beyond ASCII: a letter with a small partner of its own.
+bool IsUpperBeyondAscii(char16_t c) {
+    return c >= 128 && FoldLower(c) != c;
+}
+
+// Texts alike but for the case of letters beyond ASCII: lower case first, at
+// the first place where one text has an upper-case letter and the other none.
+// Each place is judged by both characters alike, so that the order is one
+// (the same answer with the texts swapped, and transitive); ASCII letters
+// count as small, so texts that differ only in ASCII case tie here.
+int CompareCaseBeyondAscii(ustring_view a, ustring_view b) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (int c = Compare3(IsUpperBeyondAscii(a[i]), IsUpperBeyondAscii(b[i]))) return c;
+    return 0;
+}
+
+// The texts by their code units with ASCII letters small: texts that tie here
+// differ only in ASCII case, and so come next to each other, which the
+// frequency count relies on when it joins them.
+int CompareIgnoringAsciiCase(ustring_view a, ustring_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (int c = Compare3(AsciiLower(a[i]), AsciiLower(b[i]))) return c;
+    return Compare3(a.size(), b.size());
+}
+
+// Texts that differ only in ASCII case: lower case first at the first letter
+// whose case differs.
+int CompareAsciiCase(ustring_view a, ustring_view b) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i]) return a[i] > b[i] ? -1 : 1;
     return 0;
 }
 
@@ -175,11 +195,15 @@ void AppendFrequencyTextKey(ustring_view text, std::string& keys) {
     }
 }
 
+// Each step decides only between texts the steps before it tie, and each is
+// an order on its own, so the whole is one. The steps before the last see
+// ASCII letters as small, so all texts that differ only in ASCII case tie
+// until the last step.
 int CollateFrequencyText(ustring_view a, ustring_view b) {
     if (int c = CompareElements(a, b)) return c;
-    if (int c = CompareCase(a, b, false)) return c;
-    if (int c = CompareCase(a, b, true)) return c;
-    return CompareStr(a, b);
+    if (int c = CompareCaseBeyondAscii(a, b)) return c;
+    if (int c = CompareIgnoringAsciiCase(a, b)) return c;
+    return CompareAsciiCase(a, b);
 }
 
 } // namespace cl

@@ -1,6 +1,8 @@
 // The order of value texts in a frequency table: blanks, then other symbols,
 // then digit runs in natural (numeric) order, then letters; letters compare
-// case-insensitively first, then lower case before upper case, then ordinally.
+// case-insensitively first, then lower case before upper case beyond ASCII,
+// then by code, then lower case before upper case in ASCII, so that texts
+// that differ only in ASCII case stand next to each other.
 #pragma once
 
 #include "classlib/core/Types.h"

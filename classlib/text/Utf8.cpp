@@ -40,7 +40,78 @@ bool IsLow(char16_t c) {
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
+// The bytes of the well-formed sequence at `at`, 0 when the byte there
+// starts none: the second byte's range depends on the first, which keeps out
+// overlong forms, surrogates and values beyond U+10FFFF.
+std::size_t WellFormedLength(astring_view bytes, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char first = byte(at);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        if (first == 0xE0) low = 0xA0;
+        if (first == 0xED) high = 0x9F;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        if (first == 0xF0) low = 0x90;
+        if (first == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size() || byte(at + 1) < low || byte(at + 1) > high) return 0;
+    for (std::size_t i = at + 2; i < at + length; ++i)
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    return length;
+}
+
 } // namespace
+
+std::size_t Utf8CharAt(astring_view bytes, std::size_t at, char32_t& c) {
+    const auto first = static_cast<unsigned char>(bytes[at]);
+    if (first < 0x80) {
+        c = first;
+        return 1;
+    }
+    const std::size_t length = WellFormedLength(bytes, at);
+    if (length == 0) return 0;
+    c = first & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(bytes[at + k]) & 0x3F);
+    return length;
+}
+
+void AppendBrokenByte(ustring& text, unsigned char byte) {
+    constexpr char16_t kHex[] = u"0123456789ABCDEF";
+    text += u'<';
+    text += kHex[byte >> 4];
+    text += kHex[byte & 0xF];
+    text += u'>';
+}
+
+ustring Utf8DecodeShowingBroken(astring_view bytes) {
+    ustring out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        if (first < 0x80) {
+            out += static_cast<char16_t>(first);
+            ++i;
+            continue;
+        }
+        char32_t c = 0;
+        const std::size_t length = Utf8CharAt(bytes, i, c);
+        if (length == 0) {
+            AppendBrokenByte(out, first);
+            ++i;
+            continue;
+        }
+        AppendUtf16(out, c);
+        i += length;
+    }
+    return out;
+}
 
 astring Utf8Encode(ustring_view text) {
     astring out;

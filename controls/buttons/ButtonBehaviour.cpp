@@ -181,7 +181,7 @@ void ButtonBehaviour::Schedule() {
 
 // The click comes last: its handler may free the control and this with it.
 void ButtonBehaviour::RepeatTick() {
-    if (!Acting()) {
+    if (!Acting() || (mouseHeld_ && !HoldsMouse())) {
         LetGo();
         return;
     }
@@ -196,6 +196,16 @@ bool ButtonBehaviour::Acting() const {
     for (const cl::TControl* c = &control_; c != nullptr; c = c->Parent())
         if (!c->Visible() || !c->Enabled()) return false;
     return true;
+}
+
+// The window that takes the mouse for the button (its own, or its parent's
+// for a windowless one) still holds it. A handler that moves the button or
+// its container into another form makes that window anew, and the new one
+// holds nothing: no release will come to end the repeat.
+bool ButtonBehaviour::HoldsMouse() const {
+    cl::TWinControl* holder = dynamic_cast<cl::TWinControl*>(&control_);
+    if (holder == nullptr) holder = control_.Parent();
+    return holder != nullptr && holder->HandleAllocated() && ::GetCapture() == holder->Handle();
 }
 
 // The press ends without a click and the mouse goes back, so the release

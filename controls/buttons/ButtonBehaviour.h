@@ -80,6 +80,8 @@ private:
     Millis Now() const;
     bool Contains(int x, int y) const;
     void SetInside(bool inside);
+    // The window that takes the mouse for the button still holds it.
+    bool HoldsMouse() const;
     void LetGo();
     void EndPress();
     void Schedule();

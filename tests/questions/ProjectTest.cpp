@@ -979,6 +979,47 @@ TEST_F(ZyrProjectTest, StringVariablesAreCodedByTheirTextValues) {
         << cl::Utf8Encode(clipboard_);
 }
 
+// On a Polish system a UTF-8 file's string codes in the VAR file are the
+// bytes its ASCII export holds for the same values: both in the system code
+// page, each export field padded to its variable's width.
+TEST_F(ZyrProjectTest, TheVarFilesStringCodesAreTheAsciiExportsBytes) {
+    const SystemCodePageGuard polish(1250);
+    const std::string zet = "\xC5\xBC"; // ż
+    const std::string el = "\xC5\x82"; // ł
+    SavBuilder file;
+    file.Header(4, 0, 1)
+        .Variable(2, "KOD", 2)
+        .StringValueLabels({{zet, "\xC5\xBC\xC3\xB3\xC5\x82w"}, {el, "\xC5\x82o\xC5\x9B"}, {"a", "ant"}})
+        .Indices({1})
+        .Extension(20, "UTF-8")
+        .End();
+    for (const std::string& value : {zet, el, std::string("a"), zet}) file.Text(value, 8);
+    const std::string sav = folder_ + "/codes.sav";
+    WriteFile(sav, file.bytes);
+    OpenData(*project_, sav);
+    project_->QList()->AddQ(MakeQ<TZyrQSingle>({project_->SPSS()->VarList()->VarByID(u"KOD")}), true);
+    project_->FVARFileName = U(folder_ + "/codes.var");
+    project_->WriteVARFile(false);
+    const std::string var = FileBytes(project_->FVARFileName);
+    // "ż: żółw", "ł: łoś" and "a: ant" in code page 1250.
+    EXPECT_EQ(var, "*KOD 1L2 : \r\n\xBF: \xBF\xF3\xB3w\r\n\xB3: \xB3o\x9C\r\na: ant\r\n\r\n");
+    std::vector<std::string> codes;
+    for (size_t at = var.find("\r\n") + 2; var.find(": ", at) != std::string::npos; at = var.find("\r\n", at) + 2)
+        codes.push_back(var.substr(at, var.find(": ", at) - at));
+    const std::string dat = folder_ + "/codes.dat";
+    host_->QueueFile(U(dat));
+    project_->DoSaveDAT();
+    EXPECT_TRUE(host_->Messages.empty());
+    const std::string fields = FileBytes(U(dat));
+    ASSERT_EQ(fields.size(), 16u);
+    for (size_t record = 0; record < 4; ++record) {
+        std::string field = fields.substr(record * 4, 2);
+        field.erase(field.find_last_not_of(' ') + 1);
+        EXPECT_NE(std::find(codes.begin(), codes.end(), field), codes.end()) << record << ": " << field;
+    }
+    EXPECT_EQ(fields, "\xBF \r\n\xB3 \r\na \r\n\xBF \r\n");
+}
+
 // A UTF-8 file's name that the system code page cannot spell is written as
 // "?" in the VAR file once the user, told which question holds it, agrees.
 TEST_F(ZyrProjectTest, ANameTheCodePageCannotSpellIsToldBeforeTheVarFileIsWritten) {

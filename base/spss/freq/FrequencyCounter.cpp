@@ -39,7 +39,7 @@ void WidenText(std::string_view field, const cl::CodePage& codePage, cl::ustring
     if (std::all_of(field.begin(), field.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
         out.assign(field.begin(), field.end());
     else
-        out = codePage.ToUnicode(field);
+        out = codePage.ToUnicodeShowingBroken(field);
 }
 
 // Bytes read from the file at a time: a little under a power of two, so that
@@ -221,6 +221,10 @@ int FrequencyCounter::CountOf(size_t index) const {
 // from the sorted order, each run of equal texts once, after the keys are
 // gone.
 void FrequencyCounter::ForEachRun(bool caseSens, const RunSink& sink) const {
+    ForEachRun(caseSens, [&sink](cl::ustring_view text, cl::astring_view, int count) { sink(text, count); });
+}
+
+void FrequencyCounter::ForEachRun(bool caseSens, const RunBytesSink& sink) const {
     const size_t count = FieldCount();
     const auto texts = std::make_unique_for_overwrite<TextRef<char16_t>[]>(count);
     const auto order = std::make_unique_for_overwrite<size_t[]>(count);
@@ -236,8 +240,12 @@ void FrequencyCounter::SortByCollation(Texts texts, std::vector<TextChunks<char1
     const auto keys = std::make_unique_for_overwrite<TextRef<char>[]>(count);
     const auto before = [&](size_t a, size_t b) {
         if (const int byKey = CompareCollationKeys(keys[a].View(), keys[b].View()); byKey != 0) return byKey < 0;
-        const int byText = cl::CollateFrequencyText(texts[a].View(), texts[b].View());
-        return byText != 0 ? byText < 0 : CountOf(a) < CountOf(b);
+        if (const int byText = cl::CollateFrequencyText(texts[a].View(), texts[b].View()); byText != 0)
+            return byText < 0;
+        // Fields of other bytes read alike only in a code page that reads
+        // them so; the same field counted in several parts stands together.
+        if (const int byBytes = Field(a).compare(Field(b)); byBytes != 0) return byBytes < 0;
+        return CountOf(a) < CountOf(b);
     };
     std::vector<TextChunks<char>> keyBuffers(parts);
     const cl::CodePage& codePage = codePage_;
@@ -261,21 +269,23 @@ void FrequencyCounter::SortByCollation(Texts texts, std::vector<TextChunks<char1
     }
 }
 
-void FrequencyCounter::GiveRuns(Order order, Texts texts, bool caseSens, const RunSink& sink) const {
+void FrequencyCounter::GiveRuns(Order order, Texts texts, bool caseSens, const RunBytesSink& sink) const {
     if (order.empty()) return;
     size_t first = order.front();
+    std::string_view firstField = Field(first);
     int count = 0;
     for (size_t i : order) {
-        const cl::ustring_view text = texts[i].View();
-        const bool joins = caseSens ? texts[first].View() == text : cl::SameText(texts[first].View(), text);
+        const std::string_view field = Field(i);
+        const bool joins = caseSens ? firstField == field : cl::SameText(texts[first].View(), texts[i].View());
         if (!joins) {
-            sink(texts[first].View(), count);
+            sink(texts[first].View(), firstField, count);
             first = i;
+            firstField = field;
             count = 0;
         }
         count += CountOf(i);
     }
-    sink(texts[first].View(), count);
+    sink(texts[first].View(), firstField, count);
 }
 
 void FrequencyCounter::MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, TextChunks<char16_t>& buffer,

@@ -1,7 +1,10 @@
 // Counts the values of one field of the fixed-ASCII copy: every line is one case,
-// the field is cut by bytes from its 1-based position. Equal fields are counted
-// together; ForEachRun gives the rows in collation order (blanks, symbols, digits
-// in natural order, letters), merging texts that differ only in ASCII case on request.
+// the field is cut by bytes from its 1-based position. Fields of the same bytes
+// are counted together; ForEachRun gives the rows in collation order (blanks,
+// symbols, digits in natural order, letters), merging texts that differ only in
+// ASCII case on request. A field's text shows each byte that is no character
+// of the copy's code page by its value ("<C5>"), so that fields that differ
+// in any byte read differently.
 #pragma once
 
 #include "base/spss/freq/DistinctFields.h"
@@ -26,6 +29,8 @@ class FrequencyCounter {
 public:
     // Given each row's text, alive only during the call, and its count.
     using RunSink = std::function<void(cl::ustring_view text, int count)>;
+    // The same with the bytes of the row's first field.
+    using RunBytesSink = std::function<void(cl::ustring_view text, cl::astring_view bytes, int count)>;
 
     // codePage: the code page of the copy's text; lives as long as the counter.
     FrequencyCounter(int pos, int size, const cl::CodePage& codePage = cl::CodePage::System());
@@ -38,10 +43,13 @@ public:
     // starting in its share of the file's bytes.
     void CountFile(const cl::ustring& fileName, size_t parts);
 
-    // The distinct texts in collation order, equal ones by count, texts that
-    // differ only in ASCII case merged unless caseSens; sorted by keys made
-    // once, the full collation only between texts of equal keys. Equal texts
-    // counted in different parts of the file come as one row.
+    // The distinct fields in collation order of their texts, equal texts by
+    // their bytes, then by count; with caseSens a row for each distinct
+    // field, else one for the fields whose texts differ only in ASCII case.
+    // Sorted by keys made once, the full collation only between texts of
+    // equal keys. Equal fields counted in different parts of the file come as
+    // one row.
+    void ForEachRun(bool caseSens, const RunBytesSink& sink) const;
     void ForEachRun(bool caseSens, const RunSink& sink) const;
     // The distinct texts counted: as many rows as ForEachRun gives at most.
     size_t DistinctCount() const { return FieldCount(); }
@@ -85,7 +93,7 @@ private:
     // collation; the keys it sorts by live only as long as the sort.
     void SortByCollation(Texts texts, std::vector<TextChunks<char16_t>>& textBuffers, Order order) const;
     // Each run of equal texts in order to sink, with the sum of its counts.
-    void GiveRuns(Order order, Texts texts, bool caseSens, const RunSink& sink) const;
+    void GiveRuns(Order order, Texts texts, bool caseSens, const RunBytesSink& sink) const;
     // The texts of fields [begin, end) kept in buffer, texts[i] each one's.
     void MakeTexts(size_t begin, size_t end, const cl::CodePage& codePage, TextChunks<char16_t>& buffer,
                    Texts texts) const;

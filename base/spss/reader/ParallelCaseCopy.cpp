@@ -81,13 +81,16 @@ struct ParallelCaseCopy::Batch {
     size_t cases = 0;
     bool brokenCase = false;
     RawBytes output;
+    // A string value that kept its bytes as the recoder cannot spell it.
+    std::optional<std::string> unspelled;
     // The worker's word that the batch is decoded, with the decoding's failure
     // if any; the writer waits on it.
     cl::BoundedQueue<std::exception_ptr> decoded{1};
 };
 
-ParallelCaseCopy::ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator, cl::ThreadPool& pool)
-    : layout_(layout), separator_(decimalSeparator), pool_(pool),
+ParallelCaseCopy::ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator, cl::ThreadPool& pool,
+                                   SavStringRecoding recoding)
+    : layout_(layout), separator_(decimalSeparator), recoding_(recoding), pool_(pool),
       recordSize_(static_cast<size_t>(std::max(layout.recordLength, 0)) + 2),
       batchCases_(std::max<size_t>(1, kBatchOutput / recordSize_)), caseBytes_(layout.CaseUnits() * 8) {}
 
@@ -281,11 +284,14 @@ void ParallelCaseCopy::ReportWritten(const std::function<void(int64_t)>& written
 void ParallelCaseCopy::Work() {
     try {
         SavCursor none(nullptr, 0, 0);
-        SavCaseDecoder decoder(layout_, none, separator_);
+        SavCaseDecoder decoder(layout_, none, separator_, recoding_);
         while (const std::optional<Batch*> batch = toDecode_->Pop()) {
             std::exception_ptr error;
             try {
                 Decode(decoder, **batch);
+                std::string value;
+                (*batch)->unspelled.reset();
+                if (decoder.TakeUnspelled(value)) (*batch)->unspelled = std::move(value);
             } catch (...) {
                 error = std::current_exception();
             }
@@ -338,6 +344,7 @@ void ParallelCaseCopy::Write(cl::Stream& output) {
             Fail(error);
             return;
         }
+        if (batch.unspelled && !unspelled_) unspelled_ = std::move(batch.unspelled);
         casesWritten_ += static_cast<int64_t>(batch.cases);
         // While a flush waits for its turn, the bytes wait for the next one.
         if (unflushed >= kBytesBetweenFlushes && flushes_->TryPush(true)) unflushed = 0;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "base/spss/reader/SavCaseLayout.h"
+#include "base/spss/reader/StringFieldRecoding.h"
 #include "classlib/io/Stream.h"
 #include "classlib/sys/BoundedQueue.h"
 #include "classlib/sys/Mutex.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace xw {
@@ -32,10 +34,10 @@ class SavCaseDecoder;
 
 class ParallelCaseCopy {
 public:
-    // The layout belongs to the caller and outlives the copy; so does pool,
-    // whose threads run the copy's.
+    // The layout belongs to the caller and outlives the copy; so do pool,
+    // whose threads run the copy's, and the recoding's recoder.
     ParallelCaseCopy(const SavCaseLayout& layout, char decimalSeparator,
-                     cl::ThreadPool& pool = cl::ThreadPool::Shared());
+                     cl::ThreadPool& pool = cl::ThreadPool::Shared(), SavStringRecoding recoding = {});
     ~ParallelCaseCopy();
     ParallelCaseCopy(const ParallelCaseCopy&) = delete;
     ParallelCaseCopy& operator=(const ParallelCaseCopy&) = delete;
@@ -53,6 +55,10 @@ public:
     int64_t EndPosition() const { return endPosition_; }
     // The most bytes of input one batch held during the run.
     size_t MostInputHeld() const { return mostInputHeld_; }
+    // After the run: a string value the recoding's recoder cannot spell,
+    // without trailing blanks; the first found in the order of the data,
+    // though a copy that only notes it may pass over ones before it.
+    const std::optional<std::string>& Unspelled() const { return unspelled_; }
 
 private:
     class RawBytes;
@@ -85,6 +91,9 @@ private:
 
     const SavCaseLayout& layout_;
     const char separator_;
+    const SavStringRecoding recoding_;
+    // The writer's alone during the run.
+    std::optional<std::string> unspelled_;
     cl::ThreadPool& pool_;
     const size_t recordSize_;
     // Cases of one batch at most: about one piece of output.

@@ -67,8 +67,9 @@ size_t Utf8CutAt(std::string_view text, size_t width) {
 
 } // namespace
 
-SavCaseDecoder::SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator)
-    : layout_(layout), cursor_(&cursor), separator_(decimalSeparator) {
+SavCaseDecoder::SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
+                               SavStringRecoding recoding)
+    : layout_(layout), cursor_(&cursor), separator_(decimalSeparator), recoding_(recoding) {
     PrepareSteps();
     PrepareCodeTexts();
 }
@@ -148,6 +149,25 @@ void SavCaseDecoder::Resume(SavCursor& cursor, uint64_t pendingCommands) {
     cursor_ = &cursor;
     commands_ = pendingCommands;
     ended_ = false;
+}
+
+bool SavCaseDecoder::TakeUnspelled(std::string& value) {
+    if (!unspelled_) return false;
+    value = std::move(unspelledValue_);
+    unspelled_ = false;
+    return true;
+}
+
+// Once one value is found unspelled, whether the others are spelled no longer
+// matters to a copy that only notes it.
+inline void SavCaseDecoder::AfterString(const Step& step, char* out) {
+    if (recoding_.recoder == nullptr || (unspelled_ && !recoding_.rewrite)) return;
+    if (!HasBytesBeyondAscii(out, step.width)) return;
+    const bool spelled = recoding_.rewrite ? RecodeStringField(out, step.width, *recoding_.recoder, spelled_)
+                                           : SpellsStringField(out, step.width, *recoding_.recoder, spelled_);
+    if (spelled || unspelled_) return;
+    unspelled_ = true;
+    unspelledValue_ = StringFieldValue(out, step.width);
 }
 
 void SavCaseDecoder::Fail(cl::ustring_view polish, cl::ustring_view english) const {
@@ -289,6 +309,7 @@ void SavCaseDecoder::DecodeBufferedCase(const char* bytes, char* record) {
             std::memcpy(value_.data(), out, length);
             PutString(step, value_.data(), length, out);
         }
+        AfterString(step, out);
         ++i;
     }
 }
@@ -407,6 +428,7 @@ SavCaseDecoder::Commands SavCaseDecoder::DecodeString(const Step& step, Commands
         std::memcpy(value_.data(), out, length);
         PutString(step, value_.data(), length, out);
     }
+    AfterString(step, out);
     return commands;
 }
 

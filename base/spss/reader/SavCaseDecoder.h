@@ -5,6 +5,7 @@
 
 #include "base/spss/reader/SavCaseLayout.h"
 #include "base/spss/reader/SavCursor.h"
+#include "base/spss/reader/StringFieldRecoding.h"
 
 #include <cstdint>
 #include <string>
@@ -15,8 +16,10 @@ namespace xw {
 
 class SavCaseDecoder {
 public:
-    // Strings keep the data file's own bytes: a UTF-8 file's copy is UTF-8.
-    SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator);
+    // Strings keep the data file's own bytes (a UTF-8 file's copy is UTF-8)
+    // unless recoding rewrites them.
+    SavCaseDecoder(const SavCaseLayout& layout, SavCursor& cursor, char decimalSeparator,
+                   SavStringRecoding recoding = {});
 
     // Fills record (layout.recordLength bytes) with the next case; false at the
     // end of the data. A case cut short, a code that does not fit its variable or
@@ -27,6 +30,11 @@ public:
     // commands of compressed data that were read before it and not yet used
     // (0 when none are), as one decoder goes on from where another stopped.
     void Resume(SavCursor& cursor, uint64_t pendingCommands);
+
+    // Whether a string value of the cases decoded since the last call kept
+    // its bytes because the recoder cannot spell it; value gets the first
+    // such value's bytes, without trailing blanks.
+    bool TakeUnspelled(std::string& value);
 
 private:
     // One field of the record, with what its decoding needs at hand.
@@ -87,6 +95,8 @@ private:
     void PutRawNumber(const Step& step, char* out);
     void PutNumber(const Step& step, double value, char* out) const;
     void PutString(const Step& step, char* bytes, size_t length, char* out);
+    // Whatever recoding_ asks of a string field once it is made.
+    void AfterString(const Step& step, char* out);
     [[noreturn]] void Fail(cl::ustring_view polish, cl::ustring_view english) const;
 
     const SavCaseLayout& layout_;
@@ -102,6 +112,10 @@ private:
     std::string value_;
     // The code texts, one table per width and decimals.
     std::vector<std::string> texts_;
+    SavStringRecoding recoding_;
+    std::string spelled_;
+    bool unspelled_ = false;
+    std::string unspelledValue_;
 };
 
 } // namespace xw

@@ -1,6 +1,5 @@
 #include "base/spss/reader/SavDictionaryReader.h"
 
-#include "base/spss/TXWSPSSMisValue.h"
 #include "base/spss/reader/SavFormatError.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
@@ -258,6 +257,7 @@ void SavDictionaryReader::ReadValueLabels() {
         cursor_.Skip(PaddedTo(1 + length, 8) - (1 + length));
         auto val = std::make_unique<TXWSPSSVal>(value, cl::CodePage::System().ToUnicode(bytes));
         val->FValueText = cl::CodePage::System().ToUnicode(TrimRightBlanks(valueBytes));
+        val->FValueBytes = TrimRightBlanks(valueBytes);
         raw.emplace_back(val.get(), RawLabel{bytes, valueBytes});
         list->Add(std::move(val));
     }
@@ -542,7 +542,6 @@ void SavDictionaryReader::Complete() {
     spss_.FSAVVarsCount = vars.Count();
     DecodeLabels();
     ApplyLongStringMissingValues();
-    DecodeStringMissingValues();
     ApplyLongStringLabels();
     BuildLayout();
 }
@@ -558,23 +557,7 @@ void SavDictionaryReader::DecodeLabels() {
             const RawLabel& raw = rawLabels_[val];
             val->FLabel = DecodeText(raw.label);
             val->FValueText = DecodeText(TrimRightBlanks(raw.value));
-        }
-    }
-}
-
-void SavDictionaryReader::DecodeStringMissingValues() {
-    for (int i = 0; i < spss_.FVarList->Count(); ++i) {
-        const TXWSPSSVar* var = spss_.FVarList->VarAt(i);
-        if (var->Kind() != vkString || var->MisList() == nullptr) continue;
-        const TXWSPSSMisList& list = *var->MisList();
-        for (int m = 0; m < list.Count(); ++m) {
-            auto* value = dynamic_cast<TXWSPSSMisValue*>(list.MisAt(m));
-            if (value == nullptr) continue;
-            uint64_t bits = 0;
-            std::memcpy(&bits, &value->FValue, sizeof bits);
-            char bytes[8];
-            for (int b = 0; b < 8; ++b) bytes[b] = static_cast<char>(bits >> (8 * b));
-            value->FValueText = DecodeText(TrimRightBlanks(cl::astring_view(bytes, sizeof bytes)));
+            val->FValueBytes = TrimRightBlanks(raw.value);
         }
     }
 }
@@ -613,6 +596,7 @@ void SavDictionaryReader::ApplyLongStringLabels() {
         for (const auto& [value, label] : labels.labels) {
             auto val = std::make_unique<TXWSPSSVal>(0, DecodeText(TrimBytes(label)));
             val->FValueText = DecodeText(TrimRightBlanks(value));
+            val->FValueBytes = TrimRightBlanks(value);
             list->Add(std::move(val));
         }
         var->SetValList(spss_.FValColl->ValListAt(spss_.FValColl->Add(std::move(list))));

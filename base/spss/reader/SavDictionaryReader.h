@@ -45,7 +45,6 @@ private:
     void Complete();
     void DecodeLabels();
     // A string variable's missing values are the 8 bytes of a number's.
-    void DecodeStringMissingValues();
     void BuildLayout();
 
     // One name-value text of an extension record ("name=value" entries between

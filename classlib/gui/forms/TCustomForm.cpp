@@ -532,9 +532,17 @@ void TCustomForm::HandleVisibleChanged(TMessage& m) {
         ApplyPosition();
         DoShow();
         if (!form) return;
+        // OnShow hid the form: that hide has run, and this show ends with it.
+        if (!Visible()) return;
         const HWND window = Handle();
         ::ShowWindow(window, ShowCommand(windowState_));
         if (!form) return;
+        // A handler inside the show (a fade's pump) hid the form after the
+        // platform had begun to put the window up.
+        if (!Visible()) {
+            if (::IsWindowVisible(window)) ::ShowWindow(window, SW_HIDE);
+            return;
+        }
         ::UpdateWindow(window);
         if (!activeControl_) {
             if (TWinControl* first = FindNextControl(nullptr, true, true, false)) activeControl_ = first;
@@ -542,6 +550,12 @@ void TCustomForm::HandleVisibleChanged(TMessage& m) {
         if (activeControl_ && activeControl_->CanFocus() && ::GetActiveWindow() == window)
             ::SetFocus(activeControl_->Handle());
     } else {
+        // A modal form a handler hid can take no answer: its run ends as
+        // cancelled, woken by a message should none be waiting.
+        if (modal_ && modalResult_ == mrNone) {
+            modalResult_ = mrCancel;
+            if (HandleAllocated()) ::PostMessageW(Handle(), WM_NULL, 0, 0);
+        }
         if (HandleAllocated()) ::ShowWindow(Handle(), SW_HIDE);
         if (!form) return;
         DoHide();

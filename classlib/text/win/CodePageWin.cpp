@@ -1,4 +1,5 @@
 #include "classlib/text/CodePage.h"
+#include "classlib/text/Utf8.h"
 
 #include <windows.h>
 
@@ -25,6 +26,39 @@ public:
         return out;
     }
 
+    // The platform refuses bytes that are no character of the code page when
+    // asked to: then the text is read a character at a time, a lead byte
+    // with its trail byte, and each byte refused shows as it is.
+    ustring ToUnicodeShowingBroken(astring_view bytes) const override {
+        if (Id() == CP_UTF8) return Utf8DecodeShowingBroken(bytes);
+        ustring out;
+        if (Convert(bytes, out)) return out;
+        // A few code pages take no flags at all, nor so refuse anything.
+        if (GetLastError() == ERROR_INVALID_FLAGS) return ToUnicode(bytes);
+        out.clear();
+        ustring one;
+        for (std::size_t i = 0; i < bytes.size();) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            const bool pair = i + 1 < bytes.size() && IsDBCSLeadByteEx(Id(), byte);
+            if (pair && Convert(bytes.substr(i, 2), one)) {
+                out += one;
+                i += 2;
+            } else if (Convert(bytes.substr(i, 1), one)) {
+                out += one;
+                ++i;
+            } else {
+                AppendBrokenByte(out, byte);
+                ++i;
+            }
+        }
+        return out;
+    }
+
+    bool IsSingleByte() const override {
+        CPINFO info{};
+        return GetCPInfo(Id(), &info) && info.MaxCharSize == 1;
+    }
+
     // Without WC_NO_BEST_FIT_CHARS the platform writes a look-alike ("l" for
     // "ł") instead of the default character.
     astring FromUnicode(ustring_view text) const override {
@@ -41,6 +75,19 @@ public:
     }
 
 private:
+    // The text of bytes that are whole characters of the code page; false
+    // for any other.
+    bool Convert(astring_view bytes, ustring& out) const {
+        out.clear();
+        if (bytes.empty()) return true;
+        const int inLength = ClampedLength(bytes.size());
+        const int n = MultiByteToWideChar(Id(), MB_ERR_INVALID_CHARS, bytes.data(), inLength, nullptr, 0);
+        if (n <= 0) return false;
+        out.resize(static_cast<std::size_t>(n));
+        return MultiByteToWideChar(Id(), MB_ERR_INVALID_CHARS, bytes.data(), inLength,
+                                   reinterpret_cast<wchar_t*>(out.data()), n) == n;
+    }
+
     static int ClampedLength(std::size_t n) { return n > INT_MAX ? INT_MAX : static_cast<int>(n); }
 
     // UTF-7 and UTF-8 refuse both the flag and a default character.

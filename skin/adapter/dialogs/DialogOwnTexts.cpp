@@ -38,6 +38,9 @@ cl::ustring DialogText(DialogOwnText which, const skincore::TbsSkinData* skin) {
                         u"Wybierz inny folder."
                       : u"The folder shown cannot be read: its drive is not ready or the folder is gone. Choose "
                         u"another folder.";
+    case DialogOwnText::WindowDisabled:
+        return polish ? u"Nie otwarto okna wyboru pliku: procedura obsługi zdarzenia wyłączyła je przed pokazaniem."
+                      : u"The file dialog was not opened: a handler disabled its window before it was shown.";
     case DialogOwnText::NoSuchFolder:
     case DialogOwnText::ReservedName:
     case DialogOwnText::BadCharacters:

@@ -21,6 +21,9 @@ enum class DialogOwnText {
     // A bare name typed while the folder shown cannot be read (a drive
     // without its medium, a folder gone).
     FolderNotReady,
+    // Why a call of the dialog was refused: a handler run while the window
+    // was prepared disabled it.
+    WindowDisabled,
     // The following name what was typed: see DialogTextAbout.
     // A typed folder, or the folder of a typed file, that is not there.
     NoSuchFolder,

@@ -88,6 +88,9 @@ bool TbsOpenDlgForm::HistoryFolder::operator==(const HistoryFolder& other) const
 TbsOpenDlgForm::TbsOpenDlgForm(cl::TComponent* owner, bool saveMode, skincore::TbsSkinData* ctrlSkin,
                                bool toolButtonsFlat, cl::TCustomImageList* toolBarImages)
     : cl::TForm(owner), saveMode_(saveMode), ctrlSkin_(ctrlSkin), glyphs_(MakeToolGlyphs(ctrlSkin)) {
+    // A handler may delete the skin while the window runs: it goes on in the
+    // default look and texts then.
+    if (ctrlSkin_) ctrlSkin_->FreeNotification(this);
     // Sizeable, so the size carried over between calls is the user's.
     SetBorderStyle(cl::bsSizeable);
     SetPosition(cl::poScreenCenter);
@@ -107,6 +110,11 @@ TbsOpenDlgForm::TbsOpenDlgForm(cl::TComponent* owner, bool saveMode, skincore::T
 }
 
 TbsOpenDlgForm::~TbsOpenDlgForm() = default;
+
+void TbsOpenDlgForm::Notification(cl::TComponent* component, cl::TOperation operation) {
+    cl::TForm::Notification(component, operation);
+    if (operation == cl::opRemove && component == ctrlSkin_) ctrlSkin_ = nullptr;
+}
 
 cl::ustring TbsOpenDlgForm::Text(cl::ustring_view key, cl::ustring_view fallback) const {
     if (ctrlSkin_ && ctrlSkin_->ResourceStrData()) return ctrlSkin_->ResourceStrData()->GetResStr(key);

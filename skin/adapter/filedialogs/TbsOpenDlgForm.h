@@ -112,6 +112,7 @@ public:
 
 protected:
     void DoShow() override;
+    void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
     struct HistoryFolder {
@@ -140,7 +141,7 @@ private:
     cl::ustring FolderPath() const;
 
     bool saveMode_;
-    skincore::TbsSkinData* ctrlSkin_; // not owned
+    skincore::TbsSkinData* ctrlSkin_; // not owned; forgotten when it goes
     std::unique_ptr<cl::TImageList> glyphs_;
     FolderHistory<HistoryFolder> history_;
     bool stopAddToHistory_ = false;

@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/io/Paths.h"
 #include "classlib/text/win/WideText.h"
+#include "skin/adapter/dialogs/DialogOwnTexts.h"
 #include "skin/adapter/filedialogs/TbsOpenDlgForm.h"
 #include "skin/adapter/model/dialogs/DialogNameRules.h"
 #include "skin/adapter/model/files/DialogPaths.h"
@@ -66,16 +67,32 @@ bool TbsSkinOpenDialog::Execute() {
     // the dialog then answers as cancelled and writes nothing back.
     const cl::Survival self{this};
     if (!cl::CallOut(self, OnShow, this)) return false;
-    const cl::ScopeGuard closed([this, &self] {
-        if (!self) return;
-        running_ = nullptr;
-        cl::CallOutLast(OnClose, this);
-    });
+    cl::ustring refusal;
+    bool confirmed = false;
+    {
+        const cl::ScopeGuard closed([this, &self] {
+            if (!self) return;
+            running_ = nullptr;
+            cl::CallOutLast(OnClose, this);
+        });
+        confirmed = Run(self, refusal);
+    }
+    if (!refusal.empty()) throw cl::EInvalidFormOperation(refusal);
+    return confirmed;
+}
+
+bool TbsSkinOpenDialog::Run(const cl::Survival& self, cl::ustring& refusal) {
     auto form = std::make_unique<TbsOpenDlgForm>(cl::Application, saveMode_, CtrlSkinData(), ToolButtonsTransparent,
                                                  ToolBarImageList);
     Prepare(*form);
     // The list's first folder was told to OnFolderChange, which may have freed us.
     if (!self) return false;
+    // Or disabled the window, which then could take no answer: the call is
+    // refused, saying why, with nothing shown and nothing written back.
+    if (!form->Enabled()) {
+        refusal = DialogText(DialogOwnText::WindowDisabled, CtrlSkinData());
+        return false;
+    }
     running_ = form.get();
     if (!cl::CallOut(self, OnBeforeShowModal, *form)) return false;
     const bool confirmed = form->ShowModal() == cl::mrOk;

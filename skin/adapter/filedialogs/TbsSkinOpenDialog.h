@@ -5,7 +5,7 @@
 // old value when the user cancels.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/views/TCustomListView.h"
 #include "skin/adapter/dialogs/TbsSkinDialogComponent.h"
 
@@ -77,7 +77,9 @@ public:
     cl::TNotifyEvent OnShow{u"OnShow"};
     cl::TNotifyEvent OnClose{u"OnClose"};
 
-    // True when the user confirmed a name, which is then in FileName.
+    // True when the user confirmed a name, which is then in FileName. Raises
+    // EInvalidFormOperation, in the dialog's language, when a handler run
+    // while the window was prepared disabled it.
     bool Execute();
     // The list's selected file while the window is open, else empty.
     cl::ustring GetSelectedFile() const;
@@ -91,6 +93,8 @@ protected:
 
 private:
     cl::ustring StartFolder() const;
+    // Makes, prepares and runs the window; a refused call leaves its reason.
+    bool Run(const cl::Survival& self, cl::ustring& refusal);
     void Prepare(TbsOpenDlgForm& form);
     void TakeResult(TbsOpenDlgForm& form, bool confirmed);
 

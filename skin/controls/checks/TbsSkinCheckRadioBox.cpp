@@ -417,7 +417,11 @@ void TbsSkinCheckRadioBox::MouseDown(cl::TMouseButton button, cl::TShiftState sh
         state_.MouseDown();
         UpdateHotLook();
     }
+    const cl::Survival self{this};
     TbsSkinCustomControl::MouseDown(button, shift, x, y);
+    // OnMouseDown took the box or its container away: the release that
+    // follows toggles nothing.
+    if (self && button == cl::mbLeft && !TakesInput()) CancelPress();
 }
 
 void TbsSkinCheckRadioBox::MouseMove(cl::TShiftState shift, int x, int y) {
@@ -427,8 +431,23 @@ void TbsSkinCheckRadioBox::MouseMove(cl::TShiftState shift, int x, int y) {
 }
 
 void TbsSkinCheckRadioBox::MouseUp(cl::TMouseButton button, cl::TShiftState shift, int x, int y) {
+    const cl::Survival self{this};
     TbsSkinCustomControl::MouseUp(button, shift, x, y);
-    if (button == cl::mbLeft) Apply(state_.MouseUp());
+    if (!self || button != cl::mbLeft) return;
+    if (!TakesInput()) return CancelPress();
+    Apply(state_.MouseUp());
+}
+
+// Hiding or disabling a container tells the box nothing: it asks its chain.
+bool TbsSkinCheckRadioBox::TakesInput() const {
+    for (const cl::TControl* c = this; c != nullptr; c = c->Parent())
+        if (!c->Visible() || !c->Enabled()) return false;
+    return true;
+}
+
+void TbsSkinCheckRadioBox::CancelPress() {
+    state_.CancelPress();
+    UpdateHotLook();
 }
 
 void TbsSkinCheckRadioBox::MouseEnter() {

@@ -106,6 +106,9 @@ private:
     bool FlatMarkLooksHot() const;
     bool CanMorph() const;
     void UpdateHotLook();
+    // The box and every container up to its form show and are enabled.
+    bool TakesInput() const;
+    void CancelPress();
     void PaintFlat();
     void DrawFlat(skincore::TbsBitmap& picture);
     // The state drawn: the box's own, or the one PaintSkinTo shows.

@@ -513,6 +513,35 @@ TEST_F(MainWindowFreqTest, AWindows1250FileShowsItsPolishTextsOnAnEnglishSystem)
     KeepPicture("freq_windows1250_on_english_pl");
 }
 
+// A UTF-8 file whose writer cut its answers inside a letter (żółw, żółty and
+// żóąk in five bytes) shows a row for each value of other bytes, its broken
+// byte by its value, each with its own label and count; in the tree, the
+// table and the chart, in English and in Polish.
+TEST_F(MainWindowFreqTest, ValuesCutInsideALetterShowApartWithTheirBrokenBytes) {
+    const std::string sav = folder_ + "\\cut_letters.sav";
+    {
+        const std::string zolw = "\xC5\xBC\xC3\xB3\xC5\x82w";
+        const std::string zoak = "\xC5\xBC\xC3\xB3\xC4\x85k";
+        SavBuilder file;
+        file.Header(10, 0, 1)
+            .Variable(5, "ZWIERZE", 5, 0, "Zwierz\xC4\x99 z ankiety")
+            .StringValueLabels({{zolw, "\xC5\xBB\xC3\xB3\xC5\x82w"}, {zoak, "\xC5\xBBuk"}})
+            .Indices({1})
+            .Extension(20, "UTF-8")
+            .End();
+        for (int i = 0; i < 10; ++i) file.Text((i < 8 ? zolw : zoak).substr(0, 5), 8);
+        std::ofstream(sav, std::ios::binary) << file.bytes;
+    }
+    OpenData(sav);
+    FocusRow(u"ZWIERZE");
+    PressSpace();
+    EXPECT_EQ(Column(0), (std::vector<cl::ustring>{u"żó<C4>: Żuk", u"żó<C5>: Żółw"}));
+    EXPECT_EQ(Column(1), (std::vector<cl::ustring>{u"2", u"8"}));
+    KeepPicture("freq_cut_letters_en");
+    Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
+    KeepPicture("freq_cut_letters_pl");
+}
+
 TEST_F(MainWindowFreqTest, ANewProjectEmptiesTheView) {
     FocusRow(u"MYNUM");
     PressSpace();

@@ -38,6 +38,7 @@
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/base/spss/SavBuilder.h"
+#include "tests/base/spss/SavTestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
@@ -444,4 +445,103 @@ TEST_F(MainWindowSkinnedDialogsTest, AClosedFileDialogLeavesNothingUnpaintedUnde
         EXPECT_FALSE(::GetUpdateRect(main, nullptr, FALSE)) << "the main window still waits for its paint";
     }
     skinadapter::TbsSkinOpenDialog::OnBeforeShowModal = {};
+}
+
+namespace {
+
+// The program's skinned host with its save dialog answered by a name, so
+// that the export's own message box is the one the program shows.
+class SavingAs : public zyr::SkinnedDialogHost {
+public:
+    explicit SavingAs(cl::ustring fileName)
+        : SkinnedDialogHost(xw::CreatePlatformDialogHost()), fileName_(std::move(fileName)) {}
+    bool AskSaveFile(const xw::FileDialogRequest&, cl::ustring& fileName) override {
+        fileName = fileName_;
+        return true;
+    }
+
+private:
+    cl::ustring fileName_;
+};
+
+// What the export test does from the box's modal loop: once the screen shows
+// the box whole, its picture is kept and the box answered OK; a box that
+// never shows is ended after a deadline, with another answer.
+struct PictureStep {
+    skinadapter::TbsMessageForm* box = nullptr;
+    std::string picture;
+    int ticks = 0;
+    bool taken = false;
+};
+PictureStep* gPictureStep = nullptr;
+
+void CALLBACK PictureAndAnswerOk(HWND, UINT, UINT_PTR, DWORD) {
+    PictureStep& step = *gPictureStep;
+    // A bound, not a wait: the picture is taken as soon as the screen shows
+    // the box. Under a busy machine the box's fade-in can take seconds.
+    constexpr int kDeadlineTicks = 1200;
+    if (step.box == nullptr || step.taken) return;
+    if (++step.ticks > kDeadlineTicks) {
+        step.box->SetModalResult(cl::mrAbort);
+        return;
+    }
+    if (!step.box->HandleAllocated() || !::IsWindowVisible(step.box->Handle())) return;
+    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(step.box->Handle());
+    if (!ShowsDialogCloseButton(shot, *step.box)) return;
+    shot.SavePng(testing_support::ScreenshotPath("app", step.picture));
+    step.taken = true;
+    step.box->SetModalResult(cl::mrOk);
+}
+
+} // namespace
+
+// An ASCII export of a UTF-8 file whose values the system code page lacks
+// (Ukrainian towns on an English system) keeps UTF-8, and the skinned message
+// box after it says so and why, in English and in Polish.
+TEST_F(MainWindowSkinnedDialogsTest, AnAsciiExportThatKeepsUtf8SaysWhyInTheSkinnedMessageBox) {
+    const SystemCodePageGuard english(1252);
+    Open();
+    const std::string folder = FreshFolder("kept_utf8");
+    const std::string kyiv = "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2"; // Київ
+    SavBuilder file;
+    file.Header(2, 0, 1).String("MIASTO", 8).Extension(20, "UTF-8").End().Text("Krakow", 8).Text(kyiv, 8);
+    std::ofstream(folder + "\\miasta.sav", std::ios::binary) << file.bytes;
+    OpenData(folder + "\\miasta.sav");
+    testing_support::ParkPointer();
+    cl::DialogAnswerQueue::Enable(false);
+    std::unique_ptr<xw::DialogHost> previous =
+        xw::InstallDialogHost(std::make_unique<SavingAs>(Wide(folder + "\\miasta.dat")));
+    const cl::ScopeGuard restore([&] {
+        skinadapter::TbsSkinMessage::OnBeforeShowModal = {};
+        xw::InstallDialogHost(std::move(previous));
+        cl::DialogAnswerQueue::Enable(true);
+        gPictureStep = nullptr;
+    });
+    const struct {
+        xw::TXWLangSet lang;
+        const char* picture;
+        const char16_t* why;
+    } cases[] = {
+        {xw::ls_EN, "dat_kept_utf8_en.png", u"was saved with its string values in UTF-8"},
+        {xw::ls_PL, "dat_kept_utf8_pl.png", u"zapisano z wartościami tekstowymi w kodowaniu UTF-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        Form().SetLangSet(c.lang);
+        PictureStep step;
+        step.picture = c.picture;
+        gPictureStep = &step;
+        cl::ustring shown;
+        skinadapter::TbsSkinMessage::OnBeforeShowModal = [&](skinadapter::TbsMessageForm& box) {
+            shown = box.Message->Caption();
+            step.box = &box;
+        };
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 25, PictureAndAnswerOk);
+        Project().DoSaveDAT();
+        ::KillTimer(nullptr, timer);
+        EXPECT_TRUE(step.taken) << "the screen never showed the box";
+        EXPECT_NE(shown.find(c.why), cl::ustring::npos) << testing::PrintToString(shown);
+        EXPECT_NE(shown.find(u"\r\n\r\nКиїв\r\n\r\n"), cl::ustring::npos) << testing::PrintToString(shown);
+        EXPECT_EQ(testing_support::ReadFileBytes(folder + "\\miasta.dat"), "Krakow  \r\n" + kyiv + "\r\n");
+    }
 }

@@ -8,8 +8,9 @@
 # (Київ 432, Львів 196, Одеса 320, Суми 144, Харків 220, Херсон 188, the
 # statistics package's counts), where a "?" for each letter would merge them
 # into three; the fixed-ASCII export keeps every letter, МІСТО's bytes at
-# the columns the variable list gives it, and its towns count alike there.
-# Pictures of the chart and table.
+# the columns the variable list gives it, and its towns count alike there;
+# a box after it says that it kept UTF-8, and why. Pictures of the chart and
+# table, and of the box.
 # Usage: zyr_road_ukrainian.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 # Wine takes the system code page from the locale: the C library's UTF-8
@@ -50,6 +51,13 @@ echo "the frequencies show the six towns, each as long as its count: ${widths[*]
 click 449 70 # the fixed-ASCII export
 answer_file_dialog '^Save ASCII data file$' towns.dat
 await_progress
+# Code page 1252 lacks the towns' letters: the export keeps the file's UTF-8
+# and a box says so, closed by Return.
+box=$(await_window '^Information$')
+await_still "$box"
+picture ukrainian_dat_kept_utf8_en "$box"
+xdotool key Return
+await_gone '^Information$'
 click 521 70 # the variable list as text
 answer_file_dialog '^Save variables list in text file$' towns_vars.txt
 await_progress

@@ -310,6 +310,50 @@ TEST(VariableListExportTest, TextsTheCodePageLacksAreWrittenInUtf8) {
     EXPECT_NE(testing_support::ReadFileBytes(syntax).find("/lrecl=1 /encoding='UTF-8'.\r\n"), std::string::npos);
 }
 
+// A UTF-8 file's syntax is UTF-8, marked by its byte-order mark, whatever the
+// system code page: its names and labels whole, never "?". Its file handle
+// names the code page the ASCII export writes the strings in: the system's
+// where that spells them all (Polish on a Polish system), else UTF-8.
+TEST(VariableListExportTest, TheSyntaxOfAUtf8FileIsUtf8AndNamesTheExportsCodePage) {
+    const struct {
+        int system;
+        std::string value;
+        const char* encoding;
+    } cases[] = {
+        {1250, "\xC5\xBC\xC3\xB3\xC5\x82w", "windows-1250"}, // żółw
+        {1252, "\xC5\xBC\xC3\xB3\xC5\x82w", "UTF-8"},
+        {1252, "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2", "UTF-8"}, // Київ
+        {1252, "abc", "windows-1252"},
+    };
+    const std::string name = "P\xC5\x81\x45\xC4\x86"; // PŁEĆ
+    const std::string label = "P\xC5\x82\x65\xC4\x87 respondenta"; // Płeć respondenta
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.system) + " " + c.value);
+        const SystemCodePageGuard system(c.system);
+        SavBuilder file;
+        file.Header(1, 0, 2)
+            .Variable(0, "PLEC", 1, 0, label)
+            .Variable(8, "ODP", 8, 0, "Odpowied\xC5\xBA")
+            .Extension(13, "PLEC=p\xC5\x82\x65\xC4\x87")
+            .Extension(20, "UTF-8")
+            .End()
+            .Double(1)
+            .Text(c.value, 8);
+        const std::string sav = TempPath("plec.sav");
+        std::ofstream(sav, std::ios::binary) << file.bytes;
+        TXWSPSS spss;
+        spss.ReadSAVDefsFromFile(U(sav), nullptr);
+        SaveSAV2SPS(spss, u"", u".sps", true);
+        const std::string dat = cl::Utf8Encode(cl::ChangeFileExt(U(sav), u".dat"));
+        EXPECT_EQ(testing_support::ReadFileBytes(TempPath("plec.sps")),
+                  "\xEF\xBB\xBF" +
+                      ("FILE HANDLE fileX /name='" + dat + "' /lrecl=9 /encoding='" + c.encoding +
+                       "'.\r\nDATA LIST FILE=fileX /" + name + " 1\r\nODP 2-9 (A)\r\n.\r\n" + "VARIABLE LABELS\r\n " +
+                       name + " '" + label + "'\r\n ODP 'Odpowied\xC5\xBA'\r\n.\r\nEXE.\r\n"));
+        spss.Clear();
+    }
+}
+
 TEST(VariableListExportTest, AFailedExportLeavesTheOldFile) {
     auto spss = SmallDictionary(U(TempPath("survey.sav")));
     const std::string out = TempPath("keep.txt");

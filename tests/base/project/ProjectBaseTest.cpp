@@ -9,6 +9,8 @@
 #include "classlib/text/Utf8.h"
 #include "scanner/script/TWNTScanner.h"
 #include "scanner/script/WNTStreams.h"
+#include "tests/base/spss/SavBuilder.h"
+#include "tests/base/spss/SavTestHelpers.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/UnopenableFile.h"
 #include "tests/support/dialogs/ScriptedDialogHost.h"
@@ -465,6 +467,68 @@ TEST_F(ProjectBaseTest, AnExportReadsAChangedDataFileAnewOrNotAtAll) {
     EXPECT_TRUE(cl::FileExists(U(txt)));
     EXPECT_EQ(testing_support::ReadFileBytes(dat), testing_support::ReadFileBytes(expected));
     EXPECT_EQ(project_->SPSS()->VarList()->Count(), 12);
+}
+
+// A UTF-8 file's ASCII export writes its strings in the system code page, in
+// which the VAR file holds their codes, and says nothing; when that code page
+// lacks a value (Polish or Cyrillic on an English system) the export keeps
+// UTF-8 for every value and tells the user so, and why, in the current
+// language.
+TEST_F(ProjectBaseTest, AnAsciiExportThatKeepsUtf8SaysSoAndWhy) {
+    const std::string kyiv = "\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2"; // Київ
+    const std::string lodz = "\xC5\x81\xC3\xB3\x64\xC5\xBA"; // Łódź
+    const struct {
+        int system;
+        TXWLangSet lang;
+        std::vector<std::string> values;
+        std::string exported;
+        const char16_t* told; // empty: nothing
+    } cases[] = {
+        {1250, ls_EN, {lodz, "Krakow"}, "\xA3\xF3\x64\x9F    \r\nKrakow  \r\n", u""},
+        {1252,
+         ls_EN,
+         {lodz, kyiv},
+         lodz + " \r\n" + kyiv + "\r\n",
+         u"The ASCII data file:\r\n\r\n%s\r\n\r\nwas saved with its string values in UTF-8, as the SPSS data "
+         u"file holds them, because the system code page (1252), in which the VAR and JOB files are written, lacks "
+         u"characters of some values, for example:\r\n\r\nŁódź\r\n\r\nThe codes of such values in the VAR file "
+         u"will not match the ASCII data file."},
+        {1252,
+         ls_PL,
+         {"Krakow", kyiv},
+         "Krakow  \r\n" + kyiv + "\r\n",
+         u"Plik danych ASCII:\r\n\r\n%s\r\n\r\nzapisano z wartościami tekstowymi w kodowaniu UTF-8, tak jak "
+         u"zapisał je plik danych SPSS, ponieważ strona kodowa systemu (1252), w której zapisywane są pliki VAR i JOB, "
+         u"nie ma znaków niektórych wartości, na przykład:\r\n\r\nКиїв\r\n\r\nKody takich wartości w pliku VAR "
+         u"nie będą zgodne z plikiem danych ASCII."},
+    };
+    const std::string dat = Under(folder_, "/towns.dat");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(i);
+        const SystemCodePageGuard system(c.system);
+        CurrentLang = c.lang;
+        SavBuilder file;
+        file.Header(2, 0, 1).String("MIASTO", 8).Extension(20, "UTF-8").End();
+        for (const std::string& value : c.values) file.Text(value, 8);
+        const std::string path = Under(folder_, "/towns" + std::to_string(i) + ".sav");
+        WriteFile(path, file.bytes);
+        host_->QueueFile(U(path));
+        ASSERT_TRUE(project_->DoLoadSAV(true));
+        host_->Messages.clear();
+        host_->QueueFile(U(dat));
+        project_->DoSaveDAT();
+        EXPECT_EQ(testing_support::ReadFileBytes(dat), c.exported);
+        if (*c.told == u'\0') {
+            EXPECT_TRUE(host_->Messages.empty()) << cl::Utf8Encode(host_->Messages[0].Text);
+            continue;
+        }
+        ASSERT_EQ(host_->Messages.size(), 1u);
+        cl::ustring told = c.told;
+        told.replace(told.find(u"%s"), 2, U(dat));
+        EXPECT_EQ(host_->Messages[0].Text, told) << cl::Utf8Encode(host_->Messages[0].Text);
+        EXPECT_EQ(host_->Messages[0].Type, mtInformation);
+    }
 }
 
 TEST_F(ProjectBaseTest, DialogTitlesAndFiltersInPolish) {

@@ -358,3 +358,68 @@ TEST(Frequencies, ACopyThatCannotBeReadFailsInEveryNumberOfParts) {
         EXPECT_THROW(counter.CountFile(copy.Path(), parts), cl::EInOutError) << parts;
     }
 }
+
+// Left aside, ASCII case joins texts whatever letters stand beside the ones it
+// changes: every text of four of I, i and dotless ı (UTF-8, in every order
+// of lines) gives one row for each spelling of its dotless places, the 16 of
+// them, each as many cases as the texts that spell it so; kept apart, all 81.
+TEST(Frequencies, TextsThatDifferOnlyInAsciiCaseJoinBesideDotlessI) {
+    const std::string letters[] = {"I", "i", "\xC4\xB1"};
+    std::vector<std::string> lines;
+    for (int n = 0; n < 81; ++n) {
+        std::string text;
+        for (int k = n, place = 0; place < 4; ++place, k /= 3) text += letters[k % 3];
+        lines.push_back(text);
+    }
+    for (const int rotation : {0, 27, 40, 80}) {
+        std::vector<std::string> rotated(lines.begin() + rotation, lines.end());
+        rotated.insert(rotated.end(), lines.begin(), lines.begin() + rotation);
+        const cl::ustring copy = WriteCopy("dotless.###", rotated);
+        for (const bool caseSens : {false, true}) {
+            FrequencyCounter counter(1, 8, cl::CodePage::Utf8());
+            counter.CountFile(copy);
+            std::vector<CountedRow> rows;
+            counter.ForEachRun(caseSens, [&rows](cl::ustring_view text, int count) {
+                rows.push_back({cl::ustring(text), count});
+            });
+            ASSERT_EQ(rows.size(), caseSens ? 81u : 16u) << rotation;
+            for (const CountedRow& row : rows) {
+                int plain = 0;
+                for (const char16_t c : row.text) plain += c == u'\u0131' ? 0 : 1;
+                EXPECT_EQ(row.count, caseSens ? 1 : 1 << plain) << row << " " << rotation;
+            }
+        }
+    }
+}
+
+// Values that differ in any byte are counted apart, a UTF-8 letter cut short
+// among them: each broken byte shows by its value, where decoding would give
+// all of them one replacement character and join their rows.
+TEST(Frequencies, ValuesCutInsideALetterAreCountedApart) {
+    const std::vector<std::string> fields = {
+        "\xC5 ", "\xC4 ", "\xE2\x82", "\xF0\x9F", "\xC5\xC5", "\xBC ", "\xC5\x82", // seven byte values
+        "\xC4 ", "\xC5 ", "\xC5\xC5",
+    };
+    const cl::ustring copy = WriteCopy("broken.###", fields);
+    for (const bool caseSens : {true, false}) {
+        FrequencyCounter counter(1, 2, cl::CodePage::Utf8());
+        counter.CountFile(copy);
+        std::vector<CountedRow> rows;
+        std::vector<std::string> bytes;
+        counter.ForEachRun(caseSens, [&](cl::ustring_view text, cl::astring_view field, int count) {
+            rows.push_back({cl::ustring(text), count});
+            bytes.emplace_back(field);
+        });
+        EXPECT_EQ(rows, (std::vector<CountedRow>{{u"<BC> ", 1},
+                                                 {u"<C4> ", 2},
+                                                 {u"<C5> ", 2},
+                                                 {u"<C5><C5>", 2},
+                                                 {u"<E2><82>", 1},
+                                                 {u"<F0><9F>", 1},
+                                                 {u"\u0142", 1}}))
+            << caseSens;
+        EXPECT_EQ(bytes,
+                  (std::vector<std::string>{"\xBC ", "\xC4 ", "\xC5 ", "\xC5\xC5", "\xE2\x82", "\xF0\x9F", "\xC5\x82"}))
+            << caseSens;
+    }
+}

@@ -441,3 +441,82 @@ TEST(SavCopy, TheTemporaryCopyIsClaimedBeforeItIsMade) {
     EXPECT_FALSE(cl::FileExists(copy));
     cl::TempFileLedger::Stop();
 }
+
+// An export writes its string values in the system code page, that of the VAR
+// and JOB texts, when it spells every one in the field's width; else every
+// value keeps the data file's bytes, and the export says which value the
+// system lacks. The temporary copy keeps the file's bytes either way. Alike
+// whether the copy told the export, the export reads the cases to find out,
+// or the data file is gone and the copy serves it; every field keeps its
+// columns.
+TEST(SavCopy, AnExportWritesStringsInTheSystemCodePageWhenItSpellsThemAll) {
+    const std::string zolw = "\xC5\xBC\xC3\xB3\xC5\x82w"; // żółw
+    const std::string odesa = "\xD0\x9E\xD0\xB4\xD0\xB5\xD1\x81"; // Одес
+    const std::string lodz = std::string("\xA3\xF3") + "d\x9F"; // Łódź in windows-1250
+    const struct {
+        const char* name;
+        int system;
+        const char* encoding;
+        std::vector<std::string> values;
+        std::vector<std::string> exported; // the string fields of the export
+        const char16_t* lacked; // empty: the system code page spells them all
+    } cases[] = {
+        {"Polish in 1250",
+         1250,
+         "UTF-8",
+         {zolw, "ok", "\xC4\x84"},
+         {"\xBF\xF3\xB3w    ", "ok      ", "\xA5       "},
+         u""},
+        {"French in 1252", 1252, "UTF-8", {"\xC3\xA9t\xC3\xA9", "ok"}, {"\xE9t\xE9     ", "ok      "}, u""},
+        {"Cyrillic in 1252", 1252, "UTF-8", {"ok", odesa, "\xC3\xA9"}, {"ok      ", odesa, "\xC3\xA9      "}, u"Одес"},
+        {"Polish in 1252", 1252, "UTF-8", {"\xC3\xA9", zolw}, {"\xC3\xA9      ", zolw + " "}, u"żółw"},
+        {"a letter cut short",
+         1250,
+         "UTF-8",
+         {zolw, zolw.substr(0, 5)},
+         {zolw + " ", zolw.substr(0, 5) + "   "},
+         u"żó<C5>"},
+        {"windows-1250 in 1252", 1252, "windows-1250", {lodz, "\xF3"}, {lodz + "    ", "\xF3       "}, u"Łódź"},
+        {"windows-1250 in 1250", 1250, "windows-1250", {lodz}, {lodz + "    "}, u""},
+        {"ASCII only", 1252, "UTF-8", {"abc"}, {"abc     "}, u""},
+    };
+    const std::string path = testing_support::TempDir() + "/export_strings.sav";
+    const cl::ustring sav = cl::Utf8Decode(path);
+    const cl::ustring copyName = cl::ChangeFileExt(sav, u".###");
+    const cl::ustring exported = cl::ChangeFileExt(sav, u".dat");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SystemCodePageGuard system(c.system);
+        SavBuilder file;
+        file.Header(static_cast<int32_t>(c.values.size()), 0, 2).String("S", 8).Numeric("N", 2);
+        file.Extension(20, c.encoding).End();
+        std::string copyBytes, exportBytes;
+        for (size_t i = 0; i < c.values.size(); ++i) {
+            file.Text(c.values[i], 8).Double(static_cast<double>(i + 1));
+            copyBytes += Unit(c.values[i]) + " " + std::to_string(i + 1) + "\r\n";
+            exportBytes += c.exported[i] + " " + std::to_string(i + 1) + "\r\n";
+        }
+        const int expectedCodePage = *c.lacked == u'\0' ? c.system : c.encoding[0] == 'U' ? 65001 : 1250;
+        for (const char* flow : {"after the copy", "without a copy", "the data file gone"}) {
+            SCOPED_TRACE(flow);
+            WriteTempFile("export_strings.sav", file.bytes);
+            std::remove(cl::Utf8Encode(copyName).c_str());
+            TXWSPSS spss;
+            spss.ReadSAVDefsFromFile(sav, nullptr);
+            if (std::string(flow) != "without a copy") {
+                const TXWDATStrings copied = spss.SaveSAV2DAT({}, u".###", nullptr);
+                EXPECT_EQ(copied.CodePageId, c.encoding[0] == 'U' ? 65001 : 1250);
+                EXPECT_FALSE(copied.SystemLacksValue);
+                EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(copyName)), copyBytes);
+            }
+            if (std::string(flow) == "the data file gone") std::remove(path.c_str());
+            const TXWDATStrings strings = spss.SaveSAV2DAT(exported, u".dat", nullptr);
+            EXPECT_EQ(testing_support::ReadFileBytes(cl::Utf8Encode(exported)), exportBytes);
+            EXPECT_EQ(strings.CodePageId, expectedCodePage);
+            EXPECT_EQ(strings.SystemLacksValue, *c.lacked != u'\0');
+            EXPECT_EQ(strings.LackedValue, c.lacked);
+            spss.Clear();
+        }
+    }
+    std::remove(cl::Utf8Encode(copyName).c_str());
+}

@@ -293,3 +293,37 @@ TEST(StringValueLabels, OfAUtf8FileShowWithEveryLetterOnAnEnglishSystem) {
     spss.Clear();
     std::remove((testing_support::TempDir() + "/ukrainian_towns.###").c_str());
 }
+
+// A UTF-8 file whose writer cut its values inside a letter (żółw, żółty and
+// żóąk in five bytes): values of other bytes are other rows, each shown with
+// its broken byte and found its label by its bytes, as a five-byte field
+// holds the label's value; the copy keeps the bytes.
+TEST(StringValueLabels, ValuesCutInsideALetterKeepTheirRowsAndLabels) {
+    const std::string zolw = "\xC5\xBC\xC3\xB3\xC5\x82w"; // żółw
+    const std::string zolty = "\xC5\xBC\xC3\xB3\xC5\x82ty"; // żółty
+    const std::string zoak = "\xC5\xBC\xC3\xB3\xC4\x85k"; // żóąk
+    SavBuilder sav;
+    sav.Header(10, 0, 1)
+        .Variable(5, "ZW", 5)
+        .StringValueLabels({{zolw, "turtle"}, {zolty, "yellow"}, {zoak, "beetle"}})
+        .Indices({1})
+        .Extension(20, "UTF-8")
+        .End();
+    for (int i = 0; i < 10; ++i) sav.Text((i < 5 ? zolw : i < 8 ? zolty : zoak).substr(0, 5), 8);
+    const std::string path = testing_support::TempDir() + "/cut_letters.sav";
+    std::ofstream(path, std::ios::binary) << sav.bytes;
+    TXWSPSS spss;
+    spss.ReadSAVDefsFromFile(cl::Utf8Decode(path), nullptr);
+    spss.SaveSAV2DAT({}, u".###", nullptr);
+    const std::string copy = testing_support::ReadFileBytes(testing_support::TempDir() + "/cut_letters.###");
+    EXPECT_EQ(copy.substr(0, 7), zolw.substr(0, 5) + "\r\n");
+    TXWSPSSVar* var = spss.VarList()->VarAt(0);
+    for (const bool caseSens : {true, false}) {
+        spss.GetVarFreq(var, caseSens, true);
+        EXPECT_EQ(Rows(*var),
+                  (std::vector<Row>{{"\xC5\xBC\xC3\xB3<C4>", 2, "beetle"}, {"\xC5\xBC\xC3\xB3<C5>", 8, "turtle"}}))
+            << caseSens;
+    }
+    spss.Clear();
+    std::remove((testing_support::TempDir() + "/cut_letters.###").c_str());
+}

@@ -44,6 +44,52 @@ TEST(CodePage, EveryByteRoundTrips) {
     }
 }
 
+// Every byte of a built-in table is a character of its own, which shows as
+// it reads; UTF-8 shows each byte that is no whole letter by its value.
+TEST(CodePage, BytesThatAreNoCharacterShowAsTheirValues) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (int id : {1250, 1252}) {
+        const auto cp = CodePage::ForId(id);
+        EXPECT_EQ(cp->ToUnicodeShowingBroken(all), cp->ToUnicode(all)) << id;
+    }
+    EXPECT_EQ(CodePage::Utf8().ToUnicodeShowingBroken("\xC5\xBC\xC3\xB3\xC5"), u"żó<C5>");
+    EXPECT_EQ(CodePage::Utf8().ToUnicodeShowingBroken("\xC5\xBC\xC3\xB3\xC4"), u"żó<C4>");
+}
+
+// Text of one code page in another, a value at a time: whole when the other
+// spells every character, refused when it lacks one or the bytes are no
+// whole characters of the first.
+TEST(CodePage, ARecoderRewritesWhatTheOtherCodePageSpells) {
+    const auto cp1250 = CodePage::ForId(1250);
+    const auto cp1252 = CodePage::ForId(1252);
+    const struct {
+        const CodePage& from;
+        const CodePage& to;
+        std::string bytes;
+        bool spelled;
+        std::string out;
+    } cases[] = {
+        {CodePage::Utf8(), *cp1250, "\xC5\xBC\xC3\xB3\xC5\x82w \xE2\x82\xAC", true, "\xBF\xF3\xB3w \x80"},
+        {CodePage::Utf8(), *cp1252, "\xC3\xA9t\xC3\xA9", true, "\xE9t\xE9"},
+        {CodePage::Utf8(), *cp1252, "\xC5\xBC", false, ""},
+        {CodePage::Utf8(), *cp1250, "\xC5\xBC\xC5", false, ""}, // a letter cut short
+        {CodePage::Utf8(), *cp1250, "\xF0\x9F\x98\x80", false, ""}, // beyond one code unit
+        {CodePage::Utf8(), *cp1250, "plain", true, "plain"},
+        {*cp1250, *cp1252, "\xF3\xD3", true, "\xF3\xD3"},
+        {*cp1250, *cp1252, "\xA3", false, ""},
+        {*cp1252, *cp1250, "\xE9", true, "\xE9"},
+    };
+    for (const auto& c : cases) {
+        const cl::CodePageRecoder recoder(c.from, c.to);
+        std::string out;
+        EXPECT_EQ(recoder.Recode(c.bytes, out), c.spelled) << c.bytes;
+        if (c.spelled) {
+            EXPECT_EQ(out, c.out) << c.bytes;
+        }
+    }
+}
+
 TEST(CodePage, UnknownCodePageIsNotAvailable) {
     EXPECT_EQ(CodePage::ForId(987654), nullptr);
     EXPECT_EQ(CodePage::ForId(0), nullptr);

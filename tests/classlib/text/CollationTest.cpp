@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,25 @@ const std::vector<ustring> kNearlyTied = {
     u"10a", u"100", u"a",  u"A",   u"ab", u"Ab", u"AB", u"á",  u"Á", u"áb", u"b",   u"x00000000000000000000000001",
     u"x2",  u"x02", u"x3", u"x10",
 };
+
+// Every text of up to `longest` letters of the alphabet, the empty one too.
+std::vector<ustring> AllTexts(cl::ustring_view alphabet, std::size_t longest) {
+    std::vector<ustring> texts{u""};
+    for (std::size_t from = 0; from < texts.size(); ++from)
+        if (texts[from].size() < longest)
+            for (const char16_t letter : alphabet) texts.push_back(texts[from] + letter);
+    return texts;
+}
+
+ustring AsciiLowered(ustring text) {
+    for (char16_t& c : text)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+    return text;
+}
+
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
 
 } // namespace
 
@@ -78,4 +98,45 @@ TEST(Collation, KeysOrderTextsAsTheCollationDoesWhereTheyDiffer) {
             EXPECT_LT(cl::CollateFrequencyText(kNearlyTied[i], kNearlyTied[j]), 0) << i << " " << j;
             EXPECT_LE(keys[i], keys[j]) << i << " " << j;
         }
+}
+
+// A sort needs a strict weak order: never a < a, never both a < b and b < a,
+// and both "less" and "neither is less" transitive. Checked over every text
+// of a few letters whose case or accents tie them at first: the Turkish i's,
+// the long s, the sharp s, Polish, Cyrillic and Greek pairs (final sigma
+// among them), and every text of four of the i's. The order is checked
+// through each text's rank, the number of texts below it: the relation is a
+// strict weak order exactly when it is the order of the ranks. Texts that
+// differ only in ASCII case stand together, which the frequency count's
+// case-blind join of neighbours needs.
+TEST(Collation, IsAStrictWeakOrderThatKeepsAsciiCasePairsTogether) {
+    std::vector<ustring> texts = AllTexts(u"Ii\u0131\u0130\u017FsS\u00DF\u0105\u0104\u0436\u0416\u03C2\u03A3", 3);
+    for (const ustring& text : AllTexts(u"Ii\u0131", 4))
+        if (text.size() == 4) texts.push_back(text);
+    const std::size_t n = texts.size();
+    std::vector<signed char> signs(n * n);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j)
+            signs[i * n + j] = static_cast<signed char>(Sign(cl::CollateFrequencyText(texts[i], texts[j])));
+    std::vector<std::size_t> rank(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) rank[i] += signs[j * n + i] < 0 ? 1 : 0;
+    std::size_t broken = 0;
+    std::string first;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < n; ++j) {
+            const int byRank = rank[i] < rank[j] ? -1 : (rank[i] > rank[j] ? 1 : 0);
+            const bool fine = signs[i * n + j] == -signs[j * n + i] && signs[i * n + j] == byRank &&
+                              (signs[i * n + j] != 0) == (i != j);
+            if (fine) continue;
+            if (broken++ == 0)
+                first = testing::PrintToString(texts[i]) + " against " + testing::PrintToString(texts[j]);
+        }
+    EXPECT_EQ(broken, 0u) << "first: " << first;
+    std::map<ustring, std::vector<std::size_t>> ranksOfAsciiCasePairs;
+    for (std::size_t i = 0; i < n; ++i) ranksOfAsciiCasePairs[AsciiLowered(texts[i])].push_back(rank[i]);
+    for (const auto& [lowered, ranks] : ranksOfAsciiCasePairs) {
+        const auto [low, high] = std::minmax_element(ranks.begin(), ranks.end());
+        EXPECT_EQ(*high - *low + 1, ranks.size()) << testing::PrintToString(lowered);
+    }
 }

@@ -41,6 +41,12 @@ public:
     void MouseEnter() noexcept { hot_ = true; }
     void MouseLeave() noexcept { hot_ = false; }
     void MouseDown() noexcept;
+    // The press ends without a toggle and the box cools: what it was pressed
+    // in went away.
+    void CancelPress() noexcept {
+        down_ = false;
+        hot_ = false;
+    }
     // While the button is down, leaving the box cools it and coming back heats
     // it again. True when the hot look changed.
     bool MouseMove(bool inside) noexcept;

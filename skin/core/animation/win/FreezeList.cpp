@@ -1,5 +1,6 @@
 #include "skin/core/animation/win/FreezeList.h"
 
+#include "classlib/core/components/CallOut.h"
 #include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/gui/forms/TApplication.h"
@@ -80,10 +81,6 @@ LockPtr FreezeChild(cl::TControl& control, const cl::TRect& rect, TseBitmap* ima
     window->SetBoundsRect(Moved(rect, control.Left(), control.Top()));
     window->BringToFront();
     window->SetVisible(true);
-    {
-        const cl::LibraryPumpScope pump;
-        if (cl::Application) cl::Application->ProcessMessages();
-    }
     return window;
 }
 
@@ -109,15 +106,27 @@ LockPtr FreezeForm(cl::TControl& control, const cl::TRect& rect, TseBitmap* imag
 
 } // namespace
 
-TseLockControl* CreateFreezeWindow(cl::TControl& control, const cl::TRect& rect, TseBitmap* image, HRGN shape) {
+TseLockControl* CreateFreezeWindow(cl::TControl& control, const cl::TRect& rect, TseBitmap* image, HRGN shape,
+                                   const std::function<void(TseLockControl*)>& made) {
     TseFreezeList& list = List();
     if (list.Find(control) != list.items.end()) return nullptr;
-    LockPtr window = control.Parent() ? FreezeChild(control, rect, image) : FreezeForm(control, rect, image, shape);
+    const bool child = control.Parent() != nullptr;
+    LockPtr window = child ? FreezeChild(control, rect, image) : FreezeForm(control, rect, image, shape);
     TseLockControl* result = window.get();
     list.items.push_back({&control, std::move(window)});
     list.FreeNotification(&control);
     list.FreeNotification(result);
-    return result;
+    if (made) made(result);
+    if (!child) return result;
+    // The window paints at once. A handler the pump runs may free the
+    // control, its parent (and the window with it), its form or whoever
+    // asked; the list, told of each, holds nothing of what went.
+    const cl::Survival watch{&control, result};
+    {
+        const cl::LibraryPumpScope pump;
+        if (cl::Application) cl::Application->ProcessMessages();
+    }
+    return watch ? result : nullptr;
 }
 
 void RemoveFreezeWindow(cl::TControl& control) {

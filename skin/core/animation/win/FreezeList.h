@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace cl {
 class TControl;
 }
@@ -19,8 +21,12 @@ class TseLockControl;
 // Covers rect (the control's window coordinates) with a freeze window showing
 // image (borrowed). Returns the window, or nullptr when the control is frozen
 // already. A form's popup takes shape as its window region when one is given.
-TseLockControl* CreateFreezeWindow(cl::TControl& control, const cl::TRect& rect, TseBitmap* image,
-                                   HRGN shape = nullptr);
+// A control's child window paints at once, pumping messages: made is told of
+// the window before, so that a handler run there which frees or restores the
+// caller takes the window away, and nullptr comes back when the window or the
+// control went meanwhile.
+TseLockControl* CreateFreezeWindow(cl::TControl& control, const cl::TRect& rect, TseBitmap* image, HRGN shape = nullptr,
+                                   const std::function<void(TseLockControl*)>& made = {});
 // Takes the control's freeze window away; the picture stays with its owner.
 void RemoveFreezeWindow(cl::TControl& control);
 // The control's freeze window, or nullptr.

@@ -96,10 +96,14 @@ void TseAnimation::FreezeControl(cl::TControl* control, const cl::TRect& rect, s
         SetSourceImage(std::move(source));
     else
         SetSourceImage(GrabControlToSeBitmap(*windowed, freezeRect_));
-    freezeWindow_ = CreateFreezeWindow(*windowed, freezeRect_, SourceImage(), shape);
     // The freeze list may take the window away first (its control's parent
-    // going, a direct removal): then this item holds no window any more.
-    if (freezeWindow_) FreeNotification(freezeWindow_);
+    // going, a direct removal): then this item holds no window any more. A
+    // handler in the window's first paint may free this item: its Restore
+    // then takes the window with it.
+    CreateFreezeWindow(*windowed, freezeRect_, SourceImage(), shape, [this](TseLockControl* window) {
+        freezeWindow_ = window;
+        FreeNotification(window);
+    });
 }
 
 void TseAnimation::FreezeControlClient(cl::TControl* control, const cl::TRect& rect,

@@ -87,7 +87,7 @@ void TseAnimationForm::GiveFormBack() {
     // A play goes on without its pictures once they are taken (the
     // animation allows that), and its freeze window goes with them.
     cl::TCustomForm* form = Form();
-    for (TseAnimation* animation : {showAnimation_, hideAnimation_})
+    for (TseAnimation* animation : {ShowAnimation(), HideAnimation()})
         if (form && animation && animation->IsControlFrozen() && animation->FrozenControl() == form)
             animation->Restore();
 }
@@ -100,20 +100,20 @@ void TseAnimationForm::SetMask(const TseBitmap& mask) {
 }
 
 void TseAnimationForm::SetShowAnimation(TseAnimation* animation) {
-    showAnimation_ = animation;
+    show_ = {animation, cl::Survival{animation}};
     if (animation) FreeNotification(animation);
 }
 
 void TseAnimationForm::SetHideAnimation(TseAnimation* animation) {
-    hideAnimation_ = animation;
+    hide_ = {animation, cl::Survival{animation}};
     if (animation) FreeNotification(animation);
 }
 
 void TseAnimationForm::Notification(cl::TComponent* component, cl::TOperation operation) {
     cl::TComponent::Notification(component, operation);
     if (operation != cl::opRemove) return;
-    if (component == showAnimation_) showAnimation_ = nullptr;
-    if (component == hideAnimation_) hideAnimation_ = nullptr;
+    if (component == show_.item) show_ = {};
+    if (component == hide_.item) hide_ = {};
 }
 
 cl::TCustomForm* TseAnimationForm::Form() const {
@@ -188,6 +188,8 @@ bool TseAnimationForm::Fade(HWND form, int time, bool rising) {
         SetFormOpacity(form, rising ? step : static_cast<std::uint8_t>(255 - step));
         ProcessMessages();
         if (!watch) return false;
+        // Hidden meanwhile: nothing is left to fade.
+        if (!::IsWindowVisible(form)) break;
         t = Milliseconds(start, frequency);
     }
     return true;
@@ -204,12 +206,12 @@ void TseAnimationForm::EndSmartShow(HWND form) {
 }
 
 void TseAnimationForm::PrepareShow() {
-    if (!showAnimation_ || showAnimationComplete_ || showAnimation_->IsControlFrozen()) return;
+    if (!ShowAnimation() || showAnimationComplete_ || ShowAnimation()->IsControlFrozen()) return;
     cl::TCustomForm* form = Form();
     UpdateRegion();
     if (UseGrabPath() || region_) {
         const cl::TRect bounds = form->BoundsRect();
-        showAnimation_->FreezeControl(form, AtOrigin(bounds), GrabScreenToSeBitmap(bounds), region_.Get());
+        ShowAnimation()->FreezeControl(form, AtOrigin(bounds), GrabScreenToSeBitmap(bounds), region_.Get());
         return;
     }
     const HWND handle = form->Handle();
@@ -218,7 +220,7 @@ void TseAnimationForm::PrepareShow() {
     fading_ = Fading{handle, exStyle};
     SetFormOpacity(handle, 0);
     showAnimationComplete_ = true;
-    const int time = showAnimation_->Time();
+    const int time = ShowAnimation()->Time();
     const Pumping pumping(*this);
     ::ShowWindow(handle, SW_SHOW);
     if (!pumping.Alive() || !Fade(handle, time, true)) return;
@@ -229,21 +231,21 @@ void TseAnimationForm::PrepareShow() {
 }
 
 void TseAnimationForm::ExecuteShow() {
-    if (!showAnimation_ || showAnimationComplete_ || !showAnimation_->IsControlFrozen()) return;
+    if (!ShowAnimation() || showAnimationComplete_ || !ShowAnimation()->IsControlFrozen()) return;
     const HWND handle = Form()->Handle();
     const Pumping pumping(*this);
-    showAnimation_->Execute();
+    ShowAnimation()->Execute();
     if (!pumping.Alive()) return;
     ::Sleep(50);
     // A handler during the play may have freed the animation.
-    if (showAnimation_) showAnimation_->Restore();
+    if (ShowAnimation()) ShowAnimation()->Restore();
     region_.Reset();
     EndSmartShow(handle);
 }
 
 void TseAnimationForm::ExecuteHide() {
-    if (!SkinUtils().LayeredWindowsAvailable() || !hideAnimation_ || hideAnimationComplete_ ||
-        hideAnimation_->IsControlFrozen())
+    if (!SkinUtils().LayeredWindowsAvailable() || !HideAnimation() || hideAnimationComplete_ ||
+        HideAnimation()->IsControlFrozen())
         return;
     hideAnimationComplete_ = true;
     cl::TCustomForm* form = Form();
@@ -253,7 +255,7 @@ void TseAnimationForm::ExecuteHide() {
         const Pumping pumping(*this);
         ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
         fading_ = Fading{handle, exStyle};
-        if (!Fade(handle, hideAnimation_->Time(), false)) return;
+        if (!Fade(handle, HideAnimation()->Time(), false)) return;
         ::ShowWindow(handle, SW_HIDE);
         ::SetWindowLongPtrW(handle, GWL_EXSTYLE, exStyle);
         fading_.reset();
@@ -268,20 +270,29 @@ void TseAnimationForm::ExecuteHide() {
         ::Sleep(50);
         desktop = GrabScreenToSeBitmap(bounds);
     }
-    hideAnimation_->FreezeControl(form, AtOrigin(bounds), nullptr, region_.Get());
-    if (!hideAnimation_->IsControlFrozen()) return;
-    hideAnimation_->SetDestImage(std::move(desktop));
+    HideAnimation()->FreezeControl(form, AtOrigin(bounds), nullptr, region_.Get());
+    if (!HideAnimation() || !HideAnimation()->IsControlFrozen()) return;
+    HideAnimation()->SetDestImage(std::move(desktop));
     const Pumping pumping(*this);
-    hideAnimation_->Execute();
+    HideAnimation()->Execute();
     if (!pumping.Alive()) return;
     ::ShowWindow(handle, SW_HIDE);
-    if (hideAnimation_) hideAnimation_->Restore();
+    if (HideAnimation()) HideAnimation()->Restore();
 }
 
-void TseAnimationForm::ChangingPosition(const cl::TMessage& message) {
+void TseAnimationForm::ChangingPosition(cl::TMessage& message) {
     const cl::Survival component{this};
-    if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) PrepareShow();
-    if (component && (PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_) ExecuteHide();
+    auto* position = reinterpret_cast<WINDOWPOS*>(message.LParam);
+    if ((position->flags & SWP_SHOWWINDOW) && !showExec_) {
+        cl::TCustomForm* form = Form();
+        const cl::Survival formLife{form};
+        const bool shown = form && form->Visible();
+        PrepareShow();
+        // A handler in the fade hid the form: the show under way must not
+        // put it back on the screen.
+        if (formLife && shown && !form->Visible()) position->flags &= ~SWP_SHOWWINDOW;
+    }
+    if (component && (position->flags & SWP_HIDEWINDOW) && !hideExec_) ExecuteHide();
 }
 
 void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& next) {
@@ -300,7 +311,7 @@ void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& 
     case WM_SHOWWINDOW:
         // The form skinning holds its layered border back from here until the
         // show's transition ends: without a show animation no end would come.
-        if (message.WParam > 0 && !showExec_ && showAnimation_) BeginSmartShow(handle);
+        if (message.WParam > 0 && !showExec_ && ShowAnimation()) BeginSmartShow(handle);
         break;
     case WM_WINDOWPOSCHANGING:
         ChangingPosition(message);
@@ -315,11 +326,11 @@ void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& 
     case WM_WINDOWPOSCHANGED:
         if ((PositionFlags(message) & SWP_SHOWWINDOW) && !showExec_) {
             ::PostMessageW(handle, WM_RUNSHOWANIMATION, 0, 0);
-            if (showAnimationExecOnce_ && showAnimation_) showExec_ = true;
+            if (showAnimationExecOnce_ && ShowAnimation()) showExec_ = true;
         }
         if ((PositionFlags(message) & SWP_HIDEWINDOW) && !hideExec_) {
             ::PostMessageW(handle, WM_AFTERHIDEANIMATION, 0, 0);
-            if (hideAnimationExecOnce_ && hideAnimation_) hideExec_ = true;
+            if (hideAnimationExecOnce_ && HideAnimation()) hideExec_ = true;
         }
         break;
     case WM_RUNSHOWANIMATION:

@@ -13,6 +13,7 @@
 // hooks that one.
 #pragma once
 
+#include "classlib/core/components/CallOut.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/window/TControl.h"
@@ -55,9 +56,9 @@ public:
     void SetMaskMode(TseMaskMode mode) noexcept { maskMode_ = mode; }
 
     // Not owned; an animation that goes away is forgotten.
-    TseAnimation* ShowAnimation() const noexcept { return showAnimation_; }
+    TseAnimation* ShowAnimation() const noexcept { return show_.Get(); }
     void SetShowAnimation(TseAnimation* animation);
-    TseAnimation* HideAnimation() const noexcept { return hideAnimation_; }
+    TseAnimation* HideAnimation() const noexcept { return hide_.Get(); }
     void SetHideAnimation(TseAnimation* animation);
     bool ShowAnimationExecOnce() const noexcept { return showAnimationExecOnce_; }
     void SetShowAnimationExecOnce(bool value) noexcept { showAnimationExecOnce_ = value; }
@@ -86,7 +87,7 @@ private:
     cl::TCustomForm* HookedForm() const;
     void FormWndProc(cl::TMessage& message, const cl::TWndMethod& next);
     // The show or hide starting.
-    void ChangingPosition(const cl::TMessage& message);
+    void ChangingPosition(cl::TMessage& message);
     void FitToMask();
     void UpdateRegion();
     void PrepareShow();
@@ -115,9 +116,16 @@ private:
     std::unique_ptr<TseBitmap> mask_;
     cl::TColor maskColor_ = cl::clBlack;
     TseMaskMode maskMode_ = mmExclude;
-    TseAnimation* showAnimation_ = nullptr; // not owned
+    // An item is watched, not only told to this component: moved out of the
+    // form that holds the item, the component is no longer told of its free.
+    struct HeldAnimation {
+        TseAnimation* item = nullptr; // not owned
+        cl::Survival life;
+        TseAnimation* Get() const noexcept { return item && life.Alive() ? item : nullptr; }
+    };
+    HeldAnimation show_;
     bool showAnimationComplete_ = false;
-    TseAnimation* hideAnimation_ = nullptr; // not owned
+    HeldAnimation hide_;
     bool hideAnimationComplete_ = false;
     cl::UniqueRegion region_;
     cl::WindowProcLink link_; // to the owner form

@@ -170,6 +170,7 @@ void TbsFormLayerWindow::MouseMove() {
         return;
     }
     if (!border_.Data().HitTestEnable) return;
+    if ((down_ || bandPressed_) && !FormTakesInput()) return MouseUp(false);
     if (bandPressed_) {
         if (LayerCaptionBand* band = Band()) band->TrackBand(StripPointOf(cursor));
         lastCursor_ = cursor;
@@ -237,9 +238,20 @@ bool TbsFormLayerWindow::DragStep(cl::TPoint cursor) {
     border_.SetSizing(true);
     if (step->MoveFrameFirst) border_.MoveWithForm2({step->Bounds.Left, step->Bounds.Top});
     ::RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const cl::Survival strip{this};
     form_.SetBoundsRect(step->Bounds);
+    if (!strip) return false;
     lastCursor_ = cursor;
+    if (!FormTakesInput()) {
+        MouseUp(false);
+        return true;
+    }
     return PumpWhileStepping();
+}
+
+bool TbsFormLayerWindow::FormTakesInput() {
+    return form_.Visible() && form_.Enabled() && form_.HandleAllocated() && ::IsWindowVisible(form_.Handle()) &&
+           ::IsWindowEnabled(form_.Handle());
 }
 
 void TbsFormLayerWindow::WndProc(cl::TMessage& message) {

@@ -48,6 +48,9 @@ private:
     cl::TPoint StripPointOf(cl::TPoint cursor);
     bool CaptionStep(cl::TPoint cursor);
     bool PumpWhileStepping();
+    // The form shows and is enabled: a handler that hid or disabled it (its
+    // OnResize during a step) ends the drag.
+    bool FormTakesInput();
     void DoubleClick();
     void RightClick();
     void MouseActivate();

@@ -116,6 +116,9 @@ void SkinFormCaptionMouse::NCRightButton(cl::TWMNCMouse view, const cl::TWndMeth
 // form sees the message first, the press ends after it.
 void SkinFormCaptionMouse::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& oldProc) {
     if (QuickButtonsShow() && form_.QuickButtons().ClientMouse(view, oldProc)) return;
+    // A button held when the frame went (the form put into another window)
+    // is held no more.
+    if (!form_.HasFrame() && owner_.Buttons().Pressed() >= 0) DropPress();
     if (!form_.HasFrame() || owner_.Buttons().Pressed() < 0) return oldProc(view.Message);
     if (!form_.PassOn(view.Message, oldProc)) return;
     POINT p{view.XPos(), view.YPos()};
@@ -124,10 +127,26 @@ void SkinFormCaptionMouse::ClientMouse(cl::TWMMouse view, const cl::TWndMethod& 
     if (view.Message.Msg == WM_LBUTTONUP) ReleaseCaptionButton();
 }
 
+bool SkinFormCaptionMouse::CaptionTakesInput() const {
+    cl::TCustomForm* form = form_.Form();
+    return form && form_.HasFrame() && form->Visible() && form->Enabled() && ::IsWindowEnabled(form->Handle());
+}
+
+void SkinFormCaptionMouse::DropPress() {
+    owner_.Buttons().SetPressed(-1);
+    owner_.Buttons().SetHot(-1);
+    if (cl::TCustomForm* form = form_.Form(); form && form->HandleAllocated() && ::GetCapture() == form->Handle())
+        ::ReleaseCapture();
+    if (form_.HasFrame()) owner_.Painter().PaintFrameNow();
+}
+
 void SkinFormCaptionMouse::PressCaptionButton(cl::TPoint screenPoint) {
     if (!TrackHot(screenPoint)) return;
     owner_.Buttons().SetPressed(owner_.Buttons().Hot());
     if (!Relay(OnMouseDownEvent, owner_.Buttons().Pressed(), WindowPointOf(screenPoint))) return;
+    // The handler put the form into another window, hid or disabled it: no
+    // release will come to the caption, so nothing is held.
+    if (!CaptionTakesInput()) return DropPress();
     RECT window{};
     ::GetWindowRect(form_.Form()->Handle(), &window);
     if (DropMenu(owner_.Buttons().Pressed(), {window.left, window.top})) return;

@@ -143,6 +143,10 @@ private:
     int HitTestAt(cl::TPoint screenPoint);
     void PressCaptionButton(cl::TPoint screenPoint);
     void ReleaseCaptionButton();
+    // The form draws its caption, shows and takes input.
+    bool CaptionTakesInput() const;
+    // The held button comes up without a command, and the mouse goes back.
+    void DropPress();
     bool PopupLinkedMenu(int index, cl::TPoint origin);
     bool PopupSystemMenu(int index, cl::TPoint origin);
     void HoldUntilClosed(int index, TbsSkinMenu* engine);

@@ -505,6 +505,69 @@ TEST(FormTest, AFormCanSitInsideAnotherAsABorderlessChild) {
     EXPECT_FALSE(::IsWindowVisible(viewer->Handle()));
 }
 
+// A form hidden by its own OnShow: the show ends there, hidden, with OnHide
+// told once, and the next Show shows it.
+TEST(FormTest, AFormHiddenByItsOwnOnShowStaysHidden) {
+    const struct {
+        const char* name;
+        std::function<void(TCustomForm&)> hide;
+    } cases[] = {
+        {"Hide", [](TCustomForm& f) { f.Hide(); }},
+        {"Visible set false", [](TCustomForm& f) { f.SetVisible(false); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormPtr form(wintest::MakeShownForm());
+        bool hideOnShow = true;
+        int hides = 0;
+        form->OnShow = [&](TObject*) {
+            if (hideOnShow) c.hide(*form);
+        };
+        form->OnHide = [&](TObject*) { ++hides; };
+        form->Show();
+        EXPECT_FALSE(form->Visible());
+        EXPECT_FALSE(::IsWindowVisible(form->Handle())) << "on the screen while Visible() says false";
+        EXPECT_EQ(hides, 1);
+        hideOnShow = false;
+        form->Show();
+        EXPECT_TRUE(form->Visible());
+        EXPECT_TRUE(::IsWindowVisible(form->Handle()));
+    }
+}
+
+// A modal form hidden by its own OnShow, or by a handler while it runs: its
+// run ends as cancelled instead of waiting with no window for an answer. A
+// timer answers in its place should the run go on (the test's bound).
+TEST(ModalTest, AModalFormAHandlerHidesEndsItsRunAsCancelled) {
+    constexpr UINT kHideNow = WM_APP + 2;
+    for (const bool inOnShow : {true, false}) {
+        SCOPED_TRACE(inOnShow ? "by its OnShow" : "while it runs");
+        FormPtr dialog(new TForm(&App()));
+        dialog->OnShow = [&](TObject*) {
+            if (inOnShow)
+                dialog->Hide();
+            else
+                ::PostMessageW(dialog->Handle(), kHideNow, 0, 0);
+        };
+        dialog->InstallWindowProcHook([&](TMessage& m, const TWndMethod& next) {
+            if (m.Msg == kHideNow) return dialog->Hide();
+            next(m);
+        });
+        bool answeredByTheBound = false;
+        TTimer bound;
+        bound.SetInterval(3000);
+        bound.SetOnTimer([&](TObject*) {
+            bound.SetEnabled(false);
+            answeredByTheBound = true;
+            dialog->SetModalResult(mrAbort);
+        });
+        bound.SetEnabled(true);
+        EXPECT_EQ(dialog->ShowModal(), mrCancel);
+        EXPECT_FALSE(answeredByTheBound) << "the run waited with its form hidden";
+        EXPECT_FALSE(::IsWindowVisible(dialog->Handle()));
+    }
+}
+
 TEST(TimerTest, FiresRepeatedlyUntilDisabled) {
     App();
     TTimer timer;

@@ -38,6 +38,7 @@
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/ProgramUiStrings.h"
+#include "skin/core/skins/win/ProgramSkinResources.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "tests/support/FreeWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
@@ -1993,5 +1994,91 @@ TEST_F(SkinOpenDialogTest, AFreedDialogAnswersCancelledAndWritesNothingBack) {
         EXPECT_TRUE(freed);
         EXPECT_TRUE(scrub.Untouched());
         if (!c.freeOwner) delete owner;
+    }
+}
+
+// The first OnFolderChange disables the dialog's window: Execute refuses with
+// an exception that says so in the dialog's language, shows no window and
+// writes nothing back; the next call, whose handler leaves the window alone,
+// runs.
+TEST_F(SkinOpenDialogTest, AWindowDisabledByTheFirstFolderChangeIsRefusedSayingWhy) {
+    skincore::TbsSkinData& data = testing_support::ProgramSkin(2);
+    const struct {
+        bool polish;
+        const char16_t* told;
+    } cases[] = {
+        {false, u"The file dialog was not opened: a handler disabled its window before it was shown."},
+        {true, u"Nie otwarto okna wyboru pliku: procedura obsługi zdarzenia wyłączyła je przed pokazaniem."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.polish ? "Polish" : "English");
+        std::unique_ptr<PolishUiStrings> polish = c.polish ? std::make_unique<PolishUiStrings>(data) : nullptr;
+        TbsSkinOpenDialog dialog;
+        Prepare(dialog, u"All files (*.*)|*.*", u"");
+        dialog.SetFileName(In(u"kept.sav"));
+        bool disable = true;
+        dialog.OnFolderChange = [&](TbsOpenDlgForm& form) {
+            if (std::exchange(disable, false)) form.SetEnabled(false);
+        };
+        bool shown = false;
+        Script script({[&](TbsOpenDlgForm&) { shown = true; }, Press(VK_ESCAPE)});
+        ustring message;
+        try {
+            dialog.Execute();
+            ADD_FAILURE() << "Execute ran a disabled window";
+        } catch (const cl::Exception& e) {
+            message = e.Message();
+        }
+        EXPECT_EQ(message, c.told) << cl::Utf8Encode(message);
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(dialog.FileName(), In(u"kept.sav"));
+        Script again({[&](TbsOpenDlgForm&) { shown = true; }, Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
+        EXPECT_TRUE(shown);
+    }
+}
+
+// The skin of the dialog's controls deleted by an OnFolderChange handler
+// while the window runs: the window goes on in its default look and texts,
+// and what it says about a name it refuses, or the overwrite question, is
+// told in English without touching the freed skin.
+TEST_F(SkinOpenDialogTest, AControlSkinDeletedWhileTheWindowRunsLeavesItsDefaultTexts) {
+    WriteFile(In(u"out.var"));
+    const struct {
+        const char* name;
+        bool save;
+        const char16_t* typed;
+        const char16_t* told;
+        WORD answer;
+    } cases[] = {
+        {"a refused name", false, u"bad|name", u"A file name cannot contain these characters: |", VK_RETURN},
+        {"the overwrite question", true, u"out.var", u"Do you want to overwrite old file?", VK_ESCAPE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ctrlSkin = std::make_unique<skincore::TbsSkinData>();
+        ASSERT_TRUE(skincore::LoadProgramSkin(2, *ctrlSkin));
+        std::unique_ptr<TbsSkinOpenDialog> dialog =
+            c.save ? std::make_unique<TbsSkinSaveDialog>() : std::make_unique<TbsSkinOpenDialog>();
+        Prepare(*dialog, u"All files (*.*)|*.*", u"");
+        dialog->SetCtrlSkinData(ctrlSkin.get());
+        dialog->OverwritePrompt = true;
+        testing_support::FreedMemoryScrub scrub;
+        bool deleted = false;
+        dialog->OnFolderChange = [&](TbsOpenDlgForm&) {
+            if (std::exchange(deleted, true)) return;
+            ctrlSkin.reset();
+            scrub.Scrub({sizeof(skincore::TbsSkinData)});
+        };
+        ustring told;
+        skinadapter::TbsSkinMessage::OnBeforeShowModal = [&told](skinadapter::TbsMessageForm& message) {
+            told = message.Message->Caption();
+        };
+        const cl::ScopeGuard unhook([] { skinadapter::TbsSkinMessage::OnBeforeShowModal = {}; });
+        Script script(
+            {ClearName(), Type(c.typed), Press(VK_RETURN), Wait(), Press(c.answer), Wait(), Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog->Execute());
+        EXPECT_TRUE(deleted);
+        EXPECT_NE(told.find(c.told), ustring::npos) << cl::Utf8Encode(told);
     }
 }

@@ -360,6 +360,46 @@ TEST_F(HeldButtonTest, AHeldButtonStopsWhenItsContainerOrFormGoesOrItLosesTheFoc
         }
 }
 
+// The button held until it repeats, and its third click moves its panel into
+// another form, where the button goes on under the held mouse button: once
+// that is let go no click comes, the button paints up, and in its new form a
+// click clicks it once.
+TEST_F(HeldButtonTest, AButtonWhoseClickMovesItsContainerToAnotherFormStopsAtTheRelease) {
+    for (const HeldKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        form.reset(wintest::MakeShownForm(300, 120));
+        form->Show();
+        elsewhere.reset(wintest::MakeShownForm(300, 120));
+        elsewhere->SetBounds(420, 100, 320, 160);
+        elsewhere->Show();
+        auto* panel = new wintest::ColorPanel(form.get(), cl::clSilver);
+        panel->SetParent(form.get());
+        panel->SetBounds(5, 5, 150, 100);
+        HeldButton placed = kind.place(static_cast<cl::TForm&>(*form));
+        placed.control->SetParent(panel);
+        placed.button->SetRepeatInterval(30);
+        clicks = 0;
+        placed.control->OnClick = [&](cl::TObject*) {
+            if (++clicks == 3) panel->SetParent(elsewhere.get());
+        };
+        {
+            testing_support::InputDriver input(*placed.control);
+            ASSERT_TRUE(input.PressAndHold());
+            ASSERT_TRUE(wintest::PumpUntil([&] { return clicks >= 3; })) << "it never repeated";
+            ASSERT_EQ(panel->Parent(), elsewhere.get());
+            // The driver lets go of the mouse button where the pointer is.
+        }
+        const int released = clicks;
+        EXPECT_FALSE(wintest::PumpUntil([&] { return clicks > released; }, 500)) << "it clicked after the release";
+        EXPECT_EQ(placed.behaviour->RepeatTimer(), nullptr) << "the repeat still runs";
+        EXPECT_FALSE(placed.PaintsDown());
+        testing_support::InputDriver input(*placed.control);
+        ASSERT_TRUE(input.Click());
+        ASSERT_TRUE(wintest::PumpUntil([&] { return clicks > released; }));
+        EXPECT_EQ(clicks, released + 1);
+    }
+}
+
 // Both kinds start at 100 ms between repeated clicks and take the interval
 // they are given.
 TEST_F(HeldButtonTest, EachKindRepeatsAtItsRepeatInterval) {

@@ -4,6 +4,7 @@
 #include "skin/controls/checks/TbsSkinCheckRadioBox.h"
 
 #include "classlib/gui/actions/TAction.h"
+#include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TImageList.h"
@@ -14,6 +15,7 @@
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/FlatImages.h"
 #include "tests/support/gui/GradientPanel.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/support/gui/skin/SyntheticSkin.h"
 
@@ -21,6 +23,7 @@
 
 #include <windows.h>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -109,6 +112,54 @@ TEST_F(SkinCheckRadioTest, MouseAndKeysWalkTheStates) {
     wintest::RouteKey(box->Handle(), VK_SPACE, true);
     wintest::RouteKey(box->Handle(), VK_SPACE, false);
     EXPECT_EQ(box->State(), CheckState::Checked) << "space skips the grayed step";
+}
+
+// A real press whose OnMouseDown hides or disables the box's container, or
+// hides its form: the release that follows toggles nothing and clicks
+// nothing; back again, the box toggles on its next click.
+TEST_F(SkinCheckRadioTest, APressWhoseHandlerTakesTheContainerAwayTogglesNothing) {
+    using Change = std::function<void(cl::TWinControl & panel, cl::TCustomForm & form)>;
+    const struct {
+        const char* name;
+        Change away;
+        Change back;
+    } cases[] = {
+        {"its panel hidden", [](cl::TWinControl& p, cl::TCustomForm&) { p.SetVisible(false); },
+         [](cl::TWinControl& p, cl::TCustomForm&) { p.SetVisible(true); }},
+        {"its panel disabled", [](cl::TWinControl& p, cl::TCustomForm&) { p.SetEnabled(false); },
+         [](cl::TWinControl& p, cl::TCustomForm&) { p.SetEnabled(true); }},
+        {"its form hidden", [](cl::TWinControl&, cl::TCustomForm& f) { f.Hide(); },
+         [](cl::TWinControl&, cl::TCustomForm& f) { f.Show(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cl::TWinControl* panel = AddPanel(10);
+        TbsSkinCheckRadioBox* box = AddBox(panel, false);
+        int clicks = 0;
+        box->OnClick = [&] { ++clicks; };
+        bool away = true;
+        box->OnMouseDown = [&](cl::TObject*, cl::TMouseButton, cl::TShiftState, int, int) {
+            if (away) c.away(*panel, *form);
+        };
+        {
+            testing_support::InputDriver input(*box);
+            ASSERT_TRUE(input.PressAndHold({5, 12}));
+            // The driver lets go of the mouse button where the pointer is.
+        }
+        wintest::App().ProcessMessages();
+        EXPECT_FALSE(box->Checked()) << "the release toggled it";
+        EXPECT_EQ(clicks, 0);
+        away = false;
+        c.back(*panel, *form);
+        {
+            testing_support::InputDriver input(*box);
+            ASSERT_TRUE(input.Click({5, 12}));
+            ASSERT_TRUE(wintest::PumpUntil([&] { return clicks > 0; }));
+        }
+        EXPECT_EQ(clicks, 1);
+        EXPECT_TRUE(box->Checked());
+        cl::FreeComponent(panel);
+    }
 }
 
 TEST_F(SkinCheckRadioTest, AFramedBoxFadesToItsHotPictureInFiveTicks) {

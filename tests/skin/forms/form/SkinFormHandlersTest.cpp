@@ -428,6 +428,51 @@ TEST(SkinFormHandlersTest, EachCaptionObjectEventTakesEachHandlersAction) {
     }
 }
 
+// A caption button's OnMouseDownEvent that puts the form inside another form,
+// by real input: the button does not stay pressed, the form does not keep
+// the mouse, and a click on a third form reaches it.
+TEST(SkinFormHandlersTest, ACaptionPressWhoseHandlerReparentsTheFormLeavesTheMouseFree) {
+    // Made first, so that it outlives the form it takes in.
+    wintest::FormPtr host(wintest::MakeShownForm(400, 300));
+    host->SetBounds(560, 120, 420, 340);
+    host->Show();
+    wintest::FormPtr other(wintest::MakeShownForm(200, 100));
+    other->SetBounds(40, 420, 220, 140);
+    other->Show();
+    auto* target = new wintest::ColorPanel(other.get());
+    target->SetParent(other.get());
+    target->SetBounds(10, 10, 100, 50);
+    HandlerForm f(HandlersCaptionSkin);
+    f.form->Show();
+    wintest::WaitUntilOnScreen(f.form->Handle());
+    ::SetForegroundWindow(f.form->Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return f.component->FormActive(); }));
+    const cl::TPoint button = CaptionSlot(f.form->Handle(), 1);
+    bool reparented = false;
+    f.component->Mouse().OnMouseDownEvent = [&](const std::u16string&, int, int, const cl::TRect&, cl::TMouseButton) {
+        f.form->SetParent(host.get());
+        f.form->SetBounds(10, 10, 300, 200);
+        reparented = true;
+    };
+    testing_support::InjectMouse(button);
+    testing_support::InjectMouse({button.X + 1, button.Y});
+    ASSERT_TRUE(testing_support::MouseTaken(button, MOUSEEVENTF_LEFTDOWN));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return reparented; }));
+    // The release lands where the form no longer is: nothing of ours may
+    // take it unless the form still holds the mouse.
+    testing_support::InjectMouse(button, MOUSEEVENTF_LEFTUP);
+    testing_support::ParkPointer();
+    wintest::App().ProcessMessages();
+    EXPECT_EQ(f.component->Buttons().Pressed(), -1) << "the button stays pressed";
+    EXPECT_NE(::GetCapture(), f.form->Handle()) << "the form holds the mouse";
+    {
+        testing_support::InputDriver input(*target);
+        EXPECT_TRUE(input.Click()) << "a click on another form never arrived";
+    }
+    f.component->Mouse().OnMouseDownEvent = nullptr;
+    f.form->SetParent(nullptr);
+}
+
 // The caption with a user object of the skin, which the application paints.
 std::unique_ptr<TbsSkinData> HandlersUserObjectSkin() {
     auto skin = HandlersCaptionSkin();

@@ -704,6 +704,60 @@ TEST(SkinFormLayersTest, DraggingTheRightStripWidensTheForm) {
     EXPECT_EQ(PlacedOf(StripWindow(*component, LayerWindow::Top)), ExpectedStrips(RectOf(form->Handle())).top);
 }
 
+// A drag of the right strip, by real input, whose first step the form's
+// OnResize answers by disabling or hiding the form (which takes its strips
+// away): the drag ends there, the strip lets go of the mouse, and the moves
+// of the still held button over another form size the form no more.
+TEST(SkinFormLayersTest, AStripsDragStopsAtAFormItsOnResizeDisabledOrHid) {
+    enum class Away { Disabled, Hidden };
+    for (const Away away : {Away::Disabled, Away::Hidden}) {
+        SCOPED_TRACE(away == Away::Disabled ? "disabled" : "hidden");
+        // Beside the form, under the pointer's moves, so that they are taken
+        // whether the strip still holds the mouse or not.
+        wintest::FormPtr beside(wintest::MakeShownForm(300, 300));
+        beside->SetBounds(480, 100, 320, 320);
+        beside->Show();
+        LayerForm f;
+        cl::TCustomForm* form = f.form.get();
+        form->Show();
+        skinforms::TbsFormLayerWindow* right = f.component->LayerBorder().Window(LayerWindow::Right);
+        ASSERT_NE(right, nullptr);
+        const HWND strip = right->Handle();
+        const RECT r = RectOf(strip);
+        int resizes = 0;
+        bool dragging = false;
+        form->OnResize = [&](cl::TObject*) {
+            if (!dragging || ++resizes > 1) return;
+            if (away == Away::Disabled)
+                form->SetEnabled(false);
+            else
+                form->Hide();
+        };
+        const cl::TPoint press{r.left + 4, r.top + 100};
+        ASSERT_TRUE(testing_support::MouseTaken(press));
+        ASSERT_TRUE(testing_support::MouseTaken(press, MOUSEEVENTF_LEFTDOWN));
+        ASSERT_TRUE(right->Dragging());
+        dragging = true;
+        EXPECT_TRUE(testing_support::MouseTaken({r.left + 24, r.top + 100}));
+        ASSERT_TRUE(wintest::PumpUntil([&] { return resizes > 0; }, 1000));
+        const Placed stopped = PlacedOf(form->Handle());
+        EXPECT_TRUE(testing_support::MouseTaken({r.left + 64, r.top + 100}));
+        EXPECT_TRUE(testing_support::MouseTaken({r.left + 104, r.top + 100}));
+        EXPECT_EQ(PlacedOf(form->Handle()), stopped) << "the drag went on sizing the form";
+        EXPECT_EQ(resizes, 1);
+        EXPECT_NE(::GetCapture(), strip) << "the strip holds the mouse";
+        if (away == Away::Disabled) {
+            EXPECT_FALSE(right->Dragging());
+        }
+        EXPECT_TRUE(testing_support::MouseTaken({r.left + 104, r.top + 100}, MOUSEEVENTF_LEFTUP));
+        testing_support::ParkPointer();
+        form->OnResize = nullptr;
+        form->SetEnabled(true);
+        form->Show();
+        EXPECT_TRUE(::IsWindowVisible(form->Handle()));
+    }
+}
+
 TEST(SkinFormLayersTest, TheLayeredBordersFollowTheSkinsSwitch) {
     auto [skin, form, component] = LayerForm();
     form->Show();

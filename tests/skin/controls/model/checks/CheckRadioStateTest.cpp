@@ -10,7 +10,9 @@ namespace {
 
 // Plays a script of input on a box: 'c' a click over the box (down, up),
 // 'd' a press that is dragged off and released outside, 'r' a press dragged
-// off and back before release, ' ' the space key. Counts the clicks fired.
+// off and back before release, 'x' a press cancelled (what the box stands in
+// went away) before its release over the box, ' ' the space key. Counts the
+// clicks fired.
 int PlayCheckInput(CheckRadioState& box, const std::string& script) {
     int clicks = 0;
     for (char step : script) {
@@ -28,6 +30,12 @@ int PlayCheckInput(CheckRadioState& box, const std::string& script) {
         case 'r':
             box.MouseDown();
             box.MouseMove(false);
+            box.MouseMove(true);
+            out = box.MouseUp();
+            break;
+        case 'x':
+            box.MouseDown();
+            box.CancelPress();
             box.MouseMove(true);
             out = box.MouseUp();
             break;
@@ -62,6 +70,8 @@ TEST(CheckRadioState, InputSequences) {
         {"space from grayed checks", false, true, "c ", CheckState::Checked, true, 2},
         {"drag off does not toggle", false, false, "d", CheckState::Unchecked, false, 0},
         {"drag off and back toggles", false, false, "r", CheckState::Checked, true, 1},
+        {"a cancelled press does not toggle", false, false, "x", CheckState::Unchecked, false, 0},
+        {"a click after a cancelled press toggles", false, false, "xc", CheckState::Checked, true, 1},
         {"radio checks", true, false, "c", CheckState::Checked, true, 1},
         {"clicking a checked radio does nothing", true, false, "cc", CheckState::Checked, true, 1},
         {"radio ignores the grayed step", true, true, "c", CheckState::Checked, true, 1},

@@ -627,8 +627,9 @@ TEST(TseAnimationFormTest, TheComponentFreedAloneDuringEachPumpGivesTheFormBack)
 // Each pump of the component, started by the form's own Show or Hide, with a
 // handler run in it (a message posted to the form, as a timer's would come)
 // that does one of the things a handler may do. Freed memory is refilled:
-// nothing freed is touched, no freeze window is left, and a form that stays
-// still shows and hides.
+// nothing freed is touched, no freeze window is left, a form hidden stays
+// hidden (the show it was hidden in does not bring it back), and a form that
+// stays still shows and hides.
 namespace {
 
 enum class PumpAction { DeleteForm, ReleaseForm, DeleteComponent, DeletePlayingItem, HideForm, DisableForm };
@@ -720,6 +721,10 @@ TEST(TseAnimationFormTest, EveryPumpOfTheFormsOwnShowAndHideTakesEachHandlersAct
             }
             f.Settle();
             EXPECT_EQ(FrozenControlCount(), 0);
+            if (row.action == PumpAction::HideForm) {
+                EXPECT_FALSE(f.form->Visible());
+                EXPECT_FALSE(::IsWindowVisible(handle)) << "on the screen while Visible() says false";
+            }
             f.form->SetEnabled(true);
             f.form->Show();
             f.Settle();
@@ -785,5 +790,34 @@ TEST(TseAnimationFormTest, AComponentLoadedInAFormLaterOrAnotherFormFollowsThatF
         ::GetWindowTextW(second.form->Handle(), text, 32);
         EXPECT_EQ(std::wstring(text), L"still answers");
         EXPECT_EQ(FrozenControlCount(), 0);
+    }
+}
+
+// Moved into another form, the component keeps the items it was given, but
+// the items do not come along: freed with the form it left, they are
+// forgotten, and the new form shows and hides plainly without playing them.
+TEST(TseAnimationFormTest, AComponentMovedToAnotherFormForgetsTheItemsFreedWithTheFormItLeft) {
+    for (const bool loaded : {true, false}) {
+        SCOPED_TRACE(loaded ? "loaded in the new form" : "not loaded there");
+        Fixture first(u"[ FADE ] - Fade", false);
+        first.AddHideAnimation();
+        FormPtr second(wintest::MakeShownForm(200, 120));
+        RecordingAnimationForm* moved = first.animator;
+        second->InsertComponent(moved);
+        if (loaded) moved->Loaded();
+        testing_support::FreedMemoryScrub scrub;
+        first.form.reset();
+        scrub.Scrub({sizeof(TseAnimation), sizeof(TseAnimationList), sizeof(cl::TForm)});
+        EXPECT_EQ(moved->ShowAnimation(), nullptr);
+        EXPECT_EQ(moved->HideAnimation(), nullptr);
+        const HWND handle = second->Handle();
+        second->Show();
+        EXPECT_TRUE(wintest::PumpUntil([handle] { return ::IsWindowVisible(handle) != FALSE; }));
+        EXPECT_EQ(FrozenControlCount(), 0);
+        second->Hide();
+        EXPECT_TRUE(wintest::PumpUntil([handle] { return ::IsWindowVisible(handle) == FALSE; }));
+        EXPECT_EQ(FrozenControlCount(), 0);
+        EXPECT_TRUE(first.plays.empty());
+        EXPECT_TRUE(scrub.Untouched());
     }
 }
