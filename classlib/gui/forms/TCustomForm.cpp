@@ -323,6 +323,9 @@ void TCustomForm::CloseModal() {
 
 TModalResult TCustomForm::ShowModal() {
     if (Visible() || modal_ || !Enabled()) throw EInvalidFormOperation(u"Cannot make a visible window modal");
+    // Released already (by a handler that ran while it was prepared): it
+    // never shows.
+    if (Departing()) return mrCancel;
     Assert(Application != nullptr, u"Modal forms need the application object");
     if (::GetCapture()) ::SendMessageW(::GetCapture(), WM_CANCELMODE, 0, 0);
     ::ReleaseCapture();

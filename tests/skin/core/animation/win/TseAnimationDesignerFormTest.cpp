@@ -57,7 +57,8 @@ private:
 
 void Choose(cl::TComboBox& combo, int index) {
     combo.SetItemIndex(index);
-    if (combo.OnChange) combo.OnChange(&combo);
+    // The change the user's pick raises.
+    cl::CallOutLast(combo.OnChange, &combo);
 }
 
 } // namespace
