@@ -233,6 +233,9 @@ public:
     virtual void SortTree(TColumnIndex column, TSortDirection direction, bool doInit = true);
     virtual void BeginUpdate();
     virtual void EndUpdate();
+    // EndUpdate with the tree's events held back: the counts, flags and states
+    // are settled, the changes left pending for the next update's end.
+    void EndUpdateQuietly();
     void BeginSynch();
     void EndSynch();
     std::uint32_t UpdateCount() const { return updateCount_; }
@@ -399,6 +402,11 @@ public:
     // may not change anything the tree's counts are made of (nodes, their
     // links, expansion, visibility, heights), nor save the tree, since the
     // sorted list is in pieces while it runs.
+    // A handler's error, its own or a refusal it lets out, ends the operation
+    // and reaches its caller: the tree is whole (links, indexes and counts),
+    // leaves the states the operation entered, marks no node as being
+    // deleted, toggled or checked, and ends quietly the updates the operation
+    // and the handler began. Changes not yet told stay pending.
     TVTGetNodeDataSizeEvent OnGetNodeDataSize{u"OnGetNodeDataSize"};
     TVTInitNodeEvent OnInitNode{u"OnInitNode"};
     TVTInitChildrenEvent OnInitChildren{u"OnInitChildren"};
@@ -436,15 +444,17 @@ public:
     // TreeCallOutLast is for the last statement of a function whose callers
     // watch for themselves; TreeCallOut answers whether everything watched
     // outlived the handler, and its caller returns at once when not.
+    // While a tree puts itself back in order after an error (events held
+    // back, see QuietScope) no handler is called.
     template <class Event, class... Args>
     static void TreeCallOutLast(const Event& event, Args&&... args) {
-        if (!event) return;
+        if (!event || EventsHeldBack()) return;
         HandlerScope handler;
         cl::CallOutLast(event, std::forward<Args>(args)...);
     }
     template <class Event, class... Args>
     [[nodiscard]] static bool TreeCallOut(const cl::Survival& watch, const Event& event, Args&&... args) {
-        if (!event) return watch.Alive();
+        if (!event || EventsHeldBack()) return watch.Alive();
         HandlerScope handler;
         return cl::CallOut(watch, event, std::forward<Args>(args)...);
     }
@@ -482,13 +492,42 @@ protected:
         // has nothing left to end.
         cl::Survival alive_;
     };
+    // A handler that leaves by an error with updates still open that it
+    // began (BeginUpdate, then a refused Clear, say) has them ended quietly:
+    // no tree stays in an update nobody will end.
     class HandlerScope {
     public:
         HandlerScope();
         ~HandlerScope();
         HandlerScope(const HandlerScope&) = delete;
         HandlerScope& operator=(const HandlerScope&) = delete;
+        // The innermost handler running on this thread, or none.
+        static HandlerScope* Current();
+        void UpdateBegun(TBaseVTree& tree) { openUpdates_.push_back(&tree); }
+        void UpdateEnded(TBaseVTree& tree);
+        // A tree on its way out leaves every running handler's open updates.
+        static void ForgetTree(TBaseVTree& tree) noexcept;
+
+    private:
+        static thread_local HandlerScope* running_;
+        HandlerScope* outer_;
+        int exceptions_;
+        // One entry per update the handler began and has not ended.
+        std::vector<TBaseVTree*> openUpdates_;
     };
+    // Holds the tree's events back on this thread while alive: the way an
+    // error's unwinding puts a tree back in order (ends its update, leaves
+    // the states an operation entered), since no event may be raised from a
+    // destructor. States change, changes are recorded as pending, nothing is
+    // announced.
+    class QuietScope {
+    public:
+        QuietScope();
+        ~QuietScope();
+        QuietScope(const QuietScope&) = delete;
+        QuietScope& operator=(const QuietScope&) = delete;
+    };
+    static bool EventsHeldBack() noexcept;
     // Raises EVTreeError when a handler called from inside a running
     // operation of this tree asks for a delete or a move.
     void RefuseFromHandler() const;
@@ -601,6 +640,9 @@ protected:
     // Reads the header of a tree stream and answers its version.
     int ReadStreamHeader(cl::Stream& stream, bool shortIsReadError);
     void ReadNodeBlocksAsChildren(cl::Stream& stream, int version, std::int64_t count, PVNode parent);
+    // The same, with the whole tree counted again afterwards, also when the
+    // reading raises.
+    void ReadAndRecount(cl::Stream& stream, int version, std::int64_t count, PVNode parent);
 
     // --- event dispatchers ---
     virtual void DoGetNodeDataSize(int& size);
@@ -717,6 +759,7 @@ protected:
     // --- what the window asks of the tree
     TVTWindowStyle TreeWindowStyle() override;
     void TreeWindowCreating(bool creating) override;
+    void TreeWindowCreationFailed() override;
     void TreeWindowCreated() override;
     void TreeWindowResized() override;
     void TreeWindowDestroying() override;
@@ -738,7 +781,9 @@ private:
     friend class TVTHeader;
     friend class TWorkerThread;
 
-    // BeginUpdate/EndUpdate around a scope, balanced also when it raises.
+    // BeginUpdate around a scope, ended by End() on the normal way out, where
+    // the events of the update's end reach the caller. A scope left by an
+    // error ends the update quietly.
     class UpdateBlock {
     public:
         explicit UpdateBlock(TBaseVTree& tree) : tree_(tree) { tree_.BeginUpdate(); }
@@ -751,23 +796,19 @@ private:
             OperationScope operation(tree_);
             tree_.BeginUpdate();
         }
-        ~UpdateBlock() noexcept(false) {
-            if (std::uncaught_exceptions() > exceptions_) {
-                try {
-                    tree_.EndUpdate();
-                } catch (...) {
-                    // The error already under way is the one the caller sees.
-                }
-            } else {
-                tree_.EndUpdate();
-            }
+        void End() {
+            ended_ = true;
+            tree_.EndUpdate();
+        }
+        ~UpdateBlock() {
+            if (!ended_) tree_.EndUpdateQuietly();
         }
         UpdateBlock(const UpdateBlock&) = delete;
         UpdateBlock& operator=(const UpdateBlock&) = delete;
 
     private:
         TBaseVTree& tree_;
-        int exceptions_ = std::uncaught_exceptions();
+        bool ended_ = false;
     };
 
     // The update count raised for a scope without the update events.
@@ -797,9 +838,16 @@ private:
         bool outer_;
     };
     void RecomputeTotalHeights();
+    // The toggle itself, inside ToggleNode's states: false when a handler
+    // refused it.
+    bool ApplyToggle(PVNode node, bool& expanding, std::int64_t& delta, cl::TRect& rowBefore);
     void WalkChildrenFirst(const std::function<void(PVNode)>& visit);
     // The counts an update left to its end, counted now.
     void SettleDeferredCounts();
+    // The outermost update's end before its changes are told: the counts,
+    // the hidden-children flags, the states, the selection, the cache and
+    // the scroll bars.
+    void SettleUpdateEnd();
 
     // Holds OnChange back while an operation still reads its node; the
     // operation tells the change itself once it is done.
@@ -830,6 +878,8 @@ private:
         TBaseVTree& tree_;
     };
 
+    // The states as they are to be, with no event: DoStateChange's last step.
+    void SetTreeStates(TVTreeStates states);
     void CreateRootNode(std::size_t oldSize);
     void PropagateTotalCount(PVNode node, std::int64_t value, bool relative);
     void PropagateTotalHeight(PVNode node, std::int64_t value, bool relative);
@@ -875,6 +925,9 @@ private:
     // A selected node whose entry is not marked for removal, or nil.
     PVNode FirstKeptSelected() const;
     PVNode NextNoInitSkippingSubtree(PVNode node) const;
+    // IterateSubtree's walk, inside its iterating state.
+    PVNode IterateNodes(PVNode node, const TVTGetNodeProc& callback, void* data, TVNodeStates filter, bool doInit,
+                        bool childNodesOnly);
     PVNode FindFlagged(PVNode node, const std::function<bool(PVNode)>& test, bool considerChildrenAbove, bool forward);
     PVNode NextVisibleWalk(PVNode node, bool init, bool considerChildrenAbove);
     PVNode VisibleSibling(PVNode node, bool forward, bool init);
@@ -973,6 +1026,8 @@ private:
     bool destroying_ = false;
     bool cacheWorkEnded_ = false;
     int deletionDepth_ = 0;
+    // The focus left a node inside a deletion's walk; its event is due.
+    bool focusLostInWalk_ = false;
     // OnLoadNode calls so far: a transfer whose reading ran a handler counts
     // the target again.
     std::uint32_t loadHandlerCalls_ = 0;

@@ -797,6 +797,12 @@ private:
     void HandleLibDragDrop(cl::TMessage& message);
     void RegisterDropTarget();
     void RevokeDropTarget();
+    // ProcessOLEData's work inside its update.
+    bool TakeTreeData(TVTWindowTree* source, IDataObject* dataObject, PVNode targetNode, TVTNodeAttachMode mode,
+                      bool optimized);
+    // ProcessDrop's work inside the updates of both trees.
+    bool DropTreeData(TVTWindowTree* source, IDataObject* dataObject, PVNode targetNode, DWORD& effect,
+                      TVTNodeAttachMode mode);
     void MarkSelectionCutOrCopy();
     bool PutOnClipboard(TVTreeState pending);
     cl::TShiftState DragShiftState(DWORD keyState) const;
