@@ -14,6 +14,7 @@
 #include "app/settings/TZyrUser.h"
 #include "base/project/XWSkin.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
@@ -661,7 +662,7 @@ TEST_F(DefinitionDialogsTest, EachDialogClosesAsCancelByItsCloseButtonAndByEscFr
                 const auto closing = dialog.OnClose;
                 dialog.OnClose = [&result, &dialog, closing](cl::TObject* sender, cl::TCloseAction& action) {
                     result = dialog.ModalResult();
-                    if (closing) closing(sender, action);
+                    cl::CallOutLast(closing, sender, action);
                 };
                 // A way that does not close the dialog ends in a failure, not a hang.
                 deadline = ::SetTimer(nullptr, 0, 15000, [](HWND, UINT, UINT_PTR id, DWORD) {

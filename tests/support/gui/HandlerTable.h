@@ -55,10 +55,10 @@ enum class HandlerAction {
 };
 
 inline const HandlerAction kEveryAction[] = {
-    HandlerAction::ReleaseRaiser,   HandlerAction::ReleaseForm,    HandlerAction::ReleaseOwner,
-    HandlerAction::ReleaseSkinning, HandlerAction::DeleteReferred, HandlerAction::HideRaiser,
-    HandlerAction::HideContainer,   HandlerAction::Disable,        HandlerAction::ReparentRaiser,
-    HandlerAction::ReparentContainer, HandlerAction::ChangeSkin,   HandlerAction::ChangeLanguage,
+    HandlerAction::ReleaseRaiser,     HandlerAction::ReleaseForm,    HandlerAction::ReleaseOwner,
+    HandlerAction::ReleaseSkinning,   HandlerAction::DeleteReferred, HandlerAction::HideRaiser,
+    HandlerAction::HideContainer,     HandlerAction::Disable,        HandlerAction::ReparentRaiser,
+    HandlerAction::ReparentContainer, HandlerAction::ChangeSkin,     HandlerAction::ChangeLanguage,
     HandlerAction::OpenModal,
 };
 
@@ -269,6 +269,8 @@ inline void ActOnStage(HandlerStage& stage, HandlerAction action) {
         return;
     case HandlerAction::ReleaseOwner:
         stage.raiser = nullptr;
+        // The owner may be the container: the stage names it no more.
+        if (raiser->Owner() == stage.container) stage.container = nullptr;
         raiser->Owner()->Release();
         return;
     case HandlerAction::ReleaseSkinning:
@@ -281,7 +283,7 @@ inline void ActOnStage(HandlerStage& stage, HandlerAction action) {
         if (control != nullptr) control->SetVisible(false);
         return;
     case HandlerAction::HideContainer:
-        stage.container->SetVisible(false);
+        if (stage.container != nullptr) stage.container->SetVisible(false);
         return;
     case HandlerAction::Disable:
         if (control != nullptr) control->SetEnabled(false);
@@ -290,7 +292,7 @@ inline void ActOnStage(HandlerStage& stage, HandlerAction action) {
         if (control != nullptr) control->SetParent(stage.otherContainer);
         return;
     case HandlerAction::ReparentContainer:
-        stage.container->SetParent(stage.otherContainer);
+        if (stage.container != nullptr) stage.container->SetParent(stage.otherContainer);
         return;
     case HandlerAction::ChangeSkin:
         stage.changeSkin();
@@ -417,8 +419,9 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const St
         for (const std::size_t size : row.freedSizes) scrub.Scrub({size});
         scrub.Scrub({sizeof(wintest::ColorPanel)});
     }
-    if (FreesTheForm(action))
+    if (FreesTheForm(action)) {
         EXPECT_TRUE(wintest::PumpUntil([&] { return ::IsWindow(formWindow) == FALSE; }, kHandlerDeadlineMs));
+    }
     wintest::App().ProcessMessages();
     EXPECT_TRUE(scrub.Untouched()) << "something wrote into a freed block";
     EXPECT_EQ(action == HandlerAction::DeleteRaiser ? 1 : 0, named.Count())
@@ -429,8 +432,7 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const St
     EXPECT_EQ(firedAfterGesture, 0) << "the raiser went on after the input had ended";
     if (SilencesRaiser(action)) {
         // The same input again reaches nothing that still raises.
-        if (row.repeatable && !FreesTheForm(action) && !FreesTheRaiser(action) &&
-            gesture.What != HandlerGesture::Call)
+        if (row.repeatable && !FreesTheForm(action) && !FreesTheRaiser(action) && gesture.What != HandlerGesture::Call)
             PlayGesture(stage, gesture, from, to);
         wintest::App().ProcessMessages();
         EXPECT_EQ(firedAfterAction, 0) << "the raiser went on after it was hidden, disabled or freed";
@@ -439,7 +441,7 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const St
     const bool formLives = ::IsWindow(formWindow) != FALSE;
     EXPECT_EQ(formLives, !FreesTheForm(action));
     if (formLives) {
-        stage.container->SetVisible(true);
+        if (stage.container != nullptr) stage.container->SetVisible(true);
         ClickAt(probeAt);
         EXPECT_TRUE(wintest::PumpUntil([&] { return probeClicks == 1; }, kHandlerDeadlineMs))
             << "the form no longer takes a click";

@@ -11,6 +11,7 @@
 #include "skin/adapter/filedialogs/TbsSkinOpenDialog.h"
 
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TImageList.h"
@@ -488,7 +489,7 @@ TEST_F(SkinOpenDialogTest, ALargeFolderAsksOnlyForTheRowsItDraws) {
     const auto scripted = TbsSkinOpenDialog::OnBeforeShowModal;
     TbsSkinOpenDialog::OnBeforeShowModal = [&asked, scripted](TbsOpenDlgForm& form) {
         form.FileList->OnRowAsked = [&asked](int index) { asked.insert(index); };
-        scripted(form);
+        cl::CallOutLast(scripted, form);
     };
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(listed, 1000);

@@ -5,6 +5,7 @@
 // frame picture, on screen and into a memory DC.
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/image/PixelBuffer.h"
@@ -1313,12 +1314,12 @@ TEST_F(SkinFormTest, FreeingTheComponentGivesBackTheFormsShortCutHandlerOnlyWhil
         component->OnShortCut = [&](MSG&, bool&) { called = "component"; };
         MSG msg{};
         bool handled = false;
-        form->OnShortCut(msg, handled);
+        cl::CallOutLast(form->OnShortCut, msg, handled);
         EXPECT_EQ(called, "component");
         if (replacedLater) form->OnShortCut = [&](MSG&, bool&) { called = "later"; };
         delete component;
         ASSERT_TRUE(form->OnShortCut);
-        form->OnShortCut(msg, handled);
+        cl::CallOutLast(form->OnShortCut, msg, handled);
         EXPECT_EQ(called, replacedLater ? "later" : "before");
     }
 }
@@ -1714,7 +1715,7 @@ TEST_F(SkinFormTest, TheRestoreEventsAndTheApplicationsOnRestore) {
     app.OnRestore = [&](cl::TObject*) { own = true; };
     delete component;
     ASSERT_TRUE(static_cast<bool>(app.OnRestore));
-    app.OnRestore(&app);
+    cl::CallOutLast(app.OnRestore, &app);
     EXPECT_TRUE(own);
     app.OnRestore = nullptr;
     app.SetMainForm(oldMain);

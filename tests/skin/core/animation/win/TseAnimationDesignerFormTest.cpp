@@ -1,5 +1,6 @@
 #include "skin/core/animation/win/TseAnimationDesignerForm.h"
 
+#include "classlib/core/components/CallOut.h"
 #include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/extctrls/TImage.h"
