@@ -6,6 +6,7 @@
 #include "app/progress/TXWProgressForm.h"
 #include "base/project/XWSkin.h"
 #include "base/spss/TXWSPSS.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/text/Utf8.h"
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
@@ -248,7 +249,7 @@ public:
                 : ProgressWindowSession(caption, xw::ProgressSkinData), host_(host) {
                 auto follow = Progress().OnPosSet;
                 Progress().OnPosSet = [this, follow](auto&&... args) {
-                    if (follow) follow(args...);
+                    cl::CallOutLast(follow, args...);
                     if (host_.pressKeys && !pressed_) Press();
                 };
             }
