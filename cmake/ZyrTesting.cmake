@@ -102,6 +102,11 @@ function(zyr_add_test name)
     target_link_libraries(${name} PRIVATE zyr_program_heap)
   endif()
   zyr_precompile(${name} "${ARG_LIBS}" TEST)
+  # A test program's batches take sixteen sources rather than CMake's eight:
+  # most of a batch's processor time goes to the templates and inline code
+  # its sources share (GoogleTest's, the test kit's, the libraries'), spent
+  # once for twice the sources, some two fifths less in all.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   if(NOT ZYR_RUNS_TESTS)
     return()
   endif()
