@@ -21,7 +21,6 @@
 namespace {
 
 using wintest::App;
-using wintest::FormPtr;
 using wintest::PumpUntil;
 
 constexpr int kBound = 8000;
@@ -72,7 +71,7 @@ TEST(ReleaseInLoopsTest, AModalFormReleasedFromItsOwnButtonEndsItsLoopAndGoesAft
     enum class Released { TheModalForm, ItsOwner };
     for (const Released released : {Released::TheModalForm, Released::ItsOwner}) {
         SCOPED_TRACE(released == Released::TheModalForm ? "the modal form" : "the wizard that owns it");
-        FormPtr opener{wintest::MakeShownForm(240, 120)};
+        wintest::FormPtr opener{wintest::MakeShownForm(240, 120)};
         opener->Show();
         // A wizard owning the modal page, released as a whole.
         auto* wizard = new cl::TForm(&App());
@@ -122,7 +121,7 @@ TEST(ReleaseInLoopsTest, AModalFormReleasedFromItsOwnButtonEndsItsLoopAndGoesAft
 }
 
 TEST(ReleaseInLoopsTest, AReleaseFollowedByAModalFormInOneHandlerFreesAfterTheHandlerReturns) {
-    FormPtr opener{wintest::MakeShownForm(240, 120)};
+    wintest::FormPtr opener{wintest::MakeShownForm(240, 120)};
     opener->Show();
     auto* splash = new cl::TForm(&App());
     splash->SetBounds(300, 300, 160, 80);
@@ -132,7 +131,7 @@ TEST(ReleaseInLoopsTest, AReleaseFollowedByAModalFormInOneHandlerFreesAfterTheHa
     bool aliveAfterTheLoop = false;
     cl::TButton* open = PlaceButton(*opener, u"Open", [&](cl::TObject*) {
         splash->Release();
-        FormPtr modal{new cl::TForm(&App())};
+        wintest::FormPtr modal{new cl::TForm(&App())};
         modal->SetBounds(opener->Left() + 260, opener->Top(), 200, 120);
         modal->OnShow = [&](cl::TObject*) { ::PostMessageW(modal->Handle(), WM_APP + 91, 0, 0); };
         modal->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
@@ -154,7 +153,7 @@ TEST(ReleaseInLoopsTest, AReleaseFollowedByAModalFormInOneHandlerFreesAfterTheHa
 }
 
 TEST(ReleaseInLoopsTest, APumpThatHoldsFreesBackStillSeesItsTimers) {
-    FormPtr form{wintest::MakeShownForm(200, 100)};
+    wintest::FormPtr form{wintest::MakeShownForm(200, 100)};
     form->Show();
     auto* splash = new cl::TForm(&App());
     const cl::Survival splashAlive{splash};
@@ -216,7 +215,7 @@ TEST(ReleaseInLoopsTest, AFormReleasedWhileTheUserDragsItByItsCaptionGoesWhenThe
     steps.push_back({"release", {grip.X + 60, grip.Y + 36}, MOUSEEVENTF_LEFTUP});
     {
         // The driver watches a form that stays: the dragged one goes.
-        FormPtr keeper{wintest::MakeShownForm(120, 80)};
+        wintest::FormPtr keeper{wintest::MakeShownForm(120, 80)};
         keeper->SetBounds(500, 400, 140, 100);
         keeper->Show();
         testing_support::InputDriver driver(*keeper, kBound);
