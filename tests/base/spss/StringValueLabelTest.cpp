@@ -320,8 +320,8 @@ TEST(StringValueLabels, ValuesCutInsideALetterKeepTheirRowsAndLabels) {
     TXWSPSSVar* var = spss.VarList()->VarAt(0);
     for (const bool caseSens : {true, false}) {
         spss.GetVarFreq(var, caseSens, true);
-        EXPECT_EQ(Rows(*var),
-                  (std::vector<Row>{{"\xC5\xBC\xC3\xB3<C4>", 2, "beetle"}, {"\xC5\xBC\xC3\xB3<C5>", 8, "turtle"}}))
+        EXPECT_EQ(Utf8Rows(*var),
+                  (std::vector<Utf8Row>{{"\xC5\xBC\xC3\xB3<C4>", 2, "beetle"}, {"\xC5\xBC\xC3\xB3<C5>", 8, "turtle"}}))
             << caseSens;
     }
     spss.Clear();
