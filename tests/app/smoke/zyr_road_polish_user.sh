@@ -12,7 +12,7 @@
 # towns beside their labels and the JOB text calling only what the VAR text
 # defines; the fixed-ASCII export writes the towns in the code page too, at
 # the columns the VAR text gives, byte for byte the VAR file's codes, and
-# tells of nothing. Then europe_cyrillic.sav, the same with МІСТО, whose
+# tells of nothing; the variable list as text is in the code page. Then europe_cyrillic.sav, the same with МІСТО, whose
 # Ukrainian towns the code page cannot spell: its frequencies count the four
 # towns apart by their bytes, and the export keeps UTF-8 for every string of
 # the file, saying why in a box titled in Polish. Pictures of the tree, the
@@ -114,8 +114,10 @@ await_progress
 await_file europe_vars.txt
 window_hidden '^Informacja$' || fail "the export in code page 1250 told of a kept encoding"
 # The VAR file codes MIASTO by its towns as the export holds them, byte for
-# byte, at the columns the VAR text gives; each town as often as counted.
-"$python" - "$work/europe.var" "$work/europe.dat" <<'PY' || fail "the VAR file's codes are not the export's bytes"
+# byte, at the columns the VAR text and the variable list give; each town as
+# often as counted. The list, too, is in the code page, the names whole.
+"$python" - "$work/europe.var" "$work/europe.dat" "$work/europe_vars.txt" <<'PY' ||
+  fail "the VAR file's codes are not the export's bytes"
 import collections
 import re
 import sys
@@ -143,8 +145,16 @@ records = open(sys.argv[2], "rb").read().split(b"\r\n")[:-1]
 found = collections.Counter(record[begin - 1:begin + 15].rstrip(b" ") for record in records)
 if found != {town.encode("cp1250"): count for town, (_, count) in labels.items()}:
     sys.exit(f"the export holds at {begin}: {dict(found)}")
+listed = open(sys.argv[3], "rb").read()
+if listed.startswith(b"\xef\xbb\xbf"):
+    sys.exit("the variable list is in UTF-8, not in the code page")
+rows = [line.split("\t") for line in listed.decode("cp1250").splitlines()]
+if ["MIASTO", str(begin), str(begin + 15)] not in [row[:3] for row in rows]:
+    sys.exit(f"the variable list does not place MIASTO at {begin}: {rows[:4]}")
+if not any(row[0] == "OCENA_JAKOŚCI_OBSŁUGI" and row[-1] == "Ocena jakości obsługi" for row in rows):
+    sys.exit("the variable list does not name OCENA_JAKOŚCI_OBSŁUGI whole")
 PY
-echo "the export writes the towns in code page 1250, byte for byte the VAR file's codes"
+echo "the export and the variable list are in code page 1250, the towns byte for byte the VAR file's codes"
 
 click 979 47 # English, for the picture of the same tree
 await_still "$window"
