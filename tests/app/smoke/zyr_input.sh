@@ -521,6 +521,30 @@ group_multi_coded() { # from to [picture]
 }
 no_menu_open() { [ "$(menus_open)" = 0 ]; }
 
+# Shows the frequencies of the focused variable (Space) and waits until the
+# chart shows a bar for each count given, each as long as its count within a
+# few pixels; the bars' order is the table's collation, so they are compared
+# longest to shortest. Needs the window's corner (window_origin).
+bars_are_counts() { # count...
+  local want=$#
+  bars=
+  xdotool key space
+  shows_bars() {
+    bars=$("$python" "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
+      [ "$(echo "$bars" | wc -w)" = "$want" ]
+  }
+  await_true 10 'echo "the chart does not show $want bars: $bars"' shows_bars
+  await_still "$window"
+  "$python" - "$bars" "$@" <<'PY' || fail "the bars are not as long as their counts"
+import sys
+widths = sorted((int(w) for w in sys.argv[1].split()), reverse=True)
+counts = sorted((int(c) for c in sys.argv[2:]), reverse=True)
+for width, count in zip(widths, counts):
+    if abs(width - widths[0] * count / counts[0]) > 3:
+        sys.exit(f"bars {widths} for counts {counts}")
+PY
+}
+
 # Waits until the program has ended: the system tells of its end.
 await_exit() {
   "$python" "$smoke_dir/changes.py" ended "$pid" 30 || fail "the program did not end"

@@ -1,6 +1,4 @@
 #!/usr/bin/env bash
-# The reason await_true evaluates names a variable set here.
-# shellcheck disable=SC2016
 # An English user (the program in English, an English system: code page
 # 1252, which lacks the Cyrillic letters and many Polish and Czech ones) by
 # real input against the real program, on europe_cyrillic.sav, a UTF-8 file
@@ -25,36 +23,13 @@ start_program
 open_data_file europe_cyrillic.sav
 window_origin
 
-# The frequencies of the row's variable: a bar for each count given, each as
-# long as its count. Their order is the table's collation, so the bars are
-# compared longest to shortest.
-bars_are_counts() { # row count...
-  local want=$(($# - 1))
-  bars=
-  click 200 "$(row "$1")"
-  shift
-  xdotool key space
-  shows_bars() {
-    bars=$("$python" "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
-      [ "$(echo "$bars" | wc -w)" = "$want" ]
-  }
-  await_true 10 'echo "the chart does not show $want bars: $bars"' shows_bars
-  await_still "$window"
-  "$python" - "$bars" "$@" <<'PY' || fail "the bars are not as long as their counts"
-import sys
-widths = sorted((int(w) for w in sys.argv[1].split()), reverse=True)
-counts = sorted((int(c) for c in sys.argv[2:]), reverse=True)
-for width, count in zip(widths, counts):
-    if abs(width - widths[0] * count / counts[0]) > 3:
-        sys.exit(f"bars {widths} for counts {counts}")
-PY
-}
-
 # Rows: 1 ID, 2 MIASTO, 3-5 OCENA_JAKOŚCI_…, 6 МІСТО.
-bars_are_counts 6 21 13 17 18
+click 200 "$(row 6)"
+bars_are_counts 21 13 17 18
 picture english_user_cyrillic_towns_en
 echo "МІСТО's frequencies show its four towns, each as long as its count"
-bars_are_counts 2 14 9 11 6 4 8 12 5
+click 200 "$(row 2)"
+bars_are_counts 14 9 11 6 4 8 12 5
 picture english_user_towns_en
 echo "MIASTO's frequencies show its eight towns, each as long as its count"
 

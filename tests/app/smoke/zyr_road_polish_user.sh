@@ -1,6 +1,4 @@
 #!/usr/bin/env bash
-# The reason await_true evaluates names a variable set here.
-# shellcheck disable=SC2016
 # A Polish user (the program in Polish, a Polish system: code page 1250) by
 # real input against the real program, on UTF-8 data files with Polish,
 # Czech and German string values and labels. europe.sav opens; MIASTO and
@@ -52,29 +50,6 @@ for at in 2 4 6 8; do ids+=("$(question_id $at)"); done
 for id in "${ids[@]}"; do [ ${#id} -le 12 ] || fail "the proposed ID $id is longer than twelve characters"; done
 [ -z "$(printf '%s\n' "${ids[@]}" | tr '[:lower:]' '[:upper:]' | sort | uniq -d)" ] || fail "the proposed IDs repeat: ${ids[*]}"
 echo "the proposed IDs ${ids[*]} are unique within twelve characters"
-
-# The frequencies of the focused variable: a bar for each count given, each
-# as long as its count. Their order is the table's collation, so the bars
-# are compared longest to shortest.
-bars_are_counts() { # count...
-  local want=$#
-  bars=
-  xdotool key space
-  shows_bars() {
-    bars=$("$python" "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
-      [ "$(echo "$bars" | wc -w)" = "$want" ]
-  }
-  await_true 10 'echo "the chart does not show $want bars: $bars"' shows_bars
-  await_still "$window"
-  "$python" - "$bars" "$@" <<'PY' || fail "the bars are not as long as their counts"
-import sys
-widths = sorted((int(w) for w in sys.argv[1].split()), reverse=True)
-counts = sorted((int(c) for c in sys.argv[2:]), reverse=True)
-for width, count in zip(widths, counts):
-    if abs(width - widths[0] * count / counts[0]) > 3:
-        sys.exit(f"bars {widths} for counts {counts}")
-PY
-}
 
 # MIASTO's eight towns, told apart and counted by their bytes.
 click 200 "$(row 3)"
