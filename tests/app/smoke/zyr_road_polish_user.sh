@@ -13,8 +13,8 @@
 # tells of nothing; the variable list as text is in the code page. Then europe_cyrillic.sav, the same with МІСТО, whose
 # Ukrainian towns the code page cannot spell: its frequencies count the four
 # towns apart by their bytes, and the export keeps UTF-8 for every string of
-# the file, saying why in a box titled in Polish. Pictures of the tree, the
-# charts and the box.
+# the file, saying why in a box titled in Polish. Pictures of the tree with
+# each chart, and of the box.
 # Usage: zyr_road_polish_user.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 
@@ -130,13 +130,6 @@ if not any(row[0] == "OCENA_JAKOŚCI_OBSŁUGI" and row[-1] == "Ocena jakości ob
     sys.exit("the variable list does not name OCENA_JAKOŚCI_OBSŁUGI whole")
 PY
 echo "the export and the variable list are in code page 1250, the towns byte for byte the VAR file's codes"
-
-click 979 47 # English, for the picture of the same tree
-await_still "$window"
-picture polish_user_tree_en
-click 979 73
-await_still "$window"
-picture polish_user_tree_pl
 
 # The file with МІСТО, whose towns code page 1250 cannot spell. The
 # questions stay, bound to its variables of the same names.
