@@ -521,6 +521,43 @@ group_multi_coded() { # from to [picture]
 }
 no_menu_open() { [ "$(menus_open)" = 0 ]; }
 
+# Reads the texts the program paints, which a road asks for before it starts
+# the program: Wine then traces each text drawn through DrawText into the
+# program's log, cut after some 290 characters of its escaped form.
+read_painted_texts() { export WINEDEBUG=-all,err+seh,trace+text; }
+
+# Whether the program has painted a text holding every piece given; a text
+# is in the log once painted, so this needs no wait.
+painted_text_holds() { # piece...
+  "$python" - "$work/wine.log" "$@" <<'PY'
+import re
+import sys
+
+ESCAPES = {"n": "\n", "r": "\r", "t": "\t", '"': '"', "\\": "\\"}
+
+
+def decode(text):
+    # Wine writes a character beyond ASCII as a backslash and four hex digits.
+    out, i = [], 0
+    while i < len(text):
+        if text[i] != "\\":
+            out.append(text[i])
+            i += 1
+        elif text[i + 1] in ESCAPES:
+            out.append(ESCAPES[text[i + 1]])
+            i += 2
+        else:
+            out.append(chr(int(text[i + 1:i + 5], 16)))
+            i += 5
+    return "".join(out)
+
+
+log = open(sys.argv[1], encoding="ascii", errors="replace").read()
+texts = [decode(m.group(1)) for m in re.finditer(r'trace:text:DrawText\w*W L"((?:[^"\\]|\\.)*)"', log)]
+sys.exit(0 if any(all(piece in text for piece in sys.argv[2:]) for text in texts) else 1)
+PY
+}
+
 # Shows the frequencies of the focused variable (Space) and waits until the
 # chart shows a bar for each count given, each as long as its count within a
 # few pixels; the bars' order is the table's collation, so they are compared

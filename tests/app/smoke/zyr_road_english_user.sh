@@ -6,8 +6,8 @@
 # frequencies of МІСТО show its four towns apart, each bar as long as its
 # count, where a "?" for each letter would merge them into two, and MIASTO's
 # eight towns likewise; the fixed-ASCII export keeps every letter of every
-# string in UTF-8 at the columns the variable list gives, and a box titled
-# in English says why; the variable list as text is UTF-8, the names and
+# string in UTF-8 at the columns the variable list gives, and a box says
+# why in English, its text read as the program paints it; the variable list as text is UTF-8, the names and
 # labels whole. Pictures of the charts and the box, and of the tree in both
 # languages.
 # Usage: zyr_road_english_user.sh ZYR_EXE SOURCE_DIR
@@ -19,6 +19,7 @@ export LC_ALL=C.UTF-8
 source "$(dirname "$0")/zyr_input.sh"
 
 cp "$source_dir/tests/app/fixtures/europe_cyrillic.sav" "$work/"
+read_painted_texts
 start_program
 open_data_file europe_cyrillic.sav
 window_origin
@@ -39,6 +40,8 @@ await_progress
 box=$(await_window '^Information$')
 await_still "$box"
 picture english_user_kept_utf8_en "$box"
+painted_text_holds "The ASCII data file:" "europe.dat" "was saved with its string values in UTF-8" \
+  "because the system code page (1252)" || fail "the box does not say that the export kept UTF-8, and why"
 xdotool key Return
 await_gone '^Information$'
 click 521 70 # the variable list as text

@@ -13,8 +13,8 @@
 # tells of nothing; the variable list as text is in the code page. Then europe_cyrillic.sav, the same with МІСТО, whose
 # Ukrainian towns the code page cannot spell: its frequencies count the four
 # towns apart by their bytes, and the export keeps UTF-8 for every string of
-# the file, saying why in a box titled in Polish. Pictures of the tree with
-# each chart, and of the box.
+# the file, saying why in a box in Polish, its text read as the program
+# paints it. Pictures of the tree with each chart, and of the box.
 # Usage: zyr_road_polish_user.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 
@@ -29,6 +29,7 @@ export LC_ALL=pl_PL.UTF-8
 source "$(dirname "$0")/zyr_input.sh"
 
 cp "$source_dir/tests/app/fixtures/europe.sav" "$source_dir/tests/app/fixtures/europe_cyrillic.sav" "$work/"
+read_painted_texts
 start_program
 click 979 73 # Polish: every title waited on from here is the Polish one
 await_still "$window"
@@ -87,7 +88,9 @@ click 521 70 # the variable list as text
 answer_file_dialog '^Zapisz listę zmiennych w formacie tekstowym$' europe_vars.txt
 await_progress
 await_file europe_vars.txt
-window_hidden '^Informacja$' || fail "the export in code page 1250 told of a kept encoding"
+if ! window_hidden '^Informacja$' || painted_text_holds "Plik danych ASCII:"; then
+  fail "the export in code page 1250 told of a kept encoding"
+fi
 # The VAR file codes MIASTO by its towns as the export holds them, byte for
 # byte, at the columns the VAR text and the variable list give; each town as
 # often as counted. The list, too, is in the code page, the names whole.
@@ -147,6 +150,8 @@ await_progress
 box=$(await_window '^Informacja$')
 await_still "$box"
 picture polish_user_kept_utf8_pl "$box"
+painted_text_holds "Plik danych ASCII:" "europe_cyrillic.dat" "zapisano z wartościami tekstowymi w kodowaniu UTF-8" \
+  "ponieważ strona kodowa systemu (1250)" || fail "the box does not say that the export kept UTF-8, and why"
 xdotool key Return
 await_gone '^Informacja$'
 await_file europe_cyrillic.dat
