@@ -59,8 +59,8 @@ fail() {
   echo "$*" >&2
   # What the screen showed then, for whoever reads the failure.
   picture_screen "failed_$(basename "$0" .sh)" 2>/dev/null || true
-  # What Wine said, when the program fails rather than the script.
-  [ ! -s "$work/wine.log" ] || grep -v 'Read access denied' "$work/wine.log" | tail -20 >&2
+  # What Wine said, when the program fails rather than the script (the traces of painted texts aside).
+  [ ! -s "$work/wine.log" ] || grep -v -e 'Read access denied' -e ':trace:' "$work/wine.log" | tail -20 >&2
   exit 1
 }
 
@@ -554,7 +554,12 @@ def decode(text):
 
 log = open(sys.argv[1], encoding="ascii", errors="replace").read()
 texts = [decode(m.group(1)) for m in re.finditer(r'trace:text:DrawText\w*W L"((?:[^"\\]|\\.)*)"', log)]
-sys.exit(0 if any(all(piece in text for piece in sys.argv[2:]) for text in texts) else 1)
+if any(all(piece in text for piece in sys.argv[2:]) for text in texts):
+    sys.exit(0)
+# For whoever reads the failure: what was painted that holds the first piece.
+for text in list(dict.fromkeys(text for text in texts if sys.argv[2] in text))[-2:]:
+    print("painted: " + " ".join(text.split()), file=sys.stderr)
+sys.exit(1)
 PY
 }
 
