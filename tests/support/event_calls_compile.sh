@@ -10,9 +10,23 @@ compiler=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+wants=()
 
+# Each attempt compiles on its own, all at once: on a busy machine one after
+# another took minutes.
 attempt() { # attempt compiles|refused NAME STATEMENTS
-  local want=$1 name=$2 body=$3 status=0
+  local want=$1 name=$2 body=$3
+  write "$name" "$body"
+  (
+    status=0
+    "$compiler" -std=c++20 -fsyntax-only -I"$root" "$work/$name.cpp" >"$work/$name.log" 2>&1 || status=$?
+    echo "$status" >"$work/$name.status"
+  ) &
+  wants+=("$want $name")
+}
+
+write() { # write NAME STATEMENTS
+  local name=$1 body=$2
   {
     echo '#include "classlib/core/components/CallOut.h"'
     echo '#include <functional>'
@@ -26,7 +40,11 @@ attempt() { # attempt compiles|refused NAME STATEMENTS
     printf '%s\n' "$body"
     echo '}'
   } >"$work/$name.cpp"
-  "$compiler" -std=c++20 -fsyntax-only -I"$root" "$work/$name.cpp" >"$work/$name.log" 2>&1 || status=$?
+}
+
+judge() { # judge compiles|refused NAME
+  local want=$1 name=$2 status
+  status=$(cat "$work/$name.status")
   if [[ $want == compiles && $status -ne 0 ]]; then
     echo "FAILED: $name does not compile:" >&2
     head -n 5 "$work/$name.log" >&2
@@ -48,6 +66,12 @@ attempt compiles call-out '    if (!cl::CallOut(cl::Survival{}, OnPing, 1)) retu
 attempt compiles call-out-last '    cl::CallOutLast(OnPing, 1);'
 attempt compiles call-out-answer '    const int answer = cl::CallOutAnswer(0, OnAsk, 1); (void)answer;'
 attempt compiles set-and-tested '    OnPing = [](int) {}; if (OnPing) OnPing = nullptr;'
+
+wait
+for entry in "${wants[@]}"; do
+  # shellcheck disable=SC2086
+  judge $entry
+done
 
 [ "$failures" -eq 0 ] && echo "event_calls_compile: every way around the call-outs is refused"
 exit "$failures"
