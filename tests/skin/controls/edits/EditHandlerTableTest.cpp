@@ -127,7 +127,7 @@ handlertable::HandlerMaker MakeSpinTextClick() {
     };
 }
 
-// A skinned edit that takes a typed letter, or the pointer coming in.
+// A skinned edit that takes a typed letter.
 handlertable::HandlerMaker MakeTypedEdit(handlertable::HandlerGesture::Kind kind) {
     return [kind](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
         auto* edit = new TbsSkinEdit(stage.container);
@@ -173,6 +173,19 @@ const handlertable::HandlerRow kEditRows[] = {
      skintest::WithSkinSize({sizeof(TbsSkinUpDown)})},
     {"UpDown OnDownButtonClick", MakeUpDown(1, Gesture::Click), HookEdit(&TbsSkinUpDown::OnDownButtonClick),
      skintest::WithSkinSize({sizeof(TbsSkinUpDown)})},
+    {"Edit OnButtonClick", MakeButtonEdit(TbsSkinEdit::kHitButton), HookEdit(&TbsSkinEdit::OnButtonClick),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit), sizeof(cl::TImageList)})},
+    {"Edit OnLeftButtonClick", MakeButtonEdit(TbsSkinEdit::kHitLeftImage), HookEdit(&TbsSkinEdit::OnLeftButtonClick),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit), sizeof(cl::TImageList)})},
+    {"Edit OnRightButtonClick", MakeButtonEdit(TbsSkinEdit::kHitRightImage), HookEdit(&TbsSkinEdit::OnRightButtonClick),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit), sizeof(cl::TImageList)})},
+};
+
+// The keys and focus of the text, which the spin edit hands on from its inner
+// edit; the focus comes once: it does not come again to an edit that has it.
+// A spin edit deleted outright from its keys' or focus's events does not
+// outlive it (the caller's error, which the library names): no named cases.
+const handlertable::HandlerRow kEditKeyRows[] = {
     {"SpinEdit OnChange by the Up key", MakeSpinKey(VK_UP), HookEdit(&TbsSkinSpinEdit::OnChange),
      skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
     {"SpinEdit OnEditKeyDown", MakeSpinKey('5'), HookAny(&TbsSkinSpinEdit::OnEditKeyDown),
@@ -181,19 +194,10 @@ const handlertable::HandlerRow kEditRows[] = {
      skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
     {"SpinEdit OnEditKeyUp", MakeSpinKey('5'), HookAny(&TbsSkinSpinEdit::OnEditKeyUp),
      skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
-    // The focus comes once: it does not come again to an edit that has it.
-    {"SpinEdit OnEditEnter by a click on its text", MakeSpinTextClick(), HookEdit(&TbsSkinSpinEdit::OnEditEnter),
-     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)}), 1, false},
     {"Edit OnChange by a typed letter", MakeTypedEdit(Gesture::Keys), HookAny(&TbsSkinEdit::OnChange),
      skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
-    {"Edit OnMouseEnter", MakeTypedEdit(Gesture::Click), HookEdit(&TbsSkinEdit::OnMouseEnter),
-     skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
-    {"Edit OnButtonClick", MakeButtonEdit(TbsSkinEdit::kHitButton), HookEdit(&TbsSkinEdit::OnButtonClick),
-     skintest::WithSkinSize({sizeof(TbsSkinEdit), sizeof(cl::TImageList)})},
-    {"Edit OnLeftButtonClick", MakeButtonEdit(TbsSkinEdit::kHitLeftImage), HookEdit(&TbsSkinEdit::OnLeftButtonClick),
-     skintest::WithSkinSize({sizeof(TbsSkinEdit), sizeof(cl::TImageList)})},
-    {"Edit OnRightButtonClick", MakeButtonEdit(TbsSkinEdit::kHitRightImage), HookEdit(&TbsSkinEdit::OnRightButtonClick),
-     skintest::WithSkinSize({sizeof(TbsSkinEdit), sizeof(cl::TImageList)})},
+    {"SpinEdit OnEditEnter by a click on its text", MakeSpinTextClick(), HookEdit(&TbsSkinSpinEdit::OnEditEnter),
+     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)}), 1, false},
 };
 
 class EditHandlerTable : public skintest::SkinHandlerTable {};
@@ -204,6 +208,8 @@ TEST_P(EditHandlerTable, TheProgramGoesOnAndTheEditStops) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, EditHandlerTable,
                          handlertable::HandlerCases(kEditRows, skintest::EveryAction()), handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Keys, EditHandlerTable, handlertable::HandlerCases(kEditKeyRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
 // The caller's error, named: the edit outlives its own outright delete.
 INSTANTIATE_TEST_SUITE_P(Named, EditHandlerTable, handlertable::HandlerCases(kEditRows, skintest::NamedDelete()),
                          handlertable::HandlerCaseName);

@@ -31,8 +31,11 @@ handlertable::HandlerMaker MakeList(ListPlace place) {
         list->SetParent(stage.container);
         list->SetBounds(10, 10, 160, 140);
         list->SetCaptionMode(place != ListPlace::Row);
-        // The skin's list element has no check button; the default look has.
-        if (place != ListPlace::CaptionCheck) list->SetSkinData(skintest::StageSkin());
+        // The caption's buttons are the default look's: the program skin's
+        // list element draws its caption without them.
+        const bool caption =
+            place == ListPlace::CaptionUp || place == ListPlace::CaptionDown || place == ListPlace::CaptionCheck;
+        if (!caption) list->SetSkinData(skintest::StageSkin());
         for (int i = 0; i < 20; ++i) list->Items().Add(u"Line " + cl::IntToStr(i));
         list->SetItemIndex(5);
         list->HandleNeeded();
