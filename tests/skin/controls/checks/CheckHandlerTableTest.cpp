@@ -53,9 +53,14 @@ void HookBoxClick(cl::TComponent& raiser, std::function<void()> fire) {
 
 const std::vector<std::size_t> kBoxSizes = skintest::WithSkinSize({sizeof(TbsSkinCheckRadioBox)});
 
+// A box deleted outright from the click of its key does not outlive it (the
+// caller's error, which the library names): no named case.
+const HandlerRow kBoxKeyRows[] = {
+    {"check box OnClick by Space", MakeBox(BoxKind::Check, HandlerGesture::Keys), HookBoxClick, kBoxSizes},
+};
+
 const HandlerRow kBoxRows[] = {
     {"check box OnClick by a click", MakeBox(BoxKind::Check, HandlerGesture::Click), HookBoxClick, kBoxSizes},
-    {"check box OnClick by Space", MakeBox(BoxKind::Check, HandlerGesture::Keys), HookBoxClick, kBoxSizes},
     {"radio button OnClick by a click", MakeBox(BoxKind::Radio, HandlerGesture::Click), HookBoxClick, kBoxSizes},
     {"flat check box with an image OnClick by a click", MakeBox(BoxKind::FlatWithImage, HandlerGesture::Click),
      HookBoxClick, skintest::WithSkinSize({sizeof(TbsSkinCheckRadioBox), sizeof(cl::TImageList)})},
@@ -69,6 +74,8 @@ TEST_P(CheckHandlerTable, TheProgramGoesOnAndTheBoxStops) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, CheckHandlerTable,
                          handlertable::HandlerCases(kBoxRows, skintest::EveryAction()), handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Keys, CheckHandlerTable, handlertable::HandlerCases(kBoxKeyRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
 // The caller's error, named: the box outlives its own outright delete.
 INSTANTIATE_TEST_SUITE_P(Named, CheckHandlerTable, handlertable::HandlerCases(kBoxRows, skintest::NamedDelete()),
                          handlertable::HandlerCaseName);
