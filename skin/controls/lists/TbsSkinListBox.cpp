@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/PaintDC.h"
+#include "skin/controls/base/presses/KeysReach.h"
 #include "skin/controls/base/presses/MouseHoldLost.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/model/lists/TabStops.h"
@@ -78,6 +79,7 @@ void TbsListBox::CreateParams(cl::TCreateParams& params) {
 }
 
 void TbsListBox::WndProc(cl::TMessage& message) {
+    if (!KeysReach(*this, message.Msg)) return;
     bool filtered = false;
     if (!cl::CallOutAnswer(cl::Survival{this}, filtered, MessageFilter, message) || filtered) return;
     if (AnswerPrivateQuery(message)) return;

@@ -157,7 +157,9 @@ struct HandlerGesture {
     cl::TPoint From;
     cl::TPoint To;
     WORD Key = 0;
-    cl::TControl* Target = nullptr; // where From and To are taken; the raiser when null
+    // Where From and To are taken, or what takes the focus for Keys; the
+    // raiser when null.
+    cl::TControl* Target = nullptr;
     std::function<void()> Raise;
 };
 
@@ -205,8 +207,10 @@ inline void PlayGesture(HandlerStage& stage, const HandlerGesture& gesture, cl::
         return;
     case HandlerGesture::Keys: {
         // A raiser that went (or cannot take the focus) leaves the key to
-        // whatever has it.
-        auto* focusable = dynamic_cast<cl::TWinControl*>(stage.raiser);
+        // whatever has it. A raiser whose keys go to a part of it names the
+        // part as the target.
+        auto* focusable = dynamic_cast<cl::TWinControl*>(
+            gesture.Target != nullptr && stage.raiser != nullptr ? gesture.Target : stage.raiser);
         if (focusable != nullptr && focusable->CanFocus()) focusable->SetFocus();
         EXPECT_TRUE(testing_support::KeysTaken({gesture.Key}, kHandlerDeadlineMs));
         return;
