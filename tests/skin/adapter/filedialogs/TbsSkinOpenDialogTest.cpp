@@ -1932,8 +1932,8 @@ TEST_F(SkinOpenDialogTest, TheSizeColumnDraggedToNothingStillPaints) {
     EXPECT_GT(nameInk, 20) << "the rows' names are painted";
 }
 
-// A handler that frees the dialog, or the form that owns it, when the dialog
-// starts, when the list first shows its folder, when the user moves to
+// A handler that releases the dialog, or the form that owns it, when the
+// dialog starts, when the list first shows its folder, when the user moves to
 // another folder, or when the dialog ends: Execute answers as cancelled
 // though the user confirms a name afterwards (freed at the end, as the user
 // answered), the window goes on without calling into the freed component and
@@ -1966,13 +1966,13 @@ TEST_F(SkinOpenDialogTest, AFreedDialogAnswersCancelledAndWritesNothingBack) {
         bool freed = false;
         new testing_support::FreeWatch(dialog, freed);
         testing_support::FreedMemoryScrub scrub;
+        bool released = false;
         const auto free = [&] {
-            if (freed) return;
+            if (std::exchange(released, true)) return;
             if (c.freeOwner)
-                delete owner;
+                owner->Release();
             else
-                delete dialog;
-            scrub.Scrub({sizeof(TbsSkinOpenDialog), sizeof(cl::TForm)});
+                dialog->Release();
         };
         bool armed = c.when == When::FirstFolder;
         dialog->OnShow = [&](cl::TObject*) {
@@ -1992,7 +1992,9 @@ TEST_F(SkinOpenDialogTest, AFreedDialogAnswersCancelledAndWritesNothingBack) {
                        ClearName(), Type(u"data"), Press(VK_RETURN)});
         EXPECT_EQ(dialog->Execute(), c.answer);
         Script::Stop();
-        EXPECT_TRUE(freed);
+        EXPECT_TRUE(wintest::PumpUntil([&] { return freed; }));
+        scrub.Scrub({sizeof(TbsSkinOpenDialog), sizeof(cl::TForm)});
+        wintest::App().ProcessMessages();
         EXPECT_TRUE(scrub.Untouched());
         if (!c.freeOwner) delete owner;
     }
