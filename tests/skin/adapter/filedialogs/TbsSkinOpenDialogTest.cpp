@@ -2000,6 +2000,51 @@ TEST_F(SkinOpenDialogTest, AFreedDialogAnswersCancelledAndWritesNothingBack) {
     }
 }
 
+// The dialog's window released by an OnFolderChange handler, the window being
+// the event's sender: Execute returns as cancelled, writes nothing back and
+// frees the window once; the dialog runs again afterwards.
+TEST_F(SkinOpenDialogTest, AWindowReleasedByItsFolderChangeEndsTheCallAsCancelled) {
+    WriteFile(In(u"data.sav"));
+    ASSERT_TRUE(cl::CreateDir(In(u"A")));
+    const struct {
+        const char* name;
+        bool firstFolder; // while the window is prepared, else while it runs
+    } cases[] = {{"first folder", true}, {"another folder", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinOpenDialog dialog;
+        Prepare(dialog, u"Data files (*.sav)|*.sav", u"sav");
+        dialog.SetFileName(In(u"kept.sav"));
+        testing_support::FreedMemoryScrub scrub;
+        bool armed = c.firstFolder;
+        bool released = false;
+        bool freed = false;
+        dialog.OnFolderChange = [&](TbsOpenDlgForm& form) {
+            if (!armed || std::exchange(released, true)) return;
+            new testing_support::FreeWatch(&form, freed);
+            form.Release();
+        };
+        // The steps after the release never come: the window's run ended.
+        bool ranOn = false;
+        Script script(
+            {[&](TbsOpenDlgForm&) { armed = true; },
+             [this](TbsOpenDlgForm& form) { form.FileList->GoToFolder(skinadapter::ItemIdListOfPath(In(u"A")).Get()); },
+             Wait(), Wait(), [&](TbsOpenDlgForm&) { ranOn = true; }});
+        EXPECT_FALSE(dialog.Execute());
+        Script::Stop();
+        EXPECT_TRUE(released);
+        EXPECT_FALSE(ranOn) << "the released window went on running";
+        EXPECT_TRUE(wintest::PumpUntil([&] { return freed; }));
+        scrub.Scrub({sizeof(TbsOpenDlgForm)});
+        wintest::App().ProcessMessages();
+        EXPECT_TRUE(scrub.Untouched());
+        EXPECT_EQ(dialog.FileName(), In(u"kept.sav"));
+        dialog.OnFolderChange = {};
+        Script again({Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
+    }
+}
+
 // The first OnFolderChange disables the dialog's window: Execute refuses with
 // an exception that says so in the dialog's language, shows no window and
 // writes nothing back; the next call, whose handler leaves the window alone,
