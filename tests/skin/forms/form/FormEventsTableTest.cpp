@@ -184,4 +184,11 @@ INSTANTIATE_TEST_SUITE_P(Form, PlainFormTable,
                          HandlerCases(kPlainFormRows, {std::begin(kEveryAction), std::end(kEveryAction)}),
                          HandlerCaseName);
 
+// The caller's error, named: the form deleted outright inside its own
+// activation, which the libraries survive (not its close events: Close goes
+// on with the form).
+const HandlerRow kNamedFormRows[] = {kPlainFormRows[6], kPlainFormRows[7]};
+INSTANTIATE_TEST_SUITE_P(FormNamed, PlainFormTable, HandlerCases(kNamedFormRows, {HandlerAction::DeleteRaiser}),
+                         HandlerCaseName);
+
 } // namespace form_events_table
