@@ -481,13 +481,16 @@ void TCustomForm::HandleClose(TMessage& m) {
 
 void TCustomForm::HandleActivate(TMessage& m) {
     DefaultHandler(m);
+    const bool wasActive = active_;
     active_ = LOWORD(m.WParam) != WA_INACTIVE;
     if (active_) {
         if (Screen) Screen->SetActiveForm(this);
         if (activeControl_ && activeControl_->CanFocus() && activeControl_->HandleAllocated())
             ::SetFocus(activeControl_->Handle());
         CallOutLast(OnActivate, this);
-    } else {
+    } else if (wasActive) {
+        // A form its OnDeactivate hid is told again as the hide passes the
+        // activation on: it lost it once.
         CallOutLast(OnDeactivate, this);
     }
 }

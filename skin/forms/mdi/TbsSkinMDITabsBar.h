@@ -137,6 +137,7 @@ private:
     // The child's system menu at a screen point, through its skinning component.
     void PopupChildSystemMenu(TbsMDITab& tab, cl::TPoint screen);
     void DrawDropIndicator(cl::TCanvas& canvas, int target);
+    bool DroppedTracking();
     void TestActive(int x, int y);
     bool InCloseButton(const TbsMDITab& tab, int x, int y) const;
     void ActivateChild(cl::TCustomForm* child);

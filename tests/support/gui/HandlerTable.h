@@ -15,6 +15,7 @@
 // (a family without skins has no skin to change); HandlerCases makes the table.
 #pragma once
 
+#include "classlib/core/components/ReleaseHold.h"
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "tests/support/CallerErrorWatch.h"
@@ -138,6 +139,16 @@ struct HandlerStage {
     std::function<void()> deleteReferred;
     std::function<void()> changeSkin;
     std::function<void()> changeLanguage;
+    // Where the raiser is the stage's form itself: what shows, enables and
+    // puts it back in its place before the check that it still answers.
+    std::function<void()> bringBack;
+    // What the action still has under way once the input ended (a skinning
+    // component released, not yet freed, whose going changes the raiser):
+    // waited for before the raiser is held to raise no more.
+    std::function<bool()> settled;
+    // A button on the form that counts its clicks: the form answers.
+    cl::TButton* probe = nullptr;
+    int probeClicks = 0;
     // What the family made for the stage and frees at its end.
     std::vector<std::function<void()>> cleanUps;
 };
@@ -150,13 +161,14 @@ struct HandlerGesture {
         DoubleClick, // two clicks at From
         Hold, // pressed at From, held through the repeats, let go there
         Drag, // pressed at From, dragged to To and let go there
-        Keys, // Key pressed and let go with the focus on the raiser
+        Keys, // Key pressed and let go with the focus on the raiser (Modifier held, if any)
         Call, // no input: Raise runs once (an event that starts from code)
     };
     Kind What = Click;
     cl::TPoint From;
     cl::TPoint To;
     WORD Key = 0;
+    WORD Modifier = 0;
     // Where From and To are taken, or what takes the focus for Keys; the
     // raiser when null.
     cl::TControl* Target = nullptr;
@@ -195,12 +207,21 @@ inline void ClickAt(cl::TPoint screen) {
     EXPECT_TRUE(MouseTaken(screen, MOUSEEVENTF_LEFTUP, kHandlerDeadlineMs));
 }
 
+// A replay's input may find no window of the program to take it (a form the
+// handler hid or disabled): it is played, and waited for this long at most.
+inline constexpr int kReplayDeadlineMs = 500;
+
 // Plays the row's input once at the screen points given. A hold waits for the
 // action (acted) and then, with the button still down, for several repeats'
-// time, so that a step after it would come.
+// time, so that a step after it would come. A replay (the input again after a
+// silencing action) does not ask that the program takes it.
 inline void PlayGesture(HandlerStage& stage, const HandlerGesture& gesture, cl::TPoint from, cl::TPoint to,
-                        const std::function<bool()>& acted = {}) {
-    using testing_support::MouseTaken;
+                        const std::function<bool()>& acted = {}, bool replay = false) {
+    const auto MouseTaken = [replay](cl::TPoint at, DWORD flags, int deadline) {
+        if (!replay) return testing_support::MouseTaken(at, flags, deadline);
+        static_cast<void>(testing_support::MouseTaken(at, flags, kReplayDeadlineMs));
+        return true;
+    };
     switch (gesture.What) {
     case HandlerGesture::Call:
         if (gesture.Raise) gesture.Raise();
@@ -212,7 +233,10 @@ inline void PlayGesture(HandlerStage& stage, const HandlerGesture& gesture, cl::
         auto* focusable = dynamic_cast<cl::TWinControl*>(
             gesture.Target != nullptr && stage.raiser != nullptr ? gesture.Target : stage.raiser);
         if (focusable != nullptr && focusable->CanFocus()) focusable->SetFocus();
-        EXPECT_TRUE(testing_support::KeysTaken({gesture.Key}, kHandlerDeadlineMs));
+        const int deadline = replay ? kReplayDeadlineMs : kHandlerDeadlineMs;
+        const bool taken = gesture.Modifier != 0 ? testing_support::KeysTaken({gesture.Modifier, gesture.Key}, deadline)
+                                                 : testing_support::KeysTaken({gesture.Key}, deadline);
+        EXPECT_TRUE(taken || replay);
         return;
     }
     case HandlerGesture::Drag:
@@ -314,9 +338,13 @@ inline void ActOnStage(HandlerStage& stage, HandlerAction action) {
     }
 }
 
-// Whether the family's stage can take the action.
+// Whether the family's stage can take the action (a form that raises on its
+// own lies in no container).
 inline bool StageTakes(const HandlerStage& stage, HandlerAction action) {
     switch (action) {
+    case HandlerAction::HideContainer:
+    case HandlerAction::ReparentContainer:
+        return stage.container != nullptr;
     case HandlerAction::ReleaseSkinning:
         return static_cast<bool>(stage.releaseSkinning);
     case HandlerAction::DeleteReferred:
@@ -345,36 +373,25 @@ inline cl::TButton* PlaceProbe(cl::TWinControl& parent, cl::TRect bounds, int& c
 // raiser refers to) before the row makes the raiser.
 using StageSetter = std::function<void(HandlerStage& stage)>;
 
-// Plays one row with one action and checks what the program did; then runs
-// the table's own check, if it has one.
-inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const StageSetter& setUp,
+// The program's other form, which takes the input once the stage's forms are
+// gone, with its probe.
+struct HandlerKeeper {
+    wintest::FormPtr form{wintest::MakeShownForm(420, 320)};
+    int clicks = 0;
+    cl::TButton* probe = nullptr;
+
+    HandlerKeeper() {
+        form->SetBounds(20, 20, 440, 360);
+        probe = PlaceProbe(*form, cl::Bounds(330, 250, 70, 30), clicks);
+        form->Show();
+    }
+};
+
+// Plays one row with one action on a stage the family made (its form shown,
+// its probe placed) and checks what the program did; then runs the table's
+// own check, if it has one.
+inline void PlayRowOnStage(const HandlerRow& row, HandlerAction action, HandlerStage& stage, HandlerKeeper& keeper,
                            const std::function<void(HandlerStage&)>& ownCheck = {}) {
-    int keeperClicks = 0;
-    wintest::FormPtr keeper{wintest::MakeShownForm(420, 320)};
-    keeper->SetBounds(20, 20, 440, 360);
-    cl::TButton* keeperProbe = PlaceProbe(*keeper, cl::Bounds(330, 250, 70, 30), keeperClicks);
-    keeper->Show();
-
-    HandlerStage stage;
-    stage.form = wintest::MakeShownForm(360, 240);
-    stage.form->Show();
-    auto* container = new wintest::ColorPanel(stage.form, cl::clSilver);
-    container->SetParent(stage.form);
-    container->SetBounds(10, 10, 280, 180);
-    stage.container = container;
-    wintest::FormPtr otherForm{wintest::MakeShownForm(300, 200)};
-    otherForm->SetBounds(480, 300, 320, 240);
-    otherForm->Show();
-    stage.otherForm = static_cast<cl::TForm*>(otherForm.get());
-    auto* otherContainer = new wintest::ColorPanel(otherForm.get(), cl::clTeal);
-    otherContainer->SetParent(otherForm.get());
-    otherContainer->SetBounds(0, 0, 300, 200);
-    stage.otherContainer = otherContainer;
-    int probeClicks = 0;
-    cl::TButton* probe = PlaceProbe(*stage.form, cl::Bounds(295, 180, 60, 30), probeClicks);
-    if (setUp) setUp(stage);
-    if (!StageTakes(stage, action)) GTEST_SKIP() << "not an action of this family";
-
     HandlerGesture gesture;
     stage.raiser = row.make(stage, gesture);
     cl::TComponent* const raiser = stage.raiser;
@@ -387,12 +404,19 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const St
     }
     if (control != nullptr) control->Repaint();
     const HWND formWindow = stage.form->Handle();
+    // The frees that take the form with them: the form's own, and the
+    // raiser's or its owner's where they own or contain the form.
+    const bool raiserHoldsForm = cl::ReleaseHold::OwnsOrContains(raiser, stage.form);
+    const bool ownerHoldsForm =
+        raiser->Owner() != nullptr && cl::ReleaseHold::OwnsOrContains(raiser->Owner(), stage.form);
+    const bool freesForm =
+        FreesTheForm(action) ||
+        (raiserHoldsForm && (action == HandlerAction::ReleaseRaiser || action == HandlerAction::DeleteRaiser)) ||
+        (ownerHoldsForm && action == HandlerAction::ReleaseOwner);
     cl::TControl* target = gesture.Target != nullptr ? gesture.Target : control;
     const cl::TPoint from = target != nullptr ? target->ClientToScreen(gesture.From) : gesture.From;
     const cl::TPoint to = target != nullptr ? target->ClientToScreen(gesture.To) : gesture.To;
-    const cl::TPoint probeAt = probe->ClientToScreen({30, 15});
-    const cl::TPoint keeperProbeAt = keeperProbe->ClientToScreen({35, 15});
-
+    const cl::TPoint keeperProbeAt = keeper.probe->ClientToScreen({35, 15});
     int fired = 0;
     int firedAfterAction = 0;
     bool acted = false;
@@ -416,6 +440,9 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const St
 
     PlayGesture(stage, gesture, from, to, [&] { return acted; });
     EXPECT_TRUE(acted) << "the event never came";
+    if (stage.settled) {
+        EXPECT_TRUE(wintest::PumpUntil(stage.settled, kHandlerDeadlineMs));
+    }
     gestureDone = true;
     // A release queued behind the action has run by the loop's next turns.
     if (FreesTheRaiser(action) && action != HandlerAction::DeleteRaiser) {
@@ -423,7 +450,7 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const St
         for (const std::size_t size : row.freedSizes) scrub.Scrub({size});
         scrub.Scrub({sizeof(wintest::ColorPanel)});
     }
-    if (FreesTheForm(action)) {
+    if (freesForm) {
         EXPECT_TRUE(wintest::PumpUntil([&] { return ::IsWindow(formWindow) == FALSE; }, kHandlerDeadlineMs));
     }
     wintest::App().ProcessMessages();
@@ -436,27 +463,56 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const St
     EXPECT_EQ(firedAfterGesture, 0) << "the raiser went on after the input had ended";
     if (SilencesRaiser(action)) {
         // The same input again reaches nothing that still raises.
-        if (row.repeatable && !FreesTheForm(action) && !FreesTheRaiser(action) && gesture.What != HandlerGesture::Call)
-            PlayGesture(stage, gesture, from, to);
+        if (row.repeatable && !freesForm && !FreesTheRaiser(action) && gesture.What != HandlerGesture::Call)
+            PlayGesture(stage, gesture, from, to, {}, true);
         wintest::App().ProcessMessages();
         EXPECT_EQ(firedAfterAction, 0) << "the raiser went on after it was hidden, disabled or freed";
     }
     if (ownCheck) ownCheck(stage);
     const bool formLives = ::IsWindow(formWindow) != FALSE;
-    EXPECT_EQ(formLives, !FreesTheForm(action));
+    EXPECT_EQ(formLives, !freesForm);
     if (formLives) {
         if (stage.container != nullptr) stage.container->SetVisible(true);
-        ClickAt(probeAt);
-        EXPECT_TRUE(wintest::PumpUntil([&] { return probeClicks == 1; }, kHandlerDeadlineMs))
+        if (stage.bringBack) stage.bringBack();
+        const int probeClicks = stage.probeClicks;
+        ClickAt(stage.probe->ClientToScreen({30, 15}));
+        EXPECT_TRUE(wintest::PumpUntil([&] { return stage.probeClicks == probeClicks + 1; }, kHandlerDeadlineMs))
             << "the form no longer takes a click";
         cl::FreeComponent(stage.form);
     } else {
         ClickAt(keeperProbeAt);
-        EXPECT_TRUE(wintest::PumpUntil([&] { return keeperClicks == 1; }, kHandlerDeadlineMs))
+        EXPECT_TRUE(wintest::PumpUntil([&] { return keeper.clicks == 1; }, kHandlerDeadlineMs))
             << "the program no longer takes a click";
     }
     for (auto& cleanUp : stage.cleanUps) cleanUp();
     testing_support::ParkPointer();
+}
+
+// Plays one row with one action on the table's usual stage (a form with a
+// panel holding the raiser, another form to move to) and checks what the
+// program did; then runs the table's own check, if it has one.
+inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const StageSetter& setUp,
+                           const std::function<void(HandlerStage&)>& ownCheck = {}) {
+    HandlerKeeper keeper;
+    HandlerStage stage;
+    stage.form = wintest::MakeShownForm(360, 240);
+    stage.form->Show();
+    auto* container = new wintest::ColorPanel(stage.form, cl::clSilver);
+    container->SetParent(stage.form);
+    container->SetBounds(10, 10, 280, 180);
+    stage.container = container;
+    wintest::FormPtr otherForm{wintest::MakeShownForm(300, 200)};
+    otherForm->SetBounds(480, 300, 320, 240);
+    otherForm->Show();
+    stage.otherForm = static_cast<cl::TForm*>(otherForm.get());
+    auto* otherContainer = new wintest::ColorPanel(otherForm.get(), cl::clTeal);
+    otherContainer->SetParent(otherForm.get());
+    otherContainer->SetBounds(0, 0, 300, 200);
+    stage.otherContainer = otherContainer;
+    stage.probe = PlaceProbe(*stage.form, cl::Bounds(295, 180, 60, 30), stage.probeClicks);
+    if (setUp) setUp(stage);
+    if (!StageTakes(stage, action)) GTEST_SKIP() << "not an action of this family";
+    PlayRowOnStage(row, action, stage, keeper, ownCheck);
 }
 
 template <std::size_t N>

@@ -57,6 +57,12 @@ TbsFormLayerWindow::~TbsFormLayerWindow() {
     BeforeDestruction();
 }
 
+void TbsFormLayerWindow::Retire() {
+    MouseUp(false);
+    retired_ = true;
+    if (HandleAllocated()) ::ShowWindow(Handle(), SW_HIDE);
+}
+
 void TbsFormLayerWindow::CreateParams(cl::TCreateParams& params) {
     cl::TPopupWindow::CreateParams(params);
     params.ExStyle |= WS_EX_LAYERED;
@@ -216,7 +222,7 @@ bool TbsFormLayerWindow::PumpWhileStepping() {
         const cl::LibraryPumpScope pump;
         if (cl::Application) cl::Application->ProcessMessages();
     }
-    if (!strip) return false;
+    if (!strip || retired_) return false;
     inProcessMessages_ = false;
     return true;
 }
@@ -240,7 +246,7 @@ bool TbsFormLayerWindow::DragStep(cl::TPoint cursor) {
     ::RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const cl::Survival strip{this};
     form_.SetBoundsRect(step->Bounds);
-    if (!strip) return false;
+    if (!strip || retired_) return false;
     lastCursor_ = cursor;
     if (!FormTakesInput()) {
         MouseUp(false);
@@ -255,6 +261,7 @@ bool TbsFormLayerWindow::FormTakesInput() {
 }
 
 void TbsFormLayerWindow::WndProc(cl::TMessage& message) {
+    if (retired_) return cl::TPopupWindow::WndProc(message);
     switch (message.Msg) {
     case WM_MOUSEACTIVATE:
         MouseActivate();
