@@ -317,7 +317,10 @@ void TControl::DblClick() {
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
     Assert(parent != this, u"A control cannot be its own parent");
-    if (parent_) parent_->RemoveControl(this);
+    // A window that moves to a parent with a window keeps its own: a handler
+    // may move the control from inside its platform class's message, which
+    // goes on with that window.
+    if (parent_) parent_->RemoveControl(this, IsWindowed() && parent && parent->HandleAllocated());
     if (parent) parent->InsertControl(this);
 }
 
