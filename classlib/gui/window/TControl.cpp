@@ -416,6 +416,9 @@ void TControl::SetVisible(bool visible) {
     VisibleChanging();
     if (!IsWindowed()) Invalidate();
     visible_ = visible;
+    // A windowless control hidden mid-press (a splitter mid-drag) takes no
+    // more of the mouse its parent held for it.
+    if (!visible && parent_ && !IsWindowed()) parent_->ControlGone(this);
     // A form's show or hide may pump messages (a fade, an animation), and a
     // handler there may free this control.
     const Survival self{this};
@@ -428,6 +431,7 @@ void TControl::SetVisible(bool visible) {
 void TControl::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    if (!enabled && parent_ && !IsWindowed()) parent_->ControlGone(this);
     Perform(CM_ENABLEDCHANGED);
     if (!IsWindowed()) Invalidate();
 }
