@@ -317,7 +317,10 @@ void TControl::DblClick() {
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
     Assert(parent != this, u"A control cannot be its own parent");
-    if (parent_) parent_->RemoveControl(this);
+    // A window that moves to a parent with a window keeps its own: a handler
+    // may move the control from inside its platform class's message, which
+    // goes on with that window.
+    if (parent_) parent_->RemoveControl(this, IsWindowed() && parent && parent->HandleAllocated());
     if (parent) parent->InsertControl(this);
 }
 
@@ -413,6 +416,9 @@ void TControl::SetVisible(bool visible) {
     VisibleChanging();
     if (!IsWindowed()) Invalidate();
     visible_ = visible;
+    // A windowless control hidden mid-press (a splitter mid-drag) takes no
+    // more of the mouse its parent held for it.
+    if (!visible && parent_ && !IsWindowed()) parent_->ControlGone(this);
     // A form's show or hide may pump messages (a fade, an animation), and a
     // handler there may free this control.
     const Survival self{this};
@@ -425,6 +431,7 @@ void TControl::SetVisible(bool visible) {
 void TControl::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    if (!enabled && parent_ && !IsWindowed()) parent_->ControlGone(this);
     Perform(CM_ENABLEDCHANGED);
     if (!IsWindowed()) Invalidate();
 }

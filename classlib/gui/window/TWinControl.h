@@ -19,6 +19,8 @@
 
 namespace cl {
 
+class Survival;
+
 struct TCreateParams {
     ustring Caption;
     DWORD Style = 0;
@@ -84,6 +86,9 @@ public:
     TControl* Controls(int index) const;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    // keepWindow: the window goes on to another parent that has one, which
+    // takes it as it is (InsertControl).
+    void RemoveControl(TControl* control, bool keepWindow);
     bool ContainsControl(const TControl* control) const;
     // The visible windowless child at a client point, topmost first.
     TControl* ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls = false);
@@ -172,6 +177,9 @@ public:
     virtual bool DoKeyDown(WORD& key, TShiftState shift);
     virtual bool DoKeyPress(char16_t& key);
     virtual bool DoKeyUp(WORD& key, TShiftState shift);
+    // Whether the focus is on this window or one inside it.
+    bool FocusWithin() const;
+    bool KeyTakenAway(const Survival& alive, bool hadFocus) const;
 
 protected:
     virtual void CreateParams(TCreateParams& params);
@@ -253,6 +261,7 @@ private:
     void HandleFontChanged(TMessage& m);
     void HandleEnabledChanged(TMessage& m);
     void HandleVisibleChanged(TMessage& m);
+    void LetGoOfInput();
     void HandleMouseWheel(TMessage& m);
     void HandleMouseLeave(TMessage& m);
     void HandleCtlColor(TMessage& m);

@@ -163,6 +163,8 @@ struct HandlerGesture {
         Drag, // pressed at From, dragged to To and let go there
         Keys, // Key pressed and let go with the focus on the raiser (Modifier held, if any)
         Call, // no input: Raise runs once (an event that starts from code)
+        Move, // the pointer moved from From to To, no button down
+        Wheel, // the wheel turned a notch towards the user at From, the focus on the raiser
     };
     Kind What = Click;
     cl::TPoint From;
@@ -237,6 +239,17 @@ inline void PlayGesture(HandlerStage& stage, const HandlerGesture& gesture, cl::
         const bool taken = gesture.Modifier != 0 ? testing_support::KeysTaken({gesture.Modifier, gesture.Key}, deadline)
                                                  : testing_support::KeysTaken({gesture.Key}, deadline);
         EXPECT_TRUE(taken || replay);
+        return;
+    }
+    case HandlerGesture::Move:
+        EXPECT_TRUE(MouseTaken(from, 0, kHandlerDeadlineMs));
+        EXPECT_TRUE(MouseTaken({(from.X + to.X) / 2, (from.Y + to.Y) / 2}, 0, kHandlerDeadlineMs));
+        EXPECT_TRUE(MouseTaken(to, 0, kHandlerDeadlineMs));
+        return;
+    case HandlerGesture::Wheel: {
+        auto* focusable = dynamic_cast<cl::TWinControl*>(stage.raiser);
+        if (focusable != nullptr && focusable->CanFocus()) focusable->SetFocus();
+        EXPECT_TRUE(testing_support::WheelTaken(from, -1, kHandlerDeadlineMs));
         return;
     }
     case HandlerGesture::Drag:
