@@ -152,6 +152,9 @@ struct HandlerGesture {
         Drag, // pressed at From, dragged to To and let go there
         Keys, // Key pressed and let go with the focus on the raiser
         Call, // no input: Raise runs once (an event that starts from code)
+        Play, // input the row plays itself through Raise (a wheel notch, a key into an
+              // editor it opens), once it returns the event has come; played again as
+              // the other kinds are
     };
     Kind What = Click;
     cl::TPoint From;
@@ -201,6 +204,7 @@ inline void PlayGesture(HandlerStage& stage, const HandlerGesture& gesture, cl::
     using testing_support::MouseTaken;
     switch (gesture.What) {
     case HandlerGesture::Call:
+    case HandlerGesture::Play:
         if (gesture.Raise) gesture.Raise();
         return;
     case HandlerGesture::Keys: {
