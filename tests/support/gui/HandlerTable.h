@@ -165,6 +165,9 @@ struct HandlerGesture {
         Call, // no input: Raise runs once (an event that starts from code)
         Move, // the pointer moved from From to To, no button down
         Wheel, // the wheel turned a notch towards the user at From, the focus on the raiser
+        Play, // input the row plays itself through Raise (a wheel notch, a key into an
+              // editor it opens), once it returns the event has come; played again as
+              // the other kinds are
     };
     Kind What = Click;
     cl::TPoint From;
@@ -226,6 +229,7 @@ inline void PlayGesture(HandlerStage& stage, const HandlerGesture& gesture, cl::
     };
     switch (gesture.What) {
     case HandlerGesture::Call:
+    case HandlerGesture::Play:
         if (gesture.Raise) gesture.Raise();
         return;
     case HandlerGesture::Keys: {

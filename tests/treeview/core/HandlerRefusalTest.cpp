@@ -12,6 +12,8 @@
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
+#include "treeview/columns/TVTHeader.h"
+#include "treeview/columns/TVTreeColumns.h"
 
 #include <gtest/gtest.h>
 
@@ -447,6 +449,37 @@ std::vector<Row> Rows() {
         {"OnNodeMoving by MoveNodesFrom", OnMoving(&TBaseVTree::OnNodeMoving), Op([](ProbeTree& t, ProbeTree& o) {
              o.MoveNodesFrom(t, {Named(t, 'a'), Named(t, 'C')}, Named(o, 'Z'), amInsertAfter);
          })},
+        // The view scrolled, a scroll bar shown, a column resized or measured.
+        {"OnScroll by SetOffsetY",
+         [](ProbeTree& t, const Fire& fire) {
+             t.OnScroll = [&t, fire](TBaseVTree&, int, int) { fire(t, t.FocusedNode()); };
+         },
+         Op([](ProbeTree& t, ProbeTree&) { t.SetOffsetY(-40); })},
+        {"OnShowScrollbar by FullExpand",
+         [](ProbeTree& t, const Fire& fire) {
+             t.OnShowScrollbar = [&t, fire](TBaseVTree&, TVTScrollBar, bool) { fire(t, t.FocusedNode()); };
+         },
+         Op([](ProbeTree& t, ProbeTree&) { t.FullExpand(); }),
+         [](Scene& s) {
+             s.tree.SetBounds(0, 0, 200, 120);
+             s.tree.HandleNeeded();
+         }},
+        {"OnColumnResize by a column's width",
+         [](ProbeTree& t, const Fire& fire) {
+             t.OnColumnResize = [&t, fire](TVTHeader&, TColumnIndex) { fire(t, t.FocusedNode()); };
+         },
+         Op([](ProbeTree& t, ProbeTree&) { t.Header().Columns()[0].SetWidth(70); }),
+         [](Scene& s) { s.tree.Header().Columns().Add().SetWidth(40); }},
+        {"OnBeforeGetMaxColumnWidth by GetMaxColumnWidth",
+         [](ProbeTree& t, const Fire& fire) {
+             t.OnBeforeGetMaxColumnWidth = [&t, fire](TVTHeader&, TColumnIndex, bool&) { fire(t, t.FocusedNode()); };
+         },
+         Op([](ProbeTree& t, ProbeTree&) { t.GetMaxColumnWidth(NoColumn, true); })},
+        {"OnAfterGetMaxColumnWidth by GetMaxColumnWidth",
+         [](ProbeTree& t, const Fire& fire) {
+             t.OnAfterGetMaxColumnWidth = [&t, fire](TVTHeader&, TColumnIndex, int&) { fire(t, t.FocusedNode()); };
+         },
+         Op([](ProbeTree& t, ProbeTree&) { t.GetMaxColumnWidth(NoColumn, true); })},
     };
 }
 
