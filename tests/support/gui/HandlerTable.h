@@ -26,6 +26,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -138,6 +139,11 @@ struct HandlerStage {
     std::function<void()> deleteReferred;
     std::function<void()> changeSkin;
     std::function<void()> changeLanguage;
+    // How the family hides, disables or moves a raiser that is no control (a
+    // menu item, a menu); a control's own way when empty.
+    std::function<void()> hideRaiser;
+    std::function<void()> disableRaiser;
+    std::function<void()> reparentRaiser;
     // What the family made for the stage and frees at its end.
     std::vector<std::function<void()>> cleanUps;
 };
@@ -152,6 +158,7 @@ struct HandlerGesture {
         Drag, // pressed at From, dragged to To and let go there
         Keys, // Key pressed and let go with the focus on the raiser
         Call, // no input: Raise runs once (an event that starts from code)
+        Steps, // input the row plays itself (a menu opened, a line chosen): Raise plays it each time
     };
     Kind What = Click;
     cl::TPoint From;
@@ -177,6 +184,9 @@ struct HandlerRow {
     // Whether the event comes again when its input is played again after a
     // silencing action would have let it (a one-off event does not).
     bool repeatable = true;
+    // Silencing actions after which the raiser rightly goes on raising the
+    // event (a disabled menu item still draws itself).
+    std::vector<HandlerAction> stillRaises{};
 };
 
 // A busy machine hands the input over late.
@@ -201,6 +211,7 @@ inline void PlayGesture(HandlerStage& stage, const HandlerGesture& gesture, cl::
     using testing_support::MouseTaken;
     switch (gesture.What) {
     case HandlerGesture::Call:
+    case HandlerGesture::Steps:
         if (gesture.Raise) gesture.Raise();
         return;
     case HandlerGesture::Keys: {
@@ -280,16 +291,25 @@ inline void ActOnStage(HandlerStage& stage, HandlerAction action) {
         stage.deleteReferred();
         return;
     case HandlerAction::HideRaiser:
-        if (control != nullptr) control->SetVisible(false);
+        if (stage.hideRaiser)
+            stage.hideRaiser();
+        else if (control != nullptr)
+            control->SetVisible(false);
         return;
     case HandlerAction::HideContainer:
         if (stage.container != nullptr) stage.container->SetVisible(false);
         return;
     case HandlerAction::Disable:
-        if (control != nullptr) control->SetEnabled(false);
+        if (stage.disableRaiser)
+            stage.disableRaiser();
+        else if (control != nullptr)
+            control->SetEnabled(false);
         return;
     case HandlerAction::ReparentRaiser:
-        if (control != nullptr) control->SetParent(stage.otherContainer);
+        if (stage.reparentRaiser)
+            stage.reparentRaiser();
+        else if (control != nullptr)
+            control->SetParent(stage.otherContainer);
         return;
     case HandlerAction::ReparentContainer:
         if (stage.container != nullptr) stage.container->SetParent(stage.otherContainer);
@@ -430,7 +450,9 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const St
     // has ended.
     wintest::PumpFor(150);
     EXPECT_EQ(firedAfterGesture, 0) << "the raiser went on after the input had ended";
-    if (SilencesRaiser(action)) {
+    const bool silenced = SilencesRaiser(action) &&
+                          std::find(row.stillRaises.begin(), row.stillRaises.end(), action) == row.stillRaises.end();
+    if (silenced) {
         // The same input again reaches nothing that still raises.
         if (row.repeatable && !FreesTheForm(action) && !FreesTheRaiser(action) && gesture.What != HandlerGesture::Call)
             PlayGesture(stage, gesture, from, to);
