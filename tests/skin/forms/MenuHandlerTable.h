@@ -154,8 +154,9 @@ struct MenuTable {
         std::function<void(World& w, cl::TComponent* raiser)> make;
         bool stops = false; // hides or disables what opens the menu
         bool releasesForm = false;
-        // Frees something outright: when an event under way involves it, the
-        // libraries name the caller's error.
+        // Frees something outright: when an event under way involves it (or
+        // several: the raiser and its popup), the libraries name the caller's
+        // error.
         bool outright = false;
     };
 
@@ -314,9 +315,6 @@ struct MenuTable {
                     EXPECT_FALSE(w.opened) << "no menu for what was hidden or disabled";
                 }
                 expectWorks(w);
-                if (named) {
-                    EXPECT_LE(named->Count(), 1) << "an outright delete is named once at most";
-                }
             }
         }
     }
