@@ -48,6 +48,8 @@ void ReleaseHold::Push() noexcept {
             return;
         }
     }
+    static std::uint64_t lastMark = 0;
+    mark_ = ++lastMark;
     stack.push_back(this);
     pushed_ = true;
 }
@@ -111,6 +113,11 @@ std::size_t ReleaseHold::InnermostEvent() noexcept {
     for (std::size_t i = stack.size(); i > 0; --i)
         if (stack[i - 1]->eventName_ != nullptr) return i - 1;
     return kNone;
+}
+
+std::uint64_t ReleaseHold::MarkAt(std::size_t depth) noexcept {
+    const std::vector<ReleaseHold*>& stack = Stack();
+    return depth < stack.size() ? stack[depth]->mark_ : 0;
 }
 
 const char16_t* ReleaseHold::EventUnder(const TComponent* component) noexcept {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 
 namespace cl {
@@ -42,6 +43,9 @@ public:
     static std::size_t Depth() noexcept;
     // The depth of the innermost event's hold (a call-out under way), or kNone.
     static std::size_t InnermostEvent() noexcept;
+    // The mark of the hold at depth, unique to it, or 0 when the stack is not
+    // that deep: a hold that ended and one made later at its depth differ.
+    static std::uint64_t MarkAt(std::size_t depth) noexcept;
     // The name of the event under way on whose objects component's teardown
     // would pull the floor away (component is one of them, or owns or contains
     // one), or null: the libraries name such an outright free as a caller's error.
@@ -62,6 +66,7 @@ private:
     const char16_t* eventName_ = nullptr; // a literal
     bool everything_ = false;
     bool pushed_ = false;
+    std::uint64_t mark_ = 0;
 };
 
 } // namespace cl

@@ -20,12 +20,18 @@ struct Entry {
     // never runs inside it, whatever else it works on (a modal form it opens
     // after the Release, say).
     std::size_t AskedIn;
+    // That call-out's hold: once it ended, another hold at its depth is no
+    // reason to wait (a free asked with nothing below the call-out would wait
+    // for ever, each turn asking for the next).
+    std::uint64_t AskedMark;
 };
 
 // The depth of the outermost hold that keeps the entry, or kNone.
 std::size_t HeldAt(const Entry& entry) {
     const std::size_t holding = ReleaseHold::OutermostHolding(entry.Component);
-    if (entry.AskedIn == ReleaseHold::kNone || ReleaseHold::Depth() <= entry.AskedIn) return holding;
+    if (entry.AskedIn == ReleaseHold::kNone || ReleaseHold::Depth() <= entry.AskedIn ||
+        ReleaseHold::MarkAt(entry.AskedIn) != entry.AskedMark)
+        return holding;
     return holding == ReleaseHold::kNone ? entry.AskedIn : std::min(holding, entry.AskedIn);
 }
 
@@ -64,7 +70,8 @@ void ReleaseQueue::Add(TComponent* component) {
     if (component == nullptr || component->IsDestroying()) return;
     QueueState& state = State();
     if (Queued(component)) return;
-    state.Items.push_back({component, component->Life().Token(), ReleaseHold::InnermostEvent()});
+    const std::size_t askedIn = ReleaseHold::InnermostEvent();
+    state.Items.push_back({component, component->Life().Token(), askedIn, ReleaseHold::MarkAt(askedIn)});
     Wake();
 }
 

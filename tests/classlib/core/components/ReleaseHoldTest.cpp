@@ -253,3 +253,23 @@ TEST(ReleaseHoldTest, AFreeNeverRunsInsideTheHandlerThatAskedForItEvenInAModalLo
     FreeComponent(raiser);
     FreeComponent(dialog);
 }
+
+// A handler run with nothing else on the stack (a shell's message to a window
+// of no control, say) asks for a free: once its call-out ended, the next turn
+// frees it, whatever hold then stands where the call-out stood.
+TEST(ReleaseHoldTest, AFreeAskedInACallOutThatEndedGoesWhateverHoldLaterStandsWhereItStood) {
+    DrainByHand waker;
+    auto* icon = new TComponent();
+    auto* form = new TComponent();
+    auto* appWindow = new TComponent();
+    const Survival formWatch{form};
+    const EventHandler<void()> onMouseDown = [&] { form->Release(); };
+    EXPECT_TRUE(CallOut(Survival{icon}, onMouseDown));
+    {
+        const ReleaseHold wakeMessage(appWindow);
+        ReleaseQueue::Drain();
+        EXPECT_FALSE(formWatch.Alive());
+    }
+    FreeComponent(icon);
+    FreeComponent(appWindow);
+}
