@@ -3,8 +3,8 @@
 // owns it and hands it to the operation; operations accept none.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/EventHandler.h"
 
 #include <cstdint>
 #include <functional>

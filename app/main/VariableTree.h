@@ -5,9 +5,9 @@
 // answers its text and paint events, and rebuilds it from a project.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "app/model/TreeSelection.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/Geometry.h"
 #include "treeview/core/VTreeTypes.h"
 

@@ -6,8 +6,8 @@
 // the project goes.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "base/XWLang.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/forms/TCustomForm.h"
 
 #include <functional>

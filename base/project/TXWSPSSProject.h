@@ -4,9 +4,9 @@
 // holds beyond the data file comes from the descendant.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "base/spss/TXWSPSS.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/io/Stream.h"
 
 #include <functional>

@@ -2,8 +2,8 @@
 // owner of every write through OnChange, also of a value equal to the old one.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 
 #include <functional>
 

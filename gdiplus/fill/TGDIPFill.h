@@ -5,8 +5,8 @@
 // announced through OnChange unless updates are held.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/image/Color.h"
 #include "gdiplus/core/GdiplusApi.h"
 #include "gdiplus/images/TGDIPPicture.h"

@@ -4,8 +4,8 @@
 // its own or of what it owns are announced through OnChange.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "gdiplus/fill/TGDIPFill.h"
 #include "gdiplus/model/ProgressGeometry.h"

@@ -81,7 +81,7 @@ using TVTNodeMovingEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node
 using TVTNodeCopyingEvent = TVTNodeMovingEvent;
 using TVTFocusChangeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column)>;
 using TVTFocusChangingEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode,
-                                                 TColumnIndex oldColumn, TColumnIndex newColumn, bool& allowed)>;
+                                                    TColumnIndex oldColumn, TColumnIndex newColumn, bool& allowed)>;
 using TVTStateChangeEvent = cl::EventHandler<void(TBaseVTree& sender, TVTreeStates enter, TVTreeStates leave)>;
 using TVTStructureChangeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TChangeReason reason)>;
 using TVTCompareEvent =

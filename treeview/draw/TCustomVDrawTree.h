@@ -19,12 +19,12 @@ namespace tv {
 using TVTDrawNodeEvent = cl::EventHandler<void(TBaseVTree& sender, const TVTPaintInfo& paintInfo)>;
 using TVTGetCellContentMarginEvent =
     cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column,
-                       TVTCellContentMarginType cellContentMarginType, cl::TPoint& cellContentMargin)>;
-using TVTGetNodeWidthEvent =
-    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column, int& nodeWidth)>;
+                          TVTCellContentMarginType cellContentMarginType, cl::TPoint& cellContentMargin)>;
+using TVTGetNodeWidthEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node,
+                                                   TColumnIndex column, int& nodeWidth)>;
 using TVTGetHintSizeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TRect& r)>;
 using TVTDrawHintEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node,
-                                            const cl::TRect& r, TColumnIndex column)>;
+                                               const cl::TRect& r, TColumnIndex column)>;
 
 class TCustomVDrawTree : public TVTWindowTree {
 public:

@@ -49,24 +49,25 @@ enum class TSmartAutoFitType : std::uint8_t { smaAllColumns, smaNoColumn, smaUse
 using enum TSmartAutoFitType;
 
 using TVTHeaderPaintEvent =
-    cl::EventHandler<void(TVTHeader& sender, cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& rect, bool hover,
-                       bool pressed, TVTDropMarkMode dropMark)>;
+    cl::EventHandler<void(TVTHeader& sender, cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& rect,
+                          bool hover, bool pressed, TVTDropMarkMode dropMark)>;
 using TVTHeaderPaintQueryElementsEvent =
     cl::EventHandler<void(TVTHeader& sender, THeaderPaintInfo& paintInfo, THeaderPaintElements& elements)>;
 using TVTAdvancedHeaderPaintEvent =
     cl::EventHandler<void(TVTHeader& sender, THeaderPaintInfo& paintInfo, THeaderPaintElements elements)>;
 
 using TVTHeaderClickEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, cl::TMouseButton button,
-                                               cl::TShiftState shift, int x, int y)>;
+                                                  cl::TShiftState shift, int x, int y)>;
 using TVTHeaderMouseEvent =
     cl::EventHandler<void(TVTHeader& sender, cl::TMouseButton button, cl::TShiftState shift, int x, int y)>;
 using TVTHeaderMouseMoveEvent = cl::EventHandler<void(TVTHeader& sender, cl::TShiftState shift, int x, int y)>;
 using TVTHeaderDraggingEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, bool& allowed)>;
 using TVTHeaderDraggedEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, std::int32_t oldPosition)>;
-using TVTHeaderDraggedOutEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, cl::TPoint dropPosition)>;
+using TVTHeaderDraggedOutEvent =
+    cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, cl::TPoint dropPosition)>;
 using TVTGetHeaderCursorEvent = cl::EventHandler<void(TVTHeader& sender, void*& cursor)>;
 using TVTColumnWidthTrackingEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, cl::TShiftState shift,
-                                                       cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
+                                                          cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
 using TVTBeforeColumnWidthTrackingEvent =
     cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, cl::TShiftState shift)>;
 using TVTAfterColumnWidthTrackingEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column)>;

@@ -33,22 +33,22 @@ using enum TVSTTextSourceType;
 enum class TVTExportType : std::uint8_t { etRTF, etHTML, etText, etExcel, etWord, etCustom };
 using enum TVTExportType;
 
-using TVTPaintText = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
-                                        TVSTTextType textType)>;
-using TVSTGetTextEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, TVSTTextType textType,
-                                            cl::ustring& cellText)>;
+using TVTPaintText = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node,
+                                           TColumnIndex column, TVSTTextType textType)>;
+using TVSTGetTextEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
+                                               TVSTTextType textType, cl::ustring& cellText)>;
 using TVSTGetHintEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
-                                            TVTTooltipLineBreakStyle& lineBreakStyle, cl::ustring& hintText)>;
+                                               TVTTooltipLineBreakStyle& lineBreakStyle, cl::ustring& hintText)>;
 using TVSTNewTextEvent =
     cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, const cl::ustring& newText)>;
 using TVSTShortenStringEvent =
     cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
-                       const cl::ustring& s, int textSpace, cl::ustring& result, bool& done)>;
+                          const cl::ustring& s, int textSpace, cl::ustring& result, bool& done)>;
 using TVTMeasureTextWidthEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node,
-                                                    TColumnIndex column, const cl::ustring& text, int& width)>;
+                                                       TColumnIndex column, const cl::ustring& text, int& width)>;
 using TVTDrawTextEvent =
     cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
-                       const cl::ustring& text, const cl::TRect& cellRect, bool& defaultDraw)>;
+                          const cl::ustring& text, const cl::TRect& cellRect, bool& defaultDraw)>;
 using TVTTreeExportEvent = cl::EventHandler<void(TBaseVTree& sender, TVTExportType exportType)>;
 using TVTColumnExportEvent = cl::EventHandler<void(TBaseVTree& sender, TVTExportType exportType, TVTreeColumn& column)>;
 using TVTNodeExportEvent = cl::EventHandler<bool(TBaseVTree& sender, TVTExportType exportType, PVNode node)>;

@@ -3,8 +3,8 @@
 // its own clipboard formats.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/EnumSet.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/ole/TDragObject.h"
 #include "classlib/gui/window/Messages.h"
@@ -39,14 +39,14 @@ using TFormatEtcArray = std::vector<FORMATETC>;
 using TVTDragAllowedEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
 using TVTDragOverEvent =
     cl::EventHandler<void(TBaseVTree& sender, TBaseVTree* source, cl::TShiftState shift, cl::TDragState state,
-                       cl::TPoint pt, TDropMode mode, DWORD& effect, bool& accept)>;
+                          cl::TPoint pt, TDropMode mode, DWORD& effect, bool& accept)>;
 using TVTDragDropEvent =
     cl::EventHandler<void(TBaseVTree& sender, TBaseVTree* source, IDataObject* dataObject, const TFormatArray& formats,
-                       cl::TShiftState shift, cl::TPoint pt, DWORD& effect, TDropMode mode)>;
+                          cl::TShiftState shift, cl::TPoint pt, DWORD& effect, TDropMode mode)>;
 // The handler hands over a reference it owns (or leaves null).
 using TVTCreateDataObjectEvent = cl::EventHandler<void(TBaseVTree& sender, IDataObject*& dataObject)>;
 using TVTGetUserClipboardFormatsEvent = cl::EventHandler<void(TBaseVTree& sender, TFormatEtcArray& formats)>;
 using TVTRenderOLEDataEvent = cl::EventHandler<void(TBaseVTree& sender, const FORMATETC& formatEtcIn, STGMEDIUM& medium,
-                                                 bool forClipboard, HRESULT& result)>;
+                                                    bool forClipboard, HRESULT& result)>;
 
 } // namespace tv

@@ -7,8 +7,8 @@
 // message to the areas in turn.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/ComRef.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TPicture.h"
 #include "classlib/gui/handles/UniqueHandle.h"
@@ -40,28 +40,30 @@ class TVTNodeWatch;
 
 // ===== painting events (paint/) =====
 using TVTBeforeItemEraseEvent =
-    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect, TColor& color,
-                       TItemEraseAction& eraseAction)>;
+    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect,
+                          TColor& color, TItemEraseAction& eraseAction)>;
 using TVTAfterItemEraseEvent =
     cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect)>;
 using TVTBeforeItemPaintEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
-                                                   const cl::TRect& itemRect, bool& customDraw)>;
+                                                      const cl::TRect& itemRect, bool& customDraw)>;
 using TVTAfterItemPaintEvent = TVTAfterItemEraseEvent;
 using TVTBeforeCellPaintEvent =
-    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, TColumnIndex column, TVTCellPaintMode mode,
-                       const cl::TRect& cellRect, cl::TRect& contentRect)>;
+    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, TColumnIndex column,
+                          TVTCellPaintMode mode, const cl::TRect& cellRect, cl::TRect& contentRect)>;
 using TVTAfterCellPaintEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
-                                                  TColumnIndex column, const cl::TRect& cellRect)>;
+                                                     TColumnIndex column, const cl::TRect& cellRect)>;
 using TVTPaintEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas)>;
 using TVTBackgroundPaintEvent =
     cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, const cl::TRect& r, bool& handled)>;
 using TVTGetImageEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TVTImageKind kind, TColumnIndex column,
-                                            bool& ghosted, int& imageIndex)>;
-using TVTGetImageExEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TVTImageKind kind, TColumnIndex column,
-                                              bool& ghosted, int& imageIndex, cl::TCustomImageList*& imageList)>;
+                                               bool& ghosted, int& imageIndex)>;
+using TVTGetImageExEvent =
+    cl::EventHandler<void(TBaseVTree& sender, PVNode node, TVTImageKind kind, TColumnIndex column, bool& ghosted,
+                          int& imageIndex, cl::TCustomImageList*& imageList)>;
 // The handler points bits at eight pattern rows that live as long as the tree.
 using TVTGetLineStyleEvent = cl::EventHandler<void(TBaseVTree& sender, const TVTLinePattern*& bits)>;
-using TVTGetCellIsEmptyEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& isEmpty)>;
+using TVTGetCellIsEmptyEvent =
+    cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& isEmpty)>;
 // ===== end of painting events =====
 
 class TVTWindowTree : public TBaseVTree {
@@ -182,7 +184,7 @@ public:
     using TVTIncrementalSearchEvent =
         cl::EventHandler<void(TBaseVTree& sender, PVNode node, const cl::ustring& searchText, int& result)>;
     using TVTPopupEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TPoint p,
-                                             bool& askParent, cl::TPopupMenuBase*& popupMenu)>;
+                                                bool& askParent, cl::TPopupMenuBase*& popupMenu)>;
     using TVTHelpContextEvent =
         cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, int& helpContext)>;
 
@@ -213,9 +215,9 @@ public:
     using TVTColumnClickEvent = cl::EventHandler<void(TBaseVTree& sender, TColumnIndex column, cl::TShiftState shift)>;
     using TVTNodeHeightTrackingEvent =
         cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift,
-                           cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
+                              cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
     using TVTNodeHeightDblClickResizeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
-                                                                cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
+                                                                   cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
     using TVTHotNodeChangeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode)>;
     using TVTGetCursorEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCursor& cursor)>;
 

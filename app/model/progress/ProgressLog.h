@@ -3,9 +3,9 @@
 // caption; fed by the progress component the window hands to the operation.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "base/TXWProgress.h"
 #include "base/XWLang.h"
+#include "classlib/core/components/EventHandler.h"
 
 #include <functional>
 #include <vector>

@@ -97,7 +97,7 @@ private:
 class CallOutCore {
 public:
     template <class Event, class... Args>
-        requires IsEventHandler<Event>
+    requires IsEventHandler<Event>
     static decltype(auto) Run(const Survival& watch, const Event& event, Args&&... args) {
         const ReleaseHold hold(watch.Components(), watch.ComponentCount(), event.Name());
         const Event handler = event;
@@ -107,7 +107,7 @@ public:
     // list during its walk): no copy, so that passing a message on allocates
     // nothing.
     template <class Event, class... Args>
-        requires IsEventHandler<Event>
+    requires IsEventHandler<Event>
     static decltype(auto) RunKept(const Event& event, Args&&... args) {
         const ReleaseHold hold(nullptr, 0, event.Name());
         return event.handler_(std::forward<Args>(args)...);
@@ -117,7 +117,7 @@ public:
 // Runs the handler, if any, and answers whether everything the caller watches
 // outlived it.
 template <class Event, class... Args>
-    requires IsEventHandler<Event>
+requires IsEventHandler<Event>
 [[nodiscard]] bool CallOut(const Survival& watch, const Event& event, Args&&... args) {
     if (event) CallOutCore::Run(watch, event, std::forward<Args>(args)...);
     return watch.Alive();
@@ -126,7 +126,7 @@ template <class Event, class... Args>
 // A call-out after which the caller touches nothing of its own: the last
 // statement of a function whose callers watch for themselves.
 template <class Event, class... Args>
-    requires IsEventHandler<Event>
+requires IsEventHandler<Event>
 void CallOutLast(const Event& event, Args&&... args) {
     if (event) CallOutCore::Run(Survival{}, event, std::forward<Args>(args)...);
 }
@@ -134,7 +134,7 @@ void CallOutLast(const Event& event, Args&&... args) {
 // A call-out of a hook whose storage the caller keeps alive meanwhile (a
 // HookList's walk), as the last statement of a function.
 template <class Event, class... Args>
-    requires IsEventHandler<Event>
+requires IsEventHandler<Event>
 void CallOutKept(const Event& event, Args&&... args) {
     if (event) CallOutCore::RunKept(event, std::forward<Args>(args)...);
 }
@@ -143,7 +143,7 @@ void CallOutKept(const Event& event, Args&&... args) {
 // it is when no handler is set), and the result tells whether everything
 // watched outlived the handler.
 template <class Event, class... Args>
-    requires IsEventHandler<Event>
+requires IsEventHandler<Event>
 [[nodiscard]] bool CallOutAnswer(const Survival& watch, typename Event::Result& answer, const Event& event,
                                  Args&&... args) {
     if (event) {
@@ -157,7 +157,7 @@ template <class Event, class... Args>
 // A call-out whose handler answers: the answer, or fallback when no handler is
 // set. The caller touches nothing of its own after it but the answer.
 template <class Event, class... Args>
-    requires IsEventHandler<Event>
+requires IsEventHandler<Event>
 typename Event::Result CallOutAnswer(typename Event::Result fallback, const Event& event, Args&&... args) {
     if (!event) return fallback;
     return CallOutCore::Run(Survival{}, event, std::forward<Args>(args)...);

@@ -37,8 +37,7 @@ void CallerError::Report(const ustring& message) noexcept {
     DebugOutput(message);
     try {
         CallOutLast(TheListener(), message);
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 void CallerError::SetListener(Listener listener) {

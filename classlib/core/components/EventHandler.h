@@ -28,10 +28,10 @@ public:
     explicit constexpr EventHandler(const char16_t* name) noexcept : name_(name) {}
     EventHandler(std::nullptr_t) noexcept {}
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, EventHandler> &&
-                 !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
-                 !std::is_convertible_v<F, const char16_t*> && std::is_constructible_v<Function, F>)
-    EventHandler(F&& handler) : handler_(std::forward<F>(handler)) {}
+    requires(!std::is_same_v<std::remove_cvref_t<F>, EventHandler> &&
+             !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> && !std::is_convertible_v<F, const char16_t*> &&
+             std::is_constructible_v<Function, F>) EventHandler(F&& handler)
+        : handler_(std::forward<F>(handler)) {}
 
     EventHandler(const EventHandler&) = default;
     EventHandler(EventHandler&&) noexcept = default;
@@ -49,9 +49,10 @@ public:
         return *this;
     }
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, EventHandler> &&
-                 !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> && std::is_constructible_v<Function, F>)
-    EventHandler& operator=(F&& handler) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, EventHandler> &&
+             !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
+             std::is_constructible_v<Function, F>) EventHandler&
+    operator=(F&& handler) {
         handler_ = std::forward<F>(handler);
         return *this;
     }

@@ -5,10 +5,10 @@
 // directly also takes it out of its owner's list).
 #pragma once
 
-#include "classlib/core/components/CallOut.h"
 #include "classlib/core/EnumSet.h"
 #include "classlib/core/TPersistent.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/CallOut.h"
 
 #include <memory>
 #include <vector>

@@ -18,7 +18,8 @@
 
 namespace cl {
 
-using TAxisLabelEvent = cl::EventHandler<void(TChartAxis* sender, TBarSeries* series, int valueIndex, ustring& labelText)>;
+using TAxisLabelEvent =
+    cl::EventHandler<void(TChartAxis* sender, TBarSeries* series, int valueIndex, ustring& labelText)>;
 
 class TBarChart : public TCustomControl {
     CL_CLASS(TBarChart, TCustomControl)

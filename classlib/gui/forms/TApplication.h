@@ -4,8 +4,8 @@
 // boundary hands its exceptions to. One per process; it owns the screen.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/collections/HookList.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/gui/forms/THintWindow.h"
 #include "classlib/gui/window/TControl.h"

@@ -3,8 +3,8 @@
 // (the control passes its removal notices on). OnChange runs after either.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/collections/TChangeLink.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 
 #include <functional>

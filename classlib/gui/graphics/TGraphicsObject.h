@@ -4,8 +4,8 @@
 // the object listens through a second, private hook so neither displaces the other.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 
 #include <functional>
 

@@ -5,8 +5,8 @@
 // Revoke or destruction of the registration.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/ComRef.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/ole/ComObject.h"
 
 #include <oleidl.h>

@@ -39,7 +39,8 @@ void PaintOwnerDrawItem(TWinControl& control, TControlCanvas& canvas, const DRAW
 void AnswerMeasureItem(MEASUREITEMSTRUCT& item, int itemHeight, bool variable,
                        const std::function<void(int index, int& height)>& measureItem);
 
-using TDrawItemEvent = cl::EventHandler<void(TWinControl* control, int index, const TRect& rect, TOwnerDrawState state)>;
+using TDrawItemEvent =
+    cl::EventHandler<void(TWinControl* control, int index, const TRect& rect, TOwnerDrawState state)>;
 using TMeasureItemEvent = cl::EventHandler<void(TWinControl* control, int index, int& height)>;
 
 class TCustomListBox : public TWinControl {

@@ -28,7 +28,7 @@ using TTVExpandedEvent = cl::EventHandler<void(TObject* sender, TTreeNode* node)
 using TTVEditedEvent = cl::EventHandler<void(TObject* sender, TTreeNode* node, ustring& text)>;
 using TTVAdvancedCustomDrawItemEvent =
     cl::EventHandler<void(TObject* sender, TTreeNode* node, TCustomDrawState state, TCustomDrawStage stage,
-                       bool& paintImages, bool& defaultDraw)>;
+                          bool& paintImages, bool& defaultDraw)>;
 
 class TCustomTreeView : public TWinControl {
     CL_CLASS(TCustomTreeView, TWinControl)

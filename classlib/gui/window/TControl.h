@@ -111,7 +111,8 @@ using TKeyEvent = cl::EventHandler<void(TObject* sender, WORD& key, TShiftState 
 using TKeyPressEvent = cl::EventHandler<void(TObject* sender, char16_t& key)>;
 using TMouseWheelEvent =
     cl::EventHandler<void(TObject* sender, TShiftState shift, int wheelDelta, TPoint mousePos, bool& handled)>;
-using TMouseWheelUpDownEvent = cl::EventHandler<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;
+using TMouseWheelUpDownEvent =
+    cl::EventHandler<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;
 using TContextPopupEvent = cl::EventHandler<void(TObject* sender, TPoint mousePos, bool& handled)>;
 
 // True when caption marks key as its accelerator ("&Open" and 'o' or 'O').

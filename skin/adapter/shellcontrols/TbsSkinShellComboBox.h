@@ -8,10 +8,10 @@
 #pragma once
 
 #include "classlib/core/components/EventHandler.h"
-#include "skin/adapter/shellcontrols/TbsItemsEx.h"
 #include "skin/adapter/model/files/LookInChain.h"
 #include "skin/adapter/shell/ShellItemIdList.h"
 #include "skin/adapter/shell/ShellItems.h"
+#include "skin/adapter/shellcontrols/TbsItemsEx.h"
 #include "skin/controls/lists/TbsSkinComboBox.h"
 
 #include <functional>

@@ -7,8 +7,8 @@
 // ShellNode the tree owns.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/EnumSet.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellItems.h"

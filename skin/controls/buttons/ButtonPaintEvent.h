@@ -4,8 +4,8 @@
 // glyph and caption; setting drawDefault false keeps them out.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/Geometry.h"
 
 #include <functional>
@@ -17,6 +17,6 @@ class TCanvas;
 namespace skincontrols {
 
 using TbsButtonPaintEvent = cl::EventHandler<void(cl::TObject* sender, cl::TCanvas& canvas, const cl::TRect& rect,
-                                               bool down, bool mouseIn, bool& drawDefault)>;
+                                                  bool down, bool mouseIn, bool& drawDefault)>;
 
 } // namespace skincontrols

@@ -163,12 +163,13 @@ public:
     // the up and down buttons then do not repeat.
     // Draws a picture onto a composed row (the row in the picture's own
     // coordinates), in the room ItemIndent left.
-    cl::EventHandler<void(int index, cl::TCanvas& canvas, const ListItemFace& face)> OnDrawItemGlyph{u"OnDrawItemGlyph"};
+    cl::EventHandler<void(int index, cl::TCanvas& canvas, const ListItemFace& face)> OnDrawItemGlyph{
+        u"OnDrawItemGlyph"};
     // Set: draws each row's content itself on the composed row's canvas,
     // with the row picture's width and height (the item picture's height
     // when it is stretched), the text room and the row's state.
     using TDrawItemEvent = cl::EventHandler<void(cl::TObject* sender, cl::TCanvas& canvas, int index, int itemWidth,
-                                              int itemHeight, const cl::TRect& textRect, cl::TOwnerDrawState state)>;
+                                                 int itemHeight, const cl::TRect& textRect, cl::TOwnerDrawState state)>;
     TDrawItemEvent OnDrawItem{u"OnDrawItem"};
     cl::TNotifyEvent OnUpButtonClick{u"OnUpButtonClick"};
     cl::TNotifyEvent OnDownButtonClick{u"OnDownButtonClick"};

@@ -27,8 +27,8 @@ class SkinListHeader;
 class TbsSkinScrollBar;
 
 using TbsDrawSkinSubItemEvent =
-    cl::EventHandler<void(cl::TCustomListView* sender, cl::TListItem* item, int subItemIndex, cl::TCustomDrawState state,
-                       cl::TCanvas& canvas, const cl::TRect& rect)>;
+    cl::EventHandler<void(cl::TCustomListView* sender, cl::TListItem* item, int subItemIndex,
+                          cl::TCustomDrawState state, cl::TCanvas& canvas, const cl::TRect& rect)>;
 using TbsDrawHeaderSectionEvent =
     cl::EventHandler<void(cl::TCanvas& canvas, cl::TListColumn* column, bool pressed, const cl::TRect& rect)>;
 

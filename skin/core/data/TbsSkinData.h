@@ -5,8 +5,8 @@
 // the package, UI strings and skin list it points at belong to others.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/collections/ObjectList.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/text/StringList.h"

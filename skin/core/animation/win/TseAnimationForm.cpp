@@ -46,8 +46,7 @@ cl::TRect AtOrigin(const cl::TRect& r) {
 // whatever a handler releases meanwhile (the release runs after it).
 class TseAnimationForm::Pumping {
 public:
-    explicit Pumping(TseAnimationForm& owner)
-        : hold_{&owner, owner.HookedForm()}, watch_{&owner, owner.HookedForm()} {}
+    explicit Pumping(TseAnimationForm& owner) : hold_{&owner, owner.HookedForm()}, watch_{&owner, owner.HookedForm()} {}
     Pumping(const Pumping&) = delete;
     Pumping& operator=(const Pumping&) = delete;
 

@@ -6,8 +6,8 @@
 // skinning component owns one and hands it the form's messages first.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/model/SystemMenuItems.h"
 

@@ -193,7 +193,8 @@ public:
     // Asked for each custom (default-command) caption button when the
     // buttons' states are set; visible comes in false. Without a handler no
     // custom button shows.
-    cl::EventHandler<void(const std::u16string& idName, bool& visible)> OnActivateCustomObject{u"OnActivateCustomObject"};
+    cl::EventHandler<void(const std::u16string& idName, bool& visible)> OnActivateCustomObject{
+        u"OnActivateCustomObject"};
     // The user's shortcut handler; the form's own OnShortCut belongs to the
     // component, which calls this one first.
     cl::EventHandler<void(MSG& msg, bool& handled)> OnShortCut{u"OnShortCut"};

@@ -58,8 +58,8 @@ class SkinFormCaptionMouse {
 public:
     using TObjectEvent = cl::EventHandler<void(const std::u16string& idName)>;
     using TObjectMouseEvent = cl::EventHandler<void(const std::u16string& idName, int x, int y, const cl::TRect& rect)>;
-    using TObjectButtonEvent =
-        cl::EventHandler<void(const std::u16string& idName, int x, int y, const cl::TRect& rect, cl::TMouseButton button)>;
+    using TObjectButtonEvent = cl::EventHandler<void(const std::u16string& idName, int x, int y, const cl::TRect& rect,
+                                                     cl::TMouseButton button)>;
 
     SkinFormCaptionMouse(TbsBusinessSkinForm& owner, CaptionMouseForm form);
 

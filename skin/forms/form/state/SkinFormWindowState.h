@@ -7,8 +7,8 @@
 // maximized form stays put and a magnetic one snaps to its work area.
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/forms/frame/caption/CaptionObjects.h"
 #include "skin/forms/frame/geometry/SizeLimits.h"

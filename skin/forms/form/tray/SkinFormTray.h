@@ -3,8 +3,8 @@
 // application's (FormTrayIcon, not owned).
 #pragma once
 
-#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 
 #include <functional>
 #include <memory>

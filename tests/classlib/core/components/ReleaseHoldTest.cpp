@@ -121,9 +121,7 @@ TEST(ReleaseHoldTest, NoWakeIsAskedForWhileEveryQueuedFreeIsHeldSoAPumpStillSees
         // The pump's turns: each takes the wake, finds the free held and asks
         // for no other, so that the queue empties and its timers come.
         for (int turn = 0; turn < 100; ++turn) {
-            {
-                const ReleaseHold timerMessage(splash);
-            }
+            { const ReleaseHold timerMessage(splash); }
             ReleaseQueue::Drain();
         }
         EXPECT_EQ(1, waker.wakes);
@@ -147,9 +145,7 @@ TEST(ReleaseHoldTest, AFreeHeldByAnOuterHoldGoesWhenThatHoldEndsNotBefore) {
         }
         ReleaseQueue::Drain();
         const int wakesInside = waker.wakes;
-        {
-            const ReleaseHold anotherMessage(page);
-        }
+        { const ReleaseHold anotherMessage(page); }
         EXPECT_EQ(wakesInside, waker.wakes);
         EXPECT_TRUE(watch.Alive());
     }

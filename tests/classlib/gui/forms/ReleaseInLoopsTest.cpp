@@ -210,7 +210,7 @@ TEST(ReleaseInLoopsTest, AFormReleasedWhileTheUserDragsItByItsCaptionGoesWhenThe
     const cl::TPoint grip{frame.left + 60, frame.top + ::GetSystemMetrics(SM_CYCAPTION) / 2 + 2};
     ASSERT_EQ(::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(grip.X, grip.Y)), HTCAPTION);
     std::vector<testing_support::InputDriver::ScreenStep> steps{{"over the caption", grip, 0},
-                                                               {"press", grip, MOUSEEVENTF_LEFTDOWN}};
+                                                                {"press", grip, MOUSEEVENTF_LEFTDOWN}};
     for (int i = 1; i <= 12; ++i) steps.push_back({"drag", {grip.X + 5 * i, grip.Y + 3 * i}, 0});
     steps.push_back({"release", {grip.X + 60, grip.Y + 36}, MOUSEEVENTF_LEFTUP});
     {

@@ -137,7 +137,8 @@ std::vector<TrayTable::Event> TrayEvents() {
              EXPECT_TRUE(wintest::PumpUntil([&] { return w.ran; }, 4000));
          },
          0},
-        {"a double click, which runs the menu's default item", OnTray([](TbsTrayIcon& tray, TrayTable::Handler handler) {
+        {"a double click, which runs the menu's default item",
+         OnTray([](TbsTrayIcon& tray, TrayTable::Handler handler) {
              tray.OnDblClick = [handler](cl::TObject*) { handler(); };
          }),
          Shell({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}), kUncounted},
