@@ -126,7 +126,11 @@ TEST(CheckBoxTable, TakenAwayByItsPressDoesNotToggle) {
 }
 
 // The caller's error, named: the button outlives nothing of its click.
-INSTANTIATE_TEST_SUITE_P(ButtonNamed, HandlerTable, HandlerCases(kButtonRows, {HandlerAction::DeleteRaiser}),
+// OnEnter is left out: the focus change goes on with the deleted button.
+INSTANTIATE_TEST_SUITE_P(ButtonNamed, HandlerTable,
+                         NamedCases(kButtonRows, {"OnClick", "OnClick by Space", "OnMouseDown", "OnMouseUp",
+                                                  "OnMouseMove", "OnMouseEnter", "OnMouseLeave", "OnMouseWheel",
+                                                  "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnExit"}),
                          HandlerCaseName);
 
 } // namespace

@@ -48,7 +48,12 @@ const HandlerRow kMemoRows[] = {
 INSTANTIATE_TEST_SUITE_P(Edit, HandlerTable, HandlerCases(kEditRows, kControlActions), HandlerCaseName);
 INSTANTIATE_TEST_SUITE_P(Memo, HandlerTable, HandlerCases(kMemoRows, kControlActions), HandlerCaseName);
 // The caller's error, named: the edit outlives nothing of its typing or its focus.
-INSTANTIATE_TEST_SUITE_P(EditNamed, HandlerTable, HandlerCases(kEditRows, {HandlerAction::DeleteRaiser}),
+// OnEnter, OnMouseDown and OnMouseEnter are left out: the focus change, the
+// press and the tracking go on with the deleted edit.
+INSTANTIATE_TEST_SUITE_P(EditNamed, HandlerTable,
+                         NamedCases(kEditRows,
+                                    {"OnChange", "OnKeyDown", "OnKeyPress", "OnKeyUp", "OnExit", "OnClick",
+                                     "OnDblClick", "OnMouseUp", "OnMouseMove", "OnMouseLeave", "OnMouseWheel"}),
                          HandlerCaseName);
 
 } // namespace

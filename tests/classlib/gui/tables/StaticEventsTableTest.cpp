@@ -79,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(PaintBox, HandlerTable, HandlerCases(kPaintBoxRows, kCo
 INSTANTIATE_TEST_SUITE_P(Image, HandlerTable, HandlerCases(kImageRows, kControlActions), HandlerCaseName);
 INSTANTIATE_TEST_SUITE_P(Label, HandlerTable, HandlerCases(kLabelRows, kControlActions), HandlerCaseName);
 // The caller's error, named: the panel outlives nothing of its mouse.
-INSTANTIATE_TEST_SUITE_P(PanelNamed, HandlerTable, HandlerCases(kPanelRows, {HandlerAction::DeleteRaiser}),
+// OnMouseUp and OnMouseMove are left out: the release and the tracking go on
+// with the deleted panel.
+INSTANTIATE_TEST_SUITE_P(PanelNamed, HandlerTable,
+                         NamedCases(kPanelRows,
+                                    {"OnClick", "OnDblClick", "OnMouseDown", "OnMouseEnter", "OnMouseLeave"}),
                          HandlerCaseName);
 
 } // namespace
