@@ -35,8 +35,16 @@ ExpectCallerErrors::ExpectCallerErrors() : outer_(CurrentScope()) {
     CurrentScope() = this;
 }
 
+// A scope inside another hands what it counted on to the outer one, which
+// expects them too.
 ExpectCallerErrors::~ExpectCallerErrors() {
     CurrentScope() = outer_;
+    if (outer_ == nullptr) return;
+    try {
+        for (const cl::ustring& message : messages_) outer_->Take(message);
+    } catch (...) {
+        ADD_FAILURE() << "the caller's errors counted could not be handed on";
+    }
 }
 
 ExpectCallerErrors* ExpectCallerErrors::Current() noexcept {

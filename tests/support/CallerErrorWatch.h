@@ -1,6 +1,7 @@
 // Every test program fails the test under way when a library names a caller's
 // error (classlib/core/components/CallerError.h), unless the test expects one:
-// an ExpectCallerErrors in scope counts them instead.
+// an ExpectCallerErrors in scope counts them instead (and, as it ends, hands
+// them on to the scope around it).
 #pragma once
 
 #include "classlib/core/Types.h"

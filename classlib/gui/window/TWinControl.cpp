@@ -1074,7 +1074,7 @@ void TWinControl::HandlePlatformMouse(TMessage& m) {
     // A handler run inside the class's own press (its click or step notice)
     // that took the control from the user leaves no press behind: the class
     // takes the mouse after its notice.
-    if (handle_ && (Departing() || !Enabled() || !Showing())) LetGoOfInput();
+    if (handle_ && TakenFromUser()) LetGoOfInput();
     const LRESULT result = m.Result;
     TControl::WndProc(m);
     m.Result = result;
@@ -1288,7 +1288,18 @@ bool TWinControl::FocusWithin() const {
 // (moving it to another form takes it) has used the key up: the platform's
 // class must not act on it, pressing a button that is no longer there.
 bool TWinControl::KeyTakenAway(const Survival& alive, bool hadFocus) const {
-    return !alive || Departing() || !Enabled() || !Visible() || (hadFocus && !FocusWithin());
+    return !alive || TakenFromUser() || (hadFocus && !FocusWithin());
+}
+
+// Whether a handler took the control from the user: on its way out, disabled,
+// or hidden, itself or a container. Read from the controls' own flags, never
+// from the window: a skinning hook runs the class's own step with the window's
+// drawing, and so its visible style, turned off for the moment.
+bool TWinControl::TakenFromUser() const noexcept {
+    if (Departing() || !Enabled()) return true;
+    for (const TControl* c = this; c != nullptr; c = c->Parent())
+        if (!c->Visible()) return true;
+    return false;
 }
 
 bool TWinControl::DoKeyDown(WORD& key, TShiftState shift) {

@@ -180,6 +180,7 @@ public:
     // Whether the focus is on this window or one inside it.
     bool FocusWithin() const;
     bool KeyTakenAway(const Survival& alive, bool hadFocus) const;
+    bool TakenFromUser() const noexcept;
 
 protected:
     virtual void CreateParams(TCreateParams& params);

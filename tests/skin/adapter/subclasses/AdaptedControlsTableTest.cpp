@@ -34,6 +34,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -337,10 +338,13 @@ INSTANTIATE_TEST_SUITE_P(Adapter, HandlerTable,
                          HandlerCaseName);
 // The caller's error, named: the adapter's object outlives its control freed
 // outright by the handler the platform's call ran. The rows of the buttons,
-// the check box, the radio button, the edit, the memo and the list box.
+// the check box, the radio button, the edit, the memo and the list box;
+// OnEnter is left out, as of the plain button: the focus change goes on with
+// the deleted button.
 std::vector<const HandlerRow*> NamedRows() {
     std::vector<const HandlerRow*> rows;
-    for (std::size_t i = 0; i < 10; ++i) rows.push_back(&kAdaptedRows[i]);
+    for (std::size_t i = 0; i < 10; ++i)
+        if (std::string_view(kAdaptedRows[i].event) != "Button_OnEnter") rows.push_back(&kAdaptedRows[i]);
     return rows;
 }
 INSTANTIATE_TEST_SUITE_P(AdaptedNamed, HandlerTable,

@@ -5,6 +5,7 @@
 // frame picture, on screen and into a memory DC.
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMainMenu.h"
@@ -974,6 +975,9 @@ TEST_F(SkinFormTest, AUserObjectIsPaintedByTheFormsHandlerAtItsPlace) {
         const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
         FillRect(dc, &r, brush.Get());
     };
+    // The form outlives this body (the fixture frees it) and paints again as
+    // it goes: its handler must not reach the list that ends here.
+    const cl::ScopeGuard unhook([&] { component->OnPaintEvent = nullptr; });
     component->SetSkinData(skin.get());
     HWND window = form->Handle();
     painted.clear();
