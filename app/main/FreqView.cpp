@@ -1,7 +1,9 @@
 #include "app/main/FreqView.h"
 
+#include "app/main/BusyWait.h"
 #include "app/model/freq/AxisLabelWrapper.h"
 #include "app/model/freq/FreqTable.h"
+#include "base/XWLang.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVar.h"
 #include "base/spss/TXWSPSSVarList.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 using namespace tv;
 using xw::TXWSPSSFreq;
@@ -148,8 +151,28 @@ int FreqView::Records() const {
     return spss ? spss->FSAVRecsCount : 0;
 }
 
+// The count runs aside while the window waits for it, so that a long one can
+// say so; the rows it made replace the variable's only here, as the table,
+// which paints meanwhile, still shows the old ones.
 void FreqView::ShowFreq(xw::TXWSPSSVar& var) {
-    if (xw::TXWSPSS* spss = project_().SPSS()) spss->GetVarFreq(&var, caseSens_(), true);
+    if (xw::TXWSPSS* spss = project_().SPSS()) {
+        spss->RequireDATCopy();
+        const cl::ustring copy = spss->DATCopyFileName();
+        const cl::CodePage& codePage = spss->TextCodePage();
+        const bool caseSens = caseSens_();
+        std::unique_ptr<xw::TXWSPSSFreqList> rows;
+        WaitShowingBusy(
+            [&] {
+                if (countingHook_) countingHook_();
+                rows = var.CountFreq(copy, caseSens, codePage);
+            },
+            [&] {
+                varLabel_.SetCaption(FreqTable::CountingText(xw::CurrentLang));
+                varLabel_.SetHint(FreqTable::CountingHint(var.ID(), xw::CurrentLang));
+                varLabel_.Repaint();
+            });
+        if (rows) var.FFreqList = std::move(rows);
+    }
     ShowCounted(var);
 }
 

@@ -40,7 +40,9 @@ public:
     // table places its columns.
     void Configure();
 
-    // Counts the variable's values in the data file's copy and shows them.
+    // Counts the variable's values in the data file's copy and shows them. A
+    // count that takes long enough to notice says so in the label, with the
+    // wait cursor, until the table shows.
     void ShowFreq(xw::TXWSPSSVar& var);
     // Shows the rows the variable holds, as last counted.
     void ShowCounted(const xw::TXWSPSSVar& var);
@@ -51,6 +53,9 @@ public:
     void Clear();
 
     const FreqChartModel& Chart() const { return model_; }
+    // Run by the count on its own thread before it reads the copy: tests hold
+    // the count there to see the window while it runs.
+    void SetCountingHook(std::function<void()> hook) { countingHook_ = std::move(hook); }
     // The label the chart draws for a bar: the bar's label wrapped to the
     // lines its page size allows.
     cl::ustring AxisLabel(cl::ustring_view label);
@@ -71,6 +76,7 @@ private:
     ProjectAccess project_;
     CaseSensitivity caseSens_;
     FreqChartModel model_;
+    std::function<void()> countingHook_;
     // The variable on display, not owned; held so that a recount finds it
     // again whatever its name; nullptr when none is shown.
     const xw::TXWSPSSVar* shown_ = nullptr;

@@ -102,8 +102,14 @@ cl::ustring TXWSPSSVar::DescOrID() const {
 // copy that cannot be read must leave them standing.
 void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool forced, bool /*utf*/,
                          const cl::CodePage& copyCodePage) {
-    if (!cl::FileExists(datFileName)) return;
     if (FFreqList != nullptr && !forced) return;
+    if (std::unique_ptr<TXWSPSSFreqList> rows = CountFreq(datFileName, caseSens, copyCodePage))
+        FFreqList = std::move(rows);
+}
+
+std::unique_ptr<TXWSPSSFreqList> TXWSPSSVar::CountFreq(const cl::ustring& datFileName, bool caseSens,
+                                                       const cl::CodePage& copyCodePage) const {
+    if (!cl::FileExists(datFileName)) return nullptr;
     FrequencyCounter counter(FPos, FSizeLong, copyCodePage);
     counter.CountFile(datFileName);
     auto rows = std::make_unique<TXWSPSSFreqList>();
@@ -131,7 +137,7 @@ void TXWSPSSVar::GetFreq(const cl::ustring& datFileName, bool caseSens, bool for
         const TXWSPSSVal* label = isNumber && FValList != nullptr ? FValList->ValByValue(number) : nullptr;
         rows->AddFreq(text, count, false, label);
     });
-    FFreqList = std::move(rows);
+    return rows;
 }
 
 } // namespace xw

@@ -94,6 +94,11 @@ public:
     // copyCodePage: the code page of the copy's strings.
     void GetFreq(const cl::ustring& datFileName, bool caseSens, bool forced, bool utf,
                  const cl::CodePage& copyCodePage = cl::CodePage::System());
+    // The rows GetFreq would put into FFreqList, apart from the variable;
+    // nullptr when there is no file to count. Reads the variable and the file
+    // only, so that it may run on another thread while this one waits.
+    std::unique_ptr<TXWSPSSFreqList> CountFreq(const cl::ustring& datFileName, bool caseSens,
+                                               const cl::CodePage& copyCodePage) const;
 
     cl::ustring FDesc;
     cl::ustring FShortID;

@@ -7,6 +7,9 @@
 //    numeric one, from the request (Space or the button) to the chart painted,
 //    the session's first request in its steps, and the counting of the first
 //    variable's values alone;
+//  - the first variable's frequencies from the Space key sent to the tree to
+//    the table and the chart painted, as the window's messages take it, the
+//    session's first and later ones;
 //  - the variable scan over all of the data file's variables with the
 //    default options, as the scan dialog's Run does it;
 //  - a full repaint of the main window with the data file open;
@@ -15,6 +18,8 @@
 //    reading the data file and writing as many bytes as the copy has, in pieces
 //    of 1 MiB, through the same safe writer;
 //  - the tree rebuilt with 2,000 questions over 20,000 variables;
+//  - Down held over the rows of 3,000 variables: each row's step, from its
+//    key to the rows repainted, against the keyboard's repeat interval;
 //  - 20,000 single-choice questions, one per variable, grouped at once from
 //    the selected variables and ungrouped at once from the selected questions;
 //  - the program's open dialog on a folder of 5,000 data files, from the call
@@ -34,6 +39,7 @@
 #include "base/project/DialogHost.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "base/spss/freq/FrequencyCounter.h"
 #include "bench/CopyAgainstFloor.h"
 #include "bench/MedianTiming.h"
 #include "classlib/gui/forms/TApplication.h"
@@ -137,20 +143,36 @@ void TimeOpenThroughTheWindowAgainstHeadless(zyr::TZyrApp_Form& form, const char
                 bench::Median(viewTimes));
 }
 
-// The first frequencies of the session in the steps the window takes them,
-// each timed: the count, the table and the chart filled, the chart painted.
-// Together they are the first request.
-double TimeFirstFrequenciesInSteps(zyr::TZyrApp_Form& form, cl::TControl& chart) {
+// The focused variable's frequencies in the steps the window takes them, each
+// timed, the median of runs: the copy read and its fields counted, the
+// distinct values sorted into the rows, the table and the chart filled, the
+// table painted, the chart painted.
+void TimeFrequenciesInSteps(zyr::TZyrApp_Form& form, cl::TControl& chart, int runs) {
     xw::TXWSPSSVar* var = form.Vars().VarOf(form.Vars().Tree().FocusedNode());
-    if (var == nullptr) return 0;
+    if (var == nullptr) return;
+    xw::TXWSPSS& spss = *form.Project().SPSS();
     const bool caseSens = zyr::UserSettings().FFreqCaseSens;
-    const double count =
-        bench::MedianPerOperation<std::milli>(1, 1, [&] { form.Project().SPSS()->GetVarFreq(var, caseSens, true); });
-    const double shown = bench::MedianPerOperation<std::milli>(1, 1, [&] { form.Freq().ShowCounted(*var); });
-    const double painted = bench::MedianPerOperation<std::milli>(1, 1, [&] { chart.Repaint(); });
-    std::printf("  the first time: counting %.1f ms, table and chart filled %.1f ms, chart painted %.1f ms\n", count,
-                shown, painted);
-    return count + shown + painted;
+    auto& table = form.Part<cl::TControl>(u"Freq_VTree");
+    std::vector<double> reads;
+    std::vector<double> counts;
+    std::vector<double> fills;
+    std::vector<double> tablePaints;
+    std::vector<double> chartPaints;
+    for (int run = 0; run < runs; ++run) {
+        reads.push_back(bench::MedianPerOperation<std::milli>(1, 1, [&] {
+            xw::FrequencyCounter counter(var->Pos(), var->Size(), spss.TextCodePage());
+            counter.CountFile(spss.DATCopyFileName());
+        }));
+        counts.push_back(bench::MedianPerOperation<std::milli>(1, 1, [&] { spss.GetVarFreq(var, caseSens, true); }));
+        fills.push_back(bench::MedianPerOperation<std::milli>(1, 1, [&] { form.Freq().ShowCounted(*var); }));
+        tablePaints.push_back(bench::MedianPerOperation<std::milli>(1, 1, [&] { table.Repaint(); }));
+        chartPaints.push_back(bench::MedianPerOperation<std::milli>(1, 1, [&] { chart.Repaint(); }));
+    }
+    const double read = bench::Median(reads);
+    std::printf("  in steps: the copy read and counted %.1f ms, the values sorted into rows %.1f ms, table and chart "
+                "filled %.1f ms, table painted %.1f ms, chart painted %.1f ms\n",
+                read, bench::Median(counts) - read, bench::Median(fills), bench::Median(tablePaints),
+                bench::Median(chartPaints));
 }
 
 // The open dialog on a folder of 5,000 data files: from the call until the
@@ -197,11 +219,11 @@ void RepaintNow(zyr::TZyrApp_Form& form) {
     ::RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-// 20,000 numeric variables of width 2 in the project's data file, and multi-coded
-// questions (2,000 unless told) over runs of 10 variables each.
-void FillProject(qs::TZyrProject& project, int questions = kQuestions) {
+// Numeric variables of width 2 in the project's data file (20,000 unless told),
+// and multi-coded questions (2,000 unless told) over runs of 10 variables each.
+void FillProject(qs::TZyrProject& project, int questions = kQuestions, int variables = kVariables) {
     xw::TXWSPSSVarList& vars = *project.SPSS()->VarList();
-    for (int i = 0; i < kVariables; ++i) {
+    for (int i = 0; i < variables; ++i) {
         auto* var = new xw::TXWSPSSVar();
         const std::string number = std::to_string(i);
         var->SetIDAsRead(u"v" + cl::ustring(number.begin(), number.end()));
@@ -247,6 +269,59 @@ void TimeGroupingAndUngroupingAtOnce(zyr::TZyrApp_Form& form, int runs) {
                 grouping[grouping.size() / 2], ungrouping[ungrouping.size() / 2]);
 }
 
+// A key as the keyboard gives it to the window with the focus: down and up,
+// the character made of it by the message loop's translation. held: pressed
+// that many times more while down, as the keyboard repeats a held key.
+void PostKey(HWND window, WORD key, int held = 0) {
+    const LPARAM scan = static_cast<LPARAM>(::MapVirtualKeyW(key, MAPVK_VK_TO_VSC) & 0xFF) << 16;
+    constexpr LPARAM kWasDown = LPARAM{1} << 30;
+    constexpr LPARAM kReleased = LPARAM{1} << 31;
+    for (int press = 0; press <= held; ++press)
+        ::PostMessageW(window, WM_KEYDOWN, key, 1 | scan | (press > 0 ? kWasDown : 0));
+    ::PostMessageW(window, WM_KEYUP, key, 1 | scan | kWasDown | kReleased);
+}
+
+// Milliseconds from the keys posted to every message they led to handled,
+// the paints they asked for included.
+double KeysToPainted(cl::TApplication& app, HWND window, WORD key, int held = 0) {
+    const auto start = std::chrono::steady_clock::now();
+    PostKey(window, key, held);
+    app.ProcessMessages();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Down held from the first of 3,000 variables' rows to the last, the keys all
+// queued at once as a held key's are when each step takes longer than the
+// keyboard's repeat: the time of one step, from its key to the rows it moved
+// repainted, against the repeat interval.
+void TimeDownHeldOverTheTree(cl::TApplication& app, zyr::TZyrApp_Form& form, int runs) {
+    constexpr int kRows = 3000;
+    form.ClearVarsView();
+    form.ReplaceProject(qs::TZyrProject::New<qs::TZyrProject>());
+    FillProject(form.Project(), 0, kRows);
+    form.ShowVars();
+    tv::TVStringTree& tree = form.Vars().Tree();
+    RepaintNow(form);
+    app.ProcessMessages();
+    std::vector<double> steps;
+    for (int run = 0; run < runs; ++run) {
+        tree.SetFocusedNode(tree.GetFirst());
+        tree.ClearSelection();
+        tree.SetSelected(tree.GetFirst(), true);
+        RepaintNow(form);
+        app.ProcessMessages();
+        const double took = KeysToPainted(app, tree.Handle(), VK_DOWN, kRows - 2);
+        if (tree.FocusedNode() != tree.GetLast()) std::printf("Down held stopped short of the last row\n");
+        steps.push_back(took / (kRows - 1));
+    }
+    DWORD speed = 31;
+    ::SystemParametersInfoW(SPI_GETKEYBOARDSPEED, 0, &speed, 0);
+    // The setting runs from about 2.5 repeats a second (0) to about 30 (31).
+    const double repeatMs = 1000.0 / (2.5 + speed * (30.0 - 2.5) / 31.0);
+    std::printf("Down held over %d rows: %.2f ms a row (%.0f rows a second); the keyboard repeats every %.1f ms\n",
+                kRows, bench::Median(steps), 1000.0 / bench::Median(steps), repeatMs);
+}
+
 // The row of the data file's first numeric variable; nullptr when it has none.
 tv::PVNode CodedVariableRow(zyr::TZyrApp_Form& form) {
     tv::TVStringTree& tree = form.Vars().Tree();
@@ -278,33 +353,31 @@ int main(int argc, char** argv) {
         TimeOpenThroughTheWindowAgainstHeadless(form, dataFile, runs);
         form.Vars().Tree().SetFocusedNode(form.Vars().Tree().GetFirst());
         auto& chart = form.Part<cl::TControl>(u"Freq_Chart");
-        // The first count of a session takes its memory fresh from the system,
-        // the later ones mostly from what the earlier ones gave back: both told.
-        // The session's very first is told in its steps.
-        const auto timeFrequencies = [&](const char* what, bool inSteps) {
-            const auto show = [&] {
-                form.ShowFocusedFreq();
-                chart.Repaint();
-            };
-            const double first =
-                inSteps ? TimeFirstFrequenciesInSteps(form, chart) : bench::MedianPerOperation<std::milli>(1, 1, show);
-            std::printf("frequencies of %s to the chart painted: %.1f ms; the first time %.1f ms\n", what,
-                        bench::MedianPerOperation<std::milli>(runs, 1, show), first);
+        // The session's first frequencies and later ones as the user asks for
+        // them: Space on the focused row, through the tree's key handling, to
+        // the table and the chart painted. The first count of a session takes
+        // its memory fresh from the system, the later ones mostly from what the
+        // earlier ones gave back: both told.
+        const HWND treeWindow = form.Vars().Tree().Handle();
+        const double firstByKey = KeysToPainted(app, treeWindow, VK_SPACE);
+        const unsigned rows = form.Part<tv::TVStringTree>(u"Freq_VTree").RootNodeCount();
+        std::printf("frequencies of the first variable (%u rows) by Space to the table and chart painted: the first "
+                    "time %.1f ms; later %.1f ms\n",
+                    rows, firstByKey,
+                    bench::MedianPerOperation<std::milli>(runs, 1, [&] { KeysToPainted(app, treeWindow, VK_SPACE); }));
+        TimeFrequenciesInSteps(form, chart, runs);
+        const auto timeFrequencies = [&](const char* what) {
+            std::printf("frequencies of %s to the chart painted: %.1f ms\n", what,
+                        bench::MedianPerOperation<std::milli>(runs, 1, [&] {
+                            form.ShowFocusedFreq();
+                            chart.Repaint();
+                        }));
         };
-        timeFrequencies("the first variable", true);
-        // Its counting alone (the data file's copy read, the rows sorted), the
-        // rest being the table and the chart. The counting renews the rows the
-        // table points at, so the window shows them again after it.
-        if (xw::TXWSPSSVar* first = form.Vars().VarOf(form.Vars().Tree().GetFirst())) {
-            std::printf("  of which counting its values: %.1f ms\n",
-                        bench::MedianPerOperation<std::milli>(
-                            runs, 1, [&] { form.Project().SPSS()->GetVarFreq(first, false, true); }));
-            form.ShowFocusedFreq();
-        }
+        timeFrequencies("the first variable");
         // A coded variable of a few values, the usual case, when the file has one.
         if (tv::PVNode coded = CodedVariableRow(form)) {
             form.Vars().Tree().SetFocusedNode(coded);
-            timeFrequencies("the first numeric variable", false);
+            timeFrequencies("the first numeric variable");
         }
         xw::TXWSPSS& data = *form.Project().SPSS();
         std::printf("scan of all %d variables: %.1f ms\n", data.VarList()->Count(),
@@ -341,6 +414,7 @@ int main(int argc, char** argv) {
                 times[times.size() / 2]);
     std::printf("root rows after the rebuild: %u\n", form.Vars().Tree().RootNodeCount());
     TimeGroupingAndUngroupingAtOnce(form, runs);
+    TimeDownHeldOverTheTree(app, form, runs);
     form.ClearVarsView();
     TimeOpenDialogOnALargeFolder(runs);
     cl::FreeComponent(&form);

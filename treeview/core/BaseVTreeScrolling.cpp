@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace tv {
 
@@ -118,10 +119,18 @@ void TBaseVTree::UpdateScrollBars(bool doRepaint) {
     UpdateHorizontalScrollBar(doRepaint);
 }
 
+void TBaseVTree::RefreshHeldScrollBars() {
+    if (!scrollBarsHeld_ && std::exchange(scrollBarsBehind_, false)) UpdateScrollBars(true);
+}
+
 void TBaseVTree::UpdateVerticalScrollBar(bool doRepaint) {
     if (root_->TotalHeight < defaultNodeHeight_) root_->TotalHeight = defaultNodeHeight_;
     rangeY_ = root_->TotalHeight + bottomSpace_ - root_->NodeHeight;
     if (states_.Contains(tsUpdating) || !HandleAllocated()) return;
+    if (scrollBarsHeld_) {
+        scrollBarsBehind_ = true;
+        return;
+    }
     if (!HasVerticalBar(scrollBarOptions_->ScrollBars())) {
         DoShowScrollbar(TVTScrollBar::sbVertical, false);
         SetOffsetY(offsetY_);
@@ -149,6 +158,10 @@ void TBaseVTree::UpdateHorizontalScrollBar(bool doRepaint) {
                                     : WidestVisibleExtent();
     if (states_.Contains(tsUpdating) || !HandleAllocated()) return;
     effectiveOffsetX_ = EffectiveOffsetFor(offsetX_);
+    if (scrollBarsHeld_) {
+        scrollBarsBehind_ = true;
+        return;
+    }
     std::int32_t newOffsetX = offsetX_;
     if (HasHorizontalBar(scrollBarOptions_->ScrollBars())) {
         const int clientWidth = ClientWidth();

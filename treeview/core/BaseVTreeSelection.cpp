@@ -246,9 +246,28 @@ void TBaseVTree::DropSelection() {
 
 void TBaseVTree::ClearSelection() {
     if (selectionLocked_ || SelectedCount() == 0 || destroying_) return;
-    if (updateCount_ == 0 && HandleAllocated()) Invalidate();
+    InvalidateSelectedRowsShown();
     DropSelection();
     NotifyChange(nullptr);
+}
+
+// Only the rows that change: a key that moves the selection one row down
+// clears it first, and the whole window painted again for each of a held
+// key's steps would cost more than the step.
+void TBaseVTree::InvalidateSelectedRowsShown() {
+    if (updateCount_ > 0 || !HandleAllocated()) return;
+    int top = 0;
+    const int bottom = ClientHeight();
+    std::int32_t left = SelectedCount();
+    for (PVNode run = GetNodeAt(0, 0, true, top); run != nullptr && top < bottom && left > 0;
+         run = GetNextVisibleNoInit(run, true)) {
+        const int height = static_cast<int>(EffectiveNodeHeight(run));
+        if (run->States.Contains(vsSelected)) {
+            InvalidateClientRect({0, top, ClientWidth(), top + height}, false);
+            --left;
+        }
+        top += height;
+    }
 }
 
 void TBaseVTree::ResetSelectionAnchor() {

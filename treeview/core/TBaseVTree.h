@@ -337,6 +337,11 @@ public:
     virtual void UpdateScrollBars(bool doRepaint);
     void UpdateVerticalScrollBar(bool doRepaint);
     void UpdateHorizontalScrollBar(bool doRepaint);
+    // While held, offset changes leave the platform's scroll bars as they are:
+    // the platform may take long to draw a bar, longer than a held key takes
+    // to repeat. RefreshHeldScrollBars brings them up to date, drawn, once.
+    void HoldScrollBars(bool hold) { scrollBarsHeld_ = hold; }
+    void RefreshHeldScrollBars();
     virtual int RightToLeftScrollOffset(bool excludeScrollBar);
 
     // --- geometry and hit testing
@@ -363,6 +368,8 @@ public:
     virtual void InvalidateToBottom(PVNode node);
     // InvalidateNode for a row that is on screen; nothing for one that is not.
     void InvalidateRowIfShown(PVNode node);
+    // The rows of the selected nodes among those on screen.
+    void InvalidateSelectedRowsShown();
     void RepaintNode(PVNode node);
 
     // The text and its rectangle of a node's cell; empty in the base tree.
@@ -1024,6 +1031,9 @@ private:
     int textMargin_ = 4;
     bool wantTabs_ = false;
     bool destroying_ = false;
+    bool scrollBarsHeld_ = false;
+    // An update the held scroll bars did not get.
+    bool scrollBarsBehind_ = false;
     bool cacheWorkEnded_ = false;
     int deletionDepth_ = 0;
     // The focus left a node inside a deletion's walk; its event is due.

@@ -2,6 +2,7 @@
 // focus, cancel mode, the context-menu message and the search's timer. A
 // check box pressed by Space stays pressed until Space is released or another
 // key is pressed.
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
@@ -81,7 +82,7 @@ void TVTWindowTree::HandleKeyDown(cl::TMessage& message) {
     if (doDefault) {
         if (TreeStates().Contains(tsKeyCheckPending) && key != VK_SPACE) EndKeyCheck();
         if (key == VK_BACK || key == VK_TAB || (key >= VK_PRIOR && key <= VK_DOWN))
-            NavigationKey(key, shift);
+            NavigationStep(key, shift);
         else
             CommandKey(key, shift, message.LParam);
         if (!alive) return;
@@ -89,6 +90,37 @@ void TVTWindowTree::HandleKeyDown(cl::TMessage& message) {
     if (usedUp) return;
     message.WParam = key;
     DefaultHandler(message);
+}
+
+// The platform paints a window only once no input waits, so while a held
+// key's repeats queue up, scrolling would copy rows never painted along the
+// window: a step with repeats waiting paints what it moved at once, and each
+// row shows its own text as it passes. The scroll bars, which the platform
+// may take longer to draw than a repeat takes, are drawn once no repeat waits.
+void TVTWindowTree::NavigationStep(WORD key, cl::TShiftState shift) {
+    const cl::Survival alive{this};
+    const bool repeatsWaiting = KeyDownWaiting();
+    HoldScrollBars(repeatsWaiting);
+    {
+        const cl::ScopeGuard letGo([&] {
+            if (alive) HoldScrollBars(false);
+        });
+        NavigationKey(key, shift);
+    }
+    if (!alive) return;
+    if (!repeatsWaiting)
+        RefreshHeldScrollBars();
+    else if (HandleAllocated())
+        ::UpdateWindow(Handle());
+}
+
+// Another key press waits for the tree, a held key's repeat among them, which
+// come in faster than the steps they ask for are taken. Messages sent from
+// other threads are not taken meanwhile.
+bool TVTWindowTree::KeyDownWaiting() {
+    MSG msg;
+    return HandleAllocated() && ::PeekMessageW(&msg, Handle(), WM_KEYDOWN, WM_KEYDOWN,
+                                               PM_NOREMOVE | PM_NOYIELD | PM_QS_INPUT | PM_QS_POSTMESSAGE);
 }
 
 void TVTWindowTree::HandleKeyUp(cl::TMessage& message) {
@@ -156,6 +188,7 @@ void TVTWindowTree::HandleSetFocus(cl::TMessage& message) {
 
 void TVTWindowTree::HandleKillFocus(cl::TMessage& message) {
     TBaseVTree::WndProc(message);
+    RefreshHeldScrollBars();
     CancelApplicationHint();
     EndWheelPanning();
     StopSearchTimers();

@@ -688,6 +688,8 @@ private:
     void HandleCancelMode(cl::TMessage& message);
     bool HandleContextMenu();
     void EndKeyCheck();
+    void NavigationStep(WORD key, cl::TShiftState shift);
+    bool KeyDownWaiting();
     void NavigationKey(WORD key, cl::TShiftState shift);
     void HomeOrEndKey(WORD key, cl::TShiftState shift);
     PVNode StandInForLeftRow(const TVTNodeWatch& left, PVNode above, bool& rangeKey);

@@ -52,4 +52,13 @@ bool FreqTable::IsMissingRow(const TXWSPSSFreq& row) {
     return ValueCell(row).ends_with(u"sysmis");
 }
 
+cl::ustring FreqTable::CountingText(xw::TXWLangSet lang) {
+    return lang == xw::ls_PL ? u"Liczenie..." : u"Counting...";
+}
+
+cl::ustring FreqTable::CountingHint(cl::ustring_view id, xw::TXWLangSet lang) {
+    return cl::Format(lang == xw::ls_PL ? u"Liczenie częstości %s..." : u"Counting frequencies of %s...",
+                      {cl::ustring(id)});
+}
+
 } // namespace zyr

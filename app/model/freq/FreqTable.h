@@ -2,6 +2,7 @@
 // a variable's frequency rows and the data file's number of records.
 #pragma once
 
+#include "base/XWLang.h"
 #include "base/spss/freq/TXWSPSSFreqList.h"
 
 #include <vector>
@@ -28,6 +29,10 @@ public:
     static cl::ustring PercentCell(const xw::TXWSPSSFreq& row, int records);
     // A declared missing value's row, painted maroon.
     static bool IsMissingRow(const xw::TXWSPSSFreq& row);
+    // Said in place of the variable's name while its values are counted: the
+    // label, narrow, says it short; its hint names the variable.
+    static cl::ustring CountingText(xw::TXWLangSet lang);
+    static cl::ustring CountingHint(cl::ustring_view id, xw::TXWLangSet lang);
 };
 
 } // namespace zyr

@@ -7,12 +7,14 @@
 #include "app/main/ZyrAppForm.h"
 #include "app/settings/TZyrUser.h"
 #include "app/viewer/TZyrDianaForm.h"
+#include "base/XWLang.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/core/components/CallOut.h"
 #include "classlib/gui/chart/TBarChart.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
@@ -29,6 +31,7 @@
 #include "tests/base/spss/SavBuilder.h"
 #include "tests/base/spss/SavTestHelpers.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -541,6 +544,99 @@ TEST_F(MainWindowFreqTest, ValuesCutInsideALetterShowApartWithTheirBrokenBytes) 
     KeepPicture("freq_cut_letters_en");
     Part<skincontrols::TbsSkinCheckRadioBox>(u"FlagPL_Radio").Toggle();
     KeepPicture("freq_cut_letters_pl");
+}
+
+// A window of this thread that other threads send a question to: the answer
+// is the handler's, run on this thread while it waits for them.
+class ProbeWindow {
+public:
+    explicit ProbeWindow(std::function<bool()> answer) : answer_(std::move(answer)) {
+        WNDCLASSW type{};
+        type.lpfnWndProc = &Procedure;
+        type.hInstance = ::GetModuleHandleW(nullptr);
+        type.lpszClassName = L"ZyrTestProbe";
+        ::RegisterClassW(&type);
+        window_ = ::CreateWindowExW(0, L"ZyrTestProbe", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        ::SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~ProbeWindow() { ::DestroyWindow(window_); }
+    // From another thread: asks until the answer is yes or timeoutMs passed.
+    bool AskUntilYes(int timeoutMs) const {
+        const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+        while (::SendMessageW(window_, WM_APP, 0, 0) == 0)
+            if (::GetTickCount64() > end) return false;
+        return true;
+    }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) noexcept {
+        if (msg != WM_APP) return ::DefWindowProcW(window, msg, wParam, lParam);
+        auto* probe = reinterpret_cast<ProbeWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+        return probe != nullptr && probe->answer_() ? 1 : 0;
+    }
+
+    std::function<bool()> answer_;
+    HWND window_ = nullptr;
+};
+
+// A count that runs long shows the wait cursor and says in the variable's
+// label what it counts, in the language on show, while it runs; both go when
+// the table shows. The count is held on its thread until the window, which
+// waits for it, shows the sign.
+TEST_F(MainWindowFreqTest, ALongCountShowsTheWaitCursorAndWhatItCountsUntilTheTableShows) {
+    const struct {
+        xw::TXWLangSet lang;
+        const char16_t* flag;
+        const char16_t* counting;
+        const char16_t* countingHint;
+        const char* picture;
+    } cases[] = {
+        {xw::ls_EN, u"FlagEN_Radio", u"Counting...", u"Counting frequencies of MYNUM...", "freq_counting_en"},
+        {xw::ls_PL, u"FlagPL_Radio", u"Liczenie...", u"Liczenie częstości MYNUM...", "freq_counting_pl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        Part<skincontrols::TbsSkinCheckRadioBox>(c.flag).SetChecked(true);
+        ASSERT_EQ(xw::CurrentLang, c.lang);
+        Form().ClearVarsView();
+        Form().ShowVars();
+        FocusRow(u"MYNUM");
+        ::SetForegroundWindow(Form().Handle());
+        Tree().SetFocus();
+        ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == Tree().Handle(); }));
+        bool counted = false;
+        cl::ustring saidMeanwhile;
+        cl::ustring hintMeanwhile;
+        bool waitCursorMeanwhile = false;
+        const ProbeWindow probe([&] {
+            saidMeanwhile = Caption(u"GetFreqVar_Label");
+            hintMeanwhile = Part<cl::TControl>(u"GetFreqVar_Label").Hint();
+            waitCursorMeanwhile = cl::Screen->Cursor() == cl::crHourGlass;
+            // The cursor changes before the label: the window may take this
+            // question while it sets the cursor.
+            if (saidMeanwhile != c.counting) return false;
+            testing_support::ScreenCapture::FromWindow(Form().Handle())
+                .SavePng(testing_support::ScreenshotPath("app", std::string(c.picture) + ".png"));
+            return true;
+        });
+        bool signSeen = false;
+        Form().Freq().SetCountingHook([&] {
+            signSeen = probe.AskUntilYes(20000);
+            counted = true;
+        });
+        const cl::ScopeGuard unhook([&] { Form().Freq().SetCountingHook({}); });
+        ASSERT_TRUE(testing_support::KeysTaken({VK_SPACE}, 60000));
+        ASSERT_TRUE(counted);
+        EXPECT_TRUE(signSeen);
+        EXPECT_TRUE(waitCursorMeanwhile);
+        EXPECT_EQ(saidMeanwhile, c.counting);
+        EXPECT_EQ(hintMeanwhile, c.countingHint);
+        // The table shows and the sign has gone.
+        EXPECT_GT(Table().RootNodeCount(), 0u);
+        EXPECT_EQ(Caption(u"GetFreqVar_Label"), u"MYNUM");
+        EXPECT_EQ(Part<cl::TControl>(u"GetFreqVar_Label").Hint(), u"MYNUM");
+        EXPECT_NE(cl::Screen->Cursor(), cl::crHourGlass);
+    }
 }
 
 TEST_F(MainWindowFreqTest, ANewProjectEmptiesTheView) {

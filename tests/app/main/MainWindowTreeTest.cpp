@@ -4,13 +4,16 @@
 #include "app/main/QuestionGrouping.h"
 #include "app/main/VariableTree.h"
 #include "base/spss/TXWSPSS.h"
+#include "base/spss/TXWSPSSVar.h"
 #include "base/spss/TXWSPSSVarList.h"
 #include "classlib/core/components/CallOut.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TFont.h"
+#include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/image/Color.h"
+#include "classlib/text/StrUtils.h"
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
@@ -29,9 +32,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace mainwindow;
 using tv::PVNode;
@@ -631,6 +637,141 @@ TEST_F(MainWindowTreeTest, ShowingAProjectWithoutVariablesFocusesNothing) {
     EXPECT_EQ(Tree().RootNodeCount(), 0u);
     EXPECT_EQ(Tree().FocusedNode(), nullptr);
     EXPECT_EQ(Tree().SelectedCount(), 0);
+}
+
+// Down held over the rows of thousands of variables, the keys coming in all at
+// once as a held key's repeats do when each step takes longer: pictures of the
+// tree taken as keys are still waiting show each row with its own text, not
+// one row copied down the window by the scrolling.
+class MainWindowHeldKeyTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Open();
+        xw::TXWSPSSVarList& vars = *Project().SPSS()->VarList();
+        for (int i = 0; i < kRows; ++i) {
+            auto* var = new xw::TXWSPSSVar();
+            var->SetIDAsRead(u"row" + cl::IntToStr(i));
+            var->FDesc = u"Variable number " + cl::IntToStr(i);
+            var->SetPos(1 + 2 * i);
+            vars.Add(var);
+        }
+        Form().ShowVars();
+    }
+
+    static constexpr int kRows = 3000;
+};
+
+// What the tree holds in its window, its client area as painted so far.
+testing_support::ScreenCapture TreeAsPainted(tv::TVStringTree& tree) {
+    const int width = tree.ClientWidth();
+    const int height = tree.ClientHeight();
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    const HDC window = ::GetDC(tree.Handle());
+    const cl::UniqueMemoryDC memory(::CreateCompatibleDC(window));
+    void* bits = nullptr;
+    const cl::UniqueBitmap dib = testing_support::CreateDib(window, width, height, &bits);
+    const HGDIOBJ old = ::SelectObject(memory.Get(), dib.Get());
+    ::BitBlt(memory.Get(), 0, 0, width, height, window, 0, 0, SRCCOPY);
+    ::GdiFlush();
+    ::SelectObject(memory.Get(), old);
+    ::ReleaseDC(tree.Handle(), window);
+    std::memcpy(pixels.data(), bits, pixels.size() * sizeof(uint32_t));
+    return testing_support::ScreenCapture::FromPixels(width, height, pixels);
+}
+
+// Pictures of the tree taken as given Down presses are taken from the queue,
+// with whether more presses still waited, and the rows the tree showed then.
+class PicturesWhileKeysArrive {
+public:
+    struct Picture {
+        testing_support::ScreenCapture shot;
+        bool keysWaiting;
+        std::vector<cl::TRect> rows; // the ID cells of the rows wholly in view
+    };
+
+    PicturesWhileKeysArrive(tv::TVStringTree& tree, std::vector<int> presses)
+        : tree_(tree), presses_(std::move(presses)) {
+        running_ = this;
+        hook_ = ::SetWindowsHookExW(WH_GETMESSAGE, &Taken, nullptr, ::GetCurrentThreadId());
+    }
+    ~PicturesWhileKeysArrive() {
+        ::UnhookWindowsHookEx(hook_);
+        running_ = nullptr;
+    }
+    const std::vector<Picture>& Pictures() const { return pictures_; }
+
+private:
+    static LRESULT CALLBACK Taken(int code, WPARAM removed, LPARAM message) noexcept {
+        const auto* msg = reinterpret_cast<const MSG*>(message);
+        if (code == HC_ACTION && removed == PM_REMOVE && running_ && msg->message == WM_KEYDOWN &&
+            msg->wParam == VK_DOWN)
+            running_->Note();
+        return ::CallNextHookEx(nullptr, code, removed, message);
+    }
+    void Note() noexcept {
+        ++taken_;
+        if (std::find(presses_.begin(), presses_.end(), taken_) == presses_.end()) return;
+        MSG next;
+        const bool waiting =
+            ::PeekMessageW(&next, tree_.Handle(), WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE | PM_NOYIELD | PM_QS_INPUT);
+        std::vector<cl::TRect> rows;
+        int top = 0;
+        for (PVNode run = tree_.GetNodeAt(0, 0, true, top); run != nullptr && top < tree_.ClientHeight();
+             run = tree_.GetNextVisible(run)) {
+            const cl::TRect cell = tree_.GetDisplayRect(run, 3, false);
+            if (cell.Top >= 0 && cell.Bottom <= tree_.ClientHeight()) rows.push_back(cell);
+            top = cell.Bottom;
+        }
+        pictures_.push_back({TreeAsPainted(tree_), waiting, std::move(rows)});
+    }
+
+    static inline PicturesWhileKeysArrive* running_ = nullptr;
+    tv::TVStringTree& tree_;
+    std::vector<int> presses_;
+    int taken_ = 0;
+    HHOOK hook_ = nullptr;
+    std::vector<Picture> pictures_;
+};
+
+// The pixels of one cell, row by row.
+std::vector<uint32_t> CellPixels(const testing_support::ScreenCapture& shot, const cl::TRect& cell) {
+    std::vector<uint32_t> pixels;
+    for (int y = cell.Top; y < cell.Bottom; ++y)
+        for (int x = std::max(cell.Left, 0); x < std::min(cell.Right, shot.Width()); ++x)
+            pixels.push_back(shot.Pixel(x, y));
+    return pixels;
+}
+
+TEST_F(MainWindowHeldKeyTest, DownHeldOverThousandsOfRowsShowsEachRowsOwnTextWhileTheKeysArrive) {
+    ::SetForegroundWindow(Form().Handle());
+    Tree().SetFocus();
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetFocus() == Tree().Handle(); }));
+    wintest::App().ProcessMessages();
+    constexpr int kPresses = 240;
+    // Once the focused row has reached the bottom and the rows scroll by.
+    const std::vector<int> when{150, 190, 230};
+    std::vector<PicturesWhileKeysArrive::Picture> pictures;
+    {
+        const PicturesWhileKeysArrive taking(Tree(), when);
+        ASSERT_TRUE(testing_support::KeyHeldTaken(VK_DOWN, kPresses, 120000));
+        pictures = taking.Pictures();
+    }
+    EXPECT_EQ(Form().Vars().VarOf(Tree().FocusedNode()), Project().SPSS()->VarList()->VarAt(kPresses));
+    ASSERT_EQ(pictures.size(), when.size());
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        SCOPED_TRACE(when[i]);
+        const auto& picture = pictures[i];
+        picture.shot.SavePng(
+            testing_support::ScreenshotPath("app", "held_down_at_press_" + std::to_string(when[i]) + ".png"));
+        EXPECT_TRUE(picture.keysWaiting);
+        ASSERT_GE(picture.rows.size(), 10u);
+        std::vector<std::vector<uint32_t>> cells;
+        for (const cl::TRect& row : picture.rows) cells.push_back(CellPixels(picture.shot, row));
+        std::sort(cells.begin(), cells.end());
+        const auto distinct = static_cast<size_t>(std::unique(cells.begin(), cells.end()) - cells.begin());
+        EXPECT_EQ(distinct, picture.rows.size()) << "rows showing the same text";
+    }
 }
 
 } // namespace

@@ -106,6 +106,18 @@ bool KeysTaken(std::initializer_list<WORD> chord, int timeoutMs) {
     return wintest::PumpUntil([&] { return taken.KeyUpTakenSince(0, *chord.begin()); }, timeoutMs);
 }
 
+bool KeyHeldTaken(WORD virtualKey, int repeats, int timeoutMs) {
+    std::vector<INPUT> inputs(static_cast<std::size_t>(repeats) + 1);
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+    }
+    inputs.back().ki.dwFlags = KEYEVENTF_KEYUP;
+    const TakenInput taken;
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    return wintest::PumpUntil([&] { return taken.KeyUpTakenSince(0, virtualKey); }, timeoutMs);
+}
+
 bool MouseTaken(cl::TPoint screen, DWORD flags, int timeoutMs) {
     const TakenInput taken;
     InjectStep(screen, flags);

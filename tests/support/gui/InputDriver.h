@@ -54,6 +54,11 @@ bool MouseTaken(cl::TPoint screen, DWORD flags = 0, int timeoutMs = 2000);
 // release; false when timeoutMs passed first. The window with the focus must
 // be one of this thread's.
 bool KeysTaken(std::initializer_list<WORD> chord, int timeoutMs = 2000);
+// A key held down as the keyboard repeats it, pressed repeats times before its
+// release, all at once, and messages pumped until this thread has taken the
+// release; false when timeoutMs passed first. The window with the focus must
+// be one of this thread's.
+bool KeyHeldTaken(WORD virtualKey, int repeats, int timeoutMs);
 // The pointer moved to a screen point and the wheel turned there by notches
 // (negative: towards the user, down the content), and messages pumped until
 // this thread has taken the wheel's message; false when timeoutMs passed first.
