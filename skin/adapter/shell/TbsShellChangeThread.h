@@ -28,9 +28,6 @@ namespace skinadapter {
 struct ChangeNotificationCloser {
     static void Close(HANDLE handle) noexcept { ::FindCloseChangeNotification(handle); }
 };
-struct KernelHandleCloser {
-    static void Close(HANDLE handle) noexcept { ::CloseHandle(handle); }
-};
 
 class TbsShellChangeThread : public cl::Thread {
 public:
@@ -59,7 +56,7 @@ private:
     void DeliverChange();
     void RenewWatch();
 
-    cl::UniqueHandle<HANDLE, KernelHandleCloser> wake_;
+    cl::UniqueKernelHandle wake_;
     cl::UniqueHandle<HANDLE, ChangeNotificationCloser> waitHandle_; // worker only
     cl::Synchronizer synchronizer_;
     TThreadMethod changeEvent_; // user-interface thread only
