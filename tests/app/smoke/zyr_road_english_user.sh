@@ -52,10 +52,9 @@ await_file europe.dat
 
 # The list in UTF-8 names the variables and their labels whole; the export
 # holds every town in UTF-8 at the columns the list gives.
-"$python" - "$work/europe.dat" "$work/europe_vars.txt" <<'PY' || fail "the export or the list lost letters"
-import collections
+"$python" - "$work/europe_vars.txt" <<'PY' || fail "the variable list lost letters"
 import sys
-data, variables = sys.argv[1], sys.argv[2]
+variables = sys.argv[1]
 raw = open(variables, "rb").read()
 if not raw.startswith(b"\xef\xbb\xbf"):
     sys.exit("the variable list is not marked as UTF-8")
@@ -73,17 +72,8 @@ for line in listed:
         columns[cells[0]] = (int(cells[1]), int(cells[2]))
 if columns != {"MIASTO": (5, 20), "МІСТО": (24, 35)}:
     sys.exit(f"the variable list places the towns at {columns}")
-records = open(data, "rb").read().split(b"\r\n")[:-1]
-if any(len(record) != 35 for record in records):
-    sys.exit("a record of the export is not 35 bytes long")
-towns = collections.Counter(record[4:20].decode("utf-8").rstrip() for record in records)
-cyrillic = collections.Counter(record[23:35].decode("utf-8").rstrip() for record in records)
-if towns != {"Kraków": 14, "Łódź": 9, "Gdańsk": 11, "Plzeň": 6, "Děčín": 4, "Köln": 8, "München": 12,
-             "Lüneburg": 5}:
-    sys.exit(f"MIASTO holds {dict(towns)}")
-if cyrillic != {"Київ": 21, "Суми": 13, "Львів": 17, "Одеса": 18}:
-    sys.exit(f"МІСТО holds {dict(cyrillic)}")
 PY
+"$python" "$smoke_dir/europe_export.py" "$work/europe.dat" || fail "the export lost letters"
 echo "the export keeps every letter in UTF-8, a box says so in English, and the variable list is UTF-8"
 
 await_still "$window"

@@ -156,19 +156,6 @@ xdotool key Return
 await_gone '^Informacja$'
 await_file europe_cyrillic.dat
 # Every string of the file in UTF-8, the Polish, Czech and German towns too.
-"$python" - "$work/europe_cyrillic.dat" <<'PY' || fail "the export did not keep UTF-8"
-import collections
-import sys
-records = open(sys.argv[1], "rb").read().split(b"\r\n")[:-1]
-if any(len(record) != 35 for record in records):
-    sys.exit("a record is not 35 bytes long")
-towns = collections.Counter(record[4:20].decode("utf-8").rstrip() for record in records)
-cyrillic = collections.Counter(record[23:35].decode("utf-8").rstrip() for record in records)
-if towns != {"Kraków": 14, "Łódź": 9, "Gdańsk": 11, "Plzeň": 6, "Děčín": 4, "Köln": 8, "München": 12,
-             "Lüneburg": 5}:
-    sys.exit(f"MIASTO holds {dict(towns)}")
-if cyrillic != {"Київ": 21, "Суми": 13, "Львів": 17, "Одеса": 18}:
-    sys.exit(f"МІСТО holds {dict(cyrillic)}")
-PY
+"$python" "$smoke_dir/europe_export.py" "$work/europe_cyrillic.dat" || fail "the export did not keep UTF-8"
 echo "the export with МІСТО keeps every string in UTF-8 and a box says so in Polish"
 click 979 47 # English again, for the next run

@@ -505,6 +505,21 @@ inline void PlayRowOnStage(const HandlerRow& row, HandlerAction action, HandlerS
     testing_support::ParkPointer();
 }
 
+// The other form a row's raiser or container may be moved to, shown at left
+// on the screen with a container filling it: the stage's, until the caller
+// lets the form go.
+inline wintest::FormPtr PlaceOtherForm(HandlerStage& stage, int left) {
+    wintest::FormPtr otherForm{wintest::MakeShownForm(300, 200)};
+    otherForm->SetBounds(left, 300, 320, 240);
+    otherForm->Show();
+    stage.otherForm = static_cast<cl::TForm*>(otherForm.get());
+    auto* otherContainer = new wintest::ColorPanel(otherForm.get(), cl::clTeal);
+    otherContainer->SetParent(otherForm.get());
+    otherContainer->SetBounds(0, 0, 300, 200);
+    stage.otherContainer = otherContainer;
+    return otherForm;
+}
+
 // Plays one row with one action on the table's usual stage (a form with a
 // panel holding the raiser, another form to move to) and checks what the
 // program did; then runs the table's own check, if it has one.
@@ -518,14 +533,7 @@ inline void PlayHandlerRow(const HandlerRow& row, HandlerAction action, const St
     container->SetParent(stage.form);
     container->SetBounds(10, 10, 280, 180);
     stage.container = container;
-    wintest::FormPtr otherForm{wintest::MakeShownForm(300, 200)};
-    otherForm->SetBounds(480, 300, 320, 240);
-    otherForm->Show();
-    stage.otherForm = static_cast<cl::TForm*>(otherForm.get());
-    auto* otherContainer = new wintest::ColorPanel(otherForm.get(), cl::clTeal);
-    otherContainer->SetParent(otherForm.get());
-    otherContainer->SetBounds(0, 0, 300, 200);
-    stage.otherContainer = otherContainer;
+    const wintest::FormPtr otherForm = PlaceOtherForm(stage, 480);
     stage.probe = PlaceProbe(*stage.form, cl::Bounds(295, 180, 60, 30), stage.probeClicks);
     if (setUp) setUp(stage);
     if (!StageTakes(stage, action)) GTEST_SKIP() << "not an action of this family";

@@ -7,6 +7,7 @@
 // totals, no update count or update state left behind, no node left marked
 // as being deleted, toggled or checked, no operation's state left entered,
 // and the tree takes its next operations and tells their changes.
+#include "tests/treeview/core/RefusalActions.h"
 #include "tests/treeview/core/TreeInvariants.h"
 
 #include "classlib/core/Exception.h"
@@ -27,25 +28,8 @@ using namespace tv;
 
 namespace handler_refusal {
 
-enum class Action { Throw, Clear, DeleteRaiser, HideRows, Rebuild };
-
-const Action kActions[] = {Action::Throw, Action::Clear, Action::DeleteRaiser, Action::HideRows, Action::Rebuild};
-
-const char* ActionName(Action action) {
-    switch (action) {
-    case Action::Throw:
-        return "Throw";
-    case Action::Clear:
-        return "Clear";
-    case Action::DeleteRaiser:
-        return "DeleteRaiser";
-    case Action::HideRows:
-        return "HideRows";
-    case Action::Rebuild:
-        return "Rebuild";
-    }
-    return "?";
-}
+using refusal_actions::Action;
+using refusal_actions::kActions;
 
 constexpr const char* kOutline = "A(ab)B(c(d))CZ";
 
@@ -85,29 +69,7 @@ struct Scene {
     void Act(ProbeTree& raiser, PVNode node) {
         if (acted) return;
         acted = true;
-        switch (action) {
-        case Action::Throw:
-            throw cl::Exception(u"The handler refuses.");
-        case Action::Clear:
-            raiser.Clear();
-            break;
-        case Action::DeleteRaiser:
-            raiser.DeleteNode(node != nullptr ? node : Named(raiser, 'A'));
-            break;
-        case Action::HideRows:
-            // Every child of A, a new one too, and a top-level row.
-            if (PVNode a = Named(raiser, 'A'))
-                for (PVNode child = a->FirstChild; child != nullptr; child = child->NextSibling)
-                    raiser.SetVisible(child, false);
-            if (PVNode c = Named(raiser, 'C')) raiser.SetVisible(c, false);
-            break;
-        case Action::Rebuild:
-            raiser.BeginUpdate();
-            raiser.Clear();
-            BuildOutline(raiser, "P(q)R");
-            raiser.EndUpdate();
-            break;
-        }
+        refusal_actions::ApplyAction(action, raiser, node, [&raiser](char name) { return Named(raiser, name); });
     }
 
     ProbeTree tree;
@@ -551,10 +513,7 @@ TEST_P(HandlerRefusalTest, TheErrorReachesTheCallerAndTheTreeStaysWhole) {
 INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, HandlerRefusalTest,
                          testing::Combine(testing::ValuesIn(Rows()), testing::ValuesIn(kActions)),
                          [](const testing::TestParamInfo<HandlerRefusalTest::ParamType>& info) {
-                             std::string name;
-                             for (char c : std::string(std::get<0>(info.param).name))
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name + "_" + ActionName(std::get<1>(info.param));
+                             return refusal_actions::CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
 
 } // namespace handler_refusal

@@ -12,6 +12,7 @@
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Stream.h"
 #include "tests/support/gui/WinTestSupport.h"
+#include "tests/treeview/core/RefusalActions.h"
 #include "tests/treeview/core/TreeInvariants.h"
 #include "tests/treeview/keyboard/KeyTreeSupport.h"
 #include "tests/treeview/tree/FreedNodeScrub.h"
@@ -35,25 +36,8 @@ using namespace tv;
 
 namespace {
 
-enum class Action { Throw, Clear, DeleteRaiser, HideRows, Rebuild };
-
-const Action kActions[] = {Action::Throw, Action::Clear, Action::DeleteRaiser, Action::HideRows, Action::Rebuild};
-
-const char* ActionName(Action action) {
-    switch (action) {
-    case Action::Throw:
-        return "Throw";
-    case Action::Clear:
-        return "Clear";
-    case Action::DeleteRaiser:
-        return "DeleteRaiser";
-    case Action::HideRows:
-        return "HideRows";
-    case Action::Rebuild:
-        return "Rebuild";
-    }
-    return "?";
-}
+using refusal_actions::Action;
+using refusal_actions::kActions;
 
 // Rows named by the character their data holds; the names travel with
 // nodes moved into another tree. Every row is hot over its whole width. Its
@@ -167,28 +151,7 @@ struct Scene {
     void Act(RowTree& raiser, PVNode node) {
         if (acted) return;
         acted = true;
-        switch (action) {
-        case Action::Throw:
-            throw cl::Exception(u"The handler refuses.");
-        case Action::Clear:
-            raiser.Clear();
-            break;
-        case Action::DeleteRaiser:
-            raiser.DeleteNode(node != nullptr ? node : raiser.Named('A'));
-            break;
-        case Action::HideRows:
-            if (PVNode a = raiser.Named('A'))
-                for (PVNode child = a->FirstChild; child != nullptr; child = child->NextSibling)
-                    raiser.SetVisible(child, false);
-            if (PVNode c = raiser.Named('C')) raiser.SetVisible(c, false);
-            break;
-        case Action::Rebuild:
-            raiser.BeginUpdate();
-            raiser.Clear();
-            BuildOutline(raiser, "P(q)R");
-            raiser.EndUpdate();
-            break;
-        }
+        refusal_actions::ApplyAction(action, raiser, node, [&raiser](char name) { return raiser.Named(name); });
         scrub.Scrub(raiser);
     }
 
@@ -365,10 +328,7 @@ TEST_P(TreeHandlerRefusal, TheErrorEndsTheRoadAndTheTreesStayWhole) {
 INSTANTIATE_TEST_SUITE_P(EveryRoadAndAction, TreeHandlerRefusal,
                          testing::Combine(testing::ValuesIn(Roads()), testing::ValuesIn(kActions)),
                          [](const testing::TestParamInfo<TreeHandlerRefusal::ParamType>& info) {
-                             std::string name;
-                             for (char c : std::string(std::get<0>(info.param).name))
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name + "_" + ActionName(std::get<1>(info.param));
+                             return refusal_actions::CaseName(std::get<0>(info.param).name, std::get<1>(info.param));
                          });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "skin/core/bitmaps/Tiling.h"
 
 #include "tests/skin/core/support/HostileRects.h"
+#include "tests/skin/core/support/HostileSource.h"
 
 #include <gtest/gtest.h>
 
@@ -22,22 +23,7 @@ namespace {
 
 constexpr int kTargetWidth = 7;
 constexpr int kTargetHeight = 5;
-constexpr int kSourceWidth = 4;
-constexpr int kSourceHeight = 3;
 constexpr TbsColor kUndrawn = 0x00ABCDEFu;
-
-// Opaque, never the key colour, and telling column and row apart.
-TbsColor SourcePixel(int x, int y) {
-    return 0xFF100000u | static_cast<TbsColor>(y << 8 | x);
-}
-
-std::unique_ptr<TbsBitmap> Source() {
-    auto source = std::make_unique<TbsBitmap>();
-    source->SetSize(kSourceWidth, kSourceHeight);
-    for (int y = 0; y < kSourceHeight; ++y)
-        for (int x = 0; x < kSourceWidth; ++x) source->SetPixel(x, y, SourcePixel(x, y));
-    return source;
-}
 
 std::unique_ptr<TbsBitmap> Target(TbsColor background = kUndrawn) {
     auto target = std::make_unique<TbsBitmap>();

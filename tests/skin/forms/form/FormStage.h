@@ -79,14 +79,7 @@ inline void PlayFormRow(const HandlerRow& row, HandlerAction action, bool skinne
     form->SetColor(cl::clWhite);
     stage.form = form;
     stage.container = nullptr;
-    wintest::FormPtr otherForm{wintest::MakeShownForm(300, 200)};
-    otherForm->SetBounds(560, 300, 320, 240);
-    otherForm->Show();
-    stage.otherForm = static_cast<cl::TForm*>(otherForm.get());
-    auto* otherContainer = new wintest::ColorPanel(otherForm.get(), cl::clTeal);
-    otherContainer->SetParent(otherForm.get());
-    otherContainer->SetBounds(0, 0, 300, 200);
-    stage.otherContainer = otherContainer;
+    const wintest::FormPtr otherForm = handlertable::PlaceOtherForm(stage, 560);
     stage.probe = handlertable::PlaceProbe(*form, kProbeBounds, stage.probeClicks);
 
     std::shared_ptr<std::unique_ptr<skincore::TbsSkinData>> skin;

@@ -401,14 +401,7 @@ void ExpectTabsWork(HandlerStage&) {
 void PlayTabsRow(const HandlerRow& row, HandlerAction action) {
     HandlerKeeper keeper;
     HandlerStage stage;
-    wintest::FormPtr otherForm{wintest::MakeShownForm(300, 200)};
-    otherForm->SetBounds(560, 300, 320, 240);
-    otherForm->Show();
-    stage.otherForm = static_cast<cl::TForm*>(otherForm.get());
-    auto* otherContainer = new wintest::ColorPanel(otherForm.get(), cl::clTeal);
-    otherContainer->SetParent(otherForm.get());
-    otherContainer->SetBounds(0, 0, 300, 200);
-    stage.otherContainer = otherContainer;
+    const wintest::FormPtr otherForm = handlertable::PlaceOtherForm(stage, 560);
     stage.container = nullptr;
     // Releasing the frame's skinning component from a tab's event hangs the
     // program (not yet found why): left out of the table until mended.

@@ -9,6 +9,7 @@
 #include "classlib/gui/handles/UniqueHandle.h"
 
 #include "tests/skin/core/support/HostileRects.h"
+#include "tests/skin/core/support/HostileSource.h"
 
 #include <gtest/gtest.h>
 
@@ -27,22 +28,8 @@ namespace {
 
 constexpr int kTargetWidth = 7;
 constexpr int kTargetHeight = 5;
-constexpr int kSourceWidth = 4;
-constexpr int kSourceHeight = 3;
 constexpr TbsColor kRgb = 0x00FFFFFFu;
 constexpr TbsColor kUndrawn = 0xFFABCDEFu;
-
-TbsColor SourcePixel(int x, int y) {
-    return 0xFF100000u | static_cast<TbsColor>(y << 8 | x);
-}
-
-std::unique_ptr<TbsBitmap> Source() {
-    auto source = std::make_unique<TbsBitmap>();
-    source->SetSize(kSourceWidth, kSourceHeight);
-    for (int y = 0; y < kSourceHeight; ++y)
-        for (int x = 0; x < kSourceWidth; ++x) source->SetPixel(x, y, SourcePixel(x, y));
-    return source;
-}
 
 // A drawing target: a DC over kTargetWidth x kTargetHeight device pixels,
 // logical (x, y) at device (x + Dx, y + Dy), showing only Clip (device pixels).
