@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "classlib/core/components/EventHandler.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,7 @@ namespace xw {
 
 class TXWProgress {
 public:
-    using PosSetEvent = std::function<void(TXWProgress& sender, int pos, const cl::ustring& txt)>;
+    using PosSetEvent = cl::EventHandler<void(TXWProgress& sender, int pos, const cl::ustring& txt)>;
 
     int Max() const { return max_; }
     void SetMax(int value) { max_ = value; }
@@ -31,7 +32,7 @@ public:
     // SetPos(Percent(done, total)), nothing when total is 0 or less.
     void ReportDone(int64_t done, int64_t total);
 
-    PosSetEvent OnPosSet;
+    PosSetEvent OnPosSet{u"OnPosSet"};
 
 private:
     int max_ = 100;

@@ -55,6 +55,7 @@ private:
 // variables (at least one).
 void MakeQuestions(TZyrQList& list, TXWSPSSVarList& vars, int count) {
     const int perQuestion = std::max(1, vars.Count() / std::max(count, 1));
+    qs::DefinedNameSet taken(list);
     for (int q = 0; q < count; ++q) {
         auto question = QClassList().At(q % QClassList().Count())->CreateWith();
         const bool single =
@@ -75,7 +76,7 @@ void MakeQuestions(TZyrQList& list, TXWSPSSVarList& vars, int count) {
             code->FValueFrom = u"value";
         }
         question->SetSelected(true);
-        list.AddQ(std::move(question), true);
+        list.AddQ(std::move(question), taken);
     }
 }
 

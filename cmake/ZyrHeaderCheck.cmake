@@ -3,7 +3,8 @@
 # tried too), and all of a library's headers must compile together in one
 # translation unit, as unity batches and precompiled headers put them. The checks
 # are object libraries outside the default build, compiled with the libraries'
-# flags and without unity batches. The shared precompiled header the libraries
+# flags and without unity batches, for their syntax and meaning only (no code
+# is generated: scripts/syntax-only). The shared precompiled header the libraries
 # build with comes along (the standard library's headers, and the platform's
 # where the library stands on the GUI library): parsing them again for each
 # header would be most of the check's cost, so what is checked is that a header
@@ -92,7 +93,10 @@ function(zyr_header_check lib)
 
   add_library(${lib}_headers OBJECT EXCLUDE_FROM_ALL ${units})
   target_link_libraries(${lib}_headers PRIVATE ${lib})
-  set_target_properties(${lib}_headers PROPERTIES UNITY_BUILD OFF)
+  # The units are checked, never linked: the compiler checks them and
+  # generates no code (scripts/syntax-only).
+  set_target_properties(${lib}_headers PROPERTIES UNITY_BUILD OFF CXX_COMPILER_LAUNCHER
+                                                  ${PROJECT_SOURCE_DIR}/scripts/syntax-only)
   # The units take the libraries' own flags and so their shared precompiled
   # header, built already: a header of their own for each library took most
   # of the check's time when only a few headers are checked alone.

@@ -35,20 +35,23 @@ if(ZYR_WINDOWS AND ZYR_RUNS_TESTS)
   set(CTEST_RESOURCE_SPEC_FILE "${CMAKE_BINARY_DIR}/displays.json")
 endif()
 
-# CTest starts the tests it knows to be long first, so that no long test is left
-# to run alone at the end while the other display idles; it learns their times
-# from each run (Testing/Temporary/CTestCostData.txt in the build). A fresh build
-# has no such times yet and would start the tests in the order they are declared,
-# the longest programs last: cmake/test-costs.txt seeds them, one run each, so the
-# first real run's times soon outweigh them.
+# CTest starts the longest tests first, so that no long test is left to run
+# alone at the end while the other displays idle. It learns the tests' times
+# from each run (Testing/Temporary/CTestCostData.txt in the build), but a
+# test it has no time for (a fresh build, a new shard) would start in the
+# order the tests are declared, the longest programs last, and one run slowed
+# by a busy machine or a time-out reorders the next. So each long program
+# takes a COST from cmake/test-costs.txt, its time on a quiet machine, which
+# CTest orders by instead; the short ones keep the times CTest measures.
 if(ZYR_WINDOWS AND ZYR_RUNS_TESTS)
-  set(cost_data "${CMAKE_BINARY_DIR}/Testing/Temporary/CTestCostData.txt")
-  if(NOT EXISTS "${cost_data}")
-    file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/test-costs.txt" costs REGEX "^[^#]")
-    list(TRANSFORM costs REPLACE "^([^ ]+) ([0-9.]+)$" "\\1 1 \\2")
-    list(JOIN costs "\n" costs)
-    file(WRITE "${cost_data}" "${costs}\n---\n")
-  endif()
+  file(STRINGS "${PROJECT_SOURCE_DIR}/cmake/test-costs.txt" costs REGEX "^[^#]")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/cmake/test-costs.txt")
+  foreach(cost ${costs})
+    string(REGEX REPLACE "^([^ ]+) ([0-9.]+)$" "\\1;\\2" cost "${cost}")
+    list(GET cost 0 test)
+    list(GET cost 1 seconds)
+    set_property(GLOBAL PROPERTY ZYR_TEST_COST_${test} ${seconds})
+  endforeach()
 endif()
 
 # A Windows test fails, whatever its own verdict, when Wine says it dropped an
@@ -59,6 +62,10 @@ function(zyr_windows_test_display name)
   endif()
   set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS displays:1 FAIL_REGULAR_EXPRESSION
                                           "KiUserCallbackDispatcher ignoring exception")
+  get_property(cost GLOBAL PROPERTY ZYR_TEST_COST_${name})
+  if(cost)
+    set_tests_properties(${name} PROPERTIES COST ${cost})
+  endif()
 endfunction()
 
 # A test program whose run would come near its time limit under load takes
@@ -95,6 +102,11 @@ function(zyr_add_test name)
     target_link_libraries(${name} PRIVATE zyr_program_heap)
   endif()
   zyr_precompile(${name} "${ARG_LIBS}" TEST)
+  # A test program's batches take sixteen sources rather than CMake's eight:
+  # most of a batch's processor time goes to the templates and inline code
+  # its sources share (GoogleTest's, the test kit's, the libraries'), spent
+  # once for twice the sources, some two fifths less in all.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
   if(NOT ZYR_RUNS_TESTS)
     return()
   endif()

@@ -30,12 +30,21 @@ namespace qs {
 
 void TZyrQList::AddQ(std::unique_ptr<TZyrQ> question, bool setCommonID) {
     if (question->VarCount() == 0) return;
-    if (setCommonID) question->SetCommonID();
+    if (setCommonID) {
+        DefinedNameSet taken(*this);
+        question->SetCommonID(taken);
+    }
     const int at = SearchColumn(question->VarAt(0)->Pos(), false);
     if (at == Count())
         Add(std::move(question));
     else
         Insert(at, question.release());
+}
+
+void TZyrQList::AddQ(std::unique_ptr<TZyrQ> question, DefinedNameSet& taken) {
+    if (question->VarCount() == 0) return;
+    question->SetCommonID(taken);
+    AddQ(std::move(question), false);
 }
 
 void TZyrQList::AddQInFileOrder(std::unique_ptr<TZyrQ> question) {

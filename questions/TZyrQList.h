@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/TXWObjectList.h"
+#include "questions/diana/DefinedNameSet.h"
 #include "questions/kinds/TZyrQ.h"
 
 #include <vector>
@@ -26,8 +27,12 @@ public:
     std::unique_ptr<xw::TXWObject> CopySelf() const override { return Copy<TZyrQList>(this); }
 
     // Takes the question over and places it by column; a question without
-    // variables is freed instead. With setCommonID the ID is made from the names.
+    // variables is freed instead. With setCommonID the ID is made from the
+    // names, apart from every name the list's questions define.
     void AddQ(std::unique_ptr<TZyrQ> question, bool setCommonID);
+    // The same with the ID made apart from the names taken, which then hold
+    // the question's too: questions added one after another share one set.
+    void AddQ(std::unique_ptr<TZyrQ> question, DefinedNameSet& taken);
     TZyrQ* QAt(int index) const;
     int GetIDCount(cl::ustring_view id) const;
     TZyrQ* GetQWithID(cl::ustring_view id) const;

@@ -15,10 +15,6 @@ namespace zyr {
 
 namespace {
 
-struct EventCloser {
-    static void Close(HANDLE handle) noexcept { ::CloseHandle(handle); }
-};
-
 // Paints what waits to be painted; taking a message first delivers those
 // other threads sent.
 void PaintPending() {
@@ -43,7 +39,7 @@ bool WaitPainting(HANDLE done, DWORD deadline) {
 
 void WaitShowingBusy(const std::function<void()>& work, const std::function<void()>& showSign,
                      std::chrono::milliseconds signAfter) {
-    const cl::UniqueHandle<HANDLE, EventCloser> done(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    const cl::UniqueKernelHandle done(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
     std::shared_ptr<cl::ThreadPool::Work> running;
     std::exception_ptr failure;
     if (done) {

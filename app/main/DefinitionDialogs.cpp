@@ -8,6 +8,7 @@
 #include "app/multi/ZyrQMultiForm.h"
 #include "app/scale/ZyrQScaleForm.h"
 #include "app/scan/ZyrAutoAssignForm.h"
+#include "questions/TZyrProject.h"
 #include "questions/kinds/QuestionKinds.h"
 
 #include <memory>
@@ -16,13 +17,16 @@ namespace zyr {
 
 namespace {
 
-// SelectedVarList is emptied whatever way the dialog ends.
+// SelectedVarList and the project's names are emptied whatever way the dialog ends.
 class SelectedVarsForDialog {
 public:
     SelectedVarsForDialog() = default;
     SelectedVarsForDialog(const SelectedVarsForDialog&) = delete;
     SelectedVarsForDialog& operator=(const SelectedVarsForDialog&) = delete;
-    ~SelectedVarsForDialog() { qs::SelectedVarList().Clear(); }
+    ~SelectedVarsForDialog() {
+        qs::SelectedVarList().Clear();
+        qs::ProjectNamesForPreview().Clear();
+    }
 };
 
 } // namespace
@@ -32,6 +36,8 @@ void DefinitionDialogs::CollectSelectedVars() {
     selected.Clear();
     for (tv::PVNode node : form_.Vars().SelectedNodes())
         if (xw::TXWSPSSVar* var = form_.Vars().VarOf(node)) selected.Add(var);
+    // The preview shows the IDs the questions will get beside the project's.
+    qs::ProjectNamesForPreview() = qs::DefinedNameSet(*form_.Project().QList());
 }
 
 void DefinitionDialogs::AddScale() {

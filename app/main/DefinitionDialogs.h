@@ -19,7 +19,8 @@ public:
     void ScanVariables();
 
 private:
-    // SelectedVarList := the selected rows' variables in tree order.
+    // SelectedVarList := the selected rows' variables in tree order, and
+    // ProjectNamesForPreview the names the project's questions define.
     void CollectSelectedVars();
 
     TZyrApp_Form& form_;

@@ -41,6 +41,8 @@ void QuestionGrouping::AddQuestions(const qs::TZyrQ& templateQ, bool grouped, in
     TVStringTree& tree = tree_.Tree();
     const std::vector<PVNode> selected = tree_.SelectedNodes();
     PVNode lastQuestionNode = nullptr;
+    // Each question's ID is proposed apart from the project's and those before it.
+    qs::DefinedNameSet taken(*project_().QList());
     {
         tree.BeginUpdate();
         cl::ScopeGuard update([&] {
@@ -56,7 +58,7 @@ void QuestionGrouping::AddQuestions(const qs::TZyrQ& templateQ, bool grouped, in
                 tree.MoveTo(selected[index], questionNode, amAddChildLast, false);
             }
             tree.SetExpanded(questionNode, true);
-            project_().QList()->AddQ(std::move(question), true);
+            project_().QList()->AddQ(std::move(question), taken);
             lastQuestionNode = questionNode;
         }
         if (lastQuestionNode != nullptr) {

@@ -7,6 +7,7 @@
 
 #include "app/model/TreeSelection.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/Geometry.h"
 #include "treeview/core/VTreeTypes.h"
 
@@ -79,13 +80,13 @@ public:
     void ClearChecks();
 
     // The selection or the rows changed (grouping and the commands follow).
-    std::function<void()> OnSelectionChanged;
+    cl::EventHandler<void()> OnSelectionChanged{u"OnSelectionChanged"};
     // A question's ID changed through an in-place edit.
-    std::function<void()> OnQuestionRenamed;
+    cl::EventHandler<void()> OnQuestionRenamed{u"OnQuestionRenamed"};
     // An entered ID was refused; the reason is for the user.
-    std::function<void(const cl::ustring& reason)> OnRenameRefused;
+    cl::EventHandler<void(const cl::ustring& reason)> OnRenameRefused{u"OnRenameRefused"};
     // Space on a row.
-    std::function<void()> OnFreqRequested;
+    cl::EventHandler<void()> OnFreqRequested{u"OnFreqRequested"};
 
 private:
     void ConfigureColumns();

@@ -53,17 +53,32 @@ TXWProgress_Form::TXWProgress_Form(const cl::ustring& caption, skincore::TbsSkin
 }
 
 TXWProgress_Form::~TXWProgress_Form() {
+    DropQueuedInput();
     if (oldCursor_ != nullptr) ::SetCursor(static_cast<HCURSOR>(oldCursor_));
 }
 
+bool TXWProgress_Form::CloseQuery() {
+    return false;
+}
+
+void TXWProgress_Form::DropQueuedInput() noexcept {
+    if (!HandleAllocated()) return;
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {}
+    while (::PeekMessageW(&msg, Handle(), WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {}
+    while (::PeekMessageW(&msg, Handle(), WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK, PM_REMOVE)) {}
+}
+
 // The window wears the program's progress skin as a tool window without
-// border icons, so its frame offers the skin's dialog close button alone. The
-// skinned form brings in any fade of the skin within the show itself, since
-// nothing pumps messages while the operation runs.
+// border icons or any caption button: nothing the user does closes it or
+// stops the operation, so it offers nothing to press. The skinned form brings
+// in any fade of the skin within the show itself, since nothing pumps
+// messages while the operation runs.
 void TXWProgress_Form::MakeSkinForm(skincore::TbsSkinData* skin) {
     auto* skinForm = new skinforms::TbsBusinessSkinForm(this);
     skinForm->SetName(u"bsSkinForm1");
     skinForm->SetBorderIcons({});
+    skinForm->Mouse().SetHideCaptionButtons(true);
     if (skin != nullptr) skinForm->SetSkinData(skin);
 }
 

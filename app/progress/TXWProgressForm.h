@@ -37,8 +37,15 @@ public:
 
     // Shows the window with the hourglass cursor and paints it at once.
     void ShowProgress();
+    // Only the operation closes the window, by freeing it: the user's close
+    // (Alt+F4, a close command) is refused while it shows.
+    bool CloseQuery() override;
 
 private:
+    // Drops the input the window would take that waits in the queue: the keys
+    // pressed and the clicks made on it while the operation ran, which
+    // otherwise reach the main window once this one is gone.
+    void DropQueuedInput() noexcept;
     void MakeSkinForm(skincore::TbsSkinData* skin);
     void ConfigureBarLook();
     void Reported();

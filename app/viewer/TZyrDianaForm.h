@@ -7,6 +7,7 @@
 #pragma once
 
 #include "base/XWLang.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/forms/TCustomForm.h"
 
 #include <functional>
@@ -46,7 +47,7 @@ public:
     skincontrols::TbsSkinComboBox& GoToCombo() const { return *goToCombo_; }
 
     // After Back: the keyboard was in the viewer, hidden now with it.
-    std::function<void()> OnBack;
+    cl::EventHandler<void()> OnBack{u"OnBack"};
 
 private:
     void BuildCommandColumn(MainSkins& skins);

@@ -6,6 +6,7 @@
 
 #include "base/spss/TXWSPSS.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/io/Stream.h"
 
 #include <functional>
@@ -93,10 +94,10 @@ public:
     // frees nothing): a view that shows the variables lets go of them here,
     // since a message box or a progress window may pump messages before the
     // load returns.
-    std::function<void()> OnDataFileReplacing;
+    cl::EventHandler<void()> OnDataFileReplacing{u"OnDataFileReplacing"};
     // Fires once the new data-file object is in place and the questions are
     // bound to its variables, paired with OnDataFileReplacing; it must not throw.
-    std::function<void()> OnDataFileReplaced;
+    cl::EventHandler<void()> OnDataFileReplaced{u"OnDataFileReplaced"};
 
     cl::ustring FProjFileID;
     cl::ustring FProjFileName;

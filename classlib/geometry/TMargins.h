@@ -26,7 +26,7 @@ public:
         CallOutLast(OnChange);
     }
 
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
 private:
     void Set(int& field, int value) {

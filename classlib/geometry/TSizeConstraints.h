@@ -2,6 +2,8 @@
 // take; 0 means no limit. OnChange tells the control to re-apply them.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
+
 #include <functional>
 
 namespace cl {
@@ -21,7 +23,7 @@ public:
     int ClampWidth(int width) const noexcept;
     int ClampHeight(int height) const noexcept;
 
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
 private:
     void Set(int& field, int value);

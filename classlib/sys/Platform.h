@@ -37,4 +37,8 @@ struct OsVersion {
 // family: older than every version the program tests for.
 OsVersion PlatformVersion();
 
+// Writes a line to the platform's debug output (the debugger's, or standard
+// error off Windows).
+void DebugOutput(ustring_view line);
+
 } // namespace cl

@@ -3,6 +3,8 @@
 // thread to terminate and joins it, so a Thread never outlives its object.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
+
 #include <atomic>
 #include <exception>
 #include <functional>
@@ -30,7 +32,7 @@ public:
     std::exception_ptr FatalException() const noexcept { return fatal_; }
 
     // Fired on the worker thread after Execute returns.
-    std::function<void()> OnTerminate;
+    cl::EventHandler<void()> OnTerminate{u"OnTerminate"};
 
 protected:
     virtual void Execute() = 0;

@@ -118,7 +118,7 @@ int CompareElements(ustring_view a, ustring_view b) {
     return Compare3(!ra.AtEnd(), !rb.AtEnd());
 }
 
-char16_t AsciiLower(char16_t c) {
+char16_t FoldAsciiLetter(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
 }
 
@@ -144,7 +144,7 @@ int CompareCaseBeyondAscii(ustring_view a, ustring_view b) {
 int CompareIgnoringAsciiCase(ustring_view a, ustring_view b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i)
-        if (int c = Compare3(AsciiLower(a[i]), AsciiLower(b[i]))) return c;
+        if (int c = Compare3(FoldAsciiLetter(a[i]), FoldAsciiLetter(b[i]))) return c;
     return Compare3(a.size(), b.size());
 }
 

@@ -3,6 +3,7 @@
 // case-sensitive one, or a comparator of the caller's).
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/text/Strings.h"
 
 #include <functional>
@@ -59,7 +60,7 @@ public:
     void CustomSort(const Comparator& compare);
 
     // Fired after every change (not while updating; once at the end instead).
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
 protected:
     void SetUpdateState(bool updating) override;

@@ -1,6 +1,7 @@
 #include "controls/buttons/ButtonBehaviour.h"
 
 #include "classlib/core/components/CallOut.h"
+#include "classlib/core/components/ReleaseHold.h"
 #include "classlib/gui/window/TWinControl.h"
 #include "classlib/gui/window/services/TTimer.h"
 
@@ -187,6 +188,9 @@ void ButtonBehaviour::RepeatTick() {
     }
     const bool clicks = repeat_.Tick(Now());
     Schedule();
+    // The timer's message is not the control's: the click's handler works on
+    // the control all the same.
+    const cl::ReleaseHold hold(&control_);
     if (clicks) Click();
 }
 

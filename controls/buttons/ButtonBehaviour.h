@@ -10,6 +10,7 @@
 // Windowed and windowless controls use it alike; plain and skinned buttons share it.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/window/TControl.h"
 #include "controls/common/ControlState.h"
 #include "controls/common/RepeatScheduler.h"
@@ -38,8 +39,8 @@ public:
     ButtonBehaviour(const ButtonBehaviour&) = delete;
     ButtonBehaviour& operator=(const ButtonBehaviour&) = delete;
 
-    std::function<void()> OnChange;
-    std::function<void()> OnClick;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
+    cl::EventHandler<void()> OnClick{u"OnClick"};
 
     bool RepeatMode() const noexcept { return repeatMode_; }
     void SetRepeatMode(bool value);

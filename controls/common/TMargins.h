@@ -19,7 +19,7 @@ public:
 
     void Assign(const cl::TPersistent* source) override;
 
-    NotifyEvent OnUpdate;
+    NotifyEvent OnUpdate{u"OnUpdate"};
 
 private:
     void Update();

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 
 #include <functional>
 
 namespace nx {
 
-using NotifyEvent = std::function<void(cl::TObject* sender)>;
+using NotifyEvent = cl::EventHandler<void(cl::TObject* sender)>;
 
 class TNxIndent : public cl::TPersistent {
     CL_CLASS(TNxIndent, cl::TPersistent)
@@ -22,7 +23,7 @@ public:
 
     void Assign(const cl::TPersistent* source) override;
 
-    NotifyEvent OnChange;
+    NotifyEvent OnChange{u"OnChange"};
 
 protected:
     void DoChange();

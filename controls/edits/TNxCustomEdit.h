@@ -4,6 +4,7 @@
 // the margins and the information box are owned.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/stdctrls/TCustomEdit.h"
 #include "controls/edits/TNxEditMargins.h"
@@ -17,7 +18,7 @@ class TNxEditInfo;
 
 // Days since 30 December 1899, the fraction the time of day.
 using TDateTime = double;
-using TCustomPreviewDrawEvent = std::function<void(cl::TObject* sender, cl::TCanvas& canvas, const cl::TRect& rect)>;
+using TCustomPreviewDrawEvent = cl::EventHandler<void(cl::TObject* sender, cl::TCanvas& canvas, const cl::TRect& rect)>;
 
 class TNxCustomEdit : public cl::TCustomEdit {
     CL_CLASS(TNxCustomEdit, cl::TCustomEdit)
@@ -75,8 +76,8 @@ public:
     virtual void BeginEditing() {}
     virtual void EndEditing() {}
 
-    cl::TNotifyEvent OnGlyphClick;
-    TCustomPreviewDrawEvent OnCustomPreviewDraw;
+    cl::TNotifyEvent OnGlyphClick{u"OnGlyphClick"};
+    TCustomPreviewDrawEvent OnCustomPreviewDraw{u"OnCustomPreviewDraw"};
 
     void WndProc(cl::TMessage& message) override;
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/image/Color.h"
 #include "gdiplus/core/GdiplusApi.h"
 #include "gdiplus/images/TGDIPPicture.h"
@@ -146,7 +147,7 @@ public:
     // The rectangle of the last focus outline.
     const TGPRectF& FocusRect() const noexcept { return focusRect_; }
 
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
 private:
     template <class T>

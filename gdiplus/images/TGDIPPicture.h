@@ -4,6 +4,7 @@
 // or allocated simply does not appear.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TGraphic.h"
 #include "classlib/io/MemoryStream.h"
@@ -81,7 +82,7 @@ public:
     int PixelFormat() const noexcept { return FPixelFormat; }
     cl::astring_view Bytes() const noexcept { return FDatastream.View(); }
 
-    std::function<void()> OnClear;
+    cl::EventHandler<void()> OnClear{u"OnClear"};
 
 private:
     bool HasImage() const noexcept { return !FIsEmpty && FDatastream.Size() > 0; }

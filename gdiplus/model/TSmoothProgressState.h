@@ -5,6 +5,8 @@
 // and paints what it says; repaints and position events go through callbacks.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
+
 #include <functional>
 
 namespace gdip {
@@ -65,8 +67,8 @@ public:
     // One tick of the marquee timer on a bar that wide.
     void MarqueeTick(int width, int marqueeSize);
 
-    std::function<void()> OnRepaint;
-    std::function<void(double)> OnPositionChanged;
+    cl::EventHandler<void()> OnRepaint{u"OnRepaint"};
+    cl::EventHandler<void(double)> OnPositionChanged{u"OnPositionChanged"};
 
 private:
     void Repaint() const;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "gdiplus/fill/TGDIPFill.h"
 #include "gdiplus/model/ProgressGeometry.h"
@@ -18,7 +19,7 @@ class TGPGraphics;
 
 // The handler may replace the text about to be drawn.
 using TGDIPProgressDrawValueEvent =
-    std::function<void(cl::TObject* sender, const cl::ustring& valueFormat, cl::ustring& valueText)>;
+    cl::EventHandler<void(cl::TObject* sender, const cl::ustring& valueFormat, cl::ustring& valueText)>;
 
 class TGDIPProgress : public cl::TPersistent {
     CL_CLASS(TGDIPProgress, cl::TPersistent)
@@ -67,8 +68,8 @@ public:
     // The text the value shows; empty when the format cannot take the value.
     cl::ustring ValueText(double min, double max, double position);
 
-    std::function<void()> OnChange;
-    TGDIPProgressDrawValueEvent OnDrawValue;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
+    TGDIPProgressDrawValueEvent OnDrawValue{u"OnDrawValue"};
 
 private:
     template <class T>

@@ -5,6 +5,7 @@
 // Its look is its Appearance; the numbers and animations are its state.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/window/TCustomControl.h"
 #include "classlib/gui/window/services/TTimer.h"
 #include "gdiplus/model/TSmoothProgressState.h"
@@ -35,7 +36,7 @@ enum class TGDIPStyle : int {
 };
 using enum TGDIPStyle;
 
-using TGDIPSmoothProgressBarPositionChanged = std::function<void(cl::TObject* sender, double value)>;
+using TGDIPSmoothProgressBarPositionChanged = cl::EventHandler<void(cl::TObject* sender, double value)>;
 
 class TGDIPSmoothProgressBar : public cl::TCustomControl {
     CL_CLASS(TGDIPSmoothProgressBar, cl::TCustomControl)
@@ -87,9 +88,9 @@ public:
     void SetComponentStyle(TGDIPStyle style);
     cl::ustring GetThemeID() const { return cl::ustring(ClassName()); }
 
-    TGDIPSmoothProgressBarPositionChanged OnPositionChanged;
-    TGDIPProgressDrawValueEvent OnDrawValue;
-    cl::TNotifyEvent OnChange;
+    TGDIPSmoothProgressBarPositionChanged OnPositionChanged{u"OnPositionChanged"};
+    TGDIPProgressDrawValueEvent OnDrawValue{u"OnDrawValue"};
+    cl::TNotifyEvent OnChange{u"OnChange"};
 
     // The timers' work, reachable for a caller that drives the bar itself.
     void AnimationTick();

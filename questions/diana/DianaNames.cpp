@@ -1,6 +1,7 @@
 #include "questions/diana/DianaNames.h"
 
 #include "base/XWLang.h"
+#include "classlib/text/CharCategory.h"
 #include "classlib/text/CodePage.h"
 #include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
@@ -40,9 +41,22 @@ bool CodePageSpells(cl::ustring_view character) {
     return codePage.ToUnicode(codePage.FromUnicode(character)) == character;
 }
 
+char32_t CodePointOf(cl::ustring_view character) {
+    if (character.size() < 2) return character.front();
+    return 0x10000 + ((static_cast<char32_t>(character[0]) - 0xD800) << 10) +
+           (static_cast<char32_t>(character[1]) - 0xDC00);
+}
+
+// A separator ends a name as a blank does, a line or paragraph separator
+// breaks the line, and a control, a format character or a noncharacter is
+// nothing a reader could see or type: the name would not be the one shown.
+bool ActsAsBlank(char32_t code) {
+    return cl::CategoryOf(code) != cl::CharCategory::Other || cl::IsNoncharacter(code);
+}
+
 cl::ustring CharacterProblem(cl::ustring_view character, bool codePageToo) {
     const char16_t unit = character.front();
-    if (unit <= u' ' || unit == 0x7F || unit == 0xA0)
+    if (ActsAsBlank(CodePointOf(character)))
         return PickLang(u"Identyfikator pytania nie może zawierać odstępu: w pliku zmiennych NIPO DIANA odstęp kończy "
                         u"nazwę.",
                         u"A question ID cannot hold a blank: in the NIPO DIANA variables file a blank ends the name.");

@@ -28,10 +28,16 @@ TXWSPSSVarList& SelectedVarList() {
     return list;
 }
 
+DefinedNameSet& ProjectNamesForPreview() {
+    static DefinedNameSet names;
+    return names;
+}
+
 void BuildPreviewList(TZyrQClass kind, bool group, int count) {
     TXWSPSSVarList& selected = SelectedVarList();
     const int size = count == 0 ? selected.Count() : count;
     PreviewQList().Clear();
+    DefinedNameSet taken = ProjectNamesForPreview();
     const int step = group ? size : 1;
     cl::Assert(step > 0 || selected.Count() == 0, u"Preview groups need at least one variable each");
     cl::Assert(step == 0 || selected.Count() % step == 0, u"The group size must divide the selected variables");
@@ -39,7 +45,7 @@ void BuildPreviewList(TZyrQClass kind, bool group, int count) {
         auto question = kind->CreateWith();
         for (int i = start; i < start + step; ++i) question->AddVar(selected.VarAt(i));
         question->SetSelected(true);
-        PreviewQList().AddQ(std::move(question), true);
+        PreviewQList().AddQ(std::move(question), taken);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "classlib/text/Format.h"
 #include "classlib/text/StrUtils.h"
 #include "questions/ScriptNames.h"
+#include "questions/diana/DefinedNameSet.h"
 #include "questions/diana/DianaNames.h"
 #include "scanner/kit/PYMStrings.h"
 #include "scanner/script/TWNTScanner.h"
@@ -13,6 +14,7 @@
 #include "scanner/script/WNTStreams.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 using scan::StripLeading;
@@ -66,7 +68,17 @@ void TZyrQ::SaveToZyr_Private(cl::Stream&, int&) const {}
 void TZyrQ::CopySettings(const TZyrQ&) {}
 
 std::vector<cl::ustring> TZyrQ::DefinedNames() const {
-    return {FID};
+    std::vector<cl::ustring> names = NamesFromVariables();
+    for (cl::ustring& name : NamesFromID(FID)) names.push_back(std::move(name));
+    return names;
+}
+
+std::vector<cl::ustring> TZyrQ::NamesFromID(const cl::ustring& id) const {
+    return {id};
+}
+
+std::vector<cl::ustring> TZyrQ::NamesFromVariables() const {
+    return {};
 }
 
 cl::ustring TZyrQ::InvalidSetting() const {
@@ -183,34 +195,49 @@ void TZyrQ::AddVar(TXWSPSSVar* var) {
 }
 
 void TZyrQ::SetCommonID() {
+    DefinedNameSet none;
+    SetCommonID(none);
+}
+
+void TZyrQ::SetCommonID(DefinedNameSet& taken) {
     const cl::ustring& first = VarAt(0)->ID();
-    FID = first;
+    cl::ustring common = first;
     for (int i = 1; i < VarCount(); ++i) {
-        FID = xw::XWStrings::CommonPrefix(FID, VarAt(i)->ID());
-        if (FID.empty()) {
-            FID = first;
+        common = xw::XWStrings::CommonPrefix(common, VarAt(i)->ID());
+        if (common.empty()) {
+            common = first;
             break;
         }
     }
-    FID = MakeQuestionID(FID);
-    KeepIDApartFromDefinedNames();
+    FID = FreeIDFrom(MakeQuestionID(common), taken);
+    taken.Add(*this);
 }
 
-// A kind whose text defines its variables under their own names would define
-// an ID equal to one of them twice: the ID takes a suffix, within 12 characters.
-void TZyrQ::KeepIDApartFromDefinedNames() {
-    const cl::ustring base = FID;
-    for (int n = 1; DefinesIDTwice(); ++n) {
-        const cl::ustring suffix = n == 1 ? cl::ustring(u"_Q") : u"_Q" + cl::IntToStr(n);
-        FID = xw::XWStrings::LeftChars(base, 12 - static_cast<int>(suffix.size())) + suffix;
+// Long names that share their first 12 characters give one ID: a text that
+// defined it once per question would be refused by the tabulation program, as
+// would a block that defines the ID beside a variable of the same name. The
+// ID then ends in a numbered tail, _Q, _Q2, _Q3 and on, within 12 characters.
+cl::ustring TZyrQ::FreeIDFrom(const cl::ustring& base, DefinedNameSet& taken) const {
+    std::unordered_set<cl::ustring> own;
+    for (const cl::ustring& name : NamesFromVariables()) own.insert(cl::AnsiUpperCase(name));
+    const auto fits = [&](const cl::ustring& id) {
+        std::unordered_set<cl::ustring> defined = own;
+        for (const cl::ustring& name : NamesFromID(id))
+            if (taken.Holds(name) || !defined.insert(cl::AnsiUpperCase(name)).second) return false;
+        return true;
+    };
+    if (fits(base)) return base;
+    for (int n = taken.FirstTailToTry(base);; ++n) {
+        const cl::ustring tail = n == 1 ? cl::ustring(u"_Q") : u"_Q" + cl::IntToStr(n);
+        const cl::ustring cut = xw::XWStrings::LeftChars(base, 12 - static_cast<int>(tail.size()));
+        // A cut that ends in a separator would stand beside the tail's own.
+        const cl::ustring trimmed = xw::XWStrings::TrimRightSet(cut, u"()-.[]_{}");
+        const cl::ustring id = (trimmed.empty() ? cut : trimmed) + tail;
+        if (fits(id)) {
+            taken.NoteTailTaken(base, n);
+            return id;
+        }
     }
-}
-
-bool TZyrQ::DefinesIDTwice() const {
-    int count = 0;
-    for (const cl::ustring& name : DefinedNames())
-        if (cl::AnsiSameText(name, FID)) ++count;
-    return count > 1;
 }
 
 cl::ustring TZyrQ::GetCommonDesc() const {

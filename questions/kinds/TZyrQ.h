@@ -19,6 +19,7 @@ class TPYMTextPos;
 
 namespace qs {
 
+class DefinedNameSet;
 class ValueBlockRegistry;
 
 // The question ID made from a name: trailing "()-.[]_{}" dropped, "." made "_",
@@ -40,9 +41,14 @@ public:
     virtual void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const = 0;
     // Appends the JOB line or lines, without a line break after the last.
     virtual void GetJOBText(cl::ustring& text) const = 0;
-    // The names this question's block of the VAR text defines: its ID, and
-    // those of the variables some kinds define one by one.
-    virtual std::vector<cl::ustring> DefinedNames() const;
+    // The names this question's block of the VAR text defines: those of the
+    // variables some kinds define one by one, then those made from its ID.
+    std::vector<cl::ustring> DefinedNames() const;
+    // The names the block would define from an ID: the ID, and in some kinds
+    // names made from it.
+    virtual std::vector<cl::ustring> NamesFromID(const cl::ustring& id) const;
+    // The names the block defines whatever its ID.
+    virtual std::vector<cl::ustring> NamesFromVariables() const;
     // occurrences: for each variable, which of the data file's variables of its
     // name it is (0 the first); empty when the file repeats none of its names.
     void SaveToZyr(cl::Stream& stream, int& indent, const std::vector<int>& occurrences = {}) const;
@@ -70,9 +76,11 @@ public:
     bool Selected() const { return FSelected; }
     void SetSelected(bool selected) { FSelected = selected; }
 
-    // The ID from the variables' names, apart from every other name the
-    // question's text defines; needs at least one variable.
+    // The ID from the variables' names, at most 12 characters, apart from
+    // every other name the question's text defines and from the names taken,
+    // which then hold the question's names too; needs at least one variable.
     void SetCommonID();
+    void SetCommonID(DefinedNameSet& taken);
     cl::ustring GetCommonDesc() const;
     cl::ustring GetCombinedDesc() const;
     cl::ustring GetDistinctDesc(const cl::ustring& desc) const;
@@ -96,8 +104,9 @@ private:
     // finds the variable it names as the program once read it.
     void BindVars(xw::TXWSPSSVarList& varList, const std::vector<cl::ustring>& names,
                   const std::vector<int>& occurrences);
-    void KeepIDApartFromDefinedNames();
-    bool DefinesIDTwice() const;
+    // The base, or the base with a numbered tail within 12 characters,
+    // whichever first defines no name twice.
+    cl::ustring FreeIDFrom(const cl::ustring& base, DefinedNameSet& taken) const;
     // The ID read from a definition whose value began at `at`.
     void TakeLoadedID(const cl::ustring& id, const scan::TPYMTextPos& at);
 

@@ -78,10 +78,8 @@ void TZyrQMultiCode::GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) c
     }
 }
 
-std::vector<cl::ustring> TZyrQMultiCode::DefinedNames() const {
-    std::vector<cl::ustring> names = VarNames();
-    names.push_back(FID);
-    return names;
+std::vector<cl::ustring> TZyrQMultiCode::NamesFromVariables() const {
+    return VarNames();
 }
 
 void TZyrQMultiCode::GetJOBText(cl::ustring& text) const {

@@ -19,7 +19,7 @@ public:
     void CopySettings(const TZyrQ& templateQ) override;
     void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const override;
     void GetJOBText(cl::ustring& text) const override;
-    std::vector<cl::ustring> DefinedNames() const override;
+    std::vector<cl::ustring> NamesFromVariables() const override;
 
     bool FromLabels() const { return FValueFrom == u"label"; }
 

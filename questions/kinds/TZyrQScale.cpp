@@ -82,18 +82,28 @@ cl::ustring TZyrQScale::PartName(const TXWSPSSVar& var) {
     return var.ID();
 }
 
-// Each variable scaled is defined with its mean ("X") and its description ("S").
-std::vector<cl::ustring> TZyrQScale::DefinedNames() const {
+// Each variable scaled is defined with its mean ("X") and its description
+// ("S"): a scale over one variable under its ID, one over several under each
+// variable's own name, with the ID for the whole.
+namespace {
+
+void AddScaled(std::vector<cl::ustring>& names, const cl::ustring& name) {
+    for (const char16_t* suffix : {u"", u"X", u"S"}) names.push_back(name + suffix);
+}
+
+} // namespace
+
+std::vector<cl::ustring> TZyrQScale::NamesFromID(const cl::ustring& id) const {
+    if (VarCount() != 1) return {id};
     std::vector<cl::ustring> names;
-    auto scaled = [&](const cl::ustring& name) {
-        for (const char16_t* suffix : {u"", u"X", u"S"}) names.push_back(name + suffix);
-    };
-    if (VarCount() == 1) {
-        scaled(FID);
-        return names;
-    }
-    for (int i = 0; i < VarCount(); ++i) scaled(PartName(*VarAt(i)));
-    names.push_back(FID);
+    AddScaled(names, id);
+    return names;
+}
+
+std::vector<cl::ustring> TZyrQScale::NamesFromVariables() const {
+    std::vector<cl::ustring> names;
+    if (VarCount() == 1) return names;
+    for (int i = 0; i < VarCount(); ++i) AddScaled(names, PartName(*VarAt(i)));
     return names;
 }
 

@@ -33,7 +33,8 @@ public:
     void CopySettings(const TZyrQ& templateQ) override;
     void GetVARText(cl::ustring& text, ValueBlockRegistry& blocks) const override;
     void GetJOBText(cl::ustring& text) const override;
-    std::vector<cl::ustring> DefinedNames() const override;
+    std::vector<cl::ustring> NamesFromID(const cl::ustring& id) const override;
+    std::vector<cl::ustring> NamesFromVariables() const override;
 
     std::int32_t Smallest() const { return FUpper < FLower ? FUpper : FLower; }
     std::int32_t Largest() const { return FUpper < FLower ? FLower : FUpper; }

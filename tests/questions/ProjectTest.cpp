@@ -191,6 +191,17 @@ TEST_F(ZyrProjectTest, LoadedIDsPassTheChecksOfARename) {
         {"IdUTF8 = \"A%09B\";", blank},
         {"IdUTF8 = \"A%00B\";", blank},
         {"Id = \"A B\";", blank},
+        // Separators, controls, format characters and noncharacters act as blanks.
+        {"IdUTF8 = \"A%E2%80%A8B\";", blank}, // line separator
+        {"IdUTF8 = \"A%E2%80%A9B\";", blank}, // paragraph separator
+        {"IdUTF8 = \"A%C2%85B\";", blank}, // next line
+        {"IdUTF8 = \"A%E2%80%8BB\";", blank}, // zero-width space
+        {"IdUTF8 = \"%EF%BB%BFAB\";", blank}, // byte order mark
+        {"IdUTF8 = \"AB%EF%BF%BF\";", blank}, // U+FFFF
+        {"IdUTF8 = \"A%C2%ADB\";", blank}, // soft hyphen
+        {"IdUTF8 = \"A%E3%80%80B\";", blank}, // ideographic space
+        {"IdUTF8 = \"A%F3%A0%80%81B\";", blank}, // language tag, beyond a code unit
+        {"IdUTF8 = \"A%E2%80%90B\";", u""}, // a hyphen shows
         {"Id = \"*\";",
          u"A question ID cannot hold the character \"*\": the NIPO DIANA variables file reads it as part of its "
          u"syntax."},

@@ -80,6 +80,100 @@ TEST(QuestionModel, ProposedIDsDefineEachNameOnce) {
     }
 }
 
+// A survey of long names that share their first 12 characters, grouped
+// question by question as the main window does, into many questions of every
+// kind: no proposed ID repeats another question's, whatever its letter case,
+// none is longer than 12 characters, so the text defines every name once. The
+// first question of a stem keeps it; the others end in a numbered tail. One
+// set shared by a batch proposes what the list proposes one question at a time.
+TEST(QuestionModel, ProposedIDsOfLongNamesSharingTwelveCharactersRepeatNoOther) {
+    struct Group {
+        const char16_t* stem;
+        int variables;
+        int perQuestion; // variables a question groups
+        TZyrQClass kind;
+    };
+    const Group groups[] = {
+        {u"Q20_STWIERDZENIE_", 92, 1, &TZyrQSingle::StaticKind()},
+        {u"Q11_ZADOWOLENIE_", 30, 1, &TZyrQScale::StaticKind()},
+        {u"Q11_ZADOWOLENIE_Z_", 30, 1, &TZyrQMean::StaticKind()},
+        {u"Q30_MARKA_ZNANA_", 24, 3, &TZyrQMultiCode::StaticKind()},
+        {u"Q31_MARKA_ZNANA_", 12, 4, &TZyrQMultiDich::StaticKind()},
+        {u"Q40_OCENA_PRODUKTU_", 12, 3, &TZyrQScale::StaticKind()},
+        {u"q20_stwierdzenie_inne_", 33, 1, &TZyrQText::StaticKind()},
+    };
+    VarSet vars;
+    std::vector<std::pair<TZyrQClass, std::vector<xw::TXWSPSSVar*>>> planned;
+    int pos = 1;
+    for (const Group& group : groups)
+        for (int i = 0; i < group.variables; i += group.perQuestion) {
+            auto& question = planned.emplace_back(group.kind, std::vector<xw::TXWSPSSVar*>());
+            for (int v = i; v < i + group.perQuestion; ++v) {
+                const cl::ustring name = group.stem + cl::IntToStr(v + 1);
+                question.second.push_back(vars.Add(name.c_str(), pos++, 1, u"", {{1, u"Yes"}}));
+            }
+        }
+    const auto make = [](const std::pair<TZyrQClass, std::vector<xw::TXWSPSSVar*>>& plan) {
+        auto question = plan.first->CreateWith();
+        for (xw::TXWSPSSVar* var : plan.second) question->AddVar(var);
+        return question;
+    };
+    TZyrQList oneByOne, batch;
+    DefinedNameSet taken(batch);
+    for (const auto& plan : planned) {
+        oneByOne.AddQ(make(plan), true);
+        batch.AddQ(make(plan), taken);
+    }
+    ASSERT_EQ(oneByOne.Count(), 200);
+    oneByOne.SetSelectedState(true);
+    std::vector<std::string> repeated, tooLong;
+    for (int i = 0; i < oneByOne.Count(); ++i) {
+        const cl::ustring& id = oneByOne.QAt(i)->ID();
+        if (oneByOne.GetIDCount(id) != 1) repeated.push_back(cl::Utf8Encode(id));
+        if (id.size() > 12) tooLong.push_back(cl::Utf8Encode(id));
+        EXPECT_EQ(batch.QAt(i)->ID(), id) << i;
+    }
+    EXPECT_EQ(repeated, std::vector<std::string>());
+    EXPECT_EQ(tooLong, std::vector<std::string>());
+    EXPECT_EQ(DianaNames::RepeatedDefinitions(oneByOne), u"");
+    const struct {
+        int index;
+        const char16_t* id;
+    } proposed[] = {
+        {0, u"Q20_STWIERDZ"},   {1, u"Q20_STWIER_Q"},   {2, u"Q20_STWIE_Q2"},  {9, u"Q20_STWIE_Q9"},
+        {10, u"Q20_STWI_Q10"},  {91, u"Q20_STWI_Q91"},  {92, u"Q11_ZADOWOLE"}, {93, u"Q11_ZADOWO_Q"},
+        {152, u"Q30_MARKA_ZN"}, {199, u"q20_stw_Q124"},
+    };
+    for (const auto& p : proposed) EXPECT_EQ(oneByOne.QAt(p.index)->ID(), p.id) << p.index;
+}
+
+// The definition dialogs' preview proposes the IDs the main window will give,
+// apart from the names the project's questions define.
+TEST(QuestionModel, ThePreviewProposesTheIDsTheProjectWillGive) {
+    VarSet vars;
+    TZyrQList project;
+    project.AddQ(MakeQ<TZyrQSingle>({vars.Add(u"SATISFACTION_OVERALL", 1, 1, u"")}), true);
+    ASSERT_EQ(project.QAt(0)->ID(), u"SATISFACTION");
+    for (int i = 1; i <= 3; ++i)
+        SelectedVarList().Add(vars.Add((u"SATISFACTION_WITH_" + cl::IntToStr(i)).c_str(), i + 1, 1, u""));
+    ProjectNamesForPreview() = DefinedNameSet(project);
+    BuildPreviewList(&TZyrQMean::StaticKind(), false, 0);
+    std::vector<cl::ustring> previewed, given;
+    for (int i = 0; i < PreviewQList().Count(); ++i) previewed.push_back(PreviewQList().QAt(i)->ID());
+    DefinedNameSet taken(project);
+    for (int i = 0; i < SelectedVarList().Count(); ++i) {
+        auto question = TZyrQMean::StaticKind().CreateWith();
+        question->AddVar(SelectedVarList().VarAt(i));
+        project.AddQ(std::move(question), taken);
+        given.push_back(project.QAt(i + 1)->ID());
+    }
+    SelectedVarList().Clear();
+    ProjectNamesForPreview().Clear();
+    PreviewQList().Clear();
+    EXPECT_EQ(previewed, (std::vector<cl::ustring>{u"SATISFACTI_Q", u"SATISFACT_Q2", u"SATISFACT_Q3"}));
+    EXPECT_EQ(given, previewed);
+}
+
 struct DescCase {
     std::vector<const char16_t*> descs;
     const char16_t* common;

@@ -91,6 +91,21 @@ TEST_F(QuestionScript, SurveyReadsBackAlike) {
     EXPECT_EQ(loaded.GetJOBText(true), list.GetJOBText(true));
 }
 
+// What the user saved is what loads: IDs read from a project stay as they
+// stand there, a repeated one too (the texts ask about it when written), and
+// none takes the tail a proposal would.
+TEST_F(QuestionScript, LoadedIDsStayAsSavedThoughTheyRepeat) {
+    TZyrQList list;
+    list.AddQ(MakeQ<TZyrQSingle>({Vars().VarByID(u"Q1")}, u"SAME"), false);
+    list.AddQ(MakeQ<TZyrQSingle>({Vars().VarByID(u"Q2")}, u"SAME"), false);
+    list.AddQ(MakeQ<TZyrQMultiCode>({Vars().VarByID(u"C1"), Vars().VarByID(u"C2")}, u"C1"), false);
+    TZyrQList loaded;
+    LoadQuestions(SaveQuestions(list), loaded, Vars());
+    std::vector<cl::ustring> ids;
+    for (int i = 0; i < loaded.Count(); ++i) ids.push_back(loaded.QAt(i)->ID());
+    EXPECT_EQ(ids, (std::vector<cl::ustring>{u"SAME", u"SAME", u"C1"}));
+}
+
 TEST_F(QuestionScript, NamesThatAreNoIdentifiersAreQuoted) {
     const struct {
         const char16_t* name;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The call-out check (scripts/check-callouts) on small planted trees: a direct
-# call of an event member fails and is named with its line; calls through the
-# call-out helpers, declarations, qualified definitions and tests of a handler
-# pass.
+# The call-out check (scripts/check-callouts) on small planted trees: an event
+# member of a type a direct call could run (a std::function, an alias of one)
+# fails and is named with its line; members of cl::EventHandler and of aliases
+# of it, through chains of aliases, pass.
 #   check_callouts.sh SOURCE_DIR
 set -euo pipefail
 
@@ -11,21 +11,21 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-plant() { # plant NAME BODY: a tree with one event member and one source
+plant() { # plant NAME HEADER-BODY: a tree with one header of event members
   local tree=$work/$1
   mkdir -p "$tree/controls"
-  cat >"$tree/controls/Pinger.h" <<'HEADER'
-#pragma once
-#include <functional>
-class Pinger {
-public:
-    std::function<void(Pinger*)> OnPing;
-    std::function<bool(int)> OnAsk = nullptr;
-    const std::function<void(Pinger*)>& OnPingEvent() const { return OnPing; }
-    void Ping();
-};
-HEADER
-  printf '%s\n' '#include "controls/Pinger.h"' "void Pinger::Ping() {" "$2" "}" >"$tree/controls/Pinger.cpp"
+  {
+    echo '#pragma once'
+    echo '#include "classlib/core/components/EventHandler.h"'
+    echo '#include <functional>'
+    echo 'using TPingEvent = cl::EventHandler<void(int)>;'
+    echo 'using TPingAgain = TPingEvent;'
+    echo 'using TPlain = std::function<void(int)>;'
+    echo 'class Pinger {'
+    echo 'public:'
+    printf '%s\n' "$2"
+    echo '};'
+  } >"$tree/controls/Pinger.h"
   echo "$tree"
 }
 
@@ -42,16 +42,13 @@ expect() { # expect pass|fail NAME BODY [LINE-PATTERN]
   fi
 }
 
-expect fail direct-call '    if (OnPing) OnPing(this);' 'controls/Pinger.cpp:3:'
-expect fail direct-call-with-result '    bool ok = OnAsk(1);' 'controls/Pinger.cpp:3:'
-expect fail through-another-object '    other->OnPing(this);' 'controls/Pinger.cpp:3:'
-expect fail returned '    return OnPing(this);' 'controls/Pinger.cpp:3:'
-expect pass call-out '    if (!cl::CallOut(cl::Survival{}, OnPing, this)) return;'
-expect pass call-out-last '    cl::CallOutLast(OnAsk, 1);'
-expect pass tested-not-called '    if (OnPing) return;'
-expect pass in-a-comment '    // OnPing(this) would run the handler'
-expect pass in-a-string '    const char* text = "OnPing(this)";'
-expect pass accessor-declared '    auto& e = OnPingEvent();'
+expect fail std-function '    std::function<void(Pinger*)> OnPing;' 'controls/Pinger.h:9:'
+expect fail alias-of-std-function '    TPlain OnPing{};' 'controls/Pinger.h:9:'
+expect fail static-std-function '    static inline std::function<void()> OnHook;' 'controls/Pinger.h:9:'
+expect pass event-handler '    cl::EventHandler<void(Pinger*)> OnPing{u"OnPing"};'
+expect pass alias '    TPingEvent OnPing{u"OnPing"};'
+expect pass alias-of-alias '    TPingAgain OnPing{u"OnPing"};'
+expect pass a-method-of-another-name '    void HandlePing();'
 
 [ "$failures" -eq 0 ] && echo "check_callouts: every case as expected"
 exit "$failures"

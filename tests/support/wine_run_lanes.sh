@@ -5,7 +5,8 @@
 # program that started them. A program killed mid-run, or while its prefix
 # was being prepared, leaves the next program on its lane free to start; a
 # program that hangs on the lane makes the next one fail with a message
-# within its wait, not wait for ever.
+# within its wait, not wait for ever. Wine makes one prefix, and the others
+# are copies of it.
 #   wine_run_lanes.sh SOURCE_DIR
 set -euo pipefail
 
@@ -24,7 +25,8 @@ cleanup() {
 trap cleanup EXIT
 
 # wineboot and a program named hang*.exe start a lasting service; wineboot
-# hangs when told to (the file boot-hangs), hang*.exe always does.
+# hangs when told to (the file boot-hangs), hang*.exe always does. wineboot
+# makes a prefix of a library and a registry file, and counts its runs.
 cat >"$work/loader" <<'EOF'
 #!/usr/bin/env bash
 state=$ZYR_TEST_STATE
@@ -32,7 +34,10 @@ state=$ZYR_TEST_STATE
 start_service() { setsid bash -c 'echo $$ >>"$0"; exec sleep infinity' "$state/services" & }
 case $1 in
   wineboot)
-    mkdir -p "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX/drive_c/windows/system32"
+    echo library >"$WINEPREFIX/drive_c/windows/system32/kernel32.dll"
+    echo registry >"$WINEPREFIX/user.reg"
+    echo >>"$state/wineboot-runs"
     start_service
     if [ -f "$state/boot-hangs" ]; then
       echo >"$state/booting"
@@ -50,7 +55,7 @@ esac
 EOF
 chmod +x "$work/loader"
 
-export ZYR_TEST_STATE=$state ZYR_WINE_LOADER=$work/loader TMPDIR=$work
+export ZYR_TEST_STATE=$state ZYR_WINE_LOADER=$work/loader TMPDIR=$work ZYR_WINE_CACHE=$work/cache
 export ZYR_DISPLAY_LANE=1 ZYR_DISPLAY_1=:lanes DISPLAY=:lanes
 unset ZYR_HOLDS_DISPLAY
 
@@ -130,5 +135,26 @@ fi
 kill_first
 next_runs "after the hanging program was ended" "$work/prefix-c"
 
+# Prefixes of other lanes and build folders are copies of the one Wine made:
+# Wine is not run again to make them, they share its libraries, and each
+# has its own registry.
+rm -f "$state/wineboot-runs"
+rm -rf "$ZYR_WINE_CACHE"
+for prefix in copy-a copy-b; do
+  status=0
+  output=$(ZYR_WINEPREFIX=$work/$prefix timeout 30 "$wine_run" --prepare 2>&1) || status=$?
+  [ "$status" -eq 0 ] || fail "the prefix $prefix was not prepared (status $status): $output"
+done
+runs=$(wc -l <"$state/wineboot-runs")
+[ "$runs" -eq 1 ] || fail "Wine made a prefix $runs times for two"
+[ "$(stat -c %i "$work/copy-a/drive_c/windows/system32/kernel32.dll")" = \
+  "$(stat -c %i "$work/copy-b/drive_c/windows/system32/kernel32.dll")" ] ||
+  fail "the two prefixes do not share their libraries"
+echo changed >"$work/copy-a/user.reg"
+[ "$(cat "$work/copy-b/user.reg")" = registry ] || fail "a change of one prefix's registry reached the other's"
+[ "$(ZYR_WINEPREFIX=$work/copy-a "$wine_run" "$work/after.exe" 2>&1)" = "after.exe ran" ] ||
+  fail "a program did not run in a copied prefix"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "a program killed on its lane leaves the lane free; one hanging on it fails the next with a message"
+echo "a program killed on its lane leaves the lane free; one hanging on it fails the next with a message;" \
+  "the prefixes are made once and copied"

@@ -2,6 +2,8 @@
 // the header, which is told of every change.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -20,7 +22,7 @@ public:
     void SetMinWidthPercent(std::uint8_t value);
     void Assign(const TVTFixedAreaConstraints& source);
 
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
 private:
     void Changed();

@@ -44,9 +44,10 @@ void TBaseVTree::ApplyCheckClick(PVNode node, TCheckState newState) {
 }
 
 void TBaseVTree::BeginChecking(PVNode node) {
-    node->States.Include(vsChecking);
+    // The state's event first: a handler's error marks nothing.
     if (checkPropagationCount_ == 0) DoStateChange({tsCheckPropagation});
     ++checkPropagationCount_;
+    node->States.Include(vsChecking);
 }
 
 void TBaseVTree::EndChecking(PVNode node) {
@@ -61,11 +62,15 @@ bool TBaseVTree::ApplyCheckState(PVNode node, TCheckState value) {
     // their own, before it settles on what they took: a chain of any depth
     // is walked with the nodes still to settle on a list of our own.
     std::vector<CheckCascade> pending;
+    // A handler's error ends the checking of every node still on the list.
     const auto unwind = cl::MakeScopeGuard([&] {
+        QuietScope quiet;
         for (const CheckCascade& cascade : pending) EndChecking(cascade.node);
     });
     BeginChecking(node);
-    pending.push_back(StartCheckCascade(node, value));
+    // On the list before its cascade starts, which may ask the application.
+    pending.push_back({node, value, nullptr, false});
+    pending.back() = StartCheckCascade(node, value);
     bool result = true;
     while (!pending.empty()) {
         CheckCascade& cascade = pending.back();
@@ -77,7 +82,8 @@ bool TBaseVTree::ApplyCheckState(PVNode node, TCheckState value) {
                 child->States.Contains(vsChecking))
                 continue;
             BeginChecking(child);
-            pending.push_back(StartCheckCascade(child, childState));
+            pending.push_back({child, childState, nullptr, false});
+            pending.back() = StartCheckCascade(child, childState);
             continue;
         }
         CheckCascade settled = cascade;

@@ -3,8 +3,12 @@
 // are recorded and announced at once, after an update or after a delay.
 #include "treeview/core/TBaseVTree.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/core/VTreeError.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace tv {
 
@@ -15,7 +19,14 @@ namespace {
 // that runs trees has its own.
 thread_local TBaseVTree* busyTrees = nullptr;
 
+// How many quiet scopes hold the events back on this thread.
+thread_local int quietScopes = 0;
+
 } // namespace
+
+// The handlers running on this thread, the innermost first, linked through
+// their scopes.
+thread_local TBaseVTree::HandlerScope* TBaseVTree::HandlerScope::running_ = nullptr;
 
 TBaseVTree::OperationScope::OperationScope(TBaseVTree& tree) : tree_(tree), alive_{&tree.lifeMark_} {
     if (tree_.operationDepth_++ > 0) return;
@@ -37,14 +48,57 @@ void TBaseVTree::LeaveBusyTrees() noexcept {
     handlerLock_ = 0;
 }
 
-TBaseVTree::HandlerScope::HandlerScope() {
+TBaseVTree::HandlerScope::HandlerScope() : outer_(running_), exceptions_(std::uncaught_exceptions()) {
     for (TBaseVTree* tree = busyTrees; tree != nullptr; tree = tree->busyBelow_) ++tree->handlerLock_;
+    running_ = this;
 }
 
 TBaseVTree::HandlerScope::~HandlerScope() {
+    running_ = outer_;
     // The trees busy when the handler began are busy until it returns (their
     // operations enclose it), all but those it freed, which left the list.
     for (TBaseVTree* tree = busyTrees; tree != nullptr; tree = tree->busyBelow_) --tree->handlerLock_;
+    if (openUpdates_.empty()) return;
+    if (std::uncaught_exceptions() > exceptions_) {
+        // The latest first, as the handler would have ended them; the ends
+        // are no handler's, so no list notes them.
+        running_ = nullptr;
+        while (!openUpdates_.empty()) {
+            TBaseVTree* tree = openUpdates_.back();
+            openUpdates_.pop_back();
+            tree->EndUpdateQuietly();
+        }
+        running_ = outer_;
+    } else if (outer_ != nullptr) {
+        // Left open on purpose: ended, if at all, by whoever called the handler.
+        outer_->openUpdates_.insert(outer_->openUpdates_.end(), openUpdates_.begin(), openUpdates_.end());
+    }
+}
+
+TBaseVTree::HandlerScope* TBaseVTree::HandlerScope::Current() {
+    return running_;
+}
+
+void TBaseVTree::HandlerScope::UpdateEnded(TBaseVTree& tree) {
+    const auto found = std::find(openUpdates_.rbegin(), openUpdates_.rend(), &tree);
+    if (found != openUpdates_.rend()) openUpdates_.erase(std::next(found).base());
+}
+
+void TBaseVTree::HandlerScope::ForgetTree(TBaseVTree& tree) noexcept {
+    for (HandlerScope* handler = running_; handler != nullptr; handler = handler->outer_)
+        std::erase(handler->openUpdates_, &tree);
+}
+
+TBaseVTree::QuietScope::QuietScope() {
+    ++quietScopes;
+}
+
+TBaseVTree::QuietScope::~QuietScope() {
+    --quietScopes;
+}
+
+bool TBaseVTree::EventsHeldBack() noexcept {
+    return quietScopes > 0;
 }
 
 void TBaseVTree::RefuseFromHandler() const {
@@ -60,28 +114,40 @@ void TBaseVTree::RefuseUnderDeletedNode(PVNode parent) {
 
 void TBaseVTree::DoStateChange(TVTreeStates enter, TVTreeStates leave) {
     const TVTreeStates actual = (enter - states_) + (states_ * leave);
-    if (!actual.Empty()) TreeCallOutLast(OnStateChange, *this, enter, leave);
-    states_ = (states_ + enter) - leave;
+    if (!actual.Empty() && OnStateChange && !EventsHeldBack()) {
+        // A handler's error still lets go of the states being left (an
+        // operation on its way out must not stay in them) and enters none.
+        auto leaveAnyway = cl::MakeScopeGuard([this, leave] { SetTreeStates(states_ - leave); });
+        TreeCallOutLast(OnStateChange, *this, enter, leave);
+        leaveAnyway.Dismiss();
+    }
+    SetTreeStates((states_ + enter) - leave);
+}
+
+void TBaseVTree::SetTreeStates(TVTreeStates states) {
+    states_ = states;
     stopValidation_.store(states_.Contains(tsStopValidation), std::memory_order_release);
 }
 
 void TBaseVTree::RecordPendingChange(bool structure, PVNode node, TChangeReason reason) {
+    // The node is recorded before the state event: a handler that frees it
+    // makes the tree forget it, and the change is then told without a node.
     if (structure) {
-        if (states_.Contains(tsStructureChangePending))
-            StopTreeTimer(StructureChangeTimer);
-        else
-            DoStateChange({tsStructureChangePending});
         lastStructureChangeNode_ = node;
         if (lastStructureChangeReason_ == crIgnore)
             lastStructureChangeReason_ = reason;
         else if (reason != crIgnore)
             lastStructureChangeReason_ = crAccumulated;
+        if (states_.Contains(tsStructureChangePending))
+            StopTreeTimer(StructureChangeTimer);
+        else
+            DoStateChange({tsStructureChangePending});
     } else {
+        lastChangedNode_ = node;
         if (states_.Contains(tsChangePending))
             StopTreeTimer(ChangeTimer);
         else
             DoStateChange({tsChangePending});
-        lastChangedNode_ = node;
     }
 }
 
@@ -94,23 +160,25 @@ void TBaseVTree::NotifyChange(PVNode node) {
         return;
     }
     RecordPendingChange(false, node);
-    if (updateCount_ > 0) return;
+    if (updateCount_ > 0 || EventsHeldBack()) return;
     if (changeDelay_ == 0 || states_.Contains(tsSynchMode))
-        DoChange(node);
+        DoChange(lastChangedNode_);
     else
         SetTreeTimer(ChangeTimer, changeDelay_);
 }
 
 void TBaseVTree::NotifyStructureChange(PVNode node, TChangeReason reason) {
     RecordPendingChange(true, node, reason);
-    if (updateCount_ > 0) return;
+    if (updateCount_ > 0 || EventsHeldBack()) return;
     if (changeDelay_ == 0 || states_.Contains(tsSynchMode))
-        DoStructureChange(node, lastStructureChangeReason_);
+        DoStructureChange(lastStructureChangeNode_, lastStructureChangeReason_);
     else
         SetTreeTimer(StructureChangeTimer, changeDelay_);
 }
 
 void TBaseVTree::DoChange(PVNode node) {
+    // Held back, the change stays pending for the next chance to tell it.
+    if (EventsHeldBack()) return;
     StopTreeTimer(ChangeTimer);
     // The handler may free the tree; its callers watch for that themselves.
     const cl::Survival alive{&lifeMark_};
@@ -120,6 +188,7 @@ void TBaseVTree::DoChange(PVNode node) {
 }
 
 void TBaseVTree::DoStructureChange(PVNode node, TChangeReason reason) {
+    if (EventsHeldBack()) return;
     StopTreeTimer(StructureChangeTimer);
     TreeCallOutLast(OnStructureChange, *this, node, reason);
     DoStateChange({}, {tsStructureChangePending});

@@ -6,6 +6,7 @@
 #include "treeview/columns/TVTHeader.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 namespace tv {
@@ -26,64 +27,69 @@ void TBaseVTree::ToggleNode(PVNode node) {
     const bool wasToggling = states_.Contains(tsToggling);
     DoStateChange({tsToggling});
     node->States.Include(vsToggling);
-    struct ToggleEnd {
-        TBaseVTree& tree;
-        PVNode node;
-        bool wasToggling;
-        ~ToggleEnd() {
+    {
+        auto leaveQuietly = cl::MakeScopeGuard([this, node, wasToggling] {
+            QuietScope quiet;
             node->States.Exclude(vsToggling);
-            if (!wasToggling) tree.DoStateChange({}, {tsToggling});
+            if (!wasToggling) DoStateChange({}, {tsToggling});
+        });
+        bool expanding = false;
+        std::int64_t delta = 0;
+        cl::TRect rowBefore;
+        // The view follows while the toggle's state holds: an animation has
+        // moved the rows on the screen already.
+        if (ApplyToggle(node, expanding, delta, rowBefore)) {
+            MarkCacheInvalid();
+            if (updateCount_ > 0) {
+                RecomputeScrollRanges();
+            } else {
+                QueueCacheValidation();
+                ToggleViewChanged(node, static_cast<std::int32_t>(delta), expanding, rowBefore);
+            }
         }
-    } end{*this, node, wasToggling};
+        leaveQuietly.Dismiss();
+    }
+    node->States.Exclude(vsToggling);
+    if (!wasToggling) DoStateChange({}, {tsToggling});
+}
 
+bool TBaseVTree::ApplyToggle(PVNode node, bool& expanding, std::int64_t& delta, cl::TRect& rowBefore) {
     StopCacheValidation();
-    bool allowed = false;
-    std::int64_t delta = 0;
-    cl::TRect rowBefore;
-    const bool expanding = !node->States.Contains(vsExpanded);
+    expanding = !node->States.Contains(vsExpanded);
     if (!expanding) {
-        if (DoCollapsing(node)) {
-            allowed = true;
-            delta = static_cast<std::int64_t>(node->NodeHeight) - node->TotalHeight;
-            AnimateToggle(node, delta, false);
-            if (!totalsDeferred_) {
-                PropagateTotalHeight(node, node->NodeHeight, false);
-                if (IsNodeFullyVisible(node)) visibleCount_ -= CountVisibleChildren(node);
-            }
-            node->States.Exclude(vsExpanded);
-            DoCollapsed(node);
-            if (options_->AutoOptions().Contains(toAutoFreeOnCollapse) && node->ChildCount > 0) {
-                DeleteChildren(node, false);
-                node->States.Include(vsHasChildren);
-            }
+        if (!DoCollapsing(node)) return false;
+        delta = static_cast<std::int64_t>(node->NodeHeight) - node->TotalHeight;
+        AnimateToggle(node, delta, false);
+        if (!totalsDeferred_) {
+            PropagateTotalHeight(node, node->NodeHeight, false);
+            if (IsNodeFullyVisible(node)) visibleCount_ -= CountVisibleChildren(node);
         }
-    } else if (DoExpanding(node)) {
-        allowed = true;
-        if (!node->States.Contains(vsInitialized)) InitNode(node);
-        if (node->States.Contains(vsHasChildren) && node->ChildCount == 0) InitNodeChildren(node);
-        // InitNode may have opened the node already through the application's
-        // initial states; then there is nothing left to add.
-        if (!node->States.Contains(vsExpanded)) {
-            for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
-                if (child->States.Contains(vsVisible)) delta += child->TotalHeight;
-            if (ToggleMovesView(node, true)) rowBefore = GetDisplayRect(node, NoColumn, false);
-            AnimateToggle(node, delta, true);
-            node->States.Include(vsExpanded);
-            if (!totalsDeferred_) {
-                PropagateTotalHeight(node, delta, true);
-                if (IsNodeFullyVisible(node)) visibleCount_ += CountVisibleChildren(node);
-            }
+        node->States.Exclude(vsExpanded);
+        DoCollapsed(node);
+        if (options_->AutoOptions().Contains(toAutoFreeOnCollapse) && node->ChildCount > 0) {
+            DeleteChildren(node, false);
+            node->States.Include(vsHasChildren);
         }
-        DoExpanded(node);
+        return true;
     }
-    if (!allowed) return;
-    MarkCacheInvalid();
-    if (updateCount_ > 0) {
-        RecomputeScrollRanges();
-    } else {
-        QueueCacheValidation();
-        ToggleViewChanged(node, static_cast<std::int32_t>(delta), expanding, rowBefore);
+    if (!DoExpanding(node)) return false;
+    if (!node->States.Contains(vsInitialized)) InitNode(node);
+    if (node->States.Contains(vsHasChildren) && node->ChildCount == 0) InitNodeChildren(node);
+    // InitNode may have opened the node already through the application's
+    // initial states; then there is nothing left to add.
+    if (!node->States.Contains(vsExpanded)) {
+        for (PVNode child = node->FirstChild; child != nullptr; child = child->NextSibling)
+            if (child->States.Contains(vsVisible)) delta += child->TotalHeight;
+        if (ToggleMovesView(node, true)) rowBefore = GetDisplayRect(node, NoColumn, false);
+        AnimateToggle(node, delta, true);
+        node->States.Include(vsExpanded);
+        if (!totalsDeferred_) {
+            PropagateTotalHeight(node, delta, true);
+            if (IsNodeFullyVisible(node)) visibleCount_ += CountVisibleChildren(node);
+        }
     }
+    DoExpanded(node);
+    return true;
 }
 
 bool TBaseVTree::ToggleMovesView(PVNode node, bool expanding) const {
@@ -156,21 +162,28 @@ void TBaseVTree::FullExpand(PVNode node) {
     // refused there. Those of the end come once the walk is over.
     auto opening = std::make_unique<OperationScope>(*this);
     DoStateChange({tsExpanding});
-    struct ExpandEnd {
-        TBaseVTree& tree;
-        ~ExpandEnd() { tree.DoStateChange({}, {tsExpanding}); }
-    } end{*this};
-    UpdateBlock update(*this);
-    OperationScope operation(*this);
-    opening.reset();
-    DeferredTotals deferred(*this);
-    PVNode stop = node != nullptr ? NextNoInitSkippingSubtree(node) : nullptr;
-    PVNode run = node != nullptr ? node : root_->FirstChild;
-    if (run != nullptr && !run->States.Contains(vsInitialized)) InitNode(run);
-    while (run != nullptr && run != stop) {
-        if (!run->States.Contains(vsExpanded)) ToggleNode(run);
-        run = GetNext(run);
+    {
+        auto leaveQuietly = cl::MakeScopeGuard([this] {
+            QuietScope quiet;
+            DoStateChange({}, {tsExpanding});
+        });
+        UpdateBlock update(*this);
+        {
+            OperationScope operation(*this);
+            opening.reset();
+            DeferredTotals deferred(*this);
+            PVNode stop = node != nullptr ? NextNoInitSkippingSubtree(node) : nullptr;
+            PVNode run = node != nullptr ? node : root_->FirstChild;
+            if (run != nullptr && !run->States.Contains(vsInitialized)) InitNode(run);
+            while (run != nullptr && run != stop) {
+                if (!run->States.Contains(vsExpanded)) ToggleNode(run);
+                run = GetNext(run);
+            }
+        }
+        update.End();
+        leaveQuietly.Dismiss();
     }
+    DoStateChange({}, {tsExpanding});
 }
 
 void TBaseVTree::FullCollapse(PVNode node) {
@@ -179,21 +192,30 @@ void TBaseVTree::FullCollapse(PVNode node) {
     RefuseWhileFreeingOrSorting();
     auto opening = std::make_unique<OperationScope>(*this);
     DoStateChange({tsCollapsing});
-    struct CollapseEnd {
-        TBaseVTree& tree;
-        ~CollapseEnd() { tree.DoStateChange({}, {tsCollapsing}); }
-    } end{*this};
-    UpdateBlock update(*this);
-    OperationScope operation(*this);
-    opening.reset();
-    DeferredTotals deferred(*this);
-    auto collapsible = [](PVNode n) { return n->States.Contains(vsExpanded) && n->States.Contains(vsHasChildren); };
-    for (PVNode run = GetLastVisibleNoInit(node, true); run != nullptr && run != node;) {
-        PVNode previous = GetPreviousNoInit(run);
-        if (collapsible(run)) ToggleNode(run);
-        run = previous;
+    {
+        auto leaveQuietly = cl::MakeScopeGuard([this] {
+            QuietScope quiet;
+            DoStateChange({}, {tsCollapsing});
+        });
+        UpdateBlock update(*this);
+        {
+            OperationScope operation(*this);
+            opening.reset();
+            DeferredTotals deferred(*this);
+            auto collapsible = [](PVNode n) {
+                return n->States.Contains(vsExpanded) && n->States.Contains(vsHasChildren);
+            };
+            for (PVNode run = GetLastVisibleNoInit(node, true); run != nullptr && run != node;) {
+                PVNode previous = GetPreviousNoInit(run);
+                if (collapsible(run)) ToggleNode(run);
+                run = previous;
+            }
+            if (node != nullptr && collapsible(node)) ToggleNode(node);
+        }
+        update.End();
+        leaveQuietly.Dismiss();
     }
-    if (node != nullptr && collapsible(node)) ToggleNode(node);
+    DoStateChange({}, {tsCollapsing});
 }
 
 TBaseVTree::DeferredTotals::DeferredTotals(TBaseVTree& tree) : tree_(tree), outer_(tree.totalsDeferred_) {
@@ -259,6 +281,13 @@ void TBaseVTree::SetNodeVisible(PVNode node, bool value) {
     RefuseWhileFreeingOrSorting();
     OperationScope operation(*this);
     StopCacheValidation();
+    // Only an update's end settles the parent's hidden-children flag; a count
+    // raised without the update events has none. The deferral is told before
+    // anything changes, so that its handler meets the counts whole.
+    if (!value && states_.Contains(tsUpdating)) DoStateChange({tsUpdateHiddenChildrenNeeded});
+    // The state handlers may have shown or hidden the node already.
+    if (node->States.Contains(vsVisible) == value) return;
+    const bool settlingDeferred = states_.Contains(tsUpdating) && states_.Contains(tsUpdateHiddenChildrenNeeded);
     const std::uint32_t oldVisibleCount = visibleCount_;
     PVNode parent = node->Parent;
     const bool parentExpanded = parent->States.Contains(vsExpanded);
@@ -271,12 +300,7 @@ void TBaseVTree::SetNodeVisible(PVNode node, bool value) {
         node->States.Exclude(vsVisible);
         if (parentExpanded) PropagateTotalHeight(parent, -static_cast<std::int64_t>(node->TotalHeight), true);
         if (AncestorsExpandedAndVisible(node)) visibleCount_ -= 1 + CountVisibleChildren(node);
-        // Only an update's end settles the flag; a count raised without the
-        // update events has none.
-        if (states_.Contains(tsUpdating))
-            DoStateChange({tsUpdateHiddenChildrenNeeded});
-        else
-            UpdateAllChildrenHidden(parent);
+        if (!settlingDeferred) UpdateAllChildrenHidden(parent);
     }
     MarkCacheInvalid();
     if (visibleCount_ != oldVisibleCount && updateCount_ == 0) {
@@ -425,51 +449,101 @@ void TBaseVTree::SortTree(TColumnIndex column, TSortDirection direction, bool do
 // update lock and synchronous mode
 
 void TBaseVTree::BeginUpdate() {
-    if (!destroying_) {
-        if (updateCount_ == 0) SuspendTreeDrawing();
-        DoUpdating(updateCount_ == 0 ? usBegin : usUpdate);
-    }
+    const bool outermost = updateCount_ == 0;
+    // The event first: a handler's error leaves drawing and the count alone.
+    if (!destroying_) DoUpdating(outermost ? usBegin : usUpdate);
     // Only the outermost update has an end that settles the tree; one begun
     // inside a count raised without the update events (a deletion's, say)
     // ends with that count, and a state left behind would defer every later
     // total.
-    if (updateCount_++ == 0) DoStateChange({tsUpdating});
+    if (updateCount_++ == 0) {
+        if (!destroying_) SuspendTreeDrawing();
+        auto undo = cl::MakeScopeGuard([this] {
+            --updateCount_;
+            if (!destroying_) ResumeTreeDrawing();
+        });
+        DoStateChange({tsUpdating});
+        undo.Dismiss();
+    }
+    if (HandlerScope* handler = HandlerScope::Current()) handler->UpdateBegun(*this);
 }
 
 void TBaseVTree::EndUpdate() {
     if (updateCount_ > 0) --updateCount_;
+    if (HandlerScope* handler = HandlerScope::Current()) handler->UpdateEnded(*this);
     if (destroying_) return;
     if (updateCount_ == 0 && states_.Contains(tsUpdating)) {
-        SettleDeferredCounts();
-        if (states_.Contains(tsUpdateHiddenChildrenNeeded)) {
-            UpdateAllChildrenHiddenForAll();
-            DoStateChange({}, {tsUpdateHiddenChildrenNeeded});
+        {
+            // A state handler's error leaves the rest of the settling to be
+            // done quietly: no update state stays without an update.
+            auto settleQuietly = cl::MakeScopeGuard([this] {
+                QuietScope quiet;
+                SettleUpdateEnd();
+            });
+            SettleUpdateEnd();
+            settleQuietly.Dismiss();
         }
-        DoStateChange({}, {tsUpdating});
-        // A handler of the state event may have changed the structure while
-        // the counts and the hidden-children flags were still deferred.
-        SettleDeferredCounts();
-        if (states_.Contains(tsUpdateHiddenChildrenNeeded)) {
-            UpdateAllChildrenHiddenForAll();
-            DoStateChange({}, {tsUpdateHiddenChildrenNeeded});
-        }
-        CompactSelectionArray();
-        MarkCacheInvalid();
-        QueueCacheValidation();
-        RecomputeScrollRanges();
-        UpdateScrollBars(false);
-        auto finish = [this] {
-            if (options_->AutoOptions().Contains(toAutoSort))
-                SortTree(header_->SortColumn(), header_->SortDirection(), true);
+        if (EventsHeldBack()) {
+            // The changes stay pending; the next update's end tells them.
             ResumeTreeDrawing();
             Invalidate();
-        };
-        const auto finishing = cl::MakeScopeGuard([&] { finish(); });
-        if (states_.Contains(tsStructureChangePending))
-            DoStructureChange(lastStructureChangeNode_, lastStructureChangeReason_);
-        if (states_.Contains(tsChangePending)) DoChange(lastChangedNode_);
+            return;
+        }
+        std::exception_ptr error;
+        try {
+            if (states_.Contains(tsStructureChangePending))
+                DoStructureChange(lastStructureChangeNode_, lastStructureChangeReason_);
+            if (states_.Contains(tsChangePending)) DoChange(lastChangedNode_);
+        } catch (...) {
+            // Sorting, drawing and painting follow also a change handler's error.
+            error = std::current_exception();
+        }
+        {
+            const auto resume = cl::MakeScopeGuard([this] {
+                ResumeTreeDrawing();
+                Invalidate();
+            });
+            if (options_->AutoOptions().Contains(toAutoSort)) {
+                if (error == nullptr) {
+                    SortTree(header_->SortColumn(), header_->SortDirection(), true);
+                } else {
+                    try {
+                        SortTree(header_->SortColumn(), header_->SortDirection(), true);
+                    } catch (...) {
+                        // The change handler's error is the one the caller sees.
+                    }
+                }
+            }
+        }
+        if (error != nullptr) std::rethrow_exception(error);
     }
     DoUpdating(updateCount_ == 0 ? usEnd : usUpdate);
+}
+
+void TBaseVTree::SettleUpdateEnd() {
+    SettleDeferredCounts();
+    if (states_.Contains(tsUpdateHiddenChildrenNeeded)) {
+        UpdateAllChildrenHiddenForAll();
+        DoStateChange({}, {tsUpdateHiddenChildrenNeeded});
+    }
+    DoStateChange({}, {tsUpdating});
+    // A handler of the state event may have changed the structure while
+    // the counts and the hidden-children flags were still deferred.
+    SettleDeferredCounts();
+    if (states_.Contains(tsUpdateHiddenChildrenNeeded)) {
+        UpdateAllChildrenHiddenForAll();
+        DoStateChange({}, {tsUpdateHiddenChildrenNeeded});
+    }
+    CompactSelectionArray();
+    MarkCacheInvalid();
+    QueueCacheValidation();
+    RecomputeScrollRanges();
+    UpdateScrollBars(false);
+}
+
+void TBaseVTree::EndUpdateQuietly() {
+    QuietScope quiet;
+    EndUpdate();
 }
 
 void TBaseVTree::BeginSynch() {

@@ -2,6 +2,7 @@
 // order, with and without initialising, the callback walk, positions and levels.
 #include "treeview/core/TBaseVTree.h"
 
+#include "classlib/core/ScopeGuard.h"
 #include "treeview/core/VTreeHelpers.h"
 
 namespace tv {
@@ -590,14 +591,21 @@ PVNode TBaseVTree::IterateSubtree(PVNode node, const TVTGetNodeProc& callback, v
     cl::Assert(node != root_, u"Node must not be the hidden root node.");
     const bool wasIterating = states_.Contains(tsIterating);
     DoStateChange({tsIterating});
-    struct IterationEnd {
-        TBaseVTree& tree;
-        bool wasIterating;
-        ~IterationEnd() {
-            if (!wasIterating) tree.DoStateChange({}, {tsIterating});
-        }
-    } end{*this, wasIterating};
+    PVNode result = nullptr;
+    {
+        auto leaveQuietly = cl::MakeScopeGuard([this, wasIterating] {
+            QuietScope quiet;
+            if (!wasIterating) DoStateChange({}, {tsIterating});
+        });
+        result = IterateNodes(node, callback, data, filter, doInit, childNodesOnly);
+        leaveQuietly.Dismiss();
+    }
+    if (!wasIterating) DoStateChange({}, {tsIterating});
+    return result;
+}
 
+PVNode TBaseVTree::IterateNodes(PVNode node, const TVTGetNodeProc& callback, void* data, TVNodeStates filter,
+                                bool doInit, bool childNodesOnly) {
     PVNode stop = nullptr;
     PVNode run = nullptr;
     if (node == nullptr) {

@@ -311,12 +311,19 @@ void TBaseVTree::TreeWindowResized() {
     if (!HandleAllocated() || states_.Contains(tsSizing) || states_.Contains(tsWindowCreating) || ClientHeight() < 1)
         return;
     DoStateChange({tsSizing});
-    const auto leave = cl::MakeScopeGuard([this] { DoStateChange({}, {tsSizing}); });
-    // A size change the rescaling itself brought about (a taller header makes
-    // the client smaller) is the rescaling's own to finish.
-    if (!header_->States().Contains(hsScaling)) header_->RescaleFixedArea();
-    header_->UpdateSpringColumns();
-    UpdateScrollBars(true);
+    {
+        auto leaveQuietly = cl::MakeScopeGuard([this] {
+            QuietScope quiet;
+            DoStateChange({}, {tsSizing});
+        });
+        // A size change the rescaling itself brought about (a taller header
+        // makes the client smaller) is the rescaling's own to finish.
+        if (!header_->States().Contains(hsScaling)) header_->RescaleFixedArea();
+        header_->UpdateSpringColumns();
+        UpdateScrollBars(true);
+        leaveQuietly.Dismiss();
+    }
+    DoStateChange({}, {tsSizing});
 }
 
 } // namespace tv

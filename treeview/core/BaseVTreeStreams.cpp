@@ -337,12 +337,12 @@ void TBaseVTree::LoadFromStream(cl::Stream& stream) {
     const std::int64_t count = CheckTreeStream(stream, version);
     Clear();
     UpdateBlock update(*this);
-    OperationScope operation(*this);
     {
-        const auto recount = cl::MakeScopeGuard([this] { RecountAfterRead(); });
-        ReadNodeBlocksAsChildren(stream, version, count, root_);
+        OperationScope operation(*this);
+        ReadAndRecount(stream, version, count, root_);
+        DoNodeCopied(nullptr);
     }
-    DoNodeCopied(nullptr);
+    update.End();
 }
 
 void TBaseVTree::LoadFromFile(const cl::ustring& fileName) {
@@ -360,12 +360,25 @@ void TBaseVTree::AddFromStream(cl::Stream& stream, PVNode targetNode) {
     const std::int64_t count = CheckTreeStream(stream, version);
     if (targetNode == nullptr) targetNode = root_;
     UpdateBlock update(*this, UpdateBlock::BeginInsideOperation{});
-    OperationScope operation(*this);
     {
-        const auto recount = cl::MakeScopeGuard([this] { RecountAfterRead(); });
-        ReadNodeBlocksAsChildren(stream, version, count, targetNode);
+        OperationScope operation(*this);
+        ReadAndRecount(stream, version, count, targetNode);
+        DoNodeCopied(targetNode == root_ ? nullptr : targetNode);
     }
-    DoNodeCopied(targetNode == root_ ? nullptr : targetNode);
+    update.End();
+}
+
+void TBaseVTree::ReadAndRecount(cl::Stream& stream, int version, std::int64_t count, PVNode parent) {
+    {
+        // What was read before an error stays, counted.
+        auto recountQuietly = cl::MakeScopeGuard([this] {
+            QuietScope quiet;
+            RecountAfterRead();
+        });
+        ReadNodeBlocksAsChildren(stream, version, count, parent);
+        recountQuietly.Dismiss();
+    }
+    RecountAfterRead();
 }
 
 void TBaseVTree::SkipNodeBlock(cl::Stream& stream) {
@@ -465,8 +478,15 @@ void TBaseVTree::AddNodeFromStream(cl::Stream& stream, int version, PVNode node)
         if (parent != root_) UpdateAllChildrenHidden(parent);
         AdoptLoadedSelection(node);
     };
-    const auto settling = cl::MakeScopeGuard([&] { settle(); });
-    ReadNodeBlock(stream, version, node);
+    {
+        auto settleQuietly = cl::MakeScopeGuard([&] {
+            QuietScope quiet;
+            settle();
+        });
+        ReadNodeBlock(stream, version, node);
+        settleQuietly.Dismiss();
+    }
+    settle();
 }
 
 void TBaseVTree::RecountAfterRead() {

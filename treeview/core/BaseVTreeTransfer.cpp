@@ -26,6 +26,10 @@ void TBaseVTree::MoveNodesFrom(TBaseVTree& source, TNodeArray nodes, PVNode targ
 }
 
 void TBaseVTree::WriteNodeBlocks(cl::Stream& stream, const TNodeArray& nodes) {
+    // The writing holds the nodes: OnInitNode and OnSaveNode handlers are
+    // refused what would take them away.
+    RefuseWhileSorting();
+    OperationScope operation(*this);
     for (PVNode node : nodes) PrepareWritableSubtree(node);
     for (PVNode node : nodes) WriteNodeBlock(stream, node);
 }

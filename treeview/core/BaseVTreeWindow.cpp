@@ -51,6 +51,11 @@ void TBaseVTree::TreeWindowCreating(bool creating) {
         DoStateChange({}, {tsWindowCreating});
 }
 
+void TBaseVTree::TreeWindowCreationFailed() {
+    QuietScope quiet;
+    DoStateChange({}, {tsWindowCreating});
+}
+
 void TBaseVTree::TreeThemeChanged() {
     if (ThemesActive() && options_->PaintOptions().Contains(toThemeAware))
         DoStateChange({tsUseThemes});

@@ -64,6 +64,7 @@ TBaseVTree::~TBaseVTree() {
     // Freed by a handler of its own running operation: the operation's
     // handler lock no longer holds, its nodes go as any tree's do.
     LeaveBusyTrees();
+    HandlerScope::ForgetTree(*this);
     // Clearing must be able to delete nodes whatever the options say.
     options_->SetMiscOptions(options_->MiscOptions() - TVTMiscOptions{toReadOnly});
     TWorkerThread::ReleaseWorkerThread(*this);
@@ -256,8 +257,12 @@ std::uint32_t TBaseVTree::CountVisibleChildren(PVNode node) const {
 void TBaseVTree::RecomputeScrollRanges() {
     if (root_->TotalHeight < defaultNodeHeight_) root_->TotalHeight = defaultNodeHeight_;
     rangeY_ = root_->TotalHeight + bottomSpace_ - root_->NodeHeight;
-    rangeX_ =
-        header_->UseColumns() ? static_cast<std::uint32_t>(header_->Columns().TotalWidth()) : WidestVisibleExtent();
+    if (header_->UseColumns())
+        rangeX_ = static_cast<std::uint32_t>(header_->Columns().TotalWidth());
+    else if (!EventsHeldBack())
+        // The widths come from the application's texts, which cannot be asked
+        // for while the events are held back; the next update measures them.
+        rangeX_ = WidestVisibleExtent();
 }
 
 // ---------------------------------------------------------------------------
@@ -267,9 +272,15 @@ void TBaseVTree::InitNode(PVNode node) {
     OperationScope operation(*this);
     // A running build reads the states of every row it passes.
     if (states_.Contains(tsValidating)) StopCacheValidation();
+    const bool wasInitialized = node->States.Contains(vsInitialized);
     node->States.Include(vsInitialized);
     TVNodeInitStates initStates;
-    DoInitNode(node->Parent == root_ ? nullptr : node->Parent, node, initStates);
+    {
+        // A handler's error leaves the node to be asked again.
+        auto undo = cl::MakeScopeGuard([node, wasInitialized] { node->States.Set(vsInitialized, wasInitialized); });
+        DoInitNode(node->Parent == root_ ? nullptr : node->Parent, node, initStates);
+        undo.Dismiss();
+    }
     if (initStates.Contains(ivsDisabled)) node->States.Include(vsDisabled);
     if (initStates.Contains(ivsHasChildren)) node->States.Include(vsHasChildren);
     if (initStates.Contains(ivsSelected)) {
@@ -292,10 +303,11 @@ void TBaseVTree::InitNodeChildren(PVNode node) {
     DoInitChildren(node, count);
     if (count > 0) {
         SetNodeChildCount(node, count);
-    } else {
-        DeleteChildren(node, false);
-        node->States.Exclude(vsHasChildren);
+        return;
     }
+    DeleteChildren(node, true);
+    // Children a handler of the deletion gave the node again keep it open.
+    if (node->ChildCount == 0) node->States.Exclude(vsHasChildren);
 }
 
 // ---------------------------------------------------------------------------
@@ -412,6 +424,7 @@ void TBaseVTree::SetRootNodeCount(std::uint32_t value) {
     UpdateBlock update(*this);
     StopCacheValidation();
     SetNodeChildCount(root_, value);
+    update.End();
 }
 
 // ---------------------------------------------------------------------------
@@ -510,18 +523,36 @@ void TBaseVTree::AttachNode(PVNode node, PVNode destination, TBaseVTree& target,
 void TBaseVTree::DetachNode(PVNode node, bool keepFocus, bool reindex) {
     cl::Assert(node != nullptr && node != root_, u"Node must neither be nil nor the root node.");
     RefuseWhileSorting();
-    StopCacheValidation();
+    // A node of a subtree being deleted: the deletion stopped the cache
+    // before its walk, which raises nothing on the way.
+    if (!node->States.Contains(vsDeleting)) StopCacheValidation();
     if (node == focusedNode_ && !keepFocus) {
-        ChangeFocusedNode(nullptr, false);
-        try {
-            DoFocusChange(focusedNode_, focusedColumn_);
-        } catch (...) {
-            DeferOrRethrow(std::current_exception());
+        if (node->States.Contains(vsDeleting)) {
+            // A handler put the focus back into a subtree being deleted: it
+            // goes now, and its event once the deletion's walk is over, when
+            // the handler meets a whole tree.
+            focusedNode_ = nullptr;
+            focusLostInWalk_ = true;
+        } else {
+            ChangeFocusedNode(nullptr, false);
+            try {
+                DoFocusChange(focusedNode_, focusedColumn_);
+            } catch (...) {
+                DeferOrRethrow(std::current_exception());
+            }
         }
     }
     if (node == rangeAnchor_) ResetSelectionAnchor();
     if (node->States.Contains(vsDeleting)) return;
     PVNode parent = node->Parent;
+    // The flag is judged on the children that remain. Inside an update its
+    // settling is deferred, and the deferral told before the node leaves the
+    // list: a handler never meets a node half out of it.
+    const bool settlesParent = parent != root_ && !parent->States.Contains(vsClearing) && parent->ChildCount > 1;
+    // Only an update's end settles the flag; a count raised without the
+    // update events has none.
+    const bool settlingDeferred = settlesParent && states_.Contains(tsUpdating);
+    if (settlingDeferred) DoStateChange({tsUpdateHiddenChildrenNeeded});
     node->States.Exclude(vsChecking);
     const bool wasFullyVisible = IsNodeFullyVisible(node);
     const bool heightCounted = parent->States.Contains(vsExpanded) && node->States.Contains(vsVisible);
@@ -545,15 +576,7 @@ void TBaseVTree::DetachNode(PVNode node, bool keepFocus, bool reindex) {
         parent->LastChild = node->PrevSibling;
     // The later siblings are numbered on when an index is next read.
     if (reindex && node->NextSibling != nullptr) parent->StaleChildIndices = 1;
-    // The flag is judged on the children that remain.
-    if (parent != root_ && !parent->States.Contains(vsClearing) && parent->ChildCount > 0) {
-        // Only an update's end settles the flag; a count raised without the
-        // update events has none.
-        if (states_.Contains(tsUpdating))
-            DoStateChange({tsUpdateHiddenChildrenNeeded});
-        else
-            UpdateAllChildrenHidden(parent);
-    }
+    if (settlesParent && !settlingDeferred) UpdateAllChildrenHidden(parent);
 }
 
 void TBaseVTree::StoreInitialUserData(PVNode node, void* userData) {
@@ -576,7 +599,8 @@ PVNode TBaseVTree::AddChild(PVNode parent, void* userData) {
     {
         UpdateCountRaise raise(*this);
         SetNodeChildCount(parent, parent->ChildCount + 1);
-        parent->States.Exclude(vsAllChildrenHidden);
+        // A state handler on the way may have hidden the rows, the new one too.
+        UpdateAllChildrenHidden(parent);
     }
     PVNode result = parent->LastChild;
     const bool dataFits = nodeDataSize_ >= static_cast<int>(sizeof(void*));
@@ -656,11 +680,14 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex) {
         const bool wasSynch = states_.Contains(tsSynchMode);
         DoStateChange({tsSynchMode});
         {
-            const auto restoreSynch = cl::MakeScopeGuard([this, wasSynch] {
+            auto leaveQuietly = cl::MakeScopeGuard([this, wasSynch] {
+                QuietScope quiet;
                 if (!wasSynch) DoStateChange({}, {tsSynchMode});
             });
             RemoveNodeFromSelection(node);
+            leaveQuietly.Dismiss();
         }
+        if (!wasSynch) DoStateChange({}, {tsSynchMode});
         InvalidateToBottom(parent);
     }
     if (states_.Contains(tsHint)) DoStateChange({}, {tsHint});
@@ -672,8 +699,8 @@ void TBaseVTree::DeleteNode(PVNode node, bool reindex) {
         if (!wasClearing) node->States.Exclude(vsClearing);
     });
     DeleteChildren(node, false);
-    unmark.Dismiss();
     DetachNode(node, false, reindex);
+    unmark.Dismiss();
     DoFreeNode(node);
     if (parentClearing) return;
     UpdateAllChildrenHidden(parent);
@@ -768,6 +795,9 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren) {
             DeferOrRethrow(std::current_exception());
         }
     }
+    // The hint goes too, before the first node: its state event may not
+    // come while the nodes are half unlinked.
+    if (states_.Contains(tsHint)) DoStateChange({}, {tsHint});
     const std::int32_t oldOffsetX = effectiveOffsetX_;
     const std::int32_t oldOffsetY = offsetY_;
     {
@@ -793,6 +823,13 @@ void TBaseVTree::DeleteChildren(PVNode node, bool resetHasChildren) {
         node->FirstChild = nullptr;
         node->LastChild = nullptr;
         node->StaleChildIndices = 0;
+    }
+    if (std::exchange(focusLostInWalk_, false)) {
+        try {
+            DoFocusChange(focusedNode_, focusedColumn_);
+        } catch (...) {
+            DeferOrRethrow(std::current_exception());
+        }
     }
     MarkCacheInvalid();
     if (updateCount_ == 0) {
@@ -825,7 +862,6 @@ void TBaseVTree::FreeSubtreeNodes(PVNode node) {
         parent->LastChild = previous;
         if (previous == nullptr) parent->FirstChild = nullptr;
         if (run->States.Contains(vsSelected)) UnmarkSelected(run);
-        if (states_.Contains(tsHint)) DoStateChange({}, {tsHint});
         DetachNode(run, false, true);
         DoFreeNode(run);
         run = previous != nullptr || parent == node ? previous : parent;
@@ -848,18 +884,21 @@ void TBaseVTree::Clear() {
     RefuseWhileSorting();
     RefuseFromHandler();
     UpdateBlock update(*this);
-    // Declared after the update: the events of its end come once the
-    // clearing is over.
-    OperationScope operation(*this);
-    StopCacheValidation();
-    if (states_.Contains(tsEditing)) CancelEditNode();
-    if (states_.Intersects({tsCutPending, tsCopyPending})) DoStateChange({}, {tsCutPending, tsCopyPending});
-    ClearSelection();
-    ResetNodeReferences();
-    DeleteChildren(root_, true);
-    offsetX_ = 0;
-    offsetY_ = 0;
-    effectiveOffsetX_ = 0;
+    {
+        // Inside the update: the events of its end come once the clearing
+        // is over.
+        OperationScope operation(*this);
+        StopCacheValidation();
+        if (states_.Contains(tsEditing)) CancelEditNode();
+        if (states_.Intersects({tsCutPending, tsCopyPending})) DoStateChange({}, {tsCutPending, tsCopyPending});
+        ClearSelection();
+        ResetNodeReferences();
+        DeleteChildren(root_, true);
+        offsetX_ = 0;
+        offsetY_ = 0;
+        effectiveOffsetX_ = 0;
+    }
+    update.End();
 }
 
 void TBaseVTree::DeleteSelectedNodes() {
@@ -867,12 +906,16 @@ void TBaseVTree::DeleteSelectedNodes() {
     RefuseWhileSorting();
     RefuseFromHandler();
     UpdateBlock update(*this, UpdateBlock::BeginInsideOperation{});
-    OperationScope operation(*this);
-    // The update's start may have changed the selection.
-    TNodeArray nodes = GetSortedSelection(true);
-    if (nodes.empty()) return;
-    for (std::size_t i = nodes.size(); i-- > 1;) DeleteNode(nodes[i], nodes[i - 1]->Parent != nodes[i]->Parent);
-    DeleteNode(nodes[0], true);
+    {
+        OperationScope operation(*this);
+        // The update's start may have changed the selection.
+        TNodeArray nodes = GetSortedSelection(true);
+        // The siblings are numbered anew lazily, when an index is next read,
+        // so each deletion asks for it: an error half way through leaves no
+        // index wrong.
+        for (std::size_t i = nodes.size(); i-- > 0;) DeleteNode(nodes[i], true);
+    }
+    update.End();
 }
 
 // ---------------------------------------------------------------------------
@@ -925,6 +968,9 @@ void TBaseVTree::MoveTo(PVNode source, PVNode target, TVTNodeAttachMode mode, bo
             if (HasAsParent(target, source))
                 RaiseTreeError(u"Target node cannot be a child node of the node to be moved.", hcTFWrongMoveError);
             StopCacheValidation();
+            // The children that stay, when a handler's error ends the move
+            // half way, are numbered anew when their indexes are next read.
+            if (childrenOnly) source->StaleChildIndices = 1;
             if (!childrenOnly) {
                 DetachNode(source, true, true);
                 AttachNode(source, target, *this, mode);
@@ -957,6 +1003,7 @@ void TBaseVTree::MoveTo(PVNode source, PVNode target, TVTNodeAttachMode mode, bo
                 DeleteNode(source, true);
                 sourceGone = true;
             }
+            update.End();
         }
     }
     MarkCacheInvalid();
@@ -1025,29 +1072,38 @@ PVNode TBaseVTree::TransferNodes(PVNode source, TBaseVTree& targetTree, PVNode t
     // links the new ones by hand: then the target is counted again, unless an
     // operation of its own is still under way and counts on what it has.
     const std::uint32_t loadCallsBefore = targetTree.loadHandlerCalls_;
-    const auto recount = cl::MakeScopeGuard([&targetTree, loadCallsBefore] {
+    const auto recount = [&targetTree, loadCallsBefore] {
         if (targetTree.loadHandlerCalls_ != loadCallsBefore && targetTree.handlerLock_ == 0)
             targetTree.RecountAfterRead();
-    });
-    for (std::uint32_t i = 0; i < blocks; ++i) {
-        // After the first block the next one follows the previous new node,
-        // so several nodes keep their order in every mode.
-        PVNode newNode = previous != nullptr && (mode == amInsertAfter || mode == amAddChildFirst)
-                             ? targetTree.AttachNewNode(previous, amInsertAfter)
-                             : targetTree.AttachNewNode(target, mode);
-        targetTree.AddNodeFromStream(stream, 2, newNode);
-        if (!copy) {
-            DoNodeMoved(newNode);
-            previous = newNode;
-        } else if (DoNodeCopying(newNode, target == targetTree.root_ ? nullptr : target)) {
-            DoNodeCopied(newNode);
-            lastKept = newNode;
-            previous = newNode;
-        } else {
-            targetTree.DeleteNode(newNode, true);
-            lastKept = nullptr;
+    };
+    {
+        auto recountQuietly = cl::MakeScopeGuard([&recount] {
+            QuietScope quiet;
+            recount();
+        });
+        for (std::uint32_t i = 0; i < blocks; ++i) {
+            // After the first block the next one follows the previous new node,
+            // so several nodes keep their order in every mode.
+            PVNode newNode = previous != nullptr && (mode == amInsertAfter || mode == amAddChildFirst)
+                                 ? targetTree.AttachNewNode(previous, amInsertAfter)
+                                 : targetTree.AttachNewNode(target, mode);
+            targetTree.AddNodeFromStream(stream, 2, newNode);
+            if (!copy) {
+                DoNodeMoved(newNode);
+                previous = newNode;
+            } else if (DoNodeCopying(newNode, target == targetTree.root_ ? nullptr : target)) {
+                DoNodeCopied(newNode);
+                lastKept = newNode;
+                previous = newNode;
+            } else {
+                targetTree.DeleteNode(newNode, true);
+                lastKept = nullptr;
+            }
         }
+        recountQuietly.Dismiss();
     }
+    recount();
+    update.End();
     return lastKept;
 }
 

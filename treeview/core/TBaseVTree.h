@@ -69,34 +69,34 @@ using enum TVTBorderStyle;
 
 using TVTGetNodeProc = std::function<void(TBaseVTree& sender, PVNode node, void* data, bool& abort)>;
 
-using TVTGetNodeDataSizeEvent = std::function<void(TBaseVTree& sender, int& nodeDataSize)>;
+using TVTGetNodeDataSizeEvent = cl::EventHandler<void(TBaseVTree& sender, int& nodeDataSize)>;
 using TVTInitNodeEvent =
-    std::function<void(TBaseVTree& sender, PVNode parentNode, PVNode node, TVNodeInitStates& initialStates)>;
-using TVTInitChildrenEvent = std::function<void(TBaseVTree& sender, PVNode node, std::uint32_t& childCount)>;
-using TVTNodeEvent = std::function<void(TBaseVTree& sender, PVNode node)>;
+    cl::EventHandler<void(TBaseVTree& sender, PVNode parentNode, PVNode node, TVNodeInitStates& initialStates)>;
+using TVTInitChildrenEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, std::uint32_t& childCount)>;
+using TVTNodeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node)>;
 using TVTChangeEvent = TVTNodeEvent;
 using TVTFreeNodeEvent = TVTNodeEvent;
-using TVTNodeAllowedEvent = std::function<void(TBaseVTree& sender, PVNode node, bool& allowed)>;
-using TVTNodeMovingEvent = std::function<void(TBaseVTree& sender, PVNode node, PVNode target, bool& allowed)>;
+using TVTNodeAllowedEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, bool& allowed)>;
+using TVTNodeMovingEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, PVNode target, bool& allowed)>;
 using TVTNodeCopyingEvent = TVTNodeMovingEvent;
-using TVTFocusChangeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column)>;
-using TVTFocusChangingEvent = std::function<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode,
-                                                 TColumnIndex oldColumn, TColumnIndex newColumn, bool& allowed)>;
-using TVTStateChangeEvent = std::function<void(TBaseVTree& sender, TVTreeStates enter, TVTreeStates leave)>;
-using TVTStructureChangeEvent = std::function<void(TBaseVTree& sender, PVNode node, TChangeReason reason)>;
+using TVTFocusChangeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column)>;
+using TVTFocusChangingEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode,
+                                                    TColumnIndex oldColumn, TColumnIndex newColumn, bool& allowed)>;
+using TVTStateChangeEvent = cl::EventHandler<void(TBaseVTree& sender, TVTreeStates enter, TVTreeStates leave)>;
+using TVTStructureChangeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TChangeReason reason)>;
 using TVTCompareEvent =
-    std::function<void(TBaseVTree& sender, PVNode node1, PVNode node2, TColumnIndex column, int& result)>;
-using TVTUpdatingEvent = std::function<void(TBaseVTree& sender, TVTUpdateState state)>;
-using TVTMeasureItemEvent = std::function<void(TBaseVTree& sender, PVNode node, int& nodeHeight)>;
+    cl::EventHandler<void(TBaseVTree& sender, PVNode node1, PVNode node2, TColumnIndex column, int& result)>;
+using TVTUpdatingEvent = cl::EventHandler<void(TBaseVTree& sender, TVTUpdateState state)>;
+using TVTMeasureItemEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, int& nodeHeight)>;
 using TVTCheckChangingEvent =
-    std::function<void(TBaseVTree& sender, PVNode node, TCheckState& newState, bool& allowed)>;
-using TVTSaveNodeEvent = std::function<void(TBaseVTree& sender, PVNode node, cl::Stream& stream)>;
-using TVTColumnResizeEvent = std::function<void(TVTHeader& sender, TColumnIndex column)>;
+    cl::EventHandler<void(TBaseVTree& sender, PVNode node, TCheckState& newState, bool& allowed)>;
+using TVTSaveNodeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, cl::Stream& stream)>;
+using TVTColumnResizeEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column)>;
 using TVTBeforeGetMaxColumnWidthEvent =
-    std::function<void(TVTHeader& sender, TColumnIndex column, bool& useSmartColumnWidth)>;
-using TVTAfterGetMaxColumnWidthEvent = std::function<void(TVTHeader& sender, TColumnIndex column, int& maxWidth)>;
-using TVTScrollEvent = std::function<void(TBaseVTree& sender, int deltaX, int deltaY)>;
-using TVTScrollBarShowEvent = std::function<void(TBaseVTree& sender, TVTScrollBar bar, bool show)>;
+    cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, bool& useSmartColumnWidth)>;
+using TVTAfterGetMaxColumnWidthEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, int& maxWidth)>;
+using TVTScrollEvent = cl::EventHandler<void(TBaseVTree& sender, int deltaX, int deltaY)>;
+using TVTScrollBarShowEvent = cl::EventHandler<void(TBaseVTree& sender, TVTScrollBar bar, bool show)>;
 
 class TBaseVTree : public TVTControlBase {
 public:
@@ -233,6 +233,9 @@ public:
     virtual void SortTree(TColumnIndex column, TSortDirection direction, bool doInit = true);
     virtual void BeginUpdate();
     virtual void EndUpdate();
+    // EndUpdate with the tree's events held back: the counts, flags and states
+    // are settled, the changes left pending for the next update's end.
+    void EndUpdateQuietly();
     void BeginSynch();
     void EndSynch();
     std::uint32_t UpdateCount() const { return updateCount_; }
@@ -406,36 +409,41 @@ public:
     // may not change anything the tree's counts are made of (nodes, their
     // links, expansion, visibility, heights), nor save the tree, since the
     // sorted list is in pieces while it runs.
-    TVTGetNodeDataSizeEvent OnGetNodeDataSize;
-    TVTInitNodeEvent OnInitNode;
-    TVTInitChildrenEvent OnInitChildren;
-    TVTFreeNodeEvent OnFreeNode;
-    TVTNodeMovingEvent OnNodeMoving;
-    TVTNodeEvent OnNodeMoved;
-    TVTNodeCopyingEvent OnNodeCopying;
-    TVTNodeEvent OnNodeCopied;
-    TVTFocusChangeEvent OnFocusChanged;
-    TVTFocusChangingEvent OnFocusChanging;
-    TVTStateChangeEvent OnStateChange;
-    TVTStructureChangeEvent OnStructureChange;
-    TVTChangeEvent OnChange;
-    TVTNodeAllowedEvent OnExpanding;
-    TVTNodeEvent OnExpanded;
-    TVTNodeAllowedEvent OnCollapsing;
-    TVTNodeEvent OnCollapsed;
-    TVTCompareEvent OnCompareNodes;
-    TVTUpdatingEvent OnUpdating;
-    TVTNodeEvent OnResetNode;
-    TVTMeasureItemEvent OnMeasureItem;
-    TVTCheckChangingEvent OnChecking;
-    TVTNodeEvent OnChecked;
-    TVTSaveNodeEvent OnSaveNode;
-    TVTSaveNodeEvent OnLoadNode;
-    TVTColumnResizeEvent OnColumnResize;
-    TVTBeforeGetMaxColumnWidthEvent OnBeforeGetMaxColumnWidth;
-    TVTAfterGetMaxColumnWidthEvent OnAfterGetMaxColumnWidth;
-    TVTScrollEvent OnScroll;
-    TVTScrollBarShowEvent OnShowScrollbar;
+    // A handler's error, its own or a refusal it lets out, ends the operation
+    // and reaches its caller: the tree is whole (links, indexes and counts),
+    // leaves the states the operation entered, marks no node as being
+    // deleted, toggled or checked, and ends quietly the updates the operation
+    // and the handler began. Changes not yet told stay pending.
+    TVTGetNodeDataSizeEvent OnGetNodeDataSize{u"OnGetNodeDataSize"};
+    TVTInitNodeEvent OnInitNode{u"OnInitNode"};
+    TVTInitChildrenEvent OnInitChildren{u"OnInitChildren"};
+    TVTFreeNodeEvent OnFreeNode{u"OnFreeNode"};
+    TVTNodeMovingEvent OnNodeMoving{u"OnNodeMoving"};
+    TVTNodeEvent OnNodeMoved{u"OnNodeMoved"};
+    TVTNodeCopyingEvent OnNodeCopying{u"OnNodeCopying"};
+    TVTNodeEvent OnNodeCopied{u"OnNodeCopied"};
+    TVTFocusChangeEvent OnFocusChanged{u"OnFocusChanged"};
+    TVTFocusChangingEvent OnFocusChanging{u"OnFocusChanging"};
+    TVTStateChangeEvent OnStateChange{u"OnStateChange"};
+    TVTStructureChangeEvent OnStructureChange{u"OnStructureChange"};
+    TVTChangeEvent OnChange{u"OnChange"};
+    TVTNodeAllowedEvent OnExpanding{u"OnExpanding"};
+    TVTNodeEvent OnExpanded{u"OnExpanded"};
+    TVTNodeAllowedEvent OnCollapsing{u"OnCollapsing"};
+    TVTNodeEvent OnCollapsed{u"OnCollapsed"};
+    TVTCompareEvent OnCompareNodes{u"OnCompareNodes"};
+    TVTUpdatingEvent OnUpdating{u"OnUpdating"};
+    TVTNodeEvent OnResetNode{u"OnResetNode"};
+    TVTMeasureItemEvent OnMeasureItem{u"OnMeasureItem"};
+    TVTCheckChangingEvent OnChecking{u"OnChecking"};
+    TVTNodeEvent OnChecked{u"OnChecked"};
+    TVTSaveNodeEvent OnSaveNode{u"OnSaveNode"};
+    TVTSaveNodeEvent OnLoadNode{u"OnLoadNode"};
+    TVTColumnResizeEvent OnColumnResize{u"OnColumnResize"};
+    TVTBeforeGetMaxColumnWidthEvent OnBeforeGetMaxColumnWidth{u"OnBeforeGetMaxColumnWidth"};
+    TVTAfterGetMaxColumnWidthEvent OnAfterGetMaxColumnWidth{u"OnAfterGetMaxColumnWidth"};
+    TVTScrollEvent OnScroll{u"OnScroll"};
+    TVTScrollBarShowEvent OnShowScrollbar{u"OnShowScrollbar"};
 
     // The one way every event of the tree and its window parts is raised: the
     // handler runs under the rule above (the trees with an operation under way
@@ -443,17 +451,27 @@ public:
     // TreeCallOutLast is for the last statement of a function whose callers
     // watch for themselves; TreeCallOut answers whether everything watched
     // outlived the handler, and its caller returns at once when not.
+    // While a tree puts itself back in order after an error (events held
+    // back, see QuietScope) no handler is called.
     template <class Event, class... Args>
     static void TreeCallOutLast(const Event& event, Args&&... args) {
-        if (!event) return;
+        if (!event || EventsHeldBack()) return;
         HandlerScope handler;
         cl::CallOutLast(event, std::forward<Args>(args)...);
     }
     template <class Event, class... Args>
     [[nodiscard]] static bool TreeCallOut(const cl::Survival& watch, const Event& event, Args&&... args) {
-        if (!event) return watch.Alive();
+        if (!event || EventsHeldBack()) return watch.Alive();
         HandlerScope handler;
         return cl::CallOut(watch, event, std::forward<Args>(args)...);
+    }
+    // A TreeCallOut whose handler answers into answer.
+    template <class Event, class... Args>
+    [[nodiscard]] static bool TreeCallOutAnswer(const cl::Survival& watch, typename Event::Result& answer,
+                                                const Event& event, Args&&... args) {
+        if (!event) return watch.Alive();
+        HandlerScope handler;
+        return cl::CallOutAnswer(watch, answer, event, std::forward<Args>(args)...);
     }
 
     // Tree timer ids.
@@ -481,13 +499,42 @@ protected:
         // has nothing left to end.
         cl::Survival alive_;
     };
+    // A handler that leaves by an error with updates still open that it
+    // began (BeginUpdate, then a refused Clear, say) has them ended quietly:
+    // no tree stays in an update nobody will end.
     class HandlerScope {
     public:
         HandlerScope();
         ~HandlerScope();
         HandlerScope(const HandlerScope&) = delete;
         HandlerScope& operator=(const HandlerScope&) = delete;
+        // The innermost handler running on this thread, or none.
+        static HandlerScope* Current();
+        void UpdateBegun(TBaseVTree& tree) { openUpdates_.push_back(&tree); }
+        void UpdateEnded(TBaseVTree& tree);
+        // A tree on its way out leaves every running handler's open updates.
+        static void ForgetTree(TBaseVTree& tree) noexcept;
+
+    private:
+        static thread_local HandlerScope* running_;
+        HandlerScope* outer_;
+        int exceptions_;
+        // One entry per update the handler began and has not ended.
+        std::vector<TBaseVTree*> openUpdates_;
     };
+    // Holds the tree's events back on this thread while alive: the way an
+    // error's unwinding puts a tree back in order (ends its update, leaves
+    // the states an operation entered), since no event may be raised from a
+    // destructor. States change, changes are recorded as pending, nothing is
+    // announced.
+    class QuietScope {
+    public:
+        QuietScope();
+        ~QuietScope();
+        QuietScope(const QuietScope&) = delete;
+        QuietScope& operator=(const QuietScope&) = delete;
+    };
+    static bool EventsHeldBack() noexcept;
     // Raises EVTreeError when a handler called from inside a running
     // operation of this tree asks for a delete or a move.
     void RefuseFromHandler() const;
@@ -600,6 +647,9 @@ protected:
     // Reads the header of a tree stream and answers its version.
     int ReadStreamHeader(cl::Stream& stream, bool shortIsReadError);
     void ReadNodeBlocksAsChildren(cl::Stream& stream, int version, std::int64_t count, PVNode parent);
+    // The same, with the whole tree counted again afterwards, also when the
+    // reading raises.
+    void ReadAndRecount(cl::Stream& stream, int version, std::int64_t count, PVNode parent);
 
     // --- event dispatchers ---
     virtual void DoGetNodeDataSize(int& size);
@@ -716,6 +766,7 @@ protected:
     // --- what the window asks of the tree
     TVTWindowStyle TreeWindowStyle() override;
     void TreeWindowCreating(bool creating) override;
+    void TreeWindowCreationFailed() override;
     void TreeWindowCreated() override;
     void TreeWindowResized() override;
     void TreeWindowDestroying() override;
@@ -737,7 +788,9 @@ private:
     friend class TVTHeader;
     friend class TWorkerThread;
 
-    // BeginUpdate/EndUpdate around a scope, balanced also when it raises.
+    // BeginUpdate around a scope, ended by End() on the normal way out, where
+    // the events of the update's end reach the caller. A scope left by an
+    // error ends the update quietly.
     class UpdateBlock {
     public:
         explicit UpdateBlock(TBaseVTree& tree) : tree_(tree) { tree_.BeginUpdate(); }
@@ -750,23 +803,19 @@ private:
             OperationScope operation(tree_);
             tree_.BeginUpdate();
         }
-        ~UpdateBlock() noexcept(false) {
-            if (std::uncaught_exceptions() > exceptions_) {
-                try {
-                    tree_.EndUpdate();
-                } catch (...) {
-                    // The error already under way is the one the caller sees.
-                }
-            } else {
-                tree_.EndUpdate();
-            }
+        void End() {
+            ended_ = true;
+            tree_.EndUpdate();
+        }
+        ~UpdateBlock() {
+            if (!ended_) tree_.EndUpdateQuietly();
         }
         UpdateBlock(const UpdateBlock&) = delete;
         UpdateBlock& operator=(const UpdateBlock&) = delete;
 
     private:
         TBaseVTree& tree_;
-        int exceptions_ = std::uncaught_exceptions();
+        bool ended_ = false;
     };
 
     // The update count raised for a scope without the update events.
@@ -796,9 +845,16 @@ private:
         bool outer_;
     };
     void RecomputeTotalHeights();
+    // The toggle itself, inside ToggleNode's states: false when a handler
+    // refused it.
+    bool ApplyToggle(PVNode node, bool& expanding, std::int64_t& delta, cl::TRect& rowBefore);
     void WalkChildrenFirst(const std::function<void(PVNode)>& visit);
     // The counts an update left to its end, counted now.
     void SettleDeferredCounts();
+    // The outermost update's end before its changes are told: the counts,
+    // the hidden-children flags, the states, the selection, the cache and
+    // the scroll bars.
+    void SettleUpdateEnd();
 
     // Holds OnChange back while an operation still reads its node; the
     // operation tells the change itself once it is done.
@@ -829,6 +885,8 @@ private:
         TBaseVTree& tree_;
     };
 
+    // The states as they are to be, with no event: DoStateChange's last step.
+    void SetTreeStates(TVTreeStates states);
     void CreateRootNode(std::size_t oldSize);
     void PropagateTotalCount(PVNode node, std::int64_t value, bool relative);
     void PropagateTotalHeight(PVNode node, std::int64_t value, bool relative);
@@ -874,6 +932,9 @@ private:
     // A selected node whose entry is not marked for removal, or nil.
     PVNode FirstKeptSelected() const;
     PVNode NextNoInitSkippingSubtree(PVNode node) const;
+    // IterateSubtree's walk, inside its iterating state.
+    PVNode IterateNodes(PVNode node, const TVTGetNodeProc& callback, void* data, TVNodeStates filter, bool doInit,
+                        bool childNodesOnly);
     PVNode FindFlagged(PVNode node, const std::function<bool(PVNode)>& test, bool considerChildrenAbove, bool forward);
     PVNode NextVisibleWalk(PVNode node, bool init, bool considerChildrenAbove);
     PVNode VisibleSibling(PVNode node, bool forward, bool init);
@@ -975,6 +1036,8 @@ private:
     bool scrollBarsBehind_ = false;
     bool cacheWorkEnded_ = false;
     int deletionDepth_ = 0;
+    // The focus left a node inside a deletion's walk; its event is due.
+    bool focusLostInWalk_ = false;
     // OnLoadNode calls so far: a transfer whose reading ran a handler counts
     // the target again.
     std::uint32_t loadHandlerCalls_ = 0;

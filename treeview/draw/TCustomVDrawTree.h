@@ -4,6 +4,7 @@
 // tree. TVDrawTree is the class to place; it adds nothing.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/Geometry.h"
 #include "treeview/tree/TVTWindowTree.h"
 
@@ -15,15 +16,15 @@ class TCanvas;
 
 namespace tv {
 
-using TVTDrawNodeEvent = std::function<void(TBaseVTree& sender, const TVTPaintInfo& paintInfo)>;
+using TVTDrawNodeEvent = cl::EventHandler<void(TBaseVTree& sender, const TVTPaintInfo& paintInfo)>;
 using TVTGetCellContentMarginEvent =
-    std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column,
-                       TVTCellContentMarginType cellContentMarginType, cl::TPoint& cellContentMargin)>;
-using TVTGetNodeWidthEvent =
-    std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column, int& nodeWidth)>;
-using TVTGetHintSizeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TRect& r)>;
-using TVTDrawHintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node,
-                                            const cl::TRect& r, TColumnIndex column)>;
+    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node, TColumnIndex column,
+                          TVTCellContentMarginType cellContentMarginType, cl::TPoint& cellContentMargin)>;
+using TVTGetNodeWidthEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node,
+                                                   TColumnIndex column, int& nodeWidth)>;
+using TVTGetHintSizeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TRect& r)>;
+using TVTDrawHintEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& hintCanvas, PVNode node,
+                                               const cl::TRect& r, TColumnIndex column)>;
 
 class TCustomVDrawTree : public TVTWindowTree {
 public:
@@ -44,11 +45,11 @@ public:
     void DoGetHintSize(PVNode node, TColumnIndex column, cl::TRect& r) override;
     void DoDrawHint(cl::TCanvas& canvas, PVNode node, cl::TRect r, TColumnIndex column) override;
 
-    TVTDrawNodeEvent OnDrawNode;
-    TVTGetCellContentMarginEvent OnGetCellContentMargin;
-    TVTGetNodeWidthEvent OnGetNodeWidth;
-    TVTGetHintSizeEvent OnGetHintSize;
-    TVTDrawHintEvent OnDrawHint;
+    TVTDrawNodeEvent OnDrawNode{u"OnDrawNode"};
+    TVTGetCellContentMarginEvent OnGetCellContentMargin{u"OnGetCellContentMargin"};
+    TVTGetNodeWidthEvent OnGetNodeWidth{u"OnGetNodeWidth"};
+    TVTGetHintSizeEvent OnGetHintSize{u"OnGetHintSize"};
+    TVTDrawHintEvent OnDrawHint{u"OnDrawHint"};
 };
 
 class TVDrawTree : public TCustomVDrawTree {

@@ -83,10 +83,6 @@ void TVTEdit::WndProc(cl::TMessage& message) {
         HandleDestroy();
         TCustomEdit::WndProc(message);
         return;
-    case cl::CM_RELEASE:
-        // Nothing touches the editor after this: it is the message's last act.
-        cl::FreeComponent(this);
-        return;
     default:
         TCustomEdit::WndProc(message);
     }
@@ -172,9 +168,8 @@ void TVTEdit::FitWidthToText() {
 }
 
 void TVTEdit::Release() {
-    MarkReleased();
     if (HandleAllocated())
-        ::PostMessageW(Handle(), cl::CM_RELEASE, 0, 0);
+        cl::TComponent::Release();
     else
         cl::FreeComponent(this);
 }

@@ -1,6 +1,6 @@
 // The text tree's in-place editor: an edit control over the edited cell. It
 // belongs to its string edit link while the edit runs; once the link lets it
-// go it frees itself after the message at hand (CM_RELEASE). While the edit
+// go it frees itself once the message at hand is done (a release). While the edit
 // runs it holds the link too, so that the link outlives the tree dropping it.
 #pragma once
 

@@ -5,6 +5,7 @@
 // with it.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/Messages.h"
 #include "treeview/core/VTreeTypes.h"
@@ -35,10 +36,10 @@ public:
 
 using TVTEditLinkPtr = std::shared_ptr<IVTEditLink>;
 
-using TVTEditingEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
+using TVTEditingEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
 using TVTCreateEditorEvent =
-    std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, TVTEditLinkPtr& editLink)>;
-using TVTEditChangeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column)>;
-using TVTEditCancelEvent = std::function<void(TBaseVTree& sender, TColumnIndex column)>;
+    cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, TVTEditLinkPtr& editLink)>;
+using TVTEditChangeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column)>;
+using TVTEditCancelEvent = cl::EventHandler<void(TBaseVTree& sender, TColumnIndex column)>;
 
 } // namespace tv

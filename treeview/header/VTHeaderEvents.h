@@ -3,6 +3,7 @@
 // paint itself and the handler types of the header events.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/window/Messages.h"
 #include "treeview/columns/TVTHeader.h"
@@ -48,41 +49,42 @@ enum class TSmartAutoFitType : std::uint8_t { smaAllColumns, smaNoColumn, smaUse
 using enum TSmartAutoFitType;
 
 using TVTHeaderPaintEvent =
-    std::function<void(TVTHeader& sender, cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& rect, bool hover,
-                       bool pressed, TVTDropMarkMode dropMark)>;
+    cl::EventHandler<void(TVTHeader& sender, cl::TCanvas& canvas, TVTreeColumn* column, const cl::TRect& rect,
+                          bool hover, bool pressed, TVTDropMarkMode dropMark)>;
 using TVTHeaderPaintQueryElementsEvent =
-    std::function<void(TVTHeader& sender, THeaderPaintInfo& paintInfo, THeaderPaintElements& elements)>;
+    cl::EventHandler<void(TVTHeader& sender, THeaderPaintInfo& paintInfo, THeaderPaintElements& elements)>;
 using TVTAdvancedHeaderPaintEvent =
-    std::function<void(TVTHeader& sender, THeaderPaintInfo& paintInfo, THeaderPaintElements elements)>;
+    cl::EventHandler<void(TVTHeader& sender, THeaderPaintInfo& paintInfo, THeaderPaintElements elements)>;
 
-using TVTHeaderClickEvent = std::function<void(TVTHeader& sender, TColumnIndex column, cl::TMouseButton button,
-                                               cl::TShiftState shift, int x, int y)>;
+using TVTHeaderClickEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, cl::TMouseButton button,
+                                                  cl::TShiftState shift, int x, int y)>;
 using TVTHeaderMouseEvent =
-    std::function<void(TVTHeader& sender, cl::TMouseButton button, cl::TShiftState shift, int x, int y)>;
-using TVTHeaderMouseMoveEvent = std::function<void(TVTHeader& sender, cl::TShiftState shift, int x, int y)>;
-using TVTHeaderDraggingEvent = std::function<void(TVTHeader& sender, TColumnIndex column, bool& allowed)>;
-using TVTHeaderDraggedEvent = std::function<void(TVTHeader& sender, TColumnIndex column, std::int32_t oldPosition)>;
-using TVTHeaderDraggedOutEvent = std::function<void(TVTHeader& sender, TColumnIndex column, cl::TPoint dropPosition)>;
-using TVTGetHeaderCursorEvent = std::function<void(TVTHeader& sender, void*& cursor)>;
-using TVTColumnWidthTrackingEvent = std::function<void(TVTHeader& sender, TColumnIndex column, cl::TShiftState shift,
-                                                       cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
+    cl::EventHandler<void(TVTHeader& sender, cl::TMouseButton button, cl::TShiftState shift, int x, int y)>;
+using TVTHeaderMouseMoveEvent = cl::EventHandler<void(TVTHeader& sender, cl::TShiftState shift, int x, int y)>;
+using TVTHeaderDraggingEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, bool& allowed)>;
+using TVTHeaderDraggedEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, std::int32_t oldPosition)>;
+using TVTHeaderDraggedOutEvent =
+    cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, cl::TPoint dropPosition)>;
+using TVTGetHeaderCursorEvent = cl::EventHandler<void(TVTHeader& sender, void*& cursor)>;
+using TVTColumnWidthTrackingEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, cl::TShiftState shift,
+                                                          cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
 using TVTBeforeColumnWidthTrackingEvent =
-    std::function<void(TVTHeader& sender, TColumnIndex column, cl::TShiftState shift)>;
-using TVTAfterColumnWidthTrackingEvent = std::function<void(TVTHeader& sender, TColumnIndex column)>;
+    cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, cl::TShiftState shift)>;
+using TVTAfterColumnWidthTrackingEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column)>;
 using TVTHeaderHeightTrackingEvent =
-    std::function<void(TVTHeader& sender, cl::TPoint& p, cl::TShiftState shift, bool& allowed)>;
-using TVTBeforeHeaderHeightTrackingEvent = std::function<void(TVTHeader& sender, cl::TShiftState shift)>;
-using TVTAfterHeaderHeightTrackingEvent = std::function<void(TVTHeader& sender)>;
+    cl::EventHandler<void(TVTHeader& sender, cl::TPoint& p, cl::TShiftState shift, bool& allowed)>;
+using TVTBeforeHeaderHeightTrackingEvent = cl::EventHandler<void(TVTHeader& sender, cl::TShiftState shift)>;
+using TVTAfterHeaderHeightTrackingEvent = cl::EventHandler<void(TVTHeader& sender)>;
 using TVTColumnWidthDblClickResizeEvent =
-    std::function<void(TVTHeader& sender, TColumnIndex column, cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
+    cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
 using TVTHeaderHeightDblClickResizeEvent =
-    std::function<void(TVTHeader& sender, cl::TPoint& p, cl::TShiftState shift, bool& allowed)>;
+    cl::EventHandler<void(TVTHeader& sender, cl::TPoint& p, cl::TShiftState shift, bool& allowed)>;
 using TVTCanSplitterResizeColumnEvent =
-    std::function<void(TVTHeader& sender, cl::TPoint p, TColumnIndex column, bool& allowed)>;
-using TVTBeforeAutoFitColumnsEvent = std::function<void(TVTHeader& sender, TSmartAutoFitType& smartAutoFitType)>;
-using TVTAfterAutoFitColumnsEvent = std::function<void(TVTHeader& sender)>;
+    cl::EventHandler<void(TVTHeader& sender, cl::TPoint p, TColumnIndex column, bool& allowed)>;
+using TVTBeforeAutoFitColumnsEvent = cl::EventHandler<void(TVTHeader& sender, TSmartAutoFitType& smartAutoFitType)>;
+using TVTAfterAutoFitColumnsEvent = cl::EventHandler<void(TVTHeader& sender)>;
 using TVTBeforeAutoFitColumnEvent =
-    std::function<void(TVTHeader& sender, TColumnIndex column, TSmartAutoFitType& smartAutoFitType, bool& allowed)>;
-using TVTAfterAutoFitColumnEvent = std::function<void(TVTHeader& sender, TColumnIndex column)>;
+    cl::EventHandler<void(TVTHeader& sender, TColumnIndex column, TSmartAutoFitType& smartAutoFitType, bool& allowed)>;
+using TVTAfterAutoFitColumnEvent = cl::EventHandler<void(TVTHeader& sender, TColumnIndex column)>;
 
 } // namespace tv

@@ -229,10 +229,15 @@ void TVTWindowTree::VerticalKey(WORD key, cl::TShiftState shift, bool shiftMulti
         next = nextRow();
         if (next == nullptr) return;
     }
-    // Moving back towards the anchor gives up the row being left.
+    // Moving back towards the anchor gives up the row being left. The
+    // change's handlers may rebuild the tree: the key then ends there.
     if (shiftMulti && focused != nullptr) {
         const int side = ComparePositions(oldFocus, RangeAnchor());
-        if (up ? side > 0 : side < 0) RemoveNodeFromSelection(focused);
+        if (up ? side > 0 : side < 0) {
+            const TVTNodeWatch rows(*this, {focused, next});
+            RemoveNodeFromSelection(focused);
+            if (!rows.Alive(focused) || !rows.Alive(next) || FocusedNode() != focused) return;
+        }
     }
     if (FocusedColumn() < 0) MainColumnBecomesFocused();
     SetFocusedNode(next);

@@ -6,6 +6,7 @@
 #include "treeview/columns/TVTHeader.h"
 #include "treeview/columns/TVTreeColumns.h"
 #include "treeview/shared/VTreeGlobals.h"
+#include "treeview/tree/TVTNodeWatch.h"
 #include "treeview/tree/TVTWindowTree.h"
 
 namespace tv {
@@ -181,8 +182,14 @@ void TVTWindowTree::TrackHotNode(int x, int y) {
     const bool repaints = paint.Contains(toHotTrack) || TreeOptions().MiscOptions().Contains(toCheckSupport);
     const bool changed = node != HotNode() || hitInfo.HitColumn != currentHotColumn_;
     if (changed) {
-        DoHotChange(HotNode(), node);
-        if (repaints) RepaintRow(HotNode());
+        // The handler may clear or rebuild the tree: the old hot row is read
+        // only while the tree still holds it, the new one only if it stayed.
+        PVNode old = HotNode();
+        const TVTNodeWatch rows(*this, {node});
+        DoHotChange(old, node);
+        if (!rows.TreeAlive()) return;
+        if (repaints && old != nullptr && HotNode() == old) RepaintRow(old);
+        if (!rows.Alive(node)) node = nullptr;
         SetHotNode(node, hitInfo.HitColumn);
     }
     const bool buttonHit = hit.Contains(hiOnItemButtonExact) && paint.Contains(toHotTrack);
@@ -208,9 +215,13 @@ void TVTWindowTree::HandleMouseLeave() {
         DoStateChange({}, {tsScrolling, tsScrollPending});
     }
     if (PVNode hot = HotNode(); hot != nullptr) {
+        const cl::Survival alive{this};
         DoHotChange(hot, nullptr);
-        if (TreeOptions().PaintOptions().Contains(toHotTrack) || TreeOptions().MiscOptions().Contains(toCheckSupport))
-            RepaintRow(hot);
+        if (!alive) return;
+        // A handler that freed the row made the tree forget it.
+        const bool repaints =
+            TreeOptions().PaintOptions().Contains(toHotTrack) || TreeOptions().MiscOptions().Contains(toCheckSupport);
+        if (repaints && HotNode() == hot) RepaintRow(hot);
         HotNodeReference() = nullptr;
     }
     Header().Columns().ClearDownAndHover();

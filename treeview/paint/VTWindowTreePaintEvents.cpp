@@ -143,7 +143,7 @@ void TVTWindowTree::UnhookFontChange(cl::TCanvas& canvas) {
 
 void TVTWindowTree::FontChangedHook() {
     fontChanged_ = true;
-    if (oldFontChange_) oldFontChange_();
+    cl::CallOutLast(oldFontChange_);
 }
 
 void TVTWindowTree::ClipCanvasToArea(cl::TCanvas& canvas, const cl::TRect& clipRect, HRGN visibleRegion) {

@@ -63,7 +63,10 @@ void TVTWindowTree::PaintTree(cl::TCanvas& target, const cl::TRect& window, cl::
                               TVTInternalPaintOptions options, cl::TPixelFormat pixelFormat) {
     if (TreeStates().Contains(tsPainting) || window.IsEmpty()) return;
     DoStateChange({tsPainting});
-    const auto leavePainting = cl::MakeScopeGuard([this] { DoStateChange({}, {tsPainting}); });
+    auto leaveQuietly = cl::MakeScopeGuard([this] {
+        QuietScope quiet;
+        DoStateChange({}, {tsPainting});
+    });
     DoBeforePaint(target);
     EnsurePaintResources();
     themedTreeItems_ = false;
@@ -127,6 +130,8 @@ void TVTWindowTree::PaintTree(cl::TCanvas& target, const cl::TRect& window, cl::
         ::BitBlt(targetDC, targetPoint.X, targetY, window.Width(), stopY - targetY, run.DC(), window.Left, 0, SRCCOPY);
     }
     DoAfterPaint(target);
+    leaveQuietly.Dismiss();
+    DoStateChange({}, {tsPainting});
 }
 
 void TVTWindowTree::RowPainter::PaintRow(PVNode node, int rowTop, int nodeHeight, int levels) {

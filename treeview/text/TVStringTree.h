@@ -33,25 +33,25 @@ using enum TVSTTextSourceType;
 enum class TVTExportType : std::uint8_t { etRTF, etHTML, etText, etExcel, etWord, etCustom };
 using enum TVTExportType;
 
-using TVTPaintText = std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
-                                        TVSTTextType textType)>;
-using TVSTGetTextEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, TVSTTextType textType,
-                                            cl::ustring& cellText)>;
-using TVSTGetHintEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
-                                            TVTTooltipLineBreakStyle& lineBreakStyle, cl::ustring& hintText)>;
+using TVTPaintText = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node,
+                                           TColumnIndex column, TVSTTextType textType)>;
+using TVSTGetTextEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
+                                               TVSTTextType textType, cl::ustring& cellText)>;
+using TVSTGetHintEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
+                                               TVTTooltipLineBreakStyle& lineBreakStyle, cl::ustring& hintText)>;
 using TVSTNewTextEvent =
-    std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, const cl::ustring& newText)>;
+    cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, const cl::ustring& newText)>;
 using TVSTShortenStringEvent =
-    std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
-                       const cl::ustring& s, int textSpace, cl::ustring& result, bool& done)>;
-using TVTMeasureTextWidthEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node,
-                                                    TColumnIndex column, const cl::ustring& text, int& width)>;
+    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
+                          const cl::ustring& s, int textSpace, cl::ustring& result, bool& done)>;
+using TVTMeasureTextWidthEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node,
+                                                       TColumnIndex column, const cl::ustring& text, int& width)>;
 using TVTDrawTextEvent =
-    std::function<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
-                       const cl::ustring& text, const cl::TRect& cellRect, bool& defaultDraw)>;
-using TVTTreeExportEvent = std::function<void(TBaseVTree& sender, TVTExportType exportType)>;
-using TVTColumnExportEvent = std::function<void(TBaseVTree& sender, TVTExportType exportType, TVTreeColumn& column)>;
-using TVTNodeExportEvent = std::function<bool(TBaseVTree& sender, TVTExportType exportType, PVNode node)>;
+    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& targetCanvas, PVNode node, TColumnIndex column,
+                          const cl::ustring& text, const cl::TRect& cellRect, bool& defaultDraw)>;
+using TVTTreeExportEvent = cl::EventHandler<void(TBaseVTree& sender, TVTExportType exportType)>;
+using TVTColumnExportEvent = cl::EventHandler<void(TBaseVTree& sender, TVTExportType exportType, TVTreeColumn& column)>;
+using TVTNodeExportEvent = cl::EventHandler<bool(TBaseVTree& sender, TVTExportType exportType, PVNode node)>;
 
 class TCustomVStringTree : public TVTWindowTree {
 public:
@@ -116,23 +116,23 @@ public:
     HRESULT RenderTreeData(const FORMATETC& formatEtcIn, STGMEDIUM& medium, bool forClipboard) override;
 
     // --- events ---
-    TVTPaintText OnPaintText;
-    TVSTGetTextEvent OnGetText;
-    TVSTGetHintEvent OnGetHint;
-    TVSTNewTextEvent OnNewText;
-    TVSTShortenStringEvent OnShortenString;
-    TVTMeasureTextWidthEvent OnMeasureTextWidth;
-    TVTDrawTextEvent OnDrawText;
-    TVTTreeExportEvent OnBeforeTreeExport;
-    TVTTreeExportEvent OnAfterTreeExport;
-    TVTTreeExportEvent OnBeforeHeaderExport;
-    TVTTreeExportEvent OnAfterHeaderExport;
-    TVTColumnExportEvent OnBeforeColumnExport;
-    TVTColumnExportEvent OnColumnExport;
-    TVTColumnExportEvent OnAfterColumnExport;
-    TVTNodeExportEvent OnBeforeNodeExport;
-    TVTNodeExportEvent OnNodeExport;
-    TVTNodeExportEvent OnAfterNodeExport;
+    TVTPaintText OnPaintText{u"OnPaintText"};
+    TVSTGetTextEvent OnGetText{u"OnGetText"};
+    TVSTGetHintEvent OnGetHint{u"OnGetHint"};
+    TVSTNewTextEvent OnNewText{u"OnNewText"};
+    TVSTShortenStringEvent OnShortenString{u"OnShortenString"};
+    TVTMeasureTextWidthEvent OnMeasureTextWidth{u"OnMeasureTextWidth"};
+    TVTDrawTextEvent OnDrawText{u"OnDrawText"};
+    TVTTreeExportEvent OnBeforeTreeExport{u"OnBeforeTreeExport"};
+    TVTTreeExportEvent OnAfterTreeExport{u"OnAfterTreeExport"};
+    TVTTreeExportEvent OnBeforeHeaderExport{u"OnBeforeHeaderExport"};
+    TVTTreeExportEvent OnAfterHeaderExport{u"OnAfterHeaderExport"};
+    TVTColumnExportEvent OnBeforeColumnExport{u"OnBeforeColumnExport"};
+    TVTColumnExportEvent OnColumnExport{u"OnColumnExport"};
+    TVTColumnExportEvent OnAfterColumnExport{u"OnAfterColumnExport"};
+    TVTNodeExportEvent OnBeforeNodeExport{u"OnBeforeNodeExport"};
+    TVTNodeExportEvent OnNodeExport{u"OnNodeExport"};
+    TVTNodeExportEvent OnAfterNodeExport{u"OnAfterNodeExport"};
 
 protected:
     explicit TCustomVStringTree(const Factories& factories);

@@ -24,21 +24,6 @@ namespace tv {
 
 namespace {
 
-// The node export events answer whether the node goes out; a call-out passes
-// no answer back, so the handler's copy leaves it here.
-class NodeExportAnswer {
-public:
-    NodeExportAnswer(const TVTNodeExportEvent& event, bool& answer) : event_(event), answer_(&answer) {}
-    explicit operator bool() const { return static_cast<bool>(event_); }
-    void operator()(TBaseVTree& sender, TVTExportType type, PVNode node) const {
-        *answer_ = event_(sender, type, node);
-    }
-
-private:
-    TVTNodeExportEvent event_;
-    bool* answer_;
-};
-
 std::string Format(const char* format, auto... values) {
     char buffer[256];
     const int length = std::snprintf(buffer, sizeof buffer, format, values...);
@@ -584,7 +569,7 @@ void TCustomVStringTree::ContentToCustom(TVSTTextSourceType source) {
         if (!CanExportNode(node)) continue;
         // The custom export asks, and exports the node whatever the answer.
         bool exported = true;
-        if (!TreeCallOut(alive, NodeExportAnswer(OnBeforeNodeExport, exported), *this, etCustom, node) ||
+        if (!TreeCallOutAnswer(alive, exported, OnBeforeNodeExport, *this, etCustom, node) ||
             !TreeCallOut(alive, OnNodeExport, *this, etCustom, node) ||
             !TreeCallOut(alive, OnAfterNodeExport, *this, etCustom, node))
             return;
@@ -595,7 +580,7 @@ void TCustomVStringTree::ContentToCustom(TVSTTextSourceType source) {
 bool TCustomVStringTree::AskNodeExport(const cl::Survival& alive, TVTExportType type, PVNode node, bool& exported) {
     exported = CanExportNode(node);
     if (!exported) return alive.Alive();
-    return TreeCallOut(alive, NodeExportAnswer(OnBeforeNodeExport, exported), *this, type, node);
+    return TreeCallOutAnswer(alive, exported, OnBeforeNodeExport, *this, type, node);
 }
 
 std::string TCustomVStringTree::HtmlClipboardEnvelope(const std::string& fragment) {

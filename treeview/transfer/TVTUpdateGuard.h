@@ -1,5 +1,6 @@
-// BeginUpdate/EndUpdate of a tree around a scope, balanced also when the
-// scope raises.
+// BeginUpdate of a tree around a scope. End() ends it on the normal way out,
+// where the events of the update's end reach the caller; a scope left by an
+// error ends it quietly, since no event may be raised from a destructor.
 #pragma once
 
 #include "treeview/core/TBaseVTree.h"
@@ -12,15 +13,16 @@ public:
     TVTUpdateGuard(const TVTUpdateGuard&) = delete;
     TVTUpdateGuard& operator=(const TVTUpdateGuard&) = delete;
     ~TVTUpdateGuard() {
-        try {
-            tree_.EndUpdate();
-        } catch (...) {
-            // Ending the update only repaints; the work inside is done.
-        }
+        if (!ended_) tree_.EndUpdateQuietly();
+    }
+    void End() {
+        ended_ = true;
+        tree_.EndUpdate();
     }
 
 private:
     TBaseVTree& tree_;
+    bool ended_ = false;
 };
 
 } // namespace tv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/core/EnumSet.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/ole/TDragObject.h"
 #include "classlib/gui/window/Messages.h"
@@ -35,17 +36,17 @@ using TFormatArray = std::vector<CLIPFORMAT>;
 using TFormatEtcArray = std::vector<FORMATETC>;
 
 // Source: the tree a drag came from when it lives in this process, else null.
-using TVTDragAllowedEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
+using TVTDragAllowedEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& allowed)>;
 using TVTDragOverEvent =
-    std::function<void(TBaseVTree& sender, TBaseVTree* source, cl::TShiftState shift, cl::TDragState state,
-                       cl::TPoint pt, TDropMode mode, DWORD& effect, bool& accept)>;
+    cl::EventHandler<void(TBaseVTree& sender, TBaseVTree* source, cl::TShiftState shift, cl::TDragState state,
+                          cl::TPoint pt, TDropMode mode, DWORD& effect, bool& accept)>;
 using TVTDragDropEvent =
-    std::function<void(TBaseVTree& sender, TBaseVTree* source, IDataObject* dataObject, const TFormatArray& formats,
-                       cl::TShiftState shift, cl::TPoint pt, DWORD& effect, TDropMode mode)>;
+    cl::EventHandler<void(TBaseVTree& sender, TBaseVTree* source, IDataObject* dataObject, const TFormatArray& formats,
+                          cl::TShiftState shift, cl::TPoint pt, DWORD& effect, TDropMode mode)>;
 // The handler hands over a reference it owns (or leaves null).
-using TVTCreateDataObjectEvent = std::function<void(TBaseVTree& sender, IDataObject*& dataObject)>;
-using TVTGetUserClipboardFormatsEvent = std::function<void(TBaseVTree& sender, TFormatEtcArray& formats)>;
-using TVTRenderOLEDataEvent = std::function<void(TBaseVTree& sender, const FORMATETC& formatEtcIn, STGMEDIUM& medium,
-                                                 bool forClipboard, HRESULT& result)>;
+using TVTCreateDataObjectEvent = cl::EventHandler<void(TBaseVTree& sender, IDataObject*& dataObject)>;
+using TVTGetUserClipboardFormatsEvent = cl::EventHandler<void(TBaseVTree& sender, TFormatEtcArray& formats)>;
+using TVTRenderOLEDataEvent = cl::EventHandler<void(TBaseVTree& sender, const FORMATETC& formatEtcIn, STGMEDIUM& medium,
+                                                    bool forClipboard, HRESULT& result)>;
 
 } // namespace tv

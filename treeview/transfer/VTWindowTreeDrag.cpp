@@ -73,24 +73,32 @@ bool TVTWindowTree::ProcessDrop(IDataObject* dataObject, PVNode targetNode, DWOR
         TVTUpdateGuard update(*this);
         std::optional<TVTUpdateGuard> sourceUpdate;
         if (source != nullptr) sourceUpdate.emplace(*source);
-        if ((effect & DROPEFFECT_MOVE) != 0 && source != nullptr) {
-            const bool result = ProcessOLEData(source, dataObject, targetNode, mode, (effect & DROPEFFECT_COPY) == 0);
-            // The move happened here; the source must not delete anything.
-            effect = DROPEFFECT_NONE;
-            return result;
-        }
-        if ((effect & (DROPEFFECT_COPY | DROPEFFECT_MOVE)) != 0) {
-            const bool result = ProcessOLEData(source, dataObject, targetNode, mode, false);
-            // A read-only tree takes nothing: a source told of a move would
-            // delete what went nowhere.
-            if (TreeOptions().MiscOptions().Contains(toReadOnly)) effect = DROPEFFECT_NONE;
-            return result;
-        }
-        return false;
+        const bool result = DropTreeData(source, dataObject, targetNode, effect, mode);
+        if (sourceUpdate) sourceUpdate->End();
+        update.End();
+        return result;
     } catch (...) {
         effect = DROPEFFECT_NONE;
         return false;
     }
+}
+
+bool TVTWindowTree::DropTreeData(TVTWindowTree* source, IDataObject* dataObject, PVNode targetNode, DWORD& effect,
+                                 TVTNodeAttachMode mode) {
+    if ((effect & DROPEFFECT_MOVE) != 0 && source != nullptr) {
+        const bool result = ProcessOLEData(source, dataObject, targetNode, mode, (effect & DROPEFFECT_COPY) == 0);
+        // The move happened here; the source must not delete anything.
+        effect = DROPEFFECT_NONE;
+        return result;
+    }
+    if ((effect & (DROPEFFECT_COPY | DROPEFFECT_MOVE)) != 0) {
+        const bool result = ProcessOLEData(source, dataObject, targetNode, mode, false);
+        // A read-only tree takes nothing: a source told of a move would
+        // delete what went nowhere.
+        if (TreeOptions().MiscOptions().Contains(toReadOnly)) effect = DROPEFFECT_NONE;
+        return result;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -145,6 +153,13 @@ void TVTWindowTree::RunOleDrag(cl::TPoint p) {
     DragSelectionScope selection(dragSelection_, dragged);
     const cl::Survival alive{this};
     DoStateChange({tsOLEDragging}, {tsClearPending, tsOLEDragPending});
+    // A drag that ends by an error (a handler's, on the way) leaves the tree
+    // out of the dragging state, quietly.
+    auto leaveQuietly = cl::MakeScopeGuard([this, &alive] {
+        if (!alive) return;
+        QuietScope quiet;
+        DoStateChange({}, {tsOLEDragging});
+    });
     DWORD effect = DROPEFFECT_NONE;
     {
         // The handlers that make the drag manager and the data object may free the tree.
@@ -154,10 +169,7 @@ void TVTWindowTree::RunOleDrag(cl::TPoint p) {
         if (!alive) return;
         PrepareDragImage(p, dataObject.Get());
         lastDropMode_ = dmOnNode;
-        // A drag that fails leaves the tree out of the dragging state.
-        auto endDragging = cl::MakeScopeGuard([this] { DoStateChange({}, {tsOLEDragging}); });
         RunDragAndDrop(EffectsOf(dragOperations_), dataObject.Get(), effect);
-        endDragging.Dismiss();
         if (!alive) return;
     }
     DragManager()->ForceDragLeave();
@@ -170,8 +182,10 @@ void TVTWindowTree::RunOleDrag(cl::TPoint p) {
         TVTUpdateGuard update(*this);
         for (PVNode node : dragged.Stayed())
             if (dragged.Stayed(node)) DeleteNode(node);
+        update.End();
     }
     if (!alive) return;
+    leaveQuietly.Dismiss();
     DoStateChange({}, {tsOLEDragging});
 }
 

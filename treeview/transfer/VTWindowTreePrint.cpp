@@ -45,28 +45,31 @@ private:
 void TVTWindowTree::Print(cl::TPrinter* printer, bool printHeader) {
     if (printer == nullptr) return;
     TVTUpdateGuard update(*this);
-    PrintLook look(*this);
-    const cl::TRect treeRect = GetTreeRect();
-    const int headerHeight = printHeader && Header().Options().Contains(hoVisible) ? Header().Height() : 0;
-    cl::TBitmap image(treeRect.Width(), treeRect.Height() + headerHeight, cl::pf32bit);
-    image.Canvas().Brush().SetColor(cl::clWhite);
-    image.Canvas().FillRect(cl::TRect{0, 0, image.Width(), image.Height()});
-    PaintTree(image.Canvas(), cl::TRect{0, 0, treeRect.Width(), treeRect.Height()}, {0, headerHeight},
-              TVTInternalPaintOptions{poGridLines}, cl::pf32bit);
-    if (headerHeight > 0)
-        TVTHeaderPainter(*this).PaintHeader(image.Canvas().Handle(), {0, 0, treeRect.Width(), headerHeight}, 0);
+    {
+        PrintLook look(*this);
+        const cl::TRect treeRect = GetTreeRect();
+        const int headerHeight = printHeader && Header().Options().Contains(hoVisible) ? Header().Height() : 0;
+        cl::TBitmap image(treeRect.Width(), treeRect.Height() + headerHeight, cl::pf32bit);
+        image.Canvas().Brush().SetColor(cl::clWhite);
+        image.Canvas().FillRect(cl::TRect{0, 0, image.Width(), image.Height()});
+        PaintTree(image.Canvas(), cl::TRect{0, 0, treeRect.Width(), treeRect.Height()}, {0, headerHeight},
+                  TVTInternalPaintOptions{poGridLines}, cl::pf32bit);
+        if (headerHeight > 0)
+            TVTHeaderPainter(*this).PaintHeader(image.Canvas().Handle(), {0, 0, treeRect.Width(), headerHeight}, 0);
 
-    printer->BeginDoc();
-    printer->Canvas().Font().Assign(Font());
-    cl::TBitmap measure(1, 1, cl::pf32bit);
-    measure.Canvas().Font().Assign(Font());
-    const double scale =
-        static_cast<double>(TextHeightOfTj(printer->Canvas())) / std::max(1, TextHeightOfTj(measure.Canvas()));
-    // Halves go to the even neighbour, as the printer's own rounding does.
-    const int pageWidth = std::max(1, static_cast<int>(std::nearbyint(printer->PageWidth() / scale)));
-    const int pageHeight = std::max(1, static_cast<int>(std::nearbyint(printer->PageHeight() / scale)));
-    PrintBitmapPages(*printer, image, pageWidth, pageHeight);
-    printer->EndDoc();
+        printer->BeginDoc();
+        printer->Canvas().Font().Assign(Font());
+        cl::TBitmap measure(1, 1, cl::pf32bit);
+        measure.Canvas().Font().Assign(Font());
+        const double scale =
+            static_cast<double>(TextHeightOfTj(printer->Canvas())) / std::max(1, TextHeightOfTj(measure.Canvas()));
+        // Halves go to the even neighbour, as the printer's own rounding does.
+        const int pageWidth = std::max(1, static_cast<int>(std::nearbyint(printer->PageWidth() / scale)));
+        const int pageHeight = std::max(1, static_cast<int>(std::nearbyint(printer->PageHeight() / scale)));
+        PrintBitmapPages(*printer, image, pageWidth, pageHeight);
+        printer->EndDoc();
+    }
+    update.End();
 }
 
 void TVTWindowTree::PrintBitmapPages(cl::TPrinter& printer, cl::TBitmap& image, int pageWidth, int pageHeight) {

@@ -293,6 +293,13 @@ bool TVTWindowTree::ProcessOLEData(TVTWindowTree* source, IDataObject* dataObjec
     if (dataObject->QueryGetData(&format) != S_OK) return false;
     if (TreeOptions().MiscOptions().Contains(toReadOnly)) return true;
     TVTUpdateGuard update(*this);
+    const bool result = TakeTreeData(source, dataObject, targetNode, mode, optimized);
+    update.End();
+    return result;
+}
+
+bool TVTWindowTree::TakeTreeData(TVTWindowTree* source, IDataObject* dataObject, PVNode targetNode,
+                                 TVTNodeAttachMode mode, bool optimized) {
     if (targetNode == nullptr || targetNode == RootNode()) {
         targetNode = RootNode();
         if (mode == amInsertBefore) mode = amAddChildFirst;
@@ -305,6 +312,7 @@ bool TVTWindowTree::ProcessOLEData(TVTWindowTree* source, IDataObject* dataObjec
                       targetNode, mode);
         return true;
     }
+    FORMATETC format = TreeDataFormat(TYMED_HGLOBAL | TYMED_ISTREAM);
     MediumHolder holder;
     if (FAILED(dataObject->GetData(&format, &holder.medium))) return false;
     cl::astring blocks;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "classlib/core/ComRef.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TPicture.h"
 #include "classlib/gui/handles/UniqueHandle.h"
@@ -39,28 +40,30 @@ class TVTNodeWatch;
 
 // ===== painting events (paint/) =====
 using TVTBeforeItemEraseEvent =
-    std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect, TColor& color,
-                       TItemEraseAction& eraseAction)>;
+    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect,
+                          TColor& color, TItemEraseAction& eraseAction)>;
 using TVTAfterItemEraseEvent =
-    std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect)>;
-using TVTBeforeItemPaintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
-                                                   const cl::TRect& itemRect, bool& customDraw)>;
+    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, const cl::TRect& itemRect)>;
+using TVTBeforeItemPaintEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
+                                                      const cl::TRect& itemRect, bool& customDraw)>;
 using TVTAfterItemPaintEvent = TVTAfterItemEraseEvent;
 using TVTBeforeCellPaintEvent =
-    std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, TColumnIndex column, TVTCellPaintMode mode,
-                       const cl::TRect& cellRect, cl::TRect& contentRect)>;
-using TVTAfterCellPaintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
-                                                  TColumnIndex column, const cl::TRect& cellRect)>;
-using TVTPaintEvent = std::function<void(TBaseVTree& sender, cl::TCanvas& canvas)>;
+    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node, TColumnIndex column,
+                          TVTCellPaintMode mode, const cl::TRect& cellRect, cl::TRect& contentRect)>;
+using TVTAfterCellPaintEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, PVNode node,
+                                                     TColumnIndex column, const cl::TRect& cellRect)>;
+using TVTPaintEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas)>;
 using TVTBackgroundPaintEvent =
-    std::function<void(TBaseVTree& sender, cl::TCanvas& canvas, const cl::TRect& r, bool& handled)>;
-using TVTGetImageEvent = std::function<void(TBaseVTree& sender, PVNode node, TVTImageKind kind, TColumnIndex column,
-                                            bool& ghosted, int& imageIndex)>;
-using TVTGetImageExEvent = std::function<void(TBaseVTree& sender, PVNode node, TVTImageKind kind, TColumnIndex column,
-                                              bool& ghosted, int& imageIndex, cl::TCustomImageList*& imageList)>;
+    cl::EventHandler<void(TBaseVTree& sender, cl::TCanvas& canvas, const cl::TRect& r, bool& handled)>;
+using TVTGetImageEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TVTImageKind kind, TColumnIndex column,
+                                               bool& ghosted, int& imageIndex)>;
+using TVTGetImageExEvent =
+    cl::EventHandler<void(TBaseVTree& sender, PVNode node, TVTImageKind kind, TColumnIndex column, bool& ghosted,
+                          int& imageIndex, cl::TCustomImageList*& imageList)>;
 // The handler points bits at eight pattern rows that live as long as the tree.
-using TVTGetLineStyleEvent = std::function<void(TBaseVTree& sender, const TVTLinePattern*& bits)>;
-using TVTGetCellIsEmptyEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& isEmpty)>;
+using TVTGetLineStyleEvent = cl::EventHandler<void(TBaseVTree& sender, const TVTLinePattern*& bits)>;
+using TVTGetCellIsEmptyEvent =
+    cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, bool& isEmpty)>;
 // ===== end of painting events =====
 
 class TVTWindowTree : public TBaseVTree {
@@ -129,19 +132,19 @@ public:
     const cl::TBitmap& PlusBitmap() const { return plusBM_; }
     const cl::TBitmap& MinusBitmap() const { return minusBM_; }
 
-    TVTBeforeItemEraseEvent OnBeforeItemErase;
-    TVTAfterItemEraseEvent OnAfterItemErase;
-    TVTBeforeItemPaintEvent OnBeforeItemPaint;
-    TVTAfterItemPaintEvent OnAfterItemPaint;
-    TVTBeforeCellPaintEvent OnBeforeCellPaint;
-    TVTAfterCellPaintEvent OnAfterCellPaint;
-    TVTPaintEvent OnBeforePaint;
-    TVTPaintEvent OnAfterPaint;
-    TVTBackgroundPaintEvent OnPaintBackground;
-    TVTGetImageEvent OnGetImageIndex;
-    TVTGetImageExEvent OnGetImageIndexEx;
-    TVTGetLineStyleEvent OnGetLineStyle;
-    TVTGetCellIsEmptyEvent OnGetCellIsEmpty;
+    TVTBeforeItemEraseEvent OnBeforeItemErase{u"OnBeforeItemErase"};
+    TVTAfterItemEraseEvent OnAfterItemErase{u"OnAfterItemErase"};
+    TVTBeforeItemPaintEvent OnBeforeItemPaint{u"OnBeforeItemPaint"};
+    TVTAfterItemPaintEvent OnAfterItemPaint{u"OnAfterItemPaint"};
+    TVTBeforeCellPaintEvent OnBeforeCellPaint{u"OnBeforeCellPaint"};
+    TVTAfterCellPaintEvent OnAfterCellPaint{u"OnAfterCellPaint"};
+    TVTPaintEvent OnBeforePaint{u"OnBeforePaint"};
+    TVTPaintEvent OnAfterPaint{u"OnAfterPaint"};
+    TVTBackgroundPaintEvent OnPaintBackground{u"OnPaintBackground"};
+    TVTGetImageEvent OnGetImageIndex{u"OnGetImageIndex"};
+    TVTGetImageExEvent OnGetImageIndexEx{u"OnGetImageIndexEx"};
+    TVTGetLineStyleEvent OnGetLineStyle{u"OnGetLineStyle"};
+    TVTGetCellIsEmptyEvent OnGetCellIsEmpty{u"OnGetCellIsEmpty"};
     // ===== end of painting =====
 
     // ===== hints (hints/) =====
@@ -177,13 +180,13 @@ public:
     enum class TVTSearchStart : std::uint8_t { ssAlwaysStartOver, ssLastHit, ssFocusedNode };
     using enum TVTSearchStart;
     using TVTKeyActionEvent =
-        std::function<void(TBaseVTree& sender, WORD& charCode, cl::TShiftState& shift, bool& doDefault)>;
+        cl::EventHandler<void(TBaseVTree& sender, WORD& charCode, cl::TShiftState& shift, bool& doDefault)>;
     using TVTIncrementalSearchEvent =
-        std::function<void(TBaseVTree& sender, PVNode node, const cl::ustring& searchText, int& result)>;
-    using TVTPopupEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TPoint p,
-                                             bool& askParent, cl::TPopupMenuBase*& popupMenu)>;
+        cl::EventHandler<void(TBaseVTree& sender, PVNode node, const cl::ustring& searchText, int& result)>;
+    using TVTPopupEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TPoint p,
+                                                bool& askParent, cl::TPopupMenuBase*& popupMenu)>;
     using TVTHelpContextEvent =
-        std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, int& helpContext)>;
+        cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, int& helpContext)>;
 
     TVTIncrementalSearch IncrementalSearch() const { return incrementalSearch_; }
     void SetIncrementalSearch(TVTIncrementalSearch value);
@@ -198,10 +201,10 @@ public:
     bool NodeHasPopupMenu(PVNode node, TColumnIndex column, cl::TPoint position);
     void ShowNodePopupMenu(PVNode node, TColumnIndex column, cl::TPoint position);
 
-    TVTKeyActionEvent OnKeyAction;
-    TVTIncrementalSearchEvent OnIncrementalSearch;
-    TVTPopupEvent OnGetPopupMenu;
-    TVTHelpContextEvent OnGetHelpContext;
+    TVTKeyActionEvent OnKeyAction{u"OnKeyAction"};
+    TVTIncrementalSearchEvent OnIncrementalSearch{u"OnIncrementalSearch"};
+    TVTPopupEvent OnGetPopupMenu{u"OnGetPopupMenu"};
+    TVTHelpContextEvent OnGetHelpContext{u"OnGetHelpContext"};
     // ===== end of keyboard =====
 
     // ===== mouse, wheel and panning (mouse/) =====
@@ -209,14 +212,14 @@ public:
     using enum TScrollDirection;
     using TScrollDirections = PackedSet<TScrollDirection, std::uint8_t>;
 
-    using TVTColumnClickEvent = std::function<void(TBaseVTree& sender, TColumnIndex column, cl::TShiftState shift)>;
+    using TVTColumnClickEvent = cl::EventHandler<void(TBaseVTree& sender, TColumnIndex column, cl::TShiftState shift)>;
     using TVTNodeHeightTrackingEvent =
-        std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift,
-                           cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
-    using TVTNodeHeightDblClickResizeEvent = std::function<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
-                                                                cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
-    using TVTHotNodeChangeEvent = std::function<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode)>;
-    using TVTGetCursorEvent = std::function<void(TBaseVTree& sender, cl::TCursor& cursor)>;
+        cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column, cl::TShiftState shift,
+                              cl::TPoint& trackPoint, cl::TPoint p, bool& allowed)>;
+    using TVTNodeHeightDblClickResizeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode node, TColumnIndex column,
+                                                                   cl::TShiftState shift, cl::TPoint p, bool& allowed)>;
+    using TVTHotNodeChangeEvent = cl::EventHandler<void(TBaseVTree& sender, PVNode oldNode, PVNode newNode)>;
+    using TVTGetCursorEvent = cl::EventHandler<void(TBaseVTree& sender, cl::TCursor& cursor)>;
 
     // The model's hit test plus the place inside the row: expand button,
     // check box, state and normal image, label, the space left or right.
@@ -240,12 +243,12 @@ public:
     // Made on first use: fading, transparency 200, no biases.
     class TVTDragImage& DragImage() const;
 
-    TVTColumnClickEvent OnColumnClick;
-    TVTColumnClickEvent OnColumnDblClick;
-    TVTNodeHeightTrackingEvent OnNodeHeightTracking;
-    TVTNodeHeightDblClickResizeEvent OnNodeHeightDblClickResize;
-    TVTHotNodeChangeEvent OnHotChange;
-    TVTGetCursorEvent OnGetCursor;
+    TVTColumnClickEvent OnColumnClick{u"OnColumnClick"};
+    TVTColumnClickEvent OnColumnDblClick{u"OnColumnDblClick"};
+    TVTNodeHeightTrackingEvent OnNodeHeightTracking{u"OnNodeHeightTracking"};
+    TVTNodeHeightDblClickResizeEvent OnNodeHeightDblClickResize{u"OnNodeHeightDblClickResize"};
+    TVTHotNodeChangeEvent OnHotChange{u"OnHotChange"};
+    TVTGetCursorEvent OnGetCursor{u"OnGetCursor"};
     // ===== end of mouse =====
 
     // ===== editing (edit/) =====
@@ -270,10 +273,10 @@ public:
     // Places the editor over the edited cell's text again.
     void UpdateEditorBounds() override;
 
-    TVTEditingEvent OnEditing;
-    TVTCreateEditorEvent OnCreateEditor;
-    TVTEditChangeEvent OnEdited;
-    TVTEditCancelEvent OnEditCancelled;
+    TVTEditingEvent OnEditing{u"OnEditing"};
+    TVTCreateEditorEvent OnCreateEditor{u"OnCreateEditor"};
+    TVTEditChangeEvent OnEdited{u"OnEdited"};
+    TVTEditCancelEvent OnEditCancelled{u"OnEditCancelled"};
 
     // Animations (draw/): a timed run of steps, the animated toggle and the
     // animated column resize.
@@ -352,13 +355,13 @@ public:
     // The nodes a drag started with that are still where it found them.
     TNodeArray DragSelection() const;
 
-    TVTDragAllowedEvent OnDragAllowed;
-    TVTDragOverEvent OnDragOver;
-    TVTDragDropEvent OnDragDrop;
-    TVTCreateDataObjectEvent OnCreateDataObject;
-    std::function<void(TBaseVTree& sender, IVTDragManager*& manager)> OnCreateDragManager;
-    TVTGetUserClipboardFormatsEvent OnGetUserClipboardFormats;
-    TVTRenderOLEDataEvent OnRenderOLEData;
+    TVTDragAllowedEvent OnDragAllowed{u"OnDragAllowed"};
+    TVTDragOverEvent OnDragOver{u"OnDragOver"};
+    TVTDragDropEvent OnDragDrop{u"OnDragDrop"};
+    TVTCreateDataObjectEvent OnCreateDataObject{u"OnCreateDataObject"};
+    cl::EventHandler<void(TBaseVTree& sender, IVTDragManager*& manager)> OnCreateDragManager{u"OnCreateDragManager"};
+    TVTGetUserClipboardFormatsEvent OnGetUserClipboardFormats{u"OnGetUserClipboardFormats"};
+    TVTRenderOLEDataEvent OnRenderOLEData{u"OnRenderOLEData"};
     // ===== end of transfer =====
 
     // ===== header (header/) =====
@@ -376,33 +379,33 @@ public:
     void DoColumnResize(TColumnIndex column) override;
     void InvalidateHeaderColumn(TColumnIndex column) override;
 
-    TVTHeaderPaintEvent OnHeaderDraw;
-    TVTHeaderPaintQueryElementsEvent OnHeaderDrawQueryElements;
-    TVTAdvancedHeaderPaintEvent OnAdvancedHeaderDraw;
-    TVTHeaderClickEvent OnHeaderClick;
-    TVTHeaderClickEvent OnHeaderImageClick;
-    TVTHeaderClickEvent OnHeaderCheckBoxClick;
-    TVTHeaderClickEvent OnHeaderDblClick;
-    TVTHeaderMouseEvent OnHeaderMouseDown;
-    TVTHeaderMouseEvent OnHeaderMouseUp;
-    TVTHeaderMouseMoveEvent OnHeaderMouseMove;
-    TVTHeaderDraggingEvent OnHeaderDragging;
-    TVTHeaderDraggedEvent OnHeaderDragged;
-    TVTHeaderDraggedOutEvent OnHeaderDraggedOut;
-    TVTGetHeaderCursorEvent OnGetHeaderCursor;
-    TVTBeforeColumnWidthTrackingEvent OnBeforeColumnWidthTracking;
-    TVTColumnWidthTrackingEvent OnColumnWidthTracking;
-    TVTAfterColumnWidthTrackingEvent OnAfterColumnWidthTracking;
-    TVTBeforeHeaderHeightTrackingEvent OnBeforeHeaderHeightTracking;
-    TVTHeaderHeightTrackingEvent OnHeaderHeightTracking;
-    TVTAfterHeaderHeightTrackingEvent OnAfterHeaderHeightTracking;
-    TVTColumnWidthDblClickResizeEvent OnColumnWidthDblClickResize;
-    TVTHeaderHeightDblClickResizeEvent OnHeaderHeightDblClickResize;
-    TVTCanSplitterResizeColumnEvent OnCanSplitterResizeColumn;
-    TVTBeforeAutoFitColumnsEvent OnBeforeAutoFitColumns;
-    TVTAfterAutoFitColumnsEvent OnAfterAutoFitColumns;
-    TVTBeforeAutoFitColumnEvent OnBeforeAutoFitColumn;
-    TVTAfterAutoFitColumnEvent OnAfterAutoFitColumn;
+    TVTHeaderPaintEvent OnHeaderDraw{u"OnHeaderDraw"};
+    TVTHeaderPaintQueryElementsEvent OnHeaderDrawQueryElements{u"OnHeaderDrawQueryElements"};
+    TVTAdvancedHeaderPaintEvent OnAdvancedHeaderDraw{u"OnAdvancedHeaderDraw"};
+    TVTHeaderClickEvent OnHeaderClick{u"OnHeaderClick"};
+    TVTHeaderClickEvent OnHeaderImageClick{u"OnHeaderImageClick"};
+    TVTHeaderClickEvent OnHeaderCheckBoxClick{u"OnHeaderCheckBoxClick"};
+    TVTHeaderClickEvent OnHeaderDblClick{u"OnHeaderDblClick"};
+    TVTHeaderMouseEvent OnHeaderMouseDown{u"OnHeaderMouseDown"};
+    TVTHeaderMouseEvent OnHeaderMouseUp{u"OnHeaderMouseUp"};
+    TVTHeaderMouseMoveEvent OnHeaderMouseMove{u"OnHeaderMouseMove"};
+    TVTHeaderDraggingEvent OnHeaderDragging{u"OnHeaderDragging"};
+    TVTHeaderDraggedEvent OnHeaderDragged{u"OnHeaderDragged"};
+    TVTHeaderDraggedOutEvent OnHeaderDraggedOut{u"OnHeaderDraggedOut"};
+    TVTGetHeaderCursorEvent OnGetHeaderCursor{u"OnGetHeaderCursor"};
+    TVTBeforeColumnWidthTrackingEvent OnBeforeColumnWidthTracking{u"OnBeforeColumnWidthTracking"};
+    TVTColumnWidthTrackingEvent OnColumnWidthTracking{u"OnColumnWidthTracking"};
+    TVTAfterColumnWidthTrackingEvent OnAfterColumnWidthTracking{u"OnAfterColumnWidthTracking"};
+    TVTBeforeHeaderHeightTrackingEvent OnBeforeHeaderHeightTracking{u"OnBeforeHeaderHeightTracking"};
+    TVTHeaderHeightTrackingEvent OnHeaderHeightTracking{u"OnHeaderHeightTracking"};
+    TVTAfterHeaderHeightTrackingEvent OnAfterHeaderHeightTracking{u"OnAfterHeaderHeightTracking"};
+    TVTColumnWidthDblClickResizeEvent OnColumnWidthDblClickResize{u"OnColumnWidthDblClickResize"};
+    TVTHeaderHeightDblClickResizeEvent OnHeaderHeightDblClickResize{u"OnHeaderHeightDblClickResize"};
+    TVTCanSplitterResizeColumnEvent OnCanSplitterResizeColumn{u"OnCanSplitterResizeColumn"};
+    TVTBeforeAutoFitColumnsEvent OnBeforeAutoFitColumns{u"OnBeforeAutoFitColumns"};
+    TVTAfterAutoFitColumnsEvent OnAfterAutoFitColumns{u"OnAfterAutoFitColumns"};
+    TVTBeforeAutoFitColumnEvent OnBeforeAutoFitColumn{u"OnBeforeAutoFitColumn"};
+    TVTAfterAutoFitColumnEvent OnAfterAutoFitColumn{u"OnAfterAutoFitColumn"};
     // ===== end of header =====
 
 protected:
@@ -798,6 +801,12 @@ private:
     void HandleLibDragDrop(cl::TMessage& message);
     void RegisterDropTarget();
     void RevokeDropTarget();
+    // ProcessOLEData's work inside its update.
+    bool TakeTreeData(TVTWindowTree* source, IDataObject* dataObject, PVNode targetNode, TVTNodeAttachMode mode,
+                      bool optimized);
+    // ProcessDrop's work inside the updates of both trees.
+    bool DropTreeData(TVTWindowTree* source, IDataObject* dataObject, PVNode targetNode, DWORD& effect,
+                      TVTNodeAttachMode mode);
     void MarkSelectionCutOrCopy();
     bool PutOnClipboard(TVTreeState pending);
     cl::TShiftState DragShiftState(DWORD keyState) const;

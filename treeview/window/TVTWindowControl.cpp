@@ -110,11 +110,15 @@ void TVTWindowControl::ImagesChanged() {
 void TVTWindowControl::CreateWnd() {
     const bool readingOrderAdopted = AdoptParentBiDiMode();
     TreeWindowCreating(true);
-    const auto created = cl::MakeScopeGuard([this] { TreeWindowCreating(false); });
-    cl::TCustomControl::CreateWnd();
-    stateWindow_.store(Handle(), std::memory_order_release);
-    TreeWindowCreated();
-    if (readingOrderAdopted) TreeBiDiModeChanged();
+    {
+        auto createdQuietly = cl::MakeScopeGuard([this] { TreeWindowCreationFailed(); });
+        cl::TCustomControl::CreateWnd();
+        stateWindow_.store(Handle(), std::memory_order_release);
+        TreeWindowCreated();
+        if (readingOrderAdopted) TreeBiDiModeChanged();
+        createdQuietly.Dismiss();
+    }
+    TreeWindowCreating(false);
 }
 
 bool TVTWindowControl::AdoptParentBiDiMode() {

@@ -99,6 +99,9 @@ protected:
     // --- what the window asks of the tree
     virtual TVTWindowStyle TreeWindowStyle() { return {}; }
     virtual void TreeWindowCreating(bool) {}
+    // The window's creation ended by an error: the creating state goes
+    // without an event.
+    virtual void TreeWindowCreationFailed() {}
     virtual void TreeWindowCreated() {}
     virtual void TreeWindowResized() {}
     virtual void TreeWindowDestroying() {}

@@ -5,6 +5,7 @@
 
 #include "base/TXWProgress.h"
 #include "base/XWLang.h"
+#include "classlib/core/components/EventHandler.h"
 
 #include <functional>
 #include <vector>
@@ -28,7 +29,7 @@ public:
     int Position() const { return position_; }
 
     // After each report, for the window to repaint at once.
-    std::function<void()> OnChanged;
+    cl::EventHandler<void()> OnChanged{u"OnChanged"};
 
 private:
     std::vector<cl::ustring> lines_;

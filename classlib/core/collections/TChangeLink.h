@@ -3,6 +3,8 @@
 // A link unregisters itself from its sender when it goes.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
+
 #include <functional>
 #include <vector>
 
@@ -39,7 +41,7 @@ public:
     ChangeLinkRegistry* Sender() const noexcept { return sender_; }
     virtual void Change();
 
-    std::function<void(TChangeLink&)> OnChange;
+    cl::EventHandler<void(TChangeLink&)> OnChange{u"OnChange"};
 
 private:
     friend class ChangeLinkRegistry;

@@ -28,15 +28,16 @@ Survival::Survival(std::initializer_list<const TComponent*> components, std::ini
 }
 
 void Survival::Watch(const TComponent* component) {
-    if (component != nullptr) Add(component->Life().Token());
+    if (component != nullptr) Add(component->Life().Token(), component);
 }
 
 void Survival::Watch(const LifeMark* mark) {
-    if (mark != nullptr) Add(mark->Token());
+    if (mark != nullptr) Add(mark->Token(), nullptr);
 }
 
-void Survival::Add(std::shared_ptr<const bool> token) {
+void Survival::Add(std::shared_ptr<const bool> token, const TComponent* component) {
     Assert(count_ < kMaxWatched, u"A call-out watches at most four objects");
+    components_[count_] = component;
     tokens_[count_++] = std::move(token);
 }
 

@@ -1,8 +1,12 @@
 // Call-outs: running an event handler, and telling the code after it whether the
 // objects it goes on to touch are still there. Every event of the class library,
-// the plain controls, the skin library and the tree is raised through CallOut or
-// CallOutLast (scripts/check-callouts fails on a direct call).
+// the plain controls, the skin library and the tree is raised through CallOut,
+// CallOutLast or CallOutAnswer: event members are EventHandlers, which nothing
+// else can run.
 #pragma once
+
+#include "classlib/core/components/EventHandler.h"
+#include "classlib/core/components/ReleaseHold.h"
 
 #include <array>
 #include <cstddef>
@@ -13,15 +17,21 @@
 namespace cl {
 
 // What a handler may do, during any event the libraries raise:
-//  - free (delete, FreeComponent or Release) the object that raised the event,
-//    that object's form, its owner or its skinning component;
-//  - hide, disable or re-parent that object or its container;
+//  - Release the object that raised the event, that object's form, its owner or
+//    its skinning component: the free runs once nothing on the stack works on
+//    them (ReleaseHold.h), never inside the handler, a modal loop it opens or a
+//    pump the libraries run meanwhile;
+//  - delete outright any other object;
+//  - hide, disable or re-parent the raiser or its container;
 //  - change the skin or the language;
 //  - open a modal form.
-// After every call-out the library reads and writes nothing of what was freed, and
-// what was hidden or disabled stops acting. What a library cannot take from a
-// handler (a tree's nodes deleted inside the operation that fired the event, say)
-// it refuses with an exception before anything changes, never by a crash or wrong
+// Deleting outright the raiser, its form, owner or skinning component inside its
+// event is the caller's error: the libraries name it (CallerError.h); the
+// guards that survive it stay, but nothing promises more. After every call-out
+// the library reads and writes nothing of what went, and what was hidden or
+// disabled stops acting. What a library cannot take from a handler (a tree's
+// nodes deleted inside the operation that fired the event, say) it refuses with
+// an exception, leaving its state as it was, never by a crash, a hang or wrong
 // counts.
 
 class TComponent;
@@ -65,33 +75,92 @@ public:
     bool Alive() const noexcept;
     explicit operator bool() const noexcept { return Alive(); }
 
+    // The components watched, for the hold of a call-out (null where a plain
+    // object's mark is watched).
+    const TComponent* const* Components() const noexcept { return components_.data(); }
+    std::size_t ComponentCount() const noexcept { return count_; }
+
 private:
-    void Add(std::shared_ptr<const bool> token);
+    void Add(std::shared_ptr<const bool> token, const TComponent* component);
 
     std::array<std::shared_ptr<const bool>, kMaxWatched> tokens_{};
+    std::array<const TComponent*, kMaxWatched> components_{};
     std::size_t count_ = 0;
 };
 
-// Runs the handler, if any, and answers whether everything the caller watches
-// outlived it. The handler is copied first: freeing the object that holds the
-// event member inside the handler leaves the running handler whole.
-template <class Event, class... Args>
-[[nodiscard]] bool CallOut(const Survival& watch, const Event& event, Args&&... args) {
-    if (event) {
+// The one class that runs a handler (EventHandler.h): for the length of the
+// call it holds what the caller watches (ReleaseHold.h), so that a Release the
+// handler asks for waits until the caller is done with those objects, and
+// names the event, so that an outright free of them is named as the caller's
+// error. The handler runs from a copy: freeing the object that holds the
+// event member leaves the running handler whole.
+class CallOutCore {
+public:
+    template <class Event, class... Args>
+    requires IsEventHandler<Event>
+    static decltype(auto) Run(const Survival& watch, const Event& event, Args&&... args) {
+        const ReleaseHold hold(watch.Components(), watch.ComponentCount(), event.Name());
         const Event handler = event;
-        handler(std::forward<Args>(args)...);
+        return handler.handler_(std::forward<Args>(args)...);
     }
+    // For a handler whose storage its caller keeps alive for the call (a hook
+    // list during its walk): no copy, so that passing a message on allocates
+    // nothing.
+    template <class Event, class... Args>
+    requires IsEventHandler<Event>
+    static decltype(auto) RunKept(const Event& event, Args&&... args) {
+        const ReleaseHold hold(nullptr, 0, event.Name());
+        return event.handler_(std::forward<Args>(args)...);
+    }
+};
+
+// Runs the handler, if any, and answers whether everything the caller watches
+// outlived it.
+template <class Event, class... Args>
+requires IsEventHandler<Event>
+[[nodiscard]] bool CallOut(const Survival& watch, const Event& event, Args&&... args) {
+    if (event) CallOutCore::Run(watch, event, std::forward<Args>(args)...);
     return watch.Alive();
 }
 
 // A call-out after which the caller touches nothing of its own: the last
 // statement of a function whose callers watch for themselves.
 template <class Event, class... Args>
+requires IsEventHandler<Event>
 void CallOutLast(const Event& event, Args&&... args) {
+    if (event) CallOutCore::Run(Survival{}, event, std::forward<Args>(args)...);
+}
+
+// A call-out of a hook whose storage the caller keeps alive meanwhile (a
+// HookList's walk), as the last statement of a function.
+template <class Event, class... Args>
+requires IsEventHandler<Event>
+void CallOutKept(const Event& event, Args&&... args) {
+    if (event) CallOutCore::RunKept(event, std::forward<Args>(args)...);
+}
+
+// A watched call-out whose handler answers: the answer goes to answer (left as
+// it is when no handler is set), and the result tells whether everything
+// watched outlived the handler.
+template <class Event, class... Args>
+requires IsEventHandler<Event>
+[[nodiscard]] bool CallOutAnswer(const Survival& watch, typename Event::Result& answer, const Event& event,
+                                 Args&&... args) {
     if (event) {
-        const Event handler = event;
-        handler(std::forward<Args>(args)...);
+        typename Event::Result result = CallOutCore::Run(watch, event, std::forward<Args>(args)...);
+        if (!watch.Alive()) return false;
+        answer = std::move(result);
     }
+    return watch.Alive();
+}
+
+// A call-out whose handler answers: the answer, or fallback when no handler is
+// set. The caller touches nothing of its own after it but the answer.
+template <class Event, class... Args>
+requires IsEventHandler<Event>
+typename Event::Result CallOutAnswer(typename Event::Result fallback, const Event& event, Args&&... args) {
+    if (!event) return fallback;
+    return CallOutCore::Run(Survival{}, event, std::forward<Args>(args)...);
 }
 
 } // namespace cl

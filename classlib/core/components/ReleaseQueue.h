@@ -1,8 +1,9 @@
-// Deferred frees: components whose Release() asked to be freed once the call-out
-// under way has returned, and the library pumps during which no such free may run.
-// Used on the user-interface thread only.
+// Deferred frees: components whose Release() asked to be freed once nothing on
+// the stack works on them any more (ReleaseHold.h). Used on the user-interface
+// thread only.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace cl {
@@ -11,31 +12,23 @@ class TComponent;
 
 class ReleaseQueue {
 public:
-    // Queues component to be freed at the next Drain; a component freed before
-    // then is skipped. Asks the waker for a Drain.
+    // Queues component to be freed at a Drain once no hold keeps it; a
+    // component freed before then is skipped. Asks the waker for a Drain.
     static void Add(TComponent* component);
-    // Frees what is queued, in the order it was queued, unless a library pump
-    // runs: then the outermost pump's end asks for the Drain again.
+    // Frees what is queued and no hold keeps, in the order it was queued. What
+    // a hold keeps stays queued without asking again: the hold's end asks.
     static void Drain();
     // Whether a component is waiting to be freed.
     static bool Pending() noexcept;
+    // Whether component is queued (and not yet freed).
+    static bool Queued(const TComponent* component) noexcept;
     // The GUI library's way to run Drain at the next turn of the message loop
-    // (a posted message); without one, a windowless program drains for itself.
+    // (a posted message). Without one, the queue drains when the outermost
+    // hold ends, or at once when Release is called with no hold under way.
     static void SetWaker(std::function<void()> waker);
-};
 
-// Marks a library's own message pump (a show, a fade, an animation, a menu
-// opening) for its length: frees asked for meanwhile (Release, CM_RELEASE) wait
-// until the outermost such pump has ended, since the code around the pump still
-// holds the objects they would free.
-class LibraryPumpScope {
-public:
-    LibraryPumpScope() noexcept;
-    ~LibraryPumpScope();
-    LibraryPumpScope(const LibraryPumpScope&) = delete;
-    LibraryPumpScope& operator=(const LibraryPumpScope&) = delete;
-
-    static bool Active() noexcept;
+    // A hold ended and depth are left (ReleaseHold.h).
+    static void HoldEnded(std::size_t depth) noexcept;
 };
 
 } // namespace cl

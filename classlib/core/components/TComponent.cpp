@@ -1,7 +1,10 @@
 #include "classlib/core/components/TComponent.h"
 
 #include "classlib/core/ExceptionSink.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/core/collections/ObjectList.h"
+#include "classlib/core/components/CallerError.h"
+#include "classlib/core/components/ReleaseHold.h"
 #include "classlib/core/components/ReleaseQueue.h"
 #include "classlib/text/StrUtils.h"
 
@@ -148,8 +151,15 @@ bool TComponent::Departing() const noexcept {
 void TComponent::BeforeDestruction() {
     if (tornDown_) return;
     tornDown_ = true;
+    // What goes with a teardown under way (an owner's components, a parent's
+    // controls) was named with it, if at all.
+    thread_local int teardowns = 0;
+    if (teardowns == 0) CallerError::CheckFree(*this);
+    ReleaseHold::Forget(this);
     life_.End();
     state_.Include(csDestroying);
+    ++teardowns;
+    const ScopeGuard done([] { --teardowns; });
     Teardown();
 }
 

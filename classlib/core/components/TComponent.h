@@ -5,10 +5,10 @@
 // directly also takes it out of its owner's list).
 #pragma once
 
-#include "classlib/core/components/CallOut.h"
 #include "classlib/core/EnumSet.h"
 #include "classlib/core/TPersistent.h"
 #include "classlib/core/Types.h"
+#include "classlib/core/components/CallOut.h"
 
 #include <memory>
 #include <vector>
@@ -70,16 +70,20 @@ public:
     // lower-cased name equals lowerName.
     TComponent* FindComponentDeep(ustring_view lowerName) const;
 
+    // What contains this component besides its owner (a control's parent), for
+    // the holds that keep a container of what is at work from being freed.
+    virtual const TComponent* Container() const noexcept { return nullptr; }
+
     // The mark every call-out's Survival watches (classlib/core/components/CallOut.h): it
     // ends when the teardown begins.
     const LifeMark& Life() const noexcept { return life_; }
 
-    // Frees the component once the call-out under way has returned and no
-    // library pump runs (classlib/core/components/ReleaseQueue.h): the safe way for a
-    // handler to free the object that raised its event. Not virtual, so that a
-    // component that is also a COM object keeps its interface's Release; forms
-    // and editors that free themselves through their window's CM_RELEASE hide it
-    // with their own, to the same effect.
+    // Frees the component once nothing on the stack works on it or on what it
+    // owns or contains: no call-out, window procedure, modal loop or library
+    // pump (classlib/core/components/ReleaseHold.h). The one way for a handler
+    // to free the object that raised its event, its form or owner. Not virtual,
+    // so that a component that is also a COM object keeps its interface's
+    // Release.
     void Release();
     // Whether this component or one of its owners is on its way out: Release
     // has asked for it to be freed (it still stands until the queued free
@@ -106,10 +110,6 @@ protected:
 
     // After SetName, with the name the component had; the base does nothing.
     virtual void NameChanged(const ustring& oldName) { (void)oldName; }
-
-    // For the classes that hide Release with their own way of freeing later:
-    // from now on Departing answers true.
-    void MarkReleased() noexcept { released_ = true; }
 
     void IncludeState(TComponentStateItem item) noexcept { state_.Include(item); }
     void ExcludeState(TComponentStateItem item) noexcept { state_.Exclude(item); }

@@ -4,6 +4,7 @@
 // when it goes.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ class TBasicAction;
 class TCustomAction;
 class TCustomImageList;
 
-using TActionEvent = std::function<void(TBasicAction* action, bool& handled)>;
+using TActionEvent = cl::EventHandler<void(TBasicAction* action, bool& handled)>;
 
 class TActionList : public TComponent {
     CL_CLASS(TActionList, TComponent)
@@ -40,8 +41,8 @@ public:
     // Update of every action, as before showing the window's controls.
     void UpdateActions();
 
-    TActionEvent OnExecute;
-    TActionEvent OnUpdate;
+    TActionEvent OnExecute{u"OnExecute"};
+    TActionEvent OnUpdate{u"OnUpdate"};
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

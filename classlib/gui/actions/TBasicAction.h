@@ -32,8 +32,8 @@ public:
     void UnRegisterChanges(TBasicActionLink* link) noexcept;
     int LinkCount() const noexcept { return static_cast<int>(links_.size()); }
 
-    TNotifyEvent OnExecute;
-    TNotifyEvent OnUpdate;
+    TNotifyEvent OnExecute{u"OnExecute"};
+    TNotifyEvent OnUpdate{u"OnUpdate"};
 
 protected:
     // Tells every link that something about the action changed.

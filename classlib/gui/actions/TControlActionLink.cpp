@@ -60,7 +60,7 @@ void TControlActionLink::InstallClick() {
 }
 
 void TControlActionLink::RemoveClick() noexcept {
-    if (control_->OnClick.target<ActionClickForwarder>()) control_->OnClick = nullptr;
+    if (control_->OnClick.Holds<ActionClickForwarder>()) control_->OnClick = nullptr;
 }
 
 } // namespace cl

@@ -6,6 +6,7 @@
 // PageDown, the wheel and a click on the page text turn the pages.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/ChartLayout.h"
 #include "classlib/gui/chart/TBarSeries.h"
 #include "classlib/gui/chart/TChartAxis.h"
@@ -17,7 +18,8 @@
 
 namespace cl {
 
-using TAxisLabelEvent = std::function<void(TChartAxis* sender, TBarSeries* series, int valueIndex, ustring& labelText)>;
+using TAxisLabelEvent =
+    cl::EventHandler<void(TChartAxis* sender, TBarSeries* series, int valueIndex, ustring& labelText)>;
 
 class TBarChart : public TCustomControl {
     CL_CLASS(TBarChart, TCustomControl)
@@ -73,8 +75,8 @@ public:
     // The page text's rectangle in client coordinates.
     TRect PageToolRect();
 
-    TAxisLabelEvent OnGetAxisLabel;
-    TNotifyEvent OnPageChange;
+    TAxisLabelEvent OnGetAxisLabel{u"OnGetAxisLabel"};
+    TNotifyEvent OnPageChange{u"OnPageChange"};
 
 protected:
     void Paint() override;

@@ -1,6 +1,7 @@
 #include "classlib/gui/chart/TBarSeries.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/text/Numbers.h"
 
 namespace cl {
@@ -43,11 +44,7 @@ ustring TBarSeries::Label(int index) const {
     CheckIndex(index);
     const auto at = static_cast<size_t>(index);
     if (at < labels_.size() && !labels_[at].empty()) return labels_[at];
-    if (!OnGetLabel) return ustring();
-    // An answering call-out: the handler copied first, as CallOut does, so
-    // that one which frees the series runs to its end.
-    const std::function<ustring(int)> handler = OnGetLabel;
-    return handler(index);
+    return CallOutAnswer(ustring(), OnGetLabel, index);
 }
 
 TColor TBarSeries::PointColor(int index) const {

@@ -67,11 +67,11 @@ public:
     TChartListOrder ValuesOrder() const noexcept { return valuesOrder_; }
     void SetValuesOrder(TChartListOrder order) noexcept { valuesOrder_ = order; }
 
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
     // The label of a point added without one, made when it is asked for: a
     // series of many thousands of points, of which the chart shows a page,
     // then makes the labels of the pages shown only.
-    std::function<ustring(int index)> OnGetLabel;
+    cl::EventHandler<ustring(int index)> OnGetLabel{u"OnGetLabel"};
 
 private:
     template <class T>

@@ -44,7 +44,7 @@ public:
     void SetMaximumOffset(int value) { Set(maximumOffset_, value); }
     TFont& LabelsFont() noexcept { return *labelsFont_; }
 
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
 private:
     template <class T>

@@ -35,7 +35,7 @@ public:
     // The text for page of numPages; a format without two %d shows as it is.
     ustring Text(int page, int numPages) const;
 
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
 private:
     void Changed() { cl::CallOutLast(OnChange); }

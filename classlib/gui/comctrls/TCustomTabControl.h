@@ -3,6 +3,7 @@
 // Children sit in DisplayRect, the area below (or beside) the tabs.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/comctrls/TTabStrings.h"
 #include "classlib/gui/graphics/ImageListReference.h"
 #include "classlib/gui/window/TWinControl.h"
@@ -16,8 +17,8 @@ class TCustomImageList;
 enum class TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
 using enum TTabPosition;
 
-using TTabChangingEvent = std::function<void(TObject* sender, bool& allowChange)>;
-using TTabGetImageEvent = std::function<void(TObject* sender, int tabIndex, int& imageIndex)>;
+using TTabChangingEvent = cl::EventHandler<void(TObject* sender, bool& allowChange)>;
+using TTabGetImageEvent = cl::EventHandler<void(TObject* sender, int tabIndex, int& imageIndex)>;
 
 class TCustomTabControl : public TWinControl {
     CL_CLASS(TCustomTabControl, TWinControl)
@@ -45,9 +46,9 @@ public:
     // The image of a tab: the tab's index unless OnGetImageIndex says otherwise.
     virtual int GetImageIndex(int tabIndex);
 
-    TNotifyEvent OnChange;
-    TTabChangingEvent OnChanging;
-    TTabGetImageEvent OnGetImageIndex;
+    TNotifyEvent OnChange{u"OnChange"};
+    TTabChangingEvent OnChanging{u"OnChanging"};
+    TTabGetImageEvent OnGetImageIndex{u"OnGetImageIndex"};
 
     void WndProc(TMessage& message) override;
 

@@ -21,7 +21,7 @@ public:
     SYSTEMTIME DateTime();
     void SetDateTime(const SYSTEMTIME& value);
 
-    TNotifyEvent OnChange;
+    TNotifyEvent OnChange{u"OnChange"};
 
     void WndProc(TMessage& message) override;
 

@@ -2,6 +2,7 @@
 // messages); the object of a tab is its item lParam.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/text/Strings.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ public:
     void Clear() override;
 
     // Called after tabs came or went.
-    std::function<void()> OnChanged;
+    cl::EventHandler<void()> OnChanged{u"OnChanged"};
 
 private:
     void CheckIndex(int index) const;

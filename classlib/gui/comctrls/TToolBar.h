@@ -3,6 +3,7 @@
 // on a button reports its index in OnButtonClick.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/ImageListReference.h"
 #include "classlib/gui/window/TWinControl.h"
 
@@ -15,7 +16,7 @@ class TCustomImageList;
 enum class TToolButtonStyle { tbsButton, tbsCheck, tbsSeparator };
 using enum TToolButtonStyle;
 
-using TToolButtonClickEvent = std::function<void(TObject* sender, int index)>;
+using TToolButtonClickEvent = cl::EventHandler<void(TObject* sender, int index)>;
 
 class TToolBar : public TWinControl {
     CL_CLASS(TToolBar, TWinControl)
@@ -38,7 +39,7 @@ public:
     bool ShowCaptions() const noexcept { return showCaptions_; }
     void SetShowCaptions(bool value);
 
-    TToolButtonClickEvent OnButtonClick;
+    TToolButtonClickEvent OnButtonClick{u"OnButtonClick"};
 
     void WndProc(TMessage& message) override;
 

@@ -30,7 +30,7 @@ public:
     TTrackBarOrientation Orientation() const noexcept { return orientation_; }
     void SetOrientation(TTrackBarOrientation value);
 
-    TNotifyEvent OnChange;
+    TNotifyEvent OnChange{u"OnChange"};
 
     void WndProc(TMessage& message) override;
 

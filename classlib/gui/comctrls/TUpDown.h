@@ -4,6 +4,7 @@
 // reports which arrow was used.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/window/TWinControl.h"
 
 namespace cl {
@@ -13,8 +14,8 @@ using enum TUDOrientation;
 enum class TUDBtnType { btNext, btPrev };
 using enum TUDBtnType;
 
-using TUDClickEvent = std::function<void(TObject* sender, TUDBtnType button)>;
-using TUDChangingEvent = std::function<void(TObject* sender, bool& allowChange)>;
+using TUDClickEvent = cl::EventHandler<void(TObject* sender, TUDBtnType button)>;
+using TUDChangingEvent = cl::EventHandler<void(TObject* sender, bool& allowChange)>;
 
 class TUpDown : public TWinControl {
     CL_CLASS(TUpDown, TWinControl)
@@ -37,8 +38,8 @@ public:
     TWinControl* Associate() const noexcept { return associate_; }
     void SetAssociate(TWinControl* control);
 
-    TUDClickEvent OnClick;
-    TUDChangingEvent OnChanging;
+    TUDClickEvent OnClick{u"OnClick"};
+    TUDChangingEvent OnChanging{u"OnChanging"};
 
     void WndProc(TMessage& message) override;
 

@@ -11,7 +11,7 @@ public:
     explicit TPaintBox(TComponent* owner = nullptr);
     ~TPaintBox() override;
 
-    TNotifyEvent OnPaint;
+    TNotifyEvent OnPaint{u"OnPaint"};
 
 protected:
     void Paint() override;

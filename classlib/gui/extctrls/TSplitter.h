@@ -5,6 +5,7 @@
 // OnCanResize may change the new size or refuse it; OnMoved follows a move.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/window/TGraphicControl.h"
 
 namespace cl {
@@ -12,7 +13,7 @@ namespace cl {
 enum class TResizeStyle { rsNone, rsLine, rsUpdate, rsPattern };
 using enum TResizeStyle;
 
-using TCanResizeEvent = std::function<void(TObject* sender, int& newSize, bool& accept)>;
+using TCanResizeEvent = cl::EventHandler<void(TObject* sender, int& newSize, bool& accept)>;
 
 class TSplitter : public TGraphicControl {
     CL_CLASS(TSplitter, TGraphicControl)
@@ -31,9 +32,9 @@ public:
     // The control the splitter resizes now (nullptr when none touches it).
     TControl* FindControl();
 
-    TCanResizeEvent OnCanResize;
-    TNotifyEvent OnMoved;
-    TNotifyEvent OnPaint;
+    TCanResizeEvent OnCanResize{u"OnCanResize"};
+    TNotifyEvent OnMoved{u"OnMoved"};
+    TNotifyEvent OnPaint{u"OnPaint"};
 
 protected:
     void Paint() override;

@@ -123,7 +123,7 @@ bool TApplication::RunHooks(MSG& msg) {
     const HookList<TMessageEvent>::Walk walk(hooks_);
     for (std::size_t at = walk.Top(); TMessageEvent* hook = walk.Below(at);) {
         bool handled = false;
-        (*hook)(msg, handled);
+        CallOutKept(*hook, msg, handled);
         if (handled) return true;
     }
     return false;
@@ -361,9 +361,7 @@ bool TApplication::IsHintMsg(const MSG& msg) {
 
 bool TApplication::HelpContext(int context) {
     bool callHelp = true;
-    // The handler's answer is the result: a copy runs, as a call-out would.
-    const THelpEvent help = OnHelp;
-    return help ? help(0, context, callHelp) : false;
+    return CallOutAnswer(false, OnHelp, WORD{0}, context, callHelp);
 }
 
 void TApplication::ControlDestroying(TControl* control) noexcept {

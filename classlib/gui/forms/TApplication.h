@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/core/collections/HookList.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/gui/forms/THintWindow.h"
 #include "classlib/gui/window/TControl.h"
@@ -22,10 +23,10 @@ namespace cl {
 class TCustomForm;
 class TScreen;
 
-using TMessageEvent = std::function<void(MSG& msg, bool& handled)>;
-using TExceptionEvent = std::function<void(TObject* sender, std::exception_ptr exception)>;
-using TShowHintEvent = std::function<void(ustring& hintStr, bool& canShow, THintInfo& hintInfo)>;
-using THelpEvent = std::function<bool(WORD command, int data, bool& callHelp)>;
+using TMessageEvent = EventHandler<void(MSG& msg, bool& handled)>;
+using TExceptionEvent = cl::EventHandler<void(TObject* sender, std::exception_ptr exception)>;
+using TShowHintEvent = cl::EventHandler<void(ustring& hintStr, bool& canShow, THintInfo& hintInfo)>;
+using THelpEvent = cl::EventHandler<bool(WORD command, int data, bool& callHelp)>;
 
 class TApplication : public TComponent {
     CL_CLASS(TApplication, TComponent)
@@ -71,8 +72,8 @@ public:
     void DispatchOne(MSG& msg);
     void Minimize();
     void Restore();
-    TNotifyEvent OnRestore;
-    TNotifyEvent OnMinimize;
+    TNotifyEvent OnRestore{u"OnRestore"};
+    TNotifyEvent OnMinimize{u"OnMinimize"};
 
     // Pre-dispatch hooks (Run, modal loops, ProcessMessages). Hooks are asked
     // newest first; the first to set handled stops the message. Removal by
@@ -92,7 +93,7 @@ public:
     // the title, owned by the active form.
     void ShowException(const std::exception_ptr& exception);
     static ustring ExceptionMessage(const std::exception_ptr& exception);
-    TExceptionEvent OnException;
+    TExceptionEvent OnException{u"OnException"};
 
     // --- hints
     bool ShowHint() const noexcept { return showHint_; }
@@ -107,7 +108,7 @@ public:
     void SetHintHidePause(int ms) noexcept { hintHidePause_ = ms; }
     TColor HintColor() const noexcept { return hintColor_; }
     void SetHintColor(TColor color) noexcept { hintColor_ = color; }
-    TShowHintEvent OnShowHint;
+    TShowHintEvent OnShowHint{u"OnShowHint"};
     // Called by controls on every mouse move (client coordinates in m).
     void HintMouseMessage(TControl* control, const TMessage& m);
     // Shows the hint of the control under the cursor at once.
@@ -125,7 +126,7 @@ public:
     void SetHelpFile(ustring file) { helpFile_ = std::move(file); }
     // Asks OnHelp for the topic; false when nobody shows help.
     bool HelpContext(int context);
-    THelpEvent OnHelp;
+    THelpEvent OnHelp{u"OnHelp"};
 
     // Clears every pointer the application and screen keep to control.
     void ControlDestroying(TControl* control) noexcept;

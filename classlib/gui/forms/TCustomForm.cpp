@@ -3,7 +3,7 @@
 #include "classlib/core/ExceptionSink.h"
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/core/components/CallOut.h"
-#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/ReleaseHold.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -144,7 +144,6 @@ void TCustomForm::CreateParams(TCreateParams& p) {
 }
 
 void TCustomForm::CreateHandleDone() {
-    if (std::exchange(releasePending_, false)) Release();
     if (formStyle_ == fsMDIForm && !Parent()) CreateMDIClient();
     ShowMenuInWindow();
     if (icon_) ::SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
@@ -312,11 +311,6 @@ void TCustomForm::Close() {
     }
 }
 
-void TCustomForm::Release() {
-    MarkReleased();
-    ::PostMessageW(Handle(), CM_RELEASE, 0, 0);
-}
-
 void TCustomForm::CloseModal() {
     TCloseAction action = caNone;
     if (CloseQuery()) {
@@ -329,6 +323,9 @@ void TCustomForm::CloseModal() {
 
 TModalResult TCustomForm::ShowModal() {
     if (Visible() || modal_ || !Enabled()) throw EInvalidFormOperation(u"Cannot make a visible window modal");
+    // Released already (by a handler that ran while it was prepared): it
+    // never shows.
+    if (Departing()) return mrCancel;
     Assert(Application != nullptr, u"Modal forms need the application object");
     if (::GetCapture()) ::SendMessageW(::GetCapture(), WM_CANCELMODE, 0, 0);
     ::ReleaseCapture();
@@ -346,11 +343,14 @@ TModalResult TCustomForm::ShowModal() {
         if (previousActive && ::IsWindow(previousActive)) ::SetActiveWindow(previousActive);
     };
     {
+        // Until the loop has ended, this form is not freed, whatever releases
+        // it; a form on its way out ends its loop as cancelled.
+        const ReleaseHold hold(this);
         const auto finishing = MakeScopeGuard(finish);
         Show();
         while (true) {
             Application->HandleMessage();
-            if (Application->Terminated()) {
+            if (Application->Terminated() || Departing()) {
                 modalResult_ = mrCancel;
                 break;
             }
@@ -481,13 +481,16 @@ void TCustomForm::HandleClose(TMessage& m) {
 
 void TCustomForm::HandleActivate(TMessage& m) {
     DefaultHandler(m);
+    const bool wasActive = active_;
     active_ = LOWORD(m.WParam) != WA_INACTIVE;
     if (active_) {
         if (Screen) Screen->SetActiveForm(this);
         if (activeControl_ && activeControl_->CanFocus() && activeControl_->HandleAllocated())
             ::SetFocus(activeControl_->Handle());
         CallOutLast(OnActivate, this);
-    } else {
+    } else if (wasActive) {
+        // A form its OnDeactivate hid is told again as the hide passes the
+        // activation on: it lost it once.
         CallOutLast(OnDeactivate, this);
     }
 }
@@ -617,14 +620,9 @@ void TCustomForm::HandleMDIActivate(TMessage& m) {
         MergeIntoFrame(false);
 }
 
+// A CM_RELEASE posted to the form asks for what Release asks.
 void TCustomForm::HandleRelease(TMessage&) {
-    // Inside a library pump (a show, a fade, a menu opening) the code around
-    // the pump still holds this form: the free waits until the pump has ended.
-    if (LibraryPumpScope::Active()) {
-        ReleaseQueue::Add(this);
-        return;
-    }
-    FreeComponent(this);
+    Release();
 }
 
 // --- menu and MDI
@@ -720,10 +718,6 @@ void TCustomForm::AlignControls(TControl* control, TRect& rect) {
 
 void TCustomForm::DestroyWnd() {
     mdiClient_.reset();
-    // A Release() still on its way would die with the window: the window
-    // made again takes it over.
-    MSG release{};
-    if (::PeekMessageW(&release, Handle(), CM_RELEASE, CM_RELEASE, PM_REMOVE | PM_NOYIELD)) releasePending_ = true;
     TWinControl::DestroyWnd();
 }
 

@@ -5,6 +5,7 @@
 // control as a child window. The form owns what it creates as components.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/dialogs/ModalResult.h"
 #include "classlib/gui/forms/TMDIClient.h"
 #include "classlib/gui/window/TControlCanvas.h"
@@ -39,9 +40,9 @@ using enum TPosition;
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using enum TCloseAction;
 
-using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
-using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
-using TShortCutEvent = std::function<void(MSG& msg, bool& handled)>;
+using TCloseEvent = cl::EventHandler<void(TObject* sender, TCloseAction& action)>;
+using TCloseQueryEvent = cl::EventHandler<void(TObject* sender, bool& canClose)>;
+using TShortCutEvent = cl::EventHandler<void(MSG& msg, bool& handled)>;
 
 // Raised for operations a form's state does not allow (showing a visible
 // form modally).
@@ -56,8 +57,6 @@ public:
 
     void Show();
     void Close();
-    // Frees the form once the handlers now running have returned.
-    void Release();
     TModalResult ShowModal();
     TModalResult ModalResult() const noexcept { return modalResult_; }
     void SetModalResult(TModalResult result) noexcept { modalResult_ = result; }
@@ -135,15 +134,15 @@ public:
     void WndProc(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
 
-    TNotifyEvent OnCreate;
-    TNotifyEvent OnShow;
-    TNotifyEvent OnHide;
-    TNotifyEvent OnDestroy;
-    TNotifyEvent OnActivate;
-    TNotifyEvent OnDeactivate;
-    TCloseEvent OnClose;
-    TCloseQueryEvent OnCloseQuery;
-    TShortCutEvent OnShortCut;
+    TNotifyEvent OnCreate{u"OnCreate"};
+    TNotifyEvent OnShow{u"OnShow"};
+    TNotifyEvent OnHide{u"OnHide"};
+    TNotifyEvent OnDestroy{u"OnDestroy"};
+    TNotifyEvent OnActivate{u"OnActivate"};
+    TNotifyEvent OnDeactivate{u"OnDeactivate"};
+    TCloseEvent OnClose{u"OnClose"};
+    TCloseQueryEvent OnCloseQuery{u"OnCloseQuery"};
+    TShortCutEvent OnShortCut{u"OnShortCut"};
 
 protected:
     void CreateParams(TCreateParams& params) override;
@@ -198,7 +197,6 @@ private:
     bool modal_ = false;
     bool positioned_ = false;
     bool created_ = false;
-    bool releasePending_ = false; // taken from a window destroyed before it came
     std::unique_ptr<TControlCanvas> canvas_;
     TMainMenu* menu_ = nullptr; // not owned
     TMenuItem* windowMenu_ = nullptr; // not owned

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/core/collections/TChangeLink.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ public:
     // The owner's Notification: true when it was about this list.
     bool Notification(TComponent* component, TOperation operation);
 
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
 private:
     void Changed();

@@ -119,8 +119,8 @@ public:
     // Deselects the font, pen and brush so the DC holds its stock objects again.
     void Refresh() noexcept;
 
-    ChangeEvent OnChange;
-    ChangeEvent OnChanging;
+    ChangeEvent OnChange{u"OnChange"};
+    ChangeEvent OnChanging{u"OnChanging"};
 
 protected:
     // A canvas that owns its DC makes it here and sets it with SetHandle.

@@ -93,7 +93,7 @@ public:
     // What a registered link reports as its Sender().
     const ChangeLinkRegistry* ChangeSender() const noexcept { return &changes_; }
 
-    ChangeEvent OnChange;
+    ChangeEvent OnChange{u"OnChange"};
 
 protected:
     virtual void Change();

@@ -61,7 +61,7 @@ public:
     // A new graphic of the same kind holding the same picture.
     virtual std::unique_ptr<TGraphic> Clone() const = 0;
 
-    ChangeEvent OnChange;
+    ChangeEvent OnChange{u"OnChange"};
 
 protected:
     void Changed();

@@ -1,16 +1,17 @@
 #include "classlib/gui/graphics/TGraphicsObject.h"
 
 #include "classlib/core/components/CallOut.h"
+
 namespace cl {
 
 void TGraphicsObject::Changed() {
-    if (canvasHook_) canvasHook_();
+    CallOutKept(canvasHook_);
     FreeHandle();
     cl::CallOutLast(OnChange);
 }
 
 void TGraphicsObject::ChangedKeepingHandle() {
-    if (canvasHook_) canvasHook_();
+    CallOutKept(canvasHook_);
     cl::CallOutLast(OnChange);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 
 #include <functional>
 
@@ -12,7 +13,7 @@ namespace cl {
 
 class TCanvas;
 
-using ChangeEvent = std::function<void()>;
+using ChangeEvent = cl::EventHandler<void()>;
 
 class TGraphicsObject : public TPersistent {
     CL_CLASS(TGraphicsObject, TPersistent)
@@ -20,7 +21,7 @@ class TGraphicsObject : public TPersistent {
 public:
     TGraphicsObject() = default;
 
-    ChangeEvent OnChange;
+    ChangeEvent OnChange{u"OnChange"};
 
 protected:
     // Tells the holding canvas (which deselects the stale handle), frees the

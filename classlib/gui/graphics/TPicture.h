@@ -52,7 +52,7 @@ public:
     static void RegisterFileFormat(const ustring& extension, GraphicFactory factory);
     static void UnregisterFileFormat(const ustring& extension);
 
-    ChangeEvent OnChange;
+    ChangeEvent OnChange{u"OnChange"};
 
 private:
     void Changed();

@@ -57,6 +57,10 @@ struct MenuCloser {
 struct ImageListCloser {
     static void Close(HIMAGELIST list) noexcept { ::ImageList_Destroy(list); }
 };
+// An event, a thread or another kernel object.
+struct KernelHandleCloser {
+    static void Close(HANDLE handle) noexcept { ::CloseHandle(handle); }
+};
 
 using UniqueFont = UniqueHandle<HFONT, GdiObjectCloser>;
 using UniquePen = UniqueHandle<HPEN, GdiObjectCloser>;
@@ -70,5 +74,6 @@ using UniqueIcon = UniqueHandle<HICON, IconCloser>;
 using UniqueCursor = UniqueHandle<HCURSOR, CursorCloser>;
 using UniqueMenu = UniqueHandle<HMENU, MenuCloser>;
 using UniqueImageList = UniqueHandle<HIMAGELIST, ImageListCloser>;
+using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleCloser>;
 
 } // namespace cl

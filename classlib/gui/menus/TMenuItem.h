@@ -4,6 +4,7 @@
 // command id of its own for WM_COMMAND.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/menus/ShortCut.h"
@@ -21,8 +22,8 @@ class TCanvas;
 class TMenu;
 class TMenuActionLink;
 
-using TMenuDrawItemEvent = std::function<void(TObject* sender, TCanvas& canvas, TRect rect, bool selected)>;
-using TMenuMeasureItemEvent = std::function<void(TObject* sender, TCanvas& canvas, int& width, int& height)>;
+using TMenuDrawItemEvent = cl::EventHandler<void(TObject* sender, TCanvas& canvas, TRect rect, bool selected)>;
+using TMenuMeasureItemEvent = cl::EventHandler<void(TObject* sender, TCanvas& canvas, int& width, int& height)>;
 
 // The caption that makes an item a separator line.
 inline constexpr char16_t cLineCaption[] = u"-";
@@ -105,9 +106,9 @@ public:
     // Draws the item through OnDrawItem; false when there is no handler.
     virtual bool DoDrawItem(TCanvas& canvas, const TRect& rect, bool selected);
 
-    TNotifyEvent OnClick;
-    TMenuDrawItemEvent OnDrawItem;
-    TMenuMeasureItemEvent OnMeasureItem;
+    TNotifyEvent OnClick{u"OnClick"};
+    TMenuDrawItemEvent OnDrawItem{u"OnDrawItem"};
+    TMenuMeasureItemEvent OnMeasureItem{u"OnMeasureItem"};
 
 protected:
     void Teardown() override;

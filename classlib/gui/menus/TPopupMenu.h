@@ -21,8 +21,8 @@ public:
     // or the item is gone.
     TMenuItem* LastChosen() { return FindItem(lastCommand_); }
 
-    TNotifyEvent OnPopup;
-    TNotifyEvent OnClose;
+    TNotifyEvent OnPopup{u"OnPopup"};
+    TNotifyEvent OnClose{u"OnClose"};
 
 protected:
     // Runs OnPopup before the menu is shown.

@@ -1,6 +1,7 @@
 #include "classlib/gui/ole/TDropTarget.h"
 
 #include "classlib/core/ExceptionSink.h"
+#include "classlib/core/components/CallOut.h"
 
 #include <shlguid.h>
 
@@ -22,7 +23,8 @@ TDropTarget::~TDropTarget() = default;
 
 DWORD TDropTarget::Ask(const StepHandler& handler, IDataObject* data, DWORD keyState, POINTL point, DWORD allowed) {
     DWORD effect = DROPEFFECT_NONE;
-    if (handler) GuardBoundary([&] { effect = handler(data, keyState, point, allowed); });
+    if (handler)
+        GuardBoundary([&] { effect = CallOutAnswer(DWORD{DROPEFFECT_NONE}, handler, data, keyState, point, allowed); });
     // A handler may only take an effect the source offers.
     return effect & allowed;
 }

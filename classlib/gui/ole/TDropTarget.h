@@ -6,6 +6,7 @@
 #pragma once
 
 #include "classlib/core/ComRef.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/ole/ComObject.h"
 
 #include <oleidl.h>
@@ -19,7 +20,7 @@ class TDropTarget : public ComObject<IDropTarget> {
 public:
     // What a step asks: the data, the key state, the screen point, and the
     // effects the source allows; returns the effect taken.
-    using StepHandler = std::function<DWORD(IDataObject* data, DWORD keyState, POINTL point, DWORD allowed)>;
+    using StepHandler = cl::EventHandler<DWORD(IDataObject* data, DWORD keyState, POINTL point, DWORD allowed)>;
 
     // window shows the drag image; it is not owned.
     static TDropTarget* Create(HWND window);
@@ -29,10 +30,10 @@ public:
     HRESULT STDMETHODCALLTYPE DragLeave() override;
     HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keyState, POINTL point, DWORD* effect) override;
 
-    StepHandler OnDragEnter;
-    StepHandler OnDragOver; // the data is the one DragEnter saw
-    std::function<void()> OnDragLeave;
-    StepHandler OnDrop;
+    StepHandler OnDragEnter{u"OnDragEnter"};
+    StepHandler OnDragOver{u"OnDragOver"}; // the data is the one DragEnter saw
+    cl::EventHandler<void()> OnDragLeave{u"OnDragLeave"};
+    StepHandler OnDrop{u"OnDrop"};
 
 private:
     explicit TDropTarget(HWND window);

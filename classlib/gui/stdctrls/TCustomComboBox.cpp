@@ -226,8 +226,9 @@ void TCustomComboBox::HandleCommand(TMessage& m) {
         copyingText_ = true;
         SetText(index >= 0 ? items_->Get(index) : WindowText(Handle()));
         copyingText_ = false;
+        const Survival alive{this};
         Change();
-        Select();
+        if (alive) Select();
         break;
     }
     case CBN_DROPDOWN:

@@ -48,12 +48,12 @@ public:
     HWND EditHandle();
     HWND ListHandle();
 
-    TNotifyEvent OnChange;
-    TNotifyEvent OnSelect;
-    TNotifyEvent OnDropDown;
-    TNotifyEvent OnCloseUp;
-    TDrawItemEvent OnDrawItem;
-    TMeasureItemEvent OnMeasureItem;
+    TNotifyEvent OnChange{u"OnChange"};
+    TNotifyEvent OnSelect{u"OnSelect"};
+    TNotifyEvent OnDropDown{u"OnDropDown"};
+    TNotifyEvent OnCloseUp{u"OnCloseUp"};
+    TDrawItemEvent OnDrawItem{u"OnDrawItem"};
+    TMeasureItemEvent OnMeasureItem{u"OnMeasureItem"};
 
     void WndProc(TMessage& message) override;
 

@@ -51,7 +51,7 @@ public:
 
     bool CanAutoSize(int& newWidth, int& newHeight) override;
 
-    TNotifyEvent OnChange;
+    TNotifyEvent OnChange{u"OnChange"};
 
     void WndProc(TMessage& message) override;
 

@@ -311,8 +311,9 @@ void TCustomListBox::MeasureItem(int index, int& height) {
 }
 
 void TCustomListBox::KeyPress(char16_t& key) {
+    const Survival alive{this};
     TWinControl::KeyPress(key);
-    if (!autoComplete_ || key < u' ') return;
+    if (!alive || !autoComplete_ || key < u' ') return;
     const DWORD now = ::GetTickCount();
     if (now - lastKeyTime_ > AutoCompleteDelayMs) typed_.clear();
     lastKeyTime_ = now;

@@ -4,6 +4,7 @@
 // user fires OnClick, a double click OnDblClick.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/stdctrls/StdControlTypes.h"
 #include "classlib/gui/stdctrls/TItemStrings.h"
 #include "classlib/gui/window/Messages.h"
@@ -38,8 +39,9 @@ void PaintOwnerDrawItem(TWinControl& control, TControlCanvas& canvas, const DRAW
 void AnswerMeasureItem(MEASUREITEMSTRUCT& item, int itemHeight, bool variable,
                        const std::function<void(int index, int& height)>& measureItem);
 
-using TDrawItemEvent = std::function<void(TWinControl* control, int index, const TRect& rect, TOwnerDrawState state)>;
-using TMeasureItemEvent = std::function<void(TWinControl* control, int index, int& height)>;
+using TDrawItemEvent =
+    cl::EventHandler<void(TWinControl* control, int index, const TRect& rect, TOwnerDrawState state)>;
+using TMeasureItemEvent = cl::EventHandler<void(TWinControl* control, int index, int& height)>;
 
 class TCustomListBox : public TWinControl {
     CL_CLASS(TCustomListBox, TWinControl)
@@ -85,8 +87,8 @@ public:
     int ItemAtPos(TPoint pos, bool existing);
     TRect ItemRect(int index);
 
-    TDrawItemEvent OnDrawItem;
-    TMeasureItemEvent OnMeasureItem;
+    TDrawItemEvent OnDrawItem{u"OnDrawItem"};
+    TMeasureItemEvent OnMeasureItem{u"OnMeasureItem"};
 
     void WndProc(TMessage& message) override;
 

@@ -3,6 +3,7 @@
 // same operations differently). The object of an item is its item data.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/text/Strings.h"
 
 #include <windows.h>
@@ -36,7 +37,7 @@ public:
     int IndexOf(ustring_view text) const override;
 
     // Called after the items changed (the owner keeps its selection or size).
-    std::function<void()> OnChanged;
+    cl::EventHandler<void()> OnChanged{u"OnChanged"};
 
 private:
     LRESULT Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const;

@@ -122,7 +122,9 @@ void TScrollBar::HandleScroll(TWMScroll message) {
         break;
     }
     pos = std::clamp(pos, min_, MaxPosition());
+    const Survival alive{this};
     Scroll(scrollCode, pos);
+    if (!alive) return;
     SetPosition(pos);
     message.Message.Result = 0;
 }

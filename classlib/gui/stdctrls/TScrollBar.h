@@ -3,12 +3,13 @@
 // the handler may change), then moves Position, which fires OnChange.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/stdctrls/StdControlTypes.h"
 #include "classlib/gui/window/TWinControl.h"
 
 namespace cl {
 
-using TScrollEvent = std::function<void(TObject* sender, TScrollCode scrollCode, int& scrollPos)>;
+using TScrollEvent = cl::EventHandler<void(TObject* sender, TScrollCode scrollCode, int& scrollPos)>;
 
 class TScrollBar : public TWinControl {
     CL_CLASS(TScrollBar, TWinControl)
@@ -33,8 +34,8 @@ public:
     int LargeChange() const noexcept { return largeChange_; }
     void SetLargeChange(int value) noexcept { largeChange_ = value; }
 
-    TNotifyEvent OnChange;
-    TScrollEvent OnScroll;
+    TNotifyEvent OnChange{u"OnChange"};
+    TScrollEvent OnScroll{u"OnScroll"};
 
     void WndProc(TMessage& message) override;
 

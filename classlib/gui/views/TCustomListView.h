@@ -5,6 +5,7 @@
 // Columns, image lists, check boxes and the view style survive re-creation.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/ImageListReference.h"
 #include "classlib/gui/views/TListColumn.h"
 #include "classlib/gui/views/TListItem.h"
@@ -30,16 +31,16 @@ using TCustomDrawState = EnumSet<TCustomDrawStateItem>;
 TCustomDrawState CustomDrawStateFrom(UINT state);
 using enum TCustomDrawStateItem;
 
-using TLVNotifyEvent = std::function<void(TObject* sender, TListItem* item)>;
-using TLVChangeEvent = std::function<void(TObject* sender, TListItem* item, TItemChange change)>;
-using TLVColumnClickEvent = std::function<void(TObject* sender, TListColumn* column)>;
-using TLVEditedEvent = std::function<void(TObject* sender, TListItem* item, ustring& text)>;
+using TLVNotifyEvent = cl::EventHandler<void(TObject* sender, TListItem* item)>;
+using TLVChangeEvent = cl::EventHandler<void(TObject* sender, TListItem* item, TItemChange change)>;
+using TLVColumnClickEvent = cl::EventHandler<void(TObject* sender, TListColumn* column)>;
+using TLVEditedEvent = cl::EventHandler<void(TObject* sender, TListItem* item, ustring& text)>;
 using TLVCustomDrawItemEvent =
-    std::function<void(TObject* sender, TListItem* item, TCustomDrawState state, bool& defaultDraw)>;
+    cl::EventHandler<void(TObject* sender, TListItem* item, TCustomDrawState state, bool& defaultDraw)>;
 // Owner data: the row whose caption starts with (or equals) findString,
 // searched from startIndex on; index stays -1 when there is none.
 using TLVOwnerDataFindEvent =
-    std::function<void(TObject* sender, const ustring& findString, int startIndex, bool wrap, int& index)>;
+    cl::EventHandler<void(TObject* sender, const ustring& findString, int startIndex, bool wrap, int& index)>;
 
 class TCustomListView : public TWinControl {
     CL_CLASS(TCustomListView, TWinControl)
@@ -114,13 +115,13 @@ public:
     TListItem* GetItemAt(int x, int y);
     void Scroll(int dx, int dy);
 
-    TLVChangeEvent OnChange;
-    TLVColumnClickEvent OnColumnClick;
-    TLVEditedEvent OnEdited;
-    TLVNotifyEvent OnCancelEdit;
-    TLVNotifyEvent OnData;
-    TLVOwnerDataFindEvent OnDataFind;
-    TLVCustomDrawItemEvent OnCustomDrawItem;
+    TLVChangeEvent OnChange{u"OnChange"};
+    TLVColumnClickEvent OnColumnClick{u"OnColumnClick"};
+    TLVEditedEvent OnEdited{u"OnEdited"};
+    TLVNotifyEvent OnCancelEdit{u"OnCancelEdit"};
+    TLVNotifyEvent OnData{u"OnData"};
+    TLVOwnerDataFindEvent OnDataFind{u"OnDataFind"};
+    TLVCustomDrawItemEvent OnCustomDrawItem{u"OnCustomDrawItem"};
 
     void WndProc(TMessage& message) override;
 

@@ -4,6 +4,7 @@
 // collapsing and changing the selection ask first (CanExpand, CanChange).
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/ImageListReference.h"
 #include "classlib/gui/views/TCustomListView.h"
 #include "classlib/gui/views/TTreeNode.h"
@@ -20,14 +21,14 @@ class TCustomImageList;
 enum class TCustomDrawStage { cdPrePaint, cdPostPaint, cdPreErase, cdPostErase };
 using enum TCustomDrawStage;
 
-using TTVChangingEvent = std::function<void(TObject* sender, TTreeNode* node, bool& allowChange)>;
-using TTVChangedEvent = std::function<void(TObject* sender, TTreeNode* node)>;
-using TTVExpandingEvent = std::function<void(TObject* sender, TTreeNode* node, bool& allowExpansion)>;
-using TTVExpandedEvent = std::function<void(TObject* sender, TTreeNode* node)>;
-using TTVEditedEvent = std::function<void(TObject* sender, TTreeNode* node, ustring& text)>;
+using TTVChangingEvent = cl::EventHandler<void(TObject* sender, TTreeNode* node, bool& allowChange)>;
+using TTVChangedEvent = cl::EventHandler<void(TObject* sender, TTreeNode* node)>;
+using TTVExpandingEvent = cl::EventHandler<void(TObject* sender, TTreeNode* node, bool& allowExpansion)>;
+using TTVExpandedEvent = cl::EventHandler<void(TObject* sender, TTreeNode* node)>;
+using TTVEditedEvent = cl::EventHandler<void(TObject* sender, TTreeNode* node, ustring& text)>;
 using TTVAdvancedCustomDrawItemEvent =
-    std::function<void(TObject* sender, TTreeNode* node, TCustomDrawState state, TCustomDrawStage stage,
-                       bool& paintImages, bool& defaultDraw)>;
+    cl::EventHandler<void(TObject* sender, TTreeNode* node, TCustomDrawState state, TCustomDrawStage stage,
+                          bool& paintImages, bool& defaultDraw)>;
 
 class TCustomTreeView : public TWinControl {
     CL_CLASS(TCustomTreeView, TWinControl)
@@ -76,15 +77,15 @@ public:
     void SetStateImages(TCustomImageList* images) { stateImages_.Set(images); }
     TControlCanvas& Canvas() noexcept { return *canvas_; }
 
-    TTVChangingEvent OnChanging;
-    TTVChangedEvent OnChange;
-    TTVExpandingEvent OnExpanding;
-    TTVExpandingEvent OnCollapsing;
-    TTVExpandedEvent OnExpanded;
-    TTVExpandedEvent OnCollapsed;
-    TTVEditedEvent OnEdited;
-    TTVExpandedEvent OnDeletion;
-    TTVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem;
+    TTVChangingEvent OnChanging{u"OnChanging"};
+    TTVChangedEvent OnChange{u"OnChange"};
+    TTVExpandingEvent OnExpanding{u"OnExpanding"};
+    TTVExpandingEvent OnCollapsing{u"OnCollapsing"};
+    TTVExpandedEvent OnExpanded{u"OnExpanded"};
+    TTVExpandedEvent OnCollapsed{u"OnCollapsed"};
+    TTVEditedEvent OnEdited{u"OnEdited"};
+    TTVExpandedEvent OnDeletion{u"OnDeletion"};
+    TTVAdvancedCustomDrawItemEvent OnAdvancedCustomDrawItem{u"OnAdvancedCustomDrawItem"};
 
     void WndProc(TMessage& message) override;
 

@@ -75,6 +75,9 @@ bool IsNonClientPress(UINT msg) noexcept {
 } // namespace
 
 void TControl::WindowProc(TMessage& message) {
+    // Whatever the message leads to, this control (and what owns or contains
+    // it) stays until the message is done: a Release waits for that.
+    const ReleaseHold hold(this);
     // A press on a scroll bar, a frame or another part outside the client is
     // a press too, before any hook answers it for a part of its own.
     if (IsNonClientPress(message.Msg)) SendCancelMode();
@@ -314,7 +317,10 @@ void TControl::DblClick() {
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
     Assert(parent != this, u"A control cannot be its own parent");
-    if (parent_) parent_->RemoveControl(this);
+    // A window that moves to a parent with a window keeps its own: a handler
+    // may move the control from inside its platform class's message, which
+    // goes on with that window.
+    if (parent_) parent_->RemoveControl(this, IsWindowed() && parent && parent->HandleAllocated());
     if (parent) parent->InsertControl(this);
 }
 
@@ -410,6 +416,9 @@ void TControl::SetVisible(bool visible) {
     VisibleChanging();
     if (!IsWindowed()) Invalidate();
     visible_ = visible;
+    // A windowless control hidden mid-press (a splitter mid-drag) takes no
+    // more of the mouse its parent held for it.
+    if (!visible && parent_ && !IsWindowed()) parent_->ControlGone(this);
     // A form's show or hide may pump messages (a fade, an animation), and a
     // handler there may free this control.
     const Survival self{this};
@@ -422,6 +431,7 @@ void TControl::SetVisible(bool visible) {
 void TControl::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    if (!enabled && parent_ && !IsWindowed()) parent_->ControlGone(this);
     Perform(CM_ENABLEDCHANGED);
     if (!IsWindowed()) Invalidate();
 }
@@ -564,6 +574,10 @@ void TControl::SendToBack() {
 
 TCustomForm* TControl::GetParentForm() const {
     return cl::GetParentForm(this);
+}
+
+const TComponent* TControl::Container() const noexcept {
+    return parent_;
 }
 
 bool TControl::Departing() const noexcept {

@@ -6,6 +6,7 @@
 // holds when it goes.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/geometry/TMargins.h"
@@ -103,15 +104,16 @@ constexpr TCursor crHelp = -20;
 constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 
-using TNotifyEvent = std::function<void(TObject* sender)>;
-using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
-using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
-using TKeyEvent = std::function<void(TObject* sender, WORD& key, TShiftState shift)>;
-using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
+using TNotifyEvent = cl::EventHandler<void(TObject* sender)>;
+using TMouseEvent = cl::EventHandler<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = cl::EventHandler<void(TObject* sender, TShiftState shift, int x, int y)>;
+using TKeyEvent = cl::EventHandler<void(TObject* sender, WORD& key, TShiftState shift)>;
+using TKeyPressEvent = cl::EventHandler<void(TObject* sender, char16_t& key)>;
 using TMouseWheelEvent =
-    std::function<void(TObject* sender, TShiftState shift, int wheelDelta, TPoint mousePos, bool& handled)>;
-using TMouseWheelUpDownEvent = std::function<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;
-using TContextPopupEvent = std::function<void(TObject* sender, TPoint mousePos, bool& handled)>;
+    cl::EventHandler<void(TObject* sender, TShiftState shift, int wheelDelta, TPoint mousePos, bool& handled)>;
+using TMouseWheelUpDownEvent =
+    cl::EventHandler<void(TObject* sender, TShiftState shift, TPoint mousePos, bool& handled)>;
+using TContextPopupEvent = cl::EventHandler<void(TObject* sender, TPoint mousePos, bool& handled)>;
 
 // True when caption marks key as its accelerator ("&Open" and 'o' or 'O').
 bool IsAccel(WORD key, ustring_view caption);
@@ -140,6 +142,7 @@ public:
 
     // --- geometry
     TWinControl* Parent() const noexcept { return parent_; }
+    const TComponent* Container() const noexcept override;
     virtual void SetParent(TWinControl* parent);
     int Left() const noexcept { return left_; }
     int Top() const noexcept { return top_; }
@@ -260,18 +263,18 @@ public:
     virtual void Click();
     virtual void DblClick();
 
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-    TMouseEvent OnMouseDown;
-    TMouseMoveEvent OnMouseMove;
-    TMouseEvent OnMouseUp;
-    TMouseWheelEvent OnMouseWheel;
-    TMouseWheelUpDownEvent OnMouseWheelUp;
-    TMouseWheelUpDownEvent OnMouseWheelDown;
-    TNotifyEvent OnResize;
-    TContextPopupEvent OnContextPopup;
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseLeave;
+    TNotifyEvent OnClick{u"OnClick"};
+    TNotifyEvent OnDblClick{u"OnDblClick"};
+    TMouseEvent OnMouseDown{u"OnMouseDown"};
+    TMouseMoveEvent OnMouseMove{u"OnMouseMove"};
+    TMouseEvent OnMouseUp{u"OnMouseUp"};
+    TMouseWheelEvent OnMouseWheel{u"OnMouseWheel"};
+    TMouseWheelUpDownEvent OnMouseWheelUp{u"OnMouseWheelUp"};
+    TMouseWheelUpDownEvent OnMouseWheelDown{u"OnMouseWheelDown"};
+    TNotifyEvent OnResize{u"OnResize"};
+    TContextPopupEvent OnContextPopup{u"OnContextPopup"};
+    TNotifyEvent OnMouseEnter{u"OnMouseEnter"};
+    TNotifyEvent OnMouseLeave{u"OnMouseLeave"};
 
 protected:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);

@@ -360,6 +360,10 @@ void TWinControl::InsertControl(TControl* control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
+    RemoveControl(control, false);
+}
+
+void TWinControl::RemoveControl(TControl* control, bool keepWindow) {
     if (!control || control->parent_ != this) return;
     ControlGone(control);
     if (auto* win = dynamic_cast<TWinControl*>(control)) {
@@ -367,7 +371,7 @@ void TWinControl::RemoveControl(TControl* control) {
         if (TCustomForm* form = GetParentForm(); form && form != win) form->ForgetControl(win);
         EraseValue(winControls_, win);
         EraseValue(tabList_, win);
-        if (win->handle_) win->DestroyHandle();
+        if (win->handle_ && !keepWindow) win->DestroyHandle();
     } else {
         control->Invalidate();
         EraseValue(controls_, control);
@@ -1067,6 +1071,10 @@ void TWinControl::HandlePlatformMouse(TMessage& m) {
     const Survival alive{this};
     if (handle_) DefaultHandler(m);
     if (!alive) return;
+    // A handler run inside the class's own press (its click or step notice)
+    // that took the control from the user leaves no press behind: the class
+    // takes the mouse after its notice.
+    if (handle_ && TakenFromUser()) LetGoOfInput();
     const LRESULT result = m.Result;
     TControl::WndProc(m);
     m.Result = result;
@@ -1075,8 +1083,14 @@ void TWinControl::HandlePlatformMouse(TMessage& m) {
 bool TWinControl::RouteMouseToChild(TWMMouse message) {
     TMessage& m = message.Message;
     const TPoint pos = message.Pos();
+    const Survival alive{this};
+    // An enter or leave handler may free this window or the control under the
+    // mouse: the target is found once they are done.
+    if (m.Msg == WM_MOUSEMOVE) {
+        TrackMouse(captureControl_ ? captureControl_ : ControlAtPos(pos, false));
+        if (!alive) return true;
+    }
     TControl* target = captureControl_ ? captureControl_ : ControlAtPos(pos, false);
-    if (m.Msg == WM_MOUSEMOVE) TrackMouse(captureControl_ ? captureControl_ : ControlAtPos(pos, false));
     if (!target) return false;
     if (IsButtonDown(m.Msg) && target->ControlStyle().Contains(csCaptureMouse) && !captureControl_) {
         captureControl_ = target;
@@ -1084,7 +1098,6 @@ bool TWinControl::RouteMouseToChild(TWMMouse message) {
     }
     const LPARAM local = PointToLParam({pos.X - target->Left(), pos.Y - target->Top()});
     const WPARAM keys = message.Keys();
-    const Survival alive{this};
     m.Result = target->Perform(m.Msg, keys, local);
     // The handler may have freed the target: ControlGone has cleared the
     // pointer then, and nothing below touches target. It may have freed this
@@ -1134,26 +1147,30 @@ void TWinControl::HandleCancelMode(TMessage& m) {
 }
 
 void TWinControl::TrackMouse(TControl* hovered) {
+    const Survival alive{this};
     if (!mouseInside_ && handle_) {
         mouseInside_ = true;
         TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, handle_, 0};
         ::TrackMouseEvent(&track);
         Perform(CM_MOUSEENTER);
+        if (!alive) return;
     }
     if (hovered == mouseControl_) return;
     TControl* old = std::exchange(mouseControl_, hovered);
     if (old) old->Perform(CM_MOUSELEAVE);
-    if (hovered && mouseControl_ == hovered) hovered->Perform(CM_MOUSEENTER);
+    if (alive && hovered && mouseControl_ == hovered) hovered->Perform(CM_MOUSEENTER);
 }
 
 // One leave notice serves every tracker of the window: a platform class that
 // tracks the mouse for its own hot look needs it as much as our events do.
 void TWinControl::HandleMouseLeave(TMessage& m) {
     mouseInside_ = false;
+    const Survival alive{this};
     if (TControl* old = std::exchange(mouseControl_, nullptr)) old->Perform(CM_MOUSELEAVE);
+    if (!alive) return;
     Perform(CM_MOUSELEAVE);
     m.Result = 0;
-    if (superclassed_ && handle_) DefaultHandler(m);
+    if (alive && superclassed_ && handle_) DefaultHandler(m);
 }
 
 void TWinControl::HandleSize(TMessage& m) {
@@ -1262,23 +1279,48 @@ void TWinControl::HandleSysChar(TWMKey message) {
     DefaultHandler(message.Message);
 }
 
-// A control its handler freed has used the key up.
+bool TWinControl::FocusWithin() const {
+    const HWND focus = ::GetFocus();
+    return handle_ && focus && (focus == handle_ || ::IsChild(handle_, focus));
+}
+
+// A control its handler freed, released, hid, disabled or took the focus from
+// (moving it to another form takes it) has used the key up: the platform's
+// class must not act on it, pressing a button that is no longer there.
+bool TWinControl::KeyTakenAway(const Survival& alive, bool hadFocus) const {
+    return !alive || TakenFromUser() || (hadFocus && !FocusWithin());
+}
+
+// Whether a handler took the control from the user: on its way out, disabled,
+// or hidden, itself or a container. Read from the controls' own flags, never
+// from the window: a skinning hook runs the class's own step with the window's
+// drawing, and so its visible style, turned off for the moment.
+bool TWinControl::TakenFromUser() const noexcept {
+    if (Departing() || !Enabled()) return true;
+    for (const TControl* c = this; c != nullptr; c = c->Parent())
+        if (!c->Visible()) return true;
+    return false;
+}
+
 bool TWinControl::DoKeyDown(WORD& key, TShiftState shift) {
     const Survival alive{this};
+    const bool hadFocus = FocusWithin();
     KeyDown(key, shift);
-    return !alive || key == 0;
+    return KeyTakenAway(alive, hadFocus) || key == 0;
 }
 
 bool TWinControl::DoKeyPress(char16_t& key) {
     const Survival alive{this};
+    const bool hadFocus = FocusWithin();
     KeyPress(key);
-    return !alive || key == 0;
+    return KeyTakenAway(alive, hadFocus) || key == 0;
 }
 
 bool TWinControl::DoKeyUp(WORD& key, TShiftState shift) {
     const Survival alive{this};
+    const bool hadFocus = FocusWithin();
     KeyUp(key, shift);
-    return !alive || key == 0;
+    return KeyTakenAway(alive, hadFocus) || key == 0;
 }
 
 void TWinControl::KeyDown(WORD& key, TShiftState shift) {
@@ -1363,6 +1405,7 @@ void TWinControl::ParentFontChanged() {
 }
 
 void TWinControl::HandleEnabledChanged(TMessage&) {
+    if (handle_ && !Enabled()) LetGoOfInput();
     if (handle_) ::EnableWindow(handle_, Enabled() ? TRUE : FALSE);
     EnabledChanged();
 }
@@ -1372,7 +1415,19 @@ void TWinControl::HandleVisibleChanged(TMessage&) {
         if (Visible() && Parent() && Parent()->HandleAllocated()) HandleNeeded();
         if (!handle_) return;
     }
+    if (!Visible()) LetGoOfInput();
     ::ShowWindow(handle_, Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+// What is hidden takes no more input: a press held inside it (a button pushed
+// by the mouse or the space bar) ends without a click, and the focus leaves it
+// for its form, so that keys no longer reach it.
+void TWinControl::LetGoOfInput() {
+    if (const HWND capture = ::GetCapture(); capture && (capture == handle_ || ::IsChild(handle_, capture)))
+        ::ReleaseCapture();
+    if (!FocusWithin()) return;
+    TCustomForm* form = GetParentForm();
+    if (form && form != this && form->HandleAllocated()) ::SetFocus(form->Handle());
 }
 
 void TWinControl::HandleMouseWheel(TMessage& m) {

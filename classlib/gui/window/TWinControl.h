@@ -19,6 +19,8 @@
 
 namespace cl {
 
+class Survival;
+
 struct TCreateParams {
     ustring Caption;
     DWORD Style = 0;
@@ -84,6 +86,9 @@ public:
     TControl* Controls(int index) const;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
+    // keepWindow: the window goes on to another parent that has one, which
+    // takes it as it is (InsertControl).
+    void RemoveControl(TControl* control, bool keepWindow);
     bool ContainsControl(const TControl* control) const;
     // The visible windowless child at a client point, topmost first.
     TControl* ControlAtPos(TPoint pos, bool allowDisabled, bool allowWinControls = false);
@@ -159,11 +164,11 @@ public:
     // The brush of the background colour (owned by the control).
     HBRUSH BackgroundBrush();
 
-    TKeyEvent OnKeyDown;
-    TKeyPressEvent OnKeyPress;
-    TKeyEvent OnKeyUp;
-    TNotifyEvent OnEnter;
-    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown{u"OnKeyDown"};
+    TKeyPressEvent OnKeyPress{u"OnKeyPress"};
+    TKeyEvent OnKeyUp{u"OnKeyUp"};
+    TNotifyEvent OnEnter{u"OnEnter"};
+    TNotifyEvent OnExit{u"OnExit"};
 
     void WndProc(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
@@ -172,6 +177,10 @@ public:
     virtual bool DoKeyDown(WORD& key, TShiftState shift);
     virtual bool DoKeyPress(char16_t& key);
     virtual bool DoKeyUp(WORD& key, TShiftState shift);
+    // Whether the focus is on this window or one inside it.
+    bool FocusWithin() const;
+    bool KeyTakenAway(const Survival& alive, bool hadFocus) const;
+    bool TakenFromUser() const noexcept;
 
 protected:
     virtual void CreateParams(TCreateParams& params);
@@ -253,6 +262,7 @@ private:
     void HandleFontChanged(TMessage& m);
     void HandleEnabledChanged(TMessage& m);
     void HandleVisibleChanged(TMessage& m);
+    void LetGoOfInput();
     void HandleMouseWheel(TMessage& m);
     void HandleMouseLeave(TMessage& m);
     void HandleCtlColor(TMessage& m);

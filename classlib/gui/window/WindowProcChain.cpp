@@ -1,5 +1,7 @@
 #include "classlib/gui/window/WindowProcChain.h"
 
+#include "classlib/core/components/CallOut.h"
+
 namespace cl {
 
 void WindowProcChain::Call(TMessage& message, const TWndMethod& base) const {
@@ -20,7 +22,7 @@ void WindowProcChain::CallBelow(const Frame& frame, std::size_t position, TMessa
     }
     // Two words fit the callable's own storage: passing a message on
     // allocates nothing.
-    (*hook)(message, [&frame, position](TMessage& m) { CallBelow(frame, position, m); });
+    CallOutKept(*hook, message, TWndMethod([&frame, position](TMessage& m) { CallBelow(frame, position, m); }));
 }
 
 } // namespace cl

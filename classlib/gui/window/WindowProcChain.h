@@ -6,6 +6,7 @@
 #pragma once
 
 #include "classlib/core/collections/HookList.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/window/Messages.h"
 
 #include <cstddef>
@@ -15,7 +16,7 @@ namespace cl {
 
 using TWndMethod = std::function<void(TMessage&)>;
 // A hook: the message and the rest of the chain below it.
-using WindowProcHook = std::function<void(TMessage&, const TWndMethod& next)>;
+using WindowProcHook = EventHandler<void(TMessage&, const TWndMethod& next)>;
 
 class WindowProcChain {
 public:

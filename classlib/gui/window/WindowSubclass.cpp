@@ -1,6 +1,7 @@
 #include "classlib/gui/window/WindowSubclass.h"
 
 #include "classlib/core/ExceptionSink.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/sys/SystemError.h"
 
 #include <commctrl.h>
@@ -29,7 +30,8 @@ LRESULT CALLBACK WindowSubclass::Procedure(HWND window, UINT msg, WPARAM wParam,
     const TWndMethod next = [window](TMessage& inner) {
         inner.Result = ::DefSubclassProc(window, inner.Msg, inner.WParam, inner.LParam);
     };
-    if (!GuardBoundary([&] { self->hook_(m, next); })) m.Result = ::DefSubclassProc(window, msg, wParam, lParam);
+    if (!GuardBoundary([&] { CallOutLast(self->hook_, m, next); }))
+        m.Result = ::DefSubclassProc(window, msg, wParam, lParam);
     if (msg == WM_NCDESTROY) self->Remove();
     return m.Result;
 }

@@ -1,6 +1,9 @@
 #include "classlib/sys/Platform.h"
 
+#include "classlib/text/Utf8.h"
+
 #include <algorithm>
+#include <cstdio>
 #include <thread>
 
 #ifdef __linux__
@@ -23,6 +26,11 @@ std::size_t UsableCores() {
 
 OsVersion PlatformVersion() {
     return {4, 0, 0};
+}
+
+void DebugOutput(ustring_view line) {
+    const astring bytes = Utf8Encode(line);
+    std::fprintf(stderr, "%s\n", bytes.c_str());
 }
 
 } // namespace cl

@@ -40,4 +40,10 @@ OsVersion PlatformVersion() {
             static_cast<int>(info.dwPlatformId)};
 }
 
+void DebugOutput(ustring_view line) {
+    ustring text(line);
+    text += u"\r\n";
+    OutputDebugStringW(WideText(text));
+}
+
 } // namespace cl

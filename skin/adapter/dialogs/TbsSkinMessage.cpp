@@ -231,24 +231,26 @@ int TbsSkinMessage::Run(std::unique_ptr<TbsMessageForm> form, int helpCtx, ShowP
                         const cl::ustring& helpFileName) {
     form->SetHelpContext(helpCtx);
     if (!helpFileName.empty()) form->SetHelpFile(helpFileName);
-    // A handler, or one run by the modal loop, may free this component: the
-    // message is then cancelled, and nothing of it is written back.
+    // A handler, or one run by the modal loop, may free or release this
+    // component (or its owner): the message is then cancelled, and nothing of
+    // it is written back.
     const cl::Survival self{this};
+    const auto staying = [&] { return self && !Departing(); };
     if (place == ShowPlace::AskedPlace && OnSetShowPos) {
         int x = form->Left();
         int y = form->Top();
-        if (!cl::CallOut(self, OnSetShowPos, x, y, form->Width(), form->Height()))
+        if (!cl::CallOut(self, OnSetShowPos, x, y, form->Width(), form->Height()) || !staying())
             return static_cast<int>(cl::mrCancel);
         form->SetBounds(x, y, form->Width(), form->Height());
     }
     const cl::ScopeGuard readBack([&] {
-        if (self && form->DisplayCheckBox) ShowAgainFlagValue = !form->DisplayCheckBox->Checked();
+        if (staying() && form->DisplayCheckBox) ShowAgainFlagValue = !form->DisplayCheckBox->Checked();
     });
-    if (!cl::CallOut(self, OnBeforeShowModal, *form)) return static_cast<int>(cl::mrCancel);
+    if (!cl::CallOut(self, OnBeforeShowModal, *form) || !staying()) return static_cast<int>(cl::mrCancel);
     const int result = static_cast<int>(form->ShowModal());
-    // Freed while it ran, the component's caller is gone: whatever button
-    // closed the window, the answer is Cancel.
-    return self ? result : static_cast<int>(cl::mrCancel);
+    // Freed or released while it ran, the component's caller is gone:
+    // whatever button closed the window, the answer is Cancel.
+    return staying() ? result : static_cast<int>(cl::mrCancel);
 }
 
 cl::ustring TbsSkinMessage::CaptionOf(cl::TMsgDlgType type) const {

@@ -5,6 +5,7 @@
 // call builds its window, shows it and frees it. Owns its two fonts.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/dialogs/MessageDialogTypes.h"
 #include "classlib/geometry/Geometry.h"
 #include "skin/adapter/dialogs/TbsSkinDialogComponent.h"
@@ -26,7 +27,7 @@ struct MessageLayout;
 class TbsSkinMessage : public TbsSkinDialogComponent {
     CL_CLASS(TbsSkinMessage, TbsSkinDialogComponent)
 public:
-    using TbsMessageSetShowPosEvent = std::function<void(int& x, int& y, int width, int height)>;
+    using TbsMessageSetShowPosEvent = cl::EventHandler<void(int& x, int& y, int width, int height)>;
 
     explicit TbsSkinMessage(cl::TComponent* owner = nullptr);
     ~TbsSkinMessage() override;
@@ -43,7 +44,7 @@ public:
     // The button Enter answers and the focus starts on, when it is among the
     // buttons shown; else the first of OK, Yes and Retry.
     std::optional<cl::TMsgDlgBtn> DefaultButton;
-    TbsMessageSetShowPosEvent OnSetShowPos;
+    TbsMessageSetShowPosEvent OnSetShowPos{u"OnSetShowPos"};
 
     cl::TFont& DefaultFont() noexcept { return *defaultFont_; }
     cl::TFont& DefaultButtonFont() noexcept { return *defaultButtonFont_; }
@@ -85,7 +86,7 @@ public:
 
     // Called with the window just before it runs, for tests and automation
     // that answer it; the window is shown modally right after.
-    static inline std::function<void(TbsMessageForm& form)> OnBeforeShowModal;
+    static inline cl::EventHandler<void(TbsMessageForm& form)> OnBeforeShowModal{u"OnBeforeShowModal"};
 
 private:
     // Where a call shows its window: centred, at its place after asking

@@ -6,6 +6,7 @@
 // the file returned.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/views/TCustomListView.h"
 #include "skin/adapter/dialogs/DialogOwnTexts.h"
@@ -67,7 +68,7 @@ public:
     // The confirmed name after a run that closed with OK.
     cl::ustring FileName;
     // The list's folder or selection changed.
-    std::function<void()> OnFolderChange;
+    cl::EventHandler<void()> OnFolderChange{u"OnFolderChange"};
 
     skinforms::TbsBusinessSkinForm* BSF = nullptr;
     skincontrols::TbsSkinToolBar* ToolPanel = nullptr;

@@ -63,10 +63,11 @@ cl::ustring TbsSkinOpenDialog::StartFolder() const {
 }
 
 bool TbsSkinOpenDialog::Execute() {
-    // A handler, or one the dialog's modal loop runs, may free this component:
-    // the dialog then answers as cancelled and writes nothing back.
+    // A handler, or one the dialog's modal loop runs, may free or release
+    // this component (or its owner): the dialog then answers as cancelled and
+    // writes nothing back.
     const cl::Survival self{this};
-    if (!cl::CallOut(self, OnShow, this)) return false;
+    if (!cl::CallOut(self, OnShow, this) || Departing()) return false;
     cl::ustring refusal;
     bool confirmed = false;
     {
@@ -85,8 +86,9 @@ bool TbsSkinOpenDialog::Run(const cl::Survival& self, cl::ustring& refusal) {
     auto form = std::make_unique<TbsOpenDlgForm>(cl::Application, saveMode_, CtrlSkinData(), ToolButtonsTransparent,
                                                  ToolBarImageList);
     Prepare(*form);
-    // The list's first folder was told to OnFolderChange, which may have freed us.
-    if (!self) return false;
+    // The list's first folder was told to OnFolderChange, which may have freed
+    // or released us.
+    if (!self || Departing()) return false;
     // Or disabled the window, which then could take no answer: the call is
     // refused, saying why, with nothing shown and nothing written back.
     if (!form->Enabled()) {
@@ -94,9 +96,9 @@ bool TbsSkinOpenDialog::Run(const cl::Survival& self, cl::ustring& refusal) {
         return false;
     }
     running_ = form.get();
-    if (!cl::CallOut(self, OnBeforeShowModal, *form)) return false;
+    if (!cl::CallOut(self, OnBeforeShowModal, *form) || Departing()) return false;
     const bool confirmed = form->ShowModal() == cl::mrOk;
-    if (!self) return false;
+    if (!self || Departing()) return false;
     TakeResult(*form, confirmed);
     return confirmed;
 }

@@ -72,10 +72,10 @@ public:
     // The full names of the files selected when the dialog was confirmed.
     std::vector<cl::ustring> Files;
     // Called with the window when the list's folder or selection changes.
-    std::function<void(TbsOpenDlgForm& form)> OnFolderChange;
+    cl::EventHandler<void(TbsOpenDlgForm& form)> OnFolderChange{u"OnFolderChange"};
     // Called at the start and at the end of each Execute.
-    cl::TNotifyEvent OnShow;
-    cl::TNotifyEvent OnClose;
+    cl::TNotifyEvent OnShow{u"OnShow"};
+    cl::TNotifyEvent OnClose{u"OnClose"};
 
     // True when the user confirmed a name, which is then in FileName. Raises
     // EInvalidFormOperation, in the dialog's language, when a handler run
@@ -86,7 +86,7 @@ public:
 
     // Called with the window just before it runs, for tests and automation
     // that answer it.
-    static inline std::function<void(TbsOpenDlgForm& form)> OnBeforeShowModal;
+    static inline cl::EventHandler<void(TbsOpenDlgForm& form)> OnBeforeShowModal{u"OnBeforeShowModal"};
 
 protected:
     bool saveMode_ = false;

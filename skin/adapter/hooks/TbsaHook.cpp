@@ -44,7 +44,11 @@ void TbsaHook::Entry(cl::TMessage& message, const cl::TWndMethod& next) {
         passedOn = true;
         next(m);
     };
+    // A control's hook goes at once when its control is freed, which the
+    // handler may have done: then nothing of it is read.
+    const cl::Survival alive{&life_};
     if (!cl::GuardBoundary([&] { handler_(message, previous); }) && !passedOn) next(message);
+    if (!alive) return;
     if (window_ && message.Msg == WM_DESTROY && active_) {
         // The window goes: its owner drops what it keeps for it now, while the
         // window still answers.

@@ -6,6 +6,7 @@
 // the previous procedure. Owned by its hook collection.
 #pragma once
 
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/window/WindowProcChain.h"
 #include "classlib/gui/window/WindowProcLink.h"
 #include "classlib/gui/window/WindowSubclass.h"
@@ -56,6 +57,7 @@ private:
     LONG_PTR procedureAfterHook_ = 0;
     cl::WindowProcLink link_;
     std::unique_ptr<cl::WindowSubclass> subclass_;
+    cl::LifeMark life_;
 };
 
 } // namespace skinadapter

@@ -6,6 +6,7 @@
 // first moment) and one list per registered kind.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/text/StringList.h"
 #include "skin/forms/form/component/TbsSkinComponent.h"
 
@@ -29,7 +30,7 @@ using enum TbsaAdapterType;
 class TbsaSkinAdapter : public skinforms::TbsSkinComponent {
     CL_CLASS(TbsaSkinAdapter, skinforms::TbsSkinComponent)
 public:
-    using TNotifyEvent = std::function<void(cl::TObject* sender)>;
+    using TNotifyEvent = cl::EventHandler<void(cl::TObject* sender)>;
 
     explicit TbsaSkinAdapter(cl::TComponent* owner = nullptr);
     ~TbsaSkinAdapter() override;
@@ -105,8 +106,8 @@ public:
     // Valid until the adapter's teardown.
     TbsaSkinManager& Manager() const noexcept { return *manager_; }
 
-    TNotifyEvent OnCollectForm;
-    TNotifyEvent OnChangeSkinData;
+    TNotifyEvent OnCollectForm{u"OnCollectForm"};
+    TNotifyEvent OnChangeSkinData{u"OnChangeSkinData"};
 
 protected:
     void Teardown() override;

@@ -33,7 +33,10 @@ void TbsaSkinManager::Teardown() {
     hooks_->Clear();
     for (const auto& subclass : subclasses_)
         if (subclass->Control()) subclass->Control()->RemoveFreeNotification(this);
-    while (!subclasses_.empty()) subclasses_.pop_back();
+    while (!subclasses_.empty()) {
+        subclasses_.back()->Detach();
+        subclasses_.pop_back();
+    }
     hooks_.reset();
     cl::TComponent::Teardown();
 }
@@ -129,7 +132,7 @@ void TbsaSkinManager::DropSubclass(const TbsaSubclass* subclass) {
     const auto it =
         std::find_if(subclasses_.rbegin(), subclasses_.rend(), [&](const auto& s) { return s.get() == subclass; });
     if (!subclass || it == subclasses_.rend()) return;
-    std::unique_ptr<TbsaSubclass> gone = std::move(*it);
+    const std::shared_ptr<TbsaSubclass> gone = std::move(*it);
     subclasses_.erase(std::next(it).base());
     if (cl::TControl* hooked = gone->Control(); hooked && !hooked->IsDestroying()) hooked->RemoveFreeNotification(this);
     if (const HWND window = gone->Handle(); !gone->Control() && window && ::IsWindow(window)) {
@@ -137,6 +140,7 @@ void TbsaSkinManager::DropSubclass(const TbsaSubclass* subclass) {
         const RECT all{0, 0, 2000, 2000};
         ::InvalidateRect(window, &all, FALSE);
     }
+    gone->Detach();
 }
 
 TbsaSubclass* TbsaSkinManager::SubclassOf(const cl::TControl* control) const {
@@ -165,6 +169,10 @@ void TbsaSkinManager::Notification(cl::TComponent* component, cl::TOperation ope
 // --- messages
 
 void TbsaSkinManager::DispatchTo(TbsaSubclass& subclass, cl::TMessage& message, const cl::TWndMethod& previous) {
+    // The kinds go on after the platform's call, whose handlers may drop the
+    // object (by freeing its control outright, or the adapter): it stays
+    // until the message is done, detached from what went.
+    const std::shared_ptr<TbsaSubclass> keep = subclass.shared_from_this();
     const cl::TWndMethod* outer = subclass.CurrentPrevious();
     const bool outerHandled = subclass.Handled;
     subclass.BeginMessage(&previous);

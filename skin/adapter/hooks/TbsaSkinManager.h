@@ -84,7 +84,9 @@ private:
 
     TbsaSkinAdapter* adapter_; // not owned: the owner
     std::unique_ptr<TbsaHookCollection> hooks_;
-    std::vector<std::unique_ptr<TbsaSubclass>> subclasses_; // in creation order
+    // In creation order; a message under way keeps its object alive after
+    // the object was dropped.
+    std::vector<std::shared_ptr<TbsaSubclass>> subclasses_;
     std::unique_ptr<cl::TTimer> hotTrackTimer_;
     POINT oldMousePos_{-1, -1};
     bool destroying_ = false;

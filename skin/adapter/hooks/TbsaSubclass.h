@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 namespace cl {
 class TCanvas;
 class TControl;
@@ -24,7 +26,7 @@ class TbsaSkinManager;
 // Posted to a window right after its subclass object is made.
 constexpr UINT WM_SUBCLASSSKIN = 3619;
 
-class TbsaSubclass {
+class TbsaSubclass : public std::enable_shared_from_this<TbsaSubclass> {
 public:
     TbsaSubclass() = default;
     TbsaSubclass(const TbsaSubclass&) = delete;
@@ -46,6 +48,14 @@ public:
     virtual void Dispatch(cl::TMessage& message);
 
     void SetManager(TbsaSkinManager* manager) noexcept { manager_ = manager; }
+    // Cuts the object loose from its control, window and manager: a dropped
+    // object whose message is still under way (its control freed by a
+    // handler the platform's call ran) goes on touching none of them.
+    void Detach() noexcept {
+        control_ = nullptr;
+        handle_ = nullptr;
+        manager_ = nullptr;
+    }
     TbsaSkinManager* Manager() const noexcept { return manager_; }
     // The manager's adapter, whose settings the kinds read; nullptr without manager.
     TbsaSkinAdapter* Adapter() const noexcept;

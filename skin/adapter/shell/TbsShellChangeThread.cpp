@@ -1,6 +1,7 @@
 #include "skin/adapter/shell/TbsShellChangeThread.h"
 
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/sys/SystemError.h"
 #include "classlib/text/win/WideText.h"
 #include "skin/adapter/shell/ShellFolders.h"
@@ -94,9 +95,9 @@ void TbsShellChangeThread::ApplyChangedOptions() {
 void TbsShellChangeThread::DeliverChange() {
     synchronizer_.Synchronize([this] {
         if (Terminated()) return;
-        // A copy: the event may free the notifier and with it this thread.
-        const TThreadMethod event = changeEvent_;
-        if (event) event();
+        // The event may free the notifier and with it this thread: the
+        // call-out runs a copy.
+        cl::CallOutLast(changeEvent_);
     });
 }
 

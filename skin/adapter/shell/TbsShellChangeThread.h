@@ -13,6 +13,7 @@
 #pragma once
 
 #include "classlib/core/Types.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/window/services/Synchronizer.h"
 #include "classlib/sys/Thread.h"
@@ -27,13 +28,10 @@ namespace skinadapter {
 struct ChangeNotificationCloser {
     static void Close(HANDLE handle) noexcept { ::FindCloseChangeNotification(handle); }
 };
-struct KernelHandleCloser {
-    static void Close(HANDLE handle) noexcept { ::CloseHandle(handle); }
-};
 
 class TbsShellChangeThread : public cl::Thread {
 public:
-    using TThreadMethod = std::function<void()>;
+    using TThreadMethod = cl::EventHandler<void()>;
 
     // Make on the user-interface thread: changeEvent runs there.
     explicit TbsShellChangeThread(TThreadMethod changeEvent);
@@ -58,7 +56,7 @@ private:
     void DeliverChange();
     void RenewWatch();
 
-    cl::UniqueHandle<HANDLE, KernelHandleCloser> wake_;
+    cl::UniqueKernelHandle wake_;
     cl::UniqueHandle<HANDLE, ChangeNotificationCloser> waitHandle_; // worker only
     cl::Synchronizer synchronizer_;
     TThreadMethod changeEvent_; // user-interface thread only

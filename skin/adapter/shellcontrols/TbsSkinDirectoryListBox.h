@@ -53,7 +53,7 @@ public:
     // Pixels from the row's left edge to its picture.
     int GlyphIndent(int index) const noexcept;
 
-    cl::TNotifyEvent OnChange;
+    cl::TNotifyEvent OnChange{u"OnChange"};
 
 protected:
     void CreateHandleDone() override;

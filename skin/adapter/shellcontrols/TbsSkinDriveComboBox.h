@@ -47,7 +47,7 @@ public:
     // The platform drive type of each entry, in entry order.
     const std::vector<unsigned>& EntryDriveTypes() const noexcept { return types_; }
 
-    cl::TNotifyEvent OnDriveChange;
+    cl::TNotifyEvent OnDriveChange{u"OnDriveChange"};
 
     // Room a drive's picture takes before an entry's text.
     static constexpr int kGlyphRoom = 22;

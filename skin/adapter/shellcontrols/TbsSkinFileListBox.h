@@ -57,7 +57,7 @@ public:
     // Text typed into the linked edit box (or given in code).
     void ApplyFilePath(const cl::ustring& editText);
 
-    cl::TNotifyEvent OnChange;
+    cl::TNotifyEvent OnChange{u"OnChange"};
 
 protected:
     void CreateHandleDone() override;

@@ -7,10 +7,11 @@
 // root list (FollowFolder).
 #pragma once
 
-#include "skin/adapter/shellcontrols/TbsItemsEx.h"
+#include "classlib/core/components/EventHandler.h"
 #include "skin/adapter/model/files/LookInChain.h"
 #include "skin/adapter/shell/ShellItemIdList.h"
 #include "skin/adapter/shell/ShellItems.h"
+#include "skin/adapter/shellcontrols/TbsItemsEx.h"
 #include "skin/controls/lists/TbsSkinComboBox.h"
 
 #include <functional>
@@ -67,7 +68,7 @@ public:
 
     // The user picked an entry, after the linked controls moved there (not
     // called by FollowFolder).
-    std::function<void(PCIDLIST_ABSOLUTE folder)> OnFolderChosen;
+    cl::EventHandler<void(PCIDLIST_ABSOLUTE folder)> OnFolderChosen{u"OnFolderChosen"};
 
     // Room a picture takes before an entry's text.
     static constexpr int kIconRoom = 20;

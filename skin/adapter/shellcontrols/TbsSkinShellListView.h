@@ -14,6 +14,8 @@
 // deleted or renamed meanwhile gives way to its nearest ancestor still there.
 #pragma once
 
+#include "classlib/core/components/CallOut.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "skin/adapter/model/files/ShellEntryOrder.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
@@ -107,14 +109,14 @@ public:
     // As a click on the column's header: sorts by it, again reversed.
     void SortByColumn(int column);
 
-    cl::TNotifyEvent OnPathChanged;
-    cl::TNotifyEvent OnSelectionChange;
+    cl::TNotifyEvent OnPathChanged{u"OnPathChanged"};
+    cl::TNotifyEvent OnSelectionChange{u"OnSelectionChange"};
     // Double click or Enter on a file.
-    cl::TNotifyEvent OnFileChosen;
+    cl::TNotifyEvent OnFileChosen{u"OnFileChosen"};
     // Each row the control asked the text of, by index.
-    std::function<void(int index)> OnRowAsked;
+    cl::EventHandler<void(int index)> OnRowAsked{u"OnRowAsked"};
     // Before an entry is listed; clearing canAdd leaves it out.
-    std::function<void(const ShellItem& item, bool& canAdd)> OnAddFolder;
+    cl::EventHandler<void(const ShellItem& item, bool& canAdd)> OnAddFolder{u"OnAddFolder"};
 
     void WndProc(cl::TMessage& message) override;
 
@@ -153,9 +155,7 @@ private:
     void SyncLinkedControls();
     void MakeNotifier();
     bool ShownFolderGone() const;
-    void Fire(const cl::TNotifyEvent& event) {
-        if (event) event(this);
-    }
+    void Fire(const cl::TNotifyEvent& event) { cl::CallOutLast(event, this); }
 
     ShellItemIdList folder_;
     std::unique_ptr<TbsShellFolder> rootFolder_;

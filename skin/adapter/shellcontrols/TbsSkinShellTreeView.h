@@ -8,6 +8,7 @@
 #pragma once
 
 #include "classlib/core/EnumSet.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "skin/adapter/shell/ShellContextMenu.h"
 #include "skin/adapter/shell/ShellItems.h"
@@ -66,7 +67,7 @@ public:
     void SetShellComboBox(TbsSkinShellComboBox* value);
 
     // Asked for each new node; canAdd false drops it.
-    std::function<void(cl::TObject* sender, const ShellNode& folder, bool& canAdd)> OnAddFolder;
+    cl::EventHandler<void(cl::TObject* sender, const ShellNode& folder, bool& canAdd)> OnAddFolder{u"OnAddFolder"};
     // Opens a file node that is expanded; the shell's by default.
     std::function<void(const cl::ustring& path)> Launcher;
 

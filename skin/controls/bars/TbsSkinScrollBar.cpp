@@ -398,6 +398,9 @@ void TbsSkinScrollBar::PageClick(int x, int y) {
 
 void TbsSkinScrollBar::MouseMove(cl::TShiftState shift, int x, int y) {
     RefreshHover(x, y);
+    // A thumb dragged while a handler hid or disabled the bar (its container
+    // or form included) or took the focus away moves no more.
+    if (dragging_ && !reach_.Reachable(*this)) LetGo();
     if (dragging_) {
         const int along = kind_ == skinmodel::ScrollBarKind::Horizontal ? x : y;
         UpdatePartRects();

@@ -29,15 +29,15 @@ public:
     explicit TbsSkinScrollBar(cl::TComponent* owner = nullptr);
     ~TbsSkinScrollBar() override;
 
-    cl::TNotifyEvent OnChange;
+    cl::TNotifyEvent OnChange{u"OnChange"};
     // Fires once a thumb drag ends, not after arrow or page clicks.
-    cl::TNotifyEvent OnLastChange;
+    cl::TNotifyEvent OnLastChange{u"OnLastChange"};
     // When set, an arrow click leaves the scrolling to the event.
-    cl::TNotifyEvent OnUpButtonClick;
-    cl::TNotifyEvent OnDownButtonClick;
+    cl::TNotifyEvent OnUpButtonClick{u"OnUpButtonClick"};
+    cl::TNotifyEvent OnDownButtonClick{u"OnDownButtonClick"};
     // Notifications after a page click moved the position.
-    cl::TNotifyEvent OnPageUp;
-    cl::TNotifyEvent OnPageDown;
+    cl::TNotifyEvent OnPageUp{u"OnPageUp"};
+    cl::TNotifyEvent OnPageDown{u"OnPageDown"};
 
     skinmodel::ScrollBarKind Kind() const noexcept { return kind_; }
     void SetKind(skinmodel::ScrollBarKind value);

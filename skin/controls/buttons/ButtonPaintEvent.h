@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/Geometry.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ class TCanvas;
 
 namespace skincontrols {
 
-using TbsButtonPaintEvent = std::function<void(cl::TObject* sender, cl::TCanvas& canvas, const cl::TRect& rect,
-                                               bool down, bool mouseIn, bool& drawDefault)>;
+using TbsButtonPaintEvent = cl::EventHandler<void(cl::TObject* sender, cl::TCanvas& canvas, const cl::TRect& rect,
+                                                  bool down, bool mouseIn, bool& drawDefault)>;
 
 } // namespace skincontrols

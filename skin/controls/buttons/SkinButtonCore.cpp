@@ -1,5 +1,6 @@
 #include "skin/controls/buttons/SkinButtonCore.h"
 
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/actions/TControlActionLink.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/graphics/TCustomImageList.h"
@@ -311,11 +312,11 @@ void SkinButtonCore::DrawContent(cl::TCanvas& canvas, const cl::TRect& r, cl::TC
     canvas.Brush().SetStyle(cl::bsClear);
     // The picture or the parent behind the caption shows through.
     SetBkMode(canvas.Handle(), TRANSPARENT);
-    if (const TbsButtonPaintEvent& onPaint = host_.HostPaintEvent()) {
-        bool drawDefault = true;
-        onPaint(&control_, canvas, r, down, mouseIn, drawDefault);
-        if (!drawDefault) return;
-    }
+    bool drawDefault = true;
+    if (!cl::CallOut(cl::Survival{&control_}, host_.HostPaintEvent(), &control_, canvas, r, down, mouseIn,
+                     drawDefault) ||
+        !drawDefault)
+        return;
     const cl::ustring caption = host_.FaceCaption();
     if (imagesMenu_.Draw(glyph_, canvas, r, caption, control_.Enabled())) return;
     if ((!kind_.GlyphFirst || glyph_.Empty()) && DrawListImage(canvas, r, caption, down, mouseIn)) return;

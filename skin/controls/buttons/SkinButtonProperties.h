@@ -79,7 +79,7 @@ public:
     void RefreshButton() { Core().RefreshButton(); }
 
     // Before the glyph and caption of every face drawn; may keep them out.
-    TbsButtonPaintEvent OnPaint;
+    TbsButtonPaintEvent OnPaint{u"OnPaint"};
 
 protected:
     // control: the button's own, not owned.

@@ -29,8 +29,8 @@ public:
     bool MenuTracked() const noexcept { return menuTracked_; }
     bool MouseIn() const noexcept { return Behaviour().Hot(); }
 
-    cl::TNotifyEvent OnShowTrackMenu;
-    cl::TNotifyEvent OnHideTrackMenu;
+    cl::TNotifyEvent OnShowTrackMenu{u"OnShowTrackMenu"};
+    cl::TNotifyEvent OnHideTrackMenu{u"OnHideTrackMenu"};
 
     // The track part at the current size.
     cl::TRect TrackRect() const { return menu_.TrackRect(); }

@@ -37,8 +37,8 @@ public:
     // Not owned; must outlive the button or be set back to nullptr.
     void SetSkinPopupMenu(SkinMenuPopup* value) { menu_.SetPopup(value); }
 
-    cl::TNotifyEvent OnShowTrackMenu;
-    cl::TNotifyEvent OnHideTrackMenu;
+    cl::TNotifyEvent OnShowTrackMenu{u"OnShowTrackMenu"};
+    cl::TNotifyEvent OnHideTrackMenu{u"OnHideTrackMenu"};
 
     cl::TRect TrackRect() const { return menu_.TrackRect(); }
     virtual bool CanMenuTrack(int x, int y) const;

@@ -4,6 +4,7 @@
 // framed (the whole element, fading between its normal and hot pictures).
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/base/faces/ButtonMorph.h"
 #include "skin/controls/model/checks/CheckRadioState.h"
@@ -64,7 +65,7 @@ public:
     double MorphWeight() const noexcept { return morph_.Weight(); }
     bool Morphing() const noexcept { return morph_.Running(); }
 
-    std::function<void()> OnClick;
+    cl::EventHandler<void()> OnClick{u"OnClick"};
 
     void ChangeSkinData() override;
     // The linked action gives its caption, hint, enabled and checked state,

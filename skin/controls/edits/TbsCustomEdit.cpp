@@ -10,6 +10,7 @@
 #include "classlib/gui/ole/TClipboard.h"
 #include "classlib/gui/window/ParentBackground.h"
 #include "skin/controls/base/control/SkinControlMessages.h"
+#include "skin/controls/base/presses/KeysReach.h"
 #include "skin/controls/model/edits/SingleLineText.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/strings/TbsResourceStrData.h"
@@ -46,6 +47,7 @@ void TbsCustomEdit::CreateParams(cl::TCreateParams& params) {
 
 void TbsCustomEdit::WndProc(cl::TMessage& m) {
     if (HandleTransparentPaint(m)) return;
+    if (!KeysReach(*this, m.Msg)) return;
     switch (m.Msg) {
     case WM_CHAR:
         HandleChar(m);

@@ -9,6 +9,7 @@
 // memory DC, so neither the text nor the background flickers.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/stdctrls/TCustomEdit.h"
 #include "skin/controls/base/control/SkinMenuPopup.h"
 
@@ -42,11 +43,11 @@ public:
 
     // The class library's cancel mode reached the edit: a press elsewhere on
     // the form, on the control named.
-    std::function<void(cl::TControl* pressed)> OnEditCancelMode;
+    cl::EventHandler<void(cl::TControl* pressed)> OnEditCancelMode{u"OnEditCancelMode"};
     // Declared for the descendants' designers; the edit itself raises
     // neither (the number edits step through their own up and down events).
-    std::function<void(cl::TObject* sender)> OnUp;
-    std::function<void(cl::TObject* sender)> OnDown;
+    cl::EventHandler<void(cl::TObject* sender)> OnUp{u"OnUp"};
+    cl::EventHandler<void(cl::TObject* sender)> OnDown{u"OnDown"};
 
     // The context menu's commands as they stand now.
     std::vector<SkinMenuItem> ContextMenuItems();

@@ -84,10 +84,10 @@ public:
     cl::TRect LeftImageRect() const noexcept { return left_.R; }
     cl::TRect RightImageRect() const noexcept { return right_.R; }
 
-    cl::TNotifyEvent OnButtonClick;
-    cl::TNotifyEvent OnLeftButtonClick;
-    cl::TNotifyEvent OnRightButtonClick;
-    cl::TNotifyEvent OnMouseEnter;
+    cl::TNotifyEvent OnButtonClick{u"OnButtonClick"};
+    cl::TNotifyEvent OnLeftButtonClick{u"OnLeftButtonClick"};
+    cl::TNotifyEvent OnRightButtonClick{u"OnRightButtonClick"};
+    cl::TNotifyEvent OnMouseEnter{u"OnMouseEnter"};
 
     void BeforeChangeSkinData() override { binding_.Forget(); }
     // Applies the skin: looks the element up, sets the font and the height.

@@ -12,8 +12,8 @@ class TbsSkinNumEdit : public TbsCustomEdit {
 public:
     explicit TbsSkinNumEdit(cl::TComponent* owner = nullptr);
 
-    cl::TNotifyEvent OnUpClick;
-    cl::TNotifyEvent OnDownClick;
+    cl::TNotifyEvent OnUpClick{u"OnUpClick"};
+    cl::TNotifyEvent OnDownClick{u"OnDownClick"};
 
     // The locale's decimal separator may be typed.
     bool Float = false;

@@ -27,17 +27,17 @@ public:
     explicit TbsSkinSpinEdit(cl::TComponent* owner = nullptr);
     ~TbsSkinSpinEdit() override;
 
-    cl::TNotifyEvent OnChange;
+    cl::TNotifyEvent OnChange{u"OnChange"};
     // After a click on a button, or the edit's arrow key or wheel, stepped;
     // not for the steps of a held button's repeat.
-    cl::TNotifyEvent OnUpButtonClick;
-    cl::TNotifyEvent OnDownButtonClick;
+    cl::TNotifyEvent OnUpButtonClick{u"OnUpButtonClick"};
+    cl::TNotifyEvent OnDownButtonClick{u"OnDownButtonClick"};
     // The edit's keys and focus, with the spin edit as sender.
-    cl::TKeyEvent OnEditKeyDown;
-    cl::TKeyPressEvent OnEditKeyPress;
-    cl::TKeyEvent OnEditKeyUp;
-    cl::TNotifyEvent OnEditEnter;
-    cl::TNotifyEvent OnEditExit;
+    cl::TKeyEvent OnEditKeyDown{u"OnEditKeyDown"};
+    cl::TKeyPressEvent OnEditKeyPress{u"OnEditKeyPress"};
+    cl::TKeyEvent OnEditKeyUp{u"OnEditKeyUp"};
+    cl::TNotifyEvent OnEditEnter{u"OnEditEnter"};
+    cl::TNotifyEvent OnEditExit{u"OnEditExit"};
 
     double Value() const noexcept { return value_.Value(); }
     void SetValue(double value);

@@ -21,9 +21,9 @@ public:
     explicit TbsSkinUpDown(cl::TComponent* owner = nullptr);
     ~TbsSkinUpDown() override;
 
-    cl::TNotifyEvent OnChange;
-    cl::TNotifyEvent OnUpButtonClick;
-    cl::TNotifyEvent OnDownButtonClick;
+    cl::TNotifyEvent OnChange{u"OnChange"};
+    cl::TNotifyEvent OnUpButtonClick{u"OnUpButtonClick"};
+    cl::TNotifyEvent OnDownButtonClick{u"OnDownButtonClick"};
 
     int Position() const noexcept { return position_.Position(); }
     // A value outside Min..Max is ignored.

@@ -73,7 +73,7 @@ public:
     // The component's own window, for its timed hints.
     TbsSkinHintWindow& Window() noexcept { return *window_; }
 
-    cl::TShowHintEvent OnShowHint;
+    cl::TShowHintEvent OnShowHint{u"OnShowHint"};
 
     // The application's show-hint hook: the hint's control lends its title.
     void ShowHintHook(cl::ustring& hint, bool& canShow, cl::THintInfo& info);

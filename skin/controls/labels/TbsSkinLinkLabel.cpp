@@ -1,5 +1,6 @@
 #include "skin/controls/labels/TbsSkinLinkLabel.h"
 
+#include "classlib/core/components/ReleaseQueue.h"
 #include "classlib/gui/forms/LinkLauncher.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/core/texteffects/win/TextEffects.h"
@@ -57,10 +58,12 @@ void TbsSkinLinkLabel::Click() {
     cl::LinkLauncher::Open(address);
 }
 
-// Hiding or disabling the label's container tells the label nothing.
+// Hiding or disabling the label's container tells the label nothing; nor
+// does a release queued for the label or a container of it, which a
+// handler asked for: the label is on its way out.
 bool TbsSkinLinkLabel::Acting() const {
     for (const cl::TControl* c = this; c != nullptr; c = c->Parent())
-        if (!c->Visible() || !c->Enabled()) return false;
+        if (!c->Visible() || !c->Enabled() || cl::ReleaseQueue::Queued(c)) return false;
     return true;
 }
 

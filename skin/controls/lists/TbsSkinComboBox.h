@@ -33,10 +33,10 @@ public:
     explicit TbsSkinComboBox(cl::TComponent* owner = nullptr);
     ~TbsSkinComboBox() override;
 
-    cl::TNotifyEvent OnChange;
-    cl::TNotifyEvent OnClick;
-    cl::TNotifyEvent OnDropDown;
-    cl::TNotifyEvent OnCloseUp;
+    cl::TNotifyEvent OnChange{u"OnChange"};
+    cl::TNotifyEvent OnClick{u"OnClick"};
+    cl::TNotifyEvent OnDropDown{u"OnDropDown"};
+    cl::TNotifyEvent OnCloseUp{u"OnCloseUp"};
 
     cl::TItemStrings& Items() noexcept { return list_->Items(); }
     int ItemIndex() { return list_->ItemIndex(); }
@@ -101,7 +101,7 @@ public:
     // Set: draws the content of the item area (with the shown item's index,
     // the area's size, its text room and odFocused while the box has the
     // focus), and of the list's rows.
-    TbsSkinListBox::TDrawItemEvent OnComboBoxDrawItem;
+    TbsSkinListBox::TDrawItemEvent OnComboBoxDrawItem{u"OnComboBoxDrawItem"};
     void SetOnListBoxDrawItem(TbsSkinListBox::TDrawItemEvent value) { list_->OnDrawItem = std::move(value); }
     // Typed letters build a word (fixed style) or are completed (edit style).
     bool AutoComplete() const noexcept { return autoComplete_; }

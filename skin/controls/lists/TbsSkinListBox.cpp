@@ -6,6 +6,7 @@
 #include "classlib/gui/graphics/TCustomImageList.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/handles/PaintDC.h"
+#include "skin/controls/base/presses/KeysReach.h"
 #include "skin/controls/base/presses/MouseHoldLost.h"
 #include "skin/controls/model/lists/ListBoxLayout.h"
 #include "skin/controls/model/lists/TabStops.h"
@@ -78,7 +79,9 @@ void TbsListBox::CreateParams(cl::TCreateParams& params) {
 }
 
 void TbsListBox::WndProc(cl::TMessage& message) {
-    if (MessageFilter && MessageFilter(message)) return;
+    if (!KeysReach(*this, message.Msg)) return;
+    bool filtered = false;
+    if (!cl::CallOutAnswer(cl::Survival{this}, filtered, MessageFilter, message) || filtered) return;
     if (AnswerPrivateQuery(message)) return;
     if (message.Msg == WM_ERASEBKGND && message.WParam != 0) {
         const ListCanvasLoan loan(Canvas(), reinterpret_cast<HDC>(message.WParam));
@@ -422,7 +425,7 @@ void TbsSkinListBox::DrawListItem(cl::TCanvas& canvas, int index, const cl::TRec
     face.Images = images_;
     face.ImageNumber = imageIndex_ >= 0 ? imageIndex_ : index;
     face.ScrollOffset = list_->HorizontalExtentValue();
-    if (ItemIndent) face.Indent = ItemIndent(index);
+    face.Indent = cl::CallOutAnswer(face.Indent, ItemIndent, index);
     skincore::TbsBitmap& item = rowPicture_;
     const ListItemLook look = ItemLook();
     const auto* e = Binding().ElementAs<skincore::TbsDataSkinListBox>();

@@ -5,6 +5,7 @@
 // which is how the progress window fills its message list.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/stdctrls/TListBox.h"
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 #include "skin/controls/base/control/TbsSkinCustomControl.h"
@@ -40,7 +41,7 @@ public:
 
     explicit TbsListBox(TbsSkinListBox* panel);
     // Sees every message first; true: handled, the list never sees it.
-    std::function<bool(cl::TMessage&)> MessageFilter;
+    cl::EventHandler<bool(cl::TMessage&)> MessageFilter{u"MessageFilter"};
     void WndProc(cl::TMessage& message) override;
     // How far the rows' images and untabbed text are scrolled left.
     int HorizontalExtentValue() const noexcept { return horizontalExtentValue_; }
@@ -118,7 +119,7 @@ public:
     // height, or the picture stretched to DefaultItemHeight.
     ListItemLook ItemLook() const;
     // When set, how many pixels a row's text stands in (nested entries).
-    std::function<int(int index)> ItemIndent;
+    cl::EventHandler<int(int index)> ItemIndent{u"ItemIndent"};
     // One row of the inner list, composed off screen and copied onto canvas.
     void DrawListItem(cl::TCanvas& canvas, int index, const cl::TRect& rect, cl::TOwnerDrawState state);
     // The inner list's background over area, in the inner list's coordinates.
@@ -162,16 +163,17 @@ public:
     // the up and down buttons then do not repeat.
     // Draws a picture onto a composed row (the row in the picture's own
     // coordinates), in the room ItemIndent left.
-    std::function<void(int index, cl::TCanvas& canvas, const ListItemFace& face)> OnDrawItemGlyph;
+    cl::EventHandler<void(int index, cl::TCanvas& canvas, const ListItemFace& face)> OnDrawItemGlyph{
+        u"OnDrawItemGlyph"};
     // Set: draws each row's content itself on the composed row's canvas,
     // with the row picture's width and height (the item picture's height
     // when it is stretched), the text room and the row's state.
-    using TDrawItemEvent = std::function<void(cl::TObject* sender, cl::TCanvas& canvas, int index, int itemWidth,
-                                              int itemHeight, const cl::TRect& textRect, cl::TOwnerDrawState state)>;
-    TDrawItemEvent OnDrawItem;
-    cl::TNotifyEvent OnUpButtonClick;
-    cl::TNotifyEvent OnDownButtonClick;
-    cl::TNotifyEvent OnCheckButtonClick;
+    using TDrawItemEvent = cl::EventHandler<void(cl::TObject* sender, cl::TCanvas& canvas, int index, int itemWidth,
+                                                 int itemHeight, const cl::TRect& textRect, cl::TOwnerDrawState state)>;
+    TDrawItemEvent OnDrawItem{u"OnDrawItem"};
+    cl::TNotifyEvent OnUpButtonClick{u"OnUpButtonClick"};
+    cl::TNotifyEvent OnDownButtonClick{u"OnDownButtonClick"};
+    cl::TNotifyEvent OnCheckButtonClick{u"OnCheckButtonClick"};
     // The first repeat of a held up or down button waits this long, later
     // ones follow at kCaptionRepeatMs.
     static constexpr unsigned kCaptionFirstRepeatMs = 500;
@@ -186,14 +188,14 @@ public:
     void ItemsRemoved() noexcept { widest_ = -1; }
 
     // The inner list's events, with the panel as the sender.
-    cl::TNotifyEvent OnListBoxClick;
-    cl::TNotifyEvent OnListBoxDblClick;
-    cl::TMouseEvent OnListBoxMouseDown;
-    cl::TMouseMoveEvent OnListBoxMouseMove;
-    cl::TMouseEvent OnListBoxMouseUp;
-    cl::TKeyEvent OnListBoxKeyDown;
-    cl::TKeyEvent OnListBoxKeyUp;
-    cl::TKeyPressEvent OnListBoxKeyPress;
+    cl::TNotifyEvent OnListBoxClick{u"OnListBoxClick"};
+    cl::TNotifyEvent OnListBoxDblClick{u"OnListBoxDblClick"};
+    cl::TMouseEvent OnListBoxMouseDown{u"OnListBoxMouseDown"};
+    cl::TMouseMoveEvent OnListBoxMouseMove{u"OnListBoxMouseMove"};
+    cl::TMouseEvent OnListBoxMouseUp{u"OnListBoxMouseUp"};
+    cl::TKeyEvent OnListBoxKeyDown{u"OnListBoxKeyDown"};
+    cl::TKeyEvent OnListBoxKeyUp{u"OnListBoxKeyUp"};
+    cl::TKeyPressEvent OnListBoxKeyPress{u"OnListBoxKeyPress"};
 
     // What the inner list tells its panel; each fires its event. Descendants
     // override them to react without a list of their own.

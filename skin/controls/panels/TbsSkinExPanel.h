@@ -3,6 +3,7 @@
 // button in the bar.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/model/panels/PanelRollUp.h"
 #include "skin/controls/panels/CaptionImage.h"
@@ -64,8 +65,8 @@ public:
     // Where a caption button lies now; empty when hidden.
     cl::TRect ButtonRect(int index);
 
-    std::function<void()> OnChangeRollState;
-    std::function<void()> OnClose;
+    cl::EventHandler<void()> OnChangeRollState{u"OnChangeRollState"};
+    cl::EventHandler<void()> OnClose{u"OnClose"};
 
     void SetBounds(int left, int top, int width, int height) override;
     void ChangeSkinData() override;

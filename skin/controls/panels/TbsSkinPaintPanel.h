@@ -3,6 +3,7 @@
 // client rectangle, in every look but a background picture.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
 
 #include <functional>
@@ -14,7 +15,7 @@ class TbsSkinPaintPanel : public TbsSkinPanel {
 public:
     explicit TbsSkinPaintPanel(cl::TComponent* owner = nullptr);
 
-    std::function<void(cl::TCanvas& canvas, const cl::TRect& client)> OnPanelPaint;
+    cl::EventHandler<void(cl::TCanvas& canvas, const cl::TRect& client)> OnPanelPaint{u"OnPanelPaint"};
 
 protected:
     bool PaintsWhenErased() const override { return true; }

@@ -4,6 +4,7 @@
 // The group box is a panel in caption mode on the element "groupbox".
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "skin/controls/base/control/TbsSkinCustomControl.h"
 #include "skin/controls/model/panels/PanelLayout.h"
 #include "skin/controls/panels/CaptionImage.h"
@@ -84,8 +85,8 @@ public:
     // canvas with the panel's top-left at (x, y).
     void PaintSkinTo(cl::TCanvas& canvas, int x, int y);
 
-    std::function<void()> OnChecked;
-    std::function<void()> OnChangeRollUpState;
+    cl::EventHandler<void()> OnChecked{u"OnChecked"};
+    cl::EventHandler<void()> OnChangeRollUpState{u"OnChangeRollUpState"};
 
     void ChangeSkinData() override;
     void SetBounds(int left, int top, int width, int height) override;

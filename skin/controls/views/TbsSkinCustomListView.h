@@ -7,6 +7,7 @@
 // It is not a skinned control of the spine; it keeps its own links.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/views/TCustomListView.h"
 #include "skin/controls/base/control/SkinChangeListener.h"
@@ -26,10 +27,10 @@ class SkinListHeader;
 class TbsSkinScrollBar;
 
 using TbsDrawSkinSubItemEvent =
-    std::function<void(cl::TCustomListView* sender, cl::TListItem* item, int subItemIndex, cl::TCustomDrawState state,
-                       cl::TCanvas& canvas, const cl::TRect& rect)>;
+    cl::EventHandler<void(cl::TCustomListView* sender, cl::TListItem* item, int subItemIndex,
+                          cl::TCustomDrawState state, cl::TCanvas& canvas, const cl::TRect& rect)>;
 using TbsDrawHeaderSectionEvent =
-    std::function<void(cl::TCanvas& canvas, cl::TListColumn* column, bool pressed, const cl::TRect& rect)>;
+    cl::EventHandler<void(cl::TCanvas& canvas, cl::TListColumn* column, bool pressed, const cl::TRect& rect)>;
 
 class TbsSkinCustomListView : public cl::TCustomListView, public SkinChangeListener {
     CL_CLASS(TbsSkinCustomListView, cl::TCustomListView)
@@ -82,8 +83,8 @@ public:
     // The subclassed report header, for its press state and section rectangles.
     SkinListHeader& Header() noexcept { return *header_; }
 
-    TbsDrawSkinSubItemEvent OnDrawSkinSubItem;
-    TbsDrawHeaderSectionEvent OnDrawHeaderSection;
+    TbsDrawSkinSubItemEvent OnDrawSkinSubItem{u"OnDrawSkinSubItem"};
+    TbsDrawHeaderSectionEvent OnDrawHeaderSection{u"OnDrawHeaderSection"};
 
     void Loaded() override;
     void WndProc(cl::TMessage& message) override;

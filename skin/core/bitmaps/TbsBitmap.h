@@ -25,6 +25,7 @@ class TGraphic;
 namespace skincore {
 
 class TbsBitmapLink;
+struct WideRect;
 
 class TbsBitmap : public cl::TPersistent {
     CL_CLASS(TbsBitmap, cl::TPersistent)
@@ -115,13 +116,16 @@ public:
     std::unique_ptr<TbsBitmapLink> GetBitmapLink(const cl::ustring& rect);
 
     // Into another skin bitmap, clipped to it, by this bitmap's flags. A
-    // bitmap drawn into itself behaves as if the source were a copy.
+    // bitmap drawn into itself behaves as if the source were a copy. Places and
+    // rectangles may lie anywhere in the integers.
     void Draw(TbsBitmap& target, int x, int y);
     void Draw(TbsBitmap& target, int x, int y, const cl::TRect& srcRect);
     void Draw(TbsBitmap& target, const cl::TRect& dstRect);
     void Draw(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& srcRect);
     // srcRect repeated unscaled over dstRect; TileClip draws only the tiles
-    // that meet dstClip (every tile when dstClip is empty).
+    // that meet dstClip (every tile when dstClip is empty). Only tiles on the
+    // target are walked, and a tile whose piece of srcRect reaches past this
+    // bitmap draws nothing.
     void Tile(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& srcRect);
     void TileClip(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& dstClip, const cl::TRect& srcRect);
     // Source's srcRect placed behind this bitmap at (x, y).
@@ -176,7 +180,10 @@ private:
     void Flush() const noexcept;
     void AdjustColors(TbsColor (*adjust)(TbsColor, int), int amount);
     // Draw into target by the flags, clipped to clip as well as to target.
-    void DrawClipped(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& clip, const cl::TRect& srcRect);
+    void DrawClipped(TbsBitmap& target, const WideRect& dstRect, const WideRect& clip, const cl::TRect& srcRect);
+#ifdef _WIN32
+    void DrawOnDC(NativeDC dc, const WideRect& dstRect, const cl::TRect& srcRect);
+#endif
     void Reflect(int divisor);
 
     int width_ = 0;

@@ -4,6 +4,7 @@
 
 #include "skin/core/bitmaps/Tiling.h"
 #include "skin/core/pixels/PixelRoutines.h"
+#include "skin/core/pixels/WideRect.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,11 +18,13 @@ cl::TRect WholeOf(const TbsBitmap& bitmap) {
 } // namespace
 
 void TbsBitmap::Draw(TbsBitmap& target, int x, int y) {
-    Draw(target, cl::Bounds(x, y, width_, height_), WholeOf(*this));
+    const WideRect dst = PlacedAt(x, y, WholeOf(*this));
+    DrawClipped(target, dst, dst, WholeOf(*this));
 }
 
 void TbsBitmap::Draw(TbsBitmap& target, int x, int y, const cl::TRect& srcRect) {
-    Draw(target, cl::Bounds(x, y, srcRect.Width(), srcRect.Height()), srcRect);
+    const WideRect dst = PlacedAt(x, y, srcRect);
+    DrawClipped(target, dst, dst, srcRect);
 }
 
 void TbsBitmap::Draw(TbsBitmap& target, const cl::TRect& dstRect) {
@@ -32,7 +35,7 @@ void TbsBitmap::Draw(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRec
     DrawClipped(target, dstRect, dstRect, srcRect);
 }
 
-void TbsBitmap::DrawClipped(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& clip,
+void TbsBitmap::DrawClipped(TbsBitmap& target, const WideRect& dstRect, const WideRect& clip,
                             const cl::TRect& srcRect) {
     if (Empty() || target.Empty()) return;
     if (&target == this) {
@@ -57,7 +60,8 @@ void TbsBitmap::Tile(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRec
 
 void TbsBitmap::TileClip(TbsBitmap& target, const cl::TRect& dstRect, const cl::TRect& dstClip,
                          const cl::TRect& srcRect) {
-    ForEachTile(dstRect, srcRect, dstClip,
+    if (Empty() || target.Empty()) return;
+    ForEachTile(dstRect, srcRect, dstClip, WholeOf(target), {width_, height_},
                 [&](const cl::TRect& tile, const cl::TRect& source) { Draw(target, tile, source); });
 }
 
@@ -65,10 +69,11 @@ void TbsBitmap::MergeDraw(const TbsBitmap& source, int x, int y, const cl::TRect
     if (Empty() || source.Empty()) return;
     const cl::TRect src = cl::IntersectRect(srcRect, WholeOf(source));
     if (src.IsEmpty()) return;
-    // Source (a, b) lands on (a + dx, b + dy); only what lands inside counts.
-    const int dx = x - srcRect.Left;
-    const int dy = y - srcRect.Top;
-    const cl::TRect placed = cl::IntersectRect(cl::OffsetRect(src, dx, dy), WholeOf(*this));
+    // Source (a, b) lands on (a + dx, b + dy); only what lands inside counts,
+    // and that lies in both bitmaps, whatever x, y and srcRect were.
+    const std::int64_t dx = std::int64_t{x} - srcRect.Left;
+    const std::int64_t dy = std::int64_t{y} - srcRect.Top;
+    const cl::TRect placed = Narrow(Intersect(Offset(src, dx, dy), WholeOf(*this)));
     if (placed.IsEmpty()) return;
     Flush();
     source.Flush();
@@ -80,7 +85,8 @@ void TbsBitmap::MergeDraw(const TbsBitmap& source, int x, int y, const cl::TRect
     std::vector<TbsColor> line(static_cast<std::size_t>(width));
     for (int ty = placed.Top; ty < placed.Bottom; ++ty) {
         TbsColor* row = PixelPtr(placed.Left, ty);
-        routines.MoveLongword(source.PixelPtr(placed.Left - dx, ty - dy), line.data(), width);
+        routines.MoveLongword(source.PixelPtr(static_cast<int>(placed.Left - dx), static_cast<int>(ty - dy)),
+                              line.data(), width);
         routines.BlendLine(row, line.data(), width);
         routines.MoveLongword(line.data(), row, width);
     }

@@ -3,6 +3,7 @@
 #include "skin/core/compose/PixelCopy.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace skincore {
 
@@ -15,23 +16,23 @@ public:
     PieceWriter(const SkinPixels& target, const ConstSkinPixels& picture, const cl::TRect& skinRect)
         : target_(target), picture_(picture), dx_(skinRect.Left), dy_(skinRect.Top) {}
 
-    void Copy(const cl::TRect& dst, const cl::TRect& src, const cl::TRect& clip) const {
-        CopyPixels(target_, dst, picture_, cl::OffsetRect(src, dx_, dy_), clip);
+    void Copy(const WideRect& dst, const WideRect& src, const WideRect& clip) const {
+        CopyPixels(target_, dst, picture_, Offset(src, dx_, dy_), clip);
     }
-    void Copy(const cl::TRect& dst, const cl::TRect& src) const { Copy(dst, src, target_.Bounds()); }
+    void Copy(const WideRect& dst, const WideRect& src) const { Copy(dst, src, target_.Bounds()); }
     // Stretched into dst, or tiled along X over dst's columns.
-    void SideX(bool stretch, const cl::TRect& dst, const cl::TRect& src) const {
+    void SideX(bool stretch, const WideRect& dst, const WideRect& src) const {
         if (stretch) {
             Copy(dst, src);
         } else {
-            TilePixelsX(target_, dst.Left, dst.Right, dst.Top, dst.Bottom, picture_, cl::OffsetRect(src, dx_, dy_));
+            TilePixelsX(target_, dst.Left, dst.Right, dst.Top, dst.Bottom, picture_, Offset(src, dx_, dy_));
         }
     }
-    void SideY(bool stretch, const cl::TRect& dst, const cl::TRect& src) const {
+    void SideY(bool stretch, const WideRect& dst, const WideRect& src) const {
         if (stretch) {
             Copy(dst, src);
         } else {
-            TilePixelsY(target_, dst.Top, dst.Bottom, dst.Left, dst.Right, picture_, cl::OffsetRect(src, dx_, dy_));
+            TilePixelsY(target_, dst.Top, dst.Bottom, dst.Left, dst.Right, picture_, Offset(src, dx_, dy_));
         }
     }
     const SkinPixels& Target() const noexcept { return target_; }
@@ -43,16 +44,23 @@ private:
     int dy_;
 };
 
+// The first tile of size `size`, laid from `from`, that reaches past `at`:
+// a skin may lay a piece one pixel wide over a client of millions, and only
+// the tiles over the target are worth walking.
+std::int64_t FirstTileReaching(std::int64_t from, std::int64_t size, std::int64_t at) noexcept {
+    return at <= from ? from : from + (at - from) / size * size;
+}
+
 void TileClient(const PieceWriter& out, const cl::TRect& client, const cl::TRect& fresh) {
     const int w = client.Width();
     const int h = client.Height();
     if (w <= 0 || h <= 0 || fresh.IsEmpty()) return;
-    for (int i = 0; i <= fresh.Width() / w; ++i) {
-        for (int j = 0; j <= fresh.Height() / h; ++j) {
-            const int x = fresh.Left + i * w;
-            const int y = fresh.Top + j * h;
-            const int cutX = std::max(0, x + w - fresh.Right);
-            const int cutY = std::max(0, y + h - fresh.Bottom);
+    const WideRect visible = Intersect(fresh, out.Target().Bounds());
+    if (visible.IsEmpty()) return;
+    for (std::int64_t x = FirstTileReaching(fresh.Left, w, visible.Left); x < visible.Right; x += w) {
+        for (std::int64_t y = FirstTileReaching(fresh.Top, h, visible.Top); y < visible.Bottom; y += h) {
+            const std::int64_t cutX = std::max<std::int64_t>(0, x + w - fresh.Right);
+            const std::int64_t cutY = std::max<std::int64_t>(0, y + h - fresh.Bottom);
             out.Copy({x, y, x + w - cutX, y + h - cutY},
                      {client.Left, client.Top, client.Right - cutX, client.Bottom - cutY});
         }
@@ -63,21 +71,21 @@ void TileClient(const PieceWriter& out, const cl::TRect& client, const cl::TRect
 // side by side and clipped to the new client.
 void StretchClient(const PieceWriter& out, const cl::TRect& client, const cl::TRect& fresh, TbsStretchType type) {
     if (fresh.IsEmpty() || client.IsEmpty()) return;
+    const WideRect visible = Intersect(fresh, out.Target().Bounds());
+    if (visible.IsEmpty()) return;
     switch (type) {
     case bsstFull:
         out.Copy(fresh, client);
         break;
     case bsstHorz:
-        for (int k = 0; k <= fresh.Width() / client.Width(); ++k) {
-            const int x = fresh.Left + k * client.Width();
+        for (std::int64_t x = FirstTileReaching(fresh.Left, client.Width(), visible.Left); x < visible.Right;
+             x += client.Width())
             out.Copy({x, fresh.Top, x + client.Width(), fresh.Bottom}, client, fresh);
-        }
         break;
     case bsstVert:
-        for (int k = 0; k <= fresh.Height() / client.Height(); ++k) {
-            const int y = fresh.Top + k * client.Height();
+        for (std::int64_t y = FirstTileReaching(fresh.Top, client.Height(), visible.Top); y < visible.Bottom;
+             y += client.Height())
             out.Copy({fresh.Left, y, fresh.Right, y + client.Height()}, client, fresh);
-        }
         break;
     }
 }
@@ -186,7 +194,7 @@ void ComposeHStrip(const SkinPixels& target, const ConstSkinPixels& picture, con
     case StripPart::Whole:
         out.Copy({0, 0, lo, h}, {0, 0, lo, h});
         out.Copy({aw - ro, 0, aw, h}, {w0 - ro, 0, w0, h});
-        if (aw - lo - ro > 0) out.SideX(stretch, {lo, 0, aw - ro, h}, middle);
+        if (std::int64_t{aw} - lo - ro > 0) out.SideX(stretch, {lo, 0, aw - ro, h}, middle);
         break;
     case StripPart::LeftAndMiddle:
         out.Copy({0, 0, lo, h}, {0, 0, lo, h});
@@ -209,7 +217,7 @@ void ComposeVStrip(const SkinPixels& target, const ConstSkinPixels& picture, con
     const int ah = target.Height;
     out.Copy({0, 0, w, to}, {0, 0, w, to});
     out.Copy({0, ah - bo, w, ah}, {0, h0 - bo, w, h0});
-    if (ah - to - bo > 0) out.SideY(stretch, {0, to, w, ah - bo}, {0, to, w, h0 - bo});
+    if (std::int64_t{ah} - to - bo > 0) out.SideY(stretch, {0, to, w, ah - bo}, {0, to, w, h0 - bo});
 }
 
 } // namespace skincore

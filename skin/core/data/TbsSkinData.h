@@ -6,6 +6,7 @@
 #pragma once
 
 #include "classlib/core/collections/ObjectList.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/text/StringList.h"
@@ -54,7 +55,7 @@ public:
     bool EnableSkinEffects = true;
     bool ShowButtonGlowFrames = true;
     bool ShowCaptionButtonGlowFrames = true;
-    std::function<void(cl::TObject* sender)> OnLoadData;
+    cl::EventHandler<void(cl::TObject* sender)> OnLoadData{u"OnLoadData"};
 
     bool SkinnableForm() const noexcept { return skinnableForm_; }
     void SetSkinnableForm(bool value);

@@ -51,14 +51,14 @@ void BitmapTransparentRect(TbsBitmap& target, const cl::TRect& r, const TbsBitma
 
 // Scaled copies between bitmaps; the equal-size case is the unscaled slot.
 template <StretchOp op>
-void StretchBitmap(TbsBitmap& target, const cl::TRect& targetRect, const cl::TRect& clip, const cl::TRect& sourceRect,
+void StretchBitmap(TbsBitmap& target, const WideRect& targetRect, const WideRect& clip, const cl::TRect& sourceRect,
                    const TbsBitmap& source) {
     if (target.Empty() || source.Empty()) return;
     StretchInto(TargetOf(target), targetRect, clip, sourceRect, source, op, StretchMapping::Truncate);
 }
 
 template <StretchOp op>
-void StretchDib(TbsColor* pixels, const cl::TRect& target, const cl::TRect& clip, const cl::TRect& source,
+void StretchDib(TbsColor* pixels, const WideRect& target, const WideRect& clip, const cl::TRect& source,
                 const TbsBitmap& bitmap, int dibHeight, int dibWidth) {
     if (!bitmap.Empty()) bitmap.Bits();
     StretchInto(DibTarget(pixels, dibWidth, dibHeight), target, clip, source, bitmap, op, StretchMapping::Round);

@@ -9,6 +9,7 @@
 #include "classlib/geometry/Geometry.h"
 #include "skin/core/bitmaps/BsColor.h"
 #include "skin/core/bitmaps/NativeHandles.h"
+#include "skin/core/pixels/WideRect.h"
 
 #include <cstdint>
 
@@ -41,19 +42,21 @@ struct TbsPixelRoutines {
     // Alpha 0 where a pixel's low 24 bits equal color's.
     void (*ClearKeyAlpha)(TbsColor* target, int count, TbsColor color) noexcept;
 
-    // Onto a device context: source of the bitmap stretched onto target.
-    void (*StretchToDC)(NativeDC dc, const cl::TRect& target, TbsBitmap& bitmap, const cl::TRect& source);
-    void (*AlphaToDC)(NativeDC dc, const cl::TRect& target, TbsBitmap& bitmap, const cl::TRect& source);
-    void (*TransparentToDC)(NativeDC dc, const cl::TRect& target, TbsBitmap& bitmap, const cl::TRect& source);
+    // Onto a device context: source of the bitmap stretched onto target. A
+    // target past what the platform's transfers take is drawn pixel to pixel,
+    // only where the DC can show it.
+    void (*StretchToDC)(NativeDC dc, const WideRect& target, TbsBitmap& bitmap, const cl::TRect& source);
+    void (*AlphaToDC)(NativeDC dc, const WideRect& target, TbsBitmap& bitmap, const cl::TRect& source);
+    void (*TransparentToDC)(NativeDC dc, const WideRect& target, TbsBitmap& bitmap, const cl::TRect& source);
     // The pixels of the DIB section selected into dc, or nullptr (and zeros).
     TbsColor* (*GetDIBInfo)(NativeDC dc, int& width, int& height, int& bitsPerPixel);
 
     // Into bottom-up 32-bit DIB memory, clipped to clip and to the DIB.
-    void (*StretchToDIB)(TbsColor* pixels, const cl::TRect& target, const cl::TRect& clip, const cl::TRect& source,
+    void (*StretchToDIB)(TbsColor* pixels, const WideRect& target, const WideRect& clip, const cl::TRect& source,
                          const TbsBitmap& bitmap, int dibHeight, int dibWidth);
-    void (*AlphaToDIB)(TbsColor* pixels, const cl::TRect& target, const cl::TRect& clip, const cl::TRect& source,
+    void (*AlphaToDIB)(TbsColor* pixels, const WideRect& target, const WideRect& clip, const cl::TRect& source,
                        const TbsBitmap& bitmap, int dibHeight, int dibWidth);
-    void (*TransparentToDIB)(TbsColor* pixels, const cl::TRect& target, const cl::TRect& clip, const cl::TRect& source,
+    void (*TransparentToDIB)(TbsColor* pixels, const WideRect& target, const WideRect& clip, const cl::TRect& source,
                              const TbsBitmap& bitmap, int dibHeight, int dibWidth);
 
     // Unscaled, the target rectangle inside the target and the source from
@@ -65,11 +68,11 @@ struct TbsPixelRoutines {
     void (*BitmapTransparentRect)(TbsBitmap& target, const cl::TRect& targetRect, const TbsBitmap& source,
                                   int sourceTop, int sourceLeft);
     // Scaled by the nearest pixel, clipped to clip and to the target.
-    void (*StretchCopy)(TbsBitmap& target, const cl::TRect& targetRect, const cl::TRect& clip,
+    void (*StretchCopy)(TbsBitmap& target, const WideRect& targetRect, const WideRect& clip,
                         const cl::TRect& sourceRect, const TbsBitmap& source);
-    void (*StretchBlend)(TbsBitmap& target, const cl::TRect& targetRect, const cl::TRect& clip,
+    void (*StretchBlend)(TbsBitmap& target, const WideRect& targetRect, const WideRect& clip,
                          const cl::TRect& sourceRect, const TbsBitmap& source);
-    void (*StretchTransparent)(TbsBitmap& target, const cl::TRect& targetRect, const cl::TRect& clip,
+    void (*StretchTransparent)(TbsBitmap& target, const WideRect& targetRect, const WideRect& clip,
                                const cl::TRect& sourceRect, const TbsBitmap& source);
 
     // The platform's TransparentBlt, or null.

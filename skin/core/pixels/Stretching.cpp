@@ -8,15 +8,19 @@
 
 namespace skincore {
 
-int MapSourceIndex(int t, int targetStart, int targetSize, int sourceStart, int sourceEnd, StretchMapping mapping) {
-    if (targetSize < 2) return (sourceStart + sourceEnd - 1) / 2;
-    // The exact place is sourceStart + num / den; integers keep the halves exact.
-    const std::int64_t num = static_cast<std::int64_t>(t - targetStart) * (sourceEnd - sourceStart - 1);
-    const std::int64_t den = targetSize - 1;
-    std::int64_t q = num / den;
-    const std::int64_t r = num % den;
-    if (mapping == StretchMapping::Round && (2 * r > den || (2 * r == den && (sourceStart + q) % 2 != 0))) ++q;
-    return static_cast<int>(sourceStart + q);
+int MapSourceIndex(std::int64_t t, std::int64_t targetStart, std::int64_t targetSize, int sourceStart, int sourceEnd,
+                   StretchMapping mapping) {
+    if (targetSize < 2) return static_cast<int>((std::int64_t{sourceStart} + sourceEnd - 1) / 2);
+    // The exact place is sourceStart + num / den, t lying in the target run;
+    // integers keep the halves exact.
+    const std::uint64_t den = static_cast<std::uint64_t>(targetSize - 1);
+    const WideQuotient place = MulDiv(static_cast<std::uint64_t>(t - targetStart),
+                                      static_cast<std::uint64_t>(std::int64_t{sourceEnd} - sourceStart - 1), den);
+    std::int64_t index = std::int64_t{sourceStart} + static_cast<std::int64_t>(place.Quotient);
+    if (mapping == StretchMapping::Round &&
+        (2 * place.Remainder > den || (2 * place.Remainder == den && index % 2 != 0)))
+        ++index;
+    return static_cast<int>(index);
 }
 
 namespace {
@@ -35,8 +39,8 @@ void ApplyLine(StretchOp op, const TbsColor* source, TbsColor* target, int count
     }
 }
 
-std::vector<int> SourceMap(int from, int to, int targetStart, int targetSize, int sourceStart, int sourceEnd,
-                           StretchMapping mapping) {
+std::vector<int> SourceMap(int from, int to, std::int64_t targetStart, std::int64_t targetSize, int sourceStart,
+                           int sourceEnd, StretchMapping mapping) {
     std::vector<int> map;
     map.reserve(static_cast<std::size_t>(to - from));
     for (int t = from; t < to; ++t)
@@ -45,21 +49,23 @@ std::vector<int> SourceMap(int from, int to, int targetStart, int targetSize, in
 }
 } // namespace
 
-void StretchInto(const PixelTarget& target, const cl::TRect& targetRect, const cl::TRect& clip,
+void StretchInto(const PixelTarget& target, const WideRect& targetRect, const WideRect& clip,
                  const cl::TRect& sourceRect, const TbsBitmap& source, StretchOp op, StretchMapping mapping) {
     if (sourceRect.IsEmpty() || source.Empty() || !target.pixels) return;
     const cl::TRect bounds =
-        cl::IntersectRect(cl::IntersectRect(clip, cl::Rect(0, 0, target.width, target.height)), targetRect);
+        Narrow(Intersect(Intersect(clip, WideRect(0, 0, target.width, target.height)), targetRect));
     if (bounds.IsEmpty()) return;
     if (sourceRect.Left < 0 || sourceRect.Top < 0 || sourceRect.Right > source.Width() ||
         sourceRect.Bottom > source.Height())
         return;
     const int width = bounds.Width();
     if (sourceRect.Width() == targetRect.Width() && sourceRect.Height() == targetRect.Height()) {
-        const int dx = sourceRect.Left - targetRect.Left;
-        const int dy = sourceRect.Top - targetRect.Top;
+        // bounds lies in targetRect, so its pixels' sources lie in sourceRect.
+        const std::int64_t dx = sourceRect.Left - targetRect.Left;
+        const std::int64_t dy = sourceRect.Top - targetRect.Top;
         for (int y = bounds.Top; y < bounds.Bottom; ++y)
-            ApplyLine(op, source.PixelPtr(bounds.Left + dx, y + dy), target.Row(y) + bounds.Left, width);
+            ApplyLine(op, source.PixelPtr(static_cast<int>(bounds.Left + dx), static_cast<int>(y + dy)),
+                      target.Row(y) + bounds.Left, width);
         return;
     }
     const std::vector<int> columns = SourceMap(bounds.Left, bounds.Right, targetRect.Left, targetRect.Width(),

@@ -6,6 +6,9 @@
 
 #include "classlib/geometry/Geometry.h"
 #include "skin/core/bitmaps/BsColor.h"
+#include "skin/core/pixels/WideRect.h"
+
+#include <cstdint>
 
 namespace skincore {
 
@@ -17,8 +20,9 @@ enum class StretchOp { Copy, Blend, Transparent };
 // The source index for target index t of a run of targetSize starting at
 // targetStart, over the source run [sourceStart, sourceEnd): t's place in the
 // source rounded (halves to even) or truncated; a target of size 1 takes the
-// middle of the source.
-int MapSourceIndex(int t, int targetStart, int targetSize, int sourceStart, int sourceEnd, StretchMapping mapping);
+// middle of the source. The target run may reach past the int range.
+int MapSourceIndex(std::int64_t t, std::int64_t targetStart, std::int64_t targetSize, int sourceStart, int sourceEnd,
+                   StretchMapping mapping);
 
 // A pixel target: rows of width pixels, row y at Row(y).
 struct PixelTarget {
@@ -35,8 +39,8 @@ struct PixelTarget {
 
 // Draws sourceRect of source onto targetRect of the target, clipped to clip and
 // to the target; nothing for an empty source rectangle or one not inside the
-// source.
-void StretchInto(const PixelTarget& target, const cl::TRect& targetRect, const cl::TRect& clip,
+// source. Only target pixels are visited, wherever targetRect lies.
+void StretchInto(const PixelTarget& target, const WideRect& targetRect, const WideRect& clip,
                  const cl::TRect& sourceRect, const TbsBitmap& source, StretchOp op, StretchMapping mapping);
 
 } // namespace skincore

@@ -1,6 +1,7 @@
 #include "skin/core/transitions/TransitionEngine.h"
 
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/text/Numbers.h"
 #include "skin/core/pixels/PixelRoutines.h"
 
@@ -353,6 +354,10 @@ void StopAnimationsOf(const TseAnimationRec& animation) {
 void ExecuteAnimation(TseFrameTarget& canvas, int x, int y, TseBitmap* fromImage, TseBitmap* toImage,
                       const TseAnimationRec& animation) {
     const int slot = StartAnimation(canvas, x, y, fromImage, toImage, animation, -1);
+    // One hold for the whole wait: a hold that ended with each round would ask
+    // the release queue for a turn every round, and that message, always
+    // waiting, would keep the tick's timer from ever coming.
+    const cl::LibraryPumpScope wait;
     while (IsAnimationActive(slot)) EngineDriver().Pump();
 }
 

@@ -22,7 +22,7 @@ public:
     cl::ustring Hint;
     bool Button = false; // a full-width row showing image and caption
     bool Header = false; // a full-width header row, never chosen
-    cl::TNotifyEvent OnClick;
+    cl::TNotifyEvent OnClick{u"OnClick"};
 
     cl::TRect ItemRect; // in the popup, written at each popup
     cl::TColor FColor = cl::clNone; // stored only

@@ -66,7 +66,7 @@ public:
     bool AlphaBlendAnimation = false;
     std::uint8_t AlphaBlendValue = 200;
     // Each alpha the fade-in gives the popup, in turn.
-    std::function<void(int alpha)> OnFadeStep;
+    cl::EventHandler<void(int alpha)> OnFadeStep{u"OnFadeStep"};
 
     // The item at ItemIndex, or nullptr.
     TbsImagesMenuItem* SelectedItem() const;
@@ -95,13 +95,13 @@ public:
     // selection runs the item's click and a change the change events.
     void CloseUp(bool processEvents);
 
-    cl::TNotifyEvent OnItemClick;
-    cl::TNotifyEvent OnChange;
-    cl::TNotifyEvent OnMenuPopup;
-    cl::TNotifyEvent OnMenuClose;
+    cl::TNotifyEvent OnItemClick{u"OnItemClick"};
+    cl::TNotifyEvent OnChange{u"OnChange"};
+    cl::TNotifyEvent OnMenuPopup{u"OnMenuPopup"};
+    cl::TNotifyEvent OnMenuClose{u"OnMenuClose"};
     // For a menu button that opens this menu.
-    cl::TNotifyEvent OnInternalChange;
-    cl::TNotifyEvent OnInternalMenuClose;
+    cl::TNotifyEvent OnInternalChange{u"OnInternalChange"};
+    cl::TNotifyEvent OnInternalMenuClose{u"OnInternalMenuClose"};
 
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;

@@ -1,6 +1,6 @@
 #include "skin/forms/imagesmenu/TbsSkinImagesMenuPopupWindow.h"
 
-#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"

@@ -8,6 +8,7 @@
 // frame's client window from the skin.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/gui/forms/TMDIClient.h"
 #include "classlib/gui/window/WindowProcLink.h"
@@ -52,7 +53,7 @@ public:
     // Skinned scroll bars over the client area when children reach past it.
     bool ShowMDIScrollBars = true;
     // A child asks whether it gets a tab; Accept comes in true.
-    std::function<void(bool& accept)> OnAcceptToMDITabsBar;
+    cl::EventHandler<void(bool& accept)> OnAcceptToMDITabsBar{u"OnAcceptToMDITabsBar"};
 
     // Frame side.
     void Tile();

@@ -576,6 +576,17 @@ void TbsSkinMDITabsBar::MouseMove(cl::TShiftState shift, int x, int y) {
     TestActive(x, y);
 }
 
+// A handler that hid or disabled the bar ends the pointer's tracking: no tab
+// stays under the pointer, to be told of leaving later.
+bool TbsSkinMDITabsBar::DroppedTracking() {
+    if (Visible() && Enabled()) return false;
+    for (auto& tab : tabs_) tab->MouseIn = false;
+    activeTabIndex_ = -1;
+    oldTabIndex_ = -1;
+    Invalidate();
+    return true;
+}
+
 void TbsSkinMDITabsBar::TestActive(int x, int y) {
     CalcTabRects();
     oldTabIndex_ = activeTabIndex_;
@@ -586,11 +597,13 @@ void TbsSkinMDITabsBar::TestActive(int x, int y) {
             TbsMDITab* old = tabs_[static_cast<std::size_t>(oldTabIndex_)].get();
             old->MouseIn = false;
             if (!cl::CallOut(cl::Survival{this}, OnTabMouseLeave, old)) return;
+            if (DroppedTracking()) return;
         }
         if (activeTabIndex_ >= 0) {
             TbsMDITab* tab = tabs_[static_cast<std::size_t>(activeTabIndex_)].get();
             tab->MouseIn = true;
             if (!cl::CallOut(cl::Survival{this}, OnTabMouseEnter, tab)) return;
+            if (DroppedTracking()) return;
         }
         for (std::size_t i = 0; i < tabs_.size(); ++i) {
             if (static_cast<int>(i) == activeTabIndex_) continue;

@@ -6,6 +6,7 @@
 // removes the tabs as its children show and hide.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "skin/controls/base/control/TbsSkinControl.h"
 #include "skin/forms/mdi/TbsMDITab.h"
@@ -36,9 +37,9 @@ class TbsSkinPopupMenu;
 
 enum class TbsSkinMDITabKind { bstkTab, bstkButton };
 
-using TbsMDITabEvent = std::function<void(TbsMDITab* tab)>;
-using TbsMDITabMouseEvent = std::function<void(cl::TMouseButton button, cl::TShiftState shift, TbsMDITab* tab)>;
-using TbsMDITabDrawParamsEvent = std::function<void(TbsMDITab* tab, cl::TCanvas& canvas)>;
+using TbsMDITabEvent = cl::EventHandler<void(TbsMDITab* tab)>;
+using TbsMDITabMouseEvent = cl::EventHandler<void(cl::TMouseButton button, cl::TShiftState shift, TbsMDITab* tab)>;
+using TbsMDITabDrawParamsEvent = cl::EventHandler<void(TbsMDITab* tab, cl::TCanvas& canvas)>;
 
 class TbsSkinMDITabsBar : public skincontrols::TbsSkinControl {
     CL_CLASS(TbsSkinMDITabsBar, skincontrols::TbsSkinControl)
@@ -86,11 +87,11 @@ public:
     skincontrols::TbsSkinMenuSpeedButton* ListButton() const noexcept { return listButton_; }
     skincontrols::TbsSkinMenuSpeedButton* HideListButton() const noexcept { return hideListButton_; }
 
-    TbsMDITabEvent OnTabMouseEnter;
-    TbsMDITabEvent OnTabMouseLeave;
-    TbsMDITabMouseEvent OnTabMouseDown;
-    TbsMDITabMouseEvent OnTabMouseUp;
-    TbsMDITabDrawParamsEvent OnTabGetDrawParamsEvent;
+    TbsMDITabEvent OnTabMouseEnter{u"OnTabMouseEnter"};
+    TbsMDITabEvent OnTabMouseLeave{u"OnTabMouseLeave"};
+    TbsMDITabMouseEvent OnTabMouseDown{u"OnTabMouseDown"};
+    TbsMDITabMouseEvent OnTabMouseUp{u"OnTabMouseUp"};
+    TbsMDITabDrawParamsEvent OnTabGetDrawParamsEvent{u"OnTabGetDrawParamsEvent"};
 
     void WndProc(cl::TMessage& message) override;
     // The skin's "tab" element gives the bar its height and looks.
@@ -136,6 +137,7 @@ private:
     // The child's system menu at a screen point, through its skinning component.
     void PopupChildSystemMenu(TbsMDITab& tab, cl::TPoint screen);
     void DrawDropIndicator(cl::TCanvas& canvas, int target);
+    bool DroppedTracking();
     void TestActive(int x, int y);
     bool InCloseButton(const TbsMDITab& tab, int x, int y) const;
     void ActivateChild(cl::TCustomForm* child);

@@ -7,6 +7,7 @@
 // marker at its right end.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "skin/controls/base/control/TbsSkinControl.h"
@@ -37,7 +38,7 @@ class TbsMenuBarObject;
 class TbsSkinMainMenuBarButton;
 class TbsSkinMainMenuBarItem;
 
-using TbsMenuItemEvent = std::function<void(cl::TMenuItem* item)>;
+using TbsMenuItemEvent = cl::EventHandler<void(cl::TMenuItem* item)>;
 
 class TbsSkinMainMenuBar : public skincontrols::TbsSkinControl {
     CL_CLASS(TbsSkinMainMenuBar, skincontrols::TbsSkinControl)
@@ -120,8 +121,8 @@ public:
     void PopupChildSysMenu(TbsSkinMainMenuBarButton& button);
     void CloseSkinMenu();
 
-    TbsMenuItemEvent OnItemMouseEnter;
-    TbsMenuItemEvent OnItemMouseLeave;
+    TbsMenuItemEvent OnItemMouseEnter{u"OnItemMouseEnter"};
+    TbsMenuItemEvent OnItemMouseLeave{u"OnItemMouseLeave"};
 
     // The skin's bar element and its item object; nullptr for the default look.
     const skincore::TbsDataSkinMainMenuBar* BarElement() const;

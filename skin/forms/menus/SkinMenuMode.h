@@ -5,6 +5,7 @@
 // keyboard.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/forms/TApplication.h"
 
 #include <functional>
@@ -31,8 +32,8 @@ public:
     // menu; Esc with no level left ends menu mode.
     void MenuKeyDown(unsigned key);
 
-    std::function<void()> OnOpen;
-    std::function<void()> OnClose;
+    cl::EventHandler<void()> OnOpen{u"OnOpen"};
+    cl::EventHandler<void()> OnClose{u"OnClose"};
     // Asked first with each key: true when another menu took it (an MDI
     // child's keys go to the main form's open menu).
     std::function<bool(unsigned key)> PassKey;

@@ -1,6 +1,6 @@
 #include "skin/forms/menus/TbsSkinMenu.h"
 
-#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/menus/TMenu.h"
 #include "classlib/gui/menus/TMenuItem.h"

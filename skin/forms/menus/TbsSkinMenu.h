@@ -4,6 +4,7 @@
 // control that opened the menu. Keyboard input reaches it through menu mode.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/geometry/Geometry.h"
 #include "classlib/gui/graphics/TFont.h"
@@ -105,13 +106,13 @@ public:
     cl::TFont& DefaultMenuItemFont() noexcept { return defaultFont_; }
 
     // Fired once when the current menu ends, then cleared.
-    cl::TNotifyEvent OnMenuClose;
+    cl::TNotifyEvent OnMenuClose{u"OnMenuClose"};
     // After Hide: menu mode ends.
-    std::function<void()> OnHide;
+    cl::EventHandler<void()> OnHide{u"OnHide"};
     // Left on the first level, or Right on a line without a submenu: the bar
     // that opened the menu moves to its prior or next item (forward true).
     // Cleared, like OnMenuClose, when the menu ends; raised like an event.
-    std::function<void(bool forward)> SideKey;
+    cl::EventHandler<void(bool forward)> SideKey{u"SideKey"};
     // Whether the opener of the open menu that is no control (a caption
     // button of the form) still acts: once it answers false the menu ends, as
     // it does for a control that opened it hidden or disabled. Cleared, like

@@ -50,7 +50,7 @@ public:
     void Popup2(cl::TControl& control, cl::TPoint screenPoint, std::vector<skincontrols::SkinMenuItem> items) override;
 
     // Fired once when the menu opened last closes.
-    cl::TNotifyEvent OnMenuClose;
+    cl::TNotifyEvent OnMenuClose{u"OnMenuClose"};
 
 protected:
     void Notification(cl::TComponent* component, cl::TOperation operation) override;

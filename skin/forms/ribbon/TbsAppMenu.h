@@ -77,9 +77,9 @@ public:
     void SetItemPageImageList(cl::TCustomImageList* value);
 
     TbsRibbon* Ribbon = nullptr; // not owned
-    cl::TNotifyEvent OnChangePage;
-    cl::TNotifyEvent OnShowMenu;
-    cl::TNotifyEvent OnHideMenu;
+    cl::TNotifyEvent OnChangePage{u"OnChangePage"};
+    cl::TNotifyEvent OnShowMenu{u"OnShowMenu"};
+    cl::TNotifyEvent OnHideMenu{u"OnHideMenu"};
 
     void WndProc(cl::TMessage& message) override;
 

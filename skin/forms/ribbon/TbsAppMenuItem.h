@@ -12,7 +12,7 @@ class TbsAppMenuPage;
 
 class TbsAppMenuItem {
 public:
-    cl::TNotifyEvent OnClick; // with the ribbon as sender
+    cl::TNotifyEvent OnClick{u"OnClick"}; // with the ribbon as sender
     TbsAppMenuPage* Page = nullptr; // not owned; nullptr for a command item
     bool Visible = true;
     bool Enabled = true;

@@ -119,8 +119,8 @@ public:
     void SkinFormLinked(TbsBusinessSkinForm* component) override { BSF = component; }
     // The keyboard menu command: the application menu closes and the ribbon takes the focus.
     void KeyMenu() override;
-    cl::TNotifyEvent OnChangePage;
-    cl::TNotifyEvent OnMenuClose;
+    cl::TNotifyEvent OnChangePage{u"OnChangePage"};
+    cl::TNotifyEvent OnMenuClose{u"OnMenuClose"};
 
     void WndProc(cl::TMessage& message) override;
     // Paints the whole control into dc (client coordinates).

@@ -15,7 +15,7 @@ public:
     int ImageIndex = -1;
     cl::ustring Hint;
     int Code = 0;
-    cl::TNotifyEvent OnClick; // with the ribbon as sender
+    cl::TNotifyEvent OnClick{u"OnClick"}; // with the ribbon as sender
     skincontrols::WatchedMenuPopup PopupMenu; // not owned; forgotten once freed
     RibbonButtonState State; // visibility, enabled state, hover, press and place
 };

@@ -14,6 +14,7 @@
 #include "app/settings/TZyrUser.h"
 #include "base/project/XWSkin.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TScreen.h"
@@ -23,6 +24,7 @@
 #include "classlib/gui/stdctrls/TMemo.h"
 #include "classlib/text/Utf8.h"
 #include "questions/TZyrProject.h"
+#include "questions/diana/DianaNames.h"
 #include "questions/kinds/QuestionKinds.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
 #include "skin/adapter/hooks/TbsaSkinManager.h"
@@ -593,6 +595,62 @@ TEST_F(DefinitionDialogsTest, TheCommandsAddTheQuestionsOnAcceptAndNothingOnCanc
     }
 }
 
+// Long names that share their first 12 characters grouped by every kind, one
+// command after another, directly or through a dialog: each question's
+// proposed ID repeats no other question's, the dialog's preview shows the ID
+// its Accept gives, and the texts define every name once.
+TEST_F(DefinitionDialogsTest, EveryKindProposesAnIDNoOtherQuestionHasAndThePreviewShowsIt) {
+    const std::string sav = folder_ + "\\long_names.sav";
+    ASSERT_TRUE(
+        ::CopyFileW(testing_support::WidePath(testing_support::SourcePath("tests/app/fixtures/long_names.sav")).c_str(),
+                    testing_support::WidePath(sav).c_str(), FALSE));
+    OpenData(sav);
+    xw::TXWSPSSVarList& vars = *Project().SPSS()->VarList();
+    ASSERT_EQ(vars.Count(), 10);
+    // 1-3 and 7-9 SATISFACTION_WITH_…, 4-6 BOUGHT_IN_THE_LAST_MONTH_AT_….
+    const struct {
+        std::vector<int> vars;
+        const char16_t* action;
+        const char16_t* dialog; // nullptr: the action groups at once
+        const char16_t* id;
+    } cases[] = {
+        {{1}, u"QSNGAdd_Action", nullptr, u"SATISFACTION"},
+        {{2}, u"QTXTAdd_Action", nullptr, u"SATISFACTI_Q"},
+        {{3}, u"QSCLAdd_Action", u"ZyrQScale_Form", u"SATISFACT_Q2"},
+        {{7}, u"QAVEAdd_Action", u"ZyrQMean_Form", u"SATISFACT_Q3"},
+        {{8, 9}, u"QMLTAdd_Action", u"ZyrQMulti_Form", u"SATISFACT_Q4"},
+        {{4, 5}, u"QMLTDLAdd_Action", nullptr, u"BOUGHT_IN_TH"},
+        {{6}, u"QMLTCVAdd_Action", nullptr, u"BOUGHT_IN_Q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(cl::Utf8Encode(c.action));
+        std::vector<tv::PVNode> rows;
+        for (int var : c.vars) rows.push_back(Form().Vars().FindVarNode(vars.VarAt(var)));
+        Select(rows);
+        const auto execute = [&] { Form().Part<cl::TBasicAction>(c.action).Execute(); };
+        cl::ustring preview;
+        if (c.dialog == nullptr) {
+            execute();
+        } else {
+            WithModal(Form(), c.dialog, execute, [&](zyr::ToolDialog& d) {
+                preview = PreviewText(d);
+                Click(d, u"QDefAccept_Button");
+            });
+            EXPECT_NE(preview.find(u"*" + cl::ustring(c.id) + u" "), cl::ustring::npos) << cl::Utf8Encode(preview);
+        }
+        const qs::TZyrQ* made = nullptr;
+        for (int q = 0; q < Project().QList()->Count(); ++q)
+            if (Project().QList()->QAt(q)->VarAt(0) == vars.VarAt(c.vars.front())) made = Project().QList()->QAt(q);
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->ID(), c.id);
+    }
+    qs::TZyrQList& questions = *Project().QList();
+    ASSERT_EQ(questions.Count(), 7);
+    for (int q = 0; q < questions.Count(); ++q) EXPECT_EQ(questions.GetIDCount(questions.QAt(q)->ID()), 1);
+    questions.SetSelectedState(true);
+    EXPECT_EQ(qs::DianaNames::RepeatedDefinitions(questions), u"");
+}
+
 // Each tool dialog the main window opens closes as its Cancel would, by a
 // real click on its caption's close button and by a real Esc from the
 // control the focus starts on: no question made, no Min and Max columns.
@@ -661,7 +719,7 @@ TEST_F(DefinitionDialogsTest, EachDialogClosesAsCancelByItsCloseButtonAndByEscFr
                 const auto closing = dialog.OnClose;
                 dialog.OnClose = [&result, &dialog, closing](cl::TObject* sender, cl::TCloseAction& action) {
                     result = dialog.ModalResult();
-                    if (closing) closing(sender, action);
+                    cl::CallOutLast(closing, sender, action);
                 };
                 // A way that does not close the dialog ends in a failure, not a hang.
                 deadline = ::SetTimer(nullptr, 0, 15000, [](HWND, UINT, UINT_PTR id, DWORD) {

@@ -12,6 +12,7 @@
 #include "base/spss/TXWSPSSVarList.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/chart/TBarChart.h"
 #include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TBitmap.h"
@@ -76,7 +77,7 @@ protected:
     }
     void PressSpace() {
         char16_t key = u' ';
-        Tree().OnKeyPress(&Tree(), key);
+        cl::CallOutLast(Tree().OnKeyPress, &Tree(), key);
     }
     std::vector<cl::ustring> Column(int column) {
         std::vector<cl::ustring> texts;
@@ -87,7 +88,7 @@ protected:
     cl::TColor PaintedColor(PVNode node) {
         cl::TBitmap bitmap;
         bitmap.SetSize(8, 8);
-        Table().OnPaintText(Table(), bitmap.Canvas(), node, 0, tv::ttNormal);
+        cl::CallOutLast(Table().OnPaintText, Table(), bitmap.Canvas(), node, 0, tv::ttNormal);
         return bitmap.Canvas().Font().Color();
     }
     // Rewrites the fixed-ASCII copy as one line per value, each a copy of the

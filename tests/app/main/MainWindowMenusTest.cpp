@@ -31,7 +31,7 @@ using namespace mainwindow;
 namespace {
 
 cl::TPoint gPointerAway;
-cl::ustring gTypedName;
+cl::ustring gMenuTypedName;
 skinadapter::TbsOpenDlgForm* gSaveDialog = nullptr;
 
 // Inside the save dialog's loop: the pointer goes away from the button and
@@ -39,7 +39,7 @@ skinadapter::TbsOpenDlgForm* gSaveDialog = nullptr;
 void CALLBACK LeaveAndSave(HWND, UINT, UINT_PTR id, DWORD) {
     ::KillTimer(nullptr, id);
     testing_support::InjectMouse(gPointerAway);
-    testing_support::InjectText(gTypedName);
+    testing_support::InjectText(gMenuTypedName);
     testing_support::InjectKey(VK_RETURN);
 }
 
@@ -155,7 +155,7 @@ TEST_F(MainWindowMenusTest, TheSaveButtonIsIdleOnceItsDialogClosedWithThePointer
         return true;
     };
     gPointerAway = {::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2};
-    gTypedName = Wide(folder_ + "\\saved.zyr");
+    gMenuTypedName = Wide(folder_ + "\\saved.zyr");
     cl::DialogAnswerQueue::Enable(false);
     auto previous = xw::InstallDialogHost(std::make_unique<zyr::SkinnedDialogHost>(xw::CreatePlatformDialogHost()));
     bool shown = false;
@@ -184,7 +184,7 @@ TEST_F(MainWindowMenusTest, TheSaveButtonIsIdleOnceItsDialogClosedWithThePointer
     xw::InstallDialogHost(std::move(previous));
     cl::DialogAnswerQueue::Enable(true);
     EXPECT_TRUE(shown) << "the save dialog ran";
-    EXPECT_EQ(Project().FProjFileName, gTypedName);
+    EXPECT_EQ(Project().FProjFileName, gMenuTypedName);
 }
 
 } // namespace

@@ -51,6 +51,7 @@
 #include <windows.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 
 using namespace mainwindow;
@@ -124,24 +125,26 @@ void CALLBACK CloseTheDialog(HWND, UINT, UINT_PTR id, DWORD) {
     if (gOpenDialog && gOpenDialog->ModalResult() == cl::mrNone) gOpenDialog->SetModalResult(cl::mrCancel);
 }
 
-// What the message box test does from the box's modal loop: once the screen
-// shows the skin's dialog close button, the box is pictured and the button
-// clicked with the real mouse; a box the click did not close is ended after a
+// What a message box test does from the box's modal loop: once the screen
+// shows the box whole (the skin's dialog close button drawn), its picture is
+// kept and the box answered; a box that never shows is ended after a
 // deadline, with another answer.
-struct DialogCloseStep {
+struct BoxStep {
     skinadapter::TbsMessageForm* box = nullptr;
+    std::string folder;
     std::string picture;
+    std::function<void(skinadapter::TbsMessageForm&)> answer;
     int ticks = 0;
-    bool clicked = false;
+    bool answered = false;
 };
-DialogCloseStep* gDialogCloseStep = nullptr;
+BoxStep* gBoxStep = nullptr;
 
-void CALLBACK PictureAndClickTheDialogClose(HWND, UINT, UINT_PTR, DWORD) {
-    DialogCloseStep& step = *gDialogCloseStep;
-    // A bound, not a wait: the click goes as soon as the screen shows the
-    // button. Under a busy machine the box's fade-in can take seconds.
+void CALLBACK PictureAndAnswerTheBox(HWND, UINT, UINT_PTR, DWORD) {
+    BoxStep& step = *gBoxStep;
+    // A bound, not a wait: the answer goes as soon as the screen shows the
+    // box. Under a busy machine the box's fade-in can take seconds.
     constexpr int kDeadlineTicks = 1200;
-    if (step.box == nullptr || step.clicked) return;
+    if (step.box == nullptr || step.answered) return;
     if (++step.ticks > kDeadlineTicks) {
         step.box->SetModalResult(cl::mrAbort);
         return;
@@ -149,17 +152,22 @@ void CALLBACK PictureAndClickTheDialogClose(HWND, UINT, UINT_PTR, DWORD) {
     if (!step.box->HandleAllocated() || !::IsWindowVisible(step.box->Handle())) return;
     const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(step.box->Handle());
     if (!ShowsDialogCloseButton(shot, *step.box)) return;
-    shot.SavePng(testing_support::ScreenshotPath("app/dialog_close", step.picture));
-    const skinforms::CaptionButtons& buttons = step.box->BSF->Buttons();
+    shot.SavePng(testing_support::ScreenshotPath(step.folder, step.picture));
+    step.answered = true;
+    step.answer(*step.box);
+}
+
+// The skin's dialog close button, clicked with the real mouse.
+void ClickTheDialogClose(skinadapter::TbsMessageForm& box) {
+    const skinforms::CaptionButtons& buttons = box.BSF->Buttons();
     const cl::TRect& place =
         buttons.Objects()[static_cast<std::size_t>(buttons.GetIndex(u"dialogclosebutton"))].ObjectRect;
     RECT window{};
-    ::GetWindowRect(step.box->Handle(), &window);
+    ::GetWindowRect(box.Handle(), &window);
     const cl::TPoint at{window.left + place.Left + place.Width() / 2, window.top + place.Top + place.Height() / 2};
     testing_support::InjectMouse(at);
     testing_support::InjectMouse(at, MOUSEEVENTF_LEFTDOWN);
     testing_support::InjectMouse(at, MOUSEEVENTF_LEFTUP);
-    step.clicked = true;
 }
 } // namespace
 
@@ -391,24 +399,25 @@ TEST_F(MainWindowSkinnedDialogsTest, AMessageBoxShowsTheDialogCloseButtonWhoseCl
         xw::InstallDialogHost(std::move(previous));
         cl::DialogAnswerQueue::Enable(true);
         xw::DlgSkinData->SetCompressedStoredSkin(own);
-        gDialogCloseStep = nullptr;
+        gBoxStep = nullptr;
     });
     for (int s = 0; s < xw::kStoredSkinCount; ++s) {
         SCOPED_TRACE("skin " + std::to_string(s));
         xw::DlgSkinData->SetCompressedStoredSkin(xw::StoredSkins.at(static_cast<std::size_t>(s)));
-        DialogCloseStep step;
-        step.picture = "message_skin" + std::to_string(s) + ".png";
-        gDialogCloseStep = &step;
+        BoxStep step{.folder = "app/dialog_close",
+                     .picture = "message_skin" + std::to_string(s) + ".png",
+                     .answer = ClickTheDialogClose};
+        gBoxStep = &step;
         skinadapter::TbsSkinMessage::OnBeforeShowModal = [&step](skinadapter::TbsMessageForm& box) {
             EXPECT_EQ(ShownCaptionButtons(box), "dialogclosebutton");
             step.box = &box;
         };
-        const UINT_PTR timer = ::SetTimer(nullptr, 0, 25, PictureAndClickTheDialogClose);
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 25, PictureAndAnswerTheBox);
         const int answer = xw::SkinMessageBox(u"Save the changes to the project?", xw::mtConfirmation,
                                               {xw::mbYes, xw::mbNo, xw::mbCancel});
         ::KillTimer(nullptr, timer);
         testing_support::ParkPointer();
-        EXPECT_TRUE(step.clicked) << "the screen never showed the dialog close button";
+        EXPECT_TRUE(step.answered) << "the screen never showed the dialog close button";
         EXPECT_EQ(answer, cl::mrCancel);
     }
 }
@@ -464,35 +473,6 @@ private:
     cl::ustring fileName_;
 };
 
-// What the export test does from the box's modal loop: once the screen shows
-// the box whole, its picture is kept and the box answered OK; a box that
-// never shows is ended after a deadline, with another answer.
-struct PictureStep {
-    skinadapter::TbsMessageForm* box = nullptr;
-    std::string picture;
-    int ticks = 0;
-    bool taken = false;
-};
-PictureStep* gPictureStep = nullptr;
-
-void CALLBACK PictureAndAnswerOk(HWND, UINT, UINT_PTR, DWORD) {
-    PictureStep& step = *gPictureStep;
-    // A bound, not a wait: the picture is taken as soon as the screen shows
-    // the box. Under a busy machine the box's fade-in can take seconds.
-    constexpr int kDeadlineTicks = 1200;
-    if (step.box == nullptr || step.taken) return;
-    if (++step.ticks > kDeadlineTicks) {
-        step.box->SetModalResult(cl::mrAbort);
-        return;
-    }
-    if (!step.box->HandleAllocated() || !::IsWindowVisible(step.box->Handle())) return;
-    const testing_support::ScreenCapture shot = testing_support::ScreenCapture::FromWindow(step.box->Handle());
-    if (!ShowsDialogCloseButton(shot, *step.box)) return;
-    shot.SavePng(testing_support::ScreenshotPath("app", step.picture));
-    step.taken = true;
-    step.box->SetModalResult(cl::mrOk);
-}
-
 } // namespace
 
 // An ASCII export of a UTF-8 file whose values the system code page lacks
@@ -515,7 +495,7 @@ TEST_F(MainWindowSkinnedDialogsTest, AnAsciiExportThatKeepsUtf8SaysWhyInTheSkinn
         skinadapter::TbsSkinMessage::OnBeforeShowModal = {};
         xw::InstallDialogHost(std::move(previous));
         cl::DialogAnswerQueue::Enable(true);
-        gPictureStep = nullptr;
+        gBoxStep = nullptr;
     });
     const struct {
         xw::TXWLangSet lang;
@@ -528,18 +508,19 @@ TEST_F(MainWindowSkinnedDialogsTest, AnAsciiExportThatKeepsUtf8SaysWhyInTheSkinn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picture);
         Form().SetLangSet(c.lang);
-        PictureStep step;
-        step.picture = c.picture;
-        gPictureStep = &step;
+        BoxStep step{.folder = "app", .picture = c.picture, .answer = [](skinadapter::TbsMessageForm& box) {
+                         box.SetModalResult(cl::mrOk);
+                     }};
+        gBoxStep = &step;
         cl::ustring shown;
         skinadapter::TbsSkinMessage::OnBeforeShowModal = [&](skinadapter::TbsMessageForm& box) {
             shown = box.Message->Caption();
             step.box = &box;
         };
-        const UINT_PTR timer = ::SetTimer(nullptr, 0, 25, PictureAndAnswerOk);
+        const UINT_PTR timer = ::SetTimer(nullptr, 0, 25, PictureAndAnswerTheBox);
         Project().DoSaveDAT();
         ::KillTimer(nullptr, timer);
-        EXPECT_TRUE(step.taken) << "the screen never showed the box";
+        EXPECT_TRUE(step.answered) << "the screen never showed the box";
         EXPECT_NE(shown.find(c.why), cl::ustring::npos) << testing::PrintToString(shown);
         EXPECT_NE(shown.find(u"\r\n\r\nКиїв\r\n\r\n"), cl::ustring::npos) << testing::PrintToString(shown);
         EXPECT_EQ(testing_support::ReadFileBytes(folder + "\\miasta.dat"), "Krakow  \r\n" + kyiv + "\r\n");

@@ -8,6 +8,7 @@
 #include "app/settings/TZyrUser.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/chart/TBarChart.h"
@@ -380,7 +381,7 @@ TEST_F(MainWindowTest, AnotherDataFileTakesThePlaceOfTheRowsWithoutTheViewOrScro
     };
     bool viewHidden = false;
     Form().Project().OnDataFileReplacing = [&, previous = Form().Project().OnDataFileReplacing] {
-        previous();
+        cl::CallOutLast(previous);
         viewHidden = viewHidden || !view.Visible();
     };
     OpenData(second);
@@ -431,7 +432,7 @@ TEST_F(MainWindowTest, ResizingKeepsTheShareOfTheVariablesSideAndTheProjectGroup
     auto& vars = Part<cl::TControl>(u"Q_Panel");
     auto& view = Part<cl::TControl>(u"QV_Panel");
     vars.SetWidth(500);
-    Part<cl::TSplitter>(u"VarsVals_Splitter").OnMoved(nullptr);
+    cl::CallOutLast(Part<cl::TSplitter>(u"VarsVals_Splitter").OnMoved, nullptr);
     const double share = 500.0 / view.Width();
     EXPECT_DOUBLE_EQ(Form().QVPanelProportion(), share);
     const int splitterTop = Part<cl::TControl>(u"Split1_Splitter").Top();

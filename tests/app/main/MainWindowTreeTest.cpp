@@ -6,6 +6,7 @@
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVar.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -64,7 +65,7 @@ protected:
     PaintedFont Painted(PVNode node, int column) {
         cl::TBitmap bitmap;
         bitmap.SetSize(8, 8);
-        Tree().OnPaintText(Tree(), bitmap.Canvas(), node, column, tv::ttNormal);
+        cl::CallOutLast(Tree().OnPaintText, Tree(), bitmap.Canvas(), node, column, tv::ttNormal);
         const cl::TFont& font = bitmap.Canvas().Font();
         return {font.Color(), font.Style().Contains(cl::fsBold)};
     }
@@ -255,7 +256,7 @@ TEST_F(MainWindowTreeTest, TheContextMenuOpensOnlyOverASelectedGroupableRow) {
         SCOPED_TRACE(c.what);
         Select(c.selection);
         bool handled = false;
-        Tree().OnContextPopup(&Tree(), pointAt(c.under), handled);
+        cl::CallOutLast(Tree().OnContextPopup, &Tree(), pointAt(c.under), handled);
         EXPECT_EQ(!handled, c.opens);
     }
 }
@@ -340,11 +341,11 @@ TEST_F(MainWindowTreeTest, RenamingAQuestionMarksTheProjectChangedAndABlankKeeps
     Project().FProjNeedSave = false;
     Form().ShowInfo();
 
-    Tree().OnNewText(Tree(), first, 3, u"   ");
+    cl::CallOutLast(Tree().OnNewText, Tree(), first, 3, u"   ");
     EXPECT_EQ(q1->ID(), oldID);
     EXPECT_FALSE(Project().FProjNeedSave);
 
-    Tree().OnNewText(Tree(), first, 3, u"Q7");
+    cl::CallOutLast(Tree().OnNewText, Tree(), first, 3, u"Q7");
     EXPECT_EQ(q1->ID(), u"Q7");
     EXPECT_TRUE(Project().FProjNeedSave);
     EXPECT_EQ(Caption(u"ZyrInfo_Label"), u"New (not saved) project...");
@@ -352,13 +353,13 @@ TEST_F(MainWindowTreeTest, RenamingAQuestionMarksTheProjectChangedAndABlankKeeps
     // A second question of the same ID, in other letter case: both rows marked.
     bool ghosted = false;
     int image = -1;
-    Tree().OnNewText(Tree(), second, 3, u"q7");
+    cl::CallOutLast(Tree().OnNewText, Tree(), second, 3, u"q7");
     for (PVNode row : {first, second}) {
-        Tree().OnGetImageIndex(Tree(), row, tv::ikState, 3, ghosted, image);
+        cl::CallOutLast(Tree().OnGetImageIndex, Tree(), row, tv::ikState, 3, ghosted, image);
         EXPECT_EQ(image, 0);
     }
-    Tree().OnNewText(Tree(), second, 3, u"Q8");
-    Tree().OnGetImageIndex(Tree(), first, tv::ikState, 3, ghosted, image);
+    cl::CallOutLast(Tree().OnNewText, Tree(), second, 3, u"Q8");
+    cl::CallOutLast(Tree().OnGetImageIndex, Tree(), first, tv::ikState, 3, ghosted, image);
     EXPECT_EQ(image, -1);
 }
 
@@ -375,7 +376,7 @@ TEST_F(MainWindowTreeTest, ARenameTheVariablesTextCannotCarryIsRefusedWithAMessa
         Form().SetLangSet(lang);
         host_->Messages.clear();
         host_->QueueButton(xw::mrOk);
-        Tree().OnNewText(Tree(), question, 3, u"ZAD OGÓLNE");
+        cl::CallOutLast(Tree().OnNewText, Tree(), question, 3, u"ZAD OGÓLNE");
         EXPECT_EQ(q->ID(), oldID);
         EXPECT_FALSE(Project().FProjNeedSave);
         ASSERT_EQ(host_->Messages.size(), 1u);
@@ -485,7 +486,7 @@ TEST_F(MainWindowTreeTest, AQuestionRowReadsItsKindAndFirstLabelWhileFoldedAndIt
     for (const auto& [row, editable] :
          {std::pair{questionRow, true}, std::pair{inside, false}, std::pair{root, false}}) {
         bool allowed = !editable;
-        Tree().OnEditing(Tree(), row, 3, allowed);
+        cl::CallOutLast(Tree().OnEditing, Tree(), row, 3, allowed);
         EXPECT_EQ(allowed, editable);
     }
 }

@@ -5,6 +5,7 @@
 #include "app/main/ProjectCommands.h"
 #include "app/viewer/TZyrDianaForm.h"
 #include "base/project/XWSkin.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/extctrls/TImage.h"
 #include "classlib/gui/graphics/TBitmap.h"
@@ -64,7 +65,7 @@ protected:
     }
     void PressEsc() {
         char16_t key = 27;
-        Form().OnKeyPress(&Form(), key);
+        cl::CallOutLast(Form().OnKeyPress, &Form(), key);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "base/project/XWSkin.h"
 #include "base/spss/TXWSPSS.h"
 #include "base/spss/TXWSPSSVarList.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/actions/TBasicAction.h"
 #include "classlib/gui/forms/TCustomForm.h"
@@ -330,7 +331,7 @@ protected:
         ASSERT_NE(row, nullptr);
         ClickRows({row});
         char16_t space = u' ';
-        Tree().OnKeyPress(&Tree(), space);
+        cl::CallOutLast(Tree().OnKeyPress, &Tree(), space);
         ASSERT_EQ(Part<cl::TControl>(u"GetFreqVar_Label").Caption(), Tree().Text(row, Tree().Header().MainColumn()));
     }
     void TourOf(xw::TXWLangSet lang);
@@ -359,7 +360,7 @@ void ProgramTourTest::TourOf(xw::TXWLangSet lang) {
         u"QALL_PopupMenu", "menu_all",
         [this] {
             WORD key = VK_APPS;
-            Tree().OnKeyDown(&Tree(), key, {});
+            cl::CallOutLast(Tree().OnKeyDown, &Tree(), key, cl::TShiftState{});
         },
         [this] {
             const cl::TRect row = Tree().GetDisplayRect(Tree().FocusedNode(), Tree().Header().MainColumn(), true);

@@ -6,6 +6,7 @@
 #include "app/progress/TXWProgressForm.h"
 #include "base/project/XWSkin.h"
 #include "base/spss/TXWSPSS.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/text/Utf8.h"
 #include "gdiplus/progress/TGDIPSmoothProgressBar.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
@@ -13,14 +14,19 @@
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "tests/app/main/MainWindowSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/ScreenCapture.h"
+#include "tests/support/gui/TakenInput.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 
 using namespace mainwindow;
 
@@ -181,8 +187,8 @@ TEST_F(ProgressWindowUseTest, AFailedReadingClosesTheWindowBeforeTheErrorShows) 
 }
 
 // The window wears the program's progress skin, frame and list alike, as a
-// tool window without border icons; a picture midway through the reading
-// of a data file in each language.
+// tool window without border icons and without a close box; a picture midway
+// through the reading of a data file in each language.
 TEST_F(ProgressWindowUseTest, WearsTheProgressSkinWithoutBorderIcons) {
     Open();
     skincore::TbsSkinData* skin = xw::ProgressCtrlSkinData;
@@ -203,7 +209,7 @@ TEST_F(ProgressWindowUseTest, WearsTheProgressSkinWithoutBorderIcons) {
         EXPECT_EQ(skinForm->SkinData(), skin);
         const skinframe::BorderIcons icons = skinForm->BorderIcons();
         EXPECT_FALSE(icons.SystemMenu || icons.Minimize || icons.Maximize || icons.RollUp || icons.MinimizeToTray);
-        EXPECT_EQ(ShownCaptionButtons(form), "dialogclosebutton") << "a window without border icons";
+        EXPECT_EQ(ShownCaptionButtons(form), "") << "nothing the user presses closes the window";
         EXPECT_EQ(form.Messages().SkinData(), skin);
         // Midway through the opening of a data file: the library's own line,
         // in the window's language.
@@ -220,6 +226,115 @@ TEST_F(ProgressWindowUseTest, WearsTheProgressSkinWithoutBorderIcons) {
         shot.SavePng(testing_support::ScreenshotPath("app", c.picture));
     }
     Form().SetLangSet(xw::ls_EN);
+}
+
+// Presses on the progress window at its first report, with real input: while
+// the operation pumps messages (some do, as the workbook export through Excel),
+// Esc, Alt+F4 and a click on the caption's far end, where a close box would
+// stand, each taken at once; then the same left waiting in the queue, as when
+// the operation pumps nothing, taken only once the window has gone.
+class KeyPressingHost : public ScriptedDialogHost {
+public:
+    bool pressKeys = false;
+    bool activeWhenPressed = false; // the presses went to the progress window
+    // Whether the window still showed after each press taken at once.
+    std::vector<bool> showedAfter;
+    testing_support::TakenInput* taken = nullptr; // not owned
+    std::size_t queuedFrom = 0; // the mark in taken where the queued keys begin
+
+    std::unique_ptr<xw::ProgressSession> BeginProgress(const cl::ustring& caption) override {
+        class Pressing : public zyr::ProgressWindowSession {
+        public:
+            Pressing(const cl::ustring& caption, KeyPressingHost& host)
+                : ProgressWindowSession(caption, xw::ProgressSkinData), host_(host) {
+                auto follow = Progress().OnPosSet;
+                Progress().OnPosSet = [this, follow](auto&&... args) {
+                    cl::CallOutLast(follow, args...);
+                    if (host_.pressKeys && !pressed_) Press();
+                };
+            }
+
+        private:
+            void Press() {
+                pressed_ = true;
+                const HWND window = Window()->Handle();
+                RECT frame{};
+                ::GetWindowRect(window, &frame);
+                const cl::TPoint farEnd{frame.right - 12, frame.top + 10};
+                host_.activeWhenPressed = ::GetActiveWindow() == window;
+                host_.showedAfter.push_back(testing_support::KeysTaken({VK_ESCAPE}) && ::IsWindowVisible(window));
+                host_.showedAfter.push_back(testing_support::KeysTaken({VK_MENU, VK_F4}) && ::IsWindowVisible(window));
+                // Down and up at once: a press on a caption starts the platform's
+                // move loop, which takes the release itself.
+                const std::size_t clicked = host_.taken->Count();
+                testing_support::InjectMouse(farEnd, MOUSEEVENTF_LEFTDOWN);
+                testing_support::InjectMouse(farEnd, MOUSEEVENTF_LEFTUP);
+                host_.showedAfter.push_back(wintest::PumpUntil([&] {
+                                                return host_.taken->TakenSince(
+                                                    clicked, testing_support::TakenInput::Kind::LeftUp, farEnd);
+                                            }) &&
+                                            ::IsWindowVisible(window));
+                host_.queuedFrom = host_.taken->Count();
+                testing_support::InjectKey(VK_ESCAPE);
+                testing_support::InjectChord({VK_MENU, VK_F4});
+            }
+
+            KeyPressingHost& host_;
+            bool pressed_ = false;
+        };
+        return std::make_unique<Pressing>(caption, *this);
+    }
+};
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Esc, Alt+F4 and the caption pressed during an export close nothing: the
+// window stays until the export ends, the export ends whole, and nothing
+// pressed on it reaches the main window afterwards, which stays as it was.
+TEST_F(ProgressWindowUseTest, EscAltF4AndTheCaptionDuringAnExportCloseNothing) {
+    Open();
+    // As in the program: closing the main window asks the project, then ends the run.
+    cl::TCustomForm* mainBefore = wintest::App().MainForm();
+    wintest::App().SetMainForm(&Form());
+    auto owned = std::make_unique<KeyPressingHost>();
+    KeyPressingHost& host = *owned;
+    auto previous = xw::InstallDialogHost(std::move(owned));
+    host.QueueFile(Wide(CopySavFixture("sample.sav", folder_)));
+    Form().Commands().OpenData();
+    ::SetForegroundWindow(Form().Handle());
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::GetActiveWindow() == Form().Handle(); }));
+    auto& exportButton = Form().Part<cl::TControl>(u"SAV2DAT_Button");
+    host.QueueFile(Wide(folder_ + "\\plain.dat"));
+    exportButton.Click();
+    const HWND focusBefore = ::GetFocus();
+    const std::vector<cl::ustring> rowsBefore = RootTexts(0);
+
+    testing_support::TakenInput taken;
+    host.taken = &taken;
+    host.pressKeys = true;
+    host.QueueFile(Wide(folder_ + "\\pressed.dat"));
+    exportButton.Click();
+    host.pressKeys = false;
+    EXPECT_TRUE(host.activeWhenPressed);
+    EXPECT_EQ(host.showedAfter, (std::vector<bool>{true, true, true})) << "Esc, Alt+F4, the caption's far end";
+    // The keys left in the queue: taken from it by now, or once the thread waits.
+    EXPECT_TRUE(wintest::PumpUntil([&] { return taken.KeyUpTakenSince(host.queuedFrom, VK_MENU); }));
+    wintest::App().ProcessMessages();
+
+    const std::string plain = FileBytes(folder_ + "\\plain.dat");
+    EXPECT_FALSE(plain.empty());
+    EXPECT_EQ(FileBytes(folder_ + "\\pressed.dat"), plain) << "the export ended whole";
+    EXPECT_TRUE(::IsWindowVisible(Form().Handle()));
+    EXPECT_EQ(::GetActiveWindow(), Form().Handle());
+    EXPECT_EQ(::GetFocus(), focusBefore);
+    EXPECT_EQ(RootTexts(0), rowsBefore);
+    EXPECT_TRUE(host.Messages.empty()) << (host.Messages.empty() ? "" : cl::Utf8Encode(host.Messages[0].Text));
+    EXPECT_EQ(::FindWindowW(nullptr, L"File processing progress..."), nullptr);
+    xw::InstallDialogHost(std::move(previous));
+    wintest::App().SetMainForm(mainBefore);
 }
 
 // The window shows over the middle of the main window wherever that stands,

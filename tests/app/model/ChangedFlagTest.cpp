@@ -75,6 +75,22 @@ TEST(ChangedFlag, ARenameTheVariablesTextCannotCarryIsRefusedWithTheReason) {
         {u"ΑΘΗΝΑ", xw::ls_EN,
          u"A question ID cannot hold the character \"Α\": the VAR and JOB files are written in the system code "
          u"page, which lacks it."},
+        // Whatever the code page spells, a separator, control, format character
+        // or noncharacter acts as a blank: the soft hyphen is one of the code page's.
+        {u"Q\u00AD1", xw::ls_EN,
+         u"A question ID cannot hold a blank: in the NIPO DIANA variables file a blank ends the name."},
+        {u"Q\u00851", xw::ls_EN,
+         u"A question ID cannot hold a blank: in the NIPO DIANA variables file a blank ends the name."},
+        {u"Q\u20281", xw::ls_EN,
+         u"A question ID cannot hold a blank: in the NIPO DIANA variables file a blank ends the name."},
+        {u"Q\u30001", xw::ls_PL,
+         u"Identyfikator pytania nie może zawierać odstępu: w pliku zmiennych NIPO DIANA odstęp kończy nazwę."},
+        {u"\uFEFFQ1", xw::ls_EN,
+         u"A question ID cannot hold a blank: in the NIPO DIANA variables file a blank ends the name."},
+        {u"Q1\uFFFF", xw::ls_EN,
+         u"A question ID cannot hold a blank: in the NIPO DIANA variables file a blank ends the name."},
+        {u"Q\u200B1", xw::ls_EN,
+         u"A question ID cannot hold a blank: in the NIPO DIANA variables file a blank ends the name."},
     };
     std::vector<std::string> failures;
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "tests/app/runner/ScenarioComponents.h"
 #include "tests/app/runner/ScenarioDialogHost.h"
 
+#include "classlib/core/components/CallOut.h"
 #include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/buttons/TButtonControl.h"
@@ -143,7 +144,7 @@ std::optional<std::uint32_t> CellBackground(tv::TCustomVStringTree& tree, tv::PV
         canvas.SetHandle(dc.Get());
         const cl::TRect cell{0, 0, 8, 8};
         cl::TRect content = cell;
-        tree.OnBeforeCellPaint(tree, canvas, node, column, tv::cpmPaint, cell, content);
+        cl::CallOutLast(tree.OnBeforeCellPaint, tree, canvas, node, column, tv::cpmPaint, cell, content);
         canvas.SetHandle(nullptr);
     }
     const COLORREF painted = ::GetPixel(dc.Get(), 4, 4);
@@ -165,7 +166,7 @@ DumpTreeRow DescribeRow(tv::TCustomVStringTree& tree, tv::PVNode node, const std
     if (tree.OnGetImageIndex) {
         bool ghosted = false;
         int index = -1;
-        tree.OnGetImageIndex(tree, node, tv::ikState, tree.Header().MainColumn(), ghosted, index);
+        cl::CallOutLast(tree.OnGetImageIndex, tree, node, tv::ikState, tree.Header().MainColumn(), ghosted, index);
         row.StateImage = index;
     }
     row.Expanded = tree.Expanded(node);

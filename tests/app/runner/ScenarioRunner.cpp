@@ -5,6 +5,7 @@
 #include "app/progress/ProgressWindowSession.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/actions/TCustomAction.h"
 #include "classlib/gui/buttons/TButtonControl.h"
@@ -553,7 +554,7 @@ void ScenarioRunner::WatchPopupMenus() {
         auto* menu = StepAs<cl::TPopupMenu>(*c);
         if (!menu || !watched_.insert(menu).second) continue;
         menu->OnPopup = [this, menu, previous = menu->OnPopup](cl::TObject* sender) {
-            if (previous) previous(sender);
+            cl::CallOutLast(previous, sender);
             if (!pendingMenu_.empty()) openedMenu_ = menu;
         };
     }

@@ -1073,14 +1073,15 @@ TEST(ScenarioTest, TheMultipleChoiceDialogGroupsTwelveByFourAndOffersOneForOne) 
     const std::string combo = Component(dumps[0], "QGroupBy_Combo");
     EXPECT_EQ(Strings(combo, "items"), (std::vector<std::string>{"12", "6", "4", "3", "2"}));
     EXPECT_EQ(Text(combo, "text"), "12");
-    // By four: three questions in the preview, then in the tree.
+    // By four: three questions in the preview, then in the tree, the IDs
+    // their common names give apart from each other.
     const std::string preview = Text(Memo(dumps[1], "Preview_Memo"), "text");
-    for (const char* set : {"*M *MV 1-4 : Item\r\n", "*M *MV 5-8 : Item\r\n", "*M *MV 9-12 : Item\r\n"})
+    for (const char* set : {"*M *MV 1-4 : Item\r\n", "*M_Q *MV 5-8 : Item\r\n", "*M_Q2 *MV 9-12 : Item\r\n"})
         EXPECT_NE(preview.find(set), std::string::npos) << set << preview;
     std::vector<std::string> sets = {"0 M"};
     for (int i = 1; i <= 12; ++i) {
         sets.push_back("1 M" + std::to_string(i));
-        if (i % 4 == 0) sets.push_back(i < 12 ? "0 M" : "0 SCORE");
+        if (i % 4 == 0) sets.push_back(i == 4 ? "0 M_Q" : i == 8 ? "0 M_Q2" : "0 SCORE");
     }
     sets.push_back("0 NOTE");
     EXPECT_EQ(Outline(Rows(dumps[2], "Vars_VTree")), sets);

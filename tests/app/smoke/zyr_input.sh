@@ -59,8 +59,8 @@ fail() {
   echo "$*" >&2
   # What the screen showed then, for whoever reads the failure.
   picture_screen "failed_$(basename "$0" .sh)" 2>/dev/null || true
-  # What Wine said, when the program fails rather than the script.
-  [ ! -s "$work/wine.log" ] || grep -v 'Read access denied' "$work/wine.log" | tail -20 >&2
+  # What Wine said, when the program fails rather than the script (the traces of painted texts aside).
+  [ ! -s "$work/wine.log" ] || grep -v -e 'Read access denied' -e ':trace:' "$work/wine.log" | tail -20 >&2
   exit 1
 }
 
@@ -520,6 +520,72 @@ group_multi_coded() { # from to [picture]
   await_gone 'Definition\.\.\.$'
 }
 no_menu_open() { [ "$(menus_open)" = 0 ]; }
+
+# Reads the texts the program paints, which a road asks for before it starts
+# the program: Wine then traces each text drawn through DrawText into the
+# program's log, cut after some 290 characters of its escaped form.
+read_painted_texts() { export WINEDEBUG=-all,err+seh,trace+text; }
+
+# Whether the program has painted a text holding every piece given; a text
+# is in the log once painted, so this needs no wait.
+painted_text_holds() { # piece...
+  "$python" - "$work/wine.log" "$@" <<'PY'
+import re
+import sys
+
+ESCAPES = {"n": "\n", "r": "\r", "t": "\t", '"': '"', "\\": "\\"}
+
+
+def decode(text):
+    # Wine writes a character beyond ASCII as a backslash and four hex digits.
+    out, i = [], 0
+    while i < len(text):
+        if text[i] != "\\":
+            out.append(text[i])
+            i += 1
+        elif text[i + 1] in ESCAPES:
+            out.append(ESCAPES[text[i + 1]])
+            i += 2
+        else:
+            out.append(chr(int(text[i + 1:i + 5], 16)))
+            i += 5
+    return "".join(out)
+
+
+log = open(sys.argv[1], encoding="ascii", errors="replace").read()
+texts = [decode(m.group(1)) for m in re.finditer(r'trace:text:DrawText\w*W L"((?:[^"\\]|\\.)*)"', log)]
+if any(all(piece in text for piece in sys.argv[2:]) for text in texts):
+    sys.exit(0)
+# For whoever reads the failure: what was painted that holds the first piece.
+for text in list(dict.fromkeys(text for text in texts if sys.argv[2] in text))[-2:]:
+    print("painted: " + " ".join(text.split()), file=sys.stderr)
+sys.exit(1)
+PY
+}
+
+# Shows the frequencies of the focused variable (Space) and waits until the
+# chart shows a bar for each count given, each as long as its count within a
+# few pixels; the bars' order is the table's collation, so they are compared
+# longest to shortest. Needs the window's corner (window_origin).
+bars_are_counts() { # count...
+  local want=$#
+  bars=
+  xdotool key space
+  shows_bars() {
+    bars=$("$python" "$smoke_dir/screen_probe.py" bars $((left + 760)) $((top + 370)) 248 300) &&
+      [ "$(echo "$bars" | wc -w)" = "$want" ]
+  }
+  await_true 10 'echo "the chart does not show $want bars: $bars"' shows_bars
+  await_still "$window"
+  "$python" - "$bars" "$@" <<'PY' || fail "the bars are not as long as their counts"
+import sys
+widths = sorted((int(w) for w in sys.argv[1].split()), reverse=True)
+counts = sorted((int(c) for c in sys.argv[2:]), reverse=True)
+for width, count in zip(widths, counts):
+    if abs(width - widths[0] * count / counts[0]) > 3:
+        sys.exit(f"bars {widths} for counts {counts}")
+PY
+}
 
 # Waits until the program has ended: the system tells of its end.
 await_exit() {

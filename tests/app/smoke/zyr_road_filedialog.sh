@@ -99,13 +99,8 @@ echo "the project went into the folder picked in the look-in box"
 # the desktop, and a click on it takes it; a typed name is then a file in the
 # desktop's folder.
 name="zyr desktop $$"
-prefix=${ZYR_WINEPREFIX:-}
-if [ -z "$prefix" ]; then
-  prefix=$(cd "$(dirname "$exe")" && pwd)
-  while [ "$prefix" != / ] && [ ! -f "$prefix/CMakeCache.txt" ]; do prefix=$(dirname "$prefix"); done
-  prefix=$prefix/wineprefix
-  [ "${ZYR_DISPLAY_LANE:-1}" = 1 ] || prefix=$prefix-lane$ZYR_DISPLAY_LANE
-fi
+# The prefix of this lane and language, where the program runs.
+prefix=$("$source_dir/scripts/wine-run" --prefix "$exe")
 watch_folders "$prefix"/drive_c/users/*/Desktop
 dialog=$(save_dialog_in 521 70 "$list_title" picked) # the variable list as text
 click_in "$dialog" $lookin_x $lookin_y

@@ -35,19 +35,19 @@ std::string LabelledStrings(bool utf8) {
     return sav.bytes;
 }
 
-struct Row {
+struct Utf8Row {
     std::string value;
     int count;
     std::string label;
-    bool operator==(const Row&) const = default;
+    bool operator==(const Utf8Row&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Row& row) {
+std::ostream& operator<<(std::ostream& out, const Utf8Row& row) {
     return out << '[' << row.value << "] " << row.count << ' ' << row.label;
 }
 
-std::vector<Row> Rows(const TXWSPSSVar& var) {
-    std::vector<Row> rows;
+std::vector<Utf8Row> Utf8Rows(const TXWSPSSVar& var) {
+    std::vector<Utf8Row> rows;
     for (int i = 0; i < var.FFreqList->Count(); ++i) {
         const TXWSPSSFreq* freq = var.FFreqList->FreqAt(i);
         rows.push_back({cl::Utf8Encode(freq->FFreqValue), freq->FFreqCount, cl::Utf8Encode(freq->FreqLabel())});
@@ -86,8 +86,8 @@ TEST(StringValueLabels, ShowBesideTheFrequencyRows) {
     TXWSPSSVar* q = spss.VarList()->VarAt(1);
     spss.GetVarFreq(sex, true, true);
     spss.GetVarFreq(q, true, true);
-    EXPECT_EQ(Rows(*sex), (std::vector<Row>{{"F", 2, "Female"}, {"M", 1, "Male"}}));
-    EXPECT_EQ(Rows(*q), (std::vector<Row>{{"1", 2, "Yes"}, {"2", 1, ""}}));
+    EXPECT_EQ(Utf8Rows(*sex), (std::vector<Utf8Row>{{"F", 2, "Female"}, {"M", 1, "Male"}}));
+    EXPECT_EQ(Utf8Rows(*q), (std::vector<Utf8Row>{{"1", 2, "Yes"}, {"2", 1, ""}}));
     spss.Clear();
     std::remove((testing_support::TempDir() + "/labelled_strings.###").c_str());
 }
@@ -126,7 +126,7 @@ TEST(StringValueLabels, OfLongStringsComeFromTheirOwnRecord) {
         EXPECT_TRUE(city->ValList()->FOfStrings);
         spss.SaveSAV2DAT({}, u".###", nullptr);
         spss.GetVarFreq(city, true, true);
-        EXPECT_EQ(Rows(*city), (std::vector<Row>{{"Gdansk    ", 1, ""}, {"Warszawa  ", 1, "Stolica"}}));
+        EXPECT_EQ(Utf8Rows(*city), (std::vector<Utf8Row>{{"Gdansk    ", 1, ""}, {"Warszawa  ", 1, "Stolica"}}));
         spss.Clear();
         std::remove((testing_support::TempDir() + "/long_string_labels.###").c_str());
     }
@@ -157,7 +157,7 @@ TEST(StringMissingValues, MarkTheirFrequencyRowsMissing) {
         int width;
         std::string missing;
         std::vector<std::string> values;
-        std::vector<Row> rows;
+        std::vector<Utf8Row> rows;
     } cases[] = {
         {"code page",
          false,
@@ -196,8 +196,8 @@ TEST(StringMissingValues, MarkTheirFrequencyRowsMissing) {
         spss.SaveSAV2DAT({}, u".###", nullptr);
         TXWSPSSVar* ans = spss.VarList()->VarAt(0);
         spss.GetVarFreq(ans, true, true);
-        std::vector<Row> rows = Rows(*ans);
-        std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.value < b.value; });
+        std::vector<Utf8Row> rows = Utf8Rows(*ans);
+        std::sort(rows.begin(), rows.end(), [](const Utf8Row& a, const Utf8Row& b) { return a.value < b.value; });
         EXPECT_EQ(rows, c.rows);
         spss.Clear();
         std::remove((testing_support::TempDir() + "/string_missing.###").c_str());
@@ -270,9 +270,9 @@ TEST(StringValueLabels, OfAUtf8FileShowWithEveryLetterOnAnEnglishSystem) {
     TXWSPSSVar* answer = spss.VarList()->VarAt(1);
     spss.GetVarFreq(town, true, true);
     spss.GetVarFreq(answer, true, true);
-    std::vector<Row> towns = Rows(*town);
-    std::sort(towns.begin(), towns.end(), [](const Row& a, const Row& b) { return a.value < b.value; });
-    EXPECT_EQ(towns, (std::vector<Row>{
+    std::vector<Utf8Row> towns = Utf8Rows(*town);
+    std::sort(towns.begin(), towns.end(), [](const Utf8Row& a, const Utf8Row& b) { return a.value < b.value; });
+    EXPECT_EQ(towns, (std::vector<Utf8Row>{
                          {"\xD0\x9A\xD0\xB8\xD1\x97\xD0\xB2    ", 2,
                           "\xD0\xA1\xD1\x82\xD0\xBE\xD0\xBB\xD0\xB8\xD1\x86\xD1\x8F"},
                          {"\xD0\x9B\xD1\x8C\xD0\xB2\xD1\x96\xD0\xB2  ", 1, "\xD0\x97\xD0\xB0\xD1\x85\xD1\x96\xD0\xB4"},
@@ -282,14 +282,14 @@ TEST(StringValueLabels, OfAUtf8FileShowWithEveryLetterOnAnEnglishSystem) {
                          {"\xD0\xA5\xD0\xB0\xD1\x80\xD0\xBA\xD1\x96\xD0\xB2", 1, ""},
                          {"\xD0\xA5\xD0\xB5\xD1\x80\xD1\x81\xD0\xBE\xD0\xBD", 2, ""},
                      }));
-    std::vector<Row> answers = Rows(*answer);
-    std::sort(answers.begin(), answers.end(), [](const Row& a, const Row& b) { return a.value < b.value; });
-    EXPECT_EQ(answers, (std::vector<Row>{{"tak     ", 7, ""},
-                                         {"\xC5\xBC"
-                                          "adne  ",
-                                          2,
-                                          "\xC5\xBB"
-                                          "adne z nich"}}));
+    std::vector<Utf8Row> answers = Utf8Rows(*answer);
+    std::sort(answers.begin(), answers.end(), [](const Utf8Row& a, const Utf8Row& b) { return a.value < b.value; });
+    EXPECT_EQ(answers, (std::vector<Utf8Row>{{"tak     ", 7, ""},
+                                             {"\xC5\xBC"
+                                              "adne  ",
+                                              2,
+                                              "\xC5\xBB"
+                                              "adne z nich"}}));
     spss.Clear();
     std::remove((testing_support::TempDir() + "/ukrainian_towns.###").c_str());
 }
@@ -320,8 +320,8 @@ TEST(StringValueLabels, ValuesCutInsideALetterKeepTheirRowsAndLabels) {
     TXWSPSSVar* var = spss.VarList()->VarAt(0);
     for (const bool caseSens : {true, false}) {
         spss.GetVarFreq(var, caseSens, true);
-        EXPECT_EQ(Rows(*var),
-                  (std::vector<Row>{{"\xC5\xBC\xC3\xB3<C4>", 2, "beetle"}, {"\xC5\xBC\xC3\xB3<C5>", 8, "turtle"}}))
+        EXPECT_EQ(Utf8Rows(*var),
+                  (std::vector<Utf8Row>{{"\xC5\xBC\xC3\xB3<C4>", 2, "beetle"}, {"\xC5\xBC\xC3\xB3<C5>", 8, "turtle"}}))
             << caseSens;
     }
     spss.Clear();

@@ -1,4 +1,6 @@
 #include "classlib/io/TempFileLedger.h"
+
+#include "classlib/core/Exception.h"
 #include "classlib/io/FileStream.h"
 #include "classlib/io/LedgerFile.h"
 #include "classlib/io/Paths.h"

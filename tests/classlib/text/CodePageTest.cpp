@@ -1,4 +1,5 @@
 #include "classlib/text/CodePage.h"
+#include "tests/classlib/text/RecodeCases.h"
 
 #include <gtest/gtest.h>
 
@@ -63,13 +64,7 @@ TEST(CodePage, BytesThatAreNoCharacterShowAsTheirValues) {
 TEST(CodePage, ARecoderRewritesWhatTheOtherCodePageSpells) {
     const auto cp1250 = CodePage::ForId(1250);
     const auto cp1252 = CodePage::ForId(1252);
-    const struct {
-        const CodePage& from;
-        const CodePage& to;
-        std::string bytes;
-        bool spelled;
-        std::string out;
-    } cases[] = {
+    recode_cases::ExpectRecodes({
         {CodePage::Utf8(), *cp1250, "\xC5\xBC\xC3\xB3\xC5\x82w \xE2\x82\xAC", true, "\xBF\xF3\xB3w \x80"},
         {CodePage::Utf8(), *cp1252, "\xC3\xA9t\xC3\xA9", true, "\xE9t\xE9"},
         {CodePage::Utf8(), *cp1252, "\xC5\xBC", false, ""},
@@ -79,15 +74,7 @@ TEST(CodePage, ARecoderRewritesWhatTheOtherCodePageSpells) {
         {*cp1250, *cp1252, "\xF3\xD3", true, "\xF3\xD3"},
         {*cp1250, *cp1252, "\xA3", false, ""},
         {*cp1252, *cp1250, "\xE9", true, "\xE9"},
-    };
-    for (const auto& c : cases) {
-        const cl::CodePageRecoder recoder(c.from, c.to);
-        std::string out;
-        EXPECT_EQ(recoder.Recode(c.bytes, out), c.spelled) << c.bytes;
-        if (c.spelled) {
-            EXPECT_EQ(out, c.out) << c.bytes;
-        }
-    }
+    });
 }
 
 TEST(CodePage, UnknownCodePageIsNotAvailable) {

@@ -1,3 +1,4 @@
+#include "tests/support/CallerErrorWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlsTestSupport.h"
@@ -432,8 +433,9 @@ TEST(Button, ANewButtonTakesItsNameAsItsCaption) {
     loading.Loaded();
 }
 
-// A button freed by its own click, by the mouse or by Space, with its block
-// refilled at once: nothing of it is read or written after.
+// A button its own click deletes outright, by the mouse or by Space, with its
+// block refilled at once: the caller's error is named, and nothing of the
+// button is read or written after.
 TEST(Button, AButtonItsOwnClickFreesIsLeftAlone) {
     enum class By { Mouse, Space };
     for (const By by : {By::Mouse, By::Space}) {
@@ -443,6 +445,7 @@ TEST(Button, AButtonItsOwnClickFreesIsLeftAlone) {
         TNxButton* button = ButtonOn(*form, cl::Rect(10, 10, 85, 33), u"Go");
         int clicks = 0;
         testing_support::FreedMemoryScrub scrub;
+        testing_support::ExpectCallerErrors named;
         button->OnClick = [&clicks, &scrub, button](cl::TObject*) {
             ++clicks;
             delete button;
@@ -459,6 +462,7 @@ TEST(Button, AButtonItsOwnClickFreesIsLeftAlone) {
         EXPECT_EQ(clicks, 1);
         EXPECT_FALSE(IsWindow(window));
         EXPECT_TRUE(scrub.Untouched()) << "the freed button was written to";
+        EXPECT_EQ(named.Count(), 1) << "the outright delete is named";
     }
 }
 

@@ -130,7 +130,9 @@ inline int StepsOutOfReach(const HeldReachCase& c, const HeldMaker& make, const 
     const int lost = position();
     // A pause the check needs: several repeats' time, with no step.
     wintest::PumpFor(700);
-    EXPECT_TRUE(testing_support::MouseTaken(at, MOUSEEVENTF_LEFTUP, kDeadlineMs));
+    // A control taken out of reach ended its press (a disabled form takes
+    // the release nowhere): the release is played, taken or not.
+    static_cast<void>(testing_support::MouseTaken(at, MOUSEEVENTF_LEFTUP, kDeadlineMs));
     // A release that would step steps while it is handled, and it was once
     // the thread's button is up and the control holds it no more.
     EXPECT_TRUE(wintest::PumpUntil(

@@ -17,6 +17,7 @@
 #include "skin/forms/form/component/SkinFormMenus.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/SkinMenuHost.h"
+#include "tests/support/CallerErrorWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/MessageLog.h"
@@ -32,6 +33,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,27 +154,37 @@ struct MenuTable {
         std::function<void(World& w, cl::TComponent* raiser)> make;
         bool stops = false; // hides or disables what opens the menu
         bool releasesForm = false;
+        // Frees something outright: when an event under way involves it (or
+        // several: the raiser and its popup), the libraries name the caller's
+        // error.
+        bool outright = false;
     };
 
     static Change DeleteRaiser() {
-        return {"delete the raiser", [](World& w, cl::TComponent* raiser) {
+        return {"delete the raiser",
+                [](World& w, cl::TComponent* raiser) {
                     cl::FreeComponent(raiser);
                     w.Scrub();
-                }};
+                },
+                false, false, true};
     }
 
     static Change Delete(const char* name, std::function<cl::TComponent*(World& w)> which) {
-        return {name, [which = std::move(which)](World& w, cl::TComponent*) {
+        return {name,
+                [which = std::move(which)](World& w, cl::TComponent*) {
                     cl::FreeComponent(which(w));
                     w.Scrub();
-                }};
+                },
+                false, false, true};
     }
 
     static Change DeleteForm() {
-        return {"delete the form", [](World& w, cl::TComponent*) {
+        return {"delete the form",
+                [](World& w, cl::TComponent*) {
                     cl::FreeComponent(w.Form().release());
                     w.Scrub();
-                }};
+                },
+                false, false, true};
     }
 
     static Change ReleaseForm() {
@@ -282,6 +294,8 @@ struct MenuTable {
                 SCOPED_TRACE(std::string(event.name) + " / " + change.name);
                 World w;
                 w.stops = change.stops;
+                std::optional<testing_support::ExpectCallerErrors> named;
+                if (change.outright) named.emplace();
                 cl::TComponent* raiser = nullptr;
                 bool changed = false;
                 raiser = event.attach(w, [&] {

@@ -86,8 +86,7 @@ void ParkPointer() {
     wintest::PumpUntil([&] { return PointerAt(corner); }, 2000);
 }
 
-bool KeysTaken(std::initializer_list<WORD> chord, int timeoutMs) {
-    if (chord.size() == 0) return true;
+void InjectChord(std::initializer_list<WORD> chord) {
     std::vector<INPUT> inputs;
     for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}})
         for (std::size_t i = 0; i < chord.size(); ++i) {
@@ -97,8 +96,13 @@ bool KeysTaken(std::initializer_list<WORD> chord, int timeoutMs) {
             input.ki.dwFlags = up;
             inputs.push_back(input);
         }
+    if (!inputs.empty()) ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+bool KeysTaken(std::initializer_list<WORD> chord, int timeoutMs) {
+    if (chord.size() == 0) return true;
     const TakenInput taken;
-    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    InjectChord(chord);
     return wintest::PumpUntil([&] { return taken.KeyUpTakenSince(0, *chord.begin()); }, timeoutMs);
 }
 

@@ -34,6 +34,9 @@ void InjectMouse(cl::TPoint screen, DWORD flags = 0);
 // A key pressed and released on the keyboard (virtual-key code), to the
 // window with the focus.
 void InjectKey(WORD virtualKey);
+// Keys pressed and released as KeysTaken presses them, without waiting: input
+// that stays in the queue while the thread is busy.
+void InjectChord(std::initializer_list<WORD> chord);
 // Each character of the text typed as a key press and release.
 void InjectText(std::u16string_view text);
 // The pointer put in the screen's far corner, away from the forms later tests

@@ -525,6 +525,59 @@ std::vector<Case> Cases() {
              };
              s.tree.CopyTo(s.Named('A'), s.Named('Z'), amInsertAfter, false);
          }},
+        // The pending change's state event, outside any operation, freeing
+        // the node the change is about: OnChange reads what it is given.
+        {"AddNodeToSelection, OnStateChange deletes the node and OnChange reads it",
+         [](Scene& s) {
+             PVNode b = s.Named('b');
+             OnEnteringState(s, tsChangePending, [&s, b] { s.tree.DeleteNode(b); });
+             s.tree.OnChange = [](TBaseVTree&, PVNode node) {
+                 if (node != nullptr) {
+                     EXPECT_TRUE(node->States.Contains(vsInitialized));
+                 }
+             };
+             s.tree.AddNodeToSelection(b);
+         }},
+        // A node on its way out of its list is no place to insert beside.
+        {"DeleteSelectedNodes, OnStateChange inserts beside the node being deleted",
+         [](Scene& s) {
+             PVNode b = s.Named('b');
+             s.tree.SetSelected(b, true);
+             s.tree.OnStateChange = [&s, b](TBaseVTree& tree, TVTreeStates enter, TVTreeStates) {
+                 if (enter.Contains(tsUpdateHiddenChildrenNeeded)) s.Once([&] { tree.InsertNode(b, amInsertAfter); });
+             };
+             s.tree.DeleteSelectedNodes();
+         }},
+        // Children a handler gives back while the tree takes them away.
+        {"ToggleNode, OnInitChildren adds a child and OnStructureChange adds one back",
+         [](Scene& s) {
+             PVNode c = s.Named('C');
+             // A leaf that was toggled open is closed first.
+             if (s.tree.Expanded(c)) s.tree.ToggleNode(c);
+             c->States.Include(vsHasChildren);
+             s.tree.OnInitChildren = [&s](TBaseVTree& tree, PVNode node, std::uint32_t&) {
+                 s.Once([&] { tree.AddChild(node); });
+             };
+             s.tree.OnStructureChange = [](TBaseVTree& tree, PVNode node, TChangeReason reason) {
+                 if (node != nullptr && reason == crChildDeleted && node->ChildCount == 0) tree.AddChild(node);
+             };
+             s.tree.ToggleNode(c);
+         }},
+        // The focus put back into a subtree being deleted, and a handler of
+        // its leaving there that opens every row.
+        {"DeleteNode, OnFocusChanged puts the focus back into the subtree and expands all",
+         [](Scene& s) {
+             PVNode b = s.Named('b');
+             s.tree.SetFocusedNode(b);
+             s.tree.OnFocusChanged = [&s, b](TBaseVTree& tree, PVNode node, TColumnIndex) {
+                 if (node != nullptr) return;
+                 if (!s.acted)
+                     s.Once([&] { tree.SetFocusedNode(b); });
+                 else
+                     tree.FullExpand();
+             };
+             s.tree.DeleteNode(s.Named('A'));
+         }},
         // A node of another tree is not this tree's to delete.
         {"DeleteNode of another tree's node",
          [](Scene& s) {

@@ -3,6 +3,7 @@
 #include "tests/treeview/core/TreeInvariants.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/core/ScopeGuard.h"
 #include "classlib/io/MemoryStream.h"
 
 #include <functional>
@@ -92,6 +93,10 @@ private:
     std::string Check() {
         std::string wrong;
         if (tree_.UpdateCount() != 0) wrong += "an update left open; ";
+        if (tree_.TreeStates().Intersects({tsUpdating, tsToggling, tsExpanding, tsCollapsing, tsIterating,
+                                           tsCheckPropagation, tsSynchMode, tsUpdateHiddenChildrenNeeded}))
+            wrong += "an operation's state left entered; ";
+        if (tree_.RootNode()->States.Intersects({vsClearing, vsDeleting})) wrong += "the root left marked; ";
         const testing::AssertionResult whole = TreeInvariantsHold(tree_);
         if (!whole) wrong += whole.message();
         return wrong;
@@ -191,12 +196,13 @@ private:
             break;
         case 23: {
             tree_.BeginUpdate();
-            struct End {
-                FuzzTree& tree;
-                ~End() noexcept(false) { tree.EndUpdate(); }
-            } end{tree_};
-            Act(Below(kOperations - 7));
-            Act(Below(kOperations - 7));
+            {
+                auto endQuietly = cl::MakeScopeGuard([this] { tree_.EndUpdateQuietly(); });
+                Act(Below(kOperations - 7));
+                Act(Below(kOperations - 7));
+                endQuietly.Dismiss();
+            }
+            tree_.EndUpdate();
             break;
         }
         case 24: {
@@ -233,21 +239,33 @@ private:
     void* Name() { return reinterpret_cast<void*>(static_cast<std::uintptr_t>('a' + Below(26))); }
 
     // Every event: now and then one random operation, never from inside
-    // another handler's operation, and a few a step at most.
+    // another handler's operation, and a few a step at most. Now and then the
+    // handler throws instead, or lets the tree's refusal out: the error goes
+    // through the operation that raised the event to the step's caller.
     void MaybeAct(const char* event) {
         if (handlerDepth_ > 0 || handlerActions_ >= 3 || !Chance(8)) return;
         ++handlerActions_;
         ++handlerDepth_;
+        const auto leave = cl::MakeScopeGuard([this] {
+            trace_ += "]";
+            --handlerDepth_;
+        });
+        const bool throws = Chance(15);
+        const bool letsOut = Chance(40);
         const std::uint32_t which = Below(kOperations);
-        trace_ += std::string(" [") + event + ": " + kNames[which];
+        trace_ += std::string(" [") + event + ": " + (throws ? "throws" : kNames[which]);
+        if (throws) throw cl::Exception(u"The handler refuses.");
+        if (letsOut) {
+            trace_ += " unguarded";
+            Act(which);
+            return;
+        }
         try {
             Act(which);
         } catch (const cl::Exception&) {
             // A refusal is an answer a handler may get.
             trace_ += " refused";
         }
-        trace_ += "]";
-        --handlerDepth_;
     }
 
     void InstallHandlers() {

@@ -863,8 +863,10 @@ TEST_F(AutoScrollTest, TheFirstStepWaitsForTheDelayAndTheRestComeAtTheInterval) 
 }
 
 TEST_F(AutoScrollTest, OnTheWindowsTimerTheStepsComeNoSoonerThanTheirTimes) {
-    // The ticks are taken where the tree handles them: a stall of this
-    // thread can only make them later, never sooner.
+    // The ticks are taken where the tree handles them. The steps' timer runs
+    // on its own schedule from the first step: a stall of this thread makes
+    // a tick late and the next one closer to it, so each is measured from
+    // the first.
     Tree().SetAutoScrollDelay(150);
     Tree().SetAutoScrollInterval(60);
     StartBand();
@@ -881,7 +883,7 @@ TEST_F(AutoScrollTest, OnTheWindowsTimerTheStepsComeNoSoonerThanTheirTimes) {
     // The tick count moves in steps of up to 16 ms.
     constexpr DWORD resolution = 16;
     EXPECT_GE(ticks[0] - start + resolution, 150u);
-    for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[i - 1] + resolution, 60u) << i;
+    for (std::size_t i = 1; i < ticks.size(); ++i) EXPECT_GE(ticks[i] - ticks[0] + resolution, 60u * i) << i;
 }
 
 // --- the wheel

@@ -4,6 +4,7 @@
 // calls, and of the object a handler hands back while it frees the tree.
 #include "classlib/core/Exception.h"
 #include "classlib/gui/graphics/TImageList.h"
+#include "tests/support/CallerErrorWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/WinTestSupport.h"
 #include "tests/treeview/transfer/TransferSupport.h"
@@ -451,6 +452,9 @@ TEST(OleDragHandlerFrees, TheObjectAHandlerHandsBackAsItFreesTheTreeIsReleased) 
         // Automatic scrolling asks on every move whether a drag is over the tree.
         s.tree->TreeOptions().SetAutoOptions(s.tree->TreeOptions().AutoOptions() + TVTAutoOptions{toAutoScroll});
         testing_support::FreedMemoryScrub scrub;
+        // The tree deleted outright inside its own event is the caller's
+        // error, named; the drag still survives it.
+        testing_support::ExpectCallerErrors named;
         IUnknown* own = nullptr;
         c.hook(s, own, [&] {
             s.tree.reset();
@@ -466,5 +470,6 @@ TEST(OleDragHandlerFrees, TheObjectAHandlerHandsBackAsItFreesTheTreeIsReleased) 
         ASSERT_NE(own, nullptr);
         EXPECT_TRUE(scrub.Untouched()) << "written into the freed tree";
         EXPECT_EQ(own->Release(), 0u) << "the handler's object was left to nobody";
+        EXPECT_EQ(named.Count(), 1);
     }
 }

@@ -140,9 +140,17 @@ bool TbsaPaintedSubclass::RefreshAfterChange(cl::TMessage& message, std::initial
 
 void TbsaPaintedSubclass::QuietDefault(cl::TMessage& message) {
     const HWND window = WindowHandle();
+    const bool wasVisible = window && (::GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0;
     if (window) ::SendMessageW(window, WM_SETREDRAW, FALSE, 0);
     CallDefaultProc(message);
-    if (window) ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+    if (!window || !::IsWindow(window)) return;
+    ::SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+    // Turning the redraw on shows the window: one that was hidden, or that a
+    // handler the platform's call ran hid meanwhile, stays hidden.
+    const cl::TControl* control = Control();
+    if (!wasVisible || (control && !control->Visible()))
+        ::SetWindowLongPtrW(window, GWL_STYLE,
+                            ::GetWindowLongPtrW(window, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_VISIBLE));
 }
 
 } // namespace skinadapter

@@ -3,6 +3,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "skin/controls/base/control/SkinControlMessages.h"
+#include "skin/controls/base/presses/KeysReach.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/data/TbsSkinData.h"
 
@@ -22,6 +23,7 @@ void TbsSkinControl::Notification(cl::TComponent* component, cl::TOperation oper
 }
 
 void TbsSkinControl::WndProc(cl::TMessage& m) {
+    if (!KeysReach(*this, m.Msg)) return;
     switch (m.Msg) {
     case WM_PAINT: {
         const bool outer = fromWMPaint_;

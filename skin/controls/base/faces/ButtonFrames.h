@@ -4,6 +4,7 @@
 // Both button families use it.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/Geometry.h"
 #include "skin/controls/model/FrameAnimation.h"
 
@@ -23,7 +24,7 @@ public:
     ButtonFrames(const ButtonFrames&) = delete;
     ButtonFrames& operator=(const ButtonFrames&) = delete;
 
-    std::function<void()> OnRepaint;
+    cl::EventHandler<void()> OnRepaint{u"OnRepaint"};
 
     // The element's strip, frame count and interval (ms); an empty strip
     // plays nothing.

@@ -4,6 +4,7 @@
 // fade points and repaints when told; both button families use it.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "skin/controls/model/MorphStepper.h"
 #include "skin/core/ini/SkinKeywords.h"
 
@@ -29,7 +30,7 @@ public:
 
     // Asked at each tick: true while the fade points at the hot picture.
     std::function<bool()> TowardsHot;
-    std::function<void()> OnRepaint;
+    cl::EventHandler<void()> OnRepaint{u"OnRepaint"};
 
     double Weight() const noexcept { return stepper_.Weight(); }
     // Between the pictures: the blend is drawn.

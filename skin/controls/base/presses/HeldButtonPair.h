@@ -40,11 +40,11 @@ public:
     HeldButtonPair(cl::TWinControl& owner, std::uintptr_t timerId) noexcept : owner_(owner), timerId_(timerId) {}
 
     // A button was let go over itself (index 0 or 1).
-    std::function<void(int index)> OnClick;
+    cl::EventHandler<void(int index)> OnClick{u"OnClick"};
     // A held button's repeat came due.
-    std::function<void(int index)> OnRepeat;
+    cl::EventHandler<void(int index)> OnRepeat{u"OnRepeat"};
     // A button's look changed.
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
     // Off: a held button does not repeat.
     bool Repeats = true;
 

@@ -3,13 +3,15 @@
 // (silent), the bar's own clicks and drags with SetPosition (OnChange).
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
+
 #include <functional>
 
 namespace skinmodel {
 
 class ScrollBarRange {
 public:
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
     int Min() const noexcept { return min_; }
     int Max() const noexcept { return max_; }

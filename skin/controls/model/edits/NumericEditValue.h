@@ -15,7 +15,7 @@ namespace skinmodel {
 
 class NumericEditValue {
 public:
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
     const NumberRules& Rules() const noexcept { return rules_; }
     double Value() const noexcept { return value_; }

@@ -3,6 +3,7 @@
 // position in without OnChange) and the button halves of the default look.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/geometry/Geometry.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ namespace skinmodel {
 
 class UpDownPosition {
 public:
-    std::function<void()> OnChange;
+    cl::EventHandler<void()> OnChange{u"OnChange"};
 
     int Position() const noexcept { return position_; }
     int Min() const noexcept { return min_; }

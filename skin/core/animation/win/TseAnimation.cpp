@@ -1,7 +1,7 @@
 #include "skin/core/animation/win/TseAnimation.h"
 
 #include "classlib/core/components/CallOut.h"
-#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/window/ClientOffset.h"
 #include "classlib/gui/window/TGraphicControl.h"

@@ -2,7 +2,7 @@
 
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/core/components/CallOut.h"
-#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/Messages.h"
@@ -42,31 +42,20 @@ cl::TRect AtOrigin(const cl::TRect& r) {
 
 } // namespace
 
-// One pump of ours under way. The form's release waits while any runs (the
-// form must outlive the handler that pumps), and the last one to end hands a
-// held release back to the form's queue, even when a handler has freed the
-// component meanwhile; nothing else of the component is touched then.
+// One pump of ours under way: the component and its form stay while it runs,
+// whatever a handler releases meanwhile (the release runs after it).
 class TseAnimationForm::Pumping {
 public:
-    explicit Pumping(TseAnimationForm& owner)
-        : pumps_(owner.pumps_), watch_{&owner, owner.HookedForm()}, form_{owner.HookedForm()} {
-        ++pumps_->count;
-    }
+    explicit Pumping(TseAnimationForm& owner) : hold_{&owner, owner.HookedForm()}, watch_{&owner, owner.HookedForm()} {}
     Pumping(const Pumping&) = delete;
     Pumping& operator=(const Pumping&) = delete;
-    ~Pumping() {
-        if (--pumps_->count > 0 || !pumps_->releaseHeldFor) return;
-        const HWND form = std::exchange(pumps_->releaseHeldFor, nullptr);
-        if (form_ && ::IsWindow(form)) ::PostMessageW(form, cl::CM_RELEASE, 0, 0);
-    }
 
     // Both the component and its form are still there.
     bool Alive() const noexcept { return watch_.Alive(); }
 
 private:
-    const std::shared_ptr<Pumps> pumps_;
+    const cl::ReleaseHold hold_;
     const cl::Survival watch_;
-    const cl::Survival form_;
 };
 
 TseAnimationForm::TseAnimationForm(cl::TComponent* owner)
@@ -205,12 +194,6 @@ bool TseAnimationForm::Fade(HWND form, int time, bool rising) {
     return true;
 }
 
-bool TseAnimationForm::HoldRelease() {
-    if (pumps_->count == 0) return false;
-    pumps_->releaseHeldFor = HookedForm() ? HookedForm()->Handle() : nullptr;
-    return true;
-}
-
 void TseAnimationForm::BeginSmartShow(HWND form) {
     smartShowFor_ = form;
     ::SendMessageW(form, WM_BEGINSMARTSHOW, 0, 0);
@@ -331,9 +314,6 @@ void TseAnimationForm::FormWndProc(cl::TMessage& message, const cl::TWndMethod& 
         break;
     case WM_WINDOWPOSCHANGING:
         ChangingPosition(message);
-        break;
-    case cl::CM_RELEASE:
-        if (HoldRelease()) return;
         break;
     default:
         break;

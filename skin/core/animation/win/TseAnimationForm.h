@@ -96,8 +96,6 @@ private:
     // Opacity rising (or falling) over the animation's time, pumping messages;
     // false when a handler freed the component or the form meanwhile.
     bool Fade(HWND form, int time, bool rising);
-    // The form's release requests held back while a pump of ours runs.
-    bool HoldRelease();
     // The form as it would be without the component, when the component goes
     // during a play: opaque in its own style, with no freeze window of ours.
     void GiveFormBack();
@@ -107,18 +105,11 @@ private:
     void EndSmartShow(HWND form);
     class Pumping;
 
-    // The pumps and a held release outlive the component, which a handler
-    // may free alone while they run.
-    struct Pumps {
-        int count = 0; // pumps of ours under way
-        HWND releaseHeldFor = nullptr; // the form's window, when a release waits
-    };
     // A fade under way: the form is layered, its own style kept here.
     struct Fading {
         HWND form = nullptr;
         LONG_PTR exStyle = 0;
     };
-    std::shared_ptr<Pumps> pumps_ = std::make_shared<Pumps>();
     HWND smartShowFor_ = nullptr; // the form's window while its border is held back
     std::optional<Fading> fading_;
 

@@ -7,8 +7,11 @@
 #include "skin/core/bitmaps/BitmapList.h"
 #include "skin/core/bitmaps/Tiling.h"
 #include "skin/core/pixels/PixelRoutines.h"
+#include "skin/core/pixels/WideRect.h"
 
 #include <windows.h>
+
+#include <cstdint>
 
 namespace skincore {
 
@@ -21,19 +24,28 @@ cl::TRect WholeBitmapRect(const TbsBitmap& bitmap) {
 // Logical coordinates of dc to its device pixels (the text mapping mode the
 // skin draws in): through the window origin and then the viewport origin.
 struct DeviceMapping {
-    cl::TPoint offset;
-    cl::TRect clip; // the DC's clip box in device pixels
+    std::int64_t dx = 0;
+    std::int64_t dy = 0;
+    WideRect clip; // the DC's clip box in device pixels
 
     explicit DeviceMapping(HDC dc) {
         POINT window{}, viewport{};
         ::GetWindowOrgEx(dc, &window);
         ::GetViewportOrgEx(dc, &viewport);
-        offset = {viewport.x - window.x, viewport.y - window.y};
-        RECT box{};
-        if (::GetClipBox(dc, &box) == ERROR) box = {};
-        clip = Map(cl::Rect(box.left, box.top, box.right, box.bottom));
+        dx = std::int64_t{viewport.x} - window.x;
+        dy = std::int64_t{viewport.y} - window.y;
+        clip = Map(LogicalClipBox(dc));
     }
-    cl::TRect Map(const cl::TRect& r) const { return cl::OffsetRect(r, offset.X, offset.Y); }
+    WideRect Map(const WideRect& r) const { return Offset(r, dx, dy); }
+    WideRect Unmap(const WideRect& r) const { return Offset(r, -dx, -dy); }
+
+    // Where dc can show anything, in its logical coordinates; empty when it
+    // cannot tell.
+    static WideRect LogicalClipBox(HDC dc) {
+        RECT box{};
+        if (::GetClipBox(dc, &box) == ERROR) return {};
+        return cl::Rect(box.left, box.top, box.right, box.bottom);
+    }
 };
 
 // The bottom-up 32-bit DIB selected into dc, if that is what it holds.
@@ -52,23 +64,27 @@ struct SelectedDib {
 } // namespace
 
 void TbsBitmap::Draw(NativeDC dc, int x, int y) {
-    Draw(dc, cl::Bounds(x, y, width_, height_), WholeBitmapRect(*this));
+    DrawOnDC(dc, PlacedAt(x, y, WholeBitmapRect(*this)), WholeBitmapRect(*this));
 }
 
 void TbsBitmap::Draw(NativeDC dc, int x, int y, const cl::TRect& srcRect) {
-    Draw(dc, cl::Bounds(x, y, srcRect.Width(), srcRect.Height()), srcRect);
+    DrawOnDC(dc, PlacedAt(x, y, srcRect), srcRect);
 }
 
 void TbsBitmap::Draw(NativeDC dc, const cl::TRect& dstRect) {
-    Draw(dc, dstRect, WholeBitmapRect(*this));
+    DrawOnDC(dc, dstRect, WholeBitmapRect(*this));
 }
 
 void TbsBitmap::Draw(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& srcRect) {
+    DrawOnDC(dc, dstRect, srcRect);
+}
+
+void TbsBitmap::DrawOnDC(NativeDC dc, const WideRect& dstRect, const cl::TRect& srcRect) {
     if (Empty() || !dc) return;
     if (TbsBitmap* target = FindBitmapByDC(dc)) {
         const DeviceMapping mapping(dc);
-        const cl::TRect dst = mapping.Map(dstRect);
-        DrawClipped(*target, dst, cl::IntersectRect(dst, mapping.clip), srcRect);
+        const WideRect dst = mapping.Map(dstRect);
+        DrawClipped(*target, dst, Intersect(dst, mapping.clip), srcRect);
         return;
     }
     const TbsPixelRoutines& routines = PixelRoutines();
@@ -111,10 +127,12 @@ void TbsBitmap::Tile(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& src
     const auto toDib = alphaBlend_    ? routines.AlphaToDIB
                        : transparent_ ? routines.TransparentToDIB
                                       : routines.StretchToDIB;
-    ForEachTile(dstRect, srcRect, cl::TRect{}, [&](const cl::TRect& tile, const cl::TRect& source) {
-        const cl::TRect dst = mapping.Map(tile);
-        toDib(dib.pixels, dst, cl::IntersectRect(dst, mapping.clip), source, *this, dib.height, dib.width);
-    });
+    const WideRect visible = Intersect(mapping.clip, WideRect(0, 0, dib.width, dib.height));
+    ForEachTile(dstRect, srcRect, cl::TRect{}, mapping.Unmap(visible), {width_, height_},
+                [&](const cl::TRect& tile, const cl::TRect& source) {
+                    const WideRect dst = mapping.Map(tile);
+                    toDib(dib.pixels, dst, Intersect(dst, mapping.clip), source, *this, dib.height, dib.width);
+                });
 }
 
 void TbsBitmap::Tile(cl::TCanvas& canvas, const cl::TRect& dstRect, const cl::TRect& srcRect) {
@@ -123,7 +141,14 @@ void TbsBitmap::Tile(cl::TCanvas& canvas, const cl::TRect& dstRect, const cl::TR
 
 void TbsBitmap::TileClip(NativeDC dc, const cl::TRect& dstRect, const cl::TRect& dstClip, const cl::TRect& srcRect) {
     if (Empty() || !dc) return;
-    ForEachTile(dstRect, srcRect, dstClip,
+    // What the DC can show: its clip box, and within it the skin bitmap
+    // behind it.
+    WideRect visible = DeviceMapping::LogicalClipBox(dc);
+    if (TbsBitmap* target = FindBitmapByDC(dc)) {
+        const DeviceMapping mapping(dc);
+        visible = Intersect(visible, mapping.Unmap(WholeBitmapRect(*target)));
+    }
+    ForEachTile(dstRect, srcRect, dstClip, visible, {width_, height_},
                 [&](const cl::TRect& tile, const cl::TRect& source) { Draw(dc, tile, source); });
 }
 

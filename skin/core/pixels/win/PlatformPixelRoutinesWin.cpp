@@ -3,8 +3,11 @@
 #include "classlib/gui/handles/ClientDC.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
 #include "skin/core/drawing/PlatformVersion.h"
+#include "skin/core/pixels/WideRect.h"
 
 #include <windows.h>
+
+#include <cstdint>
 
 namespace skincore {
 
@@ -44,24 +47,50 @@ int ScreenBitsPerPixel() {
     return ::GetDeviceCaps(screen.Handle(), BITSPIXEL) * ::GetDeviceCaps(screen.Handle(), PLANES);
 }
 
-void StretchToDC(NativeDC dc, const cl::TRect& target, TbsBitmap& bitmap, const cl::TRect& source) {
+// What lies under the visible part of the target is read back into a skin
+// bitmap, the bitmap is drawn into that by its flags, and the result goes back.
+void ReadBackToDC(NativeDC dc, const WideRect& target, TbsBitmap& bitmap, const cl::TRect& source) {
+    RECT box{};
+    if (::GetClipBox(dc, &box) == ERROR) return;
+    const cl::TRect visible = Narrow(Intersect(target, cl::Rect(box.left, box.top, box.right, box.bottom)));
+    if (visible.IsEmpty()) return;
+    const int width = visible.Width();
+    const int height = visible.Height();
+    TbsBitmap scratch;
+    scratch.SetSize(width, height);
+    ::BitBlt(scratch.DC(), 0, 0, width, height, dc, visible.Left, visible.Top, SRCCOPY);
+    const WideRect placed = Offset(target, -std::int64_t{visible.Left}, -std::int64_t{visible.Top});
+    const TbsPixelRoutines& routines = PixelRoutines();
+    const auto draw = bitmap.AlphaBlend()    ? routines.StretchBlend
+                      : bitmap.Transparent() ? routines.StretchTransparent
+                                             : routines.StretchCopy;
+    draw(scratch, placed, placed, source, bitmap);
+    ::BitBlt(dc, visible.Left, visible.Top, width, height, scratch.DC(), 0, 0, SRCCOPY);
+}
+
+// GDI takes corners and extents as ints; rectangles past them are drawn by
+// read-back, which draws nothing from a source outside the bitmap.
+bool TransferTakes(const WideRect& target, const cl::TRect& source) {
+    return FitsInt(target) && FitsInt(source);
+}
+
+void StretchToDC(NativeDC dc, const WideRect& wideTarget, TbsBitmap& bitmap, const cl::TRect& source) {
+    if (!TransferTakes(wideTarget, source)) {
+        ReadBackToDC(dc, wideTarget, bitmap, source);
+        return;
+    }
+    const cl::TRect target = Narrow(wideTarget);
     ::SetStretchBltMode(dc, COLORONCOLOR);
     ::StretchBlt(dc, target.Left, target.Top, target.Width(), target.Height(), bitmap.DC(), source.Left, source.Top,
                  source.Width(), source.Height(), SRCCOPY);
 }
 
-// What lies under the target is read back into a skin bitmap, the bitmap is
-// drawn into that by its flags, and the result goes back.
-void ReadBackToDC(NativeDC dc, const cl::TRect& target, TbsBitmap& bitmap, const cl::TRect& source) {
-    if (target.IsEmpty()) return;
-    TbsBitmap scratch;
-    scratch.SetSize(target.Width(), target.Height());
-    ::BitBlt(scratch.DC(), 0, 0, target.Width(), target.Height(), dc, target.Left, target.Top, SRCCOPY);
-    bitmap.Draw(scratch, cl::Rect(0, 0, target.Width(), target.Height()), source);
-    ::BitBlt(dc, target.Left, target.Top, target.Width(), target.Height(), scratch.DC(), 0, 0, SRCCOPY);
-}
-
-void TransparentBltToDC(NativeDC dc, const cl::TRect& target, TbsBitmap& bitmap, const cl::TRect& source) {
+void TransparentBltToDC(NativeDC dc, const WideRect& wideTarget, TbsBitmap& bitmap, const cl::TRect& source) {
+    if (!TransferTakes(wideTarget, source)) {
+        ReadBackToDC(dc, wideTarget, bitmap, source);
+        return;
+    }
+    const cl::TRect target = Narrow(wideTarget);
     Library().transparentBlt(dc, target.Left, target.Top, target.Width(), target.Height(), bitmap.DC(), source.Left,
                              source.Top, source.Width(), source.Height(), TransparentKey & kRgbMask);
 }

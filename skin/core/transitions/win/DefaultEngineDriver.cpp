@@ -1,6 +1,5 @@
 #include "skin/core/transitions/TransitionEngine.h"
 
-#include "classlib/core/components/ReleaseQueue.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/window/services/TTimer.h"
 
@@ -20,9 +19,9 @@ public:
     }
 
     void SetTimerEnabled(bool enabled) override { timer_.SetEnabled(enabled); }
-    // A play's wait is a library pump: frees asked for meanwhile wait for its end.
+    // One round of the play's wait, which holds frees back for its whole length
+    // (ExecuteAnimation).
     void Pump() override {
-        const cl::LibraryPumpScope pump;
         if (cl::Application) {
             cl::Application->HandleMessage();
             return;

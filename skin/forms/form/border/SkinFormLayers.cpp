@@ -1,7 +1,7 @@
 #include "skin/forms/form/border/SkinFormLayers.h"
 
 #include "classlib/core/components/CallOut.h"
-#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"

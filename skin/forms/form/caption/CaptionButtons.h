@@ -89,7 +89,7 @@ public:
 
     // Draws a user object: the application paints it into dc (the frame's top
     // strip, window coordinates) at its rectangle.
-    std::function<void(const std::u16string& idName, HDC dc, const cl::TRect& rect)> OnPaintUser;
+    cl::EventHandler<void(const std::u16string& idName, HDC dc, const cl::TRect& rect)> OnPaintUser{u"OnPaintUser"};
 
     // The form's title in the skin's first caption object.
     CaptionTitleObject& Title() noexcept { return title_; }
@@ -127,7 +127,7 @@ public:
 
     // The hint of the object the mouse entered; an empty one when it left an
     // object that had a hint.
-    std::function<void(const std::u16string& hint)> OnObjectHint;
+    cl::EventHandler<void(const std::u16string& hint)> OnObjectHint{u"OnObjectHint"};
     // The standard and animated buttons' hints from the skin's strings.
     void UpdateHints(const std::function<std::u16string(const skinframe::ObjectHintText&)>& text);
     // The first object of the name; -1 for none.

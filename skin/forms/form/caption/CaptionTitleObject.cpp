@@ -1,5 +1,6 @@
 #include "skin/forms/form/caption/CaptionTitleObject.h"
 
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/graphics/TCanvas.h"
 #include "classlib/gui/handles/ObjectSelection.h"
 #include "skin/core/bitmaps/TbsBitmap.h"
@@ -74,8 +75,7 @@ void CaptionTitleObject::Bind(const skincore::TbsSkinData& skin, const skincore:
 }
 
 bool CaptionTitleObject::PaintedByApplication(HDC dc, const cl::TRect& rect, bool active) const {
-    const auto paint = OnCaptionPaint;
-    return paint && paint(dc, rect, active);
+    return cl::CallOutAnswer(false, OnCaptionPaint, dc, rect, active);
 }
 
 void CaptionTitleObject::Clear() noexcept {

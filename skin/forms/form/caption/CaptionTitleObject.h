@@ -7,6 +7,7 @@
 // object while a skin with one is applied.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "skin/controls/model/MorphStepper.h"
 #include "skin/forms/frame/caption/CaptionAnimation.h"
 #include "skin/forms/frame/caption/CaptionObjects.h"
@@ -66,7 +67,7 @@ public:
     // May draw the title instead of the skin's text: dc is the frame being
     // composed, rect the title's place, active the look it stands for;
     // answers whether it drew.
-    std::function<bool(HDC dc, const cl::TRect& rect, bool active)> OnCaptionPaint;
+    cl::EventHandler<bool(HDC dc, const cl::TRect& rect, bool active)> OnCaptionPaint{u"OnCaptionPaint"};
     // Set, the title is drawn in this font's name, style and height (and its
     // character set when the skin's strings name none) instead of the skin's.
     const cl::TFont* Font = nullptr; // not owned

@@ -25,7 +25,7 @@ public:
     void SetVisible(bool value);
 
     cl::ustring Hint;
-    std::function<void(cl::TObject*)> OnClick;
+    cl::EventHandler<void(cl::TObject*)> OnClick{u"OnClick"};
     // Dropped under the button on a press instead of a click; not owned. A
     // menu freed elsewhere leaves the button without one.
     TbsSkinPopupMenu* PopupMenu() const noexcept { return popupMenuAlive_ ? popupMenu_ : nullptr; }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 #include "skin/forms/menus/SkinMenuHost.h"
 #include "skin/forms/menus/model/SystemMenuItems.h"
 
@@ -42,7 +43,7 @@ constexpr std::uint8_t kDefaultMenusAlphaBlendValue = 200;
 
 class SkinFormMenus {
 public:
-    using TNotifyEvent = std::function<void(cl::TObject* sender)>;
+    using TNotifyEvent = cl::EventHandler<void(cl::TObject* sender)>;
 
     explicit SkinFormMenus(cl::TCustomForm& form);
     ~SkinFormMenus();
@@ -154,10 +155,10 @@ public:
     // else of the MDI child's menu the bar shows. handled tells whether one ran.
     void MainMenuShortCut(const MSG& msg, bool& handled);
 
-    TNotifyEvent OnSkinMenuOpen;
-    TNotifyEvent OnSkinMenuClose;
-    TNotifyEvent OnMainMenuEnter;
-    TNotifyEvent OnMainMenuExit;
+    TNotifyEvent OnSkinMenuOpen{u"OnSkinMenuOpen"};
+    TNotifyEvent OnSkinMenuClose{u"OnSkinMenuClose"};
+    TNotifyEvent OnMainMenuEnter{u"OnMainMenuEnter"};
+    TNotifyEvent OnMainMenuExit{u"OnMainMenuExit"};
 
 private:
     void BuildSysMenu(const SystemMenuState& state, const skincore::TbsSkinData* strings);

@@ -12,11 +12,11 @@ namespace skinforms {
 SkinFormRelays::~SkinFormRelays() {
     // A handler assigned after ours stays.
     if (cl::TCustomForm* form = form_.Form()) {
-        const auto* relay = form->OnShortCut.target<ShortCutRelay>();
+        const auto* relay = form->OnShortCut.Target<ShortCutRelay>();
         if (relay && relay->owner == this) form->OnShortCut = std::move(formShortCut_);
     }
     if (cl::Application) {
-        const auto* relay = cl::Application->OnRestore.target<AppRestoreRelay>();
+        const auto* relay = cl::Application->OnRestore.Target<AppRestoreRelay>();
         if (relay && relay->owner == this) cl::Application->OnRestore = nullptr;
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 
 #include <functional>
 #include <utility>
@@ -53,7 +54,7 @@ private:
 
     TbsBusinessSkinForm& owner_;
     RelaysForm form_;
-    std::function<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
+    cl::EventHandler<void(MSG& msg, bool& handled)> formShortCut_; // the form's handler before ours
 };
 
 } // namespace skinforms

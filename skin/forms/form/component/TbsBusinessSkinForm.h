@@ -5,6 +5,7 @@
 // form. One component per form; the form is its owner.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/window/WindowProcLink.h"
@@ -69,7 +70,7 @@ skinframe::FormBorder BorderOfStyle(cl::TFormBorderStyle style) noexcept;
 class TbsBusinessSkinForm : public cl::TComponent {
     CL_CLASS(TbsBusinessSkinForm, cl::TComponent)
 public:
-    using TNotifyEvent = std::function<void(cl::TObject* sender)>;
+    using TNotifyEvent = cl::EventHandler<void(cl::TObject* sender)>;
 
     // owner must be a form (EInvalidCast otherwise).
     explicit TbsBusinessSkinForm(cl::TComponent* owner);
@@ -181,21 +182,22 @@ public:
     // The mouse on the frame and the caption objects' mouse events.
     SkinFormCaptionMouse& Mouse() noexcept { return *mouse_; }
 
-    TNotifyEvent OnChangeSkinData;
-    TNotifyEvent OnBeforeChangeSkinData;
-    TNotifyEvent OnAfterChangeSkinData;
-    TNotifyEvent OnActivate;
-    TNotifyEvent OnDeActivate;
+    TNotifyEvent OnChangeSkinData{u"OnChangeSkinData"};
+    TNotifyEvent OnBeforeChangeSkinData{u"OnBeforeChangeSkinData"};
+    TNotifyEvent OnAfterChangeSkinData{u"OnAfterChangeSkinData"};
+    TNotifyEvent OnActivate{u"OnActivate"};
+    TNotifyEvent OnDeActivate{u"OnDeActivate"};
     // Paints a user object of the skin: dc is the frame being composed, in
     // window coordinates, and rect the object's place.
-    std::function<void(const std::u16string& idName, HDC dc, const cl::TRect& rect)> OnPaintEvent;
+    cl::EventHandler<void(const std::u16string& idName, HDC dc, const cl::TRect& rect)> OnPaintEvent{u"OnPaintEvent"};
     // Asked for each custom (default-command) caption button when the
     // buttons' states are set; visible comes in false. Without a handler no
     // custom button shows.
-    std::function<void(const std::u16string& idName, bool& visible)> OnActivateCustomObject;
+    cl::EventHandler<void(const std::u16string& idName, bool& visible)> OnActivateCustomObject{
+        u"OnActivateCustomObject"};
     // The user's shortcut handler; the form's own OnShortCut belongs to the
     // component, which calls this one first.
-    std::function<void(MSG& msg, bool& handled)> OnShortCut;
+    cl::EventHandler<void(MSG& msg, bool& handled)> OnShortCut{u"OnShortCut"};
 
     // --- the form as an MDI child or parent (TbsBusinessSkinFormMDI.cpp).
 

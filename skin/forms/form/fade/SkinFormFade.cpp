@@ -1,6 +1,6 @@
 #include "skin/forms/form/fade/SkinFormFade.h"
 
-#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/core/data/TbsSkinData.h"

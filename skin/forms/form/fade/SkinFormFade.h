@@ -46,7 +46,7 @@ public:
     bool AlphaBlendAnimation() const noexcept { return alphaBlendAnimation_; }
     void SetAlphaBlendAnimation(bool value) noexcept { alphaBlendAnimation_ = value; }
     // Each alpha the fade-in gives the form, in turn.
-    std::function<void(int alpha)> OnFadeStep;
+    cl::EventHandler<void(int alpha)> OnFadeStep{u"OnFadeStep"};
 
     skinframe::FadeSettings Settings() const noexcept;
     // The form is about to show: it comes up layered at alpha 0 and timer 1

@@ -1,7 +1,9 @@
 #include "skin/forms/form/layer/TbsFormLayerBorder.h"
 
+#include "classlib/core/components/ReleaseHold.h"
+
 #include "classlib/core/components/CallOut.h"
-#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -338,7 +340,18 @@ void TbsFormLayerBorder::Show(const cl::TRect& frame) {
 }
 
 void TbsFormLayerBorder::Hide() {
-    for (auto& window : windows_) window.reset();
+    for (auto& window : windows_) {
+        if (!window) continue;
+        // A strip whose own message is still under way (its drag sized the
+        // form, whose OnResize hid it) would return into freed memory: it
+        // retires and goes once that message is done.
+        if (cl::ReleaseHold::OutermostHolding(window.get()) != cl::ReleaseHold::kNone) {
+            window->Retire();
+            window.release()->Release();
+        } else {
+            window.reset();
+        }
+    }
     visible_ = false;
 }
 

@@ -1,7 +1,7 @@
 #include "skin/forms/form/layer/TbsFormLayerWindow.h"
 
 #include "classlib/core/components/CallOut.h"
-#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/handles/WinGeometry.h"
@@ -55,6 +55,12 @@ TbsFormLayerWindow::TbsFormLayerWindow(TbsFormLayerBorder& border, cl::TCustomFo
 TbsFormLayerWindow::~TbsFormLayerWindow() {
     // Its mark ends first: a drag step's pump watches it.
     BeforeDestruction();
+}
+
+void TbsFormLayerWindow::Retire() {
+    MouseUp(false);
+    retired_ = true;
+    if (HandleAllocated()) ::ShowWindow(Handle(), SW_HIDE);
 }
 
 void TbsFormLayerWindow::CreateParams(cl::TCreateParams& params) {
@@ -216,7 +222,7 @@ bool TbsFormLayerWindow::PumpWhileStepping() {
         const cl::LibraryPumpScope pump;
         if (cl::Application) cl::Application->ProcessMessages();
     }
-    if (!strip) return false;
+    if (!strip || retired_) return false;
     inProcessMessages_ = false;
     return true;
 }
@@ -240,7 +246,7 @@ bool TbsFormLayerWindow::DragStep(cl::TPoint cursor) {
     ::RedrawWindow(form_.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const cl::Survival strip{this};
     form_.SetBoundsRect(step->Bounds);
-    if (!strip) return false;
+    if (!strip || retired_) return false;
     lastCursor_ = cursor;
     if (!FormTakesInput()) {
         MouseUp(false);
@@ -255,6 +261,7 @@ bool TbsFormLayerWindow::FormTakesInput() {
 }
 
 void TbsFormLayerWindow::WndProc(cl::TMessage& message) {
+    if (retired_) return cl::TPopupWindow::WndProc(message);
     switch (message.Msg) {
     case WM_MOUSEACTIVATE:
         MouseActivate();

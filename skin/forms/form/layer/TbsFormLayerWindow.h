@@ -29,6 +29,11 @@ public:
     // A left-button drag that sizes the form is under way.
     bool Dragging() const noexcept { return down_; }
     skinframe::LayerHit HitMode() const noexcept { return hitMode_; }
+    // Taken off its border while its own message is still under way (a drag
+    // step sized the form and the form's OnResize hid it): the strip ends its
+    // drag, hides, and from then on touches nothing of its border or form
+    // until the release its border asked for frees it.
+    void Retire();
 
 protected:
     void CreateParams(cl::TCreateParams& params) override;
@@ -65,6 +70,7 @@ private:
     bool bandPressed_ = false; // the left button is down on a button of the caption band
     bool watchingLeave_ = false;
     bool inProcessMessages_ = false; // a drag step pumps messages: the move it brings is dropped
+    bool retired_ = false;
     cl::TPoint lastCursor_;
     skinframe::LayerHit hitMode_ = skinframe::LayerHit::None;
 };

@@ -56,10 +56,10 @@ struct CaptionMouseForm {
 
 class SkinFormCaptionMouse {
 public:
-    using TObjectEvent = std::function<void(const std::u16string& idName)>;
-    using TObjectMouseEvent = std::function<void(const std::u16string& idName, int x, int y, const cl::TRect& rect)>;
-    using TObjectButtonEvent =
-        std::function<void(const std::u16string& idName, int x, int y, const cl::TRect& rect, cl::TMouseButton button)>;
+    using TObjectEvent = cl::EventHandler<void(const std::u16string& idName)>;
+    using TObjectMouseEvent = cl::EventHandler<void(const std::u16string& idName, int x, int y, const cl::TRect& rect)>;
+    using TObjectButtonEvent = cl::EventHandler<void(const std::u16string& idName, int x, int y, const cl::TRect& rect,
+                                                     cl::TMouseButton button)>;
 
     SkinFormCaptionMouse(TbsBusinessSkinForm& owner, CaptionMouseForm form);
 
@@ -70,11 +70,11 @@ public:
 
     // The pointer comes onto, leaves, moves over, presses and releases a
     // caption object; x and y are window coordinates.
-    TObjectEvent OnMouseEnterEvent;
-    TObjectEvent OnMouseLeaveEvent;
-    TObjectMouseEvent OnMouseMoveEvent;
-    TObjectButtonEvent OnMouseDownEvent;
-    TObjectButtonEvent OnMouseUpEvent;
+    TObjectEvent OnMouseEnterEvent{u"OnMouseEnterEvent"};
+    TObjectEvent OnMouseLeaveEvent{u"OnMouseLeaveEvent"};
+    TObjectMouseEvent OnMouseMoveEvent{u"OnMouseMoveEvent"};
+    TObjectButtonEvent OnMouseDownEvent{u"OnMouseDownEvent"};
+    TObjectButtonEvent OnMouseUpEvent{u"OnMouseUpEvent"};
 
     // No caption button answers: those drawn in the frame picture go, those
     // with pictures of their own stay, disabled.

@@ -6,6 +6,7 @@
 // animations.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "skin/forms/frame/geometry/FrameGeometry.h"
 #include "skin/forms/frame/geometry/HitTest.h"
 
@@ -70,7 +71,7 @@ public:
     // Draws the caption's title instead of the component: dc is the frame
     // being composed, in window coordinates, rect the title's place and
     // active the look it stands for.
-    std::function<void(HDC dc, const cl::TRect& rect, bool active)> OnCaptionPaint;
+    cl::EventHandler<void(HDC dc, const cl::TRect& rect, bool active)> OnCaptionPaint{u"OnCaptionPaint"};
     // The default look's caption text on an active and on an inactive form:
     // Arial, bold, 14 pixels, in the button text and the shadow colour. A
     // change repaints a frame in the default look; a skin keeps its own font.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "skin/forms/frame/caption/CaptionObjects.h"
 #include "skin/forms/frame/geometry/SizeLimits.h"
@@ -48,7 +49,7 @@ enum class TbsPositionInMonitor { bspDefault, bspScreenCenter, bspDesktopCenter 
 
 class SkinFormWindowState {
 public:
-    using TNotifyEvent = std::function<void(cl::TObject* sender)>;
+    using TNotifyEvent = cl::EventHandler<void(cl::TObject* sender)>;
 
     SkinFormWindowState(TbsBusinessSkinForm& owner, WindowStateForm form) noexcept
         : owner_(owner), form_(std::move(form)) {}
@@ -149,11 +150,11 @@ public:
     void ArrangeMinimizedMDIChild();
     void MDIChildFrameChanged();
 
-    TNotifyEvent OnRestore; // the form is restored, by the component or its system command
-    TNotifyEvent OnMinimize;
-    TNotifyEvent OnMaximize;
+    TNotifyEvent OnRestore{u"OnRestore"}; // the form is restored, by the component or its system command
+    TNotifyEvent OnMinimize{u"OnMinimize"};
+    TNotifyEvent OnMaximize{u"OnMaximize"};
     // The form rolled up or down.
-    TNotifyEvent OnChangeRollUpState;
+    TNotifyEvent OnChangeRollUpState{u"OnChangeRollUpState"};
 
 private:
     cl::TRect MaximizedArea() const;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "classlib/core/TPersistent.h"
+#include "classlib/core/components/EventHandler.h"
 
 #include <functional>
 #include <memory>
@@ -20,7 +21,7 @@ class TbsBusinessSkinForm;
 
 class SkinFormTray {
 public:
-    using TNotifyEvent = std::function<void(cl::TObject* sender)>;
+    using TNotifyEvent = cl::EventHandler<void(cl::TObject* sender)>;
 
     explicit SkinFormTray(TbsBusinessSkinForm& owner);
     // The icon lets go of the form's menu and double click.
@@ -45,8 +46,8 @@ public:
 
     void MinimizeToTray();
     void RestoreFromTray();
-    TNotifyEvent OnMinimizeToTray;
-    TNotifyEvent OnRestoreFromTray;
+    TNotifyEvent OnMinimizeToTray{u"OnMinimizeToTray"};
+    TNotifyEvent OnRestoreFromTray{u"OnRestoreFromTray"};
 
 private:
     TbsBusinessSkinForm& owner_;

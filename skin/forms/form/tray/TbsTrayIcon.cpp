@@ -1,7 +1,7 @@
 #include "skin/forms/form/tray/TbsTrayIcon.h"
 
 #include "classlib/core/components/CallOut.h"
-#include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/core/components/LibraryPumpScope.h"
 #include "classlib/gui/forms/TApplication.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/forms/TScreen.h"
@@ -368,7 +368,7 @@ void TbsTrayIcon::TakeFormMenu(TbsSkinPopupMenu& menu, std::function<void()> res
 void TbsTrayIcon::ReleaseFormMenu() {
     if (popupMenu_ && popupMenu_ == formMenu_) SetPopupMenu(nullptr);
     formMenu_ = nullptr;
-    if (OnDblClick.target<FormRestore>()) OnDblClick = nullptr;
+    if (OnDblClick.Holds<FormRestore>()) OnDblClick = nullptr;
 }
 
 bool TbsTrayIcon::Acting(bool wasShown) const noexcept {

@@ -7,6 +7,7 @@
 // through chainable hooks, so hooks of others come and go in any order.
 #pragma once
 
+#include "classlib/core/components/EventHandler.h"
 #include "classlib/core/components/TComponent.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/window/Messages.h"
@@ -51,9 +52,9 @@ class TbsTrayIcon : public cl::TComponent, public FormTrayIcon {
     CL_CLASS(TbsTrayIcon, cl::TComponent)
 public:
     using TMouseEvent =
-        std::function<void(cl::TObject* sender, cl::TMouseButton button, cl::TShiftState shift, int x, int y)>;
-    using TMouseMoveEvent = std::function<void(cl::TObject* sender, cl::TShiftState shift, int x, int y)>;
-    using TbsCycleEvent = std::function<void(cl::TObject* sender, int nextIndex)>;
+        cl::EventHandler<void(cl::TObject* sender, cl::TMouseButton button, cl::TShiftState shift, int x, int y)>;
+    using TMouseMoveEvent = cl::EventHandler<void(cl::TObject* sender, cl::TShiftState shift, int x, int y)>;
+    using TbsCycleEvent = cl::EventHandler<void(cl::TObject* sender, int nextIndex)>;
 
     // area: where the icon goes (not owned); the shell's when nullptr.
     explicit TbsTrayIcon(cl::TComponent* owner = nullptr, NotificationArea* area = nullptr);
@@ -110,13 +111,13 @@ public:
 
     const skinframe::TrayClicks& Clicks() const noexcept { return clicks_; }
 
-    cl::TNotifyEvent OnClick;
-    cl::TNotifyEvent OnDblClick;
-    cl::TNotifyEvent OnBalloonHintClick;
-    TbsCycleEvent OnCycle;
-    TMouseEvent OnMouseDown;
-    TMouseEvent OnMouseUp;
-    TMouseMoveEvent OnMouseMove;
+    cl::TNotifyEvent OnClick{u"OnClick"};
+    cl::TNotifyEvent OnDblClick{u"OnDblClick"};
+    cl::TNotifyEvent OnBalloonHintClick{u"OnBalloonHintClick"};
+    TbsCycleEvent OnCycle{u"OnCycle"};
+    TMouseEvent OnMouseDown{u"OnMouseDown"};
+    TMouseEvent OnMouseUp{u"OnMouseUp"};
+    TMouseMoveEvent OnMouseMove{u"OnMouseMove"};
 
     void Loaded() override;
 

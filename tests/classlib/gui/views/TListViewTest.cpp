@@ -3,6 +3,7 @@
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/views/TListView.h"
 #include "classlib/text/win/WideText.h"
+#include "tests/support/CallerErrorWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/ControlRender.h"
 #include "tests/support/gui/OnScreen.h"
@@ -221,6 +222,8 @@ TEST(ListViewTest, ARowWhoseOnDataFreesTheViewComesBackAsNone) {
         // The rows are read anew at the next request.
         view->UpdateItems(0, 4);
         testing_support::FreedMemoryScrub scrub;
+        // The outright free is the caller's error, which the view names.
+        testing_support::ExpectCallerErrors named;
         bool freed = false;
         view->OnData = [&](TObject*, TListItem*) {
             if (std::exchange(freed, true)) return;
@@ -229,6 +232,7 @@ TEST(ListViewTest, ARowWhoseOnDataFreesTheViewComesBackAsNone) {
         };
         EXPECT_EQ(c.ask(*view), nullptr);
         EXPECT_TRUE(freed);
+        EXPECT_EQ(named.Count(), 1);
         wintest::App().ProcessMessages();
         EXPECT_TRUE(::IsWindow(form->Handle()));
     }

@@ -1,6 +1,7 @@
 // The platform's conversions against the built-in tables: the tables must say
 // what the platform says, so native tests speak for the Windows build.
 #include "classlib/text/CodePage.h"
+#include "tests/classlib/text/RecodeCases.h"
 
 #include <gtest/gtest.h>
 
@@ -65,26 +66,12 @@ TEST(WindowsCodePage, ARecoderRewritesWhatAWideCodePageSpells) {
     const auto shiftJis = cl::CreatePlatformCodePage(932);
     const auto cp1252 = cl::CreatePlatformCodePage(1252);
     ASSERT_NE(shiftJis, nullptr);
-    const struct {
-        const CodePage& from;
-        const CodePage& to;
-        std::string bytes;
-        bool spelled;
-        std::string out;
-    } cases[] = {
+    recode_cases::ExpectRecodes({
         {CodePage::Utf8(), *shiftJis, "\xE3\x81\x82x", true, "\x82\xA0x"},
         {CodePage::Utf8(), *shiftJis, "\xC5\xBC", false, ""},
         {*shiftJis, CodePage::Utf8(), "\x82\xA0x", true, "\xE3\x81\x82x"},
         {*shiftJis, CodePage::Utf8(), "x\x82", false, ""},
         {*shiftJis, *cp1252, "\x82\xA0", false, ""},
         {*cp1252, *shiftJis, "abc", true, "abc"},
-    };
-    for (const auto& c : cases) {
-        const cl::CodePageRecoder recoder(c.from, c.to);
-        std::string out;
-        EXPECT_EQ(recoder.Recode(c.bytes, out), c.spelled) << c.bytes;
-        if (c.spelled) {
-            EXPECT_EQ(out, c.out) << c.bytes;
-        }
-    }
+    });
 }

@@ -733,10 +733,10 @@ TEST_F(SkinMessageTest, AnAmpersandInTheTextIsShownAndTheButtonsKeepTheirKeys) {
     }
 }
 
-// A handler that frees the message component, or the form that owns it,
+// A handler that releases the message component, or the form that owns it,
 // while the component asks for the place, just before the window runs or
-// while it runs: the call answers as cancelled, whatever button closed the
-// window, and writes nothing into the freed component.
+// while it runs: the call answers as cancelled at once, whatever button
+// closed the window, and writes nothing into the freed component.
 TEST_F(SkinMessageTest, AFreedComponentAnswersCancelledAndWritesNothingBack) {
     enum class When { AskingThePlace, BeforeTheRun, WhileRunning };
     struct Case {
@@ -764,10 +764,9 @@ TEST_F(SkinMessageTest, AFreedComponentAnswersCancelledAndWritesNothingBack) {
         testing_support::FreedMemoryScrub scrub;
         const auto free = [&] {
             if (c.freeOwner)
-                delete owner;
+                owner->Release();
             else
-                delete freeing;
-            scrub.Scrub({sizeof(TbsSkinMessage), sizeof(cl::TForm)});
+                freeing->Release();
         };
         bool shown = false;
         if (c.when == When::AskingThePlace) freeing->OnSetShowPos = [&](int&, int&, int, int) { free(); };
@@ -783,7 +782,9 @@ TEST_F(SkinMessageTest, AFreedComponentAnswersCancelledAndWritesNothingBack) {
             };
         };
         EXPECT_EQ(freeing->MessageDlgPos(u"Text", mtInformation, {mbOK}, 0, 30, 30), cl::mrCancel);
-        EXPECT_TRUE(freed);
+        EXPECT_TRUE(wintest::PumpUntil([&] { return freed; }));
+        scrub.Scrub({sizeof(TbsSkinMessage), sizeof(cl::TForm)});
+        wintest::App().ProcessMessages();
         EXPECT_EQ(shown, c.when != When::AskingThePlace);
         EXPECT_TRUE(scrub.Untouched());
         if (!c.freeOwner) delete owner;

@@ -11,6 +11,7 @@
 #include "skin/adapter/filedialogs/TbsSkinOpenDialog.h"
 
 #include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TImageList.h"
@@ -488,7 +489,7 @@ TEST_F(SkinOpenDialogTest, ALargeFolderAsksOnlyForTheRowsItDraws) {
     const auto scripted = TbsSkinOpenDialog::OnBeforeShowModal;
     TbsSkinOpenDialog::OnBeforeShowModal = [&asked, scripted](TbsOpenDlgForm& form) {
         form.FileList->OnRowAsked = [&asked](int index) { asked.insert(index); };
-        scripted(form);
+        cl::CallOutLast(scripted, form);
     };
     EXPECT_FALSE(dialog.Execute());
     EXPECT_EQ(listed, 1000);
@@ -1931,8 +1932,8 @@ TEST_F(SkinOpenDialogTest, TheSizeColumnDraggedToNothingStillPaints) {
     EXPECT_GT(nameInk, 20) << "the rows' names are painted";
 }
 
-// A handler that frees the dialog, or the form that owns it, when the dialog
-// starts, when the list first shows its folder, when the user moves to
+// A handler that releases the dialog, or the form that owns it, when the
+// dialog starts, when the list first shows its folder, when the user moves to
 // another folder, or when the dialog ends: Execute answers as cancelled
 // though the user confirms a name afterwards (freed at the end, as the user
 // answered), the window goes on without calling into the freed component and
@@ -1965,13 +1966,13 @@ TEST_F(SkinOpenDialogTest, AFreedDialogAnswersCancelledAndWritesNothingBack) {
         bool freed = false;
         new testing_support::FreeWatch(dialog, freed);
         testing_support::FreedMemoryScrub scrub;
+        bool released = false;
         const auto free = [&] {
-            if (freed) return;
+            if (std::exchange(released, true)) return;
             if (c.freeOwner)
-                delete owner;
+                owner->Release();
             else
-                delete dialog;
-            scrub.Scrub({sizeof(TbsSkinOpenDialog), sizeof(cl::TForm)});
+                dialog->Release();
         };
         bool armed = c.when == When::FirstFolder;
         dialog->OnShow = [&](cl::TObject*) {
@@ -1991,9 +1992,56 @@ TEST_F(SkinOpenDialogTest, AFreedDialogAnswersCancelledAndWritesNothingBack) {
                        ClearName(), Type(u"data"), Press(VK_RETURN)});
         EXPECT_EQ(dialog->Execute(), c.answer);
         Script::Stop();
-        EXPECT_TRUE(freed);
+        EXPECT_TRUE(wintest::PumpUntil([&] { return freed; }));
+        scrub.Scrub({sizeof(TbsSkinOpenDialog), sizeof(cl::TForm)});
+        wintest::App().ProcessMessages();
         EXPECT_TRUE(scrub.Untouched());
         if (!c.freeOwner) delete owner;
+    }
+}
+
+// The dialog's window released by an OnFolderChange handler, the window being
+// the event's sender: Execute returns as cancelled, writes nothing back and
+// frees the window once; the dialog runs again afterwards.
+TEST_F(SkinOpenDialogTest, AWindowReleasedByItsFolderChangeEndsTheCallAsCancelled) {
+    WriteFile(In(u"data.sav"));
+    ASSERT_TRUE(cl::CreateDir(In(u"A")));
+    const struct {
+        const char* name;
+        bool firstFolder; // while the window is prepared, else while it runs
+    } cases[] = {{"first folder", true}, {"another folder", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TbsSkinOpenDialog dialog;
+        Prepare(dialog, u"Data files (*.sav)|*.sav", u"sav");
+        dialog.SetFileName(In(u"kept.sav"));
+        testing_support::FreedMemoryScrub scrub;
+        bool armed = c.firstFolder;
+        bool released = false;
+        bool freed = false;
+        dialog.OnFolderChange = [&](TbsOpenDlgForm& form) {
+            if (!armed || std::exchange(released, true)) return;
+            new testing_support::FreeWatch(&form, freed);
+            form.Release();
+        };
+        // The steps after the release never come: the window's run ended.
+        bool ranOn = false;
+        Script script(
+            {[&](TbsOpenDlgForm&) { armed = true; },
+             [this](TbsOpenDlgForm& form) { form.FileList->GoToFolder(skinadapter::ItemIdListOfPath(In(u"A")).Get()); },
+             Wait(), Wait(), [&](TbsOpenDlgForm&) { ranOn = true; }});
+        EXPECT_FALSE(dialog.Execute());
+        Script::Stop();
+        EXPECT_TRUE(released);
+        EXPECT_FALSE(ranOn) << "the released window went on running";
+        EXPECT_TRUE(wintest::PumpUntil([&] { return freed; }));
+        scrub.Scrub({sizeof(TbsOpenDlgForm)});
+        wintest::App().ProcessMessages();
+        EXPECT_TRUE(scrub.Untouched());
+        EXPECT_EQ(dialog.FileName(), In(u"kept.sav"));
+        dialog.OnFolderChange = {};
+        Script again({Press(VK_ESCAPE)});
+        EXPECT_FALSE(dialog.Execute());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "skin/adapter/shellcontrols/TbsSkinShellListView.h"
 
 #include "classlib/core/Exception.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/handles/UniqueHandle.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "classlib/io/Paths.h"
@@ -450,7 +451,7 @@ TEST_F(ShellListLinksTest, ALetterNoNameBeginsWithLeavesTheFirstRowWhereItWas) {
     std::vector<int> answers;
     const cl::TLVOwnerDataFindEvent own = list->OnDataFind;
     list->OnDataFind = [&answers, own](cl::TObject* sender, const ustring& text, int start, bool wrap, int& found) {
-        own(sender, text, start, wrap, found);
+        cl::CallOutLast(own, sender, text, start, wrap, found);
         answers.push_back(found);
     };
     ASSERT_TRUE(testing_support::KeysTaken({'Z'}));

@@ -1,11 +1,11 @@
 // The bars' events under the handler table: the scroll bar's change (by an
 // arrow click, a page click, a held arrow's repeat and a thumb drag), its
 // arrow and page events and the end of a drag, each with every action a
-// handler may take on what raised it.
+// handler may take (tests/support/gui/HandlerTable.h) on the skinned stage.
 #include "skin/controls/bars/TbsSkinScrollBar.h"
 
-#include "tests/skin/controls/HandlerActionTable.h"
 #include "tests/skin/controls/HeldReachCases.h"
+#include "tests/skin/controls/SkinHandlerStage.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,18 @@ using skincontrols::TbsSkinScrollBar;
 
 namespace {
 
-using skintest::CentreOf;
+using handlertable::CentreOf;
 
-enum class BarPlace { ArrowUp, ArrowDown, TrackAfterThumb, Thumb };
+enum class BarPlace { ArrowUp, ArrowDown, TrackBeforeThumb, TrackAfterThumb, Thumb };
 
 // A bar in the middle of its range, raising its event from the place given.
 skintest::HandlerMaker MakeBar(BarPlace place, skintest::HandlerGesture::Kind kind) {
     return [place, kind](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
-        auto* bar = new TbsSkinScrollBar(stage.form);
+        auto* bar = new TbsSkinScrollBar(stage.container);
         bar->SetParent(stage.container);
         bar->SetBounds(10, 10, 240, 19);
-        bar->SetSkinData(stage.skin.get());
-        bar->SetRange(0, 100, 10, 0);
+        bar->SetSkinData(skintest::StageSkin());
+        bar->SetRange(0, 100, 10, place == BarPlace::TrackBeforeThumb ? 50 : 0);
         bar->HandleNeeded();
         const skinmodel::ScrollBarParts parts = bar->Parts();
         gesture.What = kind;
@@ -37,6 +37,9 @@ skintest::HandlerMaker MakeBar(BarPlace place, skintest::HandlerGesture::Kind ki
             break;
         case BarPlace::ArrowDown:
             gesture.From = CentreOf(parts.Down);
+            break;
+        case BarPlace::TrackBeforeThumb:
+            gesture.From = {parts.Thumb.Left - 20, parts.Thumb.Top + parts.Thumb.Height() / 2};
             break;
         case BarPlace::TrackAfterThumb:
             gesture.From = {parts.Thumb.Right + 20, parts.Thumb.Top + parts.Thumb.Height() / 2};
@@ -53,55 +56,43 @@ skintest::HandlerMaker MakeBar(BarPlace place, skintest::HandlerGesture::Kind ki
 using BarEvent = cl::TNotifyEvent TbsSkinScrollBar::*;
 
 skintest::HandlerHook HookBar(BarEvent event) {
-    return [event](cl::TControl& raiser, std::function<void()> fire) {
+    return [event](cl::TComponent& raiser, std::function<void()> fire) {
         static_cast<TbsSkinScrollBar&>(raiser).*event = [fire = std::move(fire)](cl::TObject*) { fire(); };
     };
 }
 
 const skintest::HandlerRow kBarRows[] = {
-    {"ScrollBar OnChange by an arrow click",
-     MakeBar(BarPlace::ArrowUp, skintest::HandlerGesture::Click),
-     HookBar(&TbsSkinScrollBar::OnChange),
-     {sizeof(TbsSkinScrollBar)}},
-    {"ScrollBar OnChange by a held arrow's repeat",
-     MakeBar(BarPlace::ArrowDown, skintest::HandlerGesture::Hold),
-     HookBar(&TbsSkinScrollBar::OnChange),
-     {sizeof(TbsSkinScrollBar)},
-     2},
-    {"ScrollBar OnChange by a page click",
-     MakeBar(BarPlace::TrackAfterThumb, skintest::HandlerGesture::Click),
-     HookBar(&TbsSkinScrollBar::OnChange),
-     {sizeof(TbsSkinScrollBar)}},
-    {"ScrollBar OnChange by a thumb drag",
-     MakeBar(BarPlace::Thumb, skintest::HandlerGesture::Drag),
-     HookBar(&TbsSkinScrollBar::OnChange),
-     {sizeof(TbsSkinScrollBar)}},
-    {"ScrollBar OnUpButtonClick",
-     MakeBar(BarPlace::ArrowUp, skintest::HandlerGesture::Click),
-     HookBar(&TbsSkinScrollBar::OnUpButtonClick),
-     {sizeof(TbsSkinScrollBar)}},
-    {"ScrollBar OnDownButtonClick",
-     MakeBar(BarPlace::ArrowDown, skintest::HandlerGesture::Click),
-     HookBar(&TbsSkinScrollBar::OnDownButtonClick),
-     {sizeof(TbsSkinScrollBar)}},
-    {"ScrollBar OnPageDown",
-     MakeBar(BarPlace::TrackAfterThumb, skintest::HandlerGesture::Click),
-     HookBar(&TbsSkinScrollBar::OnPageDown),
-     {sizeof(TbsSkinScrollBar)}},
-    {"ScrollBar OnLastChange",
-     MakeBar(BarPlace::Thumb, skintest::HandlerGesture::Drag),
-     HookBar(&TbsSkinScrollBar::OnLastChange),
-     {sizeof(TbsSkinScrollBar)}},
+    {"ScrollBar OnChange by an arrow click", MakeBar(BarPlace::ArrowUp, skintest::HandlerGesture::Click),
+     HookBar(&TbsSkinScrollBar::OnChange), skintest::WithSkinSize({sizeof(TbsSkinScrollBar)})},
+    {"ScrollBar OnChange by a held arrow's repeat", MakeBar(BarPlace::ArrowDown, skintest::HandlerGesture::Hold),
+     HookBar(&TbsSkinScrollBar::OnChange), skintest::WithSkinSize({sizeof(TbsSkinScrollBar)}), 2},
+    {"ScrollBar OnChange by a page click", MakeBar(BarPlace::TrackAfterThumb, skintest::HandlerGesture::Click),
+     HookBar(&TbsSkinScrollBar::OnChange), skintest::WithSkinSize({sizeof(TbsSkinScrollBar)})},
+    {"ScrollBar OnChange by a thumb drag", MakeBar(BarPlace::Thumb, skintest::HandlerGesture::Drag),
+     HookBar(&TbsSkinScrollBar::OnChange), skintest::WithSkinSize({sizeof(TbsSkinScrollBar)})},
+    {"ScrollBar OnUpButtonClick", MakeBar(BarPlace::ArrowUp, skintest::HandlerGesture::Click),
+     HookBar(&TbsSkinScrollBar::OnUpButtonClick), skintest::WithSkinSize({sizeof(TbsSkinScrollBar)})},
+    {"ScrollBar OnDownButtonClick", MakeBar(BarPlace::ArrowDown, skintest::HandlerGesture::Click),
+     HookBar(&TbsSkinScrollBar::OnDownButtonClick), skintest::WithSkinSize({sizeof(TbsSkinScrollBar)})},
+    {"ScrollBar OnPageDown", MakeBar(BarPlace::TrackAfterThumb, skintest::HandlerGesture::Click),
+     HookBar(&TbsSkinScrollBar::OnPageDown), skintest::WithSkinSize({sizeof(TbsSkinScrollBar)})},
+    {"ScrollBar OnPageUp", MakeBar(BarPlace::TrackBeforeThumb, skintest::HandlerGesture::Click),
+     HookBar(&TbsSkinScrollBar::OnPageUp), skintest::WithSkinSize({sizeof(TbsSkinScrollBar)})},
+    {"ScrollBar OnLastChange", MakeBar(BarPlace::Thumb, skintest::HandlerGesture::Drag),
+     HookBar(&TbsSkinScrollBar::OnLastChange), skintest::WithSkinSize({sizeof(TbsSkinScrollBar)})},
 };
 
-class BarHandlerTable : public skintest::HandlerTable {};
+class BarHandlerTable : public skintest::SkinHandlerTable {};
 
 TEST_P(BarHandlerTable, TheProgramGoesOnAndTheBarStops) {
     Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, BarHandlerTable, skintest::HandlerCases(kBarRows),
-                         skintest::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, BarHandlerTable,
+                         handlertable::HandlerCases(kBarRows, skintest::EveryAction()), handlertable::HandlerCaseName);
+// The caller's error, named: the bar outlives its own outright delete.
+INSTANTIATE_TEST_SUITE_P(Named, BarHandlerTable, handlertable::HandlerCases(kBarRows, skintest::NamedDelete()),
+                         handlertable::HandlerCaseName);
 
 // A held arrow out of reach (its container or form hidden or disabled, the
 // focus gone) steps no more.

@@ -1,12 +1,12 @@
 // The buttons' table: every event a button raises, by real input under Wine,
-// with a handler that frees, hides or disables the button or changes what
-// it stands on (tests/skin/controls/HandlerActionTable.h).
+// with every action a handler may take (tests/support/gui/HandlerTable.h), on
+// the skinned stage (tests/skin/controls/SkinHandlerStage.h).
 #include "classlib/gui/buttons/TButton.h"
 #include "skin/controls/buttons/TbsSkinButton.h"
 #include "skin/controls/buttons/TbsSkinMenuButton.h"
 #include "skin/controls/buttons/TbsSkinMenuSpeedButton.h"
 #include "skin/controls/buttons/TbsSkinSpeedButton.h"
-#include "tests/skin/controls/HandlerActionTable.h"
+#include "tests/skin/controls/SkinHandlerStage.h"
 #include "tests/skin/controls/buttons/RecordingImagesPopup.h"
 #include "tests/skin/controls/buttons/RecordingMenuPopup.h"
 
@@ -16,6 +16,7 @@
 
 namespace button_handler_table {
 
+using handlertable::HandlerAction;
 using skincontrols::TbsSkinButton;
 using skincontrols::TbsSkinMenuButton;
 using skincontrols::TbsSkinMenuSpeedButton;
@@ -23,9 +24,6 @@ using skincontrols::TbsSkinSpeedButton;
 using skintest::HandlerGesture;
 using skintest::HandlerRow;
 using skintest::HandlerStage;
-using skintest::HookClick;
-using skintest::HookMouseDown;
-using skintest::HookMouseUp;
 
 // The button, and the input that raises its event at a point of it.
 template <class Button>
@@ -40,11 +38,6 @@ Button* PlaceButton(HandlerStage& stage, HandlerGesture& gesture, HandlerGesture
     return button;
 }
 
-template <class Button>
-void SetButtonSkin(cl::TControl& raiser, skincore::TbsSkinData* skin) {
-    dynamic_cast<Button&>(raiser).SetSkinData(skin);
-}
-
 // A skinned button; a held one repeats its click.
 template <class Button>
 HandlerRow SkinButtonRow(const char* event, skintest::HandlerHook hook,
@@ -52,17 +45,14 @@ HandlerRow SkinButtonRow(const char* event, skintest::HandlerHook hook,
     return {event,
             [kind, key](HandlerStage& stage, HandlerGesture& gesture) {
                 Button* button = PlaceButton<Button>(stage, gesture, kind, key);
-                button->SetSkinData(stage.skin.get());
+                button->SetSkinData(skintest::StageSkin());
                 if (kind == HandlerGesture::Hold) {
                     button->SetRepeatMode(true);
                     button->SetRepeatInterval(30);
                 }
                 return button;
             },
-            std::move(hook),
-            {sizeof(Button)},
-            1,
-            SetButtonSkin<Button>};
+            std::move(hook), skintest::WithSkinSize({sizeof(Button)})};
 }
 
 // The class library's own button, which takes no skin.
@@ -71,35 +61,56 @@ HandlerRow PlainButtonRow(const char* event, skintest::HandlerHook hook) {
             [](HandlerStage& stage, HandlerGesture& gesture) {
                 return PlaceButton<cl::TButton>(stage, gesture, HandlerGesture::Click, 0);
             },
-            std::move(hook),
-            {sizeof(cl::TButton)},
-            1,
-            [](cl::TControl&, skincore::TbsSkinData*) {}};
+            std::move(hook), skintest::WithSkinSize({sizeof(cl::TButton)})};
 }
 
+using skintest::HookClick;
+using skintest::HookMouseDown;
+using skintest::HookMouseUp;
+
 const HandlerRow kButtonRows[] = {
-    SkinButtonRow<TbsSkinButton>("push button OnClick by a click", HookClick),
-    SkinButtonRow<TbsSkinButton>("push button OnClick by Space", HookClick, HandlerGesture::Keys, VK_SPACE),
-    SkinButtonRow<TbsSkinButton>("push button OnClick by Enter", HookClick, HandlerGesture::Keys, VK_RETURN),
-    SkinButtonRow<TbsSkinButton>("push button OnClick by its repeat", HookClick, HandlerGesture::Hold),
-    SkinButtonRow<TbsSkinButton>("push button OnMouseDown", HookMouseDown),
-    SkinButtonRow<TbsSkinButton>("push button OnMouseUp", HookMouseUp),
-    SkinButtonRow<TbsSkinMenuButton>("menu button OnClick by a click", HookClick),
-    SkinButtonRow<TbsSkinMenuButton>("menu button OnClick by Space", HookClick, HandlerGesture::Keys, VK_SPACE),
-    SkinButtonRow<TbsSkinSpeedButton>("tool button OnClick by a click", HookClick),
-    SkinButtonRow<TbsSkinSpeedButton>("tool button OnClick by its repeat", HookClick, HandlerGesture::Hold),
-    SkinButtonRow<TbsSkinSpeedButton>("tool button OnMouseDown", HookMouseDown),
-    SkinButtonRow<TbsSkinSpeedButton>("tool button OnMouseUp", HookMouseUp),
-    SkinButtonRow<TbsSkinMenuSpeedButton>("menu tool button OnClick by a click", HookClick),
-    PlainButtonRow("class library button OnClick by a click", HookClick),
-    PlainButtonRow("class library button OnMouseUp", HookMouseUp),
+    SkinButtonRow<TbsSkinButton>("push button OnClick by a click", HookClick<TbsSkinButton>),
+    SkinButtonRow<TbsSkinButton>("push button OnClick by Space", HookClick<TbsSkinButton>, HandlerGesture::Keys,
+                                 VK_SPACE),
+    SkinButtonRow<TbsSkinButton>("push button OnClick by Enter", HookClick<TbsSkinButton>, HandlerGesture::Keys,
+                                 VK_RETURN),
+    SkinButtonRow<TbsSkinButton>("push button OnClick by its repeat", HookClick<TbsSkinButton>, HandlerGesture::Hold),
+    SkinButtonRow<TbsSkinButton>("push button OnMouseDown", HookMouseDown<TbsSkinButton>),
+    SkinButtonRow<TbsSkinButton>("push button OnMouseUp", HookMouseUp<TbsSkinButton>),
+    SkinButtonRow<TbsSkinMenuButton>("menu button OnClick by a click", HookClick<TbsSkinMenuButton>),
+    SkinButtonRow<TbsSkinMenuButton>("menu button OnClick by Space", HookClick<TbsSkinMenuButton>, HandlerGesture::Keys,
+                                     VK_SPACE),
+    SkinButtonRow<TbsSkinSpeedButton>("tool button OnClick by a click", HookClick<TbsSkinSpeedButton>),
+    SkinButtonRow<TbsSkinSpeedButton>("tool button OnClick by its repeat", HookClick<TbsSkinSpeedButton>,
+                                      HandlerGesture::Hold),
+    SkinButtonRow<TbsSkinSpeedButton>("tool button OnMouseDown", HookMouseDown<TbsSkinSpeedButton>),
+    SkinButtonRow<TbsSkinSpeedButton>("tool button OnMouseUp", HookMouseUp<TbsSkinSpeedButton>),
+    SkinButtonRow<TbsSkinMenuSpeedButton>("menu tool button OnClick by a click", HookClick<TbsSkinMenuSpeedButton>),
+    PlainButtonRow("class library button OnClick by a click", HookClick<cl::TButton>),
+    PlainButtonRow("class library button OnMouseUp", HookMouseUp<cl::TButton>),
 };
 
-// The menus the menu buttons below open, counting their openings.
-skintest::RecordingMenuPopup popupMenu;
-skintest::RecordingImagesPopup imagesMenu;
+// The menus the menu buttons below open count their openings here: a
+// handler may delete the menu.
+int menuOpenings = 0;
 
-void HookShowTrackMenu(cl::TControl& raiser, std::function<void()> fire) {
+class CountedMenuPopup : public skintest::RecordingMenuPopup {
+public:
+    bool PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect, bool popupUp) override {
+        ++menuOpenings;
+        return RecordingMenuPopup::PopupFromRect2(control, screenRect, popupUp);
+    }
+};
+
+class CountedImagesPopup : public skintest::RecordingImagesPopup {
+public:
+    bool PopupFromRect2(cl::TControl& control, const cl::TRect& screenRect) override {
+        ++menuOpenings;
+        return RecordingImagesPopup::PopupFromRect2(control, screenRect);
+    }
+};
+
+void HookShowTrackMenu(cl::TComponent& raiser, std::function<void()> fire) {
     const auto handler = [fire = std::move(fire)](cl::TObject*) { fire(); };
     if (auto* windowed = dynamic_cast<TbsSkinMenuButton*>(&raiser))
         windowed->OnShowTrackMenu = handler;
@@ -108,25 +119,28 @@ void HookShowTrackMenu(cl::TControl& raiser, std::function<void()> fire) {
 }
 
 // A menu button holding a popup menu or an images menu, which a click
-// anywhere on it opens, each told through OnShowTrackMenu first.
+// anywhere on it opens, each told through OnShowTrackMenu first. The menu is
+// what the button refers to.
 template <class Button>
 HandlerRow MenuDropRow(const char* event, bool images) {
     return {event,
             [images](HandlerStage& stage, HandlerGesture& gesture) {
                 Button* button = PlaceButton<Button>(stage, gesture, HandlerGesture::Click, 0);
-                button->SetSkinData(stage.skin.get());
-                popupMenu.openings = 0;
-                imagesMenu.openings = 0;
-                if (images)
-                    button->SetSkinImagesMenu(&imagesMenu);
-                else
-                    button->SetSkinPopupMenu(&popupMenu);
+                button->SetSkinData(skintest::StageSkin());
+                menuOpenings = 0;
+                if (images) {
+                    auto* menu = new CountedImagesPopup();
+                    skintest::ReferTo(stage, menu);
+                    button->SetSkinImagesMenu(menu);
+                } else {
+                    auto* menu = new CountedMenuPopup();
+                    skintest::ReferTo(stage, menu);
+                    button->SetSkinPopupMenu(menu);
+                }
                 return button;
             },
             HookShowTrackMenu,
-            {sizeof(Button)},
-            1,
-            SetButtonSkin<Button>};
+            skintest::WithSkinSize({sizeof(Button), images ? sizeof(CountedImagesPopup) : sizeof(CountedMenuPopup)})};
 }
 
 const HandlerRow kMenuDropRows[] = {
@@ -136,8 +150,42 @@ const HandlerRow kMenuDropRows[] = {
     MenuDropRow<TbsSkinMenuSpeedButton>("menu tool button OnShowTrackMenu of its images menu", true),
 };
 
-class ButtonHandlerTable : public skintest::HandlerTable {};
-class MenuDropHandlerTable : public skintest::HandlerTable {};
+void HookHideTrackMenu(cl::TComponent& raiser, std::function<void()> fire) {
+    const auto handler = [fire = std::move(fire)](cl::TObject*) { fire(); };
+    if (auto* windowed = dynamic_cast<TbsSkinMenuButton*>(&raiser))
+        windowed->OnHideTrackMenu = handler;
+    else
+        dynamic_cast<TbsSkinMenuSpeedButton&>(raiser).OnHideTrackMenu = handler;
+}
+
+// A menu button whose popup menu is open; the menu closing (which the menu
+// engine tells the button) raises OnHideTrackMenu.
+template <class Button>
+HandlerRow MenuCloseRow(const char* event) {
+    return {event,
+            [](HandlerStage& stage, HandlerGesture& gesture) {
+                Button* button = PlaceButton<Button>(stage, gesture, HandlerGesture::Call, 0);
+                button->SetSkinData(skintest::StageSkin());
+                auto* menu = new CountedMenuPopup();
+                skintest::ReferTo(stage, menu);
+                button->SetSkinPopupMenu(menu);
+                button->TrackMenu();
+                gesture.Raise = [menu] { menu->Close(); };
+                return button;
+            },
+            HookHideTrackMenu,
+            skintest::WithSkinSize({sizeof(Button), sizeof(CountedMenuPopup)}),
+            1,
+            false};
+}
+
+const HandlerRow kMenuCloseRows[] = {
+    MenuCloseRow<TbsSkinMenuButton>("menu button OnHideTrackMenu"),
+    MenuCloseRow<TbsSkinMenuSpeedButton>("menu tool button OnHideTrackMenu"),
+};
+
+class ButtonHandlerTable : public skintest::SkinHandlerTable {};
+class MenuDropHandlerTable : public skintest::SkinHandlerTable {};
 
 TEST_P(ButtonHandlerTable, NoButtonActsOrReadsAfterAHandlerFreedHidOrDisabledIt) {
     Play();
@@ -145,24 +193,34 @@ TEST_P(ButtonHandlerTable, NoButtonActsOrReadsAfterAHandlerFreedHidOrDisabledIt)
 
 // A button freed, released, hidden or disabled by the handler opens no menu,
 // nor does one whose form the handler released (both still stand when the
-// handler returns, on their way out); one whose skin went or changed still
-// opens it.
+// handler returns, on their way out), nor one whose menu the handler deleted;
+// one whose skin went, changed or speaks another language, or which moved,
+// still opens it.
 TEST_P(MenuDropHandlerTable, AButtonStoppedByOnShowTrackMenuOpensNoMenu) {
-    Play([this] {
-        const skintest::HandlerAction action = std::get<1>(GetParam());
-        const int openings = popupMenu.openings + imagesMenu.openings;
-        if (skintest::SilencesRaiser(action))
-            EXPECT_EQ(openings, 0) << "a menu opened for a button freed, hidden or disabled";
+    Play([this](HandlerStage&) {
+        const HandlerAction action = std::get<1>(GetParam());
+        if (handlertable::SilencesRaiser(action) || action == HandlerAction::ReleaseForm ||
+            action == HandlerAction::DeleteReferred)
+            EXPECT_EQ(menuOpenings, 0) << "a menu opened for a button stopped or without its menu";
         else
-            EXPECT_EQ(openings, 1);
+            EXPECT_EQ(menuOpenings, 1);
     });
 }
 
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ButtonHandlerTable,
+                         handlertable::HandlerCases(kButtonRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
 INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, MenuDropHandlerTable,
-                         skintest::HandlerCases(kMenuDropRows, skintest::ActionsWithReleaseRaiser()),
-                         skintest::HandlerCaseName);
-
-INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ButtonHandlerTable, skintest::HandlerCases(kButtonRows),
-                         skintest::HandlerCaseName);
+                         handlertable::HandlerCases(kMenuDropRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(MenuClose, ButtonHandlerTable,
+                         handlertable::HandlerCases(kMenuCloseRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
+// The caller's error, named: every button outlives its own outright delete.
+INSTANTIATE_TEST_SUITE_P(Named, ButtonHandlerTable, handlertable::HandlerCases(kButtonRows, skintest::NamedDelete()),
+                         handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Named, MenuDropHandlerTable,
+                         handlertable::HandlerCases(kMenuDropRows, skintest::NamedDelete()),
+                         handlertable::HandlerCaseName);
 
 } // namespace button_handler_table

@@ -19,10 +19,12 @@ public:
         openedFor = &control;
         return true;
     }
-    // The menu closes: the control that opened it hears so through its Perform.
+    // The menu closes: the control that opened it hears so through its
+    // Perform, last, since the handler it runs may free the menu.
     void Close() {
-        if (openedFor != nullptr) openedFor->Perform(skincontrols::WM_CLOSESKINMENU, 0, 0);
+        cl::TControl* control = openedFor;
         openedFor = nullptr;
+        if (control != nullptr) control->Perform(skincontrols::WM_CLOSESKINMENU, 0, 0);
     }
 
     bool refuses = false;

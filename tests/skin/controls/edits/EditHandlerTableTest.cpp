@@ -1,7 +1,9 @@
 // The edits' events under the handler table: the spin edit's and the
 // up-down's change (by an arrow click and by a held arrow's repeat) and their
 // arrow events, and the skinned edit's frame button and image buttons, each
-// with every action a handler may take on what raised it.
+// with every action a handler may take (tests/support/gui/HandlerTable.h) on
+// the skinned stage; the image list the edit's buttons show is what the edit
+// refers to.
 #include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
 #include "skin/controls/edits/TbsSkinUpDown.h"
@@ -9,8 +11,8 @@
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TImageList.h"
 
-#include "tests/skin/controls/HandlerActionTable.h"
 #include "tests/skin/controls/HeldReachCases.h"
+#include "tests/skin/controls/SkinHandlerStage.h"
 
 #include <gtest/gtest.h>
 
@@ -23,15 +25,15 @@ using skincontrols::TbsSkinUpDown;
 
 namespace {
 
-using skintest::CentreOf;
+using handlertable::CentreOf;
 
 // A spin edit raising its event from arrow button (0 up, 1 down).
-skintest::HandlerMaker MakeSpin(int button, skintest::HandlerGesture::Kind kind) {
-    return [button, kind](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
-        auto* spin = new TbsSkinSpinEdit(stage.form);
+handlertable::HandlerMaker MakeSpin(int button, handlertable::HandlerGesture::Kind kind) {
+    return [button, kind](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        auto* spin = new TbsSkinSpinEdit(stage.container);
         spin->SetParent(stage.container);
         spin->SetBounds(10, 10, 120, 24);
-        spin->SetSkinData(stage.skin.get());
+        spin->SetSkinData(skintest::StageSkin());
         spin->HandleNeeded();
         gesture.What = kind;
         gesture.From = CentreOf(spin->ButtonRect(button));
@@ -39,14 +41,14 @@ skintest::HandlerMaker MakeSpin(int button, skintest::HandlerGesture::Kind kind)
     };
 }
 
-skintest::HandlerMaker MakeUpDown(int button, skintest::HandlerGesture::Kind kind) {
-    return [button, kind](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
-        auto* upDown = new TbsSkinUpDown(stage.form);
+handlertable::HandlerMaker MakeUpDown(int button, handlertable::HandlerGesture::Kind kind) {
+    return [button, kind](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        auto* upDown = new TbsSkinUpDown(stage.container);
         upDown->SetParent(stage.container);
         upDown->SetBounds(10, 10, 50, 25);
         upDown->SetMin(-100);
         upDown->SetMax(100);
-        upDown->SetSkinData(stage.skin.get());
+        upDown->SetSkinData(skintest::StageSkin());
         upDown->HandleNeeded();
         gesture.What = kind;
         const skinmodel::UpDownButtons& buttons = upDown->Buttons();
@@ -57,26 +59,27 @@ skintest::HandlerMaker MakeUpDown(int button, skintest::HandlerGesture::Kind kin
 
 // A skinned edit with its frame's button and an image button at each end of
 // its text, clicked on part (one of the edit's hit codes for them).
-std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture&)> MakeButtonEdit(LRESULT part) {
-    return [part](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
-        auto* images = new cl::TImageList(stage.form, 16, 16);
+handlertable::HandlerMaker MakeButtonEdit(LRESULT part) {
+    return [part](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        auto* images = new cl::TImageList(nullptr, 16, 16);
+        skintest::ReferTo(stage, images);
         cl::TBitmap bitmap(16, 16);
         bitmap.Canvas().Brush().SetColor(cl::clRed);
         bitmap.Canvas().FillRect(cl::Rect(0, 0, 16, 16));
         images->Add(bitmap, nullptr);
-        auto* edit = new TbsSkinEdit(stage.form);
+        auto* edit = new TbsSkinEdit(stage.container);
         edit->SetParent(stage.container);
         edit->SetBounds(10, 10, 200, 24);
         // The skin has no element of this name: the default look, whose
         // frame has its button (the skin's edit element has none).
         edit->SetSkinDataName(u"buttonedit");
-        edit->SetSkinData(stage.skin.get());
+        edit->SetSkinData(skintest::StageSkin());
         edit->SetButtonMode(true);
         edit->SetImages(images);
         edit->SetLeftImageIndex(0);
         edit->SetRightImageIndex(0);
         edit->HandleNeeded();
-        gesture.What = skintest::HandlerGesture::Click;
+        gesture.What = handlertable::HandlerGesture::Click;
         if (part == TbsSkinEdit::kHitLeftImage) {
             gesture.From = CentreOf(edit->LeftImageRect());
         } else if (part == TbsSkinEdit::kHitRightImage) {
@@ -93,70 +96,123 @@ std::function<cl::TWinControl*(skintest::HandlerStage&, skintest::HandlerGesture
     };
 }
 
+// A spin edit whose inner edit takes a key.
+handlertable::HandlerMaker MakeSpinKey(WORD key) {
+    return [key](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        auto* spin = new TbsSkinSpinEdit(stage.container);
+        spin->SetParent(stage.container);
+        spin->SetBounds(10, 10, 120, 24);
+        spin->SetSkinData(skintest::StageSkin());
+        spin->HandleNeeded();
+        gesture.What = handlertable::HandlerGesture::Keys;
+        gesture.Key = key;
+        gesture.Target = &spin->Edit();
+        gesture.From = {5, 5};
+        return spin;
+    };
+}
+
+// A spin edit clicked on its text, which takes the focus there.
+handlertable::HandlerMaker MakeSpinTextClick() {
+    return [](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        auto* spin = new TbsSkinSpinEdit(stage.container);
+        spin->SetParent(stage.container);
+        spin->SetBounds(10, 10, 120, 24);
+        spin->SetSkinData(skintest::StageSkin());
+        spin->HandleNeeded();
+        gesture.What = handlertable::HandlerGesture::Click;
+        gesture.Target = &spin->Edit();
+        gesture.From = {5, 5};
+        return spin;
+    };
+}
+
+// A skinned edit that takes a typed letter.
+handlertable::HandlerMaker MakeTypedEdit(handlertable::HandlerGesture::Kind kind) {
+    return [kind](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        auto* edit = new TbsSkinEdit(stage.container);
+        edit->SetParent(stage.container);
+        edit->SetBounds(10, 10, 200, 24);
+        edit->SetSkinData(skintest::StageSkin());
+        edit->HandleNeeded();
+        gesture.What = kind;
+        gesture.Key = 'A';
+        gesture.From = {20, 10};
+        return edit;
+    };
+}
+
+template <class Control, class Event>
+skintest::HandlerHook HookAny(Event Control::*event) {
+    return skintest::HookEvent(event);
+}
+
 template <class Control>
 skintest::HandlerHook HookEdit(cl::TNotifyEvent Control::*event) {
-    return [event](cl::TControl& raiser, std::function<void()> fire) {
+    return [event](cl::TComponent& raiser, std::function<void()> fire) {
         static_cast<Control&>(raiser).*event = [fire = std::move(fire)](cl::TObject*) { fire(); };
     };
 }
 
-using Gesture = skintest::HandlerGesture;
+using Gesture = handlertable::HandlerGesture;
 
-const skintest::HandlerRow kEditRows[] = {
-    {"SpinEdit OnChange by an arrow click",
-     MakeSpin(0, Gesture::Click),
-     HookEdit(&TbsSkinSpinEdit::OnChange),
-     {sizeof(TbsSkinSpinEdit)}},
-    {"SpinEdit OnChange by a held arrow's repeat",
-     MakeSpin(1, Gesture::Hold),
-     HookEdit(&TbsSkinSpinEdit::OnChange),
-     {sizeof(TbsSkinSpinEdit)}},
-    {"SpinEdit OnUpButtonClick",
-     MakeSpin(0, Gesture::Click),
-     HookEdit(&TbsSkinSpinEdit::OnUpButtonClick),
-     {sizeof(TbsSkinSpinEdit)}},
-    {"SpinEdit OnDownButtonClick",
-     MakeSpin(1, Gesture::Click),
-     HookEdit(&TbsSkinSpinEdit::OnDownButtonClick),
-     {sizeof(TbsSkinSpinEdit)}},
-    {"UpDown OnChange by an arrow click",
-     MakeUpDown(0, Gesture::Click),
-     HookEdit(&TbsSkinUpDown::OnChange),
-     {sizeof(TbsSkinUpDown)}},
-    {"UpDown OnChange by a held arrow's repeat",
-     MakeUpDown(1, Gesture::Hold),
-     HookEdit(&TbsSkinUpDown::OnChange),
-     {sizeof(TbsSkinUpDown)}},
-    {"UpDown OnUpButtonClick",
-     MakeUpDown(0, Gesture::Click),
-     HookEdit(&TbsSkinUpDown::OnUpButtonClick),
-     {sizeof(TbsSkinUpDown)}},
-    {"UpDown OnDownButtonClick",
-     MakeUpDown(1, Gesture::Click),
-     HookEdit(&TbsSkinUpDown::OnDownButtonClick),
-     {sizeof(TbsSkinUpDown)}},
-    {"Edit OnButtonClick",
-     MakeButtonEdit(TbsSkinEdit::kHitButton),
-     HookEdit(&TbsSkinEdit::OnButtonClick),
-     {sizeof(TbsSkinEdit), sizeof(cl::TImageList)}},
-    {"Edit OnLeftButtonClick",
-     MakeButtonEdit(TbsSkinEdit::kHitLeftImage),
-     HookEdit(&TbsSkinEdit::OnLeftButtonClick),
-     {sizeof(TbsSkinEdit), sizeof(cl::TImageList)}},
-    {"Edit OnRightButtonClick",
-     MakeButtonEdit(TbsSkinEdit::kHitRightImage),
-     HookEdit(&TbsSkinEdit::OnRightButtonClick),
-     {sizeof(TbsSkinEdit), sizeof(cl::TImageList)}},
+const handlertable::HandlerRow kEditRows[] = {
+    {"SpinEdit OnChange by an arrow click", MakeSpin(0, Gesture::Click), HookEdit(&TbsSkinSpinEdit::OnChange),
+     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
+    {"SpinEdit OnChange by a held arrow's repeat", MakeSpin(1, Gesture::Hold), HookEdit(&TbsSkinSpinEdit::OnChange),
+     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
+    {"SpinEdit OnUpButtonClick", MakeSpin(0, Gesture::Click), HookEdit(&TbsSkinSpinEdit::OnUpButtonClick),
+     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
+    {"SpinEdit OnDownButtonClick", MakeSpin(1, Gesture::Click), HookEdit(&TbsSkinSpinEdit::OnDownButtonClick),
+     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
+    {"UpDown OnChange by an arrow click", MakeUpDown(0, Gesture::Click), HookEdit(&TbsSkinUpDown::OnChange),
+     skintest::WithSkinSize({sizeof(TbsSkinUpDown)})},
+    {"UpDown OnChange by a held arrow's repeat", MakeUpDown(1, Gesture::Hold), HookEdit(&TbsSkinUpDown::OnChange),
+     skintest::WithSkinSize({sizeof(TbsSkinUpDown)})},
+    {"UpDown OnUpButtonClick", MakeUpDown(0, Gesture::Click), HookEdit(&TbsSkinUpDown::OnUpButtonClick),
+     skintest::WithSkinSize({sizeof(TbsSkinUpDown)})},
+    {"UpDown OnDownButtonClick", MakeUpDown(1, Gesture::Click), HookEdit(&TbsSkinUpDown::OnDownButtonClick),
+     skintest::WithSkinSize({sizeof(TbsSkinUpDown)})},
+    {"Edit OnButtonClick", MakeButtonEdit(TbsSkinEdit::kHitButton), HookEdit(&TbsSkinEdit::OnButtonClick),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit), sizeof(cl::TImageList)})},
+    {"Edit OnLeftButtonClick", MakeButtonEdit(TbsSkinEdit::kHitLeftImage), HookEdit(&TbsSkinEdit::OnLeftButtonClick),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit), sizeof(cl::TImageList)})},
+    {"Edit OnRightButtonClick", MakeButtonEdit(TbsSkinEdit::kHitRightImage), HookEdit(&TbsSkinEdit::OnRightButtonClick),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit), sizeof(cl::TImageList)})},
 };
 
-class EditHandlerTable : public skintest::HandlerTable {};
+// The keys and focus of the text, which the spin edit hands on from its inner
+// edit; the focus comes once: it does not come again to an edit that has it.
+// A spin edit deleted outright from its keys' or focus's events does not
+// outlive it (the caller's error, which the library names): no named cases.
+const handlertable::HandlerRow kEditKeyRows[] = {
+    {"SpinEdit OnChange by the Up key", MakeSpinKey(VK_UP), HookEdit(&TbsSkinSpinEdit::OnChange),
+     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
+    {"SpinEdit OnEditKeyDown", MakeSpinKey('5'), HookAny(&TbsSkinSpinEdit::OnEditKeyDown),
+     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
+    {"SpinEdit OnEditKeyPress", MakeSpinKey('5'), HookAny(&TbsSkinSpinEdit::OnEditKeyPress),
+     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
+    {"SpinEdit OnEditKeyUp", MakeSpinKey('5'), HookAny(&TbsSkinSpinEdit::OnEditKeyUp),
+     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
+    {"Edit OnChange by a typed letter", MakeTypedEdit(Gesture::Keys), HookAny(&TbsSkinEdit::OnChange),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
+    {"SpinEdit OnEditEnter by a click on its text", MakeSpinTextClick(), HookEdit(&TbsSkinSpinEdit::OnEditEnter),
+     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)}), 1, false},
+};
+
+class EditHandlerTable : public skintest::SkinHandlerTable {};
 
 TEST_P(EditHandlerTable, TheProgramGoesOnAndTheEditStops) {
     Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, EditHandlerTable, skintest::HandlerCases(kEditRows),
-                         skintest::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, EditHandlerTable,
+                         handlertable::HandlerCases(kEditRows, skintest::EveryAction()), handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Keys, EditHandlerTable, handlertable::HandlerCases(kEditKeyRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
+// The caller's error, named: the edit outlives its own outright delete.
+INSTANTIATE_TEST_SUITE_P(Named, EditHandlerTable, handlertable::HandlerCases(kEditRows, skintest::NamedDelete()),
+                         handlertable::HandlerCaseName);
 
 // A held arrow out of reach (its container or form hidden or disabled, the
 // focus gone) steps no more, nor on its release.

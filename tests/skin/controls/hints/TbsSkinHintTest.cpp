@@ -5,6 +5,7 @@
 // the application's hook handed on when the component it calls goes.
 #include "skin/controls/hints/TbsSkinHint.h"
 
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/MonitorArea.h"
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TCanvas.h"
@@ -90,7 +91,7 @@ TEST_F(SkinHintTest, ATitledControlGivesTheExtendedLookForItsOwnHintOnly) {
         bool canShow = true;
         cl::THintInfo info;
         info.HintControl = s.control;
-        cl::Application->OnShowHint(text, canShow, info);
+        cl::CallOutLast(cl::Application->OnShowHint, text, canShow, info);
         window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
         EXPECT_EQ(window.ExtendedStyle(), s.extended);
         if (!s.extended) plainSize = {window.Width(), window.Height()};
@@ -227,7 +228,7 @@ TEST_F(SkinHintTest, ASkinnedHintWearsTheSkinsPictureAndShape) {
         auto* control = new skincontrols::TbsSkinPanel(form.get());
         control->SetHintTitle(title);
         info.HintControl = control;
-        cl::Application->OnShowHint(text, canShow, info);
+        cl::CallOutLast(cl::Application->OnShowHint, text, canShow, info);
         window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
         ASSERT_TRUE(Shown(window));
         EXPECT_TRUE(window.HasRegion());
@@ -275,7 +276,7 @@ TEST_F(SkinHintTest, AControlsHintImageStandsBesideTheText) {
         bool canShow = true;
         cl::THintInfo info;
         info.HintControl = control;
-        cl::Application->OnShowHint(text, canShow, info);
+        cl::CallOutLast(cl::Application->OnShowHint, text, canShow, info);
         window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
         return wintest::CaptureAsPainted(window);
     };
@@ -292,7 +293,7 @@ TEST_F(SkinHintTest, AControlsHintImageStandsBesideTheText) {
     bool canShow = true;
     cl::THintInfo info;
     info.HintControl = new skincontrols::TbsSkinPanel(form.get());
-    cl::Application->OnShowHint(text, canShow, info);
+    cl::CallOutLast(cl::Application->OnShowHint, text, canShow, info);
     window.ActivateHint(cl::Rect(50, 50, 50, 50), text);
     EXPECT_FALSE(window.ExtendedStyle()) << "the next control without an image is plain again";
 }
@@ -313,7 +314,7 @@ TEST_F(SkinHintTest, FreeingTheHookedHintHandsTheHookOn) {
         cl::ustring text = u"Left";
         bool canShow = true;
         cl::THintInfo info{};
-        cl::Application->OnShowHint(text, canShow, info);
+        cl::CallOutLast(cl::Application->OnShowHint, text, canShow, info);
         EXPECT_EQ(heard, 1);
         hint->OnShowHint = nullptr;
     }
@@ -401,7 +402,7 @@ TEST_F(SkinHintTest, TheProgramsLongestHintsShowWhole) {
         bool canShow = true;
         cl::THintInfo info;
         info.HintControl = titled;
-        cl::Application->OnShowHint(text, canShow, info);
+        cl::CallOutLast(cl::Application->OnShowHint, text, canShow, info);
         window.ActivateHint(cl::Rect(40, 40, 40, 40), text);
         ASSERT_TRUE(window.ExtendedStyle());
         const testing_support::ScreenCapture shot = wintest::CaptureAsPainted(window);
@@ -416,7 +417,7 @@ TEST_F(SkinHintTest, TheProgramsLongestHintsShowWhole) {
                                                          "hint_long_title_skin" + std::to_string(skin + 1) + ".png"));
         // A control without a title: the next hints are plain again.
         info.HintControl = form.get();
-        cl::Application->OnShowHint(text, canShow, info);
+        cl::CallOutLast(cl::Application->OnShowHint, text, canShow, info);
     }
     hint->SetSkinData(nullptr);
 }

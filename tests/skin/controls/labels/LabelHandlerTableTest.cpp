@@ -1,11 +1,11 @@
 // The labels' table: every event a label raises, by real input under Wine,
-// with a handler that frees, hides or disables the label or changes what it
-// stands on (tests/skin/controls/HandlerActionTable.h). A link label opens
-// its address only when its click left it there, shown and enabled.
+// with every action a handler may take (tests/support/gui/HandlerTable.h) on
+// the skinned stage. A link label opens its address only when its click left
+// it there, shown and enabled.
 #include "classlib/gui/forms/LinkLauncher.h"
 #include "skin/controls/labels/TbsSkinLinkLabel.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
-#include "tests/skin/controls/HandlerActionTable.h"
+#include "tests/skin/controls/SkinHandlerStage.h"
 
 #include <gtest/gtest.h>
 
@@ -16,22 +16,14 @@
 
 namespace label_handler_table {
 
+using handlertable::HandlerAction;
 using skincontrols::TbsSkinLinkLabel;
 using skincontrols::TbsSkinStdLabel;
 using skintest::HandlerGesture;
 using skintest::HandlerRow;
 using skintest::HandlerStage;
-using skintest::HookClick;
-using skintest::HookDblClick;
-using skintest::HookMouseDown;
-using skintest::HookMouseUp;
 
 const cl::ustring kAddress = u"https://example.org/help";
-
-template <class Label>
-void SetLabelSkin(cl::TControl& raiser, skincore::TbsSkinData* skin) {
-    dynamic_cast<Label&>(raiser).SetSkinData(skin);
-}
 
 template <class Label>
 HandlerRow LabelRow(const char* event, skintest::HandlerHook hook, HandlerGesture::Kind kind = HandlerGesture::Click) {
@@ -42,28 +34,28 @@ HandlerRow LabelRow(const char* event, skintest::HandlerHook hook, HandlerGestur
                 label->SetAutoSize(false);
                 label->SetBounds(10, 10, 120, 20);
                 label->SetCaption(u"Read more");
-                label->SetSkinData(stage.skin.get());
+                label->SetSkinData(skintest::StageSkin());
                 if constexpr (std::is_same_v<Label, TbsSkinLinkLabel>) label->SetURL(kAddress);
                 gesture.What = kind;
                 gesture.From = {20, 10};
                 return label;
             },
-            std::move(hook),
-            {sizeof(Label)},
-            1,
-            SetLabelSkin<Label>};
+            std::move(hook), skintest::WithSkinSize({sizeof(Label)})};
 }
 
 const HandlerRow kLabelRows[] = {
-    LabelRow<TbsSkinLinkLabel>("link label OnClick", HookClick),
-    LabelRow<TbsSkinLinkLabel>("link label OnMouseDown", HookMouseDown),
-    LabelRow<TbsSkinLinkLabel>("link label OnMouseUp", HookMouseUp),
-    LabelRow<TbsSkinLinkLabel>("link label OnDblClick", HookDblClick, HandlerGesture::DoubleClick),
-    LabelRow<TbsSkinStdLabel>("label OnClick", HookClick),
-    LabelRow<TbsSkinStdLabel>("label OnMouseUp", HookMouseUp),
+    LabelRow<TbsSkinLinkLabel>("link label OnClick", skintest::HookClick<TbsSkinLinkLabel>),
+    LabelRow<TbsSkinLinkLabel>("link label OnMouseDown", skintest::HookMouseDown<TbsSkinLinkLabel>),
+    LabelRow<TbsSkinLinkLabel>("link label OnMouseUp", skintest::HookMouseUp<TbsSkinLinkLabel>),
+    LabelRow<TbsSkinLinkLabel>("link label OnDblClick", skintest::HookDblClick<TbsSkinLinkLabel>,
+                               HandlerGesture::DoubleClick),
+    LabelRow<TbsSkinStdLabel>("label OnClick", skintest::HookClick<TbsSkinStdLabel>),
+    LabelRow<TbsSkinStdLabel>("label OnMouseDown", skintest::HookMouseDown<TbsSkinStdLabel>),
+    LabelRow<TbsSkinStdLabel>("label OnMouseUp", skintest::HookMouseUp<TbsSkinStdLabel>),
+    LabelRow<TbsSkinStdLabel>("label OnDblClick", skintest::HookDblClick<TbsSkinStdLabel>, HandlerGesture::DoubleClick),
 };
 
-class LabelHandlerTable : public skintest::HandlerTable {
+class LabelHandlerTable : public skintest::SkinHandlerTable {
 protected:
     void SetUp() override {
         previous = cl::LinkLauncher::Replace([this](const cl::ustring& address) { opened.push_back(address); });
@@ -77,19 +69,23 @@ protected:
 TEST_P(LabelHandlerTable, NoLabelActsOrReadsAfterAHandlerFreedHidOrDisabledIt) {
     // A label stopped before its click (by OnClick itself, or by the press)
     // opens nothing, and no label ever opens another address.
-    Play([this] {
+    Play([this](HandlerStage&) {
         const auto [row, action] = GetParam();
         const std::string name = row->event;
         const bool beforeTheOpening = name == "link label OnClick" || name == "link label OnMouseDown";
         // A released form goes once the click is over: its label still opens.
-        if (beforeTheOpening && skintest::SilencesRaiser(action) && action != skintest::HandlerAction::ReleaseForm) {
+        if (beforeTheOpening && handlertable::SilencesRaiser(action) && action != HandlerAction::ReleaseForm) {
             EXPECT_TRUE(opened.empty()) << "a stopped label opened its address";
         }
         for (const cl::ustring& address : opened) EXPECT_EQ(address, kAddress) << "a freed label's address opened";
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, LabelHandlerTable, skintest::HandlerCases(kLabelRows),
-                         skintest::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, LabelHandlerTable,
+                         handlertable::HandlerCases(kLabelRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
+// The caller's error, named: the label outlives its own outright delete.
+INSTANTIATE_TEST_SUITE_P(Named, LabelHandlerTable, handlertable::HandlerCases(kLabelRows, skintest::NamedDelete()),
+                         handlertable::HandlerCaseName);
 
 } // namespace label_handler_table

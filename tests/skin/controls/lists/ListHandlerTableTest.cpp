@@ -1,13 +1,14 @@
 // The lists' events under the handler table: the list box's row click, press
 // and release and its caption buttons; the combo box's opening and the events
 // of a row taken by a click (OnClick, OnChange, OnCloseUp). Each with every
-// action a handler may take on what raised it.
+// action a handler may take (tests/support/gui/HandlerTable.h) on the skinned
+// stage.
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 
 #include "classlib/text/StrUtils.h"
-#include "tests/skin/controls/HandlerActionTable.h"
 #include "tests/skin/controls/HeldReachCases.h"
+#include "tests/skin/controls/SkinHandlerStage.h"
 
 #include <gtest/gtest.h>
 
@@ -20,24 +21,36 @@ using skincontrols::TbsSkinListBox;
 
 namespace {
 
-using skintest::CentreOf;
+using handlertable::CentreOf;
 
-enum class ListPlace { Row, CaptionUp, CaptionDown, CaptionCheck };
+enum class ListPlace { Row, RowTwice, RowKey, RowLetter, CaptionUp, CaptionDown, CaptionCheck };
 
-skintest::HandlerMaker MakeList(ListPlace place) {
-    return [place](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
-        auto* list = new TbsSkinListBox(stage.form);
+handlertable::HandlerMaker MakeList(ListPlace place) {
+    return [place](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        auto* list = new TbsSkinListBox(stage.container);
         list->SetParent(stage.container);
         list->SetBounds(10, 10, 160, 140);
         list->SetCaptionMode(place != ListPlace::Row);
-        // The skin's list element has no check button; the default look has.
-        if (place != ListPlace::CaptionCheck) list->SetSkinData(stage.skin.get());
+        // The caption's buttons are the default look's: the program skin's
+        // list element draws its caption without them.
+        const bool caption =
+            place == ListPlace::CaptionUp || place == ListPlace::CaptionDown || place == ListPlace::CaptionCheck;
+        if (!caption) list->SetSkinData(skintest::StageSkin());
         for (int i = 0; i < 20; ++i) list->Items().Add(u"Line " + cl::IntToStr(i));
         list->SetItemIndex(5);
         list->HandleNeeded();
-        gesture.What = skintest::HandlerGesture::Click;
+        gesture.What = handlertable::HandlerGesture::Click;
         const skinmodel::CaptionButtons buttons = list->CaptionButtonRects();
         switch (place) {
+        case ListPlace::RowKey:
+        case ListPlace::RowLetter:
+            gesture.What = handlertable::HandlerGesture::Keys;
+            gesture.Key = place == ListPlace::RowKey ? VK_DOWN : 'L';
+            gesture.Target = &list->ListBox();
+            break;
+        case ListPlace::RowTwice:
+            gesture.What = handlertable::HandlerGesture::DoubleClick;
+            [[fallthrough]];
         case ListPlace::Row: {
             cl::TListBox& inner = list->ListBox();
             gesture.From = list->ScreenToClient(inner.ClientToScreen({20, inner.ItemHeight() / 2}));
@@ -58,18 +71,19 @@ skintest::HandlerMaker MakeList(ListPlace place) {
 }
 
 // A combo box whose press opens the list; for a row, the press is dragged
-// onto the list's fourth row and let go there.
-skintest::HandlerMaker MakeCombo(bool toRow) {
-    return [toRow](skintest::HandlerStage& stage, skintest::HandlerGesture& gesture) {
-        auto* combo = new TbsSkinComboBox(stage.form);
+// onto the list's fourth row and let go there; with a key, the focused box
+// takes the next row.
+handlertable::HandlerMaker MakeCombo(bool toRow, WORD key = 0) {
+    return [toRow, key](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        auto* combo = new TbsSkinComboBox(stage.container);
         combo->SetParent(stage.container);
         combo->SetBounds(10, 10, 150, 22);
-        combo->SetSkinData(stage.skin.get());
+        combo->SetSkinData(skintest::StageSkin());
         for (int i = 0; i < 6; ++i) combo->Items().Add(u"Item " + cl::IntToStr(i));
         combo->SetItemIndex(1);
         combo->HandleNeeded();
         gesture.From = {20, 11};
-        gesture.What = toRow ? skintest::HandlerGesture::Drag : skintest::HandlerGesture::Click;
+        gesture.What = toRow ? handlertable::HandlerGesture::Drag : handlertable::HandlerGesture::Click;
         if (toRow) {
             combo->DropDown();
             cl::TListBox& inner = combo->List().ListBox();
@@ -77,26 +91,39 @@ skintest::HandlerMaker MakeCombo(bool toRow) {
                 combo->ScreenToClient(inner.ClientToScreen({20, 3 * inner.ItemHeight() + inner.ItemHeight() / 2}));
             combo->CloseUp(false);
         }
+        if (key != 0) {
+            gesture.What = handlertable::HandlerGesture::Keys;
+            gesture.Key = key;
+        }
         return combo;
     };
 }
 
 template <class Control, class Event>
 skintest::HandlerHook HookList(Event Control::*event) {
-    return [event](cl::TControl& raiser, std::function<void()> fire) {
+    return [event](cl::TComponent& raiser, std::function<void()> fire) {
         static_cast<Control&>(raiser).*event = [fire = std::move(fire)](auto&&...) { fire(); };
     };
 }
 
-const std::vector<std::size_t> kListSizes = {sizeof(TbsSkinListBox), sizeof(skincontrols::TbsListBox)};
-const std::vector<std::size_t> kComboSizes = {sizeof(TbsSkinComboBox), sizeof(TbsPopupListBox),
-                                              sizeof(cl::TPopupWindow)};
+const std::vector<std::size_t> kListSizes =
+    skintest::WithSkinSize({sizeof(TbsSkinListBox), sizeof(skincontrols::TbsListBox)});
+const std::vector<std::size_t> kComboSizes =
+    skintest::WithSkinSize({sizeof(TbsSkinComboBox), sizeof(TbsPopupListBox), sizeof(cl::TPopupWindow)});
 
-const skintest::HandlerRow kListRows[] = {
+const handlertable::HandlerRow kListRows[] = {
     {"ListBox OnListBoxClick by a row click", MakeList(ListPlace::Row), HookList(&TbsSkinListBox::OnListBoxClick),
      kListSizes},
     {"ListBox OnListBoxMouseDown", MakeList(ListPlace::Row), HookList(&TbsSkinListBox::OnListBoxMouseDown), kListSizes},
     {"ListBox OnListBoxMouseUp", MakeList(ListPlace::Row), HookList(&TbsSkinListBox::OnListBoxMouseUp), kListSizes},
+    {"ListBox OnListBoxDblClick", MakeList(ListPlace::RowTwice), HookList(&TbsSkinListBox::OnListBoxDblClick),
+     kListSizes},
+    {"ListBox OnListBoxKeyDown", MakeList(ListPlace::RowKey), HookList(&TbsSkinListBox::OnListBoxKeyDown), kListSizes},
+    {"ListBox OnListBoxKeyPress", MakeList(ListPlace::RowLetter), HookList(&TbsSkinListBox::OnListBoxKeyPress),
+     kListSizes},
+    {"ListBox OnListBoxKeyUp", MakeList(ListPlace::RowKey), HookList(&TbsSkinListBox::OnListBoxKeyUp), kListSizes},
+    {"ListBox OnListBoxClick by the Down key", MakeList(ListPlace::RowKey), HookList(&TbsSkinListBox::OnListBoxClick),
+     kListSizes},
     {"ListBox OnUpButtonClick", MakeList(ListPlace::CaptionUp), HookList(&TbsSkinListBox::OnUpButtonClick), kListSizes},
     {"ListBox OnDownButtonClick", MakeList(ListPlace::CaptionDown), HookList(&TbsSkinListBox::OnDownButtonClick),
      kListSizes},
@@ -105,17 +132,22 @@ const skintest::HandlerRow kListRows[] = {
     {"ComboBox OnDropDown by a press", MakeCombo(false), HookList(&TbsSkinComboBox::OnDropDown), kComboSizes},
     {"ComboBox OnClick by a row click", MakeCombo(true), HookList(&TbsSkinComboBox::OnClick), kComboSizes},
     {"ComboBox OnChange by a row click", MakeCombo(true), HookList(&TbsSkinComboBox::OnChange), kComboSizes},
+    {"ComboBox OnChange by the Down key", MakeCombo(false, VK_DOWN), HookList(&TbsSkinComboBox::OnChange), kComboSizes},
+    {"ComboBox OnClick by the Down key", MakeCombo(false, VK_DOWN), HookList(&TbsSkinComboBox::OnClick), kComboSizes},
     {"ComboBox OnCloseUp by a row click", MakeCombo(true), HookList(&TbsSkinComboBox::OnCloseUp), kComboSizes},
 };
 
-class ListHandlerTable : public skintest::HandlerTable {};
+class ListHandlerTable : public skintest::SkinHandlerTable {};
 
 TEST_P(ListHandlerTable, TheProgramGoesOnAndTheListStops) {
     Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ListHandlerTable, skintest::HandlerCases(kListRows),
-                         skintest::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ListHandlerTable,
+                         handlertable::HandlerCases(kListRows, skintest::EveryAction()), handlertable::HandlerCaseName);
+// The caller's error, named: the list outlives its own outright delete.
+INSTANTIATE_TEST_SUITE_P(Named, ListHandlerTable, handlertable::HandlerCases(kListRows, skintest::NamedDelete()),
+                         handlertable::HandlerCaseName);
 
 // A held caption arrow out of reach (its container or form hidden or
 // disabled, the focus gone) steps no more, nor on its release.

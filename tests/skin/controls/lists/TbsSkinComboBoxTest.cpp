@@ -13,6 +13,7 @@
 #include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
+#include "tests/support/CallerErrorWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/gui/ControlRender.h"
@@ -623,8 +624,9 @@ TEST_F(SkinComboBoxEditTest, TheListWritesTheEditAndTheFixedStyleFreesIt) {
 
 // A combo box whose list fades in, opened by a real press, while a handler
 // run by the fade's message pump frees the box or frees its form outright:
-// the fade stops where it was and the program goes on. (A form released from
-// OnDropDown drops no list: ComboDropDepartingTest.)
+// the caller's error, which the library names; the fade stops where it was
+// and the program goes on. (A form released from OnDropDown drops no list:
+// ComboDropDepartingTest.)
 TEST(SkinComboBoxFadeTest, AFreeWhileTheListFadesInEndsTheFade) {
     constexpr UINT kFree = WM_APP + 31;
     struct Case {
@@ -667,6 +669,7 @@ TEST(SkinComboBoxFadeTest, AFreeWhileTheListFadesInEndsTheFade) {
         };
         combo->OnDropDown = [&c, form](cl::TObject*) { c.ask(*form); };
         bool freed = false;
+        testing_support::ExpectCallerErrors named;
         testing_support::FreedMemoryScrub scrub;
         form->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
             if (m.Msg != kFree) {
@@ -683,6 +686,7 @@ TEST(SkinComboBoxFadeTest, AFreeWhileTheListFadesInEndsTheFade) {
         ASSERT_TRUE(testing_support::MouseTaken(press, MOUSEEVENTF_LEFTDOWN));
         ASSERT_TRUE(wintest::PumpUntil([&] { return !IsWindow(comboWindow); }));
         EXPECT_TRUE(freed);
+        EXPECT_EQ(named.Count(), 1) << "the outright free under the press is named";
         EXPECT_LT(alphaWhenFreed, 200) << "freed before the list had faded in";
         EXPECT_FALSE(IsWindow(list)) << "the list went with the box";
         EXPECT_EQ(IsWindow(formWindow) == FALSE, c.formGoes);

@@ -1,9 +1,9 @@
 // The panels' table: every event a panel raises, by real input under Wine,
-// with a handler that frees, hides or disables the panel or changes what it
-// stands on (tests/skin/controls/HandlerActionTable.h).
+// with every action a handler may take (tests/support/gui/HandlerTable.h) on
+// the skinned stage.
 #include "skin/controls/panels/TbsSkinExPanel.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
-#include "tests/skin/controls/HandlerActionTable.h"
+#include "tests/skin/controls/SkinHandlerStage.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,6 @@ using skincontrols::TbsSkinGroupBox;
 using skintest::HandlerGesture;
 using skintest::HandlerRow;
 using skintest::HandlerStage;
-using skintest::HookClick;
-using skintest::HookMouseUp;
 
 template <class Panel>
 Panel* PlacePanel(HandlerStage& stage, bool skinned = true) {
@@ -26,14 +24,9 @@ Panel* PlacePanel(HandlerStage& stage, bool skinned = true) {
     panel->SetParent(stage.container);
     panel->SetBounds(10, 10, 150, 100);
     panel->SetCaption(u"Options");
-    if (skinned) panel->SetSkinData(stage.skin.get());
+    if (skinned) panel->SetSkinData(skintest::StageSkin());
     panel->HandleNeeded();
     return panel;
-}
-
-template <class Panel>
-void SetPanelSkin(cl::TControl& raiser, skincore::TbsSkinData* skin) {
-    dynamic_cast<Panel&>(raiser).SetSkinData(skin);
 }
 
 // Where on the expandable panel the click goes: the middle of a caption
@@ -41,7 +34,7 @@ void SetPanelSkin(cl::TControl& raiser, skincore::TbsSkinData* skin) {
 using ExPanelPoint = std::function<cl::TPoint(TbsSkinExPanel& panel)>;
 
 ExPanelPoint MiddleOfButton(int index) {
-    return [index](TbsSkinExPanel& panel) { return skintest::CentreOf(panel.ButtonRect(index)); };
+    return [index](TbsSkinExPanel& panel) { return handlertable::CentreOf(panel.ButtonRect(index)); };
 }
 
 ExPanelPoint Body() {
@@ -55,10 +48,7 @@ HandlerRow ExPanelRow(const char* event, skintest::HandlerHook hook, ExPanelPoin
                 gesture.From = at(*panel);
                 return panel;
             },
-            std::move(hook),
-            {sizeof(TbsSkinExPanel)},
-            1,
-            SetPanelSkin<TbsSkinExPanel>};
+            std::move(hook), skintest::WithSkinSize({sizeof(TbsSkinExPanel)})};
 }
 
 HandlerRow GroupBoxRow(const char* event, skintest::HandlerHook hook, bool checked) {
@@ -73,49 +63,50 @@ HandlerRow GroupBoxRow(const char* event, skintest::HandlerHook hook, bool check
                 gesture.From = {10, 10};
                 return box;
             },
-            std::move(hook),
-            {sizeof(TbsSkinGroupBox)},
-            1,
-            SetPanelSkin<TbsSkinGroupBox>};
+            std::move(hook), skintest::WithSkinSize({sizeof(TbsSkinGroupBox)})};
 }
 
 const HandlerRow kPanelRows[] = {
     ExPanelRow(
         "expandable panel OnClose",
-        [](cl::TControl& raiser, std::function<void()> fire) {
+        [](cl::TComponent& raiser, std::function<void()> fire) {
             dynamic_cast<TbsSkinExPanel&>(raiser).OnClose = std::move(fire);
         },
         MiddleOfButton(TbsSkinExPanel::kCloseButton)),
     ExPanelRow(
         "expandable panel OnChangeRollState",
-        [](cl::TControl& raiser, std::function<void()> fire) {
+        [](cl::TComponent& raiser, std::function<void()> fire) {
             dynamic_cast<TbsSkinExPanel&>(raiser).OnChangeRollState = std::move(fire);
         },
         MiddleOfButton(TbsSkinExPanel::kRollButton)),
-    ExPanelRow("expandable panel OnMouseUp", HookMouseUp, Body()),
-    ExPanelRow("expandable panel OnClick", HookClick, Body()),
+    ExPanelRow("expandable panel OnMouseUp", skintest::HookMouseUp<TbsSkinExPanel>, Body()),
+    ExPanelRow("expandable panel OnClick", skintest::HookClick<TbsSkinExPanel>, Body()),
     GroupBoxRow(
         "group box OnChecked",
-        [](cl::TControl& raiser, std::function<void()> fire) {
+        [](cl::TComponent& raiser, std::function<void()> fire) {
             dynamic_cast<TbsSkinGroupBox&>(raiser).OnChecked = std::move(fire);
         },
         true),
     GroupBoxRow(
         "group box OnChangeRollUpState",
-        [](cl::TControl& raiser, std::function<void()> fire) {
+        [](cl::TComponent& raiser, std::function<void()> fire) {
             dynamic_cast<TbsSkinGroupBox&>(raiser).OnChangeRollUpState = std::move(fire);
         },
         false),
-    GroupBoxRow("group box OnMouseUp", HookMouseUp, true),
+    GroupBoxRow("group box OnMouseUp", skintest::HookMouseUp<TbsSkinGroupBox>, true),
 };
 
-class PanelHandlerTable : public skintest::HandlerTable {};
+class PanelHandlerTable : public skintest::SkinHandlerTable {};
 
 TEST_P(PanelHandlerTable, NoPanelActsOrReadsAfterAHandlerFreedHidOrDisabledIt) {
     Play();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, PanelHandlerTable, skintest::HandlerCases(kPanelRows),
-                         skintest::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, PanelHandlerTable,
+                         handlertable::HandlerCases(kPanelRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
+// The caller's error, named: the panel outlives its own outright delete.
+INSTANTIATE_TEST_SUITE_P(Named, PanelHandlerTable, handlertable::HandlerCases(kPanelRows, skintest::NamedDelete()),
+                         handlertable::HandlerCaseName);
 
 } // namespace panel_handler_table

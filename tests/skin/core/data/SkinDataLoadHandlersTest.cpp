@@ -10,6 +10,7 @@
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "tests/skin/core/data/SkinFixture.h"
+#include "tests/support/CallerErrorWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,9 @@ public:
 };
 
 enum class LoadStep { LoadData, BeforeChange, Change, AfterChange };
-enum class Freed { Skin, StoredSkin };
+// SkinReleased: the skin released, which frees it once the handler's call
+// has ended (this program runs no message loop to wait for).
+enum class Freed { Skin, SkinReleased, StoredSkin };
 
 struct LoadRow {
     const char* name;
@@ -63,6 +66,9 @@ struct LoadRow {
     Freed freed;
     std::vector<int> heard; // by the two forms, in turn
     bool emptyAfter; // for a skin that outlives the row
+    // The skin deleted outright inside its own OnLoadData: the caller's error,
+    // named, which the load still survives.
+    bool named = false;
 };
 
 constexpr int kLoadBefore = WM_BEFORECHANGESKINDATA;
@@ -70,7 +76,8 @@ constexpr int kLoadChange = WM_CHANGESKINDATA;
 constexpr int kLoadAfter = WM_AFTERCHANGESKINDATA;
 
 const LoadRow kLoadRows[] = {
-    {"OnLoadData frees the skin", LoadStep::LoadData, Freed::Skin, {kLoadBefore, kLoadBefore}, false},
+    {"OnLoadData frees the skin", LoadStep::LoadData, Freed::Skin, {kLoadBefore, kLoadBefore}, false, true},
+    {"OnLoadData releases the skin", LoadStep::LoadData, Freed::SkinReleased, {kLoadBefore, kLoadBefore}, false},
     {"the first form frees the skin at the start", LoadStep::BeforeChange, Freed::Skin, {kLoadBefore}, false},
     {"the first form frees the skin at the change",
      LoadStep::Change,
@@ -132,10 +139,13 @@ TEST(SkinDataLoadHandlersTest, AHandlerFreeingTheSkinOrItsStoredSkinStopsTheLoad
         stored->SetCompressedData(cl::DeflateLevel9(LoadedPackage()));
         const cl::Survival skinLife{skin};
         const cl::Survival storedLife{stored};
+        testing_support::ExpectCallerErrors named;
         bool acted = false;
         const auto act = [&] {
             acted = true;
-            if (row.freed == Freed::Skin)
+            if (row.freed == Freed::SkinReleased)
+                skin->Release();
+            else if (row.freed == Freed::Skin)
                 cl::FreeComponent(skin);
             else
                 cl::FreeComponent(stored);
@@ -151,7 +161,8 @@ TEST(SkinDataLoadHandlersTest, AHandlerFreeingTheSkinOrItsStoredSkinStopsTheLoad
         skin->LoadCompressedStoredSkin(stored);
         EXPECT_TRUE(acted);
         EXPECT_EQ(messenger.Messages(), row.heard);
-        if (row.freed == Freed::Skin) {
+        EXPECT_EQ(named.Count(), row.named ? 1 : 0);
+        if (row.freed != Freed::StoredSkin) {
             EXPECT_FALSE(skinLife.Alive());
             cl::FreeComponent(stored);
             continue;

@@ -17,6 +17,7 @@
 #include "skin/forms/form/layer/TbsFormLayerWindow.h"
 #include "skin/forms/form/mouse/SkinFormCaptionMouse.h"
 #include "skin/forms/form/paint/SkinFormPainter.h"
+#include "tests/support/CallerErrorWatch.h"
 #include "tests/support/FreeWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
@@ -86,6 +87,9 @@ struct HandlerForm {
     }
 
     void Do(Act act) {
+        // The outright deletes are the caller's error where an event is
+        // under way: named, and survived.
+        testing_support::ExpectCallerErrors named;
         switch (act) {
         case Act::DeleteForm:
             component = nullptr;
@@ -308,6 +312,8 @@ TEST(SkinFormHandlersTest, TheFormAnimationFreedBeforeItsShowEndsLetsTheBorderIn
         const HWND window = f.form->Handle();
         f.form->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
             if (m.Msg != kFreeAnimator) return next(m);
+            // The caller's error where the animation's event is under way: named, and survived.
+            testing_support::ExpectCallerErrors named;
             cl::FreeComponent(animator);
             f.scrub.Scrub({sizeof(skincore::TseAnimationForm)});
         });

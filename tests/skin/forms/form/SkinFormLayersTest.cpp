@@ -28,6 +28,7 @@
 #include "tests/skin/core/platform/TestLibraryLoader.h"
 #include "tests/skin/forms/form/QuickButtonImages.h"
 #include "tests/skin/forms/form/WindowRects.h"
+#include "tests/support/CallerErrorWatch.h"
 #include "tests/support/FreeWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
@@ -312,6 +313,8 @@ TEST(SkinFormLayersTest, AFormOrItsComponentFreedDuringTheFadeInsPumpIsTouchedNo
                 if (starts(m)) ::PostMessageW(window, kFreeNow, 0, 0);
                 return next(m);
             }
+            // The caller's error where an event is under way: named, and survived.
+            testing_support::ExpectCallerErrors named;
             if (c.form)
                 f.form.reset();
             else
@@ -397,6 +400,8 @@ TEST(SkinFormLayersTest, AFormOrItsComponentFreedWhileTheLayeredBorderPumpsIsTou
             for (LayerWindow strip : {LayerWindow::Top, LayerWindow::Bottom, LayerWindow::Left, LayerWindow::Right})
                 if (auto* w = f.component->LayerBorder().Window(strip); w && w->HandleAllocated())
                     strips.push_back(w->Handle());
+            // The caller's error where an event is under way: named, and survived.
+            testing_support::ExpectCallerErrors named;
             if (c.form)
                 f.form.reset();
             else

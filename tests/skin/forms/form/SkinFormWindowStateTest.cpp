@@ -163,6 +163,10 @@ struct StateForm {
         window = form->Handle();
         SetWindowPos(window, nullptr, 60, 50, 320, 240, SWP_NOZORDER | SWP_NOACTIVATE);
         normal = BoundsOf(window);
+        // A caption button lights, and so acts, only on the active form; a
+        // busy machine hands the activation over late.
+        SetForegroundWindow(window);
+        EXPECT_TRUE(wintest::PumpUntil([this] { return component->FormActive(); }, 8000));
     }
     ~StateForm() { CloseMenu(*component); }
 

@@ -5,6 +5,8 @@
 // frame picture, on screen and into a memory DC.
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 
+#include "classlib/core/ScopeGuard.h"
+#include "classlib/core/components/CallOut.h"
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMainMenu.h"
 #include "classlib/image/PixelBuffer.h"
@@ -973,6 +975,9 @@ TEST_F(SkinFormTest, AUserObjectIsPaintedByTheFormsHandlerAtItsPlace) {
         const RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
         FillRect(dc, &r, brush.Get());
     };
+    // The form outlives this body (the fixture frees it) and paints again as
+    // it goes: its handler must not reach the list that ends here.
+    const cl::ScopeGuard unhook([&] { component->OnPaintEvent = nullptr; });
     component->SetSkinData(skin.get());
     HWND window = form->Handle();
     painted.clear();
@@ -1313,12 +1318,12 @@ TEST_F(SkinFormTest, FreeingTheComponentGivesBackTheFormsShortCutHandlerOnlyWhil
         component->OnShortCut = [&](MSG&, bool&) { called = "component"; };
         MSG msg{};
         bool handled = false;
-        form->OnShortCut(msg, handled);
+        cl::CallOutLast(form->OnShortCut, msg, handled);
         EXPECT_EQ(called, "component");
         if (replacedLater) form->OnShortCut = [&](MSG&, bool&) { called = "later"; };
         delete component;
         ASSERT_TRUE(form->OnShortCut);
-        form->OnShortCut(msg, handled);
+        cl::CallOutLast(form->OnShortCut, msg, handled);
         EXPECT_EQ(called, replacedLater ? "later" : "before");
     }
 }
@@ -1714,7 +1719,7 @@ TEST_F(SkinFormTest, TheRestoreEventsAndTheApplicationsOnRestore) {
     app.OnRestore = [&](cl::TObject*) { own = true; };
     delete component;
     ASSERT_TRUE(static_cast<bool>(app.OnRestore));
-    app.OnRestore(&app);
+    cl::CallOutLast(app.OnRestore, &app);
     EXPECT_TRUE(own);
     app.OnRestore = nullptr;
     app.SetMainForm(oldMain);

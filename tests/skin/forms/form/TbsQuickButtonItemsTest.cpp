@@ -3,6 +3,7 @@
 #include "skin/forms/form/caption/TbsQuickButtonItems.h"
 #include "skin/forms/form/caption/TbsQuickButtonItem.h"
 
+#include "classlib/core/components/CallOut.h"
 #include "classlib/core/components/TComponent.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST(TbsQuickButtonItemsTest, AssignCopiesTheLooksButKeepsTheClickMenuAndState) 
     EXPECT_EQ(target.Hint, u"Print");
     EXPECT_FALSE(target.Enabled());
     EXPECT_FALSE(target.Visible());
-    target.OnClick(&target);
+    cl::CallOutLast(target.OnClick, &target);
     EXPECT_EQ(targetClicks, 1);
     EXPECT_EQ(sourceClicks, 0);
     EXPECT_TRUE(target.Active);

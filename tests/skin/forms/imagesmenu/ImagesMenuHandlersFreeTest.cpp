@@ -120,13 +120,13 @@ std::vector<Table::Change> ImagesChanges() {
              cl::FreeComponent(w.button);
              w.Scrub();
          },
-         true},
+         true, false, true},
         {"delete the button's panel",
          [](ImagesWorld& w, cl::TComponent*) {
              cl::FreeComponent(w.panel);
              w.Scrub();
          },
-         true},
+         true, false, true},
         Table::Stop("hide the button", [](ImagesWorld& w) { w.button->Hide(); }),
         Table::Stop("disable the button", [](ImagesWorld& w) { w.button->SetEnabled(false); }),
         Table::Stop("hide the button's panel", [](ImagesWorld& w) { w.panel->Hide(); }),

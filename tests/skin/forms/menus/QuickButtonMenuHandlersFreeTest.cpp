@@ -85,24 +85,24 @@ struct QuickWorld : skintest::MenuWorldBase {
     void Scrub() { ScrubFreed({sizeof(TbsSkinPopupMenu)}); }
 };
 
-using Table = skintest::MenuTable<QuickWorld>;
+using QuickTable = skintest::MenuTable<QuickWorld>;
 
-std::vector<Table::Change> QuickChanges() {
+std::vector<QuickTable::Change> QuickChanges() {
     return {
-        Table::DeleteRaiser(),
-        Table::Delete("delete the menu", [](QuickWorld& w) { return w.menu; }),
-        Table::DeleteForm(),
-        Table::ReleaseForm(),
-        Table::DeleteSkinComponent(),
-        Table::Stop("hide the quick button", [](QuickWorld& w) { w.Button().SetVisible(false); }),
-        Table::Stop("hide the form", [](QuickWorld& w) { w.shown->Hide(); }),
-        Table::Stop("disable the quick button", [](QuickWorld& w) { w.Button().SetEnabled(false); }),
-        Table::ChangeSkin(),
+        QuickTable::DeleteRaiser(),
+        QuickTable::Delete("delete the menu", [](QuickWorld& w) { return w.menu; }),
+        QuickTable::DeleteForm(),
+        QuickTable::ReleaseForm(),
+        QuickTable::DeleteSkinComponent(),
+        QuickTable::Stop("hide the quick button", [](QuickWorld& w) { w.Button().SetVisible(false); }),
+        QuickTable::Stop("hide the form", [](QuickWorld& w) { w.shown->Hide(); }),
+        QuickTable::Stop("disable the quick button", [](QuickWorld& w) { w.Button().SetEnabled(false); }),
+        QuickTable::ChangeSkin(),
     };
 }
 
 // Each event is raised by the button's press, then a key on its menu.
-Table::Event PressThen(const char* name, Table::Attach attach, WORD key, int runs) {
+QuickTable::Event PressThen(const char* name, QuickTable::Attach attach, WORD key, int runs) {
     return {name, std::move(attach),
             [key](QuickWorld& w) {
                 w.Press();
@@ -111,34 +111,34 @@ Table::Event PressThen(const char* name, Table::Attach attach, WORD key, int run
             runs};
 }
 
-std::vector<Table::Event> QuickEvents() {
+std::vector<QuickTable::Event> QuickEvents() {
     return {
-        PressThen("a command of the button's menu chosen by keys", Table::CountedClick(&QuickWorld::run), 'R', 1),
+        PressThen("a command of the button's menu chosen by keys", QuickTable::CountedClick(&QuickWorld::run), 'R', 1),
         PressThen(
             "the menu's OnPopup",
-            [](QuickWorld& w, Table::Handler handler) -> cl::TComponent* {
+            [](QuickWorld& w, QuickTable::Handler handler) -> cl::TComponent* {
                 w.menu->OnPopup = [handler](cl::TObject*) { handler(); };
                 return w.menu;
             },
             VK_ESCAPE, 0),
         PressThen(
             "the menu closed by Esc",
-            [](QuickWorld& w, Table::Handler handler) -> cl::TComponent* {
+            [](QuickWorld& w, QuickTable::Handler handler) -> cl::TComponent* {
                 w.menu->OnMenuClose = [handler](cl::TObject*) { handler(); };
                 return w.menu;
             },
             VK_ESCAPE, 0),
         PressThen(
             "a message waiting while the fading menu opens",
-            [](QuickWorld& w, Table::Handler handler) -> cl::TComponent* {
-                Table::HookWaitingMessage(w, handler);
+            [](QuickWorld& w, QuickTable::Handler handler) -> cl::TComponent* {
+                QuickTable::HookWaitingMessage(w, handler);
                 // Posted as the menu opens: input waiting in the queue comes
                 // after posted messages, so an earlier post would run first.
-                w.menu->OnPopup = [&w](cl::TObject*) { Table::PostWaitingMessage(w); };
+                w.menu->OnPopup = [&w](cl::TObject*) { QuickTable::PostWaitingMessage(w); };
                 return w.menu;
             },
             VK_ESCAPE, 0),
-        Table::TimerWhileOpen([](QuickWorld& w) {
+        QuickTable::TimerWhileOpen([](QuickWorld& w) {
             w.run->OnClick = [&w](cl::TObject*) { ++w.runs; };
             w.Press();
         }),
@@ -167,5 +167,5 @@ void ExpectQuickWorldWorks(QuickWorld& w) {
 } // namespace
 
 TEST(QuickButtonMenuHandlersFree, EveryEventOfAQuickButtonsMenuTakesEveryChangeOfItsWorld) {
-    Table::Run(QuickEvents(), QuickChanges(), ExpectQuickWorldWorks);
+    QuickTable::Run(QuickEvents(), QuickChanges(), ExpectQuickWorldWorks);
 }

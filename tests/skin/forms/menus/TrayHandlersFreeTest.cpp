@@ -72,27 +72,27 @@ struct TrayWorld : skintest::MenuWorldBase {
     void Scrub() { ScrubFreed({sizeof(TbsTrayIcon), sizeof(TbsSkinPopupMenu), sizeof(cl::TCustomImageList)}); }
 };
 
-using Table = skintest::MenuTable<TrayWorld>;
+using TrayTable = skintest::MenuTable<TrayWorld>;
 
-std::vector<Table::Change> TrayChanges() {
+std::vector<TrayTable::Change> TrayChanges() {
     return {
-        Table::DeleteRaiser(),
-        Table::Delete("delete the icon's menu", [](TrayWorld& w) { return w.menu; }),
-        Table::DeleteForm(),
-        Table::ReleaseForm(),
-        Table::DeleteSkinComponent(),
-        Table::Stop("disable the icon", [](TrayWorld& w) { w.tray->SetEnabled(false); }),
-        Table::Stop("hide the icon", [](TrayWorld& w) { w.tray->SetIconVisible(false); }),
-        Table::ChangeSkin(),
-        Table::ChangeLanguage(),
-        Table::OpenModalForm(),
+        TrayTable::DeleteRaiser(),
+        TrayTable::Delete("delete the icon's menu", [](TrayWorld& w) { return w.menu; }),
+        TrayTable::DeleteForm(),
+        TrayTable::ReleaseForm(),
+        TrayTable::DeleteSkinComponent(),
+        TrayTable::Stop("disable the icon", [](TrayWorld& w) { w.tray->SetEnabled(false); }),
+        TrayTable::Stop("hide the icon", [](TrayWorld& w) { w.tray->SetIconVisible(false); }),
+        TrayTable::ChangeSkin(),
+        TrayTable::ChangeLanguage(),
+        TrayTable::OpenModalForm(),
     };
 }
 
-using TrayHook = std::function<void(TbsTrayIcon& tray, Table::Handler handler)>;
+using TrayHook = std::function<void(TbsTrayIcon& tray, TrayTable::Handler handler)>;
 
-Table::Attach OnTray(TrayHook hook) {
-    return [hook = std::move(hook)](TrayWorld& w, Table::Handler handler) -> cl::TComponent* {
+TrayTable::Attach OnTray(TrayHook hook) {
+    return [hook = std::move(hook)](TrayWorld& w, TrayTable::Handler handler) -> cl::TComponent* {
         hook(*w.tray, [&w, handler] {
             w.ran = true;
             handler();
@@ -101,11 +101,11 @@ Table::Attach OnTray(TrayHook hook) {
     };
 }
 
-void HookMouseDown(TbsTrayIcon& tray, Table::Handler handler) {
+void HookMouseDown(TbsTrayIcon& tray, TrayTable::Handler handler) {
     tray.OnMouseDown = [handler](cl::TObject*, cl::TMouseButton, cl::TShiftState, int, int) { handler(); };
 }
 
-void HookMouseUp(TbsTrayIcon& tray, Table::Handler handler) {
+void HookMouseUp(TbsTrayIcon& tray, TrayTable::Handler handler) {
     tray.OnMouseUp = [handler](cl::TObject*, cl::TMouseButton, cl::TShiftState, int, int) { handler(); };
 }
 
@@ -117,18 +117,18 @@ std::function<void(TrayWorld& w)> Shell(std::vector<UINT> messages) {
     };
 }
 
-std::vector<Table::Event> TrayEvents() {
-    constexpr int kUncounted = Table::kRunsUncounted;
+std::vector<TrayTable::Event> TrayEvents() {
+    constexpr int kUncounted = TrayTable::kRunsUncounted;
     return {
         {"the right button down", OnTray(HookMouseDown), Shell({WM_RBUTTONDOWN}), 0, true},
         {"the right button up", OnTray(HookMouseUp), Shell({WM_RBUTTONDOWN, WM_RBUTTONUP}), 0},
-        {"the left button down opening the menu", OnTray([](TbsTrayIcon& tray, Table::Handler handler) {
+        {"the left button down opening the menu", OnTray([](TbsTrayIcon& tray, TrayTable::Handler handler) {
              tray.SetPopupByLeftButton(true);
              HookMouseDown(tray, std::move(handler));
          }),
          Shell({WM_LBUTTONDOWN}), 0, true},
         {"the middle button", OnTray(HookMouseUp), Shell({WM_MBUTTONDOWN, WM_MBUTTONUP}), 0},
-        {"a click, told once the double-click time is over", OnTray([](TbsTrayIcon& tray, Table::Handler handler) {
+        {"a click, told once the double-click time is over", OnTray([](TbsTrayIcon& tray, TrayTable::Handler handler) {
              tray.OnClick = [handler](cl::TObject*) { handler(); };
          }),
          [](TrayWorld& w) {
@@ -137,15 +137,16 @@ std::vector<Table::Event> TrayEvents() {
              EXPECT_TRUE(wintest::PumpUntil([&] { return w.ran; }, 4000));
          },
          0},
-        {"a double click, which runs the menu's default item", OnTray([](TbsTrayIcon& tray, Table::Handler handler) {
+        {"a double click, which runs the menu's default item",
+         OnTray([](TbsTrayIcon& tray, TrayTable::Handler handler) {
              tray.OnDblClick = [handler](cl::TObject*) { handler(); };
          }),
          Shell({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}), kUncounted},
-        {"a balloon click", OnTray([](TbsTrayIcon& tray, Table::Handler handler) {
+        {"a balloon click", OnTray([](TbsTrayIcon& tray, TrayTable::Handler handler) {
              tray.OnBalloonHintClick = [handler](cl::TObject*) { handler(); };
          }),
          Shell({skinforms::kTrayBalloonClicked}), 0},
-        {"an animation step", OnTray([](TbsTrayIcon& tray, Table::Handler handler) {
+        {"an animation step", OnTray([](TbsTrayIcon& tray, TrayTable::Handler handler) {
              tray.OnCycle = [handler](cl::TObject*, int) { handler(); };
          }),
          [](TrayWorld& w) {
@@ -154,7 +155,7 @@ std::vector<Table::Event> TrayEvents() {
              EXPECT_TRUE(wintest::PumpUntil([&] { return w.ran; }));
          },
          0},
-        Table::TimerWhileOpen([](TrayWorld& w) { w.Shell(WM_RBUTTONDOWN); }),
+        TrayTable::TimerWhileOpen([](TrayWorld& w) { w.Shell(WM_RBUTTONDOWN); }),
     };
 }
 
@@ -182,5 +183,5 @@ void ExpectTrayWorldWorks(TrayWorld& w) {
 } // namespace
 
 TEST(TrayHandlersFree, EveryEventOfATrayIconTakesEveryChangeOfItsWorld) {
-    Table::Run(TrayEvents(), TrayChanges(), ExpectTrayWorldWorks);
+    TrayTable::Run(TrayEvents(), TrayChanges(), ExpectTrayWorldWorks);
 }

@@ -1,5 +1,6 @@
 #include "skin/core/animation/win/TseAnimationDesignerForm.h"
 
+#include "classlib/core/components/CallOut.h"
 #include "classlib/core/dialogs/DialogAnswerQueue.h"
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/extctrls/TImage.h"
@@ -57,7 +58,8 @@ private:
 
 void Choose(cl::TComboBox& combo, int index) {
     combo.SetItemIndex(index);
-    if (combo.OnChange) combo.OnChange(&combo);
+    // The change the user's pick raises.
+    cl::CallOutLast(combo.OnChange, &combo);
 }
 
 } // namespace

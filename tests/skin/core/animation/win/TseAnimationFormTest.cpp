@@ -7,6 +7,7 @@
 #include "tests/skin/core/platform/ScopedSkinUtils.h"
 #include "tests/skin/core/platform/TestLibraryLoader.h"
 #include "tests/skin/core/support/SolidBitmap.h"
+#include "tests/support/CallerErrorWatch.h"
 #include "tests/support/FreeWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -487,6 +488,9 @@ TEST(TseAnimationFormTest, AFormReleasedAsItHidesGoesAfterTheHide) {
 // A handler that frees the form outright while the show plays (no release to
 // hold back): the component, freed with it, touches nothing of itself after.
 TEST(TseAnimationFormTest, AFormFreedOutrightWhileItsShowPlaysLeavesNothingBehind) {
+    // A form or its component deleted outright inside the form's own message is
+    // the caller's error, named; what is checked is that the component survives it.
+    testing_support::ExpectCallerErrors named;
     constexpr UINT kFreeNow = WM_APP + 0x2F2;
     Fixture f(u"[ FADE ] - Fade");
     f.form->InstallWindowProcHook([&f](cl::TMessage& m, const cl::TWndMethod& next) {
@@ -552,6 +556,9 @@ void RunPump(Fixture& f, Pump pump, const std::function<void()>& during, bool by
 } // namespace
 
 TEST(TseAnimationFormTest, AFormFreedOutrightDuringEachPumpLeavesNothingBehind) {
+    // A form or its component deleted outright inside the form's own message is
+    // the caller's error, named; what is checked is that the component survives it.
+    testing_support::ExpectCallerErrors named;
     constexpr UINT kFreeNow = WM_APP + 0x2F3;
     for (const PumpRoad& road : kPumpRoads) {
         SCOPED_TRACE(road.name);
@@ -576,6 +583,9 @@ TEST(TseAnimationFormTest, AFormFreedOutrightDuringEachPumpLeavesNothingBehind) 
 // over it, shown after a show and hidden after a hide; a Release() the
 // component was holding back reaches the form when the pump has ended.
 TEST(TseAnimationFormTest, TheComponentFreedAloneDuringEachPumpGivesTheFormBack) {
+    // A form or its component deleted outright inside the form's own message is
+    // the caller's error, named; what is checked is that the component survives it.
+    testing_support::ExpectCallerErrors named;
     constexpr UINT kFreeAnimator = WM_APP + 0x2F4;
     struct Road {
         const char* name;
@@ -683,6 +693,9 @@ void ActDuringPump(Fixture& f, PumpAction action, bool hiding, testing_support::
 } // namespace
 
 TEST(TseAnimationFormTest, EveryPumpOfTheFormsOwnShowAndHideTakesEachHandlersAction) {
+    // A form or its component deleted outright inside the form's own message is
+    // the caller's error, named; what is checked is that the component survives it.
+    testing_support::ExpectCallerErrors named;
     constexpr UINT kActNow = WM_APP + 0x2F5;
     for (const ActedPump& acted : kActedPumps) {
         for (const PumpActionRow& row : kPumpActions) {
@@ -742,6 +755,9 @@ TEST(TseAnimationFormTest, EveryPumpOfTheFormsOwnShowAndHideTakesEachHandlersAct
 // handed on past the component; moved to another form and loaded there once
 // the first has gone, it lets the second form have its messages.
 TEST(TseAnimationFormTest, AComponentLoadedInAFormLaterOrAnotherFormFollowsThatForm) {
+    // A form or its component deleted outright inside the form's own message is
+    // the caller's error, named; what is checked is that the component survives it.
+    testing_support::ExpectCallerErrors named;
     constexpr UINT kFreeNow = WM_APP + 0x2F6;
     {
         SCOPED_TRACE("put into its form later");

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
 using namespace skincore;
@@ -290,9 +291,10 @@ TEST(TseAnimationTest, AnItemFreedOrRestoredWhileItPlaysStopsItsPlay) {
 
 // A control with a parent is frozen by a child window that paints at once,
 // pumping messages: a handler run there (a message posted to another form)
-// frees the frozen control, its parent, its form or the freezing item.
-// Nothing freed is touched, no freeze window stays over what is left, and an
-// item that stays holds nothing frozen and freezes again.
+// frees the frozen control, its parent, its form or the freezing item, at
+// once or by Release(), which frees once the freeze has returned. Nothing
+// freed is touched, no freeze window stays over what is left, and an item
+// that stays holds nothing frozen and freezes again.
 TEST(TseAnimationTest, AHandlerInTheFreezeWindowsPumpMayFreeTheControlItsParentItsFormOrTheItem) {
     constexpr UINT kFreeNow = WM_APP + 0x2E1;
     enum class Frees { Control, Parent, Form, Item };
@@ -303,55 +305,82 @@ TEST(TseAnimationTest, AHandlerInTheFreezeWindowsPumpMayFreeTheControlItsParentI
                  {"its parent", Frees::Parent},
                  {"its form", Frees::Form},
                  {"the item", Frees::Item}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FormPtr form(wintest::MakeShownForm(200, 120));
-        form->Show();
-        auto* panel = new wintest::ColorPanel(form.get(), cl::clSilver);
-        panel->SetParent(form.get());
-        panel->SetBounds(5, 5, 150, 100);
-        auto* control = new wintest::ColorPanel(form.get(), cl::clBlue);
-        control->SetParent(panel);
-        control->SetBounds(10, 10, 80, 60);
-        auto* animation = new TseAnimation(form.get());
-        bool controlFreed = false;
-        bool itemFreed = false;
-        new testing_support::FreeWatch(control, controlFreed);
-        new testing_support::FreeWatch(animation, itemFreed);
-        testing_support::FreedMemoryScrub scrub;
-        FormPtr messenger(wintest::MakeShownForm(60, 40));
-        bool acted = false;
-        messenger->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
-            if (m.Msg != kFreeNow) return next(m);
-            acted = true;
-            switch (c.frees) {
-            case Frees::Control:
-                cl::FreeComponent(control);
-                break;
-            case Frees::Parent:
-                cl::FreeComponent(panel);
-                break;
-            case Frees::Form:
-                form.reset();
-                break;
-            case Frees::Item:
-                cl::FreeComponent(animation);
-                break;
+    for (const bool released : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (released ? ", released" : ", freed at once"));
+            FormPtr form(wintest::MakeShownForm(200, 120));
+            form->Show();
+            auto* panel = new wintest::ColorPanel(form.get(), cl::clSilver);
+            panel->SetParent(form.get());
+            panel->SetBounds(5, 5, 150, 100);
+            auto* control = new wintest::ColorPanel(form.get(), cl::clBlue);
+            control->SetParent(panel);
+            control->SetBounds(10, 10, 80, 60);
+            auto* animation = new TseAnimation(form.get());
+            bool controlFreed = false;
+            bool itemFreed = false;
+            new testing_support::FreeWatch(control, controlFreed);
+            new testing_support::FreeWatch(animation, itemFreed);
+            testing_support::FreedMemoryScrub scrub;
+            FormPtr messenger(wintest::MakeShownForm(60, 40));
+            bool acted = false;
+            messenger->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
+                if (m.Msg != kFreeNow) return next(m);
+                acted = true;
+                cl::TComponent* freed = nullptr;
+                switch (c.frees) {
+                case Frees::Control:
+                    freed = control;
+                    break;
+                case Frees::Parent:
+                    freed = panel;
+                    break;
+                case Frees::Form:
+                    freed = form.get();
+                    break;
+                case Frees::Item:
+                    freed = animation;
+                    break;
+                }
+                if (released) {
+                    freed->Release();
+                    return;
+                }
+                if (c.frees == Frees::Form)
+                    form.reset();
+                else
+                    cl::FreeComponent(freed);
+                scrub.Scrub(
+                    {sizeof(wintest::ColorPanel), sizeof(TseAnimation), sizeof(TseLockControl), sizeof(cl::TForm)});
+            });
+            bool formFreed = false;
+            bool panelFreed = false;
+            new testing_support::FreeWatch(form.get(), formFreed);
+            new testing_support::FreeWatch(panel, panelFreed);
+            ::PostMessageW(messenger->Handle(), kFreeNow, 0, 0);
+            animation->FreezeControl(control, cl::TRect{0, 0, 80, 60});
+            ASSERT_TRUE(acted) << "the freeze pumped no message";
+            if (released) {
+                const bool& freed = c.frees == Frees::Control  ? controlFreed
+                                    : c.frees == Frees::Parent ? panelFreed
+                                    : c.frees == Frees::Form   ? formFreed
+                                                               : itemFreed;
+                // Not inside the freeze's pump, which held it: once the loop turns.
+                EXPECT_FALSE(freed) << "freed inside the freeze that held it";
+                ASSERT_TRUE(wintest::PumpUntil([&freed] { return freed; })) << "the release never ran";
+                if (c.frees == Frees::Form) static_cast<void>(form.release());
+                scrub.Scrub(
+                    {sizeof(wintest::ColorPanel), sizeof(TseAnimation), sizeof(TseLockControl), sizeof(cl::TForm)});
             }
-            scrub.Scrub({sizeof(wintest::ColorPanel), sizeof(TseAnimation), sizeof(TseLockControl), sizeof(cl::TForm)});
-        });
-        ::PostMessageW(messenger->Handle(), kFreeNow, 0, 0);
-        animation->FreezeControl(control, cl::TRect{0, 0, 80, 60});
-        ASSERT_TRUE(acted) << "the freeze pumped no message";
-        EXPECT_EQ(FrozenControlCount(), 0) << "a freeze window stayed";
-        EXPECT_TRUE(scrub.Untouched());
-        if (itemFreed) continue;
-        EXPECT_FALSE(animation->IsControlFrozen());
-        animation->Restore();
-        cl::TControl* still = controlFreed ? static_cast<cl::TControl*>(form.get()) : control;
-        animation->FreezeControl(still, cl::TRect{0, 0, 20, 20});
-        EXPECT_TRUE(animation->IsControlFrozen());
-        animation->Restore();
-        EXPECT_EQ(FrozenControlCount(), 0);
-    }
+            EXPECT_EQ(FrozenControlCount(), 0) << "a freeze window stayed";
+            EXPECT_TRUE(scrub.Untouched());
+            if (itemFreed) continue;
+            EXPECT_FALSE(animation->IsControlFrozen());
+            animation->Restore();
+            cl::TControl* still = controlFreed ? static_cast<cl::TControl*>(form.get()) : control;
+            animation->FreezeControl(still, cl::TRect{0, 0, 20, 20});
+            EXPECT_TRUE(animation->IsControlFrozen());
+            animation->Restore();
+            EXPECT_EQ(FrozenControlCount(), 0);
+        }
 }

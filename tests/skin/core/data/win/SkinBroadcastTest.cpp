@@ -59,17 +59,17 @@ public:
     explicit TbsFormLayerWindow(cl::TComponent* owner) : RecordingForm(owner, "layer") {}
 };
 
-struct FormDeleter {
+struct BroadcastFormDeleter {
     void operator()(cl::TCustomForm* form) const { cl::FreeComponent(form); }
 };
-using FormPtr = std::unique_ptr<cl::TCustomForm, FormDeleter>;
+using BroadcastFormPtr = std::unique_ptr<cl::TCustomForm, BroadcastFormDeleter>;
 
 // Forms in creation order: first, layer window, owner (holding the skin data), last.
 struct Forms {
-    FormPtr first;
-    FormPtr layer;
-    FormPtr owner;
-    FormPtr last;
+    BroadcastFormPtr first;
+    BroadcastFormPtr layer;
+    BroadcastFormPtr owner;
+    BroadcastFormPtr last;
     TbsSkinData* skin = nullptr; // owned by the owner form
 
     Forms() {

@@ -26,7 +26,7 @@ using namespace skincore;
 
 namespace {
 
-std::string ScreenshotPath(const std::string& name) {
+std::string LayerShotPath(const std::string& name) {
     return testing_support::ScreenshotPath("skin_core/" + name);
 }
 
@@ -193,7 +193,7 @@ TEST(TbsLayerManagerTests, ClickThroughLeavesFocusAndForeground) {
     const auto orangeRing = [](const testing_support::ScreenCapture& shot) { return shot.Pixel(2, 2) == 0xFF8C00u; };
     wintest::CaptureWhen(manager.LayerWindow()->Handle(), orangeRing, 3000);
     EXPECT_TRUE(wintest::PumpUntil([&] { return !manager.Timer().Enabled(); }));
-    testing_support::ScreenCapture::FromScreen(RECT{180, 180, 520, 420}).SavePng(ScreenshotPath("layered_glow.png"));
+    testing_support::ScreenCapture::FromScreen(RECT{180, 180, 520, 420}).SavePng(LayerShotPath("layered_glow.png"));
     ::SetCursorPos(302, 282);
     INPUT clicks[2] = {};
     clicks[0].type = clicks[1].type = INPUT_MOUSE;

@@ -1,0 +1,194 @@
+// The events a form raises itself, skinned and plain, under every action a
+// handler may take: its OnResize while the caption buttons maximize, minimize
+// and restore it and a double click rolls it up, its close events by the close
+// box, Alt+F4 and Close, its activation and its show and hide. Besides the
+// harness's checks, a form a handler leaves is on the screen exactly when
+// Visible() says so, and its caption holds no pressed button nor the mouse.
+#include "tests/skin/forms/form/FormStage.h"
+
+#include "skin/forms/form/caption/CaptionButtons.h"
+#include "skin/forms/form/component/SkinFormMenus.h"
+#include "skin/forms/form/fade/SkinFormFade.h"
+#include "skin/forms/form/layer/TbsFormLayerBorder.h"
+
+namespace form_events_table {
+
+using namespace handlertable;
+using formstage::SkinOf;
+
+class SkinnedFormTable : public HandlerTable {};
+class PlainFormTable : public HandlerTable {};
+
+const std::vector<std::size_t> kFormSizes{sizeof(cl::TForm), sizeof(skinforms::TbsBusinessSkinForm)};
+
+// The raiser is the stage's form; prepare readies it, gesture says how the
+// input reaches it.
+HandlerMaker FormRaises(std::function<void(HandlerStage&, HandlerGesture&)> prepare) {
+    return [prepare = std::move(prepare)](HandlerStage& stage, HandlerGesture& gesture) -> cl::TComponent* {
+        prepare(stage, gesture);
+        return stage.form;
+    };
+}
+
+// A click on the k-th caption button (0: close, 1: maximize or restore, 2: minimize).
+HandlerMaker ClickCaptionButton(int k, std::function<void(HandlerStage&)> before = {}) {
+    return FormRaises([k, before = std::move(before)](HandlerStage& stage, HandlerGesture& gesture) {
+        if (before) before(stage);
+        gesture.What = HandlerGesture::Click;
+        gesture.From = formstage::CaptionButtonAt(*stage.form, k);
+    });
+}
+
+// A call of the form's own (an event that starts from code).
+HandlerMaker CallOnForm(std::function<void(cl::TCustomForm&)> call, std::function<void(HandlerStage&)> before = {}) {
+    return FormRaises(
+        [call = std::move(call), before = std::move(before)](HandlerStage& stage, HandlerGesture& gesture) {
+            if (before) before(stage);
+            gesture.What = HandlerGesture::Call;
+            cl::TCustomForm* form = stage.form;
+            gesture.Raise = [call, form] { call(*form); };
+        });
+}
+
+void MaximizeFirst(HandlerStage& stage) {
+    SkinOf(stage)->SetWindowState(cl::wsMaximized);
+    wintest::App().ProcessMessages();
+}
+
+void HideFirst(HandlerStage& stage) {
+    stage.form->Hide();
+    wintest::App().ProcessMessages();
+}
+
+void FadeInAndHideFirst(HandlerStage& stage) {
+    SkinOf(stage)->Fade().SetAlphaBlendAnimation(true);
+    HideFirst(stage);
+}
+
+// The platform's command for the form's window, as its caption's boxes send it.
+HandlerMaker SystemCommand(WPARAM command, std::function<void(HandlerStage&)> before = {}) {
+    return CallOnForm([command](cl::TCustomForm& form) { ::SendMessageW(form.Handle(), WM_SYSCOMMAND, command, 0); },
+                      std::move(before));
+}
+
+HandlerMaker AltF4() {
+    return FormRaises([](HandlerStage&, HandlerGesture& gesture) {
+        gesture.What = HandlerGesture::Keys;
+        gesture.Modifier = VK_MENU;
+        gesture.Key = VK_F4;
+    });
+}
+
+HandlerMaker ClickOnForm() {
+    return FormRaises([](HandlerStage& stage, HandlerGesture& gesture) {
+        formstage::Activate(*stage.otherForm);
+        gesture.What = HandlerGesture::Click;
+        gesture.From = {30, 30};
+    });
+}
+
+HandlerMaker ClickOnOtherForm() {
+    return FormRaises([](HandlerStage& stage, HandlerGesture& gesture) {
+        gesture.What = HandlerGesture::Click;
+        gesture.Target = stage.otherContainer;
+        gesture.From = {150, 100};
+    });
+}
+
+void HookResize(cl::TComponent& raiser, std::function<void()> fire) {
+    static_cast<cl::TCustomForm&>(raiser).OnResize = [fire](cl::TObject*) { fire(); };
+}
+void HookCloseQuery(cl::TComponent& raiser, std::function<void()> fire) {
+    static_cast<cl::TCustomForm&>(raiser).OnCloseQuery = [fire](cl::TObject*, bool&) { fire(); };
+}
+void HookClose(cl::TComponent& raiser, std::function<void()> fire) {
+    static_cast<cl::TCustomForm&>(raiser).OnClose = [fire](cl::TObject*, cl::TCloseAction&) { fire(); };
+}
+void HookActivate(cl::TComponent& raiser, std::function<void()> fire) {
+    static_cast<cl::TCustomForm&>(raiser).OnActivate = [fire](cl::TObject*) { fire(); };
+}
+void HookDeactivate(cl::TComponent& raiser, std::function<void()> fire) {
+    static_cast<cl::TCustomForm&>(raiser).OnDeactivate = [fire](cl::TObject*) { fire(); };
+}
+void HookShow(cl::TComponent& raiser, std::function<void()> fire) {
+    static_cast<cl::TCustomForm&>(raiser).OnShow = [fire](cl::TObject*) { fire(); };
+}
+void HookHide(cl::TComponent& raiser, std::function<void()> fire) {
+    static_cast<cl::TCustomForm&>(raiser).OnHide = [fire](cl::TObject*) { fire(); };
+}
+
+const auto kShow = [](cl::TCustomForm& form) { form.Show(); };
+const auto kHide = [](cl::TCustomForm& form) { form.Hide(); };
+const auto kClose = [](cl::TCustomForm& form) { form.Close(); };
+
+const HandlerRow kSkinnedFormRows[] = {
+    {"OnResize by the maximize button", ClickCaptionButton(1), HookResize, kFormSizes},
+    {"OnResize by the minimize button", ClickCaptionButton(2), HookResize, kFormSizes},
+    {"OnResize by the restore button", ClickCaptionButton(1, MaximizeFirst), HookResize, kFormSizes},
+    // The system menu's roll-up command: a press on the caption starts the
+    // platform's move loop, which a test's input cannot end by a double click.
+    {"OnResize by the roll up command", SystemCommand(skinforms::kSysCommandRollUp), HookResize, kFormSizes},
+    {"OnCloseQuery by the close button", ClickCaptionButton(0), HookCloseQuery, kFormSizes},
+    {"OnClose by the close button", ClickCaptionButton(0), HookClose, kFormSizes},
+    {"OnHide by the close button", ClickCaptionButton(0), HookHide, kFormSizes},
+    {"OnClose by Alt F4", AltF4(), HookClose, kFormSizes},
+    {"OnClose by Close", CallOnForm(kClose), HookClose, kFormSizes},
+    {"OnActivate by a click", ClickOnForm(), HookActivate, kFormSizes},
+    {"OnDeactivate by a click elsewhere", ClickOnOtherForm(), HookDeactivate, kFormSizes},
+    {"OnShow by Show", CallOnForm(kShow, HideFirst), HookShow, kFormSizes, 1, false},
+    {"OnShow by Show fading in", CallOnForm(kShow, FadeInAndHideFirst), HookShow, kFormSizes, 1, false},
+};
+
+const HandlerRow kPlainFormRows[] = {
+    {"OnResize by the maximize command", SystemCommand(SC_MAXIMIZE), HookResize, kFormSizes},
+    {"OnResize by the minimize command", SystemCommand(SC_MINIMIZE), HookResize, kFormSizes},
+    {"OnCloseQuery by Alt F4", AltF4(), HookCloseQuery, kFormSizes},
+    {"OnClose by Alt F4", AltF4(), HookClose, kFormSizes},
+    {"OnCloseQuery by Close", CallOnForm(kClose), HookCloseQuery, kFormSizes},
+    {"OnClose by Close", CallOnForm(kClose), HookClose, kFormSizes},
+    {"OnActivate by a click", ClickOnForm(), HookActivate, kFormSizes},
+    {"OnDeactivate by a click elsewhere", ClickOnOtherForm(), HookDeactivate, kFormSizes},
+    {"OnShow by Show", CallOnForm(kShow, HideFirst), HookShow, kFormSizes, 1, false},
+    {"OnHide by Hide", CallOnForm(kHide), HookHide, kFormSizes, 1, false},
+};
+
+// The form a handler left: on the screen exactly while Visible() says so, no
+// caption button left pressed, the mouse not held.
+void ExpectFormSettled(HandlerStage& stage) {
+    cl::TCustomForm& form = *stage.form;
+    testing_support::ParkPointer();
+    wintest::App().ProcessMessages();
+    EXPECT_EQ(::IsWindowVisible(form.Handle()) != FALSE, form.Visible())
+        << "the window is on the screen while Visible() says otherwise, or the other way round";
+    if (skinforms::TbsBusinessSkinForm* component = SkinOf(stage)) {
+        EXPECT_EQ(component->Buttons().Pressed(), -1) << "a caption button stays pressed";
+        if (!form.Visible()) {
+            EXPECT_FALSE(component->LayerBorder().Visible()) << "the border outlived its form";
+        }
+    }
+    EXPECT_NE(::GetCapture(), form.Handle()) << "the form holds the mouse";
+}
+
+TEST_P(SkinnedFormTable, SkinnedForm) {
+    formstage::PlayFormRow(*std::get<0>(GetParam()), std::get<1>(GetParam()), true, ExpectFormSettled);
+}
+
+TEST_P(PlainFormTable, PlainForm) {
+    formstage::PlayFormRow(*std::get<0>(GetParam()), std::get<1>(GetParam()), false, ExpectFormSettled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, SkinnedFormTable,
+                         HandlerCases(kSkinnedFormRows, {std::begin(kEveryAction), std::end(kEveryAction)}),
+                         HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Form, PlainFormTable,
+                         HandlerCases(kPlainFormRows, {std::begin(kEveryAction), std::end(kEveryAction)}),
+                         HandlerCaseName);
+
+// The caller's error, named: the form deleted outright inside its own
+// activation, which the libraries survive (not its close events: Close goes
+// on with the form).
+const HandlerRow kNamedFormRows[] = {kPlainFormRows[6], kPlainFormRows[7]};
+INSTANTIATE_TEST_SUITE_P(FormNamed, PlainFormTable, HandlerCases(kNamedFormRows, {HandlerAction::DeleteRaiser}),
+                         HandlerCaseName);
+
+} // namespace form_events_table

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The test displays (scripts/with-displays) take a held key once: a key whose
+# release comes late, as on a busy machine, does not repeat itself, which
+# typed names double letters of ("surveeeey.sav").
+#   display_keys.sh SOURCE_DIR
+set -euo pipefail
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/hold.sh" <<'SCRIPT'
+set -euo pipefail
+events=$1
+xev -name held-key-window >"$events" 2>&1 &
+xev=$!
+trap 'kill $xev 2>/dev/null || true' EXIT
+window=
+for _ in $(seq 300); do
+  window=$(xdotool search --name held-key-window 2>/dev/null | head -1) || true
+  [ -z "$window" ] || break
+  xdotool sleep 0.05
+done
+[ -n "$window" ] || { echo "the window that reads the keys did not show"; exit 1; }
+xdotool windowfocus --sync "$window"
+# Held well past the repeat delay of an X server (660 ms).
+xdotool keydown e sleep 1.5 keyup e
+for _ in $(seq 300); do
+  grep -q KeyRelease "$events" && break
+  xdotool sleep 0.05
+done
+grep -q KeyRelease "$events" || { echo "the key's release did not arrive"; exit 1; }
+SCRIPT
+
+"$1/scripts/with-displays" 1 bash "$work/hold.sh" "$work/events"
+presses=$(grep -c '^KeyPress' "$work/events" || true)
+if [ "$presses" != 1 ]; then
+  echo "FAILED: a key held for 1.5 s came $presses times" >&2
+  exit 1
+fi
+echo "a held key comes once"
