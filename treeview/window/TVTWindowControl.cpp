@@ -175,6 +175,10 @@ void TVTWindowControl::WndProc(cl::TMessage& message) {
         message.Result = 0;
         return;
     case VTChangeStateMessage:
+        // The worker that sent the states goes on at once: a state handler
+        // that clears the tree waits for the worker to leave it, which it
+        // could not do while still waiting here for its answer.
+        if (::InSendMessage()) ::ReplyMessage(0);
         TreeStatesArrived(static_cast<std::uint32_t>(message.WParam), static_cast<std::uint32_t>(message.LParam));
         message.Result = 0;
         return;

@@ -680,21 +680,13 @@ std::vector<HandlerAction> SampledActions() {
 
 // Cells whose fault this table found and the libraries have not mended yet:
 // they are skipped, named, rather than left out.
-const char* KnownFault(const HandlerRow& row, HandlerAction action, bool formAsContainer) {
+const char* KnownFault(const HandlerRow& row, HandlerAction action, bool) {
     const std::string event = row.event;
-    if (action == HandlerAction::HideContainer && !formAsContainer &&
-        (event == "OnKeyAction by a key" || event == "OnChange by a key" || event == "OnEdited by Enter" ||
-         event == "OnColumnDblClick" || event == "OnColumnWidthTracking" ||
-         event == "OnColumnResize by a splitter drag" || event == "OnHeaderHeightTracking"))
-        return "a control hidden with its container keeps the focus and the mouse: keys and the drag go on "
-               "reaching it";
     if (event == "OnScroll by the scroll bar" &&
         (action == HandlerAction::ReleaseRaiser || action == HandlerAction::ReleaseForm ||
          action == HandlerAction::ReleaseOwner))
         return "a tree released while the scroll bar follows the held button scrolls on until the button is let "
                "go: the window procedure holds it through the bar's loop";
-    if (event == "OnStateChange by a click" && action == HandlerAction::DeleteReferred)
-        return "the click whose state change rebuilds the rows never ends";
     return nullptr;
 }
 

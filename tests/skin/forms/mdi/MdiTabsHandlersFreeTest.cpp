@@ -222,11 +222,16 @@ struct TabsStage {
     cl::Survival frameAlive;
     cl::TCustomForm* toldChild = nullptr; // the child the event told of; another for a child's own
 
-    explicit TabsStage(HandlerStage& s) : stage(s) {
+    // A frame whose skinning component goes away shows the platform's own
+    // caption where the skin's was not: the row's input, played where the
+    // tabs were, would press it and hold the test in the platform's move loop
+    // that only the user's release ends. Such a frame has no caption.
+    TabsStage(HandlerStage& s, bool captionless) : stage(s) {
         frame = new cl::TForm(&wintest::App());
         frame->SetFormStyle(cl::fsMDIForm);
         frame->SetBounds(120, 60, 420, 380);
         frame->SetCaption(u"Frame");
+        if (captionless) frame->SetBorderStyle(cl::bsNone);
         component = new skinforms::TbsBusinessSkinForm(frame);
         component->SetSkinData(skin.get());
         auto* mdi = new skinforms::TbsSkinFormMDI(frame);
@@ -403,14 +408,11 @@ void PlayTabsRow(const HandlerRow& row, HandlerAction action) {
     HandlerStage stage;
     const wintest::FormPtr otherForm = handlertable::PlaceOtherForm(stage, 560);
     stage.container = nullptr;
-    // Releasing the frame's skinning component from a tab's event hangs the
-    // program (not yet found why): left out of the table until mended.
-    if (action == HandlerAction::ReleaseSkinning) GTEST_SKIP() << "hangs: the frame's component released";
     if (!StageTakes(stage, action) && action != HandlerAction::ReleaseSkinning &&
         action != HandlerAction::DeleteReferred && action != HandlerAction::ChangeSkin &&
         action != HandlerAction::ChangeLanguage)
         GTEST_SKIP() << "not an action of this stage";
-    TabsStage world(stage);
+    TabsStage world(stage, action == HandlerAction::ReleaseSkinning);
     playing = &world;
     const cl::Survival frameAlive{world.frame};
     // A child moved into the other form goes back before the frame does.
