@@ -10,6 +10,7 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/menus/TPopupMenu.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/skins/ProgramUiStrings.h"
@@ -723,6 +724,73 @@ TEST(SkinFormWindowState, TheMainWindowMinimizedRestoredAndMaximizedFillsItsWork
         SysCommand(f.window, SC_RESTORE);
         EXPECT_TRUE(f.Shows(cl::wsNormal));
     }
+}
+
+} // namespace skin_form_window_state_test
+
+namespace skin_form_window_state_test {
+
+// A timer that releases a skinned form while the user drags it by the skin's
+// caption: the free waits for the platform's move loop, and runs once the
+// user lets go.
+TEST(SkinFormWindowState, AFormReleasedWhileTheUserDragsItByTheSkinnedCaptionGoesWhenTheDragEnds) {
+    BOOL fullDrag = FALSE;
+    SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &fullDrag, 0);
+    SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
+    const std::unique_ptr<TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticFormFrame(*skin);
+    cl::TForm* form = wintest::MakeShownForm(300, 200);
+    form->SetCaption(u"Pytania");
+    auto* component = new TbsBusinessSkinForm(form);
+    component->SetSkinData(skin.get());
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    const cl::Survival formAlive{form};
+    const HWND window = form->Handle();
+    bool inMoveLoop = false;
+    bool releasedInTheLoop = false;
+    bool aliveAtTheLoopsEnd = false;
+    cl::TTimer timer(nullptr);
+    timer.SetInterval(10);
+    timer.SetOnTimer([&](cl::TObject*) {
+        if (!inMoveLoop || releasedInTheLoop) return;
+        releasedInTheLoop = true;
+        timer.SetEnabled(false);
+        form->Release();
+    });
+    form->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg == WM_ENTERSIZEMOVE) {
+            inMoveLoop = true;
+            timer.SetEnabled(true);
+        }
+        if (m.Msg == WM_EXITSIZEMOVE) {
+            inMoveLoop = false;
+            aliveAtTheLoopsEnd = formAlive.Alive();
+        }
+        next(m);
+    });
+    const RECT frame = BoundsOf(window);
+    const cl::TPoint grip{frame.left + 60,
+                          frame.top + testing_support::kButtonsTop + testing_support::kCaptionButtonHeight / 2};
+    ASSERT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(grip.X, grip.Y)), HTCAPTION);
+    std::vector<testing_support::InputDriver::ScreenStep> steps{{"over the caption", grip, 0},
+                                                                {"press", grip, MOUSEEVENTF_LEFTDOWN}};
+    for (int i = 1; i <= 12; ++i) steps.push_back({"drag", {grip.X + 5 * i, grip.Y + 3 * i}, 0});
+    steps.push_back({"release", {grip.X + 60, grip.Y + 36}, MOUSEEVENTF_LEFTUP});
+    {
+        // The driver watches a form that stays: the dragged one goes.
+        wintest::FormPtr keeper{wintest::MakeShownForm(120, 80)};
+        keeper->SetBounds(500, 400, 140, 100);
+        keeper->Show();
+        testing_support::InputDriver driver(*keeper, 8000);
+        EXPECT_TRUE(driver.PlayThroughModalLoop(steps));
+    }
+    EXPECT_TRUE(releasedInTheLoop) << "the timer never came inside the move loop";
+    EXPECT_TRUE(aliveAtTheLoopsEnd) << "freed inside the move loop";
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !formAlive; }, 8000)) << "the release never ran";
+    EXPECT_FALSE(IsWindow(window));
+    SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, fullDrag, nullptr, 0);
+    testing_support::ParkPointer();
 }
 
 } // namespace skin_form_window_state_test
