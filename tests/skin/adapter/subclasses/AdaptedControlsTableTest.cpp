@@ -302,32 +302,12 @@ TEST_P(HandlerTable, AdaptedControls) {
     PlayHandlerRow(*std::get<0>(GetParam()), std::get<1>(GetParam()), SetUpAdapter);
 }
 
-// Cells whose fault lies outside the adapter, run on request
-// (--gtest_also_run_disabled_tests): a key still reaches a control whose
-// container a handler hid, and a plain up-down disabled or moved in its click
-// keeps the mouse, so that its form takes no click.
-bool OutsideTheAdapter(const HandlerRow& row, HandlerAction action) {
-    const std::string event = row.event;
-    const bool keyed = event == "Button_OnKeyDown" || event == "Edit_OnChange" || event == "Memo_OnChange" ||
-                       event == "ComboBox_OnChange" || event == "TrackBar_OnChange" ||
-                       event == "DateTimePicker_OnChange";
-    if (keyed && action == HandlerAction::HideContainer) return true;
-    return event == "UpDown_OnClick" && (action == HandlerAction::Disable || action == HandlerAction::ReparentRaiser ||
-                                         action == HandlerAction::ReparentContainer);
-}
-
-std::vector<HandlerTable::ParamType> AdaptedCells(bool outside) {
-    std::vector<HandlerTable::ParamType> cells;
-    for (const HandlerRow& row : kAdaptedRows)
-        for (const HandlerAction action : kEveryAction)
-            if (OutsideTheAdapter(row, action) == outside) cells.emplace_back(&row, action);
-    return cells;
-}
-
-INSTANTIATE_TEST_SUITE_P(Adapted, HandlerTable, ::testing::ValuesIn(AdaptedCells(false)), HandlerCaseName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_AdaptedOutside, HandlerTable, ::testing::ValuesIn(AdaptedCells(true)),
+// Every adapted control's row under every action: a key no longer reaches a
+// control whose container a handler hid, and a plain up-down disabled or moved
+// in its click lets go of the mouse.
+INSTANTIATE_TEST_SUITE_P(Adapted, HandlerTable,
+                         HandlerCases(kAdaptedRows, {std::begin(kEveryAction), std::end(kEveryAction)}),
                          HandlerCaseName);
-// The adapter's owner is the stage's form, which ReleaseForm releases.
 INSTANTIATE_TEST_SUITE_P(Adapter, HandlerTable,
                          HandlerCases(kAdapterRows, {HandlerAction::ReleaseRaiser, HandlerAction::ReleaseForm,
                                                      HandlerAction::ReleaseSkinning, HandlerAction::DeleteReferred,
