@@ -33,7 +33,10 @@ if [ -n "${ZYR_DISPLAY_LANE:-}" ] && [ -z "${ZYR_HOLDS_DISPLAY:-}" ]; then
   export ZYR_HOLDS_DISPLAY=1
   exec flock -o "${TMPDIR:-/tmp}/zyr-display${DISPLAY:-none}-$(id -u).lock" bash "$0" "$@"
 fi
-work=$(mktemp -d)
+# The roads type the work folder's path into the program's file dialogs, and
+# the test display's keyboard types no letter outside its keymap (a TMPDIR
+# below "ankieta łódzka" arrived as "ankieta dzka"): the folder lies in /tmp.
+work=$(mktemp -d /tmp/zyr-road.XXXXXX)
 # The build folder of the program (the nearest above it with a CMake cache):
 # the roads' pictures go under its screenshots.
 build_dir=$(cd "$(dirname "$exe")" && pwd)
