@@ -103,14 +103,14 @@ cl::TButton* MakeButton(HandlerStage& stage) {
 }
 
 template <class Control>
-std::function<void(cl::TComponent&, std::function<void()>)> OnNotify(cl::TNotifyEvent Control::*event) {
+std::function<void(cl::TComponent&, std::function<void()>)> HookNotify(cl::TNotifyEvent Control::*event) {
     return [event](cl::TComponent& raiser, std::function<void()> fire) {
         static_cast<Control&>(raiser).*event = [fire](cl::TObject*) { fire(); };
     };
 }
 
 template <class Control>
-std::function<void(cl::TComponent&, std::function<void()>)> OnMouse(cl::TMouseEvent Control::*event) {
+std::function<void(cl::TComponent&, std::function<void()>)> HookMouse(cl::TMouseEvent Control::*event) {
     return [event](cl::TComponent& raiser, std::function<void()> fire) {
         static_cast<Control&>(raiser).*
             event = [fire](cl::TObject*, cl::TMouseButton, cl::TShiftState, int, int) { fire(); };
@@ -127,17 +127,17 @@ const HandlerRow kAdaptedRows[] = {
      [](HandlerStage& s, HandlerGesture& g) {
          return Clicked(MakeButton(s), g, {60, 20});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TButton))},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TButton))},
     {"Button_OnMouseDown",
      [](HandlerStage& s, HandlerGesture& g) {
          return Clicked(MakeButton(s), g, {60, 20});
      },
-     OnMouse<cl::TControl>(&cl::TControl::OnMouseDown), Freed(sizeof(cl::TButton))},
+     HookMouse<cl::TControl>(&cl::TControl::OnMouseDown), Freed(sizeof(cl::TButton))},
     {"Button_OnMouseUp",
      [](HandlerStage& s, HandlerGesture& g) {
          return Clicked(MakeButton(s), g, {60, 20});
      },
-     OnMouse<cl::TControl>(&cl::TControl::OnMouseUp), Freed(sizeof(cl::TButton))},
+     HookMouse<cl::TControl>(&cl::TControl::OnMouseUp), Freed(sizeof(cl::TButton))},
     {"Button_OnKeyDown", [](HandlerStage& s, HandlerGesture& g) { return Keyed(MakeButton(s), g, 'A'); },
      [](cl::TComponent& raiser, std::function<void()> fire) {
          static_cast<cl::TWinControl&>(raiser).OnKeyDown = [fire](cl::TObject*, WORD&, cl::TShiftState) { fire(); };
@@ -158,14 +158,14 @@ const HandlerRow kAdaptedRows[] = {
          box->SetCaption(u"Raiser");
          return Clicked(box, g, {8, 12});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TCheckBox))},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TCheckBox))},
     {"RadioButton_OnClick",
      [](HandlerStage& s, HandlerGesture& g) {
          auto* radio = Adapted<cl::TRadioButton>(s, skinadapter::kRadioButtonKind, cl::Bounds(20, 20, 140, 24));
          radio->SetCaption(u"Raiser");
          return Clicked(radio, g, {8, 12});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TRadioButton)), 1, false},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TRadioButton)), 1, false},
     {"Edit_OnChange",
      [](HandlerStage& s, HandlerGesture& g) {
          return Keyed(Adapted<cl::TEdit>(s, skinadapter::kEditKind, cl::Bounds(20, 20, 160, 24)), g, 'A');
@@ -188,7 +188,7 @@ const HandlerRow kAdaptedRows[] = {
          for (const char16_t* line : {u"one", u"two", u"three"}) list->Items().Add(line);
          return Clicked(list, g, {40, 6});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TListBox))},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TListBox))},
     {"ComboBox_OnChange",
      [](HandlerStage& s, HandlerGesture& g) {
          auto* combo = Adapted<cl::TComboBox>(s, skinadapter::kComboBoxKind, cl::Bounds(20, 20, 160, 24));
@@ -241,14 +241,14 @@ const HandlerRow kAdaptedRows[] = {
          panel->SetCaption(u"Raiser");
          return Clicked(panel, g, {80, 40});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TPanel))},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TPanel))},
     {"GroupBox_OnMouseDown",
      [](HandlerStage& s, HandlerGesture& g) {
          auto* group = Adapted<cl::TGroupBox>(s, skinadapter::kGroupBoxKind, cl::Bounds(20, 20, 160, 80));
          group->SetCaption(u"Raiser");
          return Clicked(group, g, {80, 40});
      },
-     OnMouse<cl::TControl>(&cl::TControl::OnMouseDown), Freed(sizeof(cl::TGroupBox))},
+     HookMouse<cl::TControl>(&cl::TControl::OnMouseDown), Freed(sizeof(cl::TGroupBox))},
     {"ListView_OnClick",
      [](HandlerStage& s, HandlerGesture& g) {
          auto* view = Adapted<cl::TListView>(s, skinadapter::kListViewKind, cl::Bounds(20, 20, 200, 120));
@@ -256,7 +256,7 @@ const HandlerRow kAdaptedRows[] = {
          for (const char16_t* caption : {u"one", u"two"}) view->AddItem()->SetCaption(caption);
          return Clicked(view, g, {20, 8});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TListView))},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TListView))},
     {"DateTimePicker_OnChange",
      [](HandlerStage& s, HandlerGesture& g) {
          return Keyed(Adapted<cl::TDateTimePicker>(s, skinadapter::kDateTimeKind, cl::Bounds(20, 20, 160, 24)), g,

@@ -308,7 +308,7 @@ cl::TPoint TabPoint(int index) {
     return {(r.Left + r.Right) / 2 - 10, (r.Top + r.Bottom) / 2};
 }
 
-HandlerMaker OnTheBar(HandlerGesture::Kind what) {
+HandlerMaker PlayedOnTheBar(HandlerGesture::Kind what) {
     return [what](HandlerStage&, HandlerGesture& gesture) -> cl::TComponent* {
         gesture.What = what;
         gesture.From = TabPoint(0);
@@ -361,11 +361,14 @@ const std::vector<std::size_t> kTabsSizes{sizeof(TbsSkinMDITabsBar), sizeof(TbsM
                                           sizeof(skinforms::TbsBusinessSkinForm)};
 
 const HandlerRow kTabsRows[] = {
-    {"OnTabMouseEnter", OnTheBar(HandlerGesture::Click), HookTabEvent(&TbsSkinMDITabsBar::OnTabMouseEnter), kTabsSizes},
-    {"OnTabMouseLeave", OnTheBar(HandlerGesture::Drag), HookTabEvent(&TbsSkinMDITabsBar::OnTabMouseLeave), kTabsSizes},
-    {"OnTabMouseDown", OnTheBar(HandlerGesture::Click), HookTabMouse(&TbsSkinMDITabsBar::OnTabMouseDown), kTabsSizes},
-    {"OnTabMouseUp", OnTheBar(HandlerGesture::Click), HookTabMouse(&TbsSkinMDITabsBar::OnTabMouseUp), kTabsSizes},
-    {"OnTabGetDrawParamsEvent", OnTheBar(HandlerGesture::Call),
+    {"OnTabMouseEnter", PlayedOnTheBar(HandlerGesture::Click), HookTabEvent(&TbsSkinMDITabsBar::OnTabMouseEnter),
+     kTabsSizes},
+    {"OnTabMouseLeave", PlayedOnTheBar(HandlerGesture::Drag), HookTabEvent(&TbsSkinMDITabsBar::OnTabMouseLeave),
+     kTabsSizes},
+    {"OnTabMouseDown", PlayedOnTheBar(HandlerGesture::Click), HookTabMouse(&TbsSkinMDITabsBar::OnTabMouseDown),
+     kTabsSizes},
+    {"OnTabMouseUp", PlayedOnTheBar(HandlerGesture::Click), HookTabMouse(&TbsSkinMDITabsBar::OnTabMouseUp), kTabsSizes},
+    {"OnTabGetDrawParamsEvent", PlayedOnTheBar(HandlerGesture::Call),
      [](cl::TComponent& raiser, std::function<void()> fire) {
          static_cast<TbsSkinMDITabsBar&>(raiser).OnTabGetDrawParamsEvent = [fire](TbsMDITab* tab, cl::TCanvas&) {
              playing->toldChild = tab->Child;
