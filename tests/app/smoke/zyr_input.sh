@@ -147,7 +147,7 @@ find_windows() {
 
 # Whether a window whose title matches shows; its id goes into $found.
 window_shows() {
-  found=$(find_windows "$1" | head -1)
+  found=$(find_windows "$1" | sed -n 1p)
   [ -n "$found" ]
 }
 
@@ -233,7 +233,7 @@ paints_in() { # line x y width height
 
 # Whether a window is at its full alpha: a layered window fading in carries
 # its alpha as a property from before it shows until the fade has ended.
-opaque() { ! xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null | grep -q ' = '; }
+opaque() { ! xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null | grep ' = ' >/dev/null; }
 
 # Waits until a window has stopped painting: its fade-in over, and nothing
 # painted on it for a while after the last paint (MILLISECONDS, 300 by

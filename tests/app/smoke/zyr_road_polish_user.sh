@@ -19,7 +19,7 @@
 set -euo pipefail
 
 # Wine takes the system code page from the locale: Polish is 1250.
-if ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf8'; then
+if ! locale -a 2>/dev/null | grep -ix 'pl_PL.utf8' >/dev/null; then
   echo "skipped: the pl_PL.UTF-8 locale is not installed (scripts/setup makes it)"
   exit 77
 fi
@@ -74,7 +74,7 @@ for id in "${ids[@]}"; do
   [ "$(echo "$defined" | grep -cx "$id")" = 1 ] || fail "the question ID $id is not defined once in the VAR text"
 done
 for called in $(echo "$job" | sed -n 's/^!CRO[NF]* //p'); do
-  echo "$defined" | grep -qx "$called" || fail "the job calls $called, which the VAR text does not define"
+  grep -qx "$called" <<<"$defined" || fail "the job calls $called, which the VAR text does not define"
 done
 echo "the VAR and JOB files are in code page 1250, each ID defined once and called as defined"
 
