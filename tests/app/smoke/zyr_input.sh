@@ -524,6 +524,36 @@ group_multi_coded() { # from to [picture]
 }
 no_menu_open() { [ "$(menus_open)" = 0 ]; }
 
+# Runs the rest of the road on a Polish system, as Wine takes the system
+# code page from the locale (Polish: 1250); skipped where the locale is
+# missing. Called before the program starts.
+on_polish_system() {
+  if ! locale -a 2>/dev/null | grep -ix 'pl_PL.utf8' >/dev/null; then
+    echo "skipped: the pl_PL.UTF-8 locale is not installed (scripts/setup makes it)"
+    exit 77
+  fi
+  export LC_ALL=pl_PL.UTF-8
+}
+
+# Exports the data file as fixed ASCII under NAME through the save dialog
+# titled SAVE, where the system's code page cannot spell the strings: waits
+# for the box titled BOX that says the export kept UTF-8, takes its picture
+# PICTURE, checks that it says each TEXT given (the road reads painted
+# texts), and closes it by Return.
+export_keeping_utf8() { # SAVE BOX NAME PICTURE [TEXT...]
+  local save=$1 title=$2 name=$3 shot=$4 box
+  shift 4
+  click 449 70 # the fixed-ASCII export
+  answer_file_dialog "$save" "$name"
+  await_progress
+  box=$(await_window "$title")
+  await_still "$box"
+  picture "$shot" "$box"
+  [ $# = 0 ] || painted_text_holds "$@" || fail "the box does not say that the export kept UTF-8, and why"
+  xdotool key Return
+  await_gone "$title"
+}
+
 # Reads the texts the program paints, which a road asks for before it starts
 # the program: Wine then traces each text drawn through DrawText into the
 # program's log, cut after some 290 characters of its escaped form.

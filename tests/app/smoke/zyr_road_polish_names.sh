@@ -12,15 +12,10 @@
 # Usage: zyr_road_polish_names.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 
-# Wine takes the system code page from the locale: Polish is 1250.
-if ! locale -a 2>/dev/null | grep -ix 'pl_PL.utf8' >/dev/null; then
-  echo "skipped: the pl_PL.UTF-8 locale is not installed (scripts/setup makes it)"
-  exit 77
-fi
-export LC_ALL=pl_PL.UTF-8
 
 # shellcheck source=tests/app/smoke/zyr_input.sh
 source "$(dirname "$0")/zyr_input.sh"
+on_polish_system
 
 cp "$source_dir/tests/app/fixtures/polish.sav" "$work/polish.sav"
 start_program

@@ -24,6 +24,7 @@
 #include "tests/skin/forms/form/TrayStub.h"
 #include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/CaptionDragRelease.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -734,9 +735,6 @@ namespace skin_form_window_state_test {
 // caption: the free waits for the platform's move loop, and runs once the
 // user lets go.
 TEST(SkinFormWindowState, AFormReleasedWhileTheUserDragsItByTheSkinnedCaptionGoesWhenTheDragEnds) {
-    BOOL fullDrag = FALSE;
-    SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &fullDrag, 0);
-    SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
     const std::unique_ptr<TbsSkinData> skin = testing_support::MakeSyntheticSkin();
     testing_support::AddSyntheticFormFrame(*skin);
     cl::TForm* form = wintest::MakeShownForm(300, 200);
@@ -747,49 +745,16 @@ TEST(SkinFormWindowState, AFormReleasedWhileTheUserDragsItByTheSkinnedCaptionGoe
     ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     const cl::Survival formAlive{form};
     const HWND window = form->Handle();
-    bool inMoveLoop = false;
-    bool releasedInTheLoop = false;
-    bool aliveAtTheLoopsEnd = false;
-    cl::TTimer timer(nullptr);
-    timer.SetInterval(10);
-    timer.SetOnTimer([&](cl::TObject*) {
-        if (!inMoveLoop || releasedInTheLoop) return;
-        releasedInTheLoop = true;
-        timer.SetEnabled(false);
-        form->Release();
-    });
-    form->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
-        if (m.Msg == WM_ENTERSIZEMOVE) {
-            inMoveLoop = true;
-            timer.SetEnabled(true);
-        }
-        if (m.Msg == WM_EXITSIZEMOVE) {
-            inMoveLoop = false;
-            aliveAtTheLoopsEnd = formAlive.Alive();
-        }
-        next(m);
-    });
     const RECT frame = BoundsOf(window);
     const cl::TPoint grip{frame.left + 60,
                           frame.top + testing_support::kButtonsTop + testing_support::kCaptionButtonHeight / 2};
     ASSERT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(grip.X, grip.Y)), HTCAPTION);
-    std::vector<testing_support::InputDriver::ScreenStep> steps{{"over the caption", grip, 0},
-                                                                {"press", grip, MOUSEEVENTF_LEFTDOWN}};
-    for (int i = 1; i <= 12; ++i) steps.push_back({"drag", {grip.X + 5 * i, grip.Y + 3 * i}, 0});
-    steps.push_back({"release", {grip.X + 60, grip.Y + 36}, MOUSEEVENTF_LEFTUP});
-    {
-        // The driver watches a form that stays: the dragged one goes.
-        wintest::FormPtr keeper{wintest::MakeShownForm(120, 80)};
-        keeper->SetBounds(500, 400, 140, 100);
-        keeper->Show();
-        testing_support::InputDriver driver(*keeper, 8000);
-        EXPECT_TRUE(driver.PlayThroughModalLoop(steps));
-    }
-    EXPECT_TRUE(releasedInTheLoop) << "the timer never came inside the move loop";
-    EXPECT_TRUE(aliveAtTheLoopsEnd) << "freed inside the move loop";
+    const auto drag = testing_support::CaptionDragRelease::Play(*form, grip, 8000);
+    EXPECT_TRUE(drag.played);
+    EXPECT_TRUE(drag.releasedInTheLoop) << "the timer never came inside the move loop";
+    EXPECT_TRUE(drag.aliveAtTheLoopsEnd) << "freed inside the move loop";
     EXPECT_TRUE(wintest::PumpUntil([&] { return !formAlive; }, 8000)) << "the release never ran";
     EXPECT_FALSE(IsWindow(window));
-    SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, fullDrag, nullptr, 0);
     testing_support::ParkPointer();
 }
 
