@@ -14,21 +14,14 @@ events=$1
 xev -name held-key-window >"$events" 2>&1 &
 xev=$!
 trap 'kill $xev 2>/dev/null || true' EXIT
-window=
-for _ in $(seq 300); do
-  window=$(xdotool search --name held-key-window 2>/dev/null | head -1) || true
-  [ -z "$window" ] || break
-  xdotool sleep 0.05
-done
+window=$(timeout 30 xdotool search --sync --name held-key-window 2>/dev/null | head -1) || true
 [ -n "$window" ] || { echo "the window that reads the keys did not show"; exit 1; }
 xdotool windowfocus --sync "$window"
-# Held well past the repeat delay of an X server (660 ms).
+# The input itself, not a wait: the key held well past the repeat delay of an
+# X server (660 ms).
 xdotool keydown e sleep 1.5 keyup e
-for _ in $(seq 300); do
-  grep -q KeyRelease "$events" && break
-  xdotool sleep 0.05
-done
-grep -q KeyRelease "$events" || { echo "the key's release did not arrive"; exit 1; }
+grep -q -m 1 KeyRelease < <(timeout 30 tail -n +1 -f "$events") ||
+  { echo "the key's release did not arrive"; exit 1; }
 SCRIPT
 
 "$1/scripts/with-displays" 1 bash "$work/hold.sh" "$work/events"

@@ -4,15 +4,63 @@
 #include "classlib/core/components/TComponent.h"
 
 #include <algorithm>
-#include <vector>
+#include <atomic>
+#include <cstdlib>
+#include <type_traits>
 
 namespace cl {
 
 namespace {
 
-// The holds of this thread, outermost first (not owned: they live on the stack).
-std::vector<ReleaseHold*>& Stack() {
-    thread_local std::vector<ReleaseHold*> stack;
+// The holds of this thread, outermost first (not owned: they live on the
+// stack). It needs no destructor at the thread's end, when this runtime may
+// have given the thread's own storage back already: the first holds lie in
+// place, deeper ones in a block that goes back once the stack is empty again.
+class HoldStack {
+public:
+    ReleaseHold** begin() noexcept { return items_ ? items_ : inPlace_; }
+    ReleaseHold** end() noexcept { return begin() + size_; }
+    std::size_t size() const noexcept { return size_; }
+    ReleaseHold* operator[](std::size_t i) noexcept { return begin()[i]; }
+
+    // False when no room could be made.
+    bool Push(ReleaseHold* hold) noexcept {
+        if (size_ == Capacity() && !Grow()) return false;
+        begin()[size_++] = hold;
+        return true;
+    }
+    void Truncate(std::size_t size) noexcept {
+        size_ = size;
+        if (size_ != 0 || items_ == nullptr) return;
+        std::free(items_);
+        items_ = nullptr;
+        capacity_ = 0;
+    }
+
+private:
+    static constexpr std::size_t kInPlace = 64;
+
+    std::size_t Capacity() const noexcept { return items_ ? capacity_ : kInPlace; }
+    bool Grow() noexcept {
+        const std::size_t capacity = Capacity() * 2;
+        auto* items = static_cast<ReleaseHold**>(std::malloc(capacity * sizeof(ReleaseHold*)));
+        if (items == nullptr) return false;
+        std::copy(begin(), end(), items);
+        std::free(items_);
+        items_ = items;
+        capacity_ = capacity;
+        return true;
+    }
+
+    ReleaseHold* inPlace_[kInPlace];
+    ReleaseHold** items_;
+    std::size_t size_;
+    std::size_t capacity_;
+};
+static_assert(std::is_trivially_destructible_v<HoldStack>);
+
+HoldStack& Stack() {
+    thread_local HoldStack stack{};
     return stack;
 }
 
@@ -38,30 +86,19 @@ ReleaseHold::ReleaseHold(EverythingTag) noexcept : everything_(true) {
 }
 
 void ReleaseHold::Push() noexcept {
-    // Reserved ahead, so that a push never fails: the stack only grows as
-    // deep as calls nest.
-    std::vector<ReleaseHold*>& stack = Stack();
-    if (stack.size() == stack.capacity()) {
-        try {
-            stack.reserve(std::max<std::size_t>(64, stack.capacity() * 2));
-        } catch (...) {
-            return;
-        }
-    }
-    static std::uint64_t lastMark = 0;
+    static std::atomic<std::uint64_t> lastMark{0};
     mark_ = ++lastMark;
-    stack.push_back(this);
-    pushed_ = true;
+    pushed_ = Stack().Push(this);
 }
 
 ReleaseHold::~ReleaseHold() {
     if (!pushed_) return;
-    std::vector<ReleaseHold*>& stack = Stack();
+    HoldStack& stack = Stack();
     // Holds end in the reverse order of their making; one that ends out of
     // turn takes the holds above it with it.
-    const auto at = std::find(stack.begin(), stack.end(), this);
+    ReleaseHold** const at = std::find(stack.begin(), stack.end(), this);
     if (at == stack.end()) return;
-    stack.erase(at, stack.end());
+    stack.Truncate(static_cast<std::size_t>(at - stack.begin()));
     ReleaseQueue::HoldEnded(stack.size());
 }
 
@@ -102,29 +139,29 @@ bool ReleaseHold::Holds(const TComponent* component) const noexcept {
 }
 
 std::size_t ReleaseHold::OutermostHolding(const TComponent* component) noexcept {
-    const std::vector<ReleaseHold*>& stack = Stack();
+    HoldStack& stack = Stack();
     for (std::size_t i = 0; i < stack.size(); ++i)
         if (stack[i]->Holds(component)) return i;
     return kNone;
 }
 
 std::size_t ReleaseHold::InnermostEvent() noexcept {
-    const std::vector<ReleaseHold*>& stack = Stack();
+    HoldStack& stack = Stack();
     for (std::size_t i = stack.size(); i > 0; --i)
         if (stack[i - 1]->eventName_ != nullptr) return i - 1;
     return kNone;
 }
 
 std::uint64_t ReleaseHold::MarkAt(std::size_t depth) noexcept {
-    const std::vector<ReleaseHold*>& stack = Stack();
+    HoldStack& stack = Stack();
     return depth < stack.size() ? stack[depth]->mark_ : 0;
 }
 
 const char16_t* ReleaseHold::EventUnder(const TComponent* component) noexcept {
-    const std::vector<ReleaseHold*>& stack = Stack();
+    HoldStack& stack = Stack();
     const char16_t* innermostEvent = nullptr;
-    for (auto at = stack.rbegin(); at != stack.rend(); ++at) {
-        const ReleaseHold& hold = **at;
+    for (std::size_t i = stack.size(); i > 0; --i) {
+        const ReleaseHold& hold = *stack[i - 1];
         if (hold.eventName_ != nullptr && innermostEvent == nullptr) innermostEvent = hold.eventName_;
         if (hold.everything_ || innermostEvent == nullptr) continue;
         if (hold.Holds(component)) return hold.eventName_ != nullptr ? hold.eventName_ : innermostEvent;

@@ -75,7 +75,7 @@ for kind in folder folder-link pipe device read-only; do
       echo "$kind, $lang: Zyr.ini was $before, is $after" >&2
       failures=$((failures + 1))
     fi
-    if ls "$run" | grep -q '\.tmp$'; then
+    if ls "$run" | grep '\.tmp$' >/dev/null; then
       echo "$kind, $lang: a temporary file was left: $(ls "$run")" >&2
       failures=$((failures + 1))
     fi

@@ -33,7 +33,10 @@ if [ -n "${ZYR_DISPLAY_LANE:-}" ] && [ -z "${ZYR_HOLDS_DISPLAY:-}" ]; then
   export ZYR_HOLDS_DISPLAY=1
   exec flock -o "${TMPDIR:-/tmp}/zyr-display${DISPLAY:-none}-$(id -u).lock" bash "$0" "$@"
 fi
-work=$(mktemp -d)
+# The roads type the work folder's path into the program's file dialogs, and
+# the test display's keyboard types no letter outside its keymap (a TMPDIR
+# below "ankieta łódzka" arrived as "ankieta dzka"): the folder lies in /tmp.
+work=$(mktemp -d /tmp/zyr-road.XXXXXX)
 # The build folder of the program (the nearest above it with a CMake cache):
 # the roads' pictures go under its screenshots.
 build_dir=$(cd "$(dirname "$exe")" && pwd)
@@ -144,7 +147,7 @@ find_windows() {
 
 # Whether a window whose title matches shows; its id goes into $found.
 window_shows() {
-  found=$(find_windows "$1" | head -1)
+  found=$(find_windows "$1" | sed -n 1p)
   [ -n "$found" ]
 }
 
@@ -230,7 +233,7 @@ paints_in() { # line x y width height
 
 # Whether a window is at its full alpha: a layered window fading in carries
 # its alpha as a property from before it shows until the fade has ended.
-opaque() { ! xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null | grep -q ' = '; }
+opaque() { ! xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null | grep ' = ' >/dev/null; }
 
 # Waits until a window has stopped painting: its fade-in over, and nothing
 # painted on it for a while after the last paint (MILLISECONDS, 300 by
@@ -520,6 +523,36 @@ group_multi_coded() { # from to [picture]
   await_gone 'Definition\.\.\.$'
 }
 no_menu_open() { [ "$(menus_open)" = 0 ]; }
+
+# Runs the rest of the road on a Polish system, as Wine takes the system
+# code page from the locale (Polish: 1250); skipped where the locale is
+# missing. Called before the program starts.
+on_polish_system() {
+  if ! locale -a 2>/dev/null | grep -ix 'pl_PL.utf8' >/dev/null; then
+    echo "skipped: the pl_PL.UTF-8 locale is not installed (scripts/setup makes it)"
+    exit 77
+  fi
+  export LC_ALL=pl_PL.UTF-8
+}
+
+# Exports the data file as fixed ASCII under NAME through the save dialog
+# titled SAVE, where the system's code page cannot spell the strings: waits
+# for the box titled BOX that says the export kept UTF-8, takes its picture
+# PICTURE, checks that it says each TEXT given (the road reads painted
+# texts), and closes it by Return.
+export_keeping_utf8() { # SAVE BOX NAME PICTURE [TEXT...]
+  local save=$1 title=$2 name=$3 shot=$4 box
+  shift 4
+  click 449 70 # the fixed-ASCII export
+  answer_file_dialog "$save" "$name"
+  await_progress
+  box=$(await_window "$title")
+  await_still "$box"
+  picture "$shot" "$box"
+  [ $# = 0 ] || painted_text_holds "$@" || fail "the box does not say that the export kept UTF-8, and why"
+  xdotool key Return
+  await_gone "$title"
+}
 
 # Reads the texts the program paints, which a road asks for before it starts
 # the program: Wine then traces each text drawn through DrawText into the

@@ -75,7 +75,7 @@ click 449 70 # the fixed-ASCII export
 answer_file_dialog '^Save ASCII data file$' replaced.dat
 await_progress
 cmp "$work/replaced.dat" "$source_dir/tests/app/fixtures/survey.dat" || fail "the replaced data file was exported in its old layout"
-click 200 "$(row 2)"
+select_rows 2 2
 xdotool key space
 await_true 10 'echo "the frequencies of Q2 read anew do not show its three values: $bars"' shows_bars 3
 picture changed_data_read_anew_en

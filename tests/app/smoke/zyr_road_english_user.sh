@@ -34,16 +34,8 @@ bars_are_counts 14 9 11 6 4 8 12 5
 picture english_user_towns_en
 echo "MIASTO's frequencies show its eight towns, each as long as its count"
 
-click 449 70 # the fixed-ASCII export
-answer_file_dialog '^Save ASCII data file$' europe.dat
-await_progress
-box=$(await_window '^Information$')
-await_still "$box"
-picture english_user_kept_utf8_en "$box"
-painted_text_holds "The ASCII data file:" "europe.dat" "was saved with its string values in UTF-8" \
-  "because the system code page (1252)" || fail "the box does not say that the export kept UTF-8, and why"
-xdotool key Return
-await_gone '^Information$'
+export_keeping_utf8 '^Save ASCII data file$' '^Information$' europe.dat english_user_kept_utf8_en \
+  "The ASCII data file:" "europe.dat" "was saved with its string values in UTF-8" "because the system code page (1252)"
 click 521 70 # the variable list as text
 answer_file_dialog '^Save variables list in text file$' europe_vars.txt
 await_progress

@@ -45,7 +45,7 @@ copied_texts_are road_long_names
 defined=$(echo "$var" | sed -n 's/^\*\([^ *][^ ]*\).*/\1/p' | sort)
 [ -z "$(echo "$defined" | uniq -d)" ] || fail "names defined twice: $(echo "$defined" | uniq -d)"
 for called in $(echo "$job" | sed -n 's/^!CRO[NF]* //p'); do
-  echo "$defined" | grep -qx "$called" || fail "the job calls $called, which the VAR text does not define"
+  grep -qx "$called" <<<"$defined" || fail "the job calls $called, which the VAR text does not define"
 done
 for id in SATISF BOUGHT_IN_TH SATISFACTI_Q SATISFACT_Q2 SATISFACT_Q3; do
   [ "$(echo "$defined" | grep -cx "$id")" = 1 ] || fail "the question ID $id is not defined once in the VAR text"

@@ -12,22 +12,17 @@
 # Usage: zyr_road_polish_names.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 
-# Wine takes the system code page from the locale: Polish is 1250.
-if ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf8'; then
-  echo "skipped: the pl_PL.UTF-8 locale is not installed (scripts/setup makes it)"
-  exit 77
-fi
-export LC_ALL=pl_PL.UTF-8
 
 # shellcheck source=tests/app/smoke/zyr_input.sh
 source "$(dirname "$0")/zyr_input.sh"
+on_polish_system
 
 cp "$source_dir/tests/app/fixtures/polish.sav" "$work/polish.sav"
 start_program
 open_data_file polish.sav
 
 # Rows: 1 PŁEĆ, 2 DOCHÓD, 3 WOJEWÓDZTWO, 4-6 OCENA_…, 7-9 KUPIŁ_…, 10 WIEK.
-click 200 "$(row 1)"
+select_rows 1 1
 click 20 163 # PŁEĆ single choice: its question row comes above it
 group_scale 5 7 3 polish_scale_dialog
 group_multi_coded 9 11 polish_multi_dialog

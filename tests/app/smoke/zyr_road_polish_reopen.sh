@@ -21,7 +21,7 @@ start_program
 open_data_file polish.sav
 
 # Rows: 1 PŁEĆ, 2 DOCHÓD, 3 WOJEWÓDZTWO, 4-6 OCENA_…, 7-9 KUPIŁ_…, 10 WIEK.
-click 200 "$(row 1)"
+select_rows 1 1
 click 20 163 # PŁEĆ single choice: its question row comes above it
 group_scale 5 7 3 polish_reopen_scale_dialog
 group_multi_coded 9 11 polish_reopen_multi_dialog

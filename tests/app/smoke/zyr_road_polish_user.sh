@@ -18,15 +18,10 @@
 # Usage: zyr_road_polish_user.sh ZYR_EXE SOURCE_DIR
 set -euo pipefail
 
-# Wine takes the system code page from the locale: Polish is 1250.
-if ! locale -a 2>/dev/null | grep -qix 'pl_PL.utf8'; then
-  echo "skipped: the pl_PL.UTF-8 locale is not installed (scripts/setup makes it)"
-  exit 77
-fi
-export LC_ALL=pl_PL.UTF-8
 
 # shellcheck source=tests/app/smoke/zyr_input.sh
 source "$(dirname "$0")/zyr_input.sh"
+on_polish_system
 
 cp "$source_dir/tests/app/fixtures/europe.sav" "$source_dir/tests/app/fixtures/europe_cyrillic.sav" "$work/"
 read_painted_texts
@@ -74,7 +69,7 @@ for id in "${ids[@]}"; do
   [ "$(echo "$defined" | grep -cx "$id")" = 1 ] || fail "the question ID $id is not defined once in the VAR text"
 done
 for called in $(echo "$job" | sed -n 's/^!CRO[NF]* //p'); do
-  echo "$defined" | grep -qx "$called" || fail "the job calls $called, which the VAR text does not define"
+  grep -qx "$called" <<<"$defined" || fail "the job calls $called, which the VAR text does not define"
 done
 echo "the VAR and JOB files are in code page 1250, each ID defined once and called as defined"
 
@@ -144,16 +139,9 @@ bars_are_counts 21 13 17 18
 picture polish_user_cyrillic_towns_pl
 echo "МІСТО's frequencies count its four towns apart under code page 1250"
 
-click 449 70
-answer_file_dialog '^Zapisz plik danych ASCII$' europe_cyrillic.dat
-await_progress
-box=$(await_window '^Informacja$')
-await_still "$box"
-picture polish_user_kept_utf8_pl "$box"
-painted_text_holds "Plik danych ASCII:" "europe_cyrillic.dat" "zapisano z wartościami tekstowymi w kodowaniu UTF-8" \
-  "ponieważ strona kodowa systemu (1250)" || fail "the box does not say that the export kept UTF-8, and why"
-xdotool key Return
-await_gone '^Informacja$'
+export_keeping_utf8 '^Zapisz plik danych ASCII$' '^Informacja$' europe_cyrillic.dat polish_user_kept_utf8_pl \
+  "Plik danych ASCII:" "europe_cyrillic.dat" "zapisano z wartościami tekstowymi w kodowaniu UTF-8" \
+  "ponieważ strona kodowa systemu (1250)"
 await_file europe_cyrillic.dat
 # Every string of the file in UTF-8, the Polish, Czech and German towns too.
 "$python" "$smoke_dir/europe_export.py" "$work/europe_cyrillic.dat" || fail "the export did not keep UTF-8"

@@ -16,8 +16,7 @@ start_program
 open_data_file string_coded.sav
 
 # Rows: 1 ID, 2 SEX, 3 REGION; both strings single choice at once.
-click 200 "$(row 2)"
-shift_click 200 "$(row 3)"
+select_rows 2 3
 click 20 163
 var=$(copied_by_click 20 629)
 for line in "F: Female" "M: Male" "north: North" "south: South"; do

@@ -48,16 +48,9 @@ done
 picture ukrainian_towns_en
 echo "the frequencies show the six towns, each as long as its count: ${widths[*]}"
 
-click 449 70 # the fixed-ASCII export
-answer_file_dialog '^Save ASCII data file$' towns.dat
-await_progress
 # Code page 1252 lacks the towns' letters: the export keeps the file's UTF-8
 # and a box says so, closed by Return.
-box=$(await_window '^Information$')
-await_still "$box"
-picture ukrainian_dat_kept_utf8_en "$box"
-xdotool key Return
-await_gone '^Information$'
+export_keeping_utf8 '^Save ASCII data file$' '^Information$' towns.dat ukrainian_dat_kept_utf8_en
 click 521 70 # the variable list as text
 answer_file_dialog '^Save variables list in text file$' towns_vars.txt
 await_progress

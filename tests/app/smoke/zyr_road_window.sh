@@ -172,7 +172,7 @@ hint_painted() { # title
   [ "$(window_rect "$hint")" = "$hint_rect" ] && [ "$(hint_place_digest)" != "$under_hint" ]
 }
 # Whether the window is mapped and viewable on the screen.
-viewable() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+viewable() { xwininfo -id "$1" 2>/dev/null | grep 'Map State: IsViewable' >/dev/null; }
 # Whether the hint shows painted. A hint that showed and went by itself
 # before a look found it painted (its time runs out while a busy machine
 # looks) is called again by the pointer coming back to the button.

@@ -878,7 +878,8 @@ TEST_F(AutoScrollTest, OnTheWindowsTimerTheStepsComeNoSoonerThanTheirTimes) {
     });
     const DWORD start = ::GetTickCount();
     HoldBelow(10);
-    ASSERT_TRUE(wintest::PumpUntil([&] { return ticks.size() >= 4; }, 5000));
+    // A bound, not a measure: a loaded machine hands the ticks over late.
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ticks.size() >= 4; }, 30000));
     Send(WM_LBUTTONUP, 150, Tree().ClientHeight() + 10);
     // The tick count moves in steps of up to 16 ms.
     constexpr DWORD resolution = 16;

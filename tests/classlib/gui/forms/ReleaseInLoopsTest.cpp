@@ -8,6 +8,7 @@
 #include "classlib/gui/buttons/TButton.h"
 #include "classlib/gui/window/services/TTimer.h"
 #include "tests/support/FreedMemoryScrub.h"
+#include "tests/support/gui/CaptionDragRelease.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -174,57 +175,21 @@ TEST(ReleaseInLoopsTest, APumpThatHoldsFreesBackStillSeesItsTimers) {
 }
 
 TEST(ReleaseInLoopsTest, AFormReleasedWhileTheUserDragsItByItsCaptionGoesWhenTheDragEnds) {
-    BOOL fullDrag = FALSE;
-    ::SystemParametersInfoW(SPI_GETDRAGFULLWINDOWS, 0, &fullDrag, 0);
-    ::SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, TRUE, nullptr, 0);
     auto* form = new cl::TForm(&App());
     form->SetBounds(100, 100, 240, 140);
     form->Show();
     ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
     const cl::Survival formAlive{form};
     const HWND window = form->Handle();
-    bool inMoveLoop = false;
-    bool releasedInTheLoop = false;
-    bool aliveAtTheLoopsEnd = false;
-    cl::TTimer timer(nullptr);
-    timer.SetInterval(10);
-    timer.SetOnTimer([&](cl::TObject*) {
-        if (!inMoveLoop || releasedInTheLoop) return;
-        releasedInTheLoop = true;
-        timer.SetEnabled(false);
-        form->Release();
-    });
-    form->InstallWindowProcHook([&](cl::TMessage& m, const cl::TWndMethod& next) {
-        if (m.Msg == WM_ENTERSIZEMOVE) {
-            inMoveLoop = true;
-            timer.SetEnabled(true);
-        }
-        if (m.Msg == WM_EXITSIZEMOVE) {
-            inMoveLoop = false;
-            aliveAtTheLoopsEnd = formAlive.Alive();
-        }
-        next(m);
-    });
     RECT frame{};
     ::GetWindowRect(window, &frame);
     const cl::TPoint grip{frame.left + 60, frame.top + ::GetSystemMetrics(SM_CYCAPTION) / 2 + 2};
     ASSERT_EQ(::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(grip.X, grip.Y)), HTCAPTION);
-    std::vector<testing_support::InputDriver::ScreenStep> steps{{"over the caption", grip, 0},
-                                                                {"press", grip, MOUSEEVENTF_LEFTDOWN}};
-    for (int i = 1; i <= 12; ++i) steps.push_back({"drag", {grip.X + 5 * i, grip.Y + 3 * i}, 0});
-    steps.push_back({"release", {grip.X + 60, grip.Y + 36}, MOUSEEVENTF_LEFTUP});
-    {
-        // The driver watches a form that stays: the dragged one goes.
-        wintest::FormPtr keeper{wintest::MakeShownForm(120, 80)};
-        keeper->SetBounds(500, 400, 140, 100);
-        keeper->Show();
-        testing_support::InputDriver driver(*keeper, kBound);
-        EXPECT_TRUE(driver.PlayThroughModalLoop(steps));
-    }
-    EXPECT_TRUE(releasedInTheLoop) << "the timer never came inside the move loop";
-    EXPECT_TRUE(aliveAtTheLoopsEnd) << "freed inside the move loop";
+    const auto drag = testing_support::CaptionDragRelease::Play(*form, grip, kBound);
+    EXPECT_TRUE(drag.played);
+    EXPECT_TRUE(drag.releasedInTheLoop) << "the timer never came inside the move loop";
+    EXPECT_TRUE(drag.aliveAtTheLoopsEnd) << "freed inside the move loop";
     EXPECT_TRUE(PumpUntil([&] { return !formAlive; }, kBound)) << "the release never ran";
     EXPECT_FALSE(::IsWindow(window));
-    ::SystemParametersInfoW(SPI_SETDRAGFULLWINDOWS, fullDrag, nullptr, 0);
     testing_support::ParkPointer();
 }

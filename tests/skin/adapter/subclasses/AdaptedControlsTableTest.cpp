@@ -103,14 +103,14 @@ cl::TButton* MakeButton(HandlerStage& stage) {
 }
 
 template <class Control>
-std::function<void(cl::TComponent&, std::function<void()>)> OnNotify(cl::TNotifyEvent Control::*event) {
+std::function<void(cl::TComponent&, std::function<void()>)> HookNotify(cl::TNotifyEvent Control::*event) {
     return [event](cl::TComponent& raiser, std::function<void()> fire) {
         static_cast<Control&>(raiser).*event = [fire](cl::TObject*) { fire(); };
     };
 }
 
 template <class Control>
-std::function<void(cl::TComponent&, std::function<void()>)> OnMouse(cl::TMouseEvent Control::*event) {
+std::function<void(cl::TComponent&, std::function<void()>)> HookMouse(cl::TMouseEvent Control::*event) {
     return [event](cl::TComponent& raiser, std::function<void()> fire) {
         static_cast<Control&>(raiser).*
             event = [fire](cl::TObject*, cl::TMouseButton, cl::TShiftState, int, int) { fire(); };
@@ -127,17 +127,17 @@ const HandlerRow kAdaptedRows[] = {
      [](HandlerStage& s, HandlerGesture& g) {
          return Clicked(MakeButton(s), g, {60, 20});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TButton))},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TButton))},
     {"Button_OnMouseDown",
      [](HandlerStage& s, HandlerGesture& g) {
          return Clicked(MakeButton(s), g, {60, 20});
      },
-     OnMouse<cl::TControl>(&cl::TControl::OnMouseDown), Freed(sizeof(cl::TButton))},
+     HookMouse<cl::TControl>(&cl::TControl::OnMouseDown), Freed(sizeof(cl::TButton))},
     {"Button_OnMouseUp",
      [](HandlerStage& s, HandlerGesture& g) {
          return Clicked(MakeButton(s), g, {60, 20});
      },
-     OnMouse<cl::TControl>(&cl::TControl::OnMouseUp), Freed(sizeof(cl::TButton))},
+     HookMouse<cl::TControl>(&cl::TControl::OnMouseUp), Freed(sizeof(cl::TButton))},
     {"Button_OnKeyDown", [](HandlerStage& s, HandlerGesture& g) { return Keyed(MakeButton(s), g, 'A'); },
      [](cl::TComponent& raiser, std::function<void()> fire) {
          static_cast<cl::TWinControl&>(raiser).OnKeyDown = [fire](cl::TObject*, WORD&, cl::TShiftState) { fire(); };
@@ -158,14 +158,14 @@ const HandlerRow kAdaptedRows[] = {
          box->SetCaption(u"Raiser");
          return Clicked(box, g, {8, 12});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TCheckBox))},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TCheckBox))},
     {"RadioButton_OnClick",
      [](HandlerStage& s, HandlerGesture& g) {
          auto* radio = Adapted<cl::TRadioButton>(s, skinadapter::kRadioButtonKind, cl::Bounds(20, 20, 140, 24));
          radio->SetCaption(u"Raiser");
          return Clicked(radio, g, {8, 12});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TRadioButton)), 1, false},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TRadioButton)), 1, false},
     {"Edit_OnChange",
      [](HandlerStage& s, HandlerGesture& g) {
          return Keyed(Adapted<cl::TEdit>(s, skinadapter::kEditKind, cl::Bounds(20, 20, 160, 24)), g, 'A');
@@ -188,7 +188,7 @@ const HandlerRow kAdaptedRows[] = {
          for (const char16_t* line : {u"one", u"two", u"three"}) list->Items().Add(line);
          return Clicked(list, g, {40, 6});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TListBox))},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TListBox))},
     {"ComboBox_OnChange",
      [](HandlerStage& s, HandlerGesture& g) {
          auto* combo = Adapted<cl::TComboBox>(s, skinadapter::kComboBoxKind, cl::Bounds(20, 20, 160, 24));
@@ -241,14 +241,14 @@ const HandlerRow kAdaptedRows[] = {
          panel->SetCaption(u"Raiser");
          return Clicked(panel, g, {80, 40});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TPanel))},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TPanel))},
     {"GroupBox_OnMouseDown",
      [](HandlerStage& s, HandlerGesture& g) {
          auto* group = Adapted<cl::TGroupBox>(s, skinadapter::kGroupBoxKind, cl::Bounds(20, 20, 160, 80));
          group->SetCaption(u"Raiser");
          return Clicked(group, g, {80, 40});
      },
-     OnMouse<cl::TControl>(&cl::TControl::OnMouseDown), Freed(sizeof(cl::TGroupBox))},
+     HookMouse<cl::TControl>(&cl::TControl::OnMouseDown), Freed(sizeof(cl::TGroupBox))},
     {"ListView_OnClick",
      [](HandlerStage& s, HandlerGesture& g) {
          auto* view = Adapted<cl::TListView>(s, skinadapter::kListViewKind, cl::Bounds(20, 20, 200, 120));
@@ -256,7 +256,7 @@ const HandlerRow kAdaptedRows[] = {
          for (const char16_t* caption : {u"one", u"two"}) view->AddItem()->SetCaption(caption);
          return Clicked(view, g, {20, 8});
      },
-     OnNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TListView))},
+     HookNotify<cl::TControl>(&cl::TControl::OnClick), Freed(sizeof(cl::TListView))},
     {"DateTimePicker_OnChange",
      [](HandlerStage& s, HandlerGesture& g) {
          return Keyed(Adapted<cl::TDateTimePicker>(s, skinadapter::kDateTimeKind, cl::Bounds(20, 20, 160, 24)), g,
@@ -302,32 +302,12 @@ TEST_P(HandlerTable, AdaptedControls) {
     PlayHandlerRow(*std::get<0>(GetParam()), std::get<1>(GetParam()), SetUpAdapter);
 }
 
-// Cells whose fault lies outside the adapter, run on request
-// (--gtest_also_run_disabled_tests): a key still reaches a control whose
-// container a handler hid, and a plain up-down disabled or moved in its click
-// keeps the mouse, so that its form takes no click.
-bool OutsideTheAdapter(const HandlerRow& row, HandlerAction action) {
-    const std::string event = row.event;
-    const bool keyed = event == "Button_OnKeyDown" || event == "Edit_OnChange" || event == "Memo_OnChange" ||
-                       event == "ComboBox_OnChange" || event == "TrackBar_OnChange" ||
-                       event == "DateTimePicker_OnChange";
-    if (keyed && action == HandlerAction::HideContainer) return true;
-    return event == "UpDown_OnClick" && (action == HandlerAction::Disable || action == HandlerAction::ReparentRaiser ||
-                                         action == HandlerAction::ReparentContainer);
-}
-
-std::vector<HandlerTable::ParamType> AdaptedCells(bool outside) {
-    std::vector<HandlerTable::ParamType> cells;
-    for (const HandlerRow& row : kAdaptedRows)
-        for (const HandlerAction action : kEveryAction)
-            if (OutsideTheAdapter(row, action) == outside) cells.emplace_back(&row, action);
-    return cells;
-}
-
-INSTANTIATE_TEST_SUITE_P(Adapted, HandlerTable, ::testing::ValuesIn(AdaptedCells(false)), HandlerCaseName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_AdaptedOutside, HandlerTable, ::testing::ValuesIn(AdaptedCells(true)),
+// Every adapted control's row under every action: a key no longer reaches a
+// control whose container a handler hid, and a plain up-down disabled or moved
+// in its click lets go of the mouse.
+INSTANTIATE_TEST_SUITE_P(Adapted, HandlerTable,
+                         HandlerCases(kAdaptedRows, {std::begin(kEveryAction), std::end(kEveryAction)}),
                          HandlerCaseName);
-// The adapter's owner is the stage's form, which ReleaseForm releases.
 INSTANTIATE_TEST_SUITE_P(Adapter, HandlerTable,
                          HandlerCases(kAdapterRows, {HandlerAction::ReleaseRaiser, HandlerAction::ReleaseForm,
                                                      HandlerAction::ReleaseSkinning, HandlerAction::DeleteReferred,

@@ -10,6 +10,7 @@
 #include "classlib/gui/forms/TCustomForm.h"
 #include "classlib/gui/menus/TMenuItem.h"
 #include "classlib/gui/menus/TPopupMenu.h"
+#include "classlib/gui/window/services/TTimer.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/objects/TbsDataSkinStdButton.h"
 #include "skin/core/skins/ProgramUiStrings.h"
@@ -23,6 +24,7 @@
 #include "tests/skin/forms/form/TrayStub.h"
 #include "tests/skin/forms/form/WindowRects.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/CaptionDragRelease.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -723,6 +725,37 @@ TEST(SkinFormWindowState, TheMainWindowMinimizedRestoredAndMaximizedFillsItsWork
         SysCommand(f.window, SC_RESTORE);
         EXPECT_TRUE(f.Shows(cl::wsNormal));
     }
+}
+
+} // namespace skin_form_window_state_test
+
+namespace skin_form_window_state_test {
+
+// A timer that releases a skinned form while the user drags it by the skin's
+// caption: the free waits for the platform's move loop, and runs once the
+// user lets go.
+TEST(SkinFormWindowState, AFormReleasedWhileTheUserDragsItByTheSkinnedCaptionGoesWhenTheDragEnds) {
+    const std::unique_ptr<TbsSkinData> skin = testing_support::MakeSyntheticSkin();
+    testing_support::AddSyntheticFormFrame(*skin);
+    cl::TForm* form = wintest::MakeShownForm(300, 200);
+    form->SetCaption(u"Pytania");
+    auto* component = new TbsBusinessSkinForm(form);
+    component->SetSkinData(skin.get());
+    form->Show();
+    ASSERT_TRUE(wintest::WaitUntilOnScreen(form->Handle()));
+    const cl::Survival formAlive{form};
+    const HWND window = form->Handle();
+    const RECT frame = BoundsOf(window);
+    const cl::TPoint grip{frame.left + 60,
+                          frame.top + testing_support::kButtonsTop + testing_support::kCaptionButtonHeight / 2};
+    ASSERT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(grip.X, grip.Y)), HTCAPTION);
+    const auto drag = testing_support::CaptionDragRelease::Play(*form, grip, 8000);
+    EXPECT_TRUE(drag.played);
+    EXPECT_TRUE(drag.releasedInTheLoop) << "the timer never came inside the move loop";
+    EXPECT_TRUE(drag.aliveAtTheLoopsEnd) << "freed inside the move loop";
+    EXPECT_TRUE(wintest::PumpUntil([&] { return !formAlive; }, 8000)) << "the release never ran";
+    EXPECT_FALSE(IsWindow(window));
+    testing_support::ParkPointer();
 }
 
 } // namespace skin_form_window_state_test

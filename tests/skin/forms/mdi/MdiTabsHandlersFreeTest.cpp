@@ -28,6 +28,44 @@ using skinforms::TbsSkinMDITabsBar;
 
 namespace {
 
+// The skinning component of an MDI frame and a tabs bar at its top, its tabs
+// with close buttons, both in the skin given.
+struct SkinnedFrame {
+    skinforms::TbsBusinessSkinForm* component = nullptr;
+    TbsSkinMDITabsBar* bar = nullptr;
+};
+
+SkinnedFrame SkinWithTabs(cl::TCustomForm& frame, skincore::TbsSkinData& skin) {
+    SkinnedFrame skinned;
+    skinned.component = new skinforms::TbsBusinessSkinForm(&frame);
+    skinned.component->SetSkinData(&skin);
+    auto* mdi = new skinforms::TbsSkinFormMDI(&frame);
+    skinned.bar = new TbsSkinMDITabsBar(&frame);
+    skinned.bar->SetAlign(cl::alTop);
+    skinned.bar->SetParent(&frame);
+    skinned.bar->SetSkinForm(skinned.component);
+    skinned.bar->ShowCloseButtons = true;
+    skinned.bar->SetSkinData(&skin);
+    mdi->SetMDITabsBar(skinned.bar);
+    return skinned;
+}
+
+// Three skinned children of a shown frame, a tab each, their tops at top.
+void ShowChildren(cl::TCustomForm& frame, int top, std::array<cl::TForm*, 3>& children,
+                  std::array<cl::Survival, 3>& childAlive) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        auto* child = new cl::TForm(&frame);
+        child->SetFormStyle(cl::fsMDIChild);
+        child->SetCaption(i == 0 ? u"One" : i == 1 ? u"Two" : u"Three");
+        child->SetBounds(10, top, 200, 150);
+        new skinforms::TbsBusinessSkinForm(child);
+        new skinforms::TbsSkinFormMDI(child);
+        child->Show();
+        children[i] = child;
+        childAlive[i] = cl::Survival{child};
+    }
+}
+
 // A skinned MDI frame as the main form with a tabs bar at its top, its tabs
 // with close buttons, and three skinned children, a tab each.
 struct TabsWorld : skintest::MenuWorldBase {
@@ -45,29 +83,12 @@ struct TabsWorld : skintest::MenuWorldBase {
         frame->SetFormStyle(cl::fsMDIForm);
         frame->SetBounds(30, 30, 520, 400);
         shown = frame.get();
-        component = new skinforms::TbsBusinessSkinForm(frame.get());
-        component->SetSkinData(skin.get());
-        auto* mdi = new skinforms::TbsSkinFormMDI(frame.get());
-        bar = new TbsSkinMDITabsBar(frame.get());
-        bar->SetAlign(cl::alTop);
-        bar->SetParent(frame.get());
-        bar->SetSkinForm(component);
-        bar->ShowCloseButtons = true;
-        bar->SetSkinData(skin.get());
-        mdi->SetMDITabsBar(bar);
+        const SkinnedFrame skinned = SkinWithTabs(*frame, *skin);
+        component = skinned.component;
+        bar = skinned.bar;
         wintest::App().SetMainForm(frame.get());
         frame->Show();
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            auto* child = new cl::TForm(frame.get());
-            child->SetFormStyle(cl::fsMDIChild);
-            child->SetCaption(i == 0 ? u"One" : i == 1 ? u"Two" : u"Three");
-            child->SetBounds(10, 10, 200, 150);
-            new skinforms::TbsBusinessSkinForm(child);
-            new skinforms::TbsSkinFormMDI(child);
-            child->Show();
-            children[i] = child;
-            childAlive[i] = cl::Survival{child};
-        }
+        ShowChildren(*frame, 10, children, childAlive);
         barWindow = bar->Handle();
         formAlive = cl::Survival{frame.get()};
         componentAlive = cl::Survival{component};
@@ -170,16 +191,21 @@ std::vector<Table::Event> TabsEvents() {
     };
 }
 
-// The program goes on: the bar keeps a tab for each child left, and a click
-// on a tab of a bar that is shown and enabled activates its child.
-void ExpectTabsWorldWorks(TabsWorld& w) {
-    if (!w.formAlive || !w.barAlive) return;
-    TbsSkinMDITabsBar& bar = *w.bar;
+// The bar's events handled no more, for the checks that follow the row.
+void ClearTabHandlers(TbsSkinMDITabsBar& bar) {
     bar.OnTabMouseEnter = nullptr;
     bar.OnTabMouseLeave = nullptr;
     bar.OnTabMouseDown = nullptr;
     bar.OnTabMouseUp = nullptr;
     bar.OnTabGetDrawParamsEvent = nullptr;
+}
+
+// The program goes on: the bar keeps a tab for each child left, and a click
+// on a tab of a bar that is shown and enabled activates its child.
+void ExpectTabsWorldWorks(TabsWorld& w) {
+    if (!w.formAlive || !w.barAlive) return;
+    TbsSkinMDITabsBar& bar = *w.bar;
+    ClearTabHandlers(bar);
     wintest::App().ProcessMessages();
     EXPECT_EQ(bar.TabCount(), w.ChildrenLeft()) << "a tab for each child left";
     if (!bar.Visible() || !bar.Enabled() || bar.TabCount() < 2) return;
@@ -232,36 +258,19 @@ struct TabsStage {
         frame->SetBounds(120, 60, 420, 380);
         frame->SetCaption(u"Frame");
         if (captionless) frame->SetBorderStyle(cl::bsNone);
-        component = new skinforms::TbsBusinessSkinForm(frame);
-        component->SetSkinData(skin.get());
-        auto* mdi = new skinforms::TbsSkinFormMDI(frame);
-        bar = new TbsSkinMDITabsBar(frame);
-        bar->SetAlign(cl::alTop);
-        bar->SetParent(frame);
-        bar->SetSkinForm(component);
-        bar->ShowCloseButtons = true;
-        bar->SetSkinData(skin.get());
-        mdi->SetMDITabsBar(bar);
+        const SkinnedFrame skinned = SkinWithTabs(*frame, *skin);
+        component = skinned.component;
+        bar = skinned.bar;
         stage.form = frame;
         stage.probe = PlaceProbe(*frame, cl::Bounds(0, 0, 60, 30), stage.probeClicks);
         stage.probe->SetAlign(cl::alBottom);
         // The children need the frame as the program's main form.
         wintest::App().SetMainForm(frame);
         frame->Show();
-        for (std::size_t i = 0; i < children.size(); ++i) {
-            auto* child = new cl::TForm(frame);
-            child->SetFormStyle(cl::fsMDIChild);
-            child->SetCaption(i == 0 ? u"One" : i == 1 ? u"Two" : u"Three");
-            // Below where the bar's tabs lie: a press there once the bar went
-            // must not land on a child's caption, where the platform's move
-            // loop would wait for the button's release.
-            child->SetBounds(10, 70, 200, 150);
-            new skinforms::TbsBusinessSkinForm(child);
-            new skinforms::TbsSkinFormMDI(child);
-            child->Show();
-            children[i] = child;
-            childAlive[i] = cl::Survival{child};
-        }
+        // The children lie below where the bar's tabs lie: a press there once
+        // the bar went must not land on a child's caption, where the
+        // platform's move loop would wait for the button's release.
+        ShowChildren(*frame, 70, children, childAlive);
         barAlive = cl::Survival{bar};
         frameAlive = cl::Survival{frame};
         stage.releaseSkinning = [this] { component->Release(); };
@@ -308,7 +317,7 @@ cl::TPoint TabPoint(int index) {
     return {(r.Left + r.Right) / 2 - 10, (r.Top + r.Bottom) / 2};
 }
 
-HandlerMaker OnTheBar(HandlerGesture::Kind what) {
+HandlerMaker PlayedOnTheBar(HandlerGesture::Kind what) {
     return [what](HandlerStage&, HandlerGesture& gesture) -> cl::TComponent* {
         gesture.What = what;
         gesture.From = TabPoint(0);
@@ -361,11 +370,14 @@ const std::vector<std::size_t> kTabsSizes{sizeof(TbsSkinMDITabsBar), sizeof(TbsM
                                           sizeof(skinforms::TbsBusinessSkinForm)};
 
 const HandlerRow kTabsRows[] = {
-    {"OnTabMouseEnter", OnTheBar(HandlerGesture::Click), HookTabEvent(&TbsSkinMDITabsBar::OnTabMouseEnter), kTabsSizes},
-    {"OnTabMouseLeave", OnTheBar(HandlerGesture::Drag), HookTabEvent(&TbsSkinMDITabsBar::OnTabMouseLeave), kTabsSizes},
-    {"OnTabMouseDown", OnTheBar(HandlerGesture::Click), HookTabMouse(&TbsSkinMDITabsBar::OnTabMouseDown), kTabsSizes},
-    {"OnTabMouseUp", OnTheBar(HandlerGesture::Click), HookTabMouse(&TbsSkinMDITabsBar::OnTabMouseUp), kTabsSizes},
-    {"OnTabGetDrawParamsEvent", OnTheBar(HandlerGesture::Call),
+    {"OnTabMouseEnter", PlayedOnTheBar(HandlerGesture::Click), HookTabEvent(&TbsSkinMDITabsBar::OnTabMouseEnter),
+     kTabsSizes},
+    {"OnTabMouseLeave", PlayedOnTheBar(HandlerGesture::Drag), HookTabEvent(&TbsSkinMDITabsBar::OnTabMouseLeave),
+     kTabsSizes},
+    {"OnTabMouseDown", PlayedOnTheBar(HandlerGesture::Click), HookTabMouse(&TbsSkinMDITabsBar::OnTabMouseDown),
+     kTabsSizes},
+    {"OnTabMouseUp", PlayedOnTheBar(HandlerGesture::Click), HookTabMouse(&TbsSkinMDITabsBar::OnTabMouseUp), kTabsSizes},
+    {"OnTabGetDrawParamsEvent", PlayedOnTheBar(HandlerGesture::Call),
      [](cl::TComponent& raiser, std::function<void()> fire) {
          static_cast<TbsSkinMDITabsBar&>(raiser).OnTabGetDrawParamsEvent = [fire](TbsMDITab* tab, cl::TCanvas&) {
              playing->toldChild = tab->Child;
@@ -384,11 +396,7 @@ void ExpectTabsWork(HandlerStage&) {
     TabsStage& w = *playing;
     if (!w.barAlive) return;
     TbsSkinMDITabsBar& bar = *w.bar;
-    bar.OnTabMouseEnter = nullptr;
-    bar.OnTabMouseLeave = nullptr;
-    bar.OnTabMouseDown = nullptr;
-    bar.OnTabMouseUp = nullptr;
-    bar.OnTabGetDrawParamsEvent = nullptr;
+    ClearTabHandlers(bar);
     for (std::size_t i = 0; i < w.children.size(); ++i)
         if (w.childAlive[i])
             if (auto* component = skinforms::GetSkinFormComponent(w.children[i])) component->OnActivate = nullptr;
