@@ -276,6 +276,30 @@ start_program() {
   click 979 47
 }
 
+# A digest of what a rectangle of the main window shows (x y width height
+# from its top-left corner, taken by window_origin).
+digest_of() {
+  "$python" "$smoke_dir/screen_probe.py" digest $((left + $1)) $((top + $2)) "$3" "$4"
+}
+differs_from() { [ "$(digest_of "${@:2}")" != "$1" ]; }
+
+# Clicks at X Y and waits until a rectangle of the main window (RX RY RW
+# RH) shows something else, then until the window is still: a picture taken
+# after it shows what the click did, however late a busy machine answers.
+# click_and_await_change X Y WHAT RX RY RW RH, WHAT naming the change.
+click_and_await_change() {
+  local what=$3 before
+  window_origin
+  before=$(digest_of "${@:4}")
+  click "$1" "$2"
+  await_true 10 'echo "$what did not show"' differs_from "$before" "${@:4}"
+  await_still "$window"
+}
+
+# Switches the program to Polish by its flag and waits until the window
+# shows it: the project group's caption changes.
+switch_to_polish() { click_and_await_change 979 73 "the window in Polish" 120 34 280 16; }
+
 # Positions in the main window at its design size (the frame's top-left
 # corner). The press follows once the pointer is there; the program takes
 # the move and the press in that order, so a skinned button sees the mouse

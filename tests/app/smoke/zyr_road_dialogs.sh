@@ -108,13 +108,6 @@ for entry in "${dialogs[@]}"; do
   echo "the $name dialog closes by Esc and by its close button, and changes nothing"
 done
 
-# A digest of what a rectangle of the main window shows (x y width height
-# from its top-left corner).
-digest_of() {
-  "$python" "$smoke_dir/screen_probe.py" digest $((left + $1)) $((top + $2)) "$3" "$4"
-}
-differs_from() { [ "$(digest_of "${@:2}")" != "$1" ]; }
-
 # The language switched with the frequencies' chart on show: the caption of
 # the chart's panel follows at once, and so do the column titles of the
 # variables and of the frequency table.

@@ -70,7 +70,6 @@ echo "the export keeps every letter in UTF-8, a box says so in English, and the 
 
 await_still "$window"
 picture english_user_tree_en
-click 979 73 # Polish
-await_still "$window"
+switch_to_polish
 picture english_user_tree_pl
 click 979 47 # English again, for the next run

@@ -52,6 +52,5 @@ for id in SATISF BOUGHT_IN_TH SATISFACTI_Q SATISFACT_Q2 SATISFACT_Q3; do
 done
 echo "the VAR text defines each name once, each question ID among them, and the job calls what it defines"
 
-click 979 73 # Polish
-await_still "$window"
+switch_to_polish
 picture long_names_tree_pl

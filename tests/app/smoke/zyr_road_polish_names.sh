@@ -62,6 +62,5 @@ await_file polish.var
   fail "polish.var is not the VAR text in code page 1250"
 echo "polish.var holds the names in code page 1250"
 
-click 979 73 # Polish
-await_still "$window"
+switch_to_polish
 picture polish_names_tree_pl

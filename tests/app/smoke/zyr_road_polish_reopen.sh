@@ -67,7 +67,6 @@ click 200 "$(row 2)"
 xdotool key space # DOCHÓD's frequencies: the caption names it
 await_still "$window"
 picture polish_reopened_en
-click 979 73 # Polish
-await_still "$window"
+switch_to_polish
 picture polish_reopened_pl
 click 979 47 # English again, for the next run

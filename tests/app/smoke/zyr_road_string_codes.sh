@@ -36,6 +36,5 @@ echo "strings.var holds the same codes"
 
 await_still "$window"
 picture string_codes_tree_en
-click 20 559 # the output viewer
-await_still "$window"
+click_and_await_change 20 559 "the output viewer" 45 96 190 14
 picture string_codes_viewer_en

@@ -124,7 +124,7 @@ echo "Ctrl+Enter in the name box takes the name"
 # screen, and a press on it reaches the tree row under it. The text button's
 # hint falls over the left part of the second row.
 read -r left top _ < <(rect_of_window)
-digest_of() { "$python" "$smoke_dir/screen_probe.py" digest "$@"; }
+digest_at() { "$python" "$smoke_dir/screen_probe.py" digest "$@"; }
 # The pixels of a rectangle of a PNG picture (of the screen at X0 Y0) as a
 # digest: crop_digest FILE X0 Y0 X Y W H.
 crop_digest() {
@@ -224,7 +224,7 @@ if [ "$press_y" -le "$hy" ] || [ "$press_y" -ge $((hy + hh)) ]; then
   fail "the hint at $hint_rect does not cover the second row at y $press_y"
 fi
 # The row's description, right of the hint, shows whether the row is selected.
-row_band() { digest_of $((left + 450)) $((press_y - 6)) 200 12; }
+row_band() { digest_at $((left + 450)) $((press_y - 6)) 200 12; }
 unselected=$(row_band)
 # The program is held still from a look that finds its hint painted until the
 # pointer has moved onto the hint and pressed there: a hand quicker than the
