@@ -100,8 +100,10 @@ const HandlerRow kButtonRows[] = {
     SkinButtonRow<TbsSkinSpeedButton>("tool button OnMouseDown", HookMouseDown<TbsSkinSpeedButton>),
     SkinButtonRow<TbsSkinSpeedButton>("tool button OnMouseUp", HookMouseUp<TbsSkinSpeedButton>),
     SkinButtonRow<TbsSkinMenuSpeedButton>("menu tool button OnClick by a click", HookClick<TbsSkinMenuSpeedButton>),
-    PointerOverRow<TbsSkinSpeedButton>("tool button OnMouseEnter", skintest::HookEvent(&TbsSkinSpeedButton::OnMouseEnter)),
-    PointerOverRow<TbsSkinSpeedButton>("tool button OnMouseMove", skintest::HookEvent(&TbsSkinSpeedButton::OnMouseMove)),
+    PointerOverRow<TbsSkinSpeedButton>("tool button OnMouseEnter",
+                                       skintest::HookEvent(&TbsSkinSpeedButton::OnMouseEnter)),
+    PointerOverRow<TbsSkinSpeedButton>("tool button OnMouseMove",
+                                       skintest::HookEvent(&TbsSkinSpeedButton::OnMouseMove)),
     PlainButtonRow("class library button OnClick by a click", HookClick<cl::TButton>),
     PlainButtonRow("class library button OnMouseUp", HookMouseUp<cl::TButton>),
 };
