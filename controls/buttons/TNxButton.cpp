@@ -170,7 +170,9 @@ void TNxButton::HandleDialogKey(cl::TMessage& m) {
     const bool noShift = !shift.Contains(cl::ssShift) && !shift.Contains(cl::ssCtrl) && !shift.Contains(cl::ssAlt);
     const bool answers = (m.WParam == VK_RETURN && active_) || (m.WParam == VK_ESCAPE && cancel_);
     m.Result = 0;
-    if (Enabled() && noShift && answers) {
+    // A button the user cannot reach (hidden or disabled, itself or a
+    // container) answers no key for it.
+    if (noShift && answers && CanFocus()) {
         Click();
         m.Result = 1;
     }
@@ -178,7 +180,7 @@ void TNxButton::HandleDialogKey(cl::TMessage& m) {
 
 void TNxButton::HandleDialogChar(cl::TMessage& m) {
     m.Result = 0;
-    if (cl::IsAccel(static_cast<WORD>(m.WParam), Caption()) && Enabled()) {
+    if (cl::IsAccel(static_cast<WORD>(m.WParam), Caption()) && CanFocus()) {
         Click();
         m.Result = 1;
     }

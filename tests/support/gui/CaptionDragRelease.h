@@ -13,8 +13,8 @@ class TCustomForm;
 namespace testing_support {
 
 struct CaptionDragRelease {
-    bool played = false;             // the drive took every step in time
-    bool releasedInTheLoop = false;  // the timer came inside the move loop
+    bool played = false; // the drive took every step in time
+    bool releasedInTheLoop = false; // the timer came inside the move loop
     bool aliveAtTheLoopsEnd = false; // the form stood when the loop ended
 
     // Presses at grip (screen coordinates, over the form's caption), drags a

@@ -55,6 +55,20 @@ HandlerRow SkinButtonRow(const char* event, skintest::HandlerHook hook,
             std::move(hook), skintest::WithSkinSize({sizeof(Button)})};
 }
 
+// A skinned button the pointer comes onto from its left and moves over.
+template <class Button>
+HandlerRow PointerOverRow(const char* event, skintest::HandlerHook hook) {
+    return {event,
+            [](HandlerStage& stage, HandlerGesture& gesture) {
+                Button* button = PlaceButton<Button>(stage, gesture, HandlerGesture::Move, 0);
+                button->SetSkinData(skintest::StageSkin());
+                gesture.From = {-8, 12};
+                gesture.To = {50, 14};
+                return button;
+            },
+            std::move(hook), skintest::WithSkinSize({sizeof(Button)})};
+}
+
 // The class library's own button, which takes no skin.
 HandlerRow PlainButtonRow(const char* event, skintest::HandlerHook hook) {
     return {event,
@@ -86,6 +100,10 @@ const HandlerRow kButtonRows[] = {
     SkinButtonRow<TbsSkinSpeedButton>("tool button OnMouseDown", HookMouseDown<TbsSkinSpeedButton>),
     SkinButtonRow<TbsSkinSpeedButton>("tool button OnMouseUp", HookMouseUp<TbsSkinSpeedButton>),
     SkinButtonRow<TbsSkinMenuSpeedButton>("menu tool button OnClick by a click", HookClick<TbsSkinMenuSpeedButton>),
+    PointerOverRow<TbsSkinSpeedButton>("tool button OnMouseEnter",
+                                       skintest::HookEvent(&TbsSkinSpeedButton::OnMouseEnter)),
+    PointerOverRow<TbsSkinSpeedButton>("tool button OnMouseMove",
+                                       skintest::HookEvent(&TbsSkinSpeedButton::OnMouseMove)),
     PlainButtonRow("class library button OnClick by a click", HookClick<cl::TButton>),
     PlainButtonRow("class library button OnMouseUp", HookMouseUp<cl::TButton>),
 };

@@ -42,6 +42,7 @@ handlertable::HandlerMaker MakeBox(BoxKind kind, HandlerGesture::Kind input) {
         }
         gesture.What = input;
         gesture.From = {12, 12};
+        gesture.To = {90, 14};
         gesture.Key = VK_SPACE;
         return box;
     };
@@ -59,6 +60,18 @@ const HandlerRow kBoxKeyRows[] = {
     {"check box OnClick by Space", MakeBox(BoxKind::Check, HandlerGesture::Keys), HookBoxClick, kBoxSizes},
 };
 
+// Events every control has, raised on the box: its focus by a click, its
+// keys, the pointer over it.
+using skintest::HookEvent;
+const HandlerRow kBoxControlRows[] = {
+    {"check box OnEnter by a click", MakeBox(BoxKind::Check, HandlerGesture::Click),
+     HookEvent(&TbsSkinCheckRadioBox::OnEnter), kBoxSizes},
+    {"check box OnKeyDown by Space", MakeBox(BoxKind::Check, HandlerGesture::Keys),
+     HookEvent(&TbsSkinCheckRadioBox::OnKeyDown), kBoxSizes},
+    {"check box OnMouseMove", MakeBox(BoxKind::Check, HandlerGesture::Move),
+     HookEvent(&TbsSkinCheckRadioBox::OnMouseMove), kBoxSizes},
+};
+
 const HandlerRow kBoxRows[] = {
     {"check box OnClick by a click", MakeBox(BoxKind::Check, HandlerGesture::Click), HookBoxClick, kBoxSizes},
     {"radio button OnClick by a click", MakeBox(BoxKind::Radio, HandlerGesture::Click), HookBoxClick, kBoxSizes},
@@ -74,6 +87,9 @@ TEST_P(CheckHandlerTable, TheProgramGoesOnAndTheBoxStops) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, CheckHandlerTable,
                          handlertable::HandlerCases(kBoxRows, skintest::EveryAction()), handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(ControlEvents, CheckHandlerTable,
+                         handlertable::HandlerCases(kBoxControlRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
 INSTANTIATE_TEST_SUITE_P(Keys, CheckHandlerTable, handlertable::HandlerCases(kBoxKeyRows, skintest::EveryAction()),
                          handlertable::HandlerCaseName);
 // The caller's error, named: the box outlives its own outright delete.

@@ -5,6 +5,7 @@
 // the skinned stage; the image list the edit's buttons show is what the edit
 // refers to.
 #include "skin/controls/edits/TbsSkinEdit.h"
+#include "skin/controls/edits/TbsSkinNumericEdit.h"
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
 #include "skin/controls/edits/TbsSkinUpDown.h"
 
@@ -20,6 +21,7 @@
 #include <utility>
 
 using skincontrols::TbsSkinEdit;
+using skincontrols::TbsSkinNumericEdit;
 using skincontrols::TbsSkinSpinEdit;
 using skincontrols::TbsSkinUpDown;
 
@@ -127,17 +129,20 @@ handlertable::HandlerMaker MakeSpinTextClick() {
     };
 }
 
-// A skinned edit that takes a typed letter.
-handlertable::HandlerMaker MakeTypedEdit(handlertable::HandlerGesture::Kind kind) {
-    return [kind](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
-        auto* edit = new TbsSkinEdit(stage.container);
+// A skinned edit that takes a typed key (a letter; a digit for the numeric
+// edit), a click on its text or the pointer moving over it.
+template <class Edit = TbsSkinEdit>
+handlertable::HandlerMaker MakeTypedEdit(handlertable::HandlerGesture::Kind kind, WORD key = 'A') {
+    return [kind, key](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        auto* edit = new Edit(stage.container);
         edit->SetParent(stage.container);
         edit->SetBounds(10, 10, 200, 24);
         edit->SetSkinData(skintest::StageSkin());
         edit->HandleNeeded();
         gesture.What = kind;
-        gesture.Key = 'A';
+        gesture.Key = key;
         gesture.From = {20, 10};
+        gesture.To = {150, 12};
         return edit;
     };
 }
@@ -182,9 +187,10 @@ const handlertable::HandlerRow kEditRows[] = {
 };
 
 // The keys and focus of the text, which the spin edit hands on from its inner
-// edit; the focus comes once: it does not come again to an edit that has it.
-// A spin edit deleted outright from its keys' or focus's events does not
-// outlive it (the caller's error, which the library names): no named cases.
+// edit, and the skinned and numeric edits' own keys, focus and pointer; the
+// focus comes once: it does not come again to an edit that has it. An edit
+// deleted outright from its keys' or focus's events does not outlive it (the
+// caller's error, which the library names): no named cases.
 const handlertable::HandlerRow kEditKeyRows[] = {
     {"SpinEdit OnChange by the Up key", MakeSpinKey(VK_UP), HookEdit(&TbsSkinSpinEdit::OnChange),
      skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
@@ -198,6 +204,22 @@ const handlertable::HandlerRow kEditKeyRows[] = {
      skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
     {"SpinEdit OnEditEnter by a click on its text", MakeSpinTextClick(), HookEdit(&TbsSkinSpinEdit::OnEditEnter),
      skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)}), 1, false},
+    {"Edit OnEnter by a click on its text", MakeTypedEdit(Gesture::Click), HookAny(&TbsSkinEdit::OnEnter),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit)}), 1, false},
+    {"Edit OnKeyDown", MakeTypedEdit(Gesture::Keys), HookAny(&TbsSkinEdit::OnKeyDown),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
+    {"Edit OnKeyPress", MakeTypedEdit(Gesture::Keys), HookAny(&TbsSkinEdit::OnKeyPress),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
+    {"Edit OnKeyUp", MakeTypedEdit(Gesture::Keys), HookAny(&TbsSkinEdit::OnKeyUp),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
+    {"Edit OnMouseDown", MakeTypedEdit(Gesture::Click), HookAny(&TbsSkinEdit::OnMouseDown),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
+    {"Edit OnMouseMove", MakeTypedEdit(Gesture::Move), HookAny(&TbsSkinEdit::OnMouseMove),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
+    {"NumericEdit OnChange by a typed digit", MakeTypedEdit<TbsSkinNumericEdit>(Gesture::Keys, '5'),
+     HookAny(&TbsSkinNumericEdit::OnChange), skintest::WithSkinSize({sizeof(TbsSkinNumericEdit)})},
+    {"NumericEdit OnKeyDown", MakeTypedEdit<TbsSkinNumericEdit>(Gesture::Keys, '5'),
+     HookAny(&TbsSkinNumericEdit::OnKeyDown), skintest::WithSkinSize({sizeof(TbsSkinNumericEdit)})},
 };
 
 class EditHandlerTable : public skintest::SkinHandlerTable {};

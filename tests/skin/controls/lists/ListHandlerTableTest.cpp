@@ -23,7 +23,7 @@ namespace {
 
 using handlertable::CentreOf;
 
-enum class ListPlace { Row, RowTwice, RowKey, RowLetter, CaptionUp, CaptionDown, CaptionCheck };
+enum class ListPlace { Row, RowTwice, RowMove, RowKey, RowLetter, CaptionUp, CaptionDown, CaptionCheck };
 
 handlertable::HandlerMaker MakeList(ListPlace place) {
     return [place](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
@@ -51,9 +51,14 @@ handlertable::HandlerMaker MakeList(ListPlace place) {
         case ListPlace::RowTwice:
             gesture.What = handlertable::HandlerGesture::DoubleClick;
             [[fallthrough]];
+        case ListPlace::RowMove:
         case ListPlace::Row: {
             cl::TListBox& inner = list->ListBox();
             gesture.From = list->ScreenToClient(inner.ClientToScreen({20, inner.ItemHeight() / 2}));
+            if (place == ListPlace::RowMove) {
+                gesture.What = handlertable::HandlerGesture::Move;
+                gesture.To = {gesture.From.X + 60, gesture.From.Y + 3 * inner.ItemHeight()};
+            }
             break;
         }
         case ListPlace::CaptionUp:
@@ -137,6 +142,17 @@ const handlertable::HandlerRow kListRows[] = {
     {"ComboBox OnCloseUp by a row click", MakeCombo(true), HookList(&TbsSkinComboBox::OnCloseUp), kComboSizes},
 };
 
+// The pointer over the list's rows, and the combo box's focus and keys: a
+// list deleted outright from these does not outlive it (the caller's error,
+// which the library names): no named cases.
+const handlertable::HandlerRow kListControlRows[] = {
+    {"ListBox OnListBoxMouseMove", MakeList(ListPlace::RowMove), HookList(&TbsSkinListBox::OnListBoxMouseMove),
+     kListSizes},
+    {"ComboBox OnEnter by a press", MakeCombo(false), HookList(&TbsSkinComboBox::OnEnter), kComboSizes, 1, false},
+    {"ComboBox OnKeyDown by the Down key", MakeCombo(false, VK_DOWN), HookList(&TbsSkinComboBox::OnKeyDown),
+     kComboSizes},
+};
+
 class ListHandlerTable : public skintest::SkinHandlerTable {};
 
 TEST_P(ListHandlerTable, TheProgramGoesOnAndTheListStops) {
@@ -145,6 +161,9 @@ TEST_P(ListHandlerTable, TheProgramGoesOnAndTheListStops) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ListHandlerTable,
                          handlertable::HandlerCases(kListRows, skintest::EveryAction()), handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(ControlEvents, ListHandlerTable,
+                         handlertable::HandlerCases(kListControlRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
 // The caller's error, named: the list outlives its own outright delete.
 INSTANTIATE_TEST_SUITE_P(Named, ListHandlerTable, handlertable::HandlerCases(kListRows, skintest::NamedDelete()),
                          handlertable::HandlerCaseName);

@@ -2,6 +2,7 @@
 // with every action a handler may take (tests/support/gui/HandlerTable.h) on
 // the skinned stage.
 #include "skin/controls/panels/TbsSkinExPanel.h"
+#include "skin/controls/panels/TbsSkinPaintPanel.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
 #include "tests/skin/controls/SkinHandlerStage.h"
 
@@ -9,11 +10,14 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace panel_handler_table {
 
 using skincontrols::TbsSkinExPanel;
 using skincontrols::TbsSkinGroupBox;
+using skincontrols::TbsSkinPaintPanel;
+using skincontrols::TbsSkinPanel;
 using skintest::HandlerGesture;
 using skintest::HandlerRow;
 using skintest::HandlerStage;
@@ -96,6 +100,56 @@ const HandlerRow kPanelRows[] = {
     GroupBoxRow("group box OnMouseUp", skintest::HookMouseUp<TbsSkinGroupBox>, true),
 };
 
+// A plain skinned panel pressed, clicked twice or passed over in its body.
+HandlerRow BodyRow(const char* event, skintest::HandlerHook hook, HandlerGesture::Kind kind) {
+    return {event,
+            [kind](HandlerStage& stage, HandlerGesture& gesture) {
+                gesture.What = kind;
+                gesture.From = {40, 50};
+                gesture.To = {120, 80};
+                return PlacePanel<TbsSkinPanel>(stage);
+            },
+            std::move(hook), skintest::WithSkinSize({sizeof(TbsSkinPanel)})};
+}
+
+// The paint panel's own paint, raised by a repaint of the panel.
+HandlerRow PaintPanelRow() {
+    return {"paint panel OnPanelPaint",
+            [](HandlerStage& stage, HandlerGesture& gesture) {
+                auto* panel = PlacePanel<TbsSkinPaintPanel>(stage);
+                gesture.What = HandlerGesture::Call;
+                gesture.Raise = [panel, alive = cl::Survival{panel}] {
+                    if (alive) panel->Repaint();
+                };
+                return panel;
+            },
+            skintest::HookEvent(&TbsSkinPaintPanel::OnPanelPaint), skintest::WithSkinSize({sizeof(TbsSkinPaintPanel)})};
+}
+
+// The events every control has, on the plain and the paint panel: a panel
+// deleted outright from these does not outlive it (the caller's error, which
+// the library names): no named cases.
+const HandlerRow kPanelControlRows[] = {
+    BodyRow("panel OnClick", skintest::HookClick<TbsSkinPanel>, HandlerGesture::Click),
+    BodyRow("panel OnDblClick", skintest::HookDblClick<TbsSkinPanel>, HandlerGesture::DoubleClick),
+    BodyRow("panel OnMouseDown", skintest::HookMouseDown<TbsSkinPanel>, HandlerGesture::Click),
+    BodyRow("panel OnMouseMove", skintest::HookEvent(&TbsSkinPanel::OnMouseMove), HandlerGesture::Move),
+};
+
+const HandlerRow kPaintRows[] = {PaintPanelRow()};
+
+// The actions after which the panel paints no more: one disabled or moved to
+// another parent is painted again, as it must be.
+std::vector<handlertable::HandlerAction> ActionsThatEndThePaints() {
+    std::vector<handlertable::HandlerAction> actions = skintest::EveryAction();
+    std::erase_if(actions, [](handlertable::HandlerAction action) {
+        return action == handlertable::HandlerAction::Disable ||
+               action == handlertable::HandlerAction::ReparentRaiser ||
+               action == handlertable::HandlerAction::ReparentContainer;
+    });
+    return actions;
+}
+
 class PanelHandlerTable : public skintest::SkinHandlerTable {};
 
 TEST_P(PanelHandlerTable, NoPanelActsOrReadsAfterAHandlerFreedHidOrDisabledIt) {
@@ -104,6 +158,11 @@ TEST_P(PanelHandlerTable, NoPanelActsOrReadsAfterAHandlerFreedHidOrDisabledIt) {
 
 INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, PanelHandlerTable,
                          handlertable::HandlerCases(kPanelRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(ControlEvents, PanelHandlerTable,
+                         handlertable::HandlerCases(kPanelControlRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Paint, PanelHandlerTable, handlertable::HandlerCases(kPaintRows, ActionsThatEndThePaints()),
                          handlertable::HandlerCaseName);
 // The caller's error, named: the panel outlives its own outright delete.
 INSTANTIATE_TEST_SUITE_P(Named, PanelHandlerTable, handlertable::HandlerCases(kPanelRows, skintest::NamedDelete()),
