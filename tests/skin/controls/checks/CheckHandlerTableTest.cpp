@@ -21,8 +21,8 @@ using skincontrols::TbsSkinCheckRadioBox;
 
 enum class BoxKind { Check, Radio, FlatWithImage };
 
-handlertable::HandlerMaker MakeBox(BoxKind kind, HandlerGesture::Kind input) {
-    return [kind, input](HandlerStage& stage, HandlerGesture& gesture) {
+handlertable::HandlerMaker MakeBox(BoxKind kind, HandlerGesture::Kind input, WORD key = VK_SPACE) {
+    return [kind, input, key](HandlerStage& stage, HandlerGesture& gesture) {
         auto* box = new TbsSkinCheckRadioBox(stage.container);
         box->SetParent(stage.container);
         box->SetBounds(10, 10, 160, 24);
@@ -43,7 +43,7 @@ handlertable::HandlerMaker MakeBox(BoxKind kind, HandlerGesture::Kind input) {
         gesture.What = input;
         gesture.From = {12, 12};
         gesture.To = {90, 14};
-        gesture.Key = VK_SPACE;
+        gesture.Key = key;
         return box;
     };
 }
@@ -70,6 +70,10 @@ const HandlerRow kBoxControlRows[] = {
      HookEvent(&TbsSkinCheckRadioBox::OnKeyDown), kBoxSizes},
     {"check box OnMouseMove", MakeBox(BoxKind::Check, HandlerGesture::Move),
      HookEvent(&TbsSkinCheckRadioBox::OnMouseMove), kBoxSizes},
+    {"check box OnKeyUp by Space", MakeBox(BoxKind::Check, HandlerGesture::Keys),
+     HookEvent(&TbsSkinCheckRadioBox::OnKeyUp), kBoxSizes},
+    {"check box OnExit by Tab", MakeBox(BoxKind::Check, HandlerGesture::Keys, VK_TAB),
+     HookEvent(&TbsSkinCheckRadioBox::OnExit), kBoxSizes},
 };
 
 const HandlerRow kBoxRows[] = {

@@ -212,6 +212,8 @@ const handlertable::HandlerRow kEditKeyRows[] = {
      skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
     {"Edit OnKeyUp", MakeTypedEdit(Gesture::Keys), HookAny(&TbsSkinEdit::OnKeyUp),
      skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
+    {"Edit OnExit by Tab", MakeTypedEdit(Gesture::Keys, VK_TAB), HookAny(&TbsSkinEdit::OnExit),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
     {"Edit OnMouseDown", MakeTypedEdit(Gesture::Click), HookAny(&TbsSkinEdit::OnMouseDown),
      skintest::WithSkinSize({sizeof(TbsSkinEdit)})},
     {"Edit OnMouseMove", MakeTypedEdit(Gesture::Move), HookAny(&TbsSkinEdit::OnMouseMove),

@@ -151,6 +151,8 @@ const handlertable::HandlerRow kListControlRows[] = {
     {"ComboBox OnEnter by a press", MakeCombo(false), HookList(&TbsSkinComboBox::OnEnter), kComboSizes, 1, false},
     {"ComboBox OnKeyDown by the Down key", MakeCombo(false, VK_DOWN), HookList(&TbsSkinComboBox::OnKeyDown),
      kComboSizes},
+    {"ComboBox OnKeyUp by the Down key", MakeCombo(false, VK_DOWN), HookList(&TbsSkinComboBox::OnKeyUp), kComboSizes},
+    {"ComboBox OnExit by Tab", MakeCombo(false, VK_TAB), HookList(&TbsSkinComboBox::OnExit), kComboSizes},
 };
 
 class ListHandlerTable : public skintest::SkinHandlerTable {};
