@@ -1,6 +1,6 @@
 #include "classlib/io/MemoryStream.h"
 #include "classlib/io/TextFileWriter.h"
-#include "classlib/text/CodePage.h"
+#include "classlib/text/Utf8.h"
 #include "scanner/messages/PYMScannerMsgs.h"
 #include "scanner/messages/TPYMMsgList.h"
 #include "scanner/messages/TPYMResLangManager.h"
@@ -148,13 +148,13 @@ TEST_F(MsgListTest, InsertIntoFileMarksLinesAndReplacesOldMarkers) {
     const std::string path = testing_support::TempDir() + "/marked.txt";
     {
         cl::MemoryStream content(std::string("Set A\r\n  N = x;\r\n//! old marker\r\nEnd;\r\n"));
-        content.SaveToFile(cl::CodePage::System().ToUnicode(path));
+        content.SaveToFile(cl::Utf8Decode(path));
     }
     TPYMMsgList list;
     list.AddMessage(MsgAt<TWNTMsgError_IntegerExpected>(2, 7));
     list.AddMessage(MsgAt<TWNTMsgError_InstrSepExpected>(9, 1));
     list.AddMessage(MsgAt<TWNTMsgError_StringExpected>(2, 2));
-    list.InsertIntoFile(cl::CodePage::System().ToUnicode(path), u"//!");
+    list.InsertIntoFile(cl::Utf8Decode(path), u"//!");
     EXPECT_EQ(testing_support::ReadFileBytes(path), "Set A\r\n"
                                                     "  N = x;\r\n"
                                                     "//!^ Error: String expected\r\n"

@@ -1,6 +1,7 @@
 #include "tests/treeview/core/TreeInvariants.h"
 
 #include "classlib/io/MemoryStream.h"
+#include "classlib/text/Utf8.h"
 #include "tests/support/TestSupport.h"
 #include "treeview/core/VTreeError.h"
 
@@ -268,7 +269,7 @@ TEST_F(StreamTest, SaveToFileAndLoadFromFile) {
     BuildOutline(tree, "A(ab)B");
     tree.ValidateNode(nullptr, true);
     const std::string path = testing_support::TempDir() + "/tree.bin";
-    const cl::ustring widePath(path.begin(), path.end());
+    const cl::ustring widePath = cl::Utf8Decode(path);
     tree.SaveToFile(widePath);
     EXPECT_EQ(testing_support::ReadFileBytes(path), Save());
     ProbeTree other;
