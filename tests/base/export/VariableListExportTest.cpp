@@ -153,26 +153,38 @@ TEST(VariableListExportTest, ADictionaryWithoutLabelsHasTheHeaderAndNoListRows) 
                                                    "ID\tValue\tLabel\r\n");
 }
 
+// The bytes of a syntax file whose text is utf8Text: in the system code page
+// while that spells it all, else UTF-8 behind its mark (a temporary folder
+// below a name with letters beyond the code page puts them in the file).
+std::string SyntaxFileBytes(const std::string& utf8Text) {
+    const cl::ustring text = U(utf8Text);
+    const cl::CodePage& codePage = cl::CodePage::System();
+    const cl::astring inCodePage = codePage.FromUnicode(text);
+    if (codePage.ToUnicode(inCodePage) == text) return inCodePage;
+    return "\xEF\xBB\xBF" + utf8Text;
+}
+
 TEST(VariableListExportTest, SyntaxExportMatchesTheGoldenText) {
     const std::string sav = TempPath("survey.sav");
     auto spss = SmallDictionary(U(sav));
     SaveSAV2SPS(*spss, u"", u".sps", true);
     const std::string dat = cl::Utf8Encode(cl::ChangeFileExt(U(sav), u".dat"));
-    EXPECT_EQ(testing_support::ReadFileBytes(TempPath("survey.sps")), "FILE HANDLE fileX /name='" + dat +
-                                                                          "' /lrecl=15.\r\n"
-                                                                          "DATA LIST FILE=fileX /ID 1-4\r\n"
-                                                                          "Q1 5-6\r\n"
-                                                                          "S1 7\r\n"
-                                                                          "NAME 8-10 (A)\r\n"
-                                                                          "W 11-15 (2)\r\n"
-                                                                          ".\r\n"
-                                                                          "VARIABLE LABELS\r\n"
-                                                                          " ID 'Respondent'\r\n"
-                                                                          " Q1 'Satisfaction'\r\n"
-                                                                          " NAME 'Name'\r\n"
-                                                                          " W 'Weight'\r\n"
-                                                                          ".\r\n"
-                                                                          "EXE.\r\n");
+    EXPECT_EQ(testing_support::ReadFileBytes(TempPath("survey.sps")),
+              SyntaxFileBytes("FILE HANDLE fileX /name='" + dat +
+                              "' /lrecl=15.\r\n"
+                              "DATA LIST FILE=fileX /ID 1-4\r\n"
+                              "Q1 5-6\r\n"
+                              "S1 7\r\n"
+                              "NAME 8-10 (A)\r\n"
+                              "W 11-15 (2)\r\n"
+                              ".\r\n"
+                              "VARIABLE LABELS\r\n"
+                              " ID 'Respondent'\r\n"
+                              " Q1 'Satisfaction'\r\n"
+                              " NAME 'Name'\r\n"
+                              " W 'Weight'\r\n"
+                              ".\r\n"
+                              "EXE.\r\n"));
     const std::string plain = TempPath("plain.sps");
     SaveSAV2SPS(*spss, U(plain), u".sps", false);
     const std::string text = testing_support::ReadFileBytes(plain);
@@ -204,8 +216,8 @@ TEST(VariableListExportTest, SyntaxExportWritesOnlyLabelsItCanRead) {
         SaveSAV2SPS(*spss, u"", u".sps", true);
         const std::string dat = TempPath("it''s.dat");
         EXPECT_EQ(testing_support::ReadFileBytes(TempPath("it's.sps")),
-                  "FILE HANDLE fileX /name='" + dat + "' /lrecl=1.\r\nDATA LIST FILE=fileX /X 1\r\n.\r\n" +
-                      c.labelLines + "EXE.\r\n")
+                  SyntaxFileBytes("FILE HANDLE fileX /name='" + dat +
+                                  "' /lrecl=1.\r\nDATA LIST FILE=fileX /X 1\r\n.\r\n" + c.labelLines + "EXE.\r\n"))
             << cl::Utf8Encode(c.label);
     }
 }

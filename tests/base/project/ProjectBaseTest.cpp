@@ -33,17 +33,38 @@ using namespace xw;
 
 namespace {
 
+// The data file's name in the stub's script: its UTF-8 bytes in hex, which
+// every code page spells (the program's own project escapes a name the code
+// page cannot spell; a temporary folder may hold such letters).
+cl::ustring StoredName(const cl::ustring& name) {
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    cl::ustring hex;
+    for (const char c : cl::Utf8Encode(name)) {
+        const auto byte = static_cast<unsigned char>(c);
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 15];
+    }
+    return hex;
+}
+
+cl::ustring NameStored(const cl::ustring& hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(cl::Utf8Encode(hex.substr(i, 2)), nullptr, 16));
+    return cl::Utf8Decode(bytes);
+}
+
 // The smallest descendant: its script names the data file.
 class TestProject : public TXWSPSSProject {
 public:
     void LoadFromScanner(TWNTScanner& AScanner, bool ALoadSAV) override {
         cl::ustring name;
         if (!AScanner.AcceptValueString(u"SAV", name, false, nullptr)) throw cl::Exception(u"syntax error");
-        FSAVFileName = name;
+        FSAVFileName = NameStored(name);
         if (ALoadSAV && !LoadSAVFile(true)) throw cl::Exception(u"data file failed");
     }
     void SaveToStream(cl::Stream& AStream, int& AIndent) override {
-        WriteValueString(AStream, AIndent, u"SAV", u"", FSAVFileName);
+        WriteValueString(AStream, AIndent, u"SAV", u"", StoredName(FSAVFileName));
     }
     cl::ustring ProjTypeID() const override { return u"Zyr"; }
     cl::ustring ProjTitle() const override { return u"Zyr"; }
