@@ -29,26 +29,21 @@ const GestureOf kAccelerator = [](HandlerGesture& g, int, int) {
     g.Key = 'R';
 };
 
-template <auto Member>
-void Hook(cl::TComponent& raiser, std::function<void()> fire) {
-    HookOn<TNxButton, Member>(raiser, std::move(fire));
-}
-
 const std::vector<std::size_t> kSizes{sizeof(TNxButton)};
 
 const HandlerRow kNxButtonRows[] = {
-    {"OnClick by a click", Button(kClick), Hook<&TNxButton::OnClick>, kSizes},
-    {"OnClick by Space", Button(Key(VK_SPACE)), Hook<&TNxButton::OnClick>, kSizes},
-    {"OnClick by Enter", Button(Key(VK_RETURN)), Hook<&TNxButton::OnClick>, kSizes},
-    {"OnClick by Esc on a cancel button", Button(Key(VK_ESCAPE)), Hook<&TNxButton::OnClick>, kSizes},
-    {"OnClick by its accelerator", Button(kAccelerator), Hook<&TNxButton::OnClick>, kSizes},
-    {"OnMouseDown", Button(kClick), Hook<&TNxButton::OnMouseDown>, kSizes},
-    {"OnMouseUp", Button(kClick), Hook<&TNxButton::OnMouseUp>, kSizes},
-    {"OnMouseEnter", Button(kMoveIn), Hook<&TNxButton::OnMouseEnter>, kSizes},
-    {"OnMouseLeave", Button(kMoveOut), Hook<&TNxButton::OnMouseLeave>, kSizes},
-    {"OnKeyDown", Button(Key('A')), Hook<&TNxButton::OnKeyDown>, kSizes},
-    {"OnEnter", Button(kClick), Hook<&TNxButton::OnEnter>, kSizes, 1, false},
-    {"OnExit", Button(Key(VK_TAB)), Hook<&TNxButton::OnExit>, kSizes},
+    {"OnClick by a click", Button(kClick), HookOn<TNxButton, &TNxButton::OnClick>, kSizes},
+    {"OnClick by Space", Button(Key(VK_SPACE)), HookOn<TNxButton, &TNxButton::OnClick>, kSizes},
+    {"OnClick by Enter", Button(Key(VK_RETURN)), HookOn<TNxButton, &TNxButton::OnClick>, kSizes},
+    {"OnClick by Esc on a cancel button", Button(Key(VK_ESCAPE)), HookOn<TNxButton, &TNxButton::OnClick>, kSizes},
+    {"OnClick by its accelerator", Button(kAccelerator), HookOn<TNxButton, &TNxButton::OnClick>, kSizes},
+    {"OnMouseDown", Button(kClick), HookOn<TNxButton, &TNxButton::OnMouseDown>, kSizes},
+    {"OnMouseUp", Button(kClick), HookOn<TNxButton, &TNxButton::OnMouseUp>, kSizes},
+    {"OnMouseEnter", Button(kMoveIn), HookOn<TNxButton, &TNxButton::OnMouseEnter>, kSizes},
+    {"OnMouseLeave", Button(kMoveOut), HookOn<TNxButton, &TNxButton::OnMouseLeave>, kSizes},
+    {"OnKeyDown", Button(Key('A')), HookOn<TNxButton, &TNxButton::OnKeyDown>, kSizes},
+    {"OnEnter", Button(kClick), HookOn<TNxButton, &TNxButton::OnEnter>, kSizes, 1, false},
+    {"OnExit", Button(Key(VK_TAB)), HookOn<TNxButton, &TNxButton::OnExit>, kSizes},
 };
 
 TEST_P(HandlerTable, Plays) {

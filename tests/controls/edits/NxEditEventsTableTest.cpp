@@ -17,20 +17,15 @@ HandlerMaker NxEditAt(GestureOf gesture) {
                           [](TNxEdit& edit, HandlerStage&, HandlerGesture&) { edit.SetText(u"Text"); });
 }
 
-template <auto Member>
-void HookNxEdit(cl::TComponent& raiser, std::function<void()> fire) {
-    HookOn<TNxEdit, Member>(raiser, std::move(fire));
-}
-
 const HandlerRow kNxEditRows[] = {
-    {"OnChange", NxEditAt(Key('A')), HookNxEdit<&TNxEdit::OnChange>, {sizeof(TNxEdit)}},
-    {"OnKeyDown", NxEditAt(Key('A')), HookNxEdit<&TNxEdit::OnKeyDown>, {sizeof(TNxEdit)}},
-    {"OnKeyPress", NxEditAt(Key('A')), HookNxEdit<&TNxEdit::OnKeyPress>, {sizeof(TNxEdit)}},
-    {"OnKeyUp", NxEditAt(Key('A')), HookNxEdit<&TNxEdit::OnKeyUp>, {sizeof(TNxEdit)}},
-    {"OnEnter", NxEditAt(kClick), HookNxEdit<&TNxEdit::OnEnter>, {sizeof(TNxEdit)}},
-    {"OnExit", NxEditAt(Key(VK_TAB)), HookNxEdit<&TNxEdit::OnExit>, {sizeof(TNxEdit)}},
-    {"OnMouseDown", NxEditAt(kClick), HookNxEdit<&TNxEdit::OnMouseDown>, {sizeof(TNxEdit)}},
-    {"OnMouseMove", NxEditAt(kMoveOver), HookNxEdit<&TNxEdit::OnMouseMove>, {sizeof(TNxEdit)}},
+    {"OnChange", NxEditAt(Key('A')), HookOn<TNxEdit, &TNxEdit::OnChange>, {sizeof(TNxEdit)}},
+    {"OnKeyDown", NxEditAt(Key('A')), HookOn<TNxEdit, &TNxEdit::OnKeyDown>, {sizeof(TNxEdit)}},
+    {"OnKeyPress", NxEditAt(Key('A')), HookOn<TNxEdit, &TNxEdit::OnKeyPress>, {sizeof(TNxEdit)}},
+    {"OnKeyUp", NxEditAt(Key('A')), HookOn<TNxEdit, &TNxEdit::OnKeyUp>, {sizeof(TNxEdit)}},
+    {"OnEnter", NxEditAt(kClick), HookOn<TNxEdit, &TNxEdit::OnEnter>, {sizeof(TNxEdit)}},
+    {"OnExit", NxEditAt(Key(VK_TAB)), HookOn<TNxEdit, &TNxEdit::OnExit>, {sizeof(TNxEdit)}},
+    {"OnMouseDown", NxEditAt(kClick), HookOn<TNxEdit, &TNxEdit::OnMouseDown>, {sizeof(TNxEdit)}},
+    {"OnMouseMove", NxEditAt(kMoveOver), HookOn<TNxEdit, &TNxEdit::OnMouseMove>, {sizeof(TNxEdit)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(NxEdit, HandlerTable, HandlerCases(kNxEditRows, kControlActions), HandlerCaseName);
