@@ -18,7 +18,7 @@ if [ "${1:-}" = --windows ]; then
   cmake --build "$build" -j4 --target $benches >/dev/null
   for bench in $benches; do
     echo "== $bench"
-    ZYR_WINEPREFIX="$build/wineprefix" xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ZYR_WINEPREFIX="$build/wineprefix" xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
       "$root/scripts/wine-run" "$(find "$build/bench" -name "$bench.exe" | head -1)"
   done
   exit 0

@@ -789,10 +789,10 @@ TEST_F(MouseTest, AutoScrollNearTheEdgeWaitsForItsDelay) {
 // happens.
 class AutoScrollTest : public MouseTest {
 protected:
-    void StartBand() {
+    void StartBand(std::uint32_t rows = 100) {
         AddSelection({toMultiSelect});
         Tree().TreeOptions().SetAutoOptions(Tree().TreeOptions().AutoOptions() + TVTAutoOptions{toAutoScroll});
-        Tree().SetRootNodeCount(100);
+        Tree().SetRootNodeCount(rows);
         Tree().recordTimers = true;
         Send(WM_LBUTTONDOWN, 150, 60, MK_LBUTTON);
         Send(WM_MOUSEMOVE, 150, 100, MK_LBUTTON);
@@ -869,17 +869,23 @@ TEST_F(AutoScrollTest, OnTheWindowsTimerTheStepsComeNoSoonerThanTheirTimes) {
     // the first.
     Tree().SetAutoScrollDelay(150);
     Tree().SetAutoScrollInterval(60);
-    StartBand();
+    // Rows enough that no four steps reach the end, where the timer stops:
+    // a step's length follows the cursor's distance below the window, and on
+    // a busy machine the pointer's position can come late from the display.
+    StartBand(5000);
     Tree().recordTimers = false;
     std::vector<DWORD> ticks;
+    int leaves = 0;
     const cl::WindowProcLink watch(nullptr, &Tree(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
         if (m.Msg == WM_TIMER && m.WParam == TBaseVTree::ScrollTimer) ticks.push_back(::GetTickCount());
+        if (m.Msg == WM_MOUSELEAVE) ++leaves;
         next(m);
     });
     const DWORD start = ::GetTickCount();
     HoldBelow(10);
     // A bound, not a measure: a loaded machine hands the ticks over late.
-    ASSERT_TRUE(wintest::PumpUntil([&] { return ticks.size() >= 4; }, 30000));
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ticks.size() >= 4; }, 30000))
+        << ticks.size() << " steps, " << leaves << " mouse-leave notices, offset " << Tree().OffsetY();
     Send(WM_LBUTTONUP, 150, Tree().ClientHeight() + 10);
     // The tick count moves in steps of up to 16 ms.
     constexpr DWORD resolution = 16;
