@@ -3,7 +3,8 @@
 // for a user: a click, a double click, a key, Enter or Escape in the editor, a
 // click or double click on the header, a drag of a column's edge, of the
 // header's bottom edge, of a caption or of a row's edge, a row dragged onto
-// another and let go, the wheel, the scroll bar's arrow, a hover. The few that start from code (an export, a move of
+// another and let go, the wheel, the scroll bar's arrow, a hover, the paint a
+// click, the focus or a new line style causes. The few that start from code (an export, a move of
 // rows, a reset, a new data size) are raised by that call. The handler
 // releases the tree or its form, releases its owner, rebuilds its rows, hides
 // or disables it or its container, hides its form, moves it or its container
@@ -11,6 +12,7 @@
 // as the caller's error.
 #include "tests/treeview/tree/TreeHandlerStage.h"
 
+#include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/ole/OleInitializer.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
@@ -36,6 +38,8 @@ enum class Input {
     ClickRow, // a click on the second row's text
     DoubleClickRow, // two clicks there
     RepaintByClick, // a click on the second row, and the paint it causes
+    RepaintAllByClick, // the focus taken by a click on the second row: the whole tree painted again
+    RepaintCustomLines, // the line style made the application's own, and the paint it causes
     HoverRow, // the mouse left over the second row until its hint comes
     KeyDown, // the Down arrow
     KeyEnd, // the End key: the focus goes to the last row, out of view
@@ -212,6 +216,25 @@ HandlerMaker Make(Input input, Setup setup = nullptr, CodeCall call = nullptr) {
             gesture.Raise = [tree, at] { ClickAndWait(*tree, at); };
             break;
         }
+        case Input::RepaintAllByClick: {
+            // The focus lies elsewhere first: the tree that takes it paints
+            // everything again, the empty area below its rows included.
+            const cl::TPoint at = SecondRowText(*tree);
+            gesture.What = HandlerGesture::Play;
+            gesture.Raise = [tree, at, probe = stage.probe] {
+                if (tree->Focused()) probe->SetFocus();
+                ClickAndWait(*tree, at);
+            };
+            break;
+        }
+        case Input::RepaintCustomLines:
+            gesture.What = HandlerGesture::Play;
+            gesture.Raise = [tree] {
+                const int before = EventsSeen();
+                tree->SetLineStyle(lsCustomStyle);
+                EXPECT_TRUE(wintest::PumpUntil([&] { return EventsSeen() != before; }, kHandlerDeadlineMs));
+            };
+            break;
         case Input::RepaintHeader:
             gesture.What = HandlerGesture::Play;
             gesture.Raise = [tree, header] { ClickAndWait(*tree, {30, header}); };
@@ -389,12 +412,13 @@ HandlerMaker Make(Input input, Setup setup = nullptr, CodeCall call = nullptr) {
 }
 
 // A drawn tree, its rows painted by the click's paint or its hint brought by
-// a hover.
-HandlerMaker MakeDrawTree(Input input) {
-    return [input](HandlerStage& stage, HandlerGesture& gesture) -> cl::TComponent* {
-        TVDrawTree* tree = treestage::PlaceTree<TVDrawTree>(stage, [](TVDrawTree& drawn) {
+// a hover; setup adds what the row's event needs.
+HandlerMaker MakeDrawTree(Input input, std::function<void(TVDrawTree&)> setup = nullptr) {
+    return [input, setup](HandlerStage& stage, HandlerGesture& gesture) -> cl::TComponent* {
+        TVDrawTree* tree = treestage::PlaceTree<TVDrawTree>(stage, [&setup](TVDrawTree& drawn) {
             drawn.SetShowHint(true);
             drawn.SetHintMode(hmHint);
+            if (setup) setup(drawn);
         });
         const cl::TRect row = tree->GetDisplayRect(tree->GetNext(tree->GetFirst()), NoColumn, false);
         const cl::TPoint at{40, (row.Top + row.Bottom) / 2};
@@ -536,6 +560,45 @@ void AskDataSize(TVStringTree& tree) {
     tree.SetNodeDataSize(-1);
 }
 
+// Few rows: the tree's client area has room below them.
+void FewRows(TVStringTree& tree) {
+    tree.SetRootNodeCount(3);
+}
+
+void NormalImages(TVStringTree& tree) {
+    // Owned by the tree, so that it goes with it.
+    tree.SetImages(new cl::TImageList(&tree, 16, 16));
+}
+
+// A second column whose cells hold no text: the first one's text may run on
+// over them, once the application says they are empty.
+void SpannedColumns(TVStringTree& tree) {
+    tree.Header().Columns().Add().SetWidth(120);
+    tree.TreeOptions().SetAutoOptions(tree.TreeOptions().AutoOptions() + TVTAutoOptions{toAutoSpanColumns});
+    tree.OnGetText = [](TBaseVTree&, PVNode, TColumnIndex column, TVSTTextType, cl::ustring& text) {
+        text = column == 0 ? u"Row" : u"";
+    };
+}
+
+void OwnerDrawnHeader(TVStringTree& tree) {
+    AddHeaderOptions(tree, {hoOwnerDraw});
+    tree.Header().Columns()[0].SetStyle(TVTreeColumnStyle::vsOwnerDraw);
+}
+
+// The header drawn by the application element by element: the query's
+// handler or the drawing one is the row's, the other one is set here.
+void AdvancedHeaderDrawing(TVStringTree& tree) {
+    AddHeaderOptions(tree, {hoOwnerDraw});
+    tree.OnAdvancedHeaderDraw = [](TVTHeader&, THeaderPaintInfo&, THeaderPaintElements) {};
+}
+
+void AdvancedHeaderElements(TVStringTree& tree) {
+    AddHeaderOptions(tree, {hoOwnerDraw});
+    tree.OnHeaderDrawQueryElements = [](TVTHeader&, THeaderPaintInfo&, THeaderPaintElements& elements) {
+        elements = {hpeBackground};
+    };
+}
+
 // A row dragged onto the others starts a drag; the drop is taken where the
 // row's handler is not the one that says so.
 void Draggable(TVStringTree& tree) {
@@ -546,6 +609,17 @@ void DroppedOnItself(TVStringTree& tree) {
     Draggable(tree);
     tree.OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,
                          bool& accept) { accept = true; };
+}
+
+// A drawn tree whose node hints have a size, so that they show.
+void SizedHints(TVDrawTree& tree) {
+    tree.OnGetHintSize = [](TBaseVTree&, PVNode, TColumnIndex, cl::TRect& r) { r = {0, 0, 120, 30}; };
+}
+
+// The same as tool tips over a cell's content, whose margin the tree asks for.
+void SizedToolTips(TVDrawTree& tree) {
+    SizedHints(tree);
+    tree.SetHintMode(hmTooltip);
 }
 
 // The rows of the earlier table, which also take the outright delete and the
@@ -650,6 +724,22 @@ const HandlerRow kEventRows[] = {
      false},
     {"OnAfterPaint", Make(Input::RepaintByClick), HookOnce(&TVStringTree::OnAfterPaint), treestage::kTreeSizes, 1,
      false},
+    {"OnPaintBackground", Make(Input::RepaintAllByClick, FewRows), HookOnce(&TVStringTree::OnPaintBackground),
+     treestage::kTreeSizes, 1, false},
+    {"OnGetImageIndex", Make(Input::RepaintByClick, NormalImages), HookOnce(&TVStringTree::OnGetImageIndex),
+     treestage::kTreeSizes, 1, false},
+    {"OnGetImageIndexEx", Make(Input::RepaintByClick, NormalImages), HookOnce(&TVStringTree::OnGetImageIndexEx),
+     treestage::kTreeSizes, 1, false},
+    {"OnGetLineStyle", Make(Input::RepaintCustomLines), HookOnce(&TVStringTree::OnGetLineStyle), treestage::kTreeSizes,
+     1, false},
+    {"OnGetCellIsEmpty", Make(Input::RepaintByClick, SpannedColumns), HookOnce(&TVStringTree::OnGetCellIsEmpty),
+     treestage::kTreeSizes, 1, false},
+    {"OnHeaderDraw", Make(Input::RepaintHeader, OwnerDrawnHeader), HookOnce(&TVStringTree::OnHeaderDraw),
+     treestage::kTreeSizes, 1, false},
+    {"OnHeaderDrawQueryElements", Make(Input::RepaintHeader, AdvancedHeaderDrawing),
+     HookOnce(&TVStringTree::OnHeaderDrawQueryElements), treestage::kTreeSizes, 1, false},
+    {"OnAdvancedHeaderDraw", Make(Input::RepaintHeader, AdvancedHeaderElements),
+     HookOnce(&TVStringTree::OnAdvancedHeaderDraw), treestage::kTreeSizes, 1, false},
     {"OnIncrementalSearch by a letter", Make(Input::KeyLetter, Searched), Hook(&TVStringTree::OnIncrementalSearch),
      treestage::kTreeSizes},
     {"OnGetPopupMenu by the context menu key", Make(Input::KeyApps), Hook(&TVStringTree::OnGetPopupMenu),
@@ -716,6 +806,10 @@ const HandlerRow kEventRows[] = {
      treestage::kTreeSizes, 1, false},
     {"OnGetHintSize by a hover", MakeDrawTree(Input::HoverRow), HookOnce(&TVDrawTree::OnGetHintSize),
      treestage::kTreeSizes, 1, false},
+    {"OnDrawHint by a hover", MakeDrawTree(Input::HoverRow, SizedHints), HookOnce(&TVDrawTree::OnDrawHint),
+     treestage::kTreeSizes, 1, false},
+    {"OnGetCellContentMargin by a hover", MakeDrawTree(Input::HoverRow, SizedToolTips),
+     HookOnce(&TVDrawTree::OnGetCellContentMargin), treestage::kTreeSizes, 1, false},
 };
 
 // The actions the tree's stage takes: it has no skin and no language of its own.
