@@ -1,8 +1,8 @@
 // The lists' events under the handler table: the list box's row click, press
 // and release and its caption buttons; the combo box's opening and the events
-// of a row taken by a click (OnClick, OnChange, OnCloseUp); the keys of both.
-// Each with every action a handler may take (tests/support/gui/HandlerTable.h)
-// on the skinned stage.
+// of a row taken by a click (OnClick, OnChange, OnCloseUp); the keys of both;
+// the rows and the item area each draws for its owner. Each with every action
+// a handler may take (tests/support/gui/HandlerTable.h) on the skinned stage.
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 
@@ -166,6 +166,30 @@ const handlertable::HandlerRow kListControlRows[] = {
                              sizeof(skincontrols::TbsCustomEdit)})},
 };
 
+void HookComboListDrawItem(cl::TComponent& raiser, std::function<void()> fire) {
+    static_cast<TbsSkinComboBox&>(raiser).SetOnListBoxDrawItem([fire = std::move(fire)](auto&&...) { fire(); });
+}
+
+// The rows and the item area drawn by their owner, each draw raised by the
+// paint that real input asked for: a row click moving the list box's
+// selection, a press opening the combo box's list, the Down key taking the
+// combo box's next item.
+const handlertable::HandlerRow kListPaintRows[] = {
+    {"ListBox OnDrawItem by a row click", skintest::ThenPaints(MakeList(ListPlace::Row)),
+     HookList(&TbsSkinListBox::OnDrawItem), kListSizes},
+    {"ListBox OnDrawItem by the Down key", skintest::ThenPaints(MakeList(ListPlace::RowKey)),
+     HookList(&TbsSkinListBox::OnDrawItem), kListSizes},
+    {"ComboBox OnComboBoxDrawItem by the Down key", skintest::ThenPaints(MakeCombo(false, VK_DOWN)),
+     HookList(&TbsSkinComboBox::OnComboBoxDrawItem), kComboSizes},
+};
+
+// The open list of a combo box draws no more once the box is disabled: the
+// list closes with it.
+const handlertable::HandlerRow kOpenListPaintRows[] = {
+    {"ComboBox list's OnDrawItem by a press opening it", skintest::ThenPaints(MakeCombo(false)), HookComboListDrawItem,
+     kComboSizes},
+};
+
 class ListHandlerTable : public skintest::SkinHandlerTable {};
 
 TEST_P(ListHandlerTable, TheProgramGoesOnAndTheListStops) {
@@ -177,8 +201,19 @@ INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ListHandlerTable,
 INSTANTIATE_TEST_SUITE_P(ControlEvents, ListHandlerTable,
                          handlertable::HandlerCases(kListControlRows, skintest::EveryAction()),
                          handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Paint, ListHandlerTable,
+                         handlertable::HandlerCases(kListPaintRows, skintest::EveryActionButDisable()),
+                         handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(OpenListPaint, ListHandlerTable,
+                         handlertable::HandlerCases(kOpenListPaintRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
 // The caller's error, named: the list outlives its own outright delete.
 INSTANTIATE_TEST_SUITE_P(Named, ListHandlerTable, handlertable::HandlerCases(kListRows, skintest::NamedDelete()),
+                         handlertable::HandlerCaseName);
+// A list box deleted outright from a row it draws, and a combo box from its
+// item area or the letter its edit takes, do not outlive it: not named.
+INSTANTIATE_TEST_SUITE_P(NamedPaint, ListHandlerTable,
+                         handlertable::HandlerCases(kOpenListPaintRows, skintest::NamedDelete()),
                          handlertable::HandlerCaseName);
 INSTANTIATE_TEST_SUITE_P(NamedKeyPress, ListHandlerTable,
                          skintest::NamedCases(kListControlRows, {"ComboBox OnKeyPress by a typed letter"}),
