@@ -57,15 +57,18 @@ HandlerRow SkinButtonRow(const char* event, skintest::HandlerHook hook,
 
 // A skinned button the pointer comes onto from its left and moves over.
 template <class Button>
+Button* PlacePointerOver(HandlerStage& stage, HandlerGesture& gesture) {
+    Button* button = PlaceButton<Button>(stage, gesture, HandlerGesture::Move, 0);
+    button->SetSkinData(skintest::StageSkin());
+    gesture.From = {-8, 12};
+    gesture.To = {50, 14};
+    return button;
+}
+
+template <class Button>
 HandlerRow PointerOverRow(const char* event, skintest::HandlerHook hook) {
     return {event,
-            [](HandlerStage& stage, HandlerGesture& gesture) {
-                Button* button = PlaceButton<Button>(stage, gesture, HandlerGesture::Move, 0);
-                button->SetSkinData(skintest::StageSkin());
-                gesture.From = {-8, 12};
-                gesture.To = {50, 14};
-                return button;
-            },
+            [](HandlerStage& stage, HandlerGesture& gesture) { return PlacePointerOver<Button>(stage, gesture); },
             std::move(hook), skintest::WithSkinSize({sizeof(Button)})};
 }
 
@@ -91,13 +94,7 @@ template <class Button>
 HandlerRow HotPaintRow(const char* event) {
     return {event,
             skintest::ThenPaints(
-                [](HandlerStage& stage, HandlerGesture& gesture) {
-                    Button* button = PlaceButton<Button>(stage, gesture, HandlerGesture::Move, 0);
-                    button->SetSkinData(skintest::StageSkin());
-                    gesture.From = {-8, 12};
-                    gesture.To = {50, 14};
-                    return button;
-                },
+                [](HandlerStage& stage, HandlerGesture& gesture) { return PlacePointerOver<Button>(stage, gesture); },
                 [](cl::TComponent& raiser) { return dynamic_cast<Button&>(raiser).Morphing(); }),
             skintest::HookEvent(&Button::OnPaint), skintest::WithSkinSize({sizeof(Button)})};
 }
