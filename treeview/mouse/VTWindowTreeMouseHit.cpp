@@ -210,7 +210,10 @@ void TVTWindowTree::SetHotNode(PVNode node, TColumnIndex column) {
 
 void TVTWindowTree::HandleMouseLeave() {
     DoStateChange({}, {tsHint});
-    if (!Panning()) {
+    // A band the mouse draws scrolls on while the pointer is out of the
+    // window, which is where it scrolls: the platform tells of the leave
+    // even while the tree holds the mouse, and the band ends at the release.
+    if (!Panning() && !MouseSelecting()) {
         StopTreeTimer(ScrollTimer);
         DoStateChange({}, {tsScrolling, tsScrollPending});
     }

@@ -276,8 +276,27 @@ TDropMode TVTWindowTree::DropModeOnEnter(const THitInfo& hitInfo, cl::TPoint pt)
     return pt.Y < (cell.Top + cell.Bottom) / 2 ? dmAbove : dmBelow;
 }
 
+bool TVTWindowTree::DropTargetSilenced() {
+    return Departing() || !Enabled() || (showingOnDragEnter_ && !Showing());
+}
+
+// What a drop target that went silent does at the drag's end: its timers,
+// scroll states and drop mark go, quietly.
+void TVTWindowTree::EndSilencedDrop() {
+    StopTreeTimer(ExpandTimer);
+    StopTreeTimer(ScrollTimer);
+    QuietScope quiet;
+    DoStateChange({}, {tsScrolling, tsScrollPending});
+    SetDropTarget(nullptr);
+}
+
 HRESULT TVTWindowTree::HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& effect) {
     try {
+        showingOnDragEnter_ = Showing();
+        if (DropTargetSilenced()) {
+            effect = DROPEFFECT_NONE;
+            return S_OK;
+        }
         dragScrollStart_ = 0;
         TVTWindowTree* source = DragManager()->DragSource();
         const cl::TShiftState shift = DragShiftState(keyState);
@@ -304,6 +323,10 @@ HRESULT TVTWindowTree::HandleDragEnter(DWORD keyState, cl::TPoint pt, DWORD& eff
 HRESULT TVTWindowTree::HandleDragOver(TVTWindowTree* source, DWORD keyState, cl::TDragState state, cl::TPoint pt,
                                       DWORD& effect) {
     try {
+        if (DropTargetSilenced()) {
+            effect = DROPEFFECT_NONE;
+            return S_OK;
+        }
         // A tree as source repaints under its own drag image; the system's
         // helper and other sources need the usual scroll updates.
         TVTWindowTree* imageSource = DragManager()->DropTargetHelperSupported() ? nullptr : source;
@@ -421,6 +444,10 @@ void TVTWindowTree::RepaintDropRow(TVTWindowTree* imageSource, PVNode node, bool
 
 HRESULT TVTWindowTree::HandleDragLeave() {
     try {
+        if (DropTargetSilenced()) {
+            EndSilencedDrop();
+            return S_OK;
+        }
         StopTreeTimer(ExpandTimer);
         StopTreeTimer(ScrollTimer);
         DoStateChange({}, {tsScrolling, tsScrollPending});
@@ -437,6 +464,11 @@ HRESULT TVTWindowTree::HandleDragLeave() {
 }
 
 HRESULT TVTWindowTree::HandleDrop(IDataObject* dataObject, DWORD keyState, cl::TPoint pt, DWORD& effect) {
+    if (DropTargetSilenced()) {
+        effect = DROPEFFECT_NONE;
+        EndSilencedDrop();
+        return E_FAIL;
+    }
     StopTreeTimer(ExpandTimer);
     StopTreeTimer(ScrollTimer);
     DoStateChange({}, {tsScrolling, tsScrollPending});
@@ -445,6 +477,12 @@ HRESULT TVTWindowTree::HandleDrop(IDataObject* dataObject, DWORD keyState, cl::T
     const cl::Survival alive{this};
     HRESULT result = HandleDragOver(source, keyState, cl::dsDragMove, pt, effect);
     if (!alive) return E_FAIL;
+    // The drop's own look at the target may have taken the tree out of it.
+    if (DropTargetSilenced()) {
+        effect = DROPEFFECT_NONE;
+        EndSilencedDrop();
+        return E_FAIL;
+    }
     if (FAILED(result) || (effect & ~DROPEFFECT_SCROLL) == DROPEFFECT_NONE) {
         result = E_FAIL;
     } else {
@@ -505,6 +543,7 @@ void TVTWindowTree::HandleLibDrag(cl::TMessage& message) {
     }
     switch (static_cast<cl::TDragMessage>(message.WParam)) {
     case cl::dmDragEnter:
+        showingOnDragEnter_ = Showing();
         DoStateChange({tsLibDragging});
         HandleLibDragOver(message, cl::dsDragEnter);
         break;

@@ -332,6 +332,12 @@ public:
                                    DWORD& effect);
     virtual HRESULT HandleDragLeave();
     virtual HRESULT HandleDrop(IDataObject* dataObject, DWORD keyState, cl::TPoint pt, DWORD& effect);
+    // Whether a handler of the drag took the tree out of it: released it or
+    // its form, hid or disabled it. The system's loop goes on calling the
+    // drop target until the drag leaves or drops; such a tree answers that
+    // it takes nothing and raises no more drag events.
+    bool DropTargetSilenced();
+    void EndSilencedDrop();
     // Runs an OLE drag of the selection from a client point (the mouse starts
     // it once it moved past the drag threshold).
     virtual void RunOleDrag(cl::TPoint p);
@@ -832,6 +838,8 @@ private:
     int dragThreshold_ = 0;
     std::uint32_t autoExpandDelay_ = 1000;
     TDropMode lastDropMode_ = dmNowhere;
+    // Whether the tree showed when the drag now over it entered.
+    bool showingOnDragEnter_ = false;
     TVTNodeWatch* dragSelection_ = nullptr;
     DWORD libDragEffect_ = DROPEFFECT_NONE;
     // ===== end of transfer: private =====

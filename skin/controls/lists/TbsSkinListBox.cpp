@@ -64,6 +64,19 @@ private:
     cl::TCanvas& canvas_;
 };
 
+// Whether the panel still stands to be seen: it and every control it lies in
+// visible, and none of them released. A hide is asked of a control before
+// its window goes (the focus handed on first, which makes the list redraw
+// its focused row at once), so a child's window does not tell it yet; the
+// window it all lies in does (a form may be shown without its property).
+bool StillShown(cl::TControl& panel) {
+    if (panel.Departing()) return false;
+    cl::TControl* c = &panel;
+    for (; c->Parent() != nullptr; c = c->Parent())
+        if (!c->Visible()) return false;
+    return c->Showing();
+}
+
 } // namespace
 
 TbsListBox::TbsListBox(TbsSkinListBox* panel) : cl::TListBox(panel), panel_(panel) {
@@ -248,7 +261,13 @@ void TbsListBox::PaintRows(HDC dc, const cl::TRect& area) {
     const bool anySelected = multiSelect && SendMessageW(Handle(), LB_GETSELCOUNT, 0, 0) > 0;
     const int itemIndex = ItemIndex();
     const bool focused = GetFocus() == Handle();
+    // A row's OnDrawItem may hide the list or release it (with its panel,
+    // owner or form): the pass ends there, and the rows after it are neither
+    // drawn nor raised for a list no longer shown. A pass asked of a list
+    // already hidden (a print of it) draws every row.
+    const bool shown = StillShown(*panel_);
     for (const auto& [index, rect] : RowsOver(area, count)) {
+        if (shown && !StillShown(*panel_)) break;
         // The chosen item carries the focus; in a multiple selection the
         // other selected items show as selected.
         cl::TOwnerDrawState state;
@@ -294,7 +313,11 @@ std::vector<std::pair<int, cl::TRect>> TbsListBox::RowsOver(const cl::TRect& are
 // The platform redraws one item by itself after a change of the selection or
 // the focus: the same look, with its state. The composed item carries its own
 // focus rectangle, so none is drawn over it.
+// Each item comes in a message of its own: once a row's OnDrawItem hid the
+// list or released it, the items the platform still asks for are left
+// undrawn, as the platform leaves those of a hidden list.
 void TbsListBox::DrawAskedItem(const DRAWITEMSTRUCT& item) {
+    if (!StillShown(*panel_)) return;
     const ListCanvasLoan loan(Canvas(), item.hDC);
     const cl::TRect rect = cl::Rect(item.rcItem.left, item.rcItem.top, item.rcItem.right, item.rcItem.bottom);
     if (static_cast<int>(item.itemID) >= 0)

@@ -10,6 +10,7 @@
 
 #include "classlib/core/components/CallOut.h"
 #include "classlib/core/components/ReleaseQueue.h"
+#include "classlib/gui/extctrls/TSplitter.h"
 #include "skin/core/data/TbsCompressedStoredSkin.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/ProgramUiStrings.h"
@@ -24,6 +25,8 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -157,6 +160,82 @@ inline std::vector<handlertable::HandlerAction> EveryAction() {
 
 inline std::vector<handlertable::HandlerAction> NamedDelete() {
     return {handlertable::HandlerAction::DeleteRaiser};
+}
+
+// The caller's error on some rows of a table: those whose events the library
+// keeps safe from the raiser's outright delete.
+template <std::size_t N>
+auto NamedCases(const HandlerRow (&rows)[N], std::initializer_list<std::string_view> events) {
+    std::vector<const HandlerRow*> picked;
+    for (const HandlerRow& row : rows)
+        for (const std::string_view event : events)
+            if (row.event == event) picked.push_back(&row);
+    return ::testing::Combine(::testing::ValuesIn(picked),
+                              ::testing::Values(handlertable::HandlerAction::DeleteRaiser));
+}
+
+// A paint waits for some window of the thread.
+inline bool PaintsPending() {
+    return (HIWORD(::GetQueueStatus(QS_PAINT)) & QS_PAINT) != 0;
+}
+
+// A row whose event is a paint: the maker's input, played as the harness
+// plays it, and then the paints that input asked for (and whatever it set
+// going that paints on its own, busy: a fade), so that once the row's input
+// returns the event has come and no paint of it is still to come. The screen
+// points are taken before the first play: a replay plays them again.
+inline HandlerMaker ThenPaints(HandlerMaker make, std::function<bool(cl::TComponent& raiser)> busy = {}) {
+    return [make = std::move(make), busy = std::move(busy)](HandlerStage& stage, HandlerGesture& gesture) {
+        cl::TComponent* raiser = make(stage, gesture);
+        struct Played {
+            HandlerGesture Input;
+            std::optional<std::pair<cl::TPoint, cl::TPoint>> At;
+        };
+        auto played = std::make_shared<Played>();
+        played->Input = gesture;
+        gesture = {};
+        gesture.What = HandlerGesture::Play;
+        gesture.Raise = [&stage, played, raiser, alive = cl::Survival{raiser}, busy] {
+            const bool replay = played->At.has_value();
+            if (!replay) {
+                const HandlerGesture& input = played->Input;
+                cl::TControl* target = input.Target != nullptr ? input.Target : dynamic_cast<cl::TControl*>(raiser);
+                played->At = {target->ClientToScreen(input.From), target->ClientToScreen(input.To)};
+            }
+            handlertable::PlayGesture(stage, played->Input, played->At->first, played->At->second, {}, replay);
+            EXPECT_TRUE(wintest::PumpUntil([&] { return !PaintsPending() && !(busy && alive && busy(*raiser)); },
+                                           handlertable::kHandlerDeadlineMs))
+                << "the paints never ended";
+        };
+        return raiser;
+    };
+}
+
+// The control aligned to the left edge of the stage's container with a
+// splitter beside it, which the user drags 40 pixels to the right: the drag
+// resizes the control. The splitter stands elsewhere once dragged, so that
+// the drag played again does not reach it: a row of it is not repeatable.
+inline void BesideASplitter(cl::TControl& control, HandlerStage& stage, HandlerGesture& gesture) {
+    control.SetBounds(0, 0, 80, 100);
+    control.SetAlign(cl::alLeft);
+    auto* splitter = new cl::TSplitter(stage.container);
+    splitter->SetParent(stage.container);
+    splitter->SetLeft(120);
+    splitter->SetWidth(6);
+    splitter->SetAlign(cl::alLeft);
+    gesture.What = HandlerGesture::Drag;
+    gesture.Target = splitter;
+    gesture.From = {3, 60};
+    gesture.To = {43, 60};
+}
+
+// The actions of a row whose event is a paint: a control the handler
+// disabled is painted again in its disabled look, as it must be, so the
+// event comes again and Disable is left out.
+inline std::vector<handlertable::HandlerAction> EveryActionButDisable() {
+    std::vector<handlertable::HandlerAction> actions = EveryAction();
+    std::erase(actions, handlertable::HandlerAction::Disable);
+    return actions;
 }
 
 // Every table of the family: the row with the action, on the skinned stage.

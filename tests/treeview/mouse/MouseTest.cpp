@@ -862,6 +862,22 @@ TEST_F(AutoScrollTest, TheFirstStepWaitsForTheDelayAndTheRestComeAtTheInterval) 
     EXPECT_FALSE(Tree().TreeStates().Intersects({tsScrollPending, tsScrolling}));
 }
 
+// The platform tells of the mouse leaving the window while the band holds it
+// below the window: the band scrolls on, and ends at the release.
+TEST_F(AutoScrollTest, TheBandScrollsOnWhenThePlatformSaysTheMouseLeft) {
+    StartBand();
+    HoldBelow(4);
+    ::SendMessageW(Window(), WM_MOUSELEAVE, 0, 0);
+    EXPECT_TRUE(Tree().TreeStates().Intersects({tsScrollPending, tsScrolling}));
+    const int before = Tree().OffsetY();
+    Tick();
+    EXPECT_LT(Tree().OffsetY(), before);
+    ::SendMessageW(Window(), WM_MOUSELEAVE, 0, 0);
+    EXPECT_TRUE(Tree().TreeStates().Contains(tsScrolling));
+    Send(WM_LBUTTONUP, 150, Tree().ClientHeight() + 4);
+    EXPECT_FALSE(Tree().TreeStates().Intersects({tsScrollPending, tsScrolling}));
+}
+
 TEST_F(AutoScrollTest, OnTheWindowsTimerTheStepsComeNoSoonerThanTheirTimes) {
     // The ticks are taken where the tree handles them. The steps' timer runs
     // on its own schedule from the first step: a stall of this thread makes

@@ -112,6 +112,60 @@ TEST(TransferDrop, AnAcceptedDropAfterANodeKeepsTheDroppedOrder) {
     EXPECT_EQ(t.right->DropTargetNode(), nullptr);
 }
 
+TEST(TransferDrop, ATreeItsDragHandlerHidOrDisabledTakesNoMoreOfTheDrag) {
+    // The system's drag loop goes on calling the drop target it entered until
+    // the drag leaves or drops, whatever the handler did to the tree.
+    struct Case {
+        const char* name;
+        std::function<void(TagTree&)> act;
+        bool dropped; // the drag ends by a drop, else it leaves
+    };
+    const auto hide = [](TagTree& tree) { static_cast<cl::TControl&>(tree).SetVisible(false); };
+    const auto disable = [](TagTree& tree) { tree.SetEnabled(false); };
+    const Case cases[] = {
+        {"hidden, then a drop", hide, true},
+        {"hidden, then a leave", hide, false},
+        {"disabled, then a drop", disable, true},
+        {"disabled, then a leave", disable, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DragBetweenTrees t;
+        // Shown, so that hiding the tree takes it off the screen.
+        t.form->Show();
+        int overs = 0;
+        int drops = 0;
+        t.right->OnDragOver = [&](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode,
+                                  DWORD&, bool& accept) {
+            accept = true;
+            if (++overs == 1) c.act(*t.right);
+        };
+        t.right->OnDragDrop = [&](TBaseVTree&, TBaseVTree*, IDataObject* data, const TFormatArray&, cl::TShiftState,
+                                  cl::TPoint, DWORD& effect, TDropMode) {
+            ++drops;
+            t.right->ProcessDrop(data, t.right->DropTargetNode(), effect, amInsertAfter);
+        };
+        const POINTL onFirst = ScreenPoint(*t.right, 20, 5);
+        DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        ASSERT_EQ(t.target->DragEnter(t.data, MK_LBUTTON, onFirst, &effect), S_OK);
+        effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        EXPECT_EQ(t.target->DragOver(MK_LBUTTON, onFirst, &effect), S_OK);
+        EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+        if (c.dropped) {
+            effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+            EXPECT_EQ(t.target->Drop(t.data, 0, onFirst, &effect), E_FAIL);
+            EXPECT_EQ(effect, DWORD(DROPEFFECT_NONE));
+        } else {
+            EXPECT_EQ(t.target->DragLeave(), S_OK);
+        }
+        EXPECT_EQ(overs, 1);
+        EXPECT_EQ(drops, 0);
+        EXPECT_EQ(t.right->ChildTags(), (Tags{7, 8}));
+        EXPECT_EQ(t.right->DropTargetNode(), nullptr);
+        EXPECT_FALSE(t.right->TreeStates().Intersects({tsScrolling, tsScrollPending}));
+    }
+}
+
 TEST(TransferDrop, ADropMarkFollowsTheHalfOfTheRow) {
     DragBetweenTrees t;
     t.right->OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,

@@ -22,7 +22,9 @@
 #undef SetForm
 
 #include <cstring>
+#include <functional>
 #include <regex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -225,6 +227,77 @@ TEST(TransferPrint, TheRowsArePaintedBelowThePrintedHeader) {
     EXPECT_NE(cl::clRed, printer.Page().Canvas().Pixel(40, 10));
     EXPECT_EQ(cl::clRed, printer.Page().Canvas().Pixel(40, 20 + rowHeight / 2));
     EXPECT_EQ(cl::clRed, printer.Page().Canvas().Pixel(40, 20 + 2 * rowHeight + rowHeight / 2));
+}
+
+TEST(TransferPrint, APaintHandlerThatRaisesWhilePrintingLeavesTheTreeWholeAndPaintable) {
+    // Each handler raises the first time only; afterwards the tree prints
+    // and paints again, so the handler is called again.
+    using Raise = std::function<void()>;
+    struct Case {
+        const char* name;
+        std::function<void(TagTree&, Raise)> hook;
+    };
+    const Case cases[] = {
+        {"OnBeforePaint",
+         [](TagTree& tree, Raise raise) { tree.OnBeforePaint = [raise](TBaseVTree&, cl::TCanvas&) { raise(); }; }},
+        {"OnBeforeItemPaint",
+         [](TagTree& tree, Raise raise) {
+             tree.OnBeforeItemPaint = [raise](TBaseVTree&, cl::TCanvas&, PVNode, const cl::TRect&, bool&) { raise(); };
+         }},
+        {"OnAfterCellPaint",
+         [](TagTree& tree, Raise raise) {
+             tree.OnAfterCellPaint = [raise](TBaseVTree&, cl::TCanvas&, PVNode, TColumnIndex, const cl::TRect&) {
+                 raise();
+             };
+         }},
+        {"OnPaintBackground",
+         [](TagTree& tree, Raise raise) {
+             tree.OnPaintBackground = [raise](TBaseVTree&, cl::TCanvas&, const cl::TRect&, bool&) { raise(); };
+         }},
+        {"OnAfterPaint",
+         [](TagTree& tree, Raise raise) { tree.OnAfterPaint = [raise](TBaseVTree&, cl::TCanvas&) { raise(); }; }},
+        {"OnHeaderDraw",
+         [](TagTree& tree, Raise raise) {
+             tree.OnHeaderDraw = [raise](TVTHeader&, cl::TCanvas&, TVTreeColumn*, const cl::TRect&, bool, bool,
+                                         TVTDropMarkMode) { raise(); };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TwoTrees t;
+        t.form->Show();
+        TagTree& tree = *t.left;
+        tree.Header().Columns().Add().SetWidth(150);
+        tree.Header().Columns()[0].SetStyle(TVTreeColumnStyle::vsOwnerDraw);
+        tree.Header().SetOptions(tree.Header().Options() + TVTHeaderOptions{hoVisible, hoOwnerDraw});
+        // Few rows: the empty area below them is painted too.
+        for (int tag = 0; tag < 3; ++tag) tree.AddTagged(nullptr, tag);
+        int calls = 0;
+        c.hook(tree, [&calls] {
+            if (++calls == 1) throw std::runtime_error("painting failed");
+        });
+        const cl::TColor color = tree.Color();
+        const cl::TFontQuality quality = tree.Font().Quality();
+        const cl::TRect treeRect = tree.GetTreeRect();
+        RecordingPrinter printer(treeRect.Width(), treeRect.Height() + tree.Header().Height() + 1);
+
+        EXPECT_THROW(tree.Print(&printer, true), std::runtime_error);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(tree.TreeStates().Contains(tsPainting));
+        EXPECT_EQ(tree.UpdateCount(), 0u);
+        EXPECT_EQ(tree.Color(), color);
+        EXPECT_EQ(tree.Font().Quality(), quality);
+        EXPECT_EQ(printer.documents, 0);
+
+        tree.Print(&printer, true);
+        EXPECT_EQ(printer.documents, 1);
+        EXPECT_EQ(printer.ended, 1);
+        const int printed = calls;
+        EXPECT_GT(printed, 1) << "the print after the failed one never called the handler";
+        tree.Repaint();
+        EXPECT_GT(calls, printed) << "the window's paint never called the handler";
+        EXPECT_FALSE(tree.TreeStates().Contains(tsPainting));
+    }
 }
 
 TEST(TransferPrint, ATreePrintedOnTheSpoolersPrinterIsOneJobOfItsPages) {

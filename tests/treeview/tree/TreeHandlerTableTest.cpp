@@ -2,8 +2,9 @@
 // (tests/support/gui/HandlerTable.h), each raised by the input that raises it
 // for a user: a click, a double click, a key, Enter or Escape in the editor, a
 // click or double click on the header, a drag of a column's edge, of the
-// header's bottom edge, of a caption or of a row's edge, the wheel, the scroll
-// bar's arrow, a hover. The few that start from code (an export, a move of
+// header's bottom edge, of a caption or of a row's edge, a row dragged onto
+// another and let go, the wheel, the scroll bar's arrow, a hover, the paint a
+// click, the focus or a new line style causes. The few that start from code (an export, a move of
 // rows, a reset, a new data size) are raised by that call. The handler
 // releases the tree or its form, releases its owner, rebuilds its rows, hides
 // or disables it or its container, hides its form, moves it or its container
@@ -11,6 +12,8 @@
 // as the caller's error.
 #include "tests/treeview/tree/TreeHandlerStage.h"
 
+#include "classlib/gui/graphics/TImageList.h"
+#include "classlib/gui/ole/OleInitializer.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -35,6 +38,8 @@ enum class Input {
     ClickRow, // a click on the second row's text
     DoubleClickRow, // two clicks there
     RepaintByClick, // a click on the second row, and the paint it causes
+    RepaintAllByClick, // the focus taken by a click on the second row: the whole tree painted again
+    RepaintCustomLines, // the line style made the application's own, and the paint it causes
     HoverRow, // the mouse left over the second row until its hint comes
     KeyDown, // the Down arrow
     KeyEnd, // the End key: the focus goes to the last row, out of view
@@ -65,6 +70,7 @@ enum class Input {
     DragRowEdge, // the second row's bottom edge dragged down
     DoubleClickRowEdge, // two clicks on the second row's bottom edge
     DragRow, // the second row dragged down over the rows
+    DragRowDropped, // the second row dragged by the mouse onto a row further down and let go there
     Copy, // the tree told to copy its focused row (WM_COPY)
     CopyPaste, // the focused row copied and pasted back (WM_COPY, WM_PASTE)
     Code, // the row's own call
@@ -102,12 +108,21 @@ int HeaderMiddle(TVStringTree& tree) {
     return -tree.Header().Height() / 2;
 }
 
+// The pointer brought over a screen point. The platform now and then loses
+// the first move a program makes from where the pointer started (a tree with
+// no scroll bar, first on a new display): the move is made again after a
+// while, as the kit's input driver makes its moves again.
+bool PointerTakenAt(cl::TPoint at) {
+    constexpr int kMoveAgainMs = 500;
+    return testing_support::MouseTaken(at, 0, kMoveAgainMs) || testing_support::MouseTaken(at, 0, kHandlerDeadlineMs);
+}
+
 // A click, then the loop pumped until a hook saw its event (a paint, a
 // timer's search): bounded, the row fails when it never comes.
 void ClickAndWait(cl::TControl& tree, cl::TPoint client) {
     const int before = EventsSeen();
     const cl::TPoint at = tree.ClientToScreen(client);
-    EXPECT_TRUE(testing_support::MouseTaken(at, 0, kHandlerDeadlineMs));
+    EXPECT_TRUE(PointerTakenAt(at));
     EXPECT_TRUE(testing_support::MouseTaken(at, MOUSEEVENTF_LEFTDOWN, kHandlerDeadlineMs));
     EXPECT_TRUE(testing_support::MouseTaken(at, MOUSEEVENTF_LEFTUP, kHandlerDeadlineMs));
     EXPECT_TRUE(wintest::PumpUntil([&] { return EventsSeen() != before; }, kHandlerDeadlineMs));
@@ -137,6 +152,20 @@ void PressAndReleaseScrollBarArrow(cl::TPoint at) {
     }
 }
 
+// A drag by the mouse from one screen point to another. Once the move passes
+// the drag threshold the tree runs the system's drag loop from inside its
+// window procedure, and that loop takes the rest of the drag itself: the
+// steps after the press are queued before it starts, and a move after the
+// release, once taken, says that every one of them was.
+void DragAndDrop(cl::TPoint from, cl::TPoint to) {
+    EXPECT_TRUE(PointerTakenAt(from));
+    testing_support::InjectMouse(from, MOUSEEVENTF_LEFTDOWN);
+    testing_support::InjectMouse({from.X, (from.Y + to.Y) / 2}, 0);
+    testing_support::InjectMouse(to, 0);
+    testing_support::InjectMouse(to, MOUSEEVENTF_LEFTUP);
+    EXPECT_TRUE(testing_support::MouseTaken({to.X + 1, to.Y}, 0, kHandlerDeadlineMs));
+}
+
 // The second row edited, then key pressed in its editor. A tree hidden or
 // disabled does not edit, and the key goes where the focus is.
 void KeyInEditor(TVStringTree& tree, WORD key) {
@@ -163,6 +192,13 @@ void Chord(HandlerGesture& gesture, TVStringTree* tree, WORD modifier, WORD key)
 // Places the tree and says how input raises the row's event.
 HandlerMaker Make(Input input, Setup setup = nullptr, CodeCall call = nullptr) {
     return [input, setup, call](HandlerStage& stage, HandlerGesture& gesture) -> cl::TComponent* {
+        if (input == Input::DragRowDropped) {
+            // The tree's window takes drops once OLE is there, and keeps it
+            // until the window goes: the stage holds it until its end, past
+            // the other form a handler may have moved the tree to.
+            auto ole = std::make_shared<cl::OleInitializer>();
+            stage.cleanUps.push_back([ole] {});
+        }
         TVStringTree* tree = treestage::PlaceTree<TVStringTree>(stage, setup);
         const int header = HeaderMiddle(*tree);
         const int splitter = tree->Header().Columns()[0].Width() - 1;
@@ -180,6 +216,25 @@ HandlerMaker Make(Input input, Setup setup = nullptr, CodeCall call = nullptr) {
             gesture.Raise = [tree, at] { ClickAndWait(*tree, at); };
             break;
         }
+        case Input::RepaintAllByClick: {
+            // The focus lies elsewhere first: the tree that takes it paints
+            // everything again, the empty area below its rows included.
+            const cl::TPoint at = SecondRowText(*tree);
+            gesture.What = HandlerGesture::Play;
+            gesture.Raise = [tree, at, probe = stage.probe] {
+                if (tree->Focused()) probe->SetFocus();
+                ClickAndWait(*tree, at);
+            };
+            break;
+        }
+        case Input::RepaintCustomLines:
+            gesture.What = HandlerGesture::Play;
+            gesture.Raise = [tree] {
+                const int before = EventsSeen();
+                tree->SetLineStyle(lsCustomStyle);
+                EXPECT_TRUE(wintest::PumpUntil([&] { return EventsSeen() != before; }, kHandlerDeadlineMs));
+            };
+            break;
         case Input::RepaintHeader:
             gesture.What = HandlerGesture::Play;
             gesture.Raise = [tree, header] { ClickAndWait(*tree, {30, header}); };
@@ -318,6 +373,17 @@ HandlerMaker Make(Input input, Setup setup = nullptr, CodeCall call = nullptr) {
             gesture.To = {gesture.From.X + 10, gesture.From.Y + 60};
             break;
         }
+        case Input::DragRowDropped: {
+            // Onto the text of the fifth row, well past the drag threshold.
+            PVNode onto = SecondRow(*tree);
+            for (int i = 0; i < 3; ++i) onto = tree->GetNext(onto);
+            const cl::TRect text = tree->GetDisplayRect(onto, NoColumn, true);
+            const cl::TPoint from = tree->ClientToScreen(SecondRowText(*tree));
+            const cl::TPoint to = tree->ClientToScreen({text.Left + 4, (text.Top + text.Bottom) / 2});
+            gesture.What = HandlerGesture::Play;
+            gesture.Raise = [from, to] { DragAndDrop(from, to); };
+            break;
+        }
         case Input::Copy:
             gesture.What = HandlerGesture::Call;
             gesture.Raise = [tree] { ::SendMessageW(tree->Handle(), WM_COPY, 0, 0); };
@@ -346,12 +412,13 @@ HandlerMaker Make(Input input, Setup setup = nullptr, CodeCall call = nullptr) {
 }
 
 // A drawn tree, its rows painted by the click's paint or its hint brought by
-// a hover.
-HandlerMaker MakeDrawTree(Input input) {
-    return [input](HandlerStage& stage, HandlerGesture& gesture) -> cl::TComponent* {
-        TVDrawTree* tree = treestage::PlaceTree<TVDrawTree>(stage, [](TVDrawTree& drawn) {
+// a hover; setup adds what the row's event needs.
+HandlerMaker MakeDrawTree(Input input, std::function<void(TVDrawTree&)> setup = nullptr) {
+    return [input, setup](HandlerStage& stage, HandlerGesture& gesture) -> cl::TComponent* {
+        TVDrawTree* tree = treestage::PlaceTree<TVDrawTree>(stage, [&setup](TVDrawTree& drawn) {
             drawn.SetShowHint(true);
             drawn.SetHintMode(hmHint);
+            if (setup) setup(drawn);
         });
         const cl::TRect row = tree->GetDisplayRect(tree->GetNext(tree->GetFirst()), NoColumn, false);
         const cl::TPoint at{40, (row.Top + row.Bottom) / 2};
@@ -493,6 +560,68 @@ void AskDataSize(TVStringTree& tree) {
     tree.SetNodeDataSize(-1);
 }
 
+// Few rows: the tree's client area has room below them.
+void FewRows(TVStringTree& tree) {
+    tree.SetRootNodeCount(3);
+}
+
+void NormalImages(TVStringTree& tree) {
+    // Owned by the tree, so that it goes with it.
+    tree.SetImages(new cl::TImageList(&tree, 16, 16));
+}
+
+// A second column whose cells hold no text: the first one's text may run on
+// over them, once the application says they are empty.
+void SpannedColumns(TVStringTree& tree) {
+    tree.Header().Columns().Add().SetWidth(120);
+    tree.TreeOptions().SetAutoOptions(tree.TreeOptions().AutoOptions() + TVTAutoOptions{toAutoSpanColumns});
+    tree.OnGetText = [](TBaseVTree&, PVNode, TColumnIndex column, TVSTTextType, cl::ustring& text) {
+        text = column == 0 ? u"Row" : u"";
+    };
+}
+
+void OwnerDrawnHeader(TVStringTree& tree) {
+    AddHeaderOptions(tree, {hoOwnerDraw});
+    tree.Header().Columns()[0].SetStyle(TVTreeColumnStyle::vsOwnerDraw);
+}
+
+// The header drawn by the application element by element: the query's
+// handler or the drawing one is the row's, the other one is set here.
+void AdvancedHeaderDrawing(TVStringTree& tree) {
+    AddHeaderOptions(tree, {hoOwnerDraw});
+    tree.OnAdvancedHeaderDraw = [](TVTHeader&, THeaderPaintInfo&, THeaderPaintElements) {};
+}
+
+void AdvancedHeaderElements(TVStringTree& tree) {
+    AddHeaderOptions(tree, {hoOwnerDraw});
+    tree.OnHeaderDrawQueryElements = [](TVTHeader&, THeaderPaintInfo&, THeaderPaintElements& elements) {
+        elements = {hpeBackground};
+    };
+}
+
+// A row dragged onto the others starts a drag; the drop is taken where the
+// row's handler is not the one that says so.
+void Draggable(TVStringTree& tree) {
+    tree.OnDragAllowed = [](TBaseVTree&, PVNode, TColumnIndex, bool& allowed) { allowed = true; };
+}
+
+void DroppedOnItself(TVStringTree& tree) {
+    Draggable(tree);
+    tree.OnDragOver = [](TBaseVTree&, TBaseVTree*, cl::TShiftState, cl::TDragState, cl::TPoint, TDropMode, DWORD&,
+                         bool& accept) { accept = true; };
+}
+
+// A drawn tree whose node hints have a size, so that they show.
+void SizedHints(TVDrawTree& tree) {
+    tree.OnGetHintSize = [](TBaseVTree&, PVNode, TColumnIndex, cl::TRect& r) { r = {0, 0, 120, 30}; };
+}
+
+// The same as tool tips over a cell's content, whose margin the tree asks for.
+void SizedToolTips(TVDrawTree& tree) {
+    SizedHints(tree);
+    tree.SetHintMode(hmTooltip);
+}
+
 // The rows of the earlier table, which also take the outright delete and the
 // form hidden.
 const HandlerRow kEarlierRows[] = {
@@ -595,6 +724,22 @@ const HandlerRow kEventRows[] = {
      false},
     {"OnAfterPaint", Make(Input::RepaintByClick), HookOnce(&TVStringTree::OnAfterPaint), treestage::kTreeSizes, 1,
      false},
+    {"OnPaintBackground", Make(Input::RepaintAllByClick, FewRows), HookOnce(&TVStringTree::OnPaintBackground),
+     treestage::kTreeSizes, 1, false},
+    {"OnGetImageIndex", Make(Input::RepaintByClick, NormalImages), HookOnce(&TVStringTree::OnGetImageIndex),
+     treestage::kTreeSizes, 1, false},
+    {"OnGetImageIndexEx", Make(Input::RepaintByClick, NormalImages), HookOnce(&TVStringTree::OnGetImageIndexEx),
+     treestage::kTreeSizes, 1, false},
+    {"OnGetLineStyle", Make(Input::RepaintCustomLines), HookOnce(&TVStringTree::OnGetLineStyle), treestage::kTreeSizes,
+     1, false},
+    {"OnGetCellIsEmpty", Make(Input::RepaintByClick, SpannedColumns), HookOnce(&TVStringTree::OnGetCellIsEmpty),
+     treestage::kTreeSizes, 1, false},
+    {"OnHeaderDraw", Make(Input::RepaintHeader, OwnerDrawnHeader), HookOnce(&TVStringTree::OnHeaderDraw),
+     treestage::kTreeSizes, 1, false},
+    {"OnHeaderDrawQueryElements", Make(Input::RepaintHeader, AdvancedHeaderDrawing),
+     HookOnce(&TVStringTree::OnHeaderDrawQueryElements), treestage::kTreeSizes, 1, false},
+    {"OnAdvancedHeaderDraw", Make(Input::RepaintHeader, AdvancedHeaderElements),
+     HookOnce(&TVStringTree::OnAdvancedHeaderDraw), treestage::kTreeSizes, 1, false},
     {"OnIncrementalSearch by a letter", Make(Input::KeyLetter, Searched), Hook(&TVStringTree::OnIncrementalSearch),
      treestage::kTreeSizes},
     {"OnGetPopupMenu by the context menu key", Make(Input::KeyApps), Hook(&TVStringTree::OnGetPopupMenu),
@@ -609,6 +754,10 @@ const HandlerRow kEventRows[] = {
     {"OnEditCancelled by Escape", Make(Input::EscapeInEditor), Hook(&TVStringTree::OnEditCancelled),
      treestage::kTreeSizes},
     {"OnDragAllowed by a drag", Make(Input::DragRow), Hook(&TVStringTree::OnDragAllowed), treestage::kTreeSizes},
+    {"OnDragOver by a drag within the tree", Make(Input::DragRowDropped, Draggable), Hook(&TVStringTree::OnDragOver),
+     treestage::kTreeSizes},
+    {"OnDragDrop by a drag within the tree", Make(Input::DragRowDropped, DroppedOnItself),
+     Hook(&TVStringTree::OnDragDrop), treestage::kTreeSizes},
     {"OnHeaderMouseMove", Make(Input::ClickHeader), HookOnce(&TVStringTree::OnHeaderMouseMove), treestage::kTreeSizes,
      1, false},
     {"OnHeaderDraggedOut", Make(Input::DragCaptionOut, DraggableColumns), Hook(&TVStringTree::OnHeaderDraggedOut),
@@ -657,6 +806,10 @@ const HandlerRow kEventRows[] = {
      treestage::kTreeSizes, 1, false},
     {"OnGetHintSize by a hover", MakeDrawTree(Input::HoverRow), HookOnce(&TVDrawTree::OnGetHintSize),
      treestage::kTreeSizes, 1, false},
+    {"OnDrawHint by a hover", MakeDrawTree(Input::HoverRow, SizedHints), HookOnce(&TVDrawTree::OnDrawHint),
+     treestage::kTreeSizes, 1, false},
+    {"OnGetCellContentMargin by a hover", MakeDrawTree(Input::HoverRow, SizedToolTips),
+     HookOnce(&TVDrawTree::OnGetCellContentMargin), treestage::kTreeSizes, 1, false},
 };
 
 // The actions the tree's stage takes: it has no skin and no language of its own.

@@ -57,16 +57,46 @@ HandlerRow SkinButtonRow(const char* event, skintest::HandlerHook hook,
 
 // A skinned button the pointer comes onto from its left and moves over.
 template <class Button>
+Button* PlacePointerOver(HandlerStage& stage, HandlerGesture& gesture) {
+    Button* button = PlaceButton<Button>(stage, gesture, HandlerGesture::Move, 0);
+    button->SetSkinData(skintest::StageSkin());
+    gesture.From = {-8, 12};
+    gesture.To = {50, 14};
+    return button;
+}
+
+template <class Button>
 HandlerRow PointerOverRow(const char* event, skintest::HandlerHook hook) {
     return {event,
+            [](HandlerStage& stage, HandlerGesture& gesture) { return PlacePointerOver<Button>(stage, gesture); },
+            std::move(hook), skintest::WithSkinSize({sizeof(Button)})};
+}
+
+// A skinned tool button aligned beside a splitter the user drags: the drag
+// resizes it.
+HandlerRow ResizedToolButtonRow(const char* event, skintest::HandlerHook hook) {
+    return {event,
             [](HandlerStage& stage, HandlerGesture& gesture) {
-                Button* button = PlaceButton<Button>(stage, gesture, HandlerGesture::Move, 0);
+                auto* button = PlaceButton<TbsSkinSpeedButton>(stage, gesture, HandlerGesture::Drag, 0);
                 button->SetSkinData(skintest::StageSkin());
-                gesture.From = {-8, 12};
-                gesture.To = {50, 14};
+                skintest::BesideASplitter(*button, stage, gesture);
                 return button;
             },
-            std::move(hook), skintest::WithSkinSize({sizeof(Button)})};
+            std::move(hook),
+            skintest::WithSkinSize({sizeof(TbsSkinSpeedButton), sizeof(cl::TSplitter)}),
+            1,
+            false};
+}
+
+// A skinned button the pointer comes onto from its left: it paints itself
+// hot (through its fade, where the skin has one), each paint raising OnPaint.
+template <class Button>
+HandlerRow HotPaintRow(const char* event) {
+    return {event,
+            skintest::ThenPaints(
+                [](HandlerStage& stage, HandlerGesture& gesture) { return PlacePointerOver<Button>(stage, gesture); },
+                [](cl::TComponent& raiser) { return dynamic_cast<Button&>(raiser).Morphing(); }),
+            skintest::HookEvent(&Button::OnPaint), skintest::WithSkinSize({sizeof(Button)})};
 }
 
 // The class library's own button, which takes no skin.
@@ -106,6 +136,18 @@ const HandlerRow kButtonRows[] = {
                                        skintest::HookEvent(&TbsSkinSpeedButton::OnMouseMove)),
     PlainButtonRow("class library button OnClick by a click", HookClick<cl::TButton>),
     PlainButtonRow("class library button OnMouseUp", HookMouseUp<cl::TButton>),
+};
+
+// A button deleted outright from its OnPaint, or from the resize a splitter
+// gives it, does not outlive it (the caller's error, which the library
+// names): no named cases.
+const HandlerRow kButtonResizeRows[] = {
+    ResizedToolButtonRow("tool button OnResize by a splitter drag", skintest::HookEvent(&TbsSkinSpeedButton::OnResize)),
+};
+
+const HandlerRow kButtonPaintRows[] = {
+    HotPaintRow<TbsSkinButton>("push button OnPaint by the pointer coming over it"),
+    HotPaintRow<TbsSkinSpeedButton>("tool button OnPaint by the pointer coming over it"),
 };
 
 // The menus the menu buttons below open count their openings here: a
@@ -233,6 +275,12 @@ INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, MenuDropHandlerTable,
                          handlertable::HandlerCaseName);
 INSTANTIATE_TEST_SUITE_P(MenuClose, ButtonHandlerTable,
                          handlertable::HandlerCases(kMenuCloseRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Resize, ButtonHandlerTable,
+                         handlertable::HandlerCases(kButtonResizeRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Paint, ButtonHandlerTable,
+                         handlertable::HandlerCases(kButtonPaintRows, skintest::EveryActionButDisable()),
                          handlertable::HandlerCaseName);
 // The caller's error, named: every button outlives its own outright delete.
 INSTANTIATE_TEST_SUITE_P(Named, ButtonHandlerTable, handlertable::HandlerCases(kButtonRows, skintest::NamedDelete()),

@@ -74,6 +74,10 @@ const HandlerRow kBoxControlRows[] = {
      HookEvent(&TbsSkinCheckRadioBox::OnKeyUp), kBoxSizes},
     {"check box OnExit by Tab", MakeBox(BoxKind::Check, HandlerGesture::Keys, VK_TAB),
      HookEvent(&TbsSkinCheckRadioBox::OnExit), kBoxSizes},
+    {"check box OnKeyPress by Space", MakeBox(BoxKind::Check, HandlerGesture::Keys),
+     HookEvent(&TbsSkinCheckRadioBox::OnKeyPress), kBoxSizes},
+    {"check box OnKeyPress by a typed letter", MakeBox(BoxKind::Check, HandlerGesture::Keys, 'R'),
+     HookEvent(&TbsSkinCheckRadioBox::OnKeyPress), kBoxSizes},
 };
 
 const HandlerRow kBoxRows[] = {
@@ -98,6 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, CheckHandlerTable, handlertable::HandlerCases(kBo
                          handlertable::HandlerCaseName);
 // The caller's error, named: the box outlives its own outright delete.
 INSTANTIATE_TEST_SUITE_P(Named, CheckHandlerTable, handlertable::HandlerCases(kBoxRows, skintest::NamedDelete()),
+                         handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(NamedKeyPress, CheckHandlerTable,
+                         skintest::NamedCases(kBoxControlRows, {"check box OnKeyPress by Space",
+                                                                "check box OnKeyPress by a typed letter"}),
                          handlertable::HandlerCaseName);
 
 } // namespace check_handler_table

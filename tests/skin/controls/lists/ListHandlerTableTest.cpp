@@ -1,8 +1,8 @@
 // The lists' events under the handler table: the list box's row click, press
 // and release and its caption buttons; the combo box's opening and the events
-// of a row taken by a click (OnClick, OnChange, OnCloseUp). Each with every
-// action a handler may take (tests/support/gui/HandlerTable.h) on the skinned
-// stage.
+// of a row taken by a click (OnClick, OnChange, OnCloseUp); the keys of both;
+// the rows and the item area each draws for its owner. Each with every action
+// a handler may take (tests/support/gui/HandlerTable.h) on the skinned stage.
 #include "skin/controls/lists/TbsSkinComboBox.h"
 #include "skin/controls/lists/TbsSkinListBox.h"
 
@@ -78,12 +78,15 @@ handlertable::HandlerMaker MakeList(ListPlace place) {
 // A combo box whose press opens the list; for a row, the press is dragged
 // onto the list's fourth row and let go there; with a key, the focused box
 // takes the next row.
-handlertable::HandlerMaker MakeCombo(bool toRow, WORD key = 0) {
-    return [toRow, key](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+// In the edit style the inner edit takes the key.
+handlertable::HandlerMaker MakeCombo(bool toRow, WORD key = 0,
+                                     skincontrols::TbsComboBoxStyle style = skincontrols::TbsComboBoxStyle::Fixed) {
+    return [toRow, key, style](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
         auto* combo = new TbsSkinComboBox(stage.container);
         combo->SetParent(stage.container);
         combo->SetBounds(10, 10, 150, 22);
         combo->SetSkinData(skintest::StageSkin());
+        combo->SetStyle(style);
         for (int i = 0; i < 6; ++i) combo->Items().Add(u"Item " + cl::IntToStr(i));
         combo->SetItemIndex(1);
         combo->HandleNeeded();
@@ -99,6 +102,7 @@ handlertable::HandlerMaker MakeCombo(bool toRow, WORD key = 0) {
         if (key != 0) {
             gesture.What = handlertable::HandlerGesture::Keys;
             gesture.Key = key;
+            gesture.Target = combo->Edit();
         }
         return combo;
     };
@@ -144,7 +148,8 @@ const handlertable::HandlerRow kListRows[] = {
 
 // The pointer over the list's rows, and the combo box's focus and keys: a
 // list deleted outright from these does not outlive it (the caller's error,
-// which the library names): no named cases.
+// which the library names), but for the letter the fixed combo box takes,
+// named below.
 const handlertable::HandlerRow kListControlRows[] = {
     {"ListBox OnListBoxMouseMove", MakeList(ListPlace::RowMove), HookList(&TbsSkinListBox::OnListBoxMouseMove),
      kListSizes},
@@ -153,6 +158,36 @@ const handlertable::HandlerRow kListControlRows[] = {
      kComboSizes},
     {"ComboBox OnKeyUp by the Down key", MakeCombo(false, VK_DOWN), HookList(&TbsSkinComboBox::OnKeyUp), kComboSizes},
     {"ComboBox OnExit by Tab", MakeCombo(false, VK_TAB), HookList(&TbsSkinComboBox::OnExit), kComboSizes},
+    {"ComboBox OnKeyPress by a typed letter", MakeCombo(false, 'I'), HookList(&TbsSkinComboBox::OnKeyPress),
+     kComboSizes},
+    {"ComboBox OnKeyPress by a letter typed into its edit", MakeCombo(false, 'I', skincontrols::TbsComboBoxStyle::Edit),
+     HookList(&TbsSkinComboBox::OnKeyPress),
+     skintest::WithSkinSize({sizeof(TbsSkinComboBox), sizeof(TbsPopupListBox), sizeof(cl::TPopupWindow),
+                             sizeof(skincontrols::TbsCustomEdit)})},
+};
+
+void HookComboListDrawItem(cl::TComponent& raiser, std::function<void()> fire) {
+    static_cast<TbsSkinComboBox&>(raiser).SetOnListBoxDrawItem([fire = std::move(fire)](auto&&...) { fire(); });
+}
+
+// The rows and the item area drawn by their owner, each draw raised by the
+// paint that real input asked for: a row click moving the list box's
+// selection, a press opening the combo box's list, the Down key taking the
+// combo box's next item.
+const handlertable::HandlerRow kListPaintRows[] = {
+    {"ListBox OnDrawItem by a row click", skintest::ThenPaints(MakeList(ListPlace::Row)),
+     HookList(&TbsSkinListBox::OnDrawItem), kListSizes},
+    {"ListBox OnDrawItem by the Down key", skintest::ThenPaints(MakeList(ListPlace::RowKey)),
+     HookList(&TbsSkinListBox::OnDrawItem), kListSizes},
+    {"ComboBox OnComboBoxDrawItem by the Down key", skintest::ThenPaints(MakeCombo(false, VK_DOWN)),
+     HookList(&TbsSkinComboBox::OnComboBoxDrawItem), kComboSizes},
+};
+
+// The open list of a combo box draws no more once the box is disabled: the
+// list closes with it.
+const handlertable::HandlerRow kOpenListPaintRows[] = {
+    {"ComboBox list's OnDrawItem by a press opening it", skintest::ThenPaints(MakeCombo(false)), HookComboListDrawItem,
+     kComboSizes},
 };
 
 class ListHandlerTable : public skintest::SkinHandlerTable {};
@@ -166,8 +201,21 @@ INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, ListHandlerTable,
 INSTANTIATE_TEST_SUITE_P(ControlEvents, ListHandlerTable,
                          handlertable::HandlerCases(kListControlRows, skintest::EveryAction()),
                          handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Paint, ListHandlerTable,
+                         handlertable::HandlerCases(kListPaintRows, skintest::EveryActionButDisable()),
+                         handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(OpenListPaint, ListHandlerTable,
+                         handlertable::HandlerCases(kOpenListPaintRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
 // The caller's error, named: the list outlives its own outright delete.
 INSTANTIATE_TEST_SUITE_P(Named, ListHandlerTable, handlertable::HandlerCases(kListRows, skintest::NamedDelete()),
+                         handlertable::HandlerCaseName);
+// A list box deleted outright from a row it draws, and a combo box from its
+// item area, a row of its open list (an exception left the list's window
+// procedure on a busy machine) or the letter its edit takes, do not outlive
+// it: not named.
+INSTANTIATE_TEST_SUITE_P(NamedKeyPress, ListHandlerTable,
+                         skintest::NamedCases(kListControlRows, {"ComboBox OnKeyPress by a typed letter"}),
                          handlertable::HandlerCaseName);
 
 // A held caption arrow out of reach (its container or form hidden or

@@ -138,6 +138,20 @@ const HandlerRow kPanelControlRows[] = {
 
 const HandlerRow kPaintRows[] = {PaintPanelRow()};
 
+// A skinned panel aligned beside a splitter the user drags: the drag resizes
+// it. A panel deleted outright from that resize does not outlive it (the
+// caller's error, which the library names): no named case.
+const HandlerRow kPanelResizeRows[] = {
+    {"panel OnResize by a splitter drag",
+     [](HandlerStage& stage, HandlerGesture& gesture) {
+         auto* panel = PlacePanel<TbsSkinPanel>(stage);
+         skintest::BesideASplitter(*panel, stage, gesture);
+         return panel;
+     },
+     skintest::HookEvent(&TbsSkinPanel::OnResize),
+     skintest::WithSkinSize({sizeof(TbsSkinPanel), sizeof(cl::TSplitter)}), 1, false},
+};
+
 // The actions after which the panel paints no more: one disabled or moved to
 // another parent is painted again, as it must be.
 std::vector<handlertable::HandlerAction> ActionsThatEndThePaints() {
@@ -163,6 +177,9 @@ INSTANTIATE_TEST_SUITE_P(ControlEvents, PanelHandlerTable,
                          handlertable::HandlerCases(kPanelControlRows, skintest::EveryAction()),
                          handlertable::HandlerCaseName);
 INSTANTIATE_TEST_SUITE_P(Paint, PanelHandlerTable, handlertable::HandlerCases(kPaintRows, ActionsThatEndThePaints()),
+                         handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Resize, PanelHandlerTable,
+                         handlertable::HandlerCases(kPanelResizeRows, skintest::EveryAction()),
                          handlertable::HandlerCaseName);
 // The caller's error, named: the panel outlives its own outright delete.
 INSTANTIATE_TEST_SUITE_P(Named, PanelHandlerTable, handlertable::HandlerCases(kPanelRows, skintest::NamedDelete()),

@@ -183,6 +183,23 @@ protected:
     skinforms::TbsSkinPopupWindow& Top() { return *host.Engine().TopWindow(); }
     // The window as the screen shows it, once it shows what the window paints.
     ScreenCapture Shot() { return wintest::CaptureAsPainted(Top()); }
+    // The pointer brought to a screen point where the menu scrolls, and the
+    // look while it scrolls, taken where the window paints its first step: a
+    // late look on a busy machine could find the scroll over and its arrow out.
+    std::optional<ScreenCapture> FirstScrollStepLook(cl::TPoint pointer) {
+        std::optional<ScreenCapture> scrolling;
+        bool rendering = false;
+        cl::WindowProcLink firstStep(nullptr, &Top(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
+            next(m);
+            if (m.Msg != WM_PAINT || rendering || scrolling || Top().Level().VisibleStart() == 0) return;
+            rendering = true;
+            scrolling = RenderControl(Top());
+            rendering = false;
+        });
+        InjectMouse(pointer);
+        EXPECT_TRUE(wintest::PumpUntil([&] { return scrolling.has_value(); }, 5000)) << "the menu never scrolled";
+        return scrolling;
+    }
 
     wintest::FormPtr form{wintest::MakeShownForm(400, 300)};
     skinforms::SkinMenuHost host{form.get()};
@@ -229,20 +246,9 @@ TEST_F(MenuScrollAreasTest, TheArrowsLightWhileTheirDirectionScrolls) {
         }
         RECT r{};
         ::GetWindowRect(Top().Handle(), &r);
-        // The look while it scrolls, taken where the window paints its first
-        // step: a late look on a busy machine could find the scroll over.
-        std::optional<ScreenCapture> scrolling;
-        bool rendering = false;
-        cl::WindowProcLink firstStep(nullptr, &Top(), [&](cl::TMessage& m, const cl::TWndMethod& next) {
-            next(m);
-            if (m.Msg != WM_PAINT || rendering || scrolling || Top().Level().VisibleStart() == 0) return;
-            rendering = true;
-            scrolling = RenderControl(Top());
-            rendering = false;
-        });
-        InjectMouse({(r.left + r.right) / 2, r.bottom - c.bottomInset - 4});
-        ASSERT_TRUE(wintest::PumpUntil([&] { return scrolling.has_value(); }, 5000));
-        firstStep.Reset();
+        const std::optional<ScreenCapture> scrolling =
+            FirstScrollStepLook({(r.left + r.right) / 2, r.bottom - c.bottomInset - 4});
+        ASSERT_TRUE(scrolling.has_value());
         EXPECT_GT(CountShotColour(*scrolling, down, c.scrolling), 0);
         ASSERT_TRUE(wintest::PumpUntil([this] { return !Top().Level().CanScrollDown(); }, 2000));
         // The arrow goes out at the scroll's tick that finds the end.
@@ -281,9 +287,11 @@ TEST_F(MenuScrollAreasTest, AMenuTallerThanTheWorkAreaFillsItAndScrolls) {
     const cl::TRect down =
         cl::Rect(kMenuFrameBorder, h - kMenuFrameBorder - 9, w - kMenuFrameBorder, h - kMenuFrameBorder);
     EXPECT_GT(CountShotColour(Shot(), down, kMenuScrollMarkerColor), 0);
-    InjectMouse({(r.left + r.right) / 2, r.bottom - kMenuFrameBorder - 4});
-    EXPECT_TRUE(wintest::PumpUntil([this] { return Top().Level().VisibleStart() > 1; }, 1000));
-    EXPECT_GT(CountShotColour(Shot(), down, kMenuScrollMarkerActiveColor), 0);
+    const std::optional<ScreenCapture> scrolling =
+        FirstScrollStepLook({(r.left + r.right) / 2, r.bottom - kMenuFrameBorder - 4});
+    ASSERT_TRUE(scrolling.has_value());
+    EXPECT_GT(CountShotColour(*scrolling, down, kMenuScrollMarkerActiveColor), 0);
+    EXPECT_TRUE(wintest::PumpUntil([this] { return Top().Level().VisibleStart() > 1; }, 5000));
 }
 
 } // namespace
