@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -229,13 +230,22 @@ inline void BesideASplitter(cl::TControl& control, HandlerStage& stage, HandlerG
     gesture.To = {43, 60};
 }
 
+// Every action but those named: a row whose event rightly comes again after
+// them (a paint of a control disabled or moved) leaves them out.
+inline std::vector<handlertable::HandlerAction>
+EveryActionBut(std::initializer_list<handlertable::HandlerAction> left) {
+    std::vector<handlertable::HandlerAction> actions = EveryAction();
+    std::erase_if(actions, [left](handlertable::HandlerAction action) {
+        return std::find(left.begin(), left.end(), action) != left.end();
+    });
+    return actions;
+}
+
 // The actions of a row whose event is a paint: a control the handler
 // disabled is painted again in its disabled look, as it must be, so the
 // event comes again and Disable is left out.
 inline std::vector<handlertable::HandlerAction> EveryActionButDisable() {
-    std::vector<handlertable::HandlerAction> actions = EveryAction();
-    std::erase(actions, handlertable::HandlerAction::Disable);
-    return actions;
+    return EveryActionBut({handlertable::HandlerAction::Disable});
 }
 
 // Every table of the family: the row with the action, on the skinned stage.

@@ -155,13 +155,8 @@ const HandlerRow kPanelResizeRows[] = {
 // The actions after which the panel paints no more: one disabled or moved to
 // another parent is painted again, as it must be.
 std::vector<handlertable::HandlerAction> ActionsThatEndThePaints() {
-    std::vector<handlertable::HandlerAction> actions = skintest::EveryAction();
-    std::erase_if(actions, [](handlertable::HandlerAction action) {
-        return action == handlertable::HandlerAction::Disable ||
-               action == handlertable::HandlerAction::ReparentRaiser ||
-               action == handlertable::HandlerAction::ReparentContainer;
-    });
-    return actions;
+    return skintest::EveryActionBut({handlertable::HandlerAction::Disable, handlertable::HandlerAction::ReparentRaiser,
+                                     handlertable::HandlerAction::ReparentContainer});
 }
 
 class PanelHandlerTable : public skintest::SkinHandlerTable {};
