@@ -11,9 +11,9 @@ namespace cl {
 
 namespace {
 
-// Another program may hold the clipboard for a moment; it is asked again a
-// few times before giving up.
-constexpr int kOpenAttempts = 10;
+// Another program may hold the clipboard for a moment; it is asked again
+// until this long has passed.
+constexpr ULONGLONG kOpenPatienceMs = 2000;
 constexpr DWORD kOpenRetryMs = 20;
 
 // The bytes of a clipboard handle, locked while the object lives.
@@ -46,6 +46,28 @@ private:
     TClipboard& clipboard_;
 };
 
+// Waits a moment for the clipboard, taking the messages other threads send to
+// this one meanwhile. The one holding the clipboard may be waiting on us:
+// whoever empties it sends WM_DESTROYCLIPBOARD to the window that owned it
+// last, and keeps it open until that window's thread has answered; when the
+// last owner was one of ours (a copy a moment ago), a thread that only slept
+// would wait for the holder while the holder waits for it. Posted messages
+// stay queued: they would run the program's handlers in the middle of a copy.
+void AwaitClipboard() {
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kOpenRetryMs, QS_SENDMESSAGE);
+    MSG message;
+    ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+}
+
+bool OpenClipboardFor(HWND owner) {
+    const ULONGLONG giveUpAt = ::GetTickCount64() + kOpenPatienceMs;
+    while (!::OpenClipboard(owner)) {
+        if (::GetTickCount64() >= giveUpAt) return false;
+        AwaitClipboard();
+    }
+    return true;
+}
+
 } // namespace
 
 TClipboard::TClipboard() = default;
@@ -59,12 +81,7 @@ void TClipboard::Open() {
         // A clipboard opened without a window cannot take data after it was
         // emptied, so it is opened for a hidden window of our own.
         if (!window_) window_ = std::make_unique<UtilityWindow>(nullptr);
-        bool opened = false;
-        for (int attempt = 0; attempt < kOpenAttempts && !opened; ++attempt) {
-            opened = ::OpenClipboard(window_->Handle()) != FALSE;
-            if (!opened) ::Sleep(kOpenRetryMs);
-        }
-        if (!opened) throw EClipboardException(u"Cannot open clipboard");
+        if (!OpenClipboardFor(window_->Handle())) throw EClipboardException(u"Cannot open clipboard");
         emptied_ = false;
     }
     ++openCount_;

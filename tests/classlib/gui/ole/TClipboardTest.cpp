@@ -45,3 +45,57 @@ TEST(Clipboard, ClearEmptiesItAndRegisteredFormatsKeepRawBytes) {
     EXPECT_TRUE(Clipboard().HasFormat(fill));
     EXPECT_EQ(Clipboard().AsText(), u"a");
 }
+
+namespace {
+
+// Another thread of the program's (as the platform's clipboard manager is,
+// when another program takes the clipboard): it opens the clipboard and
+// empties it, which waits until the last owner's thread has taken the
+// WM_DESTROYCLIPBOARD sent to it, then lets the clipboard go.
+DWORD WINAPI EmptyTheClipboard(void* opened) {
+    HWND window = ::CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    const bool open = ::OpenClipboard(window) != FALSE;
+    ::SetEvent(opened);
+    if (open) {
+        ::EmptyClipboard();
+        ::CloseClipboard();
+    }
+    ::DestroyWindow(window);
+    return open ? 0 : 1;
+}
+
+// Waits for a thread to end, taking the messages it sends to this one.
+void JoinTakingSentMessages(HANDLE thread) {
+    while (::MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_SENDMESSAGE) != WAIT_OBJECT_0) {
+        MSG message;
+        ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
+} // namespace
+
+// The last copy's owner is ours, so whoever empties the clipboard waits for
+// this thread; a copy asked for meanwhile takes that message while it waits,
+// and the copy lands.
+TEST(Clipboard, ACopyWaitsOutAnotherThreadEmptyingOurLastCopy) {
+    Clipboard().SetAsText(u"the last copy");
+    HANDLE opened = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thread = ::CreateThread(nullptr, 0, EmptyTheClipboard, opened, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    ASSERT_EQ(::WaitForSingleObject(opened, INFINITE), WAIT_OBJECT_0);
+
+    std::u16string failure;
+    try {
+        Clipboard().SetAsText(u"the new copy");
+    } catch (const Exception& e) {
+        failure = e.Message();
+    }
+    JoinTakingSentMessages(thread);
+    DWORD code = 2;
+    ::GetExitCodeThread(thread, &code);
+    ::CloseHandle(thread);
+    ::CloseHandle(opened);
+    ASSERT_EQ(code, 0u) << "the other thread could not open the clipboard";
+    EXPECT_EQ(failure, u"");
+    EXPECT_EQ(Clipboard().AsText(), u"the new copy");
+}
