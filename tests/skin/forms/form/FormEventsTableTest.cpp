@@ -67,6 +67,14 @@ void MinimizeFirst(HandlerStage& stage) {
     wintest::App().ProcessMessages();
 }
 
+// Minimized by the platform, as an unskinned window: the component's state
+// stays normal and the restore command goes on to the platform.
+void MinimizeByPlatformFirst(HandlerStage& stage) {
+    SkinOf(stage)->States().SetMinimizeDefault(true);
+    MinimizeFirst(stage);
+    ASSERT_TRUE(wintest::PumpUntil([&] { return ::IsIconic(stage.form->Handle()) != FALSE; }));
+}
+
 void RollUpFirst(HandlerStage& stage) {
     SkinOf(stage)->SetRollUpState(true);
     wintest::App().ProcessMessages();
@@ -233,6 +241,8 @@ const HandlerRow kSkinFormStateRows[] = {
      kHookRestore, kStateSizes},
     {"OnRestore by the restore command", Leaving(kRestored, SystemCommand(SC_RESTORE, MaximizeFirst)), kHookRestore,
      kStateSizes},
+    {"OnRestore by the restore command of a form the platform minimized",
+     Leaving(kRestored, SystemCommand(SC_RESTORE, MinimizeByPlatformFirst)), kHookRestore, kStateSizes},
     {"OnChangeRollUpState by the roll up command", Leaving(kRolledUp, SystemCommand(skinforms::kSysCommandRollUp)),
      kHookRollUp, kStateSizes},
     {"OnChangeRollUpState by the restore command", Leaving(kRestored, SystemCommand(SC_RESTORE, RollUpFirst)),
