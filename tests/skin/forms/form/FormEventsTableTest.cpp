@@ -5,7 +5,8 @@
 // skinning component's window-state events, by the caption buttons and the
 // state commands. Besides the harness's checks, a form a handler leaves is on
 // the screen exactly when Visible() says so, and its caption holds no pressed
-// button nor the mouse.
+// button nor the mouse; after a window-state event it lies in the state the
+// input asked for.
 #include "tests/skin/forms/form/FormStage.h"
 
 #include "classlib/gui/forms/MonitorArea.h"
