@@ -6,10 +6,15 @@ option(ZYR_SANITIZE "Build native Debug code with AddressSanitizer and UBSan" ON
 
 # A launcher given on the command line (a timing wrapper, say) replaces ccache.
 # ccache caches sources compiled against a precompiled header only with this
-# sloppiness (its version here takes no settings on its command line).
+# sloppiness (its version here takes no settings on its command line). It
+# finds a source's headers in the compiler's own list of them (-MD), not by
+# preprocessing the source once more before compiling it: on an empty cache
+# that second pass, which goes through every platform header the precompiled
+# one spares the compiler, cost about a tenth of the build. The precompiled
+# header is not in that list, but ccache hashes it by itself.
 find_program(ZYR_CCACHE ccache)
 if(ZYR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(zyr_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros ${ZYR_CCACHE})
+  set(zyr_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=true ${ZYR_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${zyr_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${zyr_launcher})
 endif()

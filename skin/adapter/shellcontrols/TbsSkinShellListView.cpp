@@ -75,6 +75,45 @@ bool SharesExtensionIcon(const ShellItem& item) {
 
 } // namespace
 
+// The platform goes on with a key, click or paint after a handler of the list
+// took it from the user: the focus leaving one row and the selection coming
+// to the next are two notices of one key, and a paint asks for each row it
+// draws. A listing goes on with the entries after the one asked about, and a
+// move tells of the folder shown after listing it. None of what follows in
+// the same pass reaches a handler of a list that is going, hidden or
+// disabled; the listing takes the rest of its entries by the mask alone, so
+// that the rows stay those of the folder shown. A list that was not with the
+// user as the pass began (a dialog's, before its form shows) raises as ever.
+class TbsSkinShellListView::Pass {
+public:
+    explicit Pass(TbsSkinShellListView& list) : list_(list), alive_{&list} { ++list.passDepth_; }
+    ~Pass() {
+        if (!alive_) return;
+        if (--list_.passDepth_ == 0) list_.takenInPass_ = false;
+    }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+private:
+    TbsSkinShellListView& list_;
+    const cl::Survival alive_;
+};
+
+template <class Event, class... Args>
+bool TbsSkinShellListView::Raise(const Event& event, Args&&... args) {
+    if (!event) return true;
+    if (takenInPass_ && TakenFromUser()) return true;
+    const bool withUser = !TakenFromUser();
+    const cl::Survival self{this};
+    if (!cl::CallOut(self, event, std::forward<Args>(args)...)) return false;
+    if (withUser && passDepth_ > 0 && TakenFromUser()) takenInPass_ = true;
+    return true;
+}
+
+void TbsSkinShellListView::Fire(const cl::TNotifyEvent& event) {
+    static_cast<void>(Raise(event, this));
+}
+
 TbsSkinShellListView::TbsSkinShellListView(cl::TComponent* owner) : skincontrols::TbsSkinCustomListView(owner) {
     SetOwnerData(true);
     SetHideSelection(false);
@@ -179,6 +218,7 @@ void TbsSkinShellListView::SetObjectTypes(TShellObjectTypes value) {
 
 void TbsSkinShellListView::GoToFolder(PCIDLIST_ABSOLUTE folder) {
     if (updating_ || (folder_ && SameShellItem(folder_.Get(), folder))) return;
+    const Pass pass(*this);
     {
         updating_ = true;
         const cl::ScopeGuard done([this] { updating_ = false; });
@@ -309,10 +349,10 @@ void TbsSkinShellListView::Fill() {
     entries_.clear();
     details_.clear();
     const FileMask mask(mask_);
-    const cl::Survival self{this};
+    const Pass pass(*this);
     for (ShellItem& item : ShellChildren(folder_.Get(), ShellContentFlags(objectTypes_))) {
         bool canAdd = ShellRowPassesMask(item, mask);
-        if (!cl::CallOut(self, OnAddFolder, item, canAdd)) return;
+        if (!Raise(OnAddFolder, item, canAdd)) return;
         if (canAdd) entries_.push_back(std::move(item));
     }
     // Folders first; within each kind the shell's order stays.
@@ -416,7 +456,7 @@ int TbsSkinShellListView::IconOf(int index, bool large) {
 void TbsSkinShellListView::RowData(cl::TListItem* item) {
     const int index = item->Index();
     if (index < 0 || index >= static_cast<int>(entries_.size())) return;
-    if (!cl::CallOut(cl::Survival{this}, OnRowAsked, index)) return;
+    if (!Raise(OnRowAsked, index)) return;
     item->SetCaption(entries_[static_cast<std::size_t>(index)].Name);
     item->SetImageIndex(IconOf(index, ViewStyle() == cl::vsIcon));
     if (ViewStyle() == cl::vsReport && ColumnCount() > 1) AddDetailTexts(index, item);
@@ -662,6 +702,7 @@ void TbsSkinShellListView::KeyDown(WORD& key) {
 }
 
 void TbsSkinShellListView::WndProc(cl::TMessage& message) {
+    const Pass pass(*this);
     // The shell menu's own sub-menus draw themselves through its handler.
     RelayContextMenuMessage(message.Msg, message.WParam, message.LParam);
     if (message.Msg == WM_CONTEXTMENU && SelectedEntry()) {

@@ -155,7 +155,17 @@ private:
     void SyncLinkedControls();
     void MakeNotifier();
     bool ShownFolderGone() const;
-    void Fire(const cl::TNotifyEvent& event) { cl::CallOutLast(event, this); }
+    // The list's events are raised through Raise: once a handler took the
+    // list from the user (released it, its owner or form, hid or disabled it
+    // or a container) the pass under way raises no more of them (see Pass).
+    // False when the list is gone.
+    template <class Event, class... Args>
+    bool Raise(const Event& event, Args&&... args);
+    void Fire(const cl::TNotifyEvent& event);
+    // A pass: a message of the list's window, or a listing or move called
+    // from code, with what it raises. The outermost one to end forgets that
+    // a handler took the list away in it.
+    class Pass;
 
     ShellItemIdList folder_;
     std::unique_ptr<TbsShellFolder> rootFolder_;
@@ -178,6 +188,8 @@ private:
     bool rowsMeasured_ = false; // the window's first measure of its rows is done
     bool focusFirstRow_ = false; // asked before the window was made
     std::optional<cl::ustring> savedCurrentFolder_; // while the "open" verb runs
+    int passDepth_ = 0; // the passes under way (Pass)
+    bool takenInPass_ = false; // a handler took the list from the user in the pass under way
     cl::TImageList smallImages_; // the system's lists, not owned
     cl::TImageList largeImages_;
 };

@@ -318,10 +318,14 @@ void SkinFormMessages::HandleSysCommand(cl::TWMSysCommand view, const cl::TWndMe
     if (owner_.SkinRibbon() && view.CmdType() == SC_KEYMENU) return owner_.SkinRibbon()->KeyMenu();
     if (view.CmdType() == SC_KEYMENU) return HandleKeyMenu(view, oldProc);
     if (owner_.States().RunCommand(view.CmdType())) return;
-    if (view.CmdType() == SC_RESTORE && !cl::CallOut(cl::Survival{&owner_}, owner_.States().OnRestore, &owner_)) return;
     if (!PassOn(view.Message, oldProc)) return;
     owner_.LayerBorder().ShowAfterRestoreCommand(
         view.CmdType(), cl::Application && cl::Application->MainFormOnTaskBar() && owner_.IsMainForm());
+    // Told once the platform has restored the form, as the component's own
+    // restores are: told before, a form its handler hid would be shown again
+    // by the restore, and one it disabled left minimized (the platform takes
+    // no command for a disabled window).
+    if (view.CmdType() == SC_RESTORE) cl::CallOutLast(owner_.States().OnRestore, &owner_);
 }
 
 // F10 or Alt alone goes to the form's main-menu bar. The platform would track

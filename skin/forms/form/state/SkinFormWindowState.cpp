@@ -363,7 +363,10 @@ void SkinFormWindowState::KeepWithinSizeLimits() {
     width = minimized ? limits.GetMinWidth() : std::max(width, limits.GetMinWidth());
     height = collapsed ? limits.GetMinHeight() : std::max(height, limits.GetMinHeight());
     if (minimized && ::IsIconic(form.Handle())) return; // the platform holds the main form's place
-    if (width != form.Width() || height != form.Height()) form.SetBounds(form.Left(), form.Top(), width, height);
+    // A minimized form lies on its area's bottom row: a caption of another
+    // height (a new skin's, or none) keeps its bottom edge there.
+    const int top = minimized ? form.Top() + form.Height() - height : form.Top();
+    if (width != form.Width() || height != form.Height()) form.SetBounds(form.Left(), top, width, height);
 }
 
 void SkinFormWindowState::MoveWithinLimits(RECT& dragRect) {

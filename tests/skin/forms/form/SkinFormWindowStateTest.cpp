@@ -571,8 +571,8 @@ TEST(SkinFormWindowState, ASkinChangeBringsTheFormUpToTheSkinsMinimumSize) {
 
 // A form rolled up or minimized to its caption keeps to the caption of a new
 // skin: its height, and minimized its width too, become the new skin's least,
-// smaller here than the old one's; rolled down or restored it comes back to
-// where it was.
+// smaller here than the old one's, a minimized one staying on its work area's
+// bottom row; rolled down or restored it comes back to where it was.
 TEST(SkinFormWindowState, ACollapsedFormTakesTheNewSkinsLeastSize) {
     auto large = testing_support::MakeSyntheticSkin();
     testing_support::AddSyntheticFormFrame(*large);
@@ -602,6 +602,7 @@ TEST(SkinFormWindowState, ACollapsedFormTakesTheNewSkinsLeastSize) {
         const RECT r = BoundsOf(f.window);
         EXPECT_EQ(r.bottom - r.top, captionOnly);
         EXPECT_LT(r.right - r.left, 260);
+        EXPECT_EQ(r.bottom, WorkAreaOf(f.window).bottom) << "the smaller caption is off the bottom row";
         f.component->SetWindowState(cl::wsNormal);
         EXPECT_TRUE(f.Shows(cl::wsNormal));
     }
