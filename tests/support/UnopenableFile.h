@@ -17,6 +17,7 @@
 #include <utility>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -36,10 +37,7 @@ public:
         (void)bytes;
         std::remove(path_.c_str());
         socket_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path_.c_str());
-        if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE();
+        BindInItsFolder();
 #endif
     }
     ~UnopenableFile() {
@@ -58,6 +56,31 @@ public:
     }
 
 private:
+#ifndef _WIN32
+    // A socket's address holds about a hundred bytes, fewer than the path of
+    // a deep temporary folder (a user's home with long folder names): the
+    // socket is bound by its file name alone, from its folder, and the
+    // working folder is given back at once.
+    void BindInItsFolder() {
+        const std::string::size_type slash = path_.rfind('/');
+        const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path_.substr(0, slash);
+        const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        ASSERT_LT(name.size(), sizeof address.sun_path) << name;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", name.c_str());
+        const int here = ::open(".", O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(here, 0) << "the working folder cannot be kept";
+        if (::chdir(folder.c_str()) != 0) {
+            ADD_FAILURE() << "cannot go to " << folder;
+        } else if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ADD_FAILURE() << "cannot bind a socket at " << path_;
+        }
+        if (::fchdir(here) != 0) ADD_FAILURE() << "the working folder was not given back";
+        ::close(here);
+    }
+#endif
+
     std::string path_;
 #ifdef _WIN32
     std::unique_ptr<cl::FileStream> holder_;
