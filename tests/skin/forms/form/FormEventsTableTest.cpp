@@ -8,6 +8,7 @@
 // button nor the mouse; after a window-state event it lies in the state the
 // input asked for.
 #include "tests/skin/forms/form/FormStage.h"
+#include "tests/skin/forms/form/WindowRects.h"
 
 #include "classlib/gui/forms/MonitorArea.h"
 #include "skin/forms/form/caption/CaptionButtons.h"
@@ -270,11 +271,6 @@ void ExpectFormSettled(HandlerStage& stage) {
     EXPECT_NE(::GetCapture(), form.Handle()) << "the form holds the mouse";
 }
 
-std::string TextOf(const cl::TRect& r) {
-    return "(" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ", " + std::to_string(r.Right) + ", " +
-           std::to_string(r.Bottom) + ")";
-}
-
 // The state the row's input asked for is the one the component reports and
 // the one the form lies in, whatever the handler did beside it; the platform
 // holds no state of its own behind the component's back. A form its handler
@@ -305,8 +301,8 @@ void ExpectStateSane(HandlerStage& stage, HandlerAction action, const StateAfter
         const bool fills = bounds.Left - area.Left <= 1 && bounds.Top - area.Top <= 1 &&
                            area.Right - bounds.Right <= 1 && area.Bottom - bounds.Bottom <= 1 &&
                            cl::IntersectRect(bounds, area) == bounds;
-        EXPECT_TRUE(fills) << "maximized, the form lies at " << TextOf(bounds) << ", not over its work area "
-                           << TextOf(area);
+        EXPECT_TRUE(fills) << "maximized, the form lies at " << skin_forms_test::RectText(bounds)
+                           << ", not over its work area " << skin_forms_test::RectText(area);
     } else if (after.State == cl::wsMinimized) {
         EXPECT_EQ(bounds.Height(), captionHeight) << "minimized, the form is more than its caption";
         EXPECT_EQ(bounds.Bottom, cl::MonitorAreaOf(window, true).Bottom) << "minimized, the form is off the bottom row";
@@ -315,7 +311,8 @@ void ExpectStateSane(HandlerStage& stage, HandlerAction action, const StateAfter
         EXPECT_EQ(bounds.TopLeft(), formstage::kFormBounds.TopLeft()) << "rolled up, the form moved";
     } else {
         EXPECT_TRUE(bounds == formstage::kFormBounds)
-            << "restored, the form lies at " << TextOf(bounds) << ", not back at " << TextOf(formstage::kFormBounds);
+            << "restored, the form lies at " << skin_forms_test::RectText(bounds) << ", not back at "
+            << skin_forms_test::RectText(formstage::kFormBounds);
     }
 }
 

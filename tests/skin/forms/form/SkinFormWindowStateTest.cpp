@@ -73,11 +73,6 @@ bool Inside(const RECT& inner, const RECT& outer) {
            inner.bottom <= outer.bottom;
 }
 
-std::string RectText(const RECT& r) {
-    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + ")";
-}
-
 LPARAM ScreenPointOf(HWND window, cl::TPoint windowPoint) {
     const RECT box = BoundsOf(window);
     return MAKELPARAM(box.left + windowPoint.X, box.top + windowPoint.Y);
@@ -180,11 +175,12 @@ struct StateForm {
             return ::testing::AssertionFailure() << "the platform counts the window as maximized or minimized";
         const RECT now = BoundsOf(window);
         if (!Inside(now, WorkAreaOf(window)))
-            return ::testing::AssertionFailure() << RectText(now) << " leaves the work area";
+            return ::testing::AssertionFailure() << skin_forms_test::RectText(now) << " leaves the work area";
         if (state == cl::wsNormal && !SameRect(now, normal))
-            return ::testing::AssertionFailure() << RectText(now) << " is not the old place " << RectText(normal);
+            return ::testing::AssertionFailure()
+                   << skin_forms_test::RectText(now) << " is not the old place " << skin_forms_test::RectText(normal);
         if (state == cl::wsMaximized && !SameRect(now, skin_forms_test::MaximizedAreaOf(window)))
-            return ::testing::AssertionFailure() << RectText(now) << " does not fill the work area";
+            return ::testing::AssertionFailure() << skin_forms_test::RectText(now) << " does not fill the work area";
         return ::testing::AssertionSuccess();
     }
 };
@@ -490,7 +486,7 @@ TEST(SkinFormWindowState, RollUpAndMaximizeUndoEachOtherInTurn) {
         EXPECT_TRUE(f.component->RollUpState()) << "no roll-down while it shows whole";
         f.component->SetWindowState(cl::wsNormal);
         EXPECT_TRUE(f.component->RollUpState());
-        EXPECT_TRUE(SameRect(BoundsOf(f.window), rolled)) << RectText(BoundsOf(f.window));
+        EXPECT_TRUE(SameRect(BoundsOf(f.window), rolled)) << skin_forms_test::RectText(BoundsOf(f.window));
         f.component->SetRollUpState(false);
         EXPECT_TRUE(f.Shows(cl::wsNormal));
     }

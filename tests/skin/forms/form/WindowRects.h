@@ -1,8 +1,13 @@
 // The rectangles the form tests compare: a window's bounds on the screen,
-// and where a skinned form is expected to lie maximized.
+// where a skinned form is expected to lie maximized, and their text in a
+// failure's message.
 #pragma once
 
+#include "classlib/geometry/Geometry.h"
+
 #include <windows.h>
+
+#include <string>
 
 namespace skin_forms_test {
 
@@ -31,6 +36,18 @@ inline RECT MaximizedAreaOf(HWND window, bool fullScreen = false) {
     const bool primary = (monitor.dwFlags & MONITORINFOF_PRIMARY) != 0;
     if (noTaskBar && primary) InflateRect(&area, -1, -1);
     return area;
+}
+
+// A rectangle in a failure's message: (left, top, right, bottom).
+inline std::string RectText(long left, long top, long right, long bottom) {
+    return "(" + std::to_string(left) + ", " + std::to_string(top) + ", " + std::to_string(right) + ", " +
+           std::to_string(bottom) + ")";
+}
+inline std::string RectText(const RECT& r) {
+    return RectText(r.left, r.top, r.right, r.bottom);
+}
+inline std::string RectText(const cl::TRect& r) {
+    return RectText(r.Left, r.Top, r.Right, r.Bottom);
 }
 
 } // namespace skin_forms_test
