@@ -263,6 +263,19 @@ handlertable::HandlerMaker MakeCancelMode(bool spinInner) {
             }
         };
         ExpectEditStateAfter(edit, false, [edit] { EXPECT_EQ(edit->Text(), u"5"); });
+        if (spinInner) {
+            // The spin edit outliving its edit (released by the handler)
+            // still sizes, paints and steps.
+            auto* spin = static_cast<TbsSkinSpinEdit*>(edit->Owner());
+            EditStateCheck() = [spin, alive = cl::Survival{spin}, edit = EditStateCheck()] {
+                edit();
+                if (!alive) return;
+                spin->SetBounds(10, 10, 130, 30);
+                spin->Repaint();
+                spin->SetValue(6);
+                EXPECT_EQ(spin->Value(), 6);
+            };
+        }
         return edit;
     };
 }
@@ -397,6 +410,9 @@ const handlertable::HandlerRow kEditStepRows[] = {
      skintest::WithSkinSize({sizeof(TbsSkinNumEdit)})},
     {"Edit OnEditCancelMode by a press elsewhere", MakeCancelMode(false), HookAny(&TbsSkinEdit::OnEditCancelMode),
      skintest::WithSkinSize({sizeof(TbsSkinEdit), sizeof(wintest::ColorPanel)})},
+    {"SpinEdit's edit OnEditCancelMode by a press elsewhere", MakeCancelMode(true),
+     HookAny(&TbsSkinNumEdit::OnEditCancelMode),
+     skintest::WithSkinSize({sizeof(TbsSkinNumEdit), sizeof(TbsSkinSpinEdit), sizeof(wintest::ColorPanel)})},
 };
 
 class EditHandlerTable : public skintest::SkinHandlerTable {};
