@@ -139,6 +139,10 @@ struct HandlerStage {
     std::function<void()> deleteReferred;
     std::function<void()> changeSkin;
     std::function<void()> changeLanguage;
+    // Where the raiser is a component that shows a window of its own while
+    // it runs (a dialog): that window, or null while there is none. The
+    // hide, disable and move actions take it in the raiser's place.
+    std::function<cl::TControl*()> window;
     // Where the raiser is the stage's form itself: what shows, enables and
     // puts it back in its place before the check that it still answers.
     std::function<void()> bringBack;
@@ -303,6 +307,7 @@ inline void RunSelfClosingModal() {
 inline void ActOnStage(HandlerStage& stage, HandlerAction action) {
     cl::TComponent* raiser = stage.raiser;
     auto* control = dynamic_cast<cl::TControl*>(raiser);
+    if (control == nullptr && stage.window) control = stage.window();
     switch (action) {
     case HandlerAction::ReleaseRaiser:
         // Freed later, by the queue: nothing of the stage names it meanwhile.
