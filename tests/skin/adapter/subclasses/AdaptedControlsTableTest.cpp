@@ -304,7 +304,7 @@ const HandlerRow kAdapterRows[] = {
 // --- the overlay's scroll bars
 
 // A memo of 200 lines skinned by the scroll kind: the overlay's bar, which the
-// user drags by its thumb.
+// user drags by its thumb or holds by its down arrow.
 cl::TMemo* ScrolledMemo(HandlerStage& stage) {
     auto* memo = Adapted<cl::TMemo>(stage, skinadapter::kScrollKind, cl::Bounds(20, 20, 220, 150));
     memo->SetScrollBars(cl::ssBoth);
@@ -344,6 +344,16 @@ cl::TComponent* ThumbDragged(HandlerStage& stage, HandlerGesture& gesture) {
     return memo;
 }
 
+// The down arrow held through the platform's repeats.
+cl::TComponent* ArrowHeld(HandlerStage& stage, HandlerGesture& gesture) {
+    cl::TMemo* memo = ScrolledMemo(stage);
+    const cl::TRect bar = ScrollOf(*memo).GetVScrollRect();
+    const int arrow = bar.Width();
+    gesture.What = HandlerGesture::Hold;
+    gesture.From = ClientPointOf(*memo, {(bar.Left + bar.Right) / 2, bar.Bottom - arrow / 2 - 1});
+    return memo;
+}
+
 // The control's own handling of the scroll message the overlay's bar sends it.
 void HookVScroll(cl::TComponent& raiser, std::function<void()> fire) {
     auto& memo = static_cast<cl::TMemo&>(raiser);
@@ -356,6 +366,7 @@ void HookVScroll(cl::TComponent& raiser, std::function<void()> fire) {
 const HandlerRow kScrollRows[] = {
     // The thumb stands elsewhere once dragged: the drag played again misses it.
     {"Memo_WM_VSCROLL by a thumb drag", ThumbDragged, HookVScroll, Freed(sizeof(cl::TMemo)), 1, false},
+    {"Memo_WM_VSCROLL by a held down arrow", ArrowHeld, HookVScroll, Freed(sizeof(cl::TMemo)), 1, false},
 };
 
 // The overlays of the stage: those of the one control the scroll kind skins.
