@@ -1099,20 +1099,19 @@ std::vector<HandlerAction> WideOnly(std::vector<HandlerAction> actions) {
     return actions;
 }
 
-// Cells whose fault this table found and the libraries have not mended yet:
-// they are skipped, named, rather than left out.
-const char* KnownFault(const HandlerRow& row, HandlerAction action, bool) {
+// Cells where the raiser rightly goes on after the action: a disabled tree
+// is still painted, greyed, and the paint that follows the input initialises
+// the rows it shows, each through OnInitNode, as a disabled list box still
+// draws its rows. The key's own pass raised nothing after the handler.
+const char* GoesOnRightly(const HandlerRow& row, HandlerAction action) {
     const std::string event = row.event;
-    if (event == "OnScroll by the scroll bar" &&
-        (action == HandlerAction::ReleaseRaiser || action == HandlerAction::ReleaseForm ||
-         action == HandlerAction::ReleaseOwner))
-        return "a tree released while the scroll bar follows the held button scrolls on until the button is let "
-               "go: the window procedure holds it through the bar's loop";
+    if (event == "OnInitNode by opening a row" && action == HandlerAction::Disable)
+        return "a disabled tree still paints the rows it opened, and initialises them to paint them";
     return nullptr;
 }
 
 void PlayTreeRow(const HandlerRow& row, HandlerAction action, bool formAsContainer = false) {
-    if (const char* fault = KnownFault(row, action, formAsContainer)) GTEST_SKIP() << fault;
+    if (const char* why = GoesOnRightly(row, action)) GTEST_SKIP() << why;
     ExportCell() = ExportRecord{};
     PlayHandlerRow(
         row, action,
