@@ -12,9 +12,17 @@ option(ZYR_SANITIZE "Build native Debug code with AddressSanitizer and UBSan" ON
 # that second pass, which goes through every platform header the precompiled
 # one spares the compiler, cost about a tenth of the build. The precompiled
 # header is not in that list, but ccache hashes it by itself.
+# The cache keeps its objects as the compiler wrote them: compressing them
+# cost about a fifth of a first build's compile (an empty cache: a fresh
+# machine, a new checkout's path), measured on the skinning core from
+# nothing, twice; and it keeps each header's hash between the sources that
+# include it (the inode cache) rather than reading the header again for
+# each. A full set of the four builds' objects takes about 1.6 GB of the
+# cache's 5 GB; an older compressed cache is still read.
 find_program(ZYR_CCACHE ccache)
 if(ZYR_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
-  set(zyr_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=true ${ZYR_CCACHE})
+  set(zyr_launcher env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_DEPEND=true CCACHE_NOCOMPRESS=true
+                   CCACHE_INODECACHE=true ${ZYR_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${zyr_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${zyr_launcher})
 endif()

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,12 @@ public:
     void MainColumnSwitched() override;
 
     // --- content export ---
+    // An export raises its events while the tree stays with the user: once
+    // a handler of them took the tree away (freed or released it, its owner
+    // or form; hid or disabled it or a container, where the tree was with
+    // the user as the export began) it raises no more and ends there, with
+    // an empty text, and the clipboard renders nothing.
+    //
     // A global memory block with the text in a clipboard format, or nullptr
     // for a format the text tree does not render.
     HGLOBAL ContentToClipboard(UINT format, TVSTTextSourceType source);
@@ -147,9 +154,6 @@ protected:
                             const cl::TRect& cellRect, UINT drawFormat);
     virtual int DoMeasureTextWidth(cl::TCanvas& canvas, PVNode node, TColumnIndex column, const cl::ustring& text);
     virtual bool CanExportNode(PVNode node);
-    // Whether the node goes out (CanExportNode and the handler's answer);
-    // false when the tree went during the handler.
-    bool AskNodeExport(const cl::Survival& alive, TVTExportType type, PVNode node, bool& exported);
 
     // Without a handler a node matches when its text in the focused column
     // begins with the search text.
@@ -180,7 +184,16 @@ private:
     PVNode TextRenderNext(TVSTTextSourceType source, PVNode node);
     std::vector<TColumnIndex> ExportedColumns() const;
     std::uint32_t MaxSourceLevel(TVSTTextSourceType source, bool filtered);
-    cl::ustring UnicodeLines(TVSTTextSourceType source, const cl::ustring& separator, bool ansiRules);
+    // An export under way, and the exports as it leaves them: none where a
+    // handler took the tree away.
+    class ExportPass;
+    // Whether the node goes out (CanExportNode and the handler's answer);
+    // false when the export ends at the handler.
+    bool AskNodeExport(ExportPass& pass, TVTExportType type, PVNode node, bool& exported);
+    std::optional<cl::ustring> UnicodeLines(TVSTTextSourceType source, const cl::ustring& separator, bool ansiRules);
+    std::optional<std::string> TextExport(TVSTTextSourceType source, const std::string& separator);
+    std::optional<std::string> HtmlExport(TVSTTextSourceType source, const cl::ustring& caption);
+    std::optional<std::string> RtfExport(TVSTTextSourceType source);
 
     cl::ustring defaultText_ = u"Node";
     int textHeight_ = 0;

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 namespace tv {
 
@@ -245,6 +247,10 @@ HGLOBAL GlobalCopy(const std::string& text) {
     return GlobalCopy(text.c_str(), text.size() + 1);
 }
 
+HGLOBAL GlobalCopy(const std::optional<std::string>& text) {
+    return text ? GlobalCopy(*text) : nullptr;
+}
+
 std::string LocaleListSeparator() {
     wchar_t buffer[8] = {};
     const int length = ::GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SLIST, buffer, 8);
@@ -254,6 +260,41 @@ std::string LocaleListSeparator() {
 }
 
 } // namespace
+
+// An export under way: an operation of the tree, so that its handlers may
+// not delete or move the nodes it walks, whose events stop once a handler
+// took the tree away. What a handler hid or disabled stops acting, as after
+// any call-out; a tree the program exports while it is not with the user
+// (hidden, or on a form not shown) exports as ever.
+class TCustomVStringTree::ExportPass {
+public:
+    explicit ExportPass(TCustomVStringTree& tree)
+        : tree_(tree), operation_(tree), alive_{&tree}, withUser_(!tree.TakenFromUser()) {}
+    ExportPass(const ExportPass&) = delete;
+    ExportPass& operator=(const ExportPass&) = delete;
+
+    // Raises an event of the export; whether the export goes on after it.
+    template <class Event, class... Args>
+    bool Raise(const Event& event, Args&&... args) {
+        return TreeCallOut(alive_, event, std::forward<Args>(args)...) && GoesOn();
+    }
+
+    // The same for an event whose handler answers.
+    template <class Event, class... Args>
+    bool Ask(typename Event::Result& answer, const Event& event, Args&&... args) {
+        return TreeCallOutAnswer(alive_, answer, event, std::forward<Args>(args)...) && GoesOn();
+    }
+
+    // The tree is there, not on its way out, and with the user if it was as
+    // the export began.
+    bool GoesOn() const { return alive_ && (withUser_ ? !tree_.TakenFromUser() : !tree_.Departing()); }
+
+private:
+    TCustomVStringTree& tree_;
+    const OperationScope operation_;
+    const cl::Survival alive_;
+    const bool withUser_;
+};
 
 bool TCustomVStringTree::CanExportNode(PVNode node) {
     switch (TreeOptions().ExportMode()) {
@@ -308,10 +349,9 @@ std::uint32_t TCustomVStringTree::MaxSourceLevel(TVSTTextSourceType source, bool
     return maxLevel;
 }
 
-cl::ustring TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl::ustring& separator, bool ansiRules) {
-    // The export walks the nodes: its handlers may not delete or move them.
-    const OperationScope exporting(*this);
-    const cl::Survival alive{this};
+std::optional<cl::ustring> TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl::ustring& separator,
+                                                            bool ansiRules) {
+    ExportPass pass(*this);
     const std::vector<TColumnIndex> columns = ExportedColumns();
     const bool useColumns = Header().UseColumns();
     const TColumnIndex mainColumn = Header().MainColumn();
@@ -349,7 +389,7 @@ cl::ustring TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl
     for (PVNode node = TextRenderFirst(source); node != nullptr; node = TextRenderNext(source, node)) {
         if (ansiRules) {
             bool exported = false;
-            if (!AskNodeExport(alive, etText, node, exported)) return out;
+            if (!AskNodeExport(pass, etText, node, exported)) return std::nullopt;
             if (!exported) continue;
         }
         const std::size_t level = GetNodeLevel(node);
@@ -357,7 +397,7 @@ cl::ustring TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl
             out.append(prefix, 0, level * separator.size());
             out += Text(node, NoColumn);
             out += u"\r\n";
-            if (ansiRules && !TreeCallOut(alive, OnAfterNodeExport, *this, etText, node)) return out;
+            if (ansiRules && !pass.Raise(OnAfterNodeExport, *this, etText, node)) return std::nullopt;
             continue;
         }
         for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -367,24 +407,33 @@ cl::ustring TCustomVStringTree::UnicodeLines(TVSTTextSourceType source, const cl
             if (isMain) out.append(prefix, 0, (maxLevel - level) * separator.size());
             if (i + 1 < columns.size()) out += separator;
         }
-        if (ansiRules && !TreeCallOut(alive, OnAfterNodeExport, *this, etText, node)) return out;
+        if (ansiRules && !pass.Raise(OnAfterNodeExport, *this, etText, node)) return std::nullopt;
         out += u"\r\n";
     }
     return out;
 }
 
-std::string TCustomVStringTree::ContentToText(TVSTTextSourceType source, const std::string& separator) {
+std::optional<std::string> TCustomVStringTree::TextExport(TVSTTextSourceType source, const std::string& separator) {
     const cl::CodePage& codePage = cl::CodePage::System();
-    return codePage.FromUnicode(UnicodeLines(source, codePage.ToUnicode(separator), true));
+    const std::optional<cl::ustring> lines = UnicodeLines(source, codePage.ToUnicode(separator), true);
+    if (!lines) return std::nullopt;
+    return codePage.FromUnicode(*lines);
+}
+
+std::string TCustomVStringTree::ContentToText(TVSTTextSourceType source, const std::string& separator) {
+    return TextExport(source, separator).value_or(std::string());
 }
 
 cl::ustring TCustomVStringTree::ContentToUnicode(TVSTTextSourceType source, const cl::ustring& separator) {
-    return UnicodeLines(source, separator, false);
+    return UnicodeLines(source, separator, false).value_or(cl::ustring());
 }
 
 std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const cl::ustring& caption) {
-    const OperationScope exporting(*this);
-    const cl::Survival alive{this};
+    return HtmlExport(source, caption).value_or(std::string());
+}
+
+std::optional<std::string> TCustomVStringTree::HtmlExport(TVSTTextSourceType source, const cl::ustring& caption) {
+    ExportPass pass(*this);
     cl::TCanvas& canvas = Canvas();
     const TVTPaintOptions paintOptions = TreeOptions().PaintOptions();
     const std::string cellPadding = Format("padding-left:%dpx;padding-right:%dpx;", Margin(), Margin());
@@ -419,11 +468,11 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
     const std::uint32_t maxLevel = MaxSourceLevel(source, true);
 
     if (useColumns) {
-        if (!TreeCallOut(alive, OnBeforeHeaderExport, *this, etHTML)) return {};
+        if (!pass.Raise(OnBeforeHeaderExport, *this, etHTML)) return std::nullopt;
         out += "<tr class=\"header\" style=\"" + cellPadding + "\">\r\n";
         for (const TColumnIndex index : columns) {
             TVTreeColumn& column = all[index];
-            if (!TreeCallOut(alive, OnBeforeColumnExport, *this, etHTML, column)) return {};
+            if (!pass.Raise(OnBeforeColumnExport, *this, etHTML, column)) return std::nullopt;
             out += "<th height=\"" + Number(Header().Height()) + "px\"";
             out += HtmlAlignment(column.CaptionAlignment(), column.BiDiMode() != bdLeftToRight);
             if (maxLevel > 0 && index == mainColumn) out += " colspan=\"" + Number(maxLevel + 1) + "\"";
@@ -431,15 +480,15 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
             out += " width=\"" + Number(column.Width()) + "px\">";
             if (!column.Text().empty()) out += HtmlText(column.Text());
             out += "</th>";
-            if (!TreeCallOut(alive, OnAfterColumnExport, *this, etHTML, column)) return {};
+            if (!pass.Raise(OnAfterColumnExport, *this, etHTML, column)) return std::nullopt;
         }
         out += "</tr>\r\n";
-        if (!TreeCallOut(alive, OnAfterHeaderExport, *this, etHTML)) return {};
+        if (!pass.Raise(OnAfterHeaderExport, *this, etHTML)) return std::nullopt;
     }
 
     for (PVNode node = TextRenderFirst(source); node != nullptr; node = TextRenderNext(source, node)) {
         bool exported = false;
-        if (!AskNodeExport(alive, etHTML, node, exported)) return {};
+        if (!AskNodeExport(pass, etHTML, node, exported)) return std::nullopt;
         if (!exported) continue;
         const std::uint32_t level = GetNodeLevel(node);
         const std::string rowHeight = Number(NodeHeight(node));
@@ -478,7 +527,7 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
             if (!text.empty()) out += HtmlText(text);
             out += "</td>";
         }
-        if (!TreeCallOut(alive, OnAfterNodeExport, *this, etHTML, node)) return {};
+        if (!pass.Raise(OnAfterNodeExport, *this, etHTML, node)) return std::nullopt;
         out += " </tr>\r\n";
     }
     out += "</table>";
@@ -486,8 +535,11 @@ std::string TCustomVStringTree::ContentToHTML(TVSTTextSourceType source, const c
 }
 
 std::string TCustomVStringTree::ContentToRTF(TVSTTextSourceType source) {
-    const OperationScope exporting(*this);
-    const cl::Survival alive{this};
+    return RtfExport(source).value_or(std::string());
+}
+
+std::optional<std::string> TCustomVStringTree::RtfExport(TVSTTextSourceType source) {
+    ExportPass pass(*this);
     cl::TCanvas& canvas = Canvas();
     RtfWriter writer;
     const std::vector<TColumnIndex> columns = ExportedColumns();
@@ -507,25 +559,25 @@ std::string TCustomVStringTree::ContentToRTF(TVSTTextSourceType source) {
     }
 
     if (useColumns) {
-        if (!TreeCallOut(alive, OnBeforeHeaderExport, *this, etRTF)) return {};
+        if (!pass.Raise(OnBeforeHeaderExport, *this, etRTF)) return std::nullopt;
         body += "\\pard\\intbl";
         cl::TFont headerFont;
         AssignHeaderFont(headerFont, Header().Font());
         for (const TColumnIndex index : columns) {
             TVTreeColumn& column = all[index];
-            if (!TreeCallOut(alive, OnBeforeColumnExport, *this, etRTF, column)) return {};
+            if (!pass.Raise(OnBeforeColumnExport, *this, etRTF, column)) return std::nullopt;
             body += RtfAlignment(column.CaptionAlignment(), column.BiDiMode() != bdLeftToRight);
             writer.TextPlusFont(body, column.Text(), headerFont);
             body += "\\cell";
-            if (!TreeCallOut(alive, OnAfterColumnExport, *this, etRTF, column)) return {};
+            if (!pass.Raise(OnAfterColumnExport, *this, etRTF, column)) return std::nullopt;
         }
         body += "\\row";
-        if (!TreeCallOut(alive, OnAfterHeaderExport, *this, etRTF)) return {};
+        if (!pass.Raise(OnAfterHeaderExport, *this, etRTF)) return std::nullopt;
     }
 
     for (PVNode node = TextRenderFirst(source); node != nullptr; node = TextRenderNext(source, node)) {
         bool exported = false;
-        if (!AskNodeExport(alive, etRTF, node, exported)) return {};
+        if (!AskNodeExport(pass, etRTF, node, exported)) return std::nullopt;
         if (!exported) continue;
         const std::uint32_t level = GetNodeLevel(node);
         for (const TColumnIndex index : columns) {
@@ -544,43 +596,43 @@ std::string TCustomVStringTree::ContentToRTF(TVSTTextSourceType source) {
             body += "\\cell";
         }
         body += "\\row";
-        if (!TreeCallOut(alive, OnAfterNodeExport, *this, etRTF, node)) return {};
+        if (!pass.Raise(OnAfterNodeExport, *this, etRTF, node)) return std::nullopt;
     }
     body += "\\pard\\par";
     return writer.Document(body);
 }
 
 void TCustomVStringTree::ContentToCustom(TVSTTextSourceType source) {
-    const OperationScope exporting(*this);
-    const cl::Survival alive{this};
-    if (!TreeCallOut(alive, OnBeforeTreeExport, *this, etCustom)) return;
+    ExportPass pass(*this);
+    if (!pass.Raise(OnBeforeTreeExport, *this, etCustom)) return;
     if (Header().UseColumns() && Header().Options().Contains(hoVisible)) {
-        if (!TreeCallOut(alive, OnBeforeHeaderExport, *this, etCustom)) return;
+        if (!pass.Raise(OnBeforeHeaderExport, *this, etCustom)) return;
         for (const TColumnIndex index : ExportedColumns()) {
             TVTreeColumn& column = Header().Columns()[index];
-            if (!TreeCallOut(alive, OnBeforeColumnExport, *this, etCustom, column) ||
-                !TreeCallOut(alive, OnColumnExport, *this, etCustom, column) ||
-                !TreeCallOut(alive, OnAfterColumnExport, *this, etCustom, column))
+            if (!pass.Raise(OnBeforeColumnExport, *this, etCustom, column) ||
+                !pass.Raise(OnColumnExport, *this, etCustom, column) ||
+                !pass.Raise(OnAfterColumnExport, *this, etCustom, column))
                 return;
         }
-        if (!TreeCallOut(alive, OnAfterHeaderExport, *this, etCustom)) return;
+        if (!pass.Raise(OnAfterHeaderExport, *this, etCustom)) return;
     }
     for (PVNode node = TextRenderFirst(source); node != nullptr; node = TextRenderNext(source, node)) {
         if (!CanExportNode(node)) continue;
         // The custom export asks, and exports the node whatever the answer.
         bool exported = true;
-        if (!TreeCallOutAnswer(alive, exported, OnBeforeNodeExport, *this, etCustom, node) ||
-            !TreeCallOut(alive, OnNodeExport, *this, etCustom, node) ||
-            !TreeCallOut(alive, OnAfterNodeExport, *this, etCustom, node))
+        if (!pass.Ask(exported, OnBeforeNodeExport, *this, etCustom, node) ||
+            !pass.Raise(OnNodeExport, *this, etCustom, node) || !pass.Raise(OnAfterNodeExport, *this, etCustom, node))
             return;
     }
-    TreeCallOutLast(OnAfterTreeExport, *this, etCustom);
+    // Watched as the export's other events are, so that its handler's
+    // outright free of the tree is named as the caller's error.
+    static_cast<void>(pass.Raise(OnAfterTreeExport, *this, etCustom));
 }
 
-bool TCustomVStringTree::AskNodeExport(const cl::Survival& alive, TVTExportType type, PVNode node, bool& exported) {
+bool TCustomVStringTree::AskNodeExport(ExportPass& pass, TVTExportType type, PVNode node, bool& exported) {
     exported = CanExportNode(node);
-    if (!exported) return alive.Alive();
-    return TreeCallOutAnswer(alive, exported, OnBeforeNodeExport, *this, type, node);
+    if (!exported) return true;
+    return pass.Ask(exported, OnBeforeNodeExport, *this, type, node);
 }
 
 std::string TCustomVStringTree::HtmlClipboardEnvelope(const std::string& fragment) {
@@ -607,14 +659,17 @@ std::string TCustomVStringTree::HtmlClipboardEnvelope(const std::string& fragmen
 }
 
 HGLOBAL TCustomVStringTree::ContentToClipboard(UINT format, TVSTTextSourceType source) {
-    if (format == CF_TEXT) return GlobalCopy(ContentToText(source, '\t'));
+    if (format == CF_TEXT) return GlobalCopy(TextExport(source, "\t"));
     if (format == CF_UNICODETEXT) {
         const cl::ustring text = ContentToUnicode(source, u'\t');
         return GlobalCopy(text.c_str(), (text.size() + 1) * sizeof(char16_t));
     }
-    if (format == ClipboardFormatCsv) return GlobalCopy(ContentToText(source, LocaleListSeparator()));
-    if (format == ClipboardFormatRtf || format == ClipboardFormatRtfNoObjects) return GlobalCopy(ContentToRTF(source));
-    if (format == ClipboardFormatHtml) return GlobalCopy(HtmlClipboardEnvelope(ContentToHTML(source)));
+    if (format == ClipboardFormatCsv) return GlobalCopy(TextExport(source, LocaleListSeparator()));
+    if (format == ClipboardFormatRtf || format == ClipboardFormatRtfNoObjects) return GlobalCopy(RtfExport(source));
+    if (format == ClipboardFormatHtml) {
+        const std::optional<std::string> fragment = HtmlExport(source, {});
+        return fragment ? GlobalCopy(HtmlClipboardEnvelope(*fragment)) : nullptr;
+    }
     return nullptr;
 }
 

@@ -72,6 +72,22 @@ bool IsNonClientPress(UINT msg) noexcept {
     }
 }
 
+// A step of a scroll bar of the window's own held by the mouse (an arrow, the
+// track, the thumb): sent from the loop the platform runs inside the press.
+bool IsOwnBarStep(const TMessage& m) noexcept {
+    return (m.Msg == WM_HSCROLL || m.Msg == WM_VSCROLL) && m.LParam == 0 && LOWORD(m.WParam) != SB_ENDSCROLL;
+}
+
+// A control its handler released, hid or disabled takes no more steps of the
+// bar held on it: the platform's loop ends once the window lets the mouse go,
+// rather than stepping until the user lets go of the button, and a free asked
+// meanwhile waits for nothing but that loop's return.
+void LetGoOfHeldBar(TControl& control) {
+    auto* windowed = dynamic_cast<TWinControl*>(&control);
+    if (windowed == nullptr || !windowed->HandleAllocated() || !windowed->TakenFromUser()) return;
+    if (::GetCapture() == windowed->Handle()) ::ReleaseCapture();
+}
+
 } // namespace
 
 void TControl::WindowProc(TMessage& message) {
@@ -81,7 +97,13 @@ void TControl::WindowProc(TMessage& message) {
     // A press on a scroll bar, a frame or another part outside the client is
     // a press too, before any hook answers it for a part of its own.
     if (IsNonClientPress(message.Msg)) SendCancelMode();
+    if (!IsOwnBarStep(message)) {
+        windowProc_.Call(message, [this](TMessage& m) { WndProc(m); });
+        return;
+    }
+    const Survival alive{this};
     windowProc_.Call(message, [this](TMessage& m) { WndProc(m); });
+    if (alive) LetGoOfHeldBar(*this);
 }
 
 WindowProcChain::Token TControl::InstallWindowProcHook(WindowProcHook hook) {

@@ -26,12 +26,15 @@
 #include "skin/controls/edits/TbsSkinEdit.h"
 #include "skin/controls/labels/TbsSkinStdLabel.h"
 #include "skin/controls/panels/TbsSkinPanel.h"
+#include "skin/core/data/SkinMessages.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/strings/TbsResourceStrData.h"
 #include "skin/forms/form/component/TbsBusinessSkinForm.h"
 #include "skin/forms/menus/TbsSkinPopupMenu.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace skinadapter {
 
@@ -106,6 +109,7 @@ TbsOpenDlgForm::TbsOpenDlgForm(cl::TComponent* owner, bool saveMode, skincore::T
     BuildToolBar(toolButtonsFlat, toolBarImages ? toolBarImages : glyphs_.get());
     BuildBottom();
     BuildFileList();
+    ApplyTexts();
     SetActiveControl(FileNameEdit);
 }
 
@@ -121,8 +125,7 @@ cl::ustring TbsOpenDlgForm::Text(cl::ustring_view key, cl::ustring_view fallback
     return cl::ustring(fallback);
 }
 
-skincontrols::TbsSkinSpeedButton* TbsOpenDlgForm::MakeToolButton(const char16_t* name, int image, cl::ustring hint,
-                                                                 bool flat) {
+skincontrols::TbsSkinSpeedButton* TbsOpenDlgForm::MakeToolButton(const char16_t* name, int image, bool flat) {
     auto* button = new skincontrols::TbsSkinSpeedButton(this);
     button->SetName(name);
     button->SetSkinDataName(u"toolbutton");
@@ -133,7 +136,6 @@ skincontrols::TbsSkinSpeedButton* TbsOpenDlgForm::MakeToolButton(const char16_t*
     button->SetImageIndex(image);
     button->SetShowCaption(false);
     button->SetFlat(flat);
-    button->SetHint(std::move(hint));
     button->SetShowHint(true);
     button->SetParent(ToolPanel);
     return button;
@@ -152,11 +154,9 @@ void TbsOpenDlgForm::BuildToolBar(bool flat, cl::TCustomImageList* images) {
     ToolPanel->SetBounds(0, 0, ClientWidth(), 25);
     ToolPanel->SetAlign(cl::alTop);
     ToolPanel->SetParent(this);
-    BackToolButton =
-        MakeToolButton(u"BackToolButton", 0, Text(u"MSG_BTN_BACK_HINT", u"Go To Last Folder Visited"), flat);
-    UpToolButton = MakeToolButton(u"UpToolButton", 1, Text(u"MSG_BTN_UP_HINT", u"Up One Level"), flat);
-    NewFolderToolButton =
-        MakeToolButton(u"NewFolderToolButton", 2, Text(u"MSG_BTN_NEWFOLDER_HINT", u"Create New Folder"), flat);
+    BackToolButton = MakeToolButton(u"BackToolButton", 0, flat);
+    UpToolButton = MakeToolButton(u"UpToolButton", 1, flat);
+    NewFolderToolButton = MakeToolButton(u"NewFolderToolButton", 2, flat);
     BackToolButton->OnClick = [this](cl::TObject*) { BackToolButtonClick(); };
     UpToolButton->OnClick = [this](cl::TObject*) { UpToolButtonClick(); };
     NewFolderToolButton->OnClick = [this](cl::TObject*) { NewFolderToolButtonClick(); };
@@ -164,7 +164,6 @@ void TbsOpenDlgForm::BuildToolBar(bool flat, cl::TCustomImageList* images) {
     DriveLabel = new skincontrols::TbsSkinStdLabel(this);
     DriveLabel->SetName(u"Drivelabel");
     DriveLabel->SetSkinData(ctrlSkin_);
-    DriveLabel->SetCaption(Text(u"FLV_LOOKIN", u"Look in: "));
     DriveLabel->SetAutoSize(true);
     DriveLabel->SetLeft(10);
     DriveLabel->SetTop(5);
@@ -241,20 +240,18 @@ void TbsOpenDlgForm::BuildStyleMenu(bool flat) {
     StylePopupMenu->SetSkinData(ctrlSkin_);
     struct StyleItem {
         const char16_t* Name;
-        const char16_t* Key;
-        const char16_t* Fallback;
         cl::TViewStyle Style;
     };
+    // In the order of ApplyTexts' captions.
     constexpr StyleItem kStyles[] = {
-        {u"IconMenuItem", u"MSG_LV_ICON", u"Large icons", cl::vsIcon},
-        {u"SmallIconMenuItem", u"MSG_LV_SMALLICON", u"Small icons", cl::vsSmallIcon},
-        {u"ListMenuItem", u"MSG_LV_LIST", u"List", cl::vsList},
-        {u"ReportMenuItem", u"MSG_LV_DETAILS", u"Details", cl::vsReport},
+        {u"IconMenuItem", cl::vsIcon},
+        {u"SmallIconMenuItem", cl::vsSmallIcon},
+        {u"ListMenuItem", cl::vsList},
+        {u"ReportMenuItem", cl::vsReport},
     };
     for (std::size_t i = 0; i < std::size(kStyles); ++i) {
         auto* item = new cl::TMenuItem(this);
         item->SetName(kStyles[i].Name);
-        item->SetCaption(Text(kStyles[i].Key, kStyles[i].Fallback));
         item->SetRadioItem(true);
         const cl::TViewStyle style = kStyles[i].Style;
         item->OnClick = [this, style](cl::TObject*) { SetListStyle(style); };
@@ -271,7 +268,6 @@ void TbsOpenDlgForm::BuildStyleMenu(bool flat) {
     StyleToolButton->SetImageIndex(3);
     StyleToolButton->SetShowCaption(false);
     StyleToolButton->SetFlat(flat);
-    StyleToolButton->SetHint(Text(u"MSG_BTN_VIEWMENU_HINT", u"View Menu"));
     StyleToolButton->SetShowHint(true);
     StyleToolButton->SetSkinPopupMenu(StylePopupMenu);
     StyleToolButton->SetParent(ToolPanel);
@@ -292,26 +288,22 @@ void TbsOpenDlgForm::BuildBottom() {
     BottomPanel->SetBounds(0, ClientHeight() - 80, w, 80);
     BottomPanel->SetAlign(cl::alBottom);
     BottomPanel->SetParent(this);
-    auto label = [this](const char16_t* name, int top, cl::ustring text) {
+    auto label = [this](const char16_t* name, int top) {
         auto* l = new skincontrols::TbsSkinStdLabel(this);
         l->SetName(name);
         l->SetSkinData(ctrlSkin_);
-        l->SetCaption(std::move(text));
         l->SetAutoSize(true);
         l->SetLeft(10);
         l->SetTop(top + 3);
         l->SetParent(BottomPanel);
         return l;
     };
-    OpenFileLabel = label(u"OpenFileLabel", 10, Text(u"MSG_FILENAME", u"File name:"));
-    FileTypeLabel = label(u"FileTypeLabel", 45, Text(u"MSG_FILETYPE", u"File type:"));
-    // The boxes start at 70, or further right when a label is wider.
-    const int boxLeft = std::max(70, 18 + std::max(OpenFileLabel->Width(), FileTypeLabel->Width()));
-    const int boxWidth = w - 90 - boxLeft;
+    OpenFileLabel = label(u"OpenFileLabel", 10);
+    FileTypeLabel = label(u"FileTypeLabel", 45);
     FileNameEdit = new skincontrols::TbsSkinEdit(this);
     FileNameEdit->SetName(u"FileNameEdit");
     FileNameEdit->SetSkinData(ctrlSkin_);
-    FileNameEdit->SetBounds(boxLeft, 10, boxWidth, 21);
+    FileNameEdit->SetBounds(70, 10, w - 160, 21);
     FileNameEdit->SetAnchors({cl::akLeft, cl::akTop, cl::akRight});
     FileNameEdit->SetParent(BottomPanel);
     FileNameEdit->OnKeyPress = [this](cl::TObject*, char16_t& key) { EditKeyPress(key); };
@@ -319,28 +311,66 @@ void TbsOpenDlgForm::BuildBottom() {
     FilterComboBox->SetName(u"FilterComboBox");
     FilterComboBox->SetSkinData(ctrlSkin_);
     FilterComboBox->SetDefaultHeight(21);
-    FilterComboBox->SetBounds(boxLeft, 45, boxWidth, 21);
+    FilterComboBox->SetBounds(70, 45, w - 160, 21);
     FilterComboBox->SetAnchors({cl::akLeft, cl::akTop, cl::akRight});
     FilterComboBox->SetParent(BottomPanel);
     FilterComboBox->OnChange = [this](cl::TObject*) { FilterChanged(); };
-    auto button = [this, w](const char16_t* name, int top, cl::ustring text) {
+    auto button = [this, w](const char16_t* name, int top) {
         auto* b = new skincontrols::TbsSkinButton(this);
         b->SetName(name);
         b->SetSkinData(ctrlSkin_);
         b->SetCanFocused(true);
         b->SetDefaultHeight(25);
-        b->SetCaption(std::move(text));
         b->SetBounds(w - 80, top, 70, 25);
         b->SetAnchors({cl::akTop, cl::akRight});
         b->SetParent(BottomPanel);
         return b;
     };
-    OpenButton = saveMode_ ? button(u"OpenButton", 10, Text(u"MSG_BTN_SAVE", u"&Save"))
-                           : button(u"OpenButton", 10, Text(u"MSG_BTN_OPEN", u"&Open"));
+    OpenButton = button(u"OpenButton", 10);
     OpenButton->OnClick = [this](cl::TObject*) { OpenButtonClick(); };
-    CancelButton = button(u"CancelButton", 45, Text(u"MSG_BTN_CANCEL", u"Cancel"));
+    CancelButton = button(u"CancelButton", 45);
     CancelButton->SetModalResult(cl::mrCancel);
     CancelButton->SetCancel(true);
+}
+
+// A handler may change the language while the window is open (the skin's
+// texts handed over): the window then speaks it.
+void TbsOpenDlgForm::WndProc(cl::TMessage& message) {
+    cl::TForm::WndProc(message);
+    if (message.Msg == static_cast<UINT>(skincore::WM_CHANGERESOURCESTRDATA) && ctrlSkin_ != nullptr &&
+        message.WParam == reinterpret_cast<WPARAM>(ctrlSkin_))
+        ApplyTexts();
+}
+
+void TbsOpenDlgForm::ApplyTexts() {
+    DriveLabel->SetCaption(Text(u"FLV_LOOKIN", u"Look in: "));
+    BackToolButton->SetHint(Text(u"MSG_BTN_BACK_HINT", u"Go To Last Folder Visited"));
+    UpToolButton->SetHint(Text(u"MSG_BTN_UP_HINT", u"Up One Level"));
+    NewFolderToolButton->SetHint(Text(u"MSG_BTN_NEWFOLDER_HINT", u"Create New Folder"));
+    StyleToolButton->SetHint(Text(u"MSG_BTN_VIEWMENU_HINT", u"View Menu"));
+    constexpr std::array<std::pair<const char16_t*, const char16_t*>, 4> kStyleTexts{{
+        {u"MSG_LV_ICON", u"Large icons"},
+        {u"MSG_LV_SMALLICON", u"Small icons"},
+        {u"MSG_LV_LIST", u"List"},
+        {u"MSG_LV_DETAILS", u"Details"},
+    }};
+    for (std::size_t i = 0; i < kStyleTexts.size(); ++i)
+        styleItems_[i]->SetCaption(Text(kStyleTexts[i].first, kStyleTexts[i].second));
+    OpenFileLabel->SetCaption(Text(u"MSG_FILENAME", u"File name:"));
+    FileTypeLabel->SetCaption(Text(u"MSG_FILETYPE", u"File type:"));
+    OpenButton->SetCaption(saveMode_ ? Text(u"MSG_BTN_SAVE", u"&Save") : Text(u"MSG_BTN_OPEN", u"&Open"));
+    CancelButton->SetCaption(Text(u"MSG_BTN_CANCEL", u"Cancel"));
+    PlaceToolBar();
+    PlaceBoxes();
+}
+
+// The boxes start at 70, or further right when a label is wider, and end 90
+// pixels before the panel's edge, where the buttons stand.
+void TbsOpenDlgForm::PlaceBoxes() {
+    const int boxLeft = std::max(70, 18 + std::max(OpenFileLabel->Width(), FileTypeLabel->Width()));
+    const int boxWidth = BottomPanel->ClientWidth() - 90 - boxLeft;
+    FileNameEdit->SetBounds(boxLeft, FileNameEdit->Top(), boxWidth, FileNameEdit->Height());
+    FilterComboBox->SetBounds(boxLeft, FilterComboBox->Top(), boxWidth, FilterComboBox->Height());
 }
 
 void TbsOpenDlgForm::Start(const cl::ustring& folder, const cl::ustring& name) {

@@ -112,6 +112,7 @@ public:
 
 protected:
     void DoShow() override;
+    void WndProc(cl::TMessage& message) override;
     void Notification(cl::TComponent* component, cl::TOperation operation) override;
 
 private:
@@ -126,7 +127,11 @@ private:
     void BuildFileList();
     void BuildStyleMenu(bool flat);
     void PlaceToolBar();
-    skincontrols::TbsSkinSpeedButton* MakeToolButton(const char16_t* name, int image, cl::ustring hint, bool flat);
+    // The texts of the controls' skin's language, and the boxes placed beside
+    // the labels that hold them.
+    void ApplyTexts();
+    void PlaceBoxes();
+    skincontrols::TbsSkinSpeedButton* MakeToolButton(const char16_t* name, int image, bool flat);
     void FileListPathChanged();
     void FileListSelectionChanged();
     void EditKeyPress(char16_t& key);

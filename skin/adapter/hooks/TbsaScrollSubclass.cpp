@@ -177,9 +177,22 @@ cl::TRect TbsaScrollSubclass::GetHTrackRect() const {
 
 // --- overlays
 
+void TbsaScrollSubclass::FollowControl() {
+    cl::TControl* control = Control();
+    if (!control) return;
+    // A handler may move the control to another parent (its window goes
+    // along): the overlays stand beside it there, not over the old one.
+    for (TbsaWinScroll* overlay : {vScroll_, hScroll_}) {
+        if (!overlay || overlay->Parent() == control->Parent()) continue;
+        overlay->SetParent(control->Parent());
+        overlay->SetVisible(control->Visible());
+    }
+}
+
 void TbsaScrollSubclass::UpdateScrollWindows() {
     cl::TControl* control = Control();
     if (!control) return;
+    FollowControl();
     for (TbsaWinScroll* overlay : {vScroll_, hScroll_}) {
         if (!overlay) continue;
         const cl::TRect bar = overlay->Vertical() ? GetVScrollRect() : GetHScrollRect();

@@ -75,6 +75,8 @@ private:
                      const skincore::TbsDataSkinScrollBarControl& element);
     void PaintFrame(cl::TCanvas& canvas, int width, int height);
     void FreeOverlays() noexcept;
+    // Puts the overlays on the control's parent of the moment.
+    void FollowControl();
 
     cl::TPoint WindowPointOf(LPARAM screenPoint) const;
     void NCButtonDown(cl::TMessage& message);

@@ -77,8 +77,11 @@ void TbsCustomEdit::WndProc(cl::TMessage& m) {
     case WM_SKINMENUCOMMANDDONE:
         return;
     case cl::CM_CANCELMODE:
+        // An edit hidden or disabled stays the form's active control: the
+        // press elsewhere still ends what it had under way, but it tells no
+        // one, as a control out of reach raises nothing.
         cl::TCustomEdit::WndProc(m);
-        cl::CallOutLast(OnEditCancelMode, reinterpret_cast<cl::TControl*>(m.LParam));
+        if (InReachOnItsForm(*this)) cl::CallOutLast(OnEditCancelMode, reinterpret_cast<cl::TControl*>(m.LParam));
         return;
     case WM_LBUTTONDOWN:
         cl::TCustomEdit::WndProc(m);

@@ -42,7 +42,8 @@ public:
     void SetResourceStrings(const skincore::TbsResourceStrData* value) noexcept { resourceStrings_ = value; }
 
     // The class library's cancel mode reached the edit: a press elsewhere on
-    // the form, on the control named.
+    // the form, on the control named. Not raised while the edit or a
+    // container of it is hidden or disabled.
     cl::EventHandler<void(cl::TControl* pressed)> OnEditCancelMode{u"OnEditCancelMode"};
     // Declared for the descendants' designers; the edit itself raises
     // neither (the number edits step through their own up and down events).

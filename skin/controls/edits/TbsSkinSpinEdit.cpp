@@ -85,7 +85,7 @@ TbsSkinSpinEdit::~TbsSkinSpinEdit() {
 }
 
 void TbsSkinSpinEdit::ShowText() {
-    if (edit_->Text() == value_.Text()) return;
+    if (edit_ == nullptr || edit_->Text() == value_.Text()) return;
     // A new text puts the caret at its start: a number clamped while typed
     // would take the next digits in front of it ("000999").
     const bool typing = edit_->Focused();
@@ -123,7 +123,7 @@ void TbsSkinSpinEdit::SetMaxValue(double value) {
 
 void TbsSkinSpinEdit::SetValueType(skinmodel::TbsValueType kind) {
     value_.SetValueType(kind);
-    edit_->Float = kind == skinmodel::TbsValueType::vtFloat;
+    if (edit_ != nullptr) edit_->Float = kind == skinmodel::TbsValueType::vtFloat;
 }
 
 bool TbsSkinSpinEdit::Step(int button) {
@@ -171,6 +171,9 @@ void TbsSkinSpinEdit::SetSkinData(skincore::TbsSkinData* value) {
 
 void TbsSkinSpinEdit::Notification(cl::TComponent* component, cl::TOperation operation) {
     const bool skinGoes = operation == cl::opRemove && component != nullptr && component == SkinData();
+    // A handler of the edit's own events may release it: the buttons step on
+    // without it.
+    if (operation == cl::opRemove && component != nullptr && component == edit_) edit_ = nullptr;
     TbsSkinCustomControl::Notification(component, operation);
     if (skinGoes && !ComponentState().Contains(cl::csDestroying)) ChangeSkinData();
 }
@@ -201,6 +204,7 @@ void TbsSkinSpinEdit::MouseEnter() {
 }
 
 void TbsSkinSpinEdit::ApplyEditFont() {
+    if (edit_ == nullptr) return;
     const auto* e = Element();
     if (e == nullptr || !UseSkinFont()) {
         edit_->Font().Assign(&DefaultFont());
@@ -213,6 +217,7 @@ void TbsSkinSpinEdit::ApplyEditFont() {
 }
 
 void TbsSkinSpinEdit::ApplyFontColor() {
+    if (edit_ == nullptr) return;
     const auto* e = Element();
     cl::TColor color = DefaultFont().Color();
     if (!Enabled())
@@ -228,8 +233,10 @@ void TbsSkinSpinEdit::ChangeSkinData() {
     TbsSkinCustomControl::ChangeSkinData();
     GetSkinData();
     const auto* e = Element();
-    edit_->SetEditTransparent(e != nullptr);
-    if (e == nullptr) edit_->SetColor(defaultColor_);
+    if (edit_ != nullptr) {
+        edit_->SetEditTransparent(e != nullptr);
+        if (e == nullptr) edit_->SetColor(defaultColor_);
+    }
     ApplyEditFont();
     if (e != nullptr && useSkinSize_ && Height() != e->SkinRect.Height())
         SetBounds(Left(), Top(), Width(), e->SkinRect.Height());
@@ -240,7 +247,7 @@ void TbsSkinSpinEdit::ChangeSkinData() {
 void TbsSkinSpinEdit::SetDefaultColor(cl::TColor value) {
     defaultColor_ = value;
     GetSkinData();
-    if (Element() == nullptr) edit_->SetColor(value);
+    if (Element() == nullptr && edit_ != nullptr) edit_->SetColor(value);
 }
 
 void TbsSkinSpinEdit::CalcRects() {
@@ -282,6 +289,7 @@ void TbsSkinSpinEdit::CalcSkinRects(const skincore::TbsDataSkinSpinEditControl& 
 
 // The edit is as high as its font and centred in the area.
 void TbsSkinSpinEdit::PlaceEdit(const cl::TRect& area) {
+    if (edit_ == nullptr) return;
     skincore::TbsBitmap measure;
     measure.SetSize(1, 1);
     measure.Canvas().Font().Assign(&edit_->Font());
@@ -379,7 +387,7 @@ void TbsSkinSpinEdit::MouseUp(cl::TMouseButton button, cl::TShiftState shift, in
 
 void TbsSkinSpinEdit::MouseLeave() {
     held_.Leave();
-    if (!SpinPointerOver(*edit_)) SetMouseIn(false);
+    if (edit_ == nullptr || !SpinPointerOver(*edit_)) SetMouseIn(false);
     Repaint();
 }
 
@@ -388,6 +396,10 @@ void TbsSkinSpinEdit::PaintSkinTo(cl::TCanvas& canvas, int x, int y, const cl::u
     GetSkinData();
     skincore::TbsBitmap picture;
     DrawLook(picture);
+    if (edit_ == nullptr) {
+        picture.Draw(canvas.Handle(), x, y);
+        return;
+    }
     cl::TCanvas& c = picture.Canvas();
     c.SetFont(edit_->Font());
     c.Brush().SetStyle(cl::bsClear);
@@ -406,7 +418,7 @@ void TbsSkinSpinEdit::VisibleChanging() {
 void TbsSkinSpinEdit::EnabledChanged() {
     TbsSkinCustomControl::EnabledChanged();
     if (!Enabled()) held_.LetGo();
-    edit_->SetEnabled(Enabled());
+    if (edit_ != nullptr) edit_->SetEnabled(Enabled());
     ApplyFontColor();
     Repaint();
 }

@@ -47,10 +47,16 @@ public:
     void SetValueType(skinmodel::TbsValueType kind);
     // Decimals shown in float mode, at the next value shown.
     void SetDecimal(int value) noexcept { value_.SetDecimal(value); }
-    int MaxLength() const noexcept { return edit_->MaxLength(); }
-    void SetMaxLength(int value) { edit_->SetMaxLength(value); }
-    bool EditorEnabled() const noexcept { return edit_->EditorEnabled(); }
-    void SetEditorEnabled(bool value) noexcept { edit_->SetEditorEnabled(value); }
+    // The edit's; none once a handler of the edit's events released it.
+    int MaxLength() const noexcept { return edit_ != nullptr ? edit_->MaxLength() : 0; }
+    void SetMaxLength(int value) {
+        if (edit_ != nullptr) edit_->SetMaxLength(value);
+    }
+    bool EditorEnabled() const noexcept { return edit_ != nullptr && edit_->EditorEnabled(); }
+    void SetEditorEnabled(bool value) noexcept {
+        if (edit_ != nullptr) edit_->SetEditorEnabled(value);
+    }
+    // The inner edit, until a handler of its events releases it.
     TbsSkinNumEdit& Edit() noexcept { return *edit_; }
     // The control's look with text in its edit's place, drawn on canvas at
     // (x, y).
@@ -109,7 +115,8 @@ private:
     int ButtonAt(int x, int y) const noexcept;
 
     skinmodel::SpinEditValue value_;
-    TbsSkinNumEdit* edit_ = nullptr; // a child, owned by this control
+    // A child, owned by this control; null once a handler released it.
+    TbsSkinNumEdit* edit_ = nullptr;
     std::array<cl::TRect, 2> rects_{};
     HeldButtonPair held_;
     HeldControlReach reach_;

@@ -21,16 +21,19 @@
 #include "tests/support/CallerErrorWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/gui/InputDriver.h"
+#include "tests/support/gui/TakenInput.h"
 #include "tests/support/gui/WinTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -139,6 +142,10 @@ struct HandlerStage {
     std::function<void()> deleteReferred;
     std::function<void()> changeSkin;
     std::function<void()> changeLanguage;
+    // Where the raiser is a component that shows a window of its own while
+    // it runs (a dialog): that window, or null while there is none. The
+    // hide, disable and move actions take it in the raiser's place.
+    std::function<cl::TControl*()> window;
     // Where the raiser is the stage's form itself: what shows, enables and
     // puts it back in its place before the check that it still answers.
     std::function<void()> bringBack;
@@ -216,8 +223,55 @@ inline void ClickAt(cl::TPoint screen) {
 // handler hid or disabled): it is played, and waited for this long at most.
 inline constexpr int kReplayDeadlineMs = 500;
 
+// Waits on a thread other than the program's, handling no message, until
+// done() holds or timeoutMs passed; returns done().
+inline bool AwaitOffThread(const std::function<bool()>& done, int timeoutMs) {
+    const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
+    while (!done()) {
+        if (::GetTickCount64() > end) return false;
+        ::Sleep(5);
+    }
+    return true;
+}
+
+// Presses the button at screen, waits for the action (acted, asked from the
+// player's thread) and then, with the button still down, for several repeats'
+// time, and lets go. A thread of its own plays it while the program's thread
+// pumps: the press may set going a loop of the platform's inside the window's
+// procedure (a scroll bar's held arrow) that returns only once the button is up.
+inline void PlayHold(cl::TPoint screen, const std::function<bool()>& acted, bool replay) {
+    using Kind = testing_support::TakenInput::Kind;
+    const int deadline = replay ? kReplayDeadlineMs : kHandlerDeadlineMs;
+    const testing_support::TakenInput taken;
+    std::atomic<bool> pressed{false};
+    std::atomic<bool> raised{false};
+    std::atomic<bool> letGo{false};
+    std::atomic<bool> done{false};
+    std::thread player([&] {
+        testing_support::InjectMouse(screen, MOUSEEVENTF_LEFTDOWN);
+        pressed = AwaitOffThread([&] { return taken.TakenSince(0, Kind::LeftDown, screen); }, deadline);
+        if (pressed && acted) {
+            raised = AwaitOffThread(acted, kHandlerDeadlineMs);
+            // A pause the check needs: several repeats' time, with no step.
+            if (raised) ::Sleep(300);
+        }
+        testing_support::InjectMouse(screen, MOUSEEVENTF_LEFTUP);
+        letGo = AwaitOffThread([&] { return taken.TakenSince(0, Kind::LeftUp, screen); }, deadline);
+        done = true;
+    });
+    const bool ended = wintest::PumpUntil([&] { return done.load(); }, 3 * kHandlerDeadlineMs);
+    player.join();
+    if (replay) return;
+    EXPECT_TRUE(ended) << "the hold never ended";
+    EXPECT_TRUE(pressed) << "the press was not taken";
+    if (acted) {
+        EXPECT_TRUE(raised) << "the hold never raised the event";
+    }
+    EXPECT_TRUE(letGo) << "the release was not taken";
+}
+
 // Plays the row's input once at the screen points given. A hold waits for the
-// action (acted) and then, with the button still down, for several repeats'
+// action (acted, asked from the hold's own thread) and then, with the button still down, for several repeats'
 // time, so that a step after it would come. A replay (the input again after a
 // silencing action) does not ask that the program takes it.
 inline void PlayGesture(HandlerStage& stage, const HandlerGesture& gesture, cl::TPoint from, cl::TPoint to,
@@ -265,13 +319,7 @@ inline void PlayGesture(HandlerStage& stage, const HandlerGesture& gesture, cl::
         return;
     case HandlerGesture::Hold:
         EXPECT_TRUE(MouseTaken(from, 0, kHandlerDeadlineMs));
-        EXPECT_TRUE(MouseTaken(from, MOUSEEVENTF_LEFTDOWN, kHandlerDeadlineMs));
-        if (acted) {
-            EXPECT_TRUE(wintest::PumpUntil(acted, kHandlerDeadlineMs)) << "the hold never raised the event";
-            // A pause the check needs: several repeats' time, with no step.
-            if (acted()) wintest::PumpFor(300);
-        }
-        EXPECT_TRUE(MouseTaken(from, MOUSEEVENTF_LEFTUP, kHandlerDeadlineMs));
+        PlayHold(from, acted, replay);
         return;
     case HandlerGesture::Click:
     case HandlerGesture::DoubleClick:
@@ -303,6 +351,7 @@ inline void RunSelfClosingModal() {
 inline void ActOnStage(HandlerStage& stage, HandlerAction action) {
     cl::TComponent* raiser = stage.raiser;
     auto* control = dynamic_cast<cl::TControl*>(raiser);
+    if (control == nullptr && stage.window) control = stage.window();
     switch (action) {
     case HandlerAction::ReleaseRaiser:
         // Freed later, by the queue: nothing of the stage names it meanwhile.
@@ -436,7 +485,8 @@ inline void PlayRowOnStage(const HandlerRow& row, HandlerAction action, HandlerS
     const cl::TPoint keeperProbeAt = keeper.probe->ClientToScreen({35, 15});
     int fired = 0;
     int firedAfterAction = 0;
-    bool acted = false;
+    // Asked from the thread that plays a hold.
+    std::atomic<bool> acted{false};
     bool gestureDone = false;
     int firedAfterGesture = 0;
     testing_support::FreedMemoryScrub scrub;
@@ -455,7 +505,7 @@ inline void PlayRowOnStage(const HandlerRow& row, HandlerAction action, HandlerS
         for (const std::size_t size : sizes) scrub.Scrub({size});
     });
 
-    PlayGesture(stage, gesture, from, to, [&] { return acted; });
+    PlayGesture(stage, gesture, from, to, [&] { return acted.load(); });
     EXPECT_TRUE(acted) << "the event never came";
     if (stage.settled) {
         EXPECT_TRUE(wintest::PumpUntil(stage.settled, kHandlerDeadlineMs));

@@ -305,6 +305,32 @@ TEST(StringTreeExportTest, ANodeExportHandlerThatDeletesTheNodeIsRefusedAndTheTr
     }
 }
 
+// A handler that takes the tree from the user ends the export (the handler
+// table holds that); a tree the program exports while it is not with the
+// user, on a form not shown, exports whole whatever its handlers do to its
+// showing.
+TEST(StringTreeExportTest, ATreeNotShownExportsWholeWhenItsHandlerHidesIt) {
+    const std::pair<const char*, std::function<std::string(TVStringTree&)>> exports[] = {
+        {"text", [](TVStringTree& tree) { return tree.ContentToText(tstAll, '\t'); }},
+        {"HTML", [](TVStringTree& tree) { return tree.ContentToHTML(tstAll); }},
+        {"RTF", [](TVStringTree& tree) { return tree.ContentToRTF(tstAll); }},
+    };
+    for (const auto& [name, run] : exports) {
+        SCOPED_TRACE(name);
+        TwoLevelTree f;
+        f.form->Hide();
+        const std::string whole = run(*f.tree);
+        int asked = 0;
+        f.tree->OnBeforeNodeExport = [&asked, &f](TBaseVTree&, TVTExportType, PVNode) {
+            ++asked;
+            static_cast<cl::TControl&>(*f.tree).SetVisible(false);
+            return true;
+        };
+        EXPECT_EQ(run(*f.tree), whole);
+        EXPECT_EQ(asked, 2);
+    }
+}
+
 TEST(StringTreeExportTest, ClipboardBlocks) {
     Fixture withColumns;
     withColumns.AddColumns({{u"A", 100}, {u"B", 60}});

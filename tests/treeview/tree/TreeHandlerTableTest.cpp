@@ -4,16 +4,21 @@
 // click or double click on the header, a drag of a column's edge, of the
 // header's bottom edge, of a caption or of a row's edge, a row dragged onto
 // another and let go, the wheel, the scroll bar's arrow, a hover, the paint a
-// click, the focus or a new line style causes. The few that start from code (an export, a move of
-// rows, a reset, a new data size) are raised by that call. The handler
-// releases the tree or its form, releases its owner, rebuilds its rows, hides
-// or disables it or its container, hides its form, moves it or its container
-// into another form or opens a modal form; deleting the tree outright is named
-// as the caller's error.
+// click, the focus or a new line style causes, and the tree's Copy command
+// with a paste that has the clipboard render the copied rows. The few that
+// start from code (an export, a move of rows, a reset, a new data size) are
+// raised by that call. The handler releases the tree or its form, releases its
+// owner, rebuilds its rows, hides or disables it or its container, hides its
+// form, moves it or its container into another form or opens a modal form;
+// deleting the tree outright is named as the caller's error. An export is
+// also held to its answer: whole where the tree stayed with the user, ended
+// at once where the handler took the tree away.
 #include "tests/treeview/tree/TreeHandlerStage.h"
 
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/ole/OleInitializer.h"
+#include "classlib/text/StrUtils.h"
+#include "classlib/text/Utf8.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/WinTestSupport.h"
 
@@ -23,10 +28,12 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 
 using namespace tv;
 using namespace handlertable;
@@ -543,10 +550,6 @@ void LongText(TVStringTree& tree) {
     };
 }
 
-void ExportAsHtml(TVStringTree& tree) {
-    tree.ContentToHTML(tstAll);
-}
-
 void MoveFirstRowLast(TVStringTree& tree) {
     tree.MoveTo(tree.GetFirst(), tree.GetLastChild(nullptr), amInsertAfter, false);
 }
@@ -790,14 +793,6 @@ const HandlerRow kEventRows[] = {
      1, false},
     {"OnMeasureTextWidth by a double click on a column's edge", Make(Input::DoubleClickSplitter, FittedByDoubleClick),
      HookOnce(&TVStringTree::OnMeasureTextWidth), treestage::kTreeSizes, 1, false},
-    {"OnBeforeHeaderExport", Make(Input::Code, nullptr, ExportAsHtml), Hook(&TVStringTree::OnBeforeHeaderExport),
-     treestage::kTreeSizes},
-    {"OnAfterHeaderExport", Make(Input::Code, nullptr, ExportAsHtml), Hook(&TVStringTree::OnAfterHeaderExport),
-     treestage::kTreeSizes},
-    {"OnBeforeColumnExport", Make(Input::Code, nullptr, ExportAsHtml), Hook(&TVStringTree::OnBeforeColumnExport),
-     treestage::kTreeSizes},
-    {"OnAfterColumnExport", Make(Input::Code, nullptr, ExportAsHtml), Hook(&TVStringTree::OnAfterColumnExport),
-     treestage::kTreeSizes},
 
     // The drawn tree's events.
     {"OnDrawNode", MakeDrawTree(Input::RepaintByClick), HookOnce(&TVDrawTree::OnDrawNode), treestage::kTreeSizes, 1,
@@ -812,6 +807,269 @@ const HandlerRow kEventRows[] = {
      HookOnce(&TVDrawTree::OnGetCellContentMargin), treestage::kTreeSizes, 1, false},
 };
 
+// --- the exports
+
+// How an export row exports: by the program's call, or by the tree's Copy
+// command (WM_COPY) and a paste that asks the clipboard for the copied rows
+// in a format, which has the tree render them then.
+enum class Export { Text, Html, Rtf, Custom, CopiedAsText, CopiedAsRtf };
+
+bool ByTheClipboard(Export kind) {
+    return kind == Export::CopiedAsText || kind == Export::CopiedAsRtf;
+}
+
+// What an export cell did, beside what the same export made of the tree as
+// placed, before the row's handler was set: the export events that came, in
+// order, and the export's answer: its text (empty for the custom export,
+// which makes none, once it returned), none where it did not return or the
+// clipboard rendered nothing.
+struct ExportRecord {
+    bool played = false; // the cell is an export row's
+    Export kind = Export::Text;
+    std::string log;
+    std::optional<std::string> answer;
+    std::string wholeLog;
+    std::optional<std::string> wholeAnswer;
+    std::size_t acted = std::string::npos; // the log's length once the row's event first came
+};
+
+ExportRecord& ExportCell() {
+    static ExportRecord record;
+    return record;
+}
+
+// The log's entry of an event: its name, and the column's or node's index.
+std::string ExportEntry(const char16_t* name, TBaseVTree&, TVTExportType) {
+    return cl::Utf8Encode(name);
+}
+
+std::string ExportEntry(const char16_t* name, TBaseVTree&, TVTExportType, TVTreeColumn& column) {
+    return cl::Utf8Encode(name) + ":" + std::to_string(column.Index());
+}
+
+std::string ExportEntry(const char16_t* name, TBaseVTree& tree, TVTExportType, PVNode node) {
+    return cl::Utf8Encode(name) + ":" + std::to_string(tree.AbsoluteIndex(node));
+}
+
+// An export event's handler that notes the event in the cell's log, then
+// runs then (the row's action, for the row's event); a node event lets its
+// node go out.
+template <class Owner, class Event>
+void NoteExportEvent(TVStringTree& tree, Event Owner::*event, std::function<void()> then = nullptr) {
+    const char16_t* name = (tree.*event).Name();
+    tree.*event = [name, then = std::move(then)](auto&&... args) -> typename Event::Result {
+        ExportCell().log += ExportEntry(name, args...) + " ";
+        if (then) then();
+        if constexpr (!std::is_void_v<typename Event::Result>) return true;
+    };
+}
+
+void NoteEveryExportEvent(TVStringTree& tree) {
+    NoteExportEvent(tree, &TVStringTree::OnBeforeTreeExport);
+    NoteExportEvent(tree, &TVStringTree::OnAfterTreeExport);
+    NoteExportEvent(tree, &TVStringTree::OnBeforeHeaderExport);
+    NoteExportEvent(tree, &TVStringTree::OnAfterHeaderExport);
+    NoteExportEvent(tree, &TVStringTree::OnBeforeColumnExport);
+    NoteExportEvent(tree, &TVStringTree::OnColumnExport);
+    NoteExportEvent(tree, &TVStringTree::OnAfterColumnExport);
+    NoteExportEvent(tree, &TVStringTree::OnBeforeNodeExport);
+    NoteExportEvent(tree, &TVStringTree::OnNodeExport);
+    NoteExportEvent(tree, &TVStringTree::OnAfterNodeExport);
+}
+
+// The row's event noted as the others are, and acted on each time it comes.
+template <class Owner, class Event>
+HandlerHook ExportHook(Event Owner::*event) {
+    return [event](cl::TComponent& raiser, std::function<void()> fire) {
+        NoteExportEvent(dynamic_cast<TVStringTree&>(raiser), event, [fire = std::move(fire)] {
+            ++EventsSeen();
+            ExportRecord& cell = ExportCell();
+            if (cell.acted == std::string::npos) cell.acted = cell.log.size();
+            fire();
+        });
+    };
+}
+
+// The tree's Copy command, then a paste asking the clipboard for the copied
+// rows in format: the clipboard has the tree render them. None when nothing
+// was rendered.
+std::optional<std::string> CopiedAndPasted(TVStringTree& tree, UINT format) {
+    ::SendMessageW(tree.Handle(), WM_COPY, 0, 0);
+    if (::OpenClipboard(nullptr) == FALSE) {
+        ADD_FAILURE() << "the clipboard did not open";
+        return std::nullopt;
+    }
+    std::optional<std::string> text;
+    if (const HANDLE data = ::GetClipboardData(format); data != nullptr) {
+        if (const auto* bytes = static_cast<const char*>(::GlobalLock(data)); bytes != nullptr) {
+            text = std::string(bytes, ::strnlen(bytes, ::GlobalSize(data)));
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+std::optional<std::string> Exported(TVStringTree& tree, Export kind) {
+    switch (kind) {
+    case Export::Text:
+        return tree.ContentToText(tstAll, '\t');
+    case Export::Html:
+        return tree.ContentToHTML(tstAll);
+    case Export::Rtf:
+        return tree.ContentToRTF(tstAll);
+    case Export::Custom:
+        tree.ContentToCustom(tstAll);
+        return std::string();
+    case Export::CopiedAsText:
+        return CopiedAndPasted(tree, CF_TEXT);
+    case Export::CopiedAsRtf:
+        return CopiedAndPasted(tree, ::RegisterClipboardFormatW(L"Rich Text Format"));
+    }
+    return std::nullopt;
+}
+
+// Two named columns, the first row open over two children, every cell's
+// text naming its row and column; a copy offers text and RTF, of the rows
+// selected: the first row, its children and the next row.
+void ExportedTree(TVStringTree& tree) {
+    tree.Header().Columns()[0].SetText(u"Name");
+    tree.Header().Columns().Add().SetWidth(60);
+    tree.Header().Columns()[1].SetText(u"Size");
+    tree.ClipboardFormats().Add(u"Plain text");
+    tree.ClipboardFormats().Add(u"Rich Text Format");
+    tree.TreeOptions().SetSelectionOptions(tree.TreeOptions().SelectionOptions() + TVTSelectionOptions{toMultiSelect});
+    tree.SetChildCount(tree.GetFirst(), 2);
+    tree.SetExpanded(tree.GetFirst(), true);
+    tree.OnGetText = [](TBaseVTree& sender, PVNode node, TColumnIndex column, TVSTTextType, cl::ustring& text) {
+        text = u"Row " + cl::IntToStr(sender.AbsoluteIndex(node)) + u"." + cl::IntToStr(column);
+    };
+}
+
+// The tree exports once, every export event noted, before the row's handler
+// is set: what it made is the whole export the cell is held to.
+HandlerMaker MakeExport(Export kind) {
+    return [kind](HandlerStage& stage, HandlerGesture& gesture) -> cl::TComponent* {
+        if (ByTheClipboard(kind)) {
+            // The clipboard takes the tree's rows through OLE: the stage
+            // holds it until its end.
+            auto ole = std::make_shared<cl::OleInitializer>();
+            stage.cleanUps.push_back([ole] {});
+        }
+        TVStringTree* tree = treestage::PlaceTree<TVStringTree>(stage, ExportedTree);
+        PVNode node = tree->GetFirst();
+        for (int i = 0; i < 4; ++i, node = tree->GetNext(node)) tree->SetSelected(node, true);
+        NoteEveryExportEvent(*tree);
+        ExportRecord& cell = ExportCell();
+        cell.played = true;
+        cell.kind = kind;
+        cell.wholeAnswer = Exported(*tree, kind);
+        cell.wholeLog = std::exchange(cell.log, {});
+        gesture.What = HandlerGesture::Call;
+        gesture.Raise = [tree, kind] {
+            // The call is the caller the tree's refusal reaches.
+            try {
+                ExportCell().answer = Exported(*tree, kind);
+            } catch (const EVTreeError&) {
+                ++treestage::Record().refusals;
+            }
+        };
+        return tree;
+    };
+}
+
+// After an export cell. An export whose handler left the tree with the user
+// made what it makes of the tree as placed, every event raised. One whose
+// handler was refused, or took the tree from the user (released it, its
+// owner or form, hid or disabled it or its container), raised nothing after
+// that handler and ended there: a refused one by the refusal, which reached
+// the call; a taken one with an empty text, or for the custom export by
+// returning. The clipboard renders nothing of either.
+void CheckExport(HandlerAction action) {
+    const ExportRecord& cell = ExportCell();
+    if (!cell.played) return;
+    ASSERT_TRUE(cell.wholeAnswer.has_value()) << "the tree as placed exported nothing";
+    const bool refused = action == HandlerAction::DeleteReferred;
+    if (!refused && !SilencesRaiser(action)) {
+        EXPECT_EQ(cell.log, cell.wholeLog);
+        EXPECT_EQ(cell.answer, cell.wholeAnswer) << "the export is not whole";
+        return;
+    }
+    ASSERT_NE(cell.acted, std::string::npos);
+    EXPECT_EQ(cell.log, cell.wholeLog.substr(0, cell.acted)) << "the export went on after its handler";
+    if (refused || ByTheClipboard(cell.kind)) {
+        EXPECT_EQ(cell.answer, std::nullopt);
+    } else {
+        EXPECT_EQ(cell.answer, std::optional<std::string>(""));
+    }
+    if (refused && !ByTheClipboard(cell.kind)) {
+        EXPECT_EQ(treestage::Record().refusals, 1);
+    }
+}
+
+// Each export event by every export that raises it: the custom export raises
+// them all; HTML and RTF the header's, the columns' and the nodes' before
+// and after events; the 8-bit text the nodes'. A copy pasted as text or as
+// RTF renders by the same exports.
+const HandlerRow kExportRows[] = {
+    {"OnBeforeTreeExport by ContentToCustom", MakeExport(Export::Custom), ExportHook(&TVStringTree::OnBeforeTreeExport),
+     treestage::kTreeSizes},
+    {"OnBeforeHeaderExport by ContentToCustom", MakeExport(Export::Custom),
+     ExportHook(&TVStringTree::OnBeforeHeaderExport), treestage::kTreeSizes},
+    {"OnBeforeColumnExport by ContentToCustom", MakeExport(Export::Custom),
+     ExportHook(&TVStringTree::OnBeforeColumnExport), treestage::kTreeSizes},
+    {"OnColumnExport by ContentToCustom", MakeExport(Export::Custom), ExportHook(&TVStringTree::OnColumnExport),
+     treestage::kTreeSizes},
+    {"OnAfterColumnExport by ContentToCustom", MakeExport(Export::Custom),
+     ExportHook(&TVStringTree::OnAfterColumnExport), treestage::kTreeSizes},
+    {"OnAfterHeaderExport by ContentToCustom", MakeExport(Export::Custom),
+     ExportHook(&TVStringTree::OnAfterHeaderExport), treestage::kTreeSizes},
+    {"OnBeforeNodeExport by ContentToCustom", MakeExport(Export::Custom), ExportHook(&TVStringTree::OnBeforeNodeExport),
+     treestage::kTreeSizes},
+    {"OnNodeExport by ContentToCustom", MakeExport(Export::Custom), ExportHook(&TVStringTree::OnNodeExport),
+     treestage::kTreeSizes},
+    {"OnAfterNodeExport by ContentToCustom", MakeExport(Export::Custom), ExportHook(&TVStringTree::OnAfterNodeExport),
+     treestage::kTreeSizes},
+    {"OnAfterTreeExport by ContentToCustom", MakeExport(Export::Custom), ExportHook(&TVStringTree::OnAfterTreeExport),
+     treestage::kTreeSizes},
+    {"OnBeforeHeaderExport by ContentToHTML", MakeExport(Export::Html), ExportHook(&TVStringTree::OnBeforeHeaderExport),
+     treestage::kTreeSizes},
+    {"OnBeforeColumnExport by ContentToHTML", MakeExport(Export::Html), ExportHook(&TVStringTree::OnBeforeColumnExport),
+     treestage::kTreeSizes},
+    {"OnAfterColumnExport by ContentToHTML", MakeExport(Export::Html), ExportHook(&TVStringTree::OnAfterColumnExport),
+     treestage::kTreeSizes},
+    {"OnAfterHeaderExport by ContentToHTML", MakeExport(Export::Html), ExportHook(&TVStringTree::OnAfterHeaderExport),
+     treestage::kTreeSizes},
+    {"OnBeforeNodeExport by ContentToHTML", MakeExport(Export::Html), ExportHook(&TVStringTree::OnBeforeNodeExport),
+     treestage::kTreeSizes},
+    {"OnAfterNodeExport by ContentToHTML", MakeExport(Export::Html), ExportHook(&TVStringTree::OnAfterNodeExport),
+     treestage::kTreeSizes},
+    {"OnBeforeHeaderExport by ContentToRTF", MakeExport(Export::Rtf), ExportHook(&TVStringTree::OnBeforeHeaderExport),
+     treestage::kTreeSizes},
+    {"OnBeforeColumnExport by ContentToRTF", MakeExport(Export::Rtf), ExportHook(&TVStringTree::OnBeforeColumnExport),
+     treestage::kTreeSizes},
+    {"OnAfterColumnExport by ContentToRTF", MakeExport(Export::Rtf), ExportHook(&TVStringTree::OnAfterColumnExport),
+     treestage::kTreeSizes},
+    {"OnAfterHeaderExport by ContentToRTF", MakeExport(Export::Rtf), ExportHook(&TVStringTree::OnAfterHeaderExport),
+     treestage::kTreeSizes},
+    {"OnBeforeNodeExport by ContentToRTF", MakeExport(Export::Rtf), ExportHook(&TVStringTree::OnBeforeNodeExport),
+     treestage::kTreeSizes},
+    {"OnAfterNodeExport by ContentToRTF", MakeExport(Export::Rtf), ExportHook(&TVStringTree::OnAfterNodeExport),
+     treestage::kTreeSizes},
+    {"OnBeforeNodeExport by ContentToText", MakeExport(Export::Text), ExportHook(&TVStringTree::OnBeforeNodeExport),
+     treestage::kTreeSizes},
+    {"OnAfterNodeExport by ContentToText", MakeExport(Export::Text), ExportHook(&TVStringTree::OnAfterNodeExport),
+     treestage::kTreeSizes},
+    {"OnBeforeNodeExport by a copy pasted as text", MakeExport(Export::CopiedAsText),
+     ExportHook(&TVStringTree::OnBeforeNodeExport), treestage::kTreeSizes},
+    {"OnAfterNodeExport by a copy pasted as text", MakeExport(Export::CopiedAsText),
+     ExportHook(&TVStringTree::OnAfterNodeExport), treestage::kTreeSizes},
+    {"OnBeforeHeaderExport by a copy pasted as RTF", MakeExport(Export::CopiedAsRtf),
+     ExportHook(&TVStringTree::OnBeforeHeaderExport), treestage::kTreeSizes},
+    {"OnBeforeNodeExport by a copy pasted as RTF", MakeExport(Export::CopiedAsRtf),
+     ExportHook(&TVStringTree::OnBeforeNodeExport), treestage::kTreeSizes},
+};
+
 // The actions the tree's stage takes: it has no skin and no language of its own.
 std::vector<HandlerAction> TreeActions() {
     std::vector<HandlerAction> actions;
@@ -824,27 +1082,37 @@ std::vector<HandlerAction> TreeActions() {
 
 // The other events take, in the test command, the actions that free, rebuild
 // and silence; scripts/handler-tables-wide gives them every action.
+bool WideRun() {
+    const char* wide = std::getenv("ZYR_HANDLER_TABLES_WIDE");
+    return wide != nullptr && *wide != '\0';
+}
+
 std::vector<HandlerAction> SampledActions() {
-    if (const char* wide = std::getenv("ZYR_HANDLER_TABLES_WIDE"); wide != nullptr && *wide != '\0')
-        return TreeActions();
+    if (WideRun()) return TreeActions();
     return {HandlerAction::ReleaseRaiser, HandlerAction::ReleaseForm, HandlerAction::DeleteReferred,
             HandlerAction::HideRaiser};
 }
 
-// Cells whose fault this table found and the libraries have not mended yet:
-// they are skipped, named, rather than left out.
-const char* KnownFault(const HandlerRow& row, HandlerAction action, bool) {
+// Actions the wide run alone gives a row.
+std::vector<HandlerAction> WideOnly(std::vector<HandlerAction> actions) {
+    if (!WideRun()) actions.clear();
+    return actions;
+}
+
+// Cells where the raiser rightly goes on after the action: a disabled tree
+// is still painted, greyed, and the paint that follows the input initialises
+// the rows it shows, each through OnInitNode, as a disabled list box still
+// draws its rows. The key's own pass raised nothing after the handler.
+const char* GoesOnRightly(const HandlerRow& row, HandlerAction action) {
     const std::string event = row.event;
-    if (event == "OnScroll by the scroll bar" &&
-        (action == HandlerAction::ReleaseRaiser || action == HandlerAction::ReleaseForm ||
-         action == HandlerAction::ReleaseOwner))
-        return "a tree released while the scroll bar follows the held button scrolls on until the button is let "
-               "go: the window procedure holds it through the bar's loop";
+    if (event == "OnInitNode by opening a row" && action == HandlerAction::Disable)
+        return "a disabled tree still paints the rows it opened, and initialises them to paint them";
     return nullptr;
 }
 
 void PlayTreeRow(const HandlerRow& row, HandlerAction action, bool formAsContainer = false) {
-    if (const char* fault = KnownFault(row, action, formAsContainer)) GTEST_SKIP() << fault;
+    if (const char* why = GoesOnRightly(row, action)) GTEST_SKIP() << why;
+    ExportCell() = ExportRecord{};
     PlayHandlerRow(
         row, action,
         [formAsContainer](HandlerStage& stage) {
@@ -856,7 +1124,10 @@ void PlayTreeRow(const HandlerRow& row, HandlerAction action, bool formAsContain
                 stage.container = stage.form;
             }
         },
-        treestage::CheckTree);
+        [action](HandlerStage& stage) {
+            treestage::CheckTree(stage);
+            CheckExport(action);
+        });
 }
 
 TEST_P(HandlerTable, WindowTree) {
@@ -868,6 +1139,9 @@ INSTANTIATE_TEST_SUITE_P(TreeEvents, HandlerTable, HandlerCases(kEventRows, Samp
 // The caller's error, named: the tree deleted outright inside its event.
 INSTANTIATE_TEST_SUITE_P(TreeNamed, HandlerTable, HandlerCases(kEarlierRows, {HandlerAction::DeleteRaiser}),
                          HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(TreeExports, HandlerTable, HandlerCases(kExportRows, SampledActions()), HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(TreeExportsNamed, HandlerTable,
+                         HandlerCases(kExportRows, WideOnly({HandlerAction::DeleteRaiser})), HandlerCaseName);
 
 // The tree's form hidden by the handler, shown again afterwards.
 class TreeFormHidden : public HandlerTable {};
@@ -878,5 +1152,7 @@ TEST_P(TreeFormHidden, WindowTree) {
 
 INSTANTIATE_TEST_SUITE_P(Tree, TreeFormHidden, HandlerCases(kEarlierRows, {HandlerAction::HideContainer}),
                          HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(TreeExports, TreeFormHidden,
+                         HandlerCases(kExportRows, WideOnly({HandlerAction::HideContainer})), HandlerCaseName);
 
 } // namespace

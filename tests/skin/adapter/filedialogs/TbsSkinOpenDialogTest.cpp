@@ -13,6 +13,7 @@
 #include "classlib/core/ScopeGuard.h"
 #include "classlib/core/components/CallOut.h"
 #include "classlib/core/dialogs/DialogAnswerQueue.h"
+#include "classlib/gui/forms/TScreen.h"
 #include "classlib/gui/graphics/TFont.h"
 #include "classlib/gui/graphics/TImageList.h"
 #include "classlib/gui/ole/OleInitializer.h"
@@ -41,9 +42,11 @@
 #include "skin/core/skins/ProgramUiStrings.h"
 #include "skin/core/skins/win/ProgramSkinResources.h"
 #include "skin/core/strings/TbsResourceStrData.h"
+#include "tests/skin/controls/SkinHandlerStage.h"
 #include "tests/support/FreeWatch.h"
 #include "tests/support/FreedMemoryScrub.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/gui/HandlerTable.h"
 #include "tests/support/gui/InputDriver.h"
 #include "tests/support/gui/OnScreen.h"
 #include "tests/support/gui/ScreenCapture.h"
@@ -2130,3 +2133,275 @@ TEST_F(SkinOpenDialogTest, AControlSkinDeletedWhileTheWindowRunsLeavesItsDefault
         EXPECT_NE(told.find(c.told), ustring::npos) << cl::Utf8Encode(told);
     }
 }
+
+// --- the handler table
+
+namespace {
+
+using handlertable::HandlerAction;
+using handlertable::HandlerGesture;
+using handlertable::HandlerStage;
+
+// How the user answers the dialog in a row.
+enum class Answer {
+    Escape, // Esc in the name box: cancelled
+    CancelButton, // a click on Cancel: cancelled
+    TypedName, // "data" typed and Enter: the start folder's data.sav
+    IntoFolder, // a double click on the folder A, then "data" and Enter: A's data.sav
+    TypedFolder, // "A" typed and Enter enters A, then "data" and Enter: A's data.sav
+};
+
+// When the row's event comes: before the window shows or after it went, while
+// it is prepared (its first folder), or while it runs.
+enum class Phase { NoWindow, Prepared, Running };
+
+// The cell under way (one runs at a time): the dialog, its window while there
+// is one, and what the call did.
+struct DialogCell {
+    ustring folder;
+    Answer answer = Answer::Escape;
+    Phase phase = Phase::NoWindow;
+    TbsOpenDlgForm* window = nullptr; // not owned; while the call runs
+    bool returned = false;
+    bool confirmed = false;
+    ustring refused;
+    ustring fileName;
+    std::vector<ustring> files;
+    // The window's texts just before the user's last key, and whether the
+    // controls' skin spoke Polish then.
+    ustring nameLabel;
+    ustring cancelCaption;
+    bool polishThen = false;
+};
+
+DialogCell& Dialog() {
+    static DialogCell cell;
+    return cell;
+}
+
+Step CaptureTexts() {
+    return [](TbsOpenDlgForm& form) {
+        DialogCell& cell = Dialog();
+        cell.nameLabel = form.OpenFileLabel->Caption();
+        cell.cancelCaption = form.CancelButton->Caption();
+        const skincore::TbsSkinData* skin = skintest::StageSkin();
+        cell.polishThen =
+            skin != nullptr && skin->ResourceStrData() == &skintest::ProgramTexts(skincore::ProgramUiLanguage::Polish);
+    };
+}
+
+Step ClickCancel() {
+    return [](TbsOpenDlgForm& form) {
+        const cl::TPoint at = form.CancelButton->ClientToScreen({35, 12});
+        for (const DWORD press : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}})
+            testing_support::InjectMouse(at, press);
+    };
+}
+
+std::vector<Step> StepsOf(Answer answer) {
+    switch (answer) {
+    case Answer::Escape:
+        return {ClearName(), CaptureTexts(), Press(VK_ESCAPE)};
+    case Answer::CancelButton:
+        return {CaptureTexts(), ClickCancel()};
+    case Answer::TypedName:
+        return {ClearName(), Type(u"data"), CaptureTexts(), Press(VK_RETURN)};
+    case Answer::IntoFolder:
+        return {[](TbsOpenDlgForm& form) { form.FileList->SetFocus(); },
+                DoubleClickRowNamed(u"A"),
+                Wait(),
+                ClearName(),
+                Type(u"data"),
+                CaptureTexts(),
+                Press(VK_RETURN)};
+    case Answer::TypedFolder:
+        return {ClearName(), Type(u"A"),    Press(VK_RETURN), Wait(),
+                ClearName(), Type(u"data"), CaptureTexts(),   Press(VK_RETURN)};
+    }
+    return {};
+}
+
+// The file the user's input asks for; empty when it cancels.
+ustring AskedFor(Answer answer) {
+    const ustring& folder = Dialog().folder;
+    switch (answer) {
+    case Answer::TypedName:
+        return folder + u"\\data.sav";
+    case Answer::IntoFolder:
+    case Answer::TypedFolder:
+        return folder + u"\\A\\data.sav";
+    default:
+        return {};
+    }
+}
+
+const ustring& KeptName() {
+    static const ustring kept = u"kept.sav";
+    return kept;
+}
+
+// The dialog, owned by the stage's form and skinned by the stage's skin,
+// which the user answers once the call runs: the row's only input.
+handlertable::HandlerMaker MakeDialog(Answer answer, Phase phase) {
+    return [answer, phase](HandlerStage& stage, HandlerGesture& gesture) -> cl::TComponent* {
+        DialogCell& cell = Dialog();
+        cell.answer = answer;
+        cell.phase = phase;
+        auto* dialog = new TbsSkinOpenDialog(stage.form);
+        dialog->SetSkinData(skintest::StageSkin());
+        dialog->SetCtrlSkinData(skintest::StageSkin());
+        dialog->Filter = u"Data files (*.sav)|*.sav";
+        dialog->DefaultExt = u"sav";
+        dialog->InitialDir = cell.folder;
+        dialog->SetFileName(cell.folder + u"\\" + KeptName());
+        stage.window = [] { return Dialog().window; };
+        gesture.What = HandlerGesture::Play;
+        gesture.Raise = [dialog, answer, alive = cl::Survival{dialog}] {
+            DialogCell& played = Dialog();
+            Script script(StepsOf(answer));
+            try {
+                played.confirmed = dialog->Execute();
+            } catch (const cl::Exception& e) {
+                played.refused = e.Message();
+            }
+            Script::Stop();
+            played.returned = true;
+            played.window = nullptr;
+            if (!alive) return;
+            played.fileName = dialog->FileName();
+            played.files = dialog->Files;
+        };
+        return dialog;
+    };
+}
+
+handlertable::HandlerHook HookShowOrClose(cl::TNotifyEvent TbsSkinOpenDialog::*event) {
+    return [event](cl::TComponent& raiser, std::function<void()> fire) {
+        static_cast<TbsSkinOpenDialog&>(raiser).*event = [fire = std::move(fire)](cl::TObject*) { fire(); };
+    };
+}
+
+// The folder change the row is about: the first folder shown, or one the
+// user's input went to (a selection change in the start folder is not it).
+handlertable::HandlerHook HookFolderChange(Phase phase) {
+    return [phase](cl::TComponent& raiser, std::function<void()> fire) {
+        static_cast<TbsSkinOpenDialog&>(raiser).OnFolderChange = [phase, fire = std::move(fire)](TbsOpenDlgForm& form) {
+            Dialog().window = &form;
+            if (phase == Phase::Running && cl::AnsiSameText(form.FileList->Path(), Dialog().folder)) return;
+            fire();
+        };
+    };
+}
+
+const std::vector<std::size_t> kDialogSizes = skintest::WithSkinSize({sizeof(TbsOpenDlgForm)});
+
+// The events raised with no window of the dialog's there: the call's start
+// and its end.
+const handlertable::HandlerRow kCallRows[] = {
+    {"OnShow by the dialog opening, cancelled by Esc", MakeDialog(Answer::Escape, Phase::NoWindow),
+     HookShowOrClose(&TbsSkinOpenDialog::OnShow), kDialogSizes, 1, false},
+    {"OnShow by the dialog opening, a typed name confirmed by Enter", MakeDialog(Answer::TypedName, Phase::NoWindow),
+     HookShowOrClose(&TbsSkinOpenDialog::OnShow), kDialogSizes, 1, false},
+    {"OnClose by Esc", MakeDialog(Answer::Escape, Phase::NoWindow), HookShowOrClose(&TbsSkinOpenDialog::OnClose),
+     kDialogSizes, 1, false},
+    {"OnClose by a click on Cancel", MakeDialog(Answer::CancelButton, Phase::NoWindow),
+     HookShowOrClose(&TbsSkinOpenDialog::OnClose), kDialogSizes, 1, false},
+    {"OnClose by a typed name confirmed by Enter", MakeDialog(Answer::TypedName, Phase::NoWindow),
+     HookShowOrClose(&TbsSkinOpenDialog::OnClose), kDialogSizes, 1, false},
+};
+
+// The events raised with the dialog's window there: its first folder, while
+// it is prepared and not yet shown, and a folder the user goes to.
+const handlertable::HandlerRow kPreparedRows[] = {
+    {"OnFolderChange by the dialog opening, a typed name confirmed by Enter",
+     MakeDialog(Answer::TypedName, Phase::Prepared), HookFolderChange(Phase::Prepared), kDialogSizes, 1, false},
+    {"OnFolderChange by the dialog opening, cancelled by Esc", MakeDialog(Answer::Escape, Phase::Prepared),
+     HookFolderChange(Phase::Prepared), kDialogSizes, 1, false},
+};
+
+const handlertable::HandlerRow kRunningRows[] = {
+    {"OnFolderChange by a double click into a folder", MakeDialog(Answer::IntoFolder, Phase::Running),
+     HookFolderChange(Phase::Running), kDialogSizes, 1, false},
+    {"OnFolderChange by a folder name typed and Enter", MakeDialog(Answer::TypedFolder, Phase::Running),
+     HookFolderChange(Phase::Running), kDialogSizes, 1, false},
+};
+
+// The window a handler hid while it ran can take no answer; one moved onto
+// another form still takes it.
+bool TakesTheWindow(HandlerAction action) {
+    return action == HandlerAction::HideRaiser;
+}
+
+// The call returned the answer the input asked for (cancelled where the
+// handler took the window from the user), wrote the name back only on OK,
+// left no window of its own, and the window spoke the language in force.
+void ExpectAnswered(HandlerAction action) {
+    DialogCell& cell = Dialog();
+    ASSERT_TRUE(cell.returned);
+    EXPECT_EQ(cell.refused, u"") << cl::Utf8Encode(cell.refused);
+    const bool windowTaken = TakesTheWindow(action) && cell.phase == Phase::Running;
+    const ustring asked = windowTaken ? ustring() : AskedFor(cell.answer);
+    EXPECT_EQ(cell.confirmed, !asked.empty());
+    EXPECT_EQ(cell.fileName, asked.empty() ? cell.folder + u"\\" + KeptName() : asked) << cl::Utf8Encode(cell.fileName);
+    EXPECT_EQ(cell.files, asked.empty() ? std::vector<ustring>{} : std::vector<ustring>{asked});
+    cl::ReleaseQueue::Drain();
+    for (int i = 0; i < cl::Screen->FormCount(); ++i) {
+        cl::TCustomForm* form = cl::Screen->Forms(i);
+        EXPECT_EQ(dynamic_cast<TbsOpenDlgForm*>(form), nullptr) << "the dialog's window stayed";
+        EXPECT_EQ(dynamic_cast<skinadapter::TbsMessageForm*>(form), nullptr) << "a message of the dialog stayed";
+    }
+    if (windowTaken) return;
+    const skincore::TbsResourceStrData& texts = skintest::ProgramTexts(
+        cell.polishThen ? skincore::ProgramUiLanguage::Polish : skincore::ProgramUiLanguage::English);
+    EXPECT_EQ(cell.nameLabel, texts.GetResStr(u"MSG_FILENAME")) << cl::Utf8Encode(cell.nameLabel);
+    EXPECT_EQ(cell.cancelCaption, texts.GetResStr(u"MSG_BTN_CANCEL")) << cl::Utf8Encode(cell.cancelCaption);
+}
+
+} // namespace
+
+// The table's cells run in the dialog tests' temporary folder, which holds
+// data.sav and a folder A with a data.sav of its own.
+class OpenDialogHandlerTable : public SkinOpenDialogTest,
+                               public ::testing::WithParamInterface<handlertable::HandlerTable::ParamType> {
+protected:
+    void SetUp() override {
+        SkinOpenDialogTest::SetUp();
+        WriteFile(In(u"data.sav"));
+        ASSERT_TRUE(cl::CreateDir(In(u"A")));
+        WriteFile(In(u"A\\data.sav"));
+        Dialog() = {};
+        Dialog().folder = folder;
+    }
+    void TearDown() override {
+        Dialog() = {};
+        SkinOpenDialogTest::TearDown();
+    }
+};
+
+TEST_P(OpenDialogHandlerTable, TheCallAnswersTheInputAndLeavesNothingBehind) {
+    const auto [row, action] = GetParam();
+    const bool ownSkin = skintest::TouchesSkin(action);
+    handlertable::PlayHandlerRow(
+        *row, action, [ownSkin](HandlerStage& stage) { skintest::SetUpSkinStage(stage, ownSkin); },
+        [action](HandlerStage&) { ExpectAnswered(action); });
+}
+
+INSTANTIATE_TEST_SUITE_P(CallEvents, OpenDialogHandlerTable,
+                         handlertable::HandlerCases(kCallRows,
+                                                    {HandlerAction::ChangeSkin, HandlerAction::ChangeLanguage,
+                                                     HandlerAction::OpenModal}),
+                         handlertable::HandlerCaseName);
+
+// A window not shown yet has nothing to hide: the hide is left out there.
+INSTANTIATE_TEST_SUITE_P(PreparedWindowEvents, OpenDialogHandlerTable,
+                         handlertable::HandlerCases(kPreparedRows,
+                                                    {HandlerAction::ReparentRaiser, HandlerAction::ChangeSkin,
+                                                     HandlerAction::ChangeLanguage, HandlerAction::OpenModal}),
+                         handlertable::HandlerCaseName);
+
+INSTANTIATE_TEST_SUITE_P(RunningWindowEvents, OpenDialogHandlerTable,
+                         handlertable::HandlerCases(kRunningRows,
+                                                    {HandlerAction::HideRaiser, HandlerAction::ReparentRaiser,
+                                                     HandlerAction::ChangeSkin, HandlerAction::ChangeLanguage,
+                                                     HandlerAction::OpenModal}),
+                         handlertable::HandlerCaseName);

@@ -21,7 +21,10 @@
 #include "classlib/gui/views/TListItem.h"
 #include "classlib/gui/views/TListView.h"
 #include "skin/adapter/hooks/SubclassKinds.h"
+#include "skin/adapter/hooks/TbsaScrollSubclass.h"
 #include "skin/adapter/hooks/TbsaSkinAdapter.h"
+#include "skin/adapter/hooks/TbsaSkinManager.h"
+#include "skin/adapter/hooks/TbsaWinScroll.h"
 #include "skin/adapter/subclasses/base/SubclassFamily.h"
 #include "skin/core/data/TbsSkinData.h"
 #include "skin/core/skins/ProgramUiStrings.h"
@@ -297,6 +300,155 @@ const HandlerRow kAdapterRows[] = {
      },
      Freed(sizeof(TbsaSkinAdapter))},
 };
+
+// --- the overlay's scroll bars
+
+// A memo of 200 lines skinned by the scroll kind: the overlay's bar, which the
+// user drags by its thumb or holds by its down arrow.
+cl::TMemo* ScrolledMemo(HandlerStage& stage) {
+    auto* memo = Adapted<cl::TMemo>(stage, skinadapter::kScrollKind, cl::Bounds(20, 20, 220, 150));
+    memo->SetScrollBars(cl::ssBoth);
+    memo->SetWordWrap(false);
+    cl::ustring text;
+    for (int i = 1; i <= 200; ++i) {
+        for (const char c : "line " + std::to_string(i)) text += static_cast<char16_t>(c);
+        text += u"\r\n";
+    }
+    memo->SetText(text);
+    memo->HandleNeeded();
+    wintest::App().ProcessMessages();
+    return memo;
+}
+
+skinadapter::TbsaScrollSubclass& ScrollOf(const cl::TControl& control) {
+    return dynamic_cast<skinadapter::TbsaScrollSubclass&>(*gAdapter->Manager().SubclassOf(&control));
+}
+
+// A point of the control's window (non-client area included) in its client coordinates.
+cl::TPoint ClientPointOf(cl::TWinControl& control, cl::TPoint inWindow) {
+    RECT frame{};
+    ::GetWindowRect(control.Handle(), &frame);
+    POINT at{frame.left + inWindow.X, frame.top + inWindow.Y};
+    ::ScreenToClient(control.Handle(), &at);
+    return {at.x, at.y};
+}
+
+// The thumb dragged a quarter of its track down.
+cl::TComponent* ThumbDragged(HandlerStage& stage, HandlerGesture& gesture) {
+    cl::TMemo* memo = ScrolledMemo(stage);
+    const skinadapter::TbsaScrollSubclass& scroll = ScrollOf(*memo);
+    const cl::TRect thumb = scroll.GetVThumbRect();
+    gesture.What = HandlerGesture::Drag;
+    gesture.From = ClientPointOf(*memo, CentreOf(thumb));
+    gesture.To = {gesture.From.X, gesture.From.Y + scroll.GetVTrackRect().Height() / 4};
+    return memo;
+}
+
+// The down arrow held through the platform's repeats.
+cl::TComponent* ArrowHeld(HandlerStage& stage, HandlerGesture& gesture) {
+    cl::TMemo* memo = ScrolledMemo(stage);
+    const cl::TRect bar = ScrollOf(*memo).GetVScrollRect();
+    const int arrow = bar.Width();
+    gesture.What = HandlerGesture::Hold;
+    gesture.From = ClientPointOf(*memo, {(bar.Left + bar.Right) / 2, bar.Bottom - arrow / 2 - 1});
+    return memo;
+}
+
+// The control's own handling of the scroll message the overlay's bar sends it.
+void HookVScroll(cl::TComponent& raiser, std::function<void()> fire) {
+    auto& memo = static_cast<cl::TMemo&>(raiser);
+    memo.InstallWindowProcHook([fire](cl::TMessage& m, const cl::TWndMethod& next) {
+        if (m.Msg == WM_VSCROLL && LOWORD(m.WParam) != SB_ENDSCROLL) fire();
+        next(m);
+    });
+}
+
+const HandlerRow kScrollRows[] = {
+    // The thumb stands elsewhere once dragged: the drag played again misses it.
+    {"Memo_WM_VSCROLL by a thumb drag", ThumbDragged, HookVScroll, Freed(sizeof(cl::TMemo)), 1, false},
+    {"Memo_WM_VSCROLL by a held down arrow", ArrowHeld, HookVScroll, Freed(sizeof(cl::TMemo)), 1, false},
+};
+
+// The overlays of the stage: those of the one control the scroll kind skins.
+std::vector<skinadapter::TbsaWinScroll*> OverlaysOn(cl::TWinControl& top) {
+    std::vector<skinadapter::TbsaWinScroll*> found;
+    for (int i = 0; i < top.ControlCount(); ++i) {
+        if (auto* overlay = dynamic_cast<skinadapter::TbsaWinScroll*>(top.Controls(i))) found.push_back(overlay);
+        if (auto* inner = dynamic_cast<cl::TWinControl*>(top.Controls(i))) {
+            const std::vector<skinadapter::TbsaWinScroll*> deeper = OverlaysOn(*inner);
+            found.insert(found.end(), deeper.begin(), deeper.end());
+        }
+    }
+    return found;
+}
+
+cl::TRect ScreenRectOf(HWND window) {
+    RECT r{};
+    ::GetWindowRect(window, &r);
+    return cl::Rect(r.left, r.top, r.right, r.bottom);
+}
+
+// The platform's own bar of the control on the screen, where its overlay stands.
+cl::TRect PlatformBarOf(cl::TWinControl& control, bool vertical) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof(info);
+    ::GetScrollBarInfo(control.Handle(), vertical ? OBJID_VSCROLL : OBJID_HSCROLL, &info);
+    const RECT& r = info.rcScrollBar;
+    return cl::Rect(r.left, r.top, r.right, r.bottom);
+}
+
+// The drag or the hold ended cleanly: no capture kept, no drag going on; the
+// overlays went with a control freed and stand beside one still there, shown
+// as it is; and the control shows the line its bar says, below the top once
+// its input went on unhindered.
+void ExpectScrollEnded(HandlerStage& stage, HandlerAction action) {
+    EXPECT_EQ(::GetCapture(), nullptr) << "the capture was kept";
+    // The form went, and what it held with it.
+    if (handlertable::FreesTheForm(action)) return;
+    std::vector<skinadapter::TbsaWinScroll*> overlays = OverlaysOn(*stage.form);
+    if (stage.otherForm != nullptr) {
+        const std::vector<skinadapter::TbsaWinScroll*> moved = OverlaysOn(*stage.otherForm);
+        overlays.insert(overlays.end(), moved.begin(), moved.end());
+    }
+    auto* memo = static_cast<cl::TMemo*>(stage.raiser);
+    if (memo == nullptr || handlertable::FreesTheRaiser(action)) {
+        EXPECT_TRUE(overlays.empty()) << "an overlay outlived its control";
+        return;
+    }
+    const skinadapter::TbsaSubclass* subclass = gAdapter != nullptr ? gAdapter->Manager().SubclassOf(memo) : nullptr;
+    if (const auto* scroll = dynamic_cast<const skinadapter::TbsaScrollSubclass*>(subclass)) {
+        EXPECT_FALSE(scroll->Dragging()) << "the thumb is still held";
+        for (skinadapter::TbsaWinScroll* overlay : overlays) {
+            EXPECT_EQ(overlay->Parent(), memo->Parent()) << "an overlay stayed where its control was";
+            EXPECT_EQ(overlay->Visible(), memo->Visible());
+            if (overlay->HandleAllocated() && memo->HandleAllocated() && ::IsWindowVisible(memo->Handle())) {
+                EXPECT_EQ(ScreenRectOf(overlay->Handle()), PlatformBarOf(*memo, overlay->Vertical()))
+                    << "an overlay does not cover its bar";
+            }
+        }
+    }
+    const int line = static_cast<int>(::SendMessageW(memo->Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
+    EXPECT_EQ(line, ::GetScrollPos(memo->Handle(), SB_VERT)) << "the bar and the text disagree";
+    if (!handlertable::SilencesRaiser(action)) {
+        EXPECT_GT(line, 0) << "the input did not scroll";
+    }
+}
+
+class ScrollBarTable : public HandlerTable {};
+
+TEST_P(ScrollBarTable, TheDragOrHoldEndsCleanly) {
+    const HandlerAction action = std::get<1>(GetParam());
+    PlayHandlerRow(*std::get<0>(GetParam()), action, SetUpAdapter,
+                   [action](HandlerStage& stage) { ExpectScrollEnded(stage, action); });
+}
+
+INSTANTIATE_TEST_SUITE_P(OverlayBars, ScrollBarTable,
+                         HandlerCases(kScrollRows, {HandlerAction::ReleaseRaiser, HandlerAction::ReleaseForm,
+                                                    HandlerAction::HideRaiser, HandlerAction::HideContainer,
+                                                    HandlerAction::Disable, HandlerAction::ReparentRaiser,
+                                                    HandlerAction::ReparentContainer, HandlerAction::ChangeSkin,
+                                                    HandlerAction::ChangeLanguage, HandlerAction::OpenModal}),
+                         HandlerCaseName);
 
 TEST_P(HandlerTable, AdaptedControls) {
     PlayHandlerRow(*std::get<0>(GetParam()), std::get<1>(GetParam()), SetUpAdapter);

@@ -1,26 +1,38 @@
 // The edits' events under the handler table: the spin edit's and the
 // up-down's change (by an arrow click and by a held arrow's repeat) and their
-// arrow events, and the skinned edit's frame button and image buttons, each
-// with every action a handler may take (tests/support/gui/HandlerTable.h) on
-// the skinned stage; the image list the edit's buttons show is what the edit
-// refers to.
+// arrow events, the number edit's steps (its arrow keys and wheel, which the
+// spin edit turns into its arrow events), the cancel mode a press elsewhere
+// on the form brings the focused edit, and the skinned edit's frame button
+// and image buttons, each with every action a handler may take
+// (tests/support/gui/HandlerTable.h) on the skinned stage; the image list the
+// edit's buttons show is what the edit refers to. Where the input asks for
+// one step, the control that outlives the handler holds that step, within its
+// limits, and holds neither the mouse nor a repeat.
+#include "skin/controls/base/presses/HeldButtonPair.h"
 #include "skin/controls/edits/TbsSkinEdit.h"
+#include "skin/controls/edits/TbsSkinNumEdit.h"
 #include "skin/controls/edits/TbsSkinNumericEdit.h"
 #include "skin/controls/edits/TbsSkinSpinEdit.h"
 #include "skin/controls/edits/TbsSkinUpDown.h"
 
 #include "classlib/gui/graphics/TBitmap.h"
 #include "classlib/gui/graphics/TImageList.h"
+#include "classlib/text/StrUtils.h"
 
 #include "tests/skin/controls/HeldReachCases.h"
 #include "tests/skin/controls/SkinHandlerStage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 
+using skincontrols::TbsCustomEdit;
 using skincontrols::TbsSkinEdit;
+using skincontrols::TbsSkinNumEdit;
 using skincontrols::TbsSkinNumericEdit;
 using skincontrols::TbsSkinSpinEdit;
 using skincontrols::TbsSkinUpDown;
@@ -28,6 +40,49 @@ using skincontrols::TbsSkinUpDown;
 namespace {
 
 using handlertable::CentreOf;
+
+// What the row's input leaves the control in, when the control outlives the
+// handler: set by the row's maker, checked once the input ended.
+std::function<void()>& EditStateCheck() {
+    static std::function<void()> check;
+    return check;
+}
+
+// No window of the control (its own or its edit's) is left holding the mouse.
+void ExpectEditHoldsNoMouse(cl::TWinControl& control) {
+    const HWND captured = ::GetCapture();
+    if (captured == nullptr) return;
+    EXPECT_FALSE(control.HandleAllocated() && (captured == control.Handle() || ::IsChild(control.Handle(), captured)))
+        << "the control still holds the mouse";
+}
+
+// The control outliving the handler shows what look finds, its arrows let
+// go: an arrow left pressed would step on at its repeat, so a click's row
+// waits past the repeat's first wait (a pause the check needs) before it
+// looks.
+void ExpectEditStateAfter(cl::TWinControl* control, bool clicked, std::function<void()> look) {
+    EditStateCheck() = [control, clicked, look = std::move(look), alive = cl::Survival{control}] {
+        if (clicked && alive)
+            wintest::PumpFor(skincontrols::HeldButtonPair::kFirstRepeatMs + skincontrols::HeldButtonPair::kRepeatMs);
+        if (!alive) return;
+        look();
+        ExpectEditHoldsNoMouse(*control);
+    };
+}
+
+// The spin edit holds value and its edit shows it.
+void ExpectSpinValueAt(TbsSkinSpinEdit* spin, int value, bool clicked) {
+    ExpectEditStateAfter(spin, clicked, [spin, value] {
+        EXPECT_EQ(spin->Value(), value);
+        EXPECT_EQ(spin->Edit().Text(), cl::IntToStr(value));
+    });
+}
+
+// The table's own check: what the row's maker expected, if anything.
+void CheckEditState(handlertable::HandlerStage&) {
+    const std::function<void()> check = std::exchange(EditStateCheck(), {});
+    if (check) check();
+}
 
 // A spin edit raising its event from arrow button (0 up, 1 down).
 handlertable::HandlerMaker MakeSpin(int button, handlertable::HandlerGesture::Kind kind) {
@@ -39,6 +94,12 @@ handlertable::HandlerMaker MakeSpin(int button, handlertable::HandlerGesture::Ki
         spin->HandleNeeded();
         gesture.What = kind;
         gesture.From = CentreOf(spin->ButtonRect(button));
+        if (kind == handlertable::HandlerGesture::Click) {
+            spin->SetMinValue(0);
+            spin->SetMaxValue(10);
+            spin->SetValue(5);
+            ExpectSpinValueAt(spin, button == 0 ? 6 : 4, true);
+        }
         return spin;
     };
 }
@@ -55,6 +116,9 @@ handlertable::HandlerMaker MakeUpDown(int button, handlertable::HandlerGesture::
         gesture.What = kind;
         const skinmodel::UpDownButtons& buttons = upDown->Buttons();
         gesture.From = CentreOf(button == 0 ? buttons.Up : buttons.Down);
+        if (kind == handlertable::HandlerGesture::Click)
+            ExpectEditStateAfter(upDown, true,
+                                 [upDown, button] { EXPECT_EQ(upDown->Position(), button == 0 ? 1 : -1); });
         return upDown;
     };
 }
@@ -111,6 +175,108 @@ handlertable::HandlerMaker MakeSpinKey(WORD key) {
         gesture.Target = &spin->Edit();
         gesture.From = {5, 5};
         return spin;
+    };
+}
+
+// A spin edit between 0 and 10 at start whose inner edit takes an arrow key:
+// the edit's step event, which the spin edit turns into a step and its
+// arrow's click event.
+handlertable::HandlerMaker MakeSpinStep(WORD key, int start) {
+    return [key, start](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        auto* spin = new TbsSkinSpinEdit(stage.container);
+        spin->SetParent(stage.container);
+        spin->SetBounds(10, 10, 120, 24);
+        spin->SetSkinData(skintest::StageSkin());
+        spin->SetMinValue(0);
+        spin->SetMaxValue(10);
+        spin->SetValue(start);
+        spin->HandleNeeded();
+        gesture.What = handlertable::HandlerGesture::Keys;
+        gesture.Key = key;
+        gesture.Target = &spin->Edit();
+        gesture.From = {5, 5};
+        ExpectSpinValueAt(spin, std::clamp(start + (key == VK_UP ? 1 : -1), 0, 10), false);
+        return spin;
+    };
+}
+
+// A number edit of its own, holding "5", that takes an arrow key or the
+// wheel: its step events step nothing themselves, so the text stays.
+handlertable::HandlerMaker MakeNumEditStep(handlertable::HandlerGesture::Kind kind, WORD key = 0) {
+    return [kind, key](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        auto* edit = new TbsSkinNumEdit(stage.container);
+        edit->SetParent(stage.container);
+        edit->SetBounds(10, 10, 120, 24);
+        edit->SetText(u"5");
+        edit->HandleNeeded();
+        gesture.What = kind;
+        gesture.Key = key;
+        gesture.From = {20, 10};
+        ExpectEditStateAfter(edit, false, [edit] { EXPECT_EQ(edit->Text(), u"5"); });
+        return edit;
+    };
+}
+
+// The cancel mode a user brings the focused edit: a click into the edit's
+// text, then a press on a plain panel beside it on the same form. The edit is
+// a skinned edit of its own, or the spin edit's inner one (whose owner is the
+// spin edit). The points are taken at the first play: a replay plays them
+// again wherever the raiser went.
+handlertable::HandlerMaker MakeCancelMode(bool spinInner) {
+    return [spinInner](handlertable::HandlerStage& stage, handlertable::HandlerGesture& gesture) {
+        TbsCustomEdit* edit = nullptr;
+        if (spinInner) {
+            auto* spin = new TbsSkinSpinEdit(stage.container);
+            spin->SetParent(stage.container);
+            spin->SetBounds(10, 10, 120, 24);
+            spin->SetSkinData(skintest::StageSkin());
+            spin->SetValue(5);
+            spin->HandleNeeded();
+            edit = &spin->Edit();
+        } else {
+            auto* skinned = new TbsSkinEdit(stage.container);
+            skinned->SetParent(stage.container);
+            skinned->SetBounds(10, 10, 150, 24);
+            skinned->SetSkinData(skintest::StageSkin());
+            skinned->SetText(u"5");
+            skinned->HandleNeeded();
+            edit = skinned;
+        }
+        auto* elsewhere = new wintest::ColorPanel(stage.container, cl::clGray);
+        elsewhere->SetParent(stage.container);
+        elsewhere->SetBounds(10, 80, 80, 40);
+        struct Points {
+            cl::TPoint Text;
+            cl::TPoint Elsewhere;
+        };
+        auto at = std::make_shared<std::optional<Points>>();
+        gesture.What = handlertable::HandlerGesture::Play;
+        gesture.Raise = [edit, elsewhere, at] {
+            const bool replay = at->has_value();
+            if (!replay) *at = Points{edit->ClientToScreen({5, 5}), elsewhere->ClientToScreen({40, 20})};
+            const int deadline = replay ? handlertable::kReplayDeadlineMs : handlertable::kHandlerDeadlineMs;
+            for (const cl::TPoint point : {(*at)->Text, (*at)->Elsewhere}) {
+                for (const DWORD flags : {DWORD{0}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
+                    const bool taken = testing_support::MouseTaken(point, flags, deadline);
+                    EXPECT_TRUE(taken || replay);
+                }
+            }
+        };
+        ExpectEditStateAfter(edit, false, [edit] { EXPECT_EQ(edit->Text(), u"5"); });
+        if (spinInner) {
+            // The spin edit outliving its edit (released by the handler)
+            // still sizes, paints and steps.
+            auto* spin = static_cast<TbsSkinSpinEdit*>(edit->Owner());
+            EditStateCheck() = [spin, alive = cl::Survival{spin}, edit = EditStateCheck()] {
+                edit();
+                if (!alive) return;
+                spin->SetBounds(10, 10, 130, 30);
+                spin->Repaint();
+                spin->SetValue(6);
+                EXPECT_EQ(spin->Value(), 6);
+            };
+        }
+        return edit;
     };
 }
 
@@ -224,15 +390,43 @@ const handlertable::HandlerRow kEditKeyRows[] = {
      HookAny(&TbsSkinNumericEdit::OnKeyDown), skintest::WithSkinSize({sizeof(TbsSkinNumericEdit)})},
 };
 
+// The number edit's steps, by its arrow keys and its wheel, of its own and
+// in the spin edit, where they step the value and raise the arrows' click
+// events; and the cancel mode of the focused edit. An edit deleted outright
+// from its keys' or its cancel mode's events does not outlive it (the
+// caller's error, which the library names): no named cases.
+const handlertable::HandlerRow kEditStepRows[] = {
+    {"SpinEdit OnUpButtonClick by the Up key", MakeSpinStep(VK_UP, 5), HookEdit(&TbsSkinSpinEdit::OnUpButtonClick),
+     skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
+    {"SpinEdit OnDownButtonClick by the Down key", MakeSpinStep(VK_DOWN, 5),
+     HookEdit(&TbsSkinSpinEdit::OnDownButtonClick), skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
+    {"SpinEdit OnUpButtonClick by the Up key at its top", MakeSpinStep(VK_UP, 10),
+     HookEdit(&TbsSkinSpinEdit::OnUpButtonClick), skintest::WithSkinSize({sizeof(TbsSkinSpinEdit)})},
+    {"NumEdit OnUpClick by the Up key", MakeNumEditStep(Gesture::Keys, VK_UP), HookEdit(&TbsSkinNumEdit::OnUpClick),
+     skintest::WithSkinSize({sizeof(TbsSkinNumEdit)})},
+    {"NumEdit OnDownClick by the Down key", MakeNumEditStep(Gesture::Keys, VK_DOWN),
+     HookEdit(&TbsSkinNumEdit::OnDownClick), skintest::WithSkinSize({sizeof(TbsSkinNumEdit)})},
+    {"NumEdit OnUpClick by the wheel", MakeNumEditStep(Gesture::Wheel), HookEdit(&TbsSkinNumEdit::OnUpClick),
+     skintest::WithSkinSize({sizeof(TbsSkinNumEdit)})},
+    {"Edit OnEditCancelMode by a press elsewhere", MakeCancelMode(false), HookAny(&TbsSkinEdit::OnEditCancelMode),
+     skintest::WithSkinSize({sizeof(TbsSkinEdit), sizeof(wintest::ColorPanel)})},
+    {"SpinEdit's edit OnEditCancelMode by a press elsewhere", MakeCancelMode(true),
+     HookAny(&TbsSkinNumEdit::OnEditCancelMode),
+     skintest::WithSkinSize({sizeof(TbsSkinNumEdit), sizeof(TbsSkinSpinEdit), sizeof(wintest::ColorPanel)})},
+};
+
 class EditHandlerTable : public skintest::SkinHandlerTable {};
 
 TEST_P(EditHandlerTable, TheProgramGoesOnAndTheEditStops) {
-    Play();
+    EditStateCheck() = {};
+    Play(CheckEditState);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEventAndAction, EditHandlerTable,
                          handlertable::HandlerCases(kEditRows, skintest::EveryAction()), handlertable::HandlerCaseName);
 INSTANTIATE_TEST_SUITE_P(Keys, EditHandlerTable, handlertable::HandlerCases(kEditKeyRows, skintest::EveryAction()),
+                         handlertable::HandlerCaseName);
+INSTANTIATE_TEST_SUITE_P(Steps, EditHandlerTable, handlertable::HandlerCases(kEditStepRows, skintest::EveryAction()),
                          handlertable::HandlerCaseName);
 // The caller's error, named: the edit outlives its own outright delete.
 INSTANTIATE_TEST_SUITE_P(Named, EditHandlerTable, handlertable::HandlerCases(kEditRows, skintest::NamedDelete()),
