@@ -203,7 +203,7 @@ inline HandlerMaker ThenPaints(HandlerMaker make, std::function<bool(cl::TCompon
                 cl::TControl* target = input.Target != nullptr ? input.Target : dynamic_cast<cl::TControl*>(raiser);
                 played->At = {target->ClientToScreen(input.From), target->ClientToScreen(input.To)};
             }
-            handlertable::PlayGesture(stage, played->Input, played->At->first, played->At->second, {}, replay);
+            handlertable::PlayGesture(stage, played->Input, played->At->first, played->At->second, nullptr, replay);
             EXPECT_TRUE(wintest::PumpUntil([&] { return !PaintsPending() && !(busy && alive && busy(*raiser)); },
                                            handlertable::kHandlerDeadlineMs))
                 << "the paints never ended";

@@ -28,10 +28,12 @@
 
 #include <windows.h>
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -223,59 +225,85 @@ inline void ClickAt(cl::TPoint screen) {
 // handler hid or disabled): it is played, and waited for this long at most.
 inline constexpr int kReplayDeadlineMs = 500;
 
-// Waits on a thread other than the program's, handling no message, until
-// done() holds or timeoutMs passed; returns done().
-inline bool AwaitOffThread(const std::function<bool()>& done, int timeoutMs) {
-    const ULONGLONG end = ::GetTickCount64() + static_cast<ULONGLONG>(timeoutMs);
-    while (!done()) {
-        if (::GetTickCount64() > end) return false;
-        ::Sleep(5);
+// A mark one thread sets and another awaits: the hold's thread waits on
+// what the program's thread (or a loop of the platform's inside it) did.
+class HoldSignal {
+public:
+    void Set() {
+        {
+            const std::lock_guard lock(guard_);
+            set_ = true;
+        }
+        changed_.notify_all();
     }
-    return true;
-}
+    bool IsSet() const {
+        const std::lock_guard lock(guard_);
+        return set_;
+    }
+    // Whether it was set within timeoutMs.
+    bool AwaitFor(int timeoutMs) const {
+        std::unique_lock lock(guard_);
+        return changed_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return set_; });
+    }
 
-// Presses the button at screen, waits for the action (acted, asked from the
-// player's thread) and then, with the button still down, for several repeats'
-// time, and lets go. A thread of its own plays it while the program's thread
-// pumps: the press may set going a loop of the platform's inside the window's
-// procedure (a scroll bar's held arrow) that returns only once the button is up.
-inline void PlayHold(cl::TPoint screen, const std::function<bool()>& acted, bool replay) {
+private:
+    mutable std::mutex guard_;
+    mutable std::condition_variable changed_;
+    bool set_ = false;
+};
+
+// What a row's handler tells the hold: that it acted, and that the raiser
+// raised its event again after that.
+struct HoldSignals {
+    HoldSignal acted;
+    HoldSignal wentOn;
+};
+
+// A held button's repeats come this often at most: the raiser that the
+// action did not stop raises its event again within it.
+inline constexpr int kRepeatsMs = 300;
+
+// Presses the button at screen, waits for the action and then, with the
+// button still down, for the raiser to go on (it ends at once for a raiser
+// that does; a raiser the action stopped has had several repeats' time), and
+// lets go. A thread of its own plays it while the program's thread pumps: the
+// press may set going a loop of the platform's inside the window's procedure
+// (a scroll bar's held arrow) that returns only once the button is up.
+inline void PlayHold(cl::TPoint screen, const HoldSignals* signals, bool replay) {
     using Kind = testing_support::TakenInput::Kind;
     const int deadline = replay ? kReplayDeadlineMs : kHandlerDeadlineMs;
     const testing_support::TakenInput taken;
-    std::atomic<bool> pressed{false};
-    std::atomic<bool> raised{false};
-    std::atomic<bool> letGo{false};
-    std::atomic<bool> done{false};
+    bool pressed = false;
+    bool raised = false;
+    bool letGo = false;
+    HoldSignal done;
     std::thread player([&] {
         testing_support::InjectMouse(screen, MOUSEEVENTF_LEFTDOWN);
-        pressed = AwaitOffThread([&] { return taken.TakenSince(0, Kind::LeftDown, screen); }, deadline);
-        if (pressed && acted) {
-            raised = AwaitOffThread(acted, kHandlerDeadlineMs);
-            // A pause the check needs: several repeats' time, with no step.
-            if (raised) ::Sleep(300);
+        pressed = taken.AwaitTakenSince(0, Kind::LeftDown, screen, deadline);
+        if (pressed && signals != nullptr) {
+            raised = signals->acted.AwaitFor(kHandlerDeadlineMs);
+            if (raised) static_cast<void>(signals->wentOn.AwaitFor(kRepeatsMs));
         }
         testing_support::InjectMouse(screen, MOUSEEVENTF_LEFTUP);
-        letGo = AwaitOffThread([&] { return taken.TakenSince(0, Kind::LeftUp, screen); }, deadline);
-        done = true;
+        letGo = taken.AwaitTakenSince(0, Kind::LeftUp, screen, deadline);
+        done.Set();
     });
-    const bool ended = wintest::PumpUntil([&] { return done.load(); }, 3 * kHandlerDeadlineMs);
+    const bool ended = wintest::PumpUntil([&] { return done.IsSet(); }, 3 * kHandlerDeadlineMs);
     player.join();
     if (replay) return;
     EXPECT_TRUE(ended) << "the hold never ended";
     EXPECT_TRUE(pressed) << "the press was not taken";
-    if (acted) {
+    if (signals != nullptr) {
         EXPECT_TRUE(raised) << "the hold never raised the event";
     }
     EXPECT_TRUE(letGo) << "the release was not taken";
 }
 
 // Plays the row's input once at the screen points given. A hold waits for the
-// action (acted, asked from the hold's own thread) and then, with the button still down, for several repeats'
-// time, so that a step after it would come. A replay (the input again after a
-// silencing action) does not ask that the program takes it.
+// handler's signals (PlayHold). A replay (the input again after a silencing
+// action) does not ask that the program takes it.
 inline void PlayGesture(HandlerStage& stage, const HandlerGesture& gesture, cl::TPoint from, cl::TPoint to,
-                        const std::function<bool()>& acted = {}, bool replay = false) {
+                        const HoldSignals* signals = nullptr, bool replay = false) {
     const auto MouseTaken = [replay](cl::TPoint at, DWORD flags, int deadline) {
         if (!replay) return testing_support::MouseTaken(at, flags, deadline);
         static_cast<void>(testing_support::MouseTaken(at, flags, kReplayDeadlineMs));
@@ -319,7 +347,7 @@ inline void PlayGesture(HandlerStage& stage, const HandlerGesture& gesture, cl::
         return;
     case HandlerGesture::Hold:
         EXPECT_TRUE(MouseTaken(from, 0, kHandlerDeadlineMs));
-        PlayHold(from, acted, replay);
+        PlayHold(from, signals, replay);
         return;
     case HandlerGesture::Click:
     case HandlerGesture::DoubleClick:
@@ -485,28 +513,29 @@ inline void PlayRowOnStage(const HandlerRow& row, HandlerAction action, HandlerS
     const cl::TPoint keeperProbeAt = keeper.probe->ClientToScreen({35, 15});
     int fired = 0;
     int firedAfterAction = 0;
-    // Asked from the thread that plays a hold.
-    std::atomic<bool> acted{false};
+    // Awaited by the thread that plays a hold.
+    HoldSignals signals;
     bool gestureDone = false;
     int firedAfterGesture = 0;
     testing_support::FreedMemoryScrub scrub;
     testing_support::ExpectCallerErrors named;
     row.hook(*raiser, [&] {
         if (gestureDone) ++firedAfterGesture;
-        if (acted) {
+        if (signals.acted.IsSet()) {
             ++firedAfterAction;
+            signals.wentOn.Set();
             return;
         }
         if (++fired < row.actAt) return;
-        acted = true;
+        signals.acted.Set();
         ActOnStage(stage, action);
         std::vector<std::size_t> sizes = row.freedSizes;
         sizes.insert(sizes.end(), {sizeof(cl::TForm), sizeof(wintest::ColorPanel), sizeof(cl::TButton)});
         for (const std::size_t size : sizes) scrub.Scrub({size});
     });
 
-    PlayGesture(stage, gesture, from, to, [&] { return acted.load(); });
-    EXPECT_TRUE(acted) << "the event never came";
+    PlayGesture(stage, gesture, from, to, &signals);
+    EXPECT_TRUE(signals.acted.IsSet()) << "the event never came";
     if (stage.settled) {
         EXPECT_TRUE(wintest::PumpUntil(stage.settled, kHandlerDeadlineMs));
     }
@@ -531,7 +560,7 @@ inline void PlayRowOnStage(const HandlerRow& row, HandlerAction action, HandlerS
     if (SilencesRaiser(action)) {
         // The same input again reaches nothing that still raises.
         if (row.repeatable && !freesForm && !FreesTheRaiser(action) && gesture.What != HandlerGesture::Call)
-            PlayGesture(stage, gesture, from, to, {}, true);
+            PlayGesture(stage, gesture, from, to, nullptr, true);
         wintest::App().ProcessMessages();
         EXPECT_EQ(firedAfterAction, 0) << "the raiser went on after it was hidden, disabled or freed";
     }

@@ -1,6 +1,7 @@
 #include "tests/support/gui/TakenInput.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -64,6 +65,16 @@ std::size_t TakenInput::Count() const {
 
 bool TakenInput::TakenSince(std::size_t mark, Kind kind, cl::TPoint screen) const {
     const std::lock_guard lock(guard_);
+    return TakenSinceLocked(mark, kind, screen);
+}
+
+bool TakenInput::AwaitTakenSince(std::size_t mark, Kind kind, cl::TPoint screen, int timeoutMs) const {
+    std::unique_lock lock(guard_);
+    return noted_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                           [&] { return TakenSinceLocked(mark, kind, screen); });
+}
+
+bool TakenInput::TakenSinceLocked(std::size_t mark, Kind kind, cl::TPoint screen) const {
     if (mark >= taken_.size()) return false;
     return std::any_of(taken_.begin() + std::ptrdiff_t(mark), taken_.end(),
                        [&](const Taken& t) { return t.kind == kind && t.at.x == screen.X && t.at.y == screen.Y; });
@@ -91,6 +102,7 @@ void TakenInput::Note(const MSG& msg) noexcept {
         // A record that cannot grow misses the message; the step waiting for it
         // then fails in its own time.
     }
+    noted_.notify_all();
 }
 
 } // namespace testing_support

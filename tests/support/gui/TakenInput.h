@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <condition_variable>
 #include <cstddef>
 #include <mutex>
 #include <vector>
@@ -30,6 +31,10 @@ public:
     bool TakenSince(std::size_t mark, Kind kind, cl::TPoint screen) const;
     // Whether the key's release (virtual-key code) was taken after the mark.
     bool KeyUpTakenSince(std::size_t mark, WORD virtualKey) const;
+    // Waits, on a thread other than the record's, until one of this kind is
+    // taken at the screen point after the mark, or timeoutMs passed; returns
+    // whether it was. The record's thread must go on taking messages.
+    bool AwaitTakenSince(std::size_t mark, Kind kind, cl::TPoint screen, int timeoutMs) const;
 
 private:
     struct Taken {
@@ -39,7 +44,10 @@ private:
     static LRESULT CALLBACK NoteTaken(int code, WPARAM wParam, LPARAM lParam) noexcept;
     void Note(const MSG& msg) noexcept;
 
+    bool TakenSinceLocked(std::size_t mark, Kind kind, cl::TPoint screen) const;
+
     mutable std::mutex guard_;
+    mutable std::condition_variable noted_;
     std::vector<Taken> taken_;
 };
 
